@@ -1,0 +1,74 @@
+#include "ClockSource.h"
+
+#include "UtilsFunctions.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/scrnsaver.h>
+
+SystemClockSource::~SystemClockSource()
+{
+    if (m_info)
+        XFree(m_info);
+    if (m_display)
+        XCloseDisplay(static_cast<Display *>(m_display));
+}
+
+QDateTime SystemClockSource::systemUtc() const
+{
+    return QDateTime::currentDateTimeUtc();
+}
+
+QDateTime SystemClockSource::systemLocal() const
+{
+    return QDateTime::currentDateTime();
+}
+
+int SystemClockSource::systemOffsetFromUtc() const
+{
+    return QDateTime::currentDateTime().offsetFromUtc();
+}
+
+QString SystemClockSource::systemTimeZoneAbbreviation() const
+{
+    return QDateTime::currentDateTime().timeZoneAbbreviation();
+}
+
+namespace {
+// An X error on the idle query must not end the process.
+int ignoreXError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+} // namespace
+
+int SystemClockSource::milliSecsIdle()
+{
+    if (!m_info) {
+        m_info = XScreenSaverAllocInfo();
+        if (!m_info) {
+            qCCritical(lcUtilsFunctions) << "Cannot allocate screen saver info";
+            return 0;
+        }
+    }
+    if (!m_display) {
+        m_display = XOpenDisplay(nullptr);
+        if (!m_display) {
+            qCCritical(lcUtilsFunctions) << "Cannot open display";
+            return 0;
+        }
+    }
+    auto *display = static_cast<Display *>(m_display);
+    auto *info = static_cast<XScreenSaverInfo *>(m_info);
+    XErrorHandler previous = XSetErrorHandler(ignoreXError);
+    int eventBase = 0;
+    int errorBase = 0;
+    int result = 0;
+    if (XScreenSaverQueryExtension(display, &eventBase, &errorBase)
+        && XScreenSaverQueryInfo(display, DefaultRootWindow(display), info)) {
+        result = static_cast<int>(info->idle);
+    } else {
+        qCCritical(lcUtilsFunctions) << "Cannot query screen saver info";
+    }
+    XSetErrorHandler(previous);
+    return result;
+}

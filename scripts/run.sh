@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds, and starts build/bin/Zelmora with the given
+# arguments. With --headless, or when there is no display, it runs on a
+# private Xvfb with openbox.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh"
+
+headless=0
+args=()
+for a in "$@"; do
+  case "$a" in
+    --headless) headless=1 ;;
+    *) args+=("$a") ;;
+  esac
+done
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  headless=1
+fi
+
+bin="$root/build/bin/Zelmora"
+if [ "$headless" -eq 0 ]; then
+  exec "$bin" "${args[@]}"
+fi
+
+n=$(( 200 + $$ % 500 ))
+while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+Xvfb ":$n" -noreset -nolisten tcp -screen 0 1280x800x24 >/dev/null 2>&1 &
+xvfb=$!
+wm=""
+cleanup() {
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=":$n" XDG_SESSION_TYPE=x11
+unset WAYLAND_DISPLAY
+for _ in $(seq 1 100); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.05
+done
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+"$bin" "${args[@]}"
