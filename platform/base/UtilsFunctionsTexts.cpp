@@ -6,28 +6,21 @@
 
 namespace {
 
-QString unitSeconds(int v, bool full)
-{
-    return full ? QCoreApplication::translate("QObject", "%1 secs", "time duration").arg(v)
-                : QCoreApplication::translate("QObject", "%1s", "short seconds").arg(v);
-}
+struct UnitWords {
+    const char *shortForm;
+    const char *shortContext;
+    const char *fullForm;
+};
 
-QString unitMinutes(int v, bool full)
-{
-    return full ? QCoreApplication::translate("QObject", "%1 mins", "time duration").arg(v)
-                : QCoreApplication::translate("QObject", "%1m", "short minutes").arg(v);
-}
+constexpr UnitWords kSeconds{"%1s", "short seconds", "%1 secs"};
+constexpr UnitWords kMinutes{"%1m", "short minutes", "%1 mins"};
+constexpr UnitWords kHours{"%1h", "short hours", "%1 hours"};
+constexpr UnitWords kDays{"%1d", "short days", "%1 days"};
 
-QString unitHours(int v, bool full)
+QString unit(const UnitWords &words, int v, bool full)
 {
-    return full ? QCoreApplication::translate("QObject", "%1 hours", "time duration").arg(v)
-                : QCoreApplication::translate("QObject", "%1h", "short hours").arg(v);
-}
-
-QString unitDays(int v, bool full)
-{
-    return full ? QCoreApplication::translate("QObject", "%1 days", "time duration").arg(v)
-                : QCoreApplication::translate("QObject", "%1d", "short days").arg(v);
+    return full ? QCoreApplication::translate("QObject", words.fullForm, "time duration").arg(v)
+                : QCoreApplication::translate("QObject", words.shortForm, words.shortContext).arg(v);
 }
 
 QString twoDigits(int v)
@@ -92,12 +85,12 @@ QString UtilsFunctions::secsToHMS(int value, bool fullLabel, bool showDays)
     const int seconds = int(v % 60);
     QString text = sign;
     if (days != 0)
-        text += unitDays(days, fullLabel) + QLatin1Char(' ');
+        text += unit(kDays, days, fullLabel) + QLatin1Char(' ');
     if (days != 0 || hours != 0)
-        text += unitHours(hours, fullLabel) + QLatin1Char(' ');
+        text += unit(kHours, hours, fullLabel) + QLatin1Char(' ');
     if (days != 0 || hours != 0 || minutes != 0)
-        text += unitMinutes(minutes, fullLabel) + QLatin1Char(' ');
-    text += unitSeconds(seconds, fullLabel);
+        text += unit(kMinutes, minutes, fullLabel) + QLatin1Char(' ');
+    text += unit(kSeconds, seconds, fullLabel);
     return text;
 }
 
@@ -110,10 +103,10 @@ QString UtilsFunctions::secsToHM(int value, bool fullLabel)
         return QString();
     QString text;
     if (days != 0)
-        text += unitDays(days, fullLabel) + QLatin1Char(' ');
+        text += unit(kDays, days, fullLabel) + QLatin1Char(' ');
     if (days != 0 || hours != 0)
-        text += unitHours(hours, fullLabel) + QLatin1Char(' ');
-    text += unitMinutes(minutes, fullLabel);
+        text += unit(kHours, hours, fullLabel) + QLatin1Char(' ');
+    text += unit(kMinutes, minutes, fullLabel);
     return text;
 }
 
