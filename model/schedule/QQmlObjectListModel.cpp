@@ -1,0 +1,3 @@
+#include "model/schedule/QQmlObjectListModel.h"
+
+Q_LOGGING_CATEGORY(lcObjectListModel, "Zelmora.Utils.QQmlObjectListModel")
