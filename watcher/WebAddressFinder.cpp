@@ -236,10 +236,32 @@ QString WebAddressFinder::websiteTitleOf(const QString &title, const QString &ap
 
 QString WebAddressFinder::assumedAddress(const QString &websiteTitle)
 {
-    constexpr std::size_t last = std::size(TitleKeywords) - 1;
-    for (std::size_t i = 0; i < last; ++i)
-        if (websiteTitle.contains(QStringView(TitleKeywords[i].keyword)))
-            return QString::fromUtf16(TitleKeywords[i].address);
+    constexpr int last = int(std::size(TitleKeywords)) - 1;
+    // Rows by the first character of their keyword, so that one pass over the
+    // title finds every row it contains; the earliest row wins.
+    static const std::array<QList<int>, 128> rowsByFirstChar = [] {
+        std::array<QList<int>, 128> rows;
+        for (int r = 0; r < last; ++r)
+            rows[TitleKeywords[r].keyword[0] & 0x7f].append(r);
+        return rows;
+    }();
+    int best = last;
+    const QStringView title(websiteTitle);
+    for (qsizetype i = 0; i < title.size() && best > 0; ++i) {
+        const char16_t c = title[i].unicode();
+        if (c >= 128)
+            continue;
+        for (const int r : rowsByFirstChar[c]) {
+            if (r >= best)
+                break;
+            if (title.sliced(i).startsWith(QStringView(TitleKeywords[r].keyword))) {
+                best = r;
+                break;
+            }
+        }
+    }
+    if (best < last)
+        return QString::fromUtf16(TitleKeywords[best].address);
     if (websiteTitle == QStringView(TitleKeywords[last].keyword))
         return QString::fromUtf16(TitleKeywords[last].address);
     return QString();
