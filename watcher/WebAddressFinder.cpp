@@ -218,14 +218,25 @@ const QSet<QString> &WebAddressFinder::pipTitles()
     return titles;
 }
 
+namespace {
+
+// Where the last " <dash> " starts, or -1.
+qsizetype lastDashSeparator(QStringView text, char16_t dash)
+{
+    for (qsizetype i = text.size() - 3; i >= 0; --i)
+        if (text[i + 1] == dash && text[i] == u' ' && text[i + 2] == u' ')
+            return i;
+    return -1;
+}
+
+} // namespace
+
 QString WebAddressFinder::websiteTitleOf(const QString &title, const QString &appName)
 {
-    QString text = title;
-    qsizetype cut = text.lastIndexOf(QStringView(u" \u2014 "));
+    qsizetype cut = lastDashSeparator(title, u'\u2014');
     if (cut < 0)
-        cut = text.lastIndexOf(QLatin1String(" - "));
-    if (cut >= 0)
-        text.truncate(cut);
+        cut = lastDashSeparator(title, u'-');
+    QString text = cut >= 0 ? title.left(cut) : title;
     if (appName == QLatin1String("Microsoft Edge")) {
         text.remove(QLatin1String(" - Personal"));
         text.remove(QLatin1String(" - Work"));

@@ -6,6 +6,14 @@
 
 #include <algorithm>
 
+// One millisecond for one pass over a hostile title; sanitizer builds run our
+// code many times slower, so there it only guards against runaway work.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 HostileTitleBudgetNs = 20'000'000;
+#else
+constexpr qint64 HostileTitleBudgetNs = 1'000'000;
+#endif
+
 class TestTitleRules : public QObject
 {
     Q_OBJECT
@@ -214,7 +222,7 @@ private slots:
     {
         QFETCH(QString, title);
         qint64 best = std::numeric_limits<qint64>::max();
-        for (int round = 0; round < 5; ++round) {
+        for (int round = 0; round < 10; ++round) {
             QElapsedTimer t;
             t.start();
             TitleRules::scanTitleForAddress(title);
@@ -224,7 +232,7 @@ private slots:
             TitleRules::isEmptyPageTitle(title, title, "chrome");
             best = std::min(best, t.nsecsElapsed());
         }
-        QVERIFY2(best < 1'000'000, qPrintable(QString("%1 us").arg(best / 1000)));
+        QVERIFY2(best < HostileTitleBudgetNs, qPrintable(QString("%1 us").arg(best / 1000)));
     }
 
     void emptyPage_data()

@@ -9,6 +9,14 @@
 
 #include <algorithm>
 
+// One millisecond for one pass over a hostile title; sanitizer builds run our
+// code many times slower, so there it only guards against runaway work.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 HostileTitleBudgetNs = 20'000'000;
+#else
+constexpr qint64 HostileTitleBudgetNs = 1'000'000;
+#endif
+
 namespace {
 
 class FakeAddon : public AddonBridge
@@ -453,14 +461,14 @@ private slots:
             m_inputs.pairs.append({QString::number(i), "https://example.com"});
         WebAddressFinder finder(nullptr, &m_inputs);
         qint64 best = std::numeric_limits<qint64>::max();
-        for (int round = 0; round < 5; ++round) {
+        for (int round = 0; round < 10; ++round) {
             WindowInfoData w = browser("chrome", "Yandex");
             QElapsedTimer t;
             t.start();
             finder.getWebsite(w, true);
             best = std::min(best, t.nsecsElapsed());
         }
-        QVERIFY2(best < 1'000'000, qPrintable(QString("%1 us").arg(best / 1000)));
+        QVERIFY2(best < HostileTitleBudgetNs, qPrintable(QString("%1 us").arg(best / 1000)));
     }
 };
 
