@@ -1,4 +1,5 @@
 #include "watcher/TitleRules.h"
+#include "watcher/WebsiteAddresses.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -26,6 +27,8 @@ private slots:
         QTest::addColumn<QString>("appName");
         QTest::addColumn<QString>("expected");
         const QString gmail = "https://mail.google.com", x = "https://x.com";
+        const QString product = ZELMORA_PRODUCT_WEBSITE, maker = ZELMORA_MAKER_WEBSITE;
+        const QString onProductSite = QStringLiteral("https://" ZELMORA_PRODUCT_WEBSITE_HOST "/d");
         // One hit per row, then what the address test lets through.
         QTest::newRow("1 gmail") << "Inbox (3) - me@gmail.com - Gmail" << "" << "" << gmail;
         QTest::newRow("1 already on gmail") << "Inbox - me@gmail.com - Gmail" << "https://mail.google.com/u/0" << "" << "";
@@ -68,12 +71,12 @@ private slots:
         QTest::newRow("35 slides") << "Deck - Google Slides" << "" << "" << "https://docs.google.com/presentation";
         QTest::newRow("36 sheets") << "Google Sheets" << "" << "" << "https://docs.google.com/spreadsheets";
         QTest::newRow("37 ai studio") << "Google AI Studio" << "" << "" << "https://aistudio.google.com";
-        QTest::newRow("38 product") << "Zelmora™ - block distractions" << "" << "" << "https://zelmora.com";
-        QTest::newRow("38 product en dash") << "Zelmora – Official site" << "" << "" << "https://zelmora.com";
+        QTest::newRow("38 product") << "Zelmora™ - block distractions" << "" << "" << product;
+        QTest::newRow("38 product en dash") << "Zelmora – Official site" << "" << "" << product;
         QTest::newRow("38 not the block page") << "Blocked by Zelmora" << "" << "" << "";
-        QTest::newRow("39 dashboard") << "Zelmora Dashboard" << "https://example.com" << "" << "https://zelmora.com";
-        QTest::newRow("39 on the product site") << "Zelmora Dashboard" << "https://zelmora.com/d" << "" << "";
-        QTest::newRow("40 maker dashboard") << "Parvenel Dashboard" << "" << "" << "https://parvenel.com";
+        QTest::newRow("39 dashboard") << "Zelmora Dashboard" << "https://example.com" << "" << product;
+        QTest::newRow("39 on the product site") << "Zelmora Dashboard" << onProductSite << "" << "";
+        QTest::newRow("40 maker dashboard") << "Parvenel Dashboard" << "" << "" << maker;
         QTest::newRow("41 pinterest") << "Pinterest" << "" << "" << "https://pinterest.com";
         QTest::newRow("42 slack") << "Slack | general" << "" << "" << "https://slack.com";
         QTest::newRow("42 needs the space") << "Slacker news" << "" << "" << "";
