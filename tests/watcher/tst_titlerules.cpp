@@ -162,14 +162,14 @@ private slots:
     {
         const QRegularExpression original(QStringLiteral(
             R"((^|\s)(https?://)?(?!.*t\.co)([\da-z.-]+)\.([a-z.]{2,6})([/\w .-]*)*(\?.*)?(#.*)?/?(?!\s*(https?://)))"));
-        const QStringList pieces{"http", "https://", "t.co", "a.com", "ex.org/p", " ", " ", "\n", "x", ".", "?q=1",
+        const QStringList fragments{"http", "https://", "t.co", "a.com", "ex.org/p", " ", " ", "\n", "x", ".", "?q=1",
                                  "#f", "/", "-", "T.CO", "ab", "_"};
         QRandomGenerator rng(20261215);
         for (int i = 0; i < 20000; ++i) {
             QString title;
             const int n = 1 + rng.bounded(9);
             for (int k = 0; k < n; ++k)
-                title += pieces.at(rng.bounded(pieces.size()));
+                title += fragments.at(rng.bounded(fragments.size()));
             const QRegularExpressionMatch m = original.match(title);
             const QString expected = m.hasMatch() ? m.captured().toLower().trimmed() : QString();
             const QString got = TitleRules::getUrlFromTitle(title, TitleRules::extendedUrlPattern());
