@@ -83,7 +83,7 @@ PlanRuleHandler::PlanRuleHandler(const PlanRuleHandler *other, QObject *parent)
     setInactiveDelayLengthLeft(other->inactiveDelayLengthLeft());
     setSkipCountUsed(other->skipCountUsed());
     if (other->lastResetAt().isValid())
-        m_lastResetAt = other->lastResetAt();
+        storeLastResetAt(other->lastResetAt());
     if (other->lastCheckedAt().isValid())
         m_lastCheckedAt = other->lastCheckedAt();
     if (other->breakStartedAt().isValid())
@@ -169,7 +169,7 @@ void PlanRuleHandler::setLastResetAt(const QDateTime &value)
 {
     if (m_lastResetAt == value)
         return;
-    m_lastResetAt = value;
+    storeLastResetAt(value);
     emit lastResetAtChanged(value);
 }
 
@@ -401,7 +401,7 @@ void PlanRuleHandler::updateFrom(const PlanRuleHandler *other, bool preserveCoun
     if (!preserveCounters) {
         setLimitUsed(other->limitUsed());
         if (other->lastResetAt().isValid())
-            m_lastResetAt = other->lastResetAt();
+            storeLastResetAt(other->lastResetAt());
         if (other->lastCheckedAt().isValid())
             m_lastCheckedAt = other->lastCheckedAt();
     }
@@ -599,15 +599,15 @@ void PlanRuleHandler::loadData(const QString &data)
     }
 
     if (n > 15) {
-        m_lastResetAt = QDateTime::fromString(f.at(14), Qt::TextDate);
+        storeLastResetAt(QDateTime::fromString(f.at(14), Qt::TextDate));
         m_lastCheckedAt = QDateTime::fromString(f.at(15), Qt::TextDate);
         qCDebug(lcPlanRuleHandler) << "reset and checked data loaded" << m_lastResetAt << m_lastCheckedAt << f.at(14) << f.at(15);
     } else {
         const QDateTime now = UtilsFunctions::instance()->getCurrentDateTimeLocal();
-        m_lastResetAt = now;
+        storeLastResetAt(now);
         m_lastCheckedAt = now;
     }
-    m_lastResetAt = asSystemZone(m_lastResetAt);
+    storeLastResetAt(asSystemZone(m_lastResetAt));
     m_lastCheckedAt = asSystemZone(m_lastCheckedAt);
 
     if (n > 20) {
@@ -701,7 +701,7 @@ void PlanRuleHandler::resetTime()
     m_breakStartedAt = QDateTime();
     // The internal clock, not the system clock: a changed system clock must
     // not move the start of a period.
-    m_lastResetAt = UtilsFunctions::instance()->getCurrentDateTimeLocal();
+    storeLastResetAt(UtilsFunctions::instance()->getCurrentDateTimeLocal());
     m_lastCheckedAt = m_lastResetAt;
     m_lastCountsCheckedDate = QDate();
 }

@@ -273,6 +273,13 @@ private:
     void screenBreakIdleCheck();
     QString launchesLeftText() const;
     void repairLastResetAt(const QDateTime &now);
+    void storeLastResetAt(const QDateTime &value)
+    {
+        m_lastResetAt = value;
+        m_lastResetMsKnown = false;
+    }
+    qint64 lastResetMs() const;
+    QDate planDay() const;
 
     RuleTypeEnum::Type m_type = RuleTypeEnum::Undefined;
     LimitUnitsEnum::Type m_limitUnits = LimitUnitsEnum::PerHourMin;
@@ -315,4 +322,14 @@ private:
     int m_previousBreakLeft = 0;
     int m_launchIdleSeconds = 0;
     QDate m_lastCountsCheckedDate;
+
+    // The tick runs every second: zone conversions of local times are costly,
+    // so the instant of the period start and the plan day are kept until
+    // they can have changed.
+    mutable qint64 m_lastResetMs = 0;
+    mutable bool m_lastResetMsKnown = false;
+    mutable QDate m_planDay;
+    mutable qint64 m_planDayMinute = 0;
+    mutable int m_planDayOffsetHours = 0;
+    mutable int m_planDayZone = 0;
 };

@@ -129,7 +129,7 @@ void PlanRuleHandler::loadDataParseServer(const QJsonObject &object)
     if (object.contains(QStringLiteral("breakStartedAt")))
         m_breakStartedAt = isoKey(object, QStringLiteral("breakStartedAt"));
     if (object.contains(QStringLiteral("lastResetAt")))
-        m_lastResetAt = isoKey(object, QStringLiteral("lastResetAt"));
+        storeLastResetAt(isoKey(object, QStringLiteral("lastResetAt")));
     if (object.contains(QStringLiteral("lastCheckedAt")))
         m_lastCheckedAt = isoKey(object, QStringLiteral("lastCheckedAt"));
     if (object.contains(QStringLiteral("lastCountsCheckedDate")))
@@ -139,7 +139,7 @@ void PlanRuleHandler::loadDataParseServer(const QJsonObject &object)
     if (!m_lastCountsCheckedDate.isValid())
         m_lastCountsCheckedDate = UtilsFunctions::instance()->getTodayWithOffset().addDays(-1);
 
-    m_lastResetAt = asSystemZone(m_lastResetAt);
+    storeLastResetAt(asSystemZone(m_lastResetAt));
     m_lastCheckedAt = asSystemZone(m_lastCheckedAt);
     emit changed();
     qCDebug(lcPlanRuleHandler) << "loadDataParseServer: -";

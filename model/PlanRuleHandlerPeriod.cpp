@@ -35,7 +35,39 @@ QDate weekStartOf(const QDate &day, int startOfWeek)
     return day.addDays(-k);
 }
 
+// Tells the zones of local times apart without a zone lookup.
+int zoneKey(const QDateTime &dt)
+{
+    return dt.timeSpec() == Qt::OffsetFromUTC ? dt.offsetFromUtc() * 4 + 3 : int(dt.timeSpec());
+}
+
 } // namespace
+
+qint64 PlanRuleHandler::lastResetMs() const
+{
+    if (!m_lastResetMsKnown) {
+        m_lastResetMs = m_lastResetAt.toMSecsSinceEpoch();
+        m_lastResetMsKnown = true;
+    }
+    return m_lastResetMs;
+}
+
+QDate PlanRuleHandler::planDay() const
+{
+    // The plan day changes only on a whole minute of UTC (a local midnight
+    // plus whole hours), so one look-up per minute, offset and zone is exact.
+    UtilsFunctions *uf = UtilsFunctions::instance();
+    const qint64 minute = UtilsFunctions::roundDown(uf->getCurrentDateTimeUtc().toMSecsSinceEpoch(), 60000);
+    const int offsetHours = uf->nextDayOffsetHours();
+    const int zone = zoneKey(uf->getCurrentDateTimeLocal());
+    if (!m_planDay.isValid() || minute != m_planDayMinute || offsetHours != m_planDayOffsetHours || zone != m_planDayZone) {
+        m_planDay = uf->getTodayWithOffset();
+        m_planDayMinute = minute;
+        m_planDayOffsetHours = offsetHours;
+        m_planDayZone = zone;
+    }
+    return m_planDay;
+}
 
 void PlanRuleHandler::repairLastResetAt(const QDateTime &now)
 {
@@ -47,27 +79,27 @@ void PlanRuleHandler::repairLastResetAt(const QDateTime &now)
         if (m_limitPeriod >= 3600) {
             const int h = now.time().hour();
             const int step = m_limitPeriod / 3600;
-            m_lastResetAt = sameZone(now, now.date(), QTime(h - h % step, 0));
+            storeLastResetAt(sameZone(now, now.date(), QTime(h - h % step, 0)));
             message = "Last reset not valid \u2013 setting to period start:";
         } else {
-            m_lastResetAt = now;
+            storeLastResetAt(now);
             message = "Last reset not valid \u2013 periodHours zero, setting to now:";
         }
         break;
     case LimitUnitsEnum::PerDay:
-        m_lastResetAt = sameZone(now, planDay, QTime(0, 0));
+        storeLastResetAt(sameZone(now, planDay, QTime(0, 0)));
         message = "Last reset not valid \u2013 setting to start of today:";
         break;
     case LimitUnitsEnum::PerWeek:
-        m_lastResetAt = sameZone(now, uf->getWeekStartDate(uf->startOfWeek()), QTime(0, 0));
+        storeLastResetAt(sameZone(now, uf->getWeekStartDate(uf->startOfWeek()), QTime(0, 0)));
         message = "Last reset not valid \u2013 setting to start of week:";
         break;
     case LimitUnitsEnum::PerMonth:
-        m_lastResetAt = sameZone(now, QDate(planDay.year(), planDay.month(), 1), QTime(0, 0));
+        storeLastResetAt(sameZone(now, QDate(planDay.year(), planDay.month(), 1), QTime(0, 0)));
         message = "Last reset not valid \u2013 setting to start of month:";
         break;
     default:
-        m_lastResetAt = sameZone(now, planDay, QTime(0, 0));
+        storeLastResetAt(sameZone(now, planDay, QTime(0, 0)));
         message = "Last reset not valid \u2013 defaulting to start of today:";
         break;
     }
@@ -78,6 +110,8 @@ int PlanRuleHandler::resetIfNewPeriod()
 {
     UtilsFunctions *uf = UtilsFunctions::instance();
     const QDateTime now = uf->getCurrentDateTimeLocal();
+    // The same instant as now, without a zone conversion.
+    const qint64 nowMs = uf->getCurrentDateTimeUtc().toMSecsSinceEpoch();
     if (!m_lastResetAt.isValid())
         repairLastResetAt(now);
 
@@ -101,7 +135,8 @@ int PlanRuleHandler::resetIfNewPeriod()
                 passed = (nowTime.hour() * 60 + m) % p == 0 && m - m % p != resetTime.minute();
             }
             const bool sameDate = now.date() == m_lastResetAt.date();
-            const bool within = sameDate && UtilsFunctions::getMinsBetween(m_lastResetAt, now) < span;
+            // Whole minutes as getMinsBetween counts them: seconds truncated, then minutes.
+            const bool within = sameDate && (nowMs - lastResetMs()) / 1000 / 60 < span;
             if (within && !passed)
                 break;
             result = within ? 1 : 2;
@@ -111,7 +146,7 @@ int PlanRuleHandler::resetIfNewPeriod()
             break;
         }
         case LimitUnitsEnum::PerDay: {
-            const qint64 days = m_lastResetAt.date().daysTo(uf->getTodayWithOffset());
+            const qint64 days = m_lastResetAt.date().daysTo(planDay());
             if (m_limitPeriod < 86400 || days < m_limitPeriod / 86400)
                 break;
             qCInfo(lcPlanRuleHandler).noquote() << "New days period - reset allowed time." << now.toString();
@@ -121,7 +156,7 @@ int PlanRuleHandler::resetIfNewPeriod()
         case LimitUnitsEnum::PerWeek: {
             const QDate resetDate = m_lastResetAt.date();
             const QDate weekStart = weekStartOf(resetDate, uf->startOfWeek());
-            const int weeks = UtilsFunctions::getWeeksBetween(midnight(weekStart), midnight(uf->getTodayWithOffset()));
+            const int weeks = UtilsFunctions::getWeeksBetween(midnight(weekStart), midnight(planDay()));
             qCDebug(lcPlanRuleHandler) << "Last Reset Date:" << resetDate << "Last Reset Week Start:" << weekStart;
             qCDebug(lcPlanRuleHandler) << "Weeks Between:" << weeks << "Required Weeks:" << m_limitPeriod / 604800;
             if (m_limitPeriod < 604800 || weeks < m_limitPeriod / 604800)
@@ -133,7 +168,7 @@ int PlanRuleHandler::resetIfNewPeriod()
         case LimitUnitsEnum::PerMonth: {
             const QDate resetDate = m_lastResetAt.date();
             const QDate monthStart(resetDate.year(), resetDate.month(), 1);
-            const int months = UtilsFunctions::getMonthsBetween(midnight(monthStart), midnight(uf->getTodayWithOffset()));
+            const int months = UtilsFunctions::getMonthsBetween(midnight(monthStart), midnight(planDay()));
             if (m_limitPeriod < 2592000 || months < m_limitPeriod / 2592000)
                 break;
             qCInfo(lcPlanRuleHandler).noquote() << "New months period - reset allowed time." << now.toString();
@@ -144,14 +179,16 @@ int PlanRuleHandler::resetIfNewPeriod()
             break;
         }
         if (result != 0) {
-            m_lastResetAt = now;
+            storeLastResetAt(now);
+            m_lastResetMs = nowMs;
+            m_lastResetMsKnown = true;
             if (m_limitUsed == 0)
                 result = 0;
         }
     } else if (m_type == RuleTypeEnum::ScreenBreak) {
-        if (m_lastResetAt.date().daysTo(uf->getTodayWithOffset()) >= 1) {
+        if (m_lastResetAt.date().daysTo(planDay()) >= 1) {
             qCInfo(lcPlanRuleHandler).noquote() << "New days period - reset screen break used time." << now.toString();
-            m_lastResetAt = now;
+            storeLastResetAt(now);
             result = 2;
         }
     }
@@ -161,10 +198,10 @@ int PlanRuleHandler::resetIfNewPeriod()
 
 bool PlanRuleHandler::resetDailyCounts()
 {
-    UtilsFunctions *uf = UtilsFunctions::instance();
-    const QDate planDay = uf->getTodayWithOffset();
-    if (m_lastCountsCheckedDate.isValid() && m_lastCountsCheckedDate == planDay)
+    const QDate today = planDay();
+    if (m_lastCountsCheckedDate.isValid() && m_lastCountsCheckedDate == today)
         return false;
+    UtilsFunctions *uf = UtilsFunctions::instance();
 
     bool result = false;
     if (m_pauseCountUsed > 0) {
@@ -188,7 +225,7 @@ bool PlanRuleHandler::resetDailyCounts()
         m_breakStartedAt = QDateTime();
         result = true;
     }
-    m_lastCountsCheckedDate = planDay;
+    m_lastCountsCheckedDate = today;
     return result;
 }
 

@@ -134,6 +134,37 @@ private slots:
         QCOMPARE(rule.resetIfNewPeriod(), 2);
     }
 
+    void periodStartSetBetweenChecks()
+    {
+        PlanRuleHandler rule;
+        rule.setType(RuleTypeEnum::TimeLimit);
+        rule.setLastResetAt(at(15, 13, 20));
+        rule.setLimitUsed(10);
+        m_clock->setLocal(at(15, 14));
+        QCOMPARE(rule.resetIfNewPeriod(), 1);
+        // A start written from outside (the wizard, a merge) counts at once.
+        rule.setLastResetAt(at(15, 13));
+        rule.setLimitUsed(10);
+        m_clock->setLocal(at(15, 14, 0, 30));
+        QCOMPARE(rule.resetIfNewPeriod(), 2);
+    }
+
+    void planDayFollowsSettingsWithinAMinute()
+    {
+        PlanRuleHandler rule;
+        rule.setType(RuleTypeEnum::LaunchLimit);
+        m_clock->setLocal(at(16, 3, 0, 10));
+        QVERIFY(rule.resetDailyCounts());
+        QCOMPARE(rule.lastCountsCheckedDate(), QDate(2026, 12, 16));
+        m_clock->setDayStartHour(4); // same minute, earlier plan day
+        QVERIFY(rule.resetDailyCounts());
+        QCOMPARE(rule.lastCountsCheckedDate(), QDate(2026, 12, 15));
+        m_clock->setOffsetFromUtc(3600); // the zone moves: local 04:00:20, the 16th again
+        m_clock->setLocal(at(16, 4, 0, 20)); // still the same UTC minute
+        QVERIFY(rule.resetDailyCounts());
+        QCOMPARE(rule.lastCountsCheckedDate(), QDate(2026, 12, 16));
+    }
+
     void screenBreakNewDay()
     {
         PlanRuleHandler rule;
