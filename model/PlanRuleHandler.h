@@ -14,7 +14,8 @@ class RuleTypeEnum
 {
     Q_GADGET
 public:
-    enum Type {
+    // A fixed underlying type: stored and QML-set values outside the list stay well-defined.
+    enum Type : int {
         Undefined = -1,
         JustBlock = 0,
         TimeLimit = 1,
@@ -30,7 +31,8 @@ class LimitUnitsEnum
 {
     Q_GADGET
 public:
-    enum Type {
+    // A fixed underlying type: stored and QML-set values outside the list stay well-defined.
+    enum Type : int {
         PerHourMin = 0,
         PerDay = 1,
         PerWeek = 2,

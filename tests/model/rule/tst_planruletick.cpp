@@ -69,6 +69,7 @@ private slots:
         QTest::newRow("block") << morning << "type=0" << QList<Run>{run(3, "u", "Block"), run(2, "", ""), run(1, "ui", "Block")}
                                << "usageLeft=0";
         QTest::newRow("undefined") << morning << "type=-1" << QList<Run>{run(3, "u", "")} << "usageLeft=0";
+        QTest::newRow("type outside the list") << morning << "type=7 limitUsed=5" << QList<Run>{run(3, "u", "")} << "limitUsed=5";
 
         const QString limit = QStringLiteral("type=1 limitUnits=0 limitPeriod=3600 limitAllowed=300");
         QTest::newRow("time limit used up")
