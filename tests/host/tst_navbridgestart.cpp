@@ -57,6 +57,25 @@ private slots:
         }
     }
 
+    // The program comes up while the host is still trying: the same socket connects.
+    void programStartsDuringTheAttempts()
+    {
+        HostProcess host(m_data->path() + "/data");
+        QVERIFY(host.start());
+        QVERIFY(host.waitForLog("Connect attempt 2 failed: ", 4000));
+        RawServer server;
+        QVERIFY(server.listen());
+        QVERIFY(server.accept(3000));
+        QVERIFY(host.waitForLog("Successfully connected to UNIX socket."));
+        host.sendFrame("{\"id\":\"late\"}");
+        const auto got = server.readFrame(2000);
+        QVERIFY(got);
+        QCOMPARE(*got, QByteArray("{\"id\":\"late\"}"));
+        host.closeStdin();
+        QVERIFY(host.waitForExit(4000));
+        QCOMPARE(host.exitCode(), 1);
+    }
+
     void socketOfAnotherUserIsRefused_data()
     {
         QTest::addColumn<bool>("fileOwnedByUs");
