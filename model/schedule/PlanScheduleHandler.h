@@ -17,7 +17,8 @@ class scheduleStyle : public QObject
 {
     Q_OBJECT
 public:
-    enum Type { Undefined = -1, Quick = 1, Pomodoro = 2, Weekly = 3, DaySequence = 4 };
+    // A fixed underlying type: stored numbers outside the list stay well-defined.
+    enum Type : int { Undefined = -1, Quick = 1, Pomodoro = 2, Weekly = 3, DaySequence = 4 };
     Q_ENUM(Type)
 };
 
@@ -25,7 +26,7 @@ class pomodoroState : public QObject
 {
     Q_OBJECT
 public:
-    enum Type { Undefined = -1, Active = 1, Standby = 2, Idle = 3, Disabled = 4, Expired = 5 };
+    enum Type : int { Undefined = -1, Active = 1, Standby = 2, Idle = 3, Disabled = 4, Expired = 5 };
     Q_ENUM(Type)
 };
 
