@@ -227,7 +227,12 @@ void PlanScheduleHandler::initConnections()
             });
     connect(m_daySequence, &QAbstractItemModel::dataChanged, this, &P::daySequenceChanged);
     connect(m_daySequence, &QQmlObjectListModelBase::countChanged, this,
-            [this]() { m_daySequenceDaysCount = m_daySequence->count(); });
+            [this]() {
+                m_daySequenceDaysCount = m_daySequence->count();
+                // A selected day that leaves the list takes its selection with it.
+                if (m_daySequenceActiveSelection)
+                    updateActiveSelection();
+            });
     connect(this, &P::quickTimeTotalChanged, this, [this](int total) { setQuickTimeLeft(total); });
     connect(this, &P::pomodoroDurationChanged, this, [this]() { setPomodoroCurrentTime(0); });
     // The stamp is UTC whatever zone the writer used: keep its clock reading, label it UTC.

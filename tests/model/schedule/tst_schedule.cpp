@@ -172,7 +172,10 @@ private slots:
         QCOMPARE(counted.count(), 1);
         QCOMPARE(s.daySequenceDaysCount(), 45);
         QCOMPARE(s.dayList()->itemAt(44)->parent(), &s);
+        s.dayList()->itemAt(40)->setSelected(true);
+        QVERIFY(s.daySequenceActiveSelection());
         s.updateDaySequenceCount(10);
+        QVERIFY(!s.daySequenceActiveSelection());
         QCOMPARE(removed.count(), 35);
         QCOMPARE(removed.first().at(1).toInt(), 44);
         QCOMPARE(removed.last().at(1).toInt(), 10);
