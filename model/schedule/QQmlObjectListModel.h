@@ -157,6 +157,29 @@ public:
     void append(QObject *item) override { insertAt(int(m_items.size()), item); }
     void prepend(QObject *item) override { insertAt(0, item); }
 
+    // Appends several items in one row insertion (one itemAdded each, one countChanged).
+    void append(const QList<T *> &items)
+    {
+        QList<T *> valid;
+        valid.reserve(items.size());
+        for (T *item : items) {
+            if (item)
+                valid.append(item);
+        }
+        if (valid.isEmpty())
+            return;
+        const int first = int(m_items.size());
+        beginInsertRows(QModelIndex(), first, first + int(valid.size()) - 1);
+        for (T *item : valid) {
+            const bool alreadyListed = m_items.contains(item);
+            m_items.append(item);
+            referenceItem(item, alreadyListed);
+            emit itemAdded(item);
+        }
+        endInsertRows();
+        updateCounter();
+    }
+
     void insert(int idx, QObject *item) override
     {
         if (idx < 0 || idx > m_items.size()) {

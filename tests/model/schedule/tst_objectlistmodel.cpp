@@ -2,6 +2,9 @@
 #include "model/schedule/TimeLine.h"
 
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -301,6 +304,36 @@ private slots:
         QCOMPARE(list.at(1).value<TimeLineInterval *>(), items.at(1));
         QCOMPARE(m.getFirst(), items.at(0));
         QCOMPARE(m.getLast(), items.at(1));
+    }
+
+    // What a screen's script sees through the base: bad positions give null or nothing, with a warning.
+    void fromQml()
+    {
+        QQmlEngine engine;
+        TimeLine tl;
+        engine.rootContext()->setContextProperty("tl", &tl);
+        const auto eval = [&](const QString &js) {
+            QQmlExpression expr(engine.rootContext(), nullptr, js);
+            const QVariant v = expr.evaluate();
+            if (expr.hasError())
+                qWarning() << expr.error().toString();
+            return v;
+        };
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("getFirst"));
+        QCOMPARE(eval("tl.intervals.getFirst() === null").toBool(), true);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("get: position"));
+        QCOMPARE(eval("tl.intervals.get(0) === null").toBool(), true);
+        QCOMPARE(eval("tl.createInterval(61, 125); tl.intervals.count").toInt(), 1);
+        QCOMPARE(eval("tl.intervals.get(0).end").toInt(), 120);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("remove: position"));
+        eval("tl.intervals.remove(4)");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("move: position"));
+        eval("tl.intervals.move(0, 7)");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("insert: position"));
+        eval("tl.intervals.insert(5, tl.intervals.get(0))");
+        QCOMPARE(tl.intervalCount(), 1);
+        QCOMPARE(eval("tl.intervals.toVarArray().length").toInt(), 1);
+        QCOMPARE(eval("tl.intervals.get(0).start").toInt(), 60);
     }
 
     void displayAndUidRoles()
