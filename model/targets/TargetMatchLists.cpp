@@ -28,8 +28,14 @@ void addToMatchList(TargetMatchLists &lists, const QString &value, int matchType
     switch (matchType) {
     case TargetMatchType::Regex: {
         QRegularExpression re(value, QRegularExpression::CaseInsensitiveOption);
-        // Compile here on the worker, never on the first match.
+        // Compile here on the worker, never on the first match. A pattern that
+        // does not compile would never match and would warn on every match.
         re.optimize();
+        if (!re.isValid()) {
+            qCWarning(lcTargetListHandler) << "TargetListHandler: invalid regular expression skipped:" << value
+                                           << re.errorString();
+            break;
+        }
         lists.regexes.append(std::move(re));
         break;
     }

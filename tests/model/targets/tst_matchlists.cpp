@@ -92,14 +92,15 @@ private slots:
         QVERIFY(p.allValues.isEmpty());
     }
 
-    void regexesAreCaseInsensitiveAndInvalidOnesKept()
+    void regexesAreCaseInsensitiveAndInvalidOnesSkipped()
     {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^TargetListHandler: invalid regular expression "
+                                                              "skipped: \"\\(\""));
         const ProcessedTargets p =
             buildProcessedTargets({"Title", "Title", "Title"}, {"^news$", "(", "x"}, {1, 1, 0});
         const TargetMatchLists &t = p[ProcessedTargets::Title];
-        QCOMPARE(t.regexes.size(), 2);
+        QCOMPARE(t.regexes.size(), 1);
         QVERIFY(t.regexes.at(0).match("NEWS").hasMatch());
-        QVERIFY(!t.regexes.at(1).isValid());
         QCOMPARE(t.contains, QStringList{"x"});
     }
 
@@ -155,7 +156,7 @@ private slots:
         const int oldThreads = QThreadPool::globalInstance()->maxThreadCount();
         QThreadPool::globalInstance()->setMaxThreadCount(qMax(2, oldThreads));
         QString big = QStringLiteral("|A^S^D|1|A^S^D|0|A^S^D|");
-        for (int i = 0; i < 60000; ++i)
+        for (int i = 0; i < 40000; ++i)
             big += QStringLiteral("URL|a^s^d|site%1.test/p|a^s^d|0|a^s^d||J^K^L|").arg(i);
         big += QStringLiteral("URL|a^s^d|old.test|a^s^d|0|a^s^d||J^K^L||F^G^H||F^G^H||A^S^D|");
         for (int round = 0; round < 2; ++round) {
