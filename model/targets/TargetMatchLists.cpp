@@ -50,6 +50,7 @@ void addToMatchList(TargetMatchLists &lists, const QString &value, int matchType
         break;
     default:
         lists.contains.append(value);
+        lists.containsFolded.append(value.toCaseFolded());
         break;
     }
 }

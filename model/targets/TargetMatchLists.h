@@ -41,6 +41,7 @@ struct TargetMatchLists
     QStringList startsWith;
     QStringList endsWith;
     QStringList contains;
+    QStringList containsFolded;        // case-folded copies of contains: one fold per match, not per pair
     QList<QRegularExpression> regexes; // compiled, case-insensitive
 
     TargetMatchLists() = default;

@@ -91,9 +91,12 @@ bool matchListAllows(const TargetMatchLists &lists, const QString &value)
         if (value.endsWith(p, Qt::CaseInsensitive))
             return true;
     }
-    for (const QString &p : lists.contains) {
-        if (value.contains(p, Qt::CaseInsensitive))
-            return true;
+    if (!lists.contains.isEmpty()) {
+        const QString folded = value.toCaseFolded();
+        for (const QString &p : lists.containsFolded) {
+            if (folded.contains(p))
+                return true;
+        }
     }
     for (const QRegularExpression &re : lists.regexes) {
         if (re.match(value).hasMatch())
@@ -138,10 +141,13 @@ bool matchListBlocks(const TargetMatchLists &lists, const QString &value, const 
             return true;
         }
     }
-    for (const QString &p : lists.contains) {
-        if (value.contains(p, Qt::CaseInsensitive)) {
-            reason = withPattern(QT_TR_NOOP("(contains %1)"), p);
-            return true;
+    if (!lists.contains.isEmpty()) {
+        const QString folded = value.toCaseFolded();
+        for (qsizetype i = 0; i < lists.containsFolded.size(); ++i) {
+            if (folded.contains(lists.containsFolded.at(i))) {
+                reason = withPattern(QT_TR_NOOP("(contains %1)"), lists.contains.at(i));
+                return true;
+            }
         }
     }
     for (const QRegularExpression &re : lists.regexes) {

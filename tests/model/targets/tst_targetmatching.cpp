@@ -118,6 +118,9 @@ private slots:
             << false << "good.test/x (URL)\n(contains good)";
         QTest::newRow("title") << QStringList{"Title\tCasino\t0"} << QStringList() << true << false << "a.test"
                                << "Best casino games" << false << "Best casino games (Title)\n(contains Casino)";
+        QTest::newRow("title contains, non-ASCII case") << QStringList{"Title\tÜBER\t0"} << QStringList() << true
+                                                        << false << "a.test" << "Seite über uns" << false
+                                                        << "Seite über uns (Title)\n(contains ÜBER)";
         QTest::newRow("address before title")
             << QStringList{"Title\tCasino\t0", "URL\ta.test\t0"} << QStringList() << true << false << "a.test"
             << "Casino" << false << "a.test (URL)";
