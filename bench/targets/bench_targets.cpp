@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QThread>
 #include <QThreadPool>
@@ -144,10 +145,26 @@ void BM_BuildStartOnGuiThread(benchmark::State &state)
 {
     auto h = handlerWith(websiteLists(int(state.range(0)) - 120, true));
     for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         QMetaObject::invokeMethod(h.get(), "preprocessTargets", Qt::DirectConnection);
-        state.PauseTiming();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         settle();
-        state.ResumeTiming();
+    }
+}
+
+// What applying a finished build costs the GUI thread.
+void BM_BuildApplyOnGuiThread(benchmark::State &state)
+{
+    auto h = handlerWith(websiteLists(int(state.range(0)) - 120, true));
+    for (auto _ : state) {
+        QMetaObject::invokeMethod(h.get(), "preprocessTargets", Qt::DirectConnection);
+        waitForBuilds();
+        QElapsedTimer timer;
+        timer.start();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        settle();
     }
 }
 
@@ -174,7 +191,8 @@ BENCHMARK(BM_ProcessHitPure)->SIZES;
 BENCHMARK(BM_ProcessMissMixed)->SIZES;
 BENCHMARK(BM_ProcessHitMixed)->SIZES;
 BENCHMARK(BM_BuildWorker)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildStartOnGuiThread)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildStartOnGuiThread)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildApplyOnGuiThread)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildRoundTrip)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

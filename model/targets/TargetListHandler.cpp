@@ -486,9 +486,12 @@ void TargetListHandler::preprocessTargets()
             return;
         QMetaObject::invokeMethod(
             app,
-            [guard, serial, results]() {
+            [guard, serial, results]() mutable {
                 if (guard)
                     guard->applyProcessed(serial, results->first, results->second);
+                // The replaced lists (or a dropped result) may hold thousands of
+                // strings: free them on the pool, not on the GUI thread.
+                QThreadPool::globalInstance()->start([r = std::move(results)]() mutable { r.reset(); });
             },
             Qt::QueuedConnection);
     });
@@ -499,9 +502,10 @@ void TargetListHandler::applyProcessed(quint64 serial, ProcessedTargets &allow, 
     if (serial <= appliedSerial)
         return;
     appliedSerial = serial;
+    // Swapped, so the replaced lists leave with the result and are released with it.
     for (int i = 0; i < ProcessedTargets::TypeCount; ++i) {
-        allowProcessed.lists[i] = std::move(allow.lists[i]);
-        blockProcessed.lists[i] = std::move(block.lists[i]);
+        std::swap(allowProcessed.lists[i], allow.lists[i]);
+        std::swap(blockProcessed.lists[i], block.lists[i]);
     }
     allowProcessed.allValues.swap(allow.allValues);
     blockProcessed.allValues.swap(block.allValues);
