@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// One target of a list: its type word, value and match type.
+struct TargetKey
+{
+    QString type;
+    QString value;
+    int matchType = 0;
+
+    friend bool operator==(const TargetKey &a, const TargetKey &b)
+    {
+        return a.matchType == b.matchType && a.type == b.type && a.value == b.value;
+    }
+};
+
+inline size_t qHash(const TargetKey &key, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, key.type, key.value, key.matchType);
+}
+
+// Match types of a target entry.
+namespace TargetMatchType {
+enum : int { Contains = 0, Regex = 1, Exact = 2, StartsWith = 3, EndsWith = 4 };
+}
+
+// The values of one target type of one side, filed by how they are compared.
+// Built on a worker and moved to the GUI thread, so it is never copied.
+struct TargetMatchLists
+{
+    QSet<QString> exact;              // lower-cased Exact values
+    QSet<QString> domains;            // lower-cased bare domains of "URL" Contains targets
+    QStringList startsWith;
+    QStringList endsWith;
+    QStringList contains;
+    QStringList containsFolded;        // case-folded copies of contains: one fold per match, not per pair
+    QList<QRegularExpression> regexes; // compiled, case-insensitive
+
+    TargetMatchLists() = default;
+    TargetMatchLists(TargetMatchLists &&) noexcept = default;
+    TargetMatchLists &operator=(TargetMatchLists &&) noexcept = default;
+    TargetMatchLists(const TargetMatchLists &) = delete;
+    TargetMatchLists &operator=(const TargetMatchLists &) = delete;
+
+    bool isEmpty() const
+    {
+        return exact.isEmpty() && domains.isEmpty() && startsWith.isEmpty() && endsWith.isEmpty()
+            && contains.isEmpty() && regexes.isEmpty();
+    }
+};
+
+// The match lists of one side of a handler, one per target type.
+struct ProcessedTargets
+{
+    enum TypeIndex : int {
+        Url = 0,
+        Title,
+        WindowTitle,
+        ProcessName,
+        ProcessPath,
+        WindowClass,
+        ApplicationName,
+        ProgramSignature,
+        FolderLocation,
+        TypeCount
+    };
+
+    std::array<TargetMatchLists, TypeCount> lists;
+    QStringList allValues; // block side only: every raw block value, for the clipboard test
+
+    ProcessedTargets() = default;
+    ProcessedTargets(ProcessedTargets &&) noexcept = default;
+    ProcessedTargets &operator=(ProcessedTargets &&) noexcept = default;
+
+    const TargetMatchLists &operator[](TypeIndex i) const { return lists[i]; }
+    TargetMatchLists &operator[](TypeIndex i) { return lists[i]; }
+
+    // The index of a type word, -1 for a word without match lists.
+    static int indexOfType(const QString &type);
+};
+
+// Files one value into the lists by its match type.
+void addToMatchList(TargetMatchLists &lists, const QString &value, int matchType);
+
+// Builds the match lists of one side from its three parallel lists.
+ProcessedTargets buildProcessedTargets(const QStringList &types, const QStringList &values,
+                                       const QList<int> &matchTypes);
+
+// The list tests of the matchers.
+bool matchDomainContains(const QSet<QString> &domains, const QString &value, QString *matched);
+bool matchListAllows(const TargetMatchLists &lists, const QString &value);
+// kind is the untranslated kind word; it is translated only when a reason is written.
+bool matchListBlocks(const TargetMatchLists &lists, const QString &value, const char *kind, QString &reason);
