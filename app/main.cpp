@@ -98,6 +98,12 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // Logout, shutdown and Ctrl+C end the run in order, as a forced quit.
+    installTerminationQuit([](int signalNumber) {
+        qCInfo(lcMain) << "Forced quit requested by signal" << (signalNumber == SIGTERM ? "SIGTERM" : "SIGINT");
+        QCoreApplication::exit(0);
+    });
+
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELMORA_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("Parvenel Ltd"));
     QCoreApplication::setOrganizationDomain(QStringLiteral(ZELMORA_ORGANIZATION_DOMAIN));
@@ -121,12 +127,6 @@ int main(int argc, char *argv[])
             StartupSteps::printOwnCliReply(cliReplyWithoutPlans(command));
     });
     QApplication::setQuitOnLastWindowClosed(false);
-
-    // Logout, shutdown and Ctrl+C end the run in order, as a forced quit.
-    installTerminationQuit([](int signalNumber) {
-        qCInfo(lcMain) << "Forced quit requested by signal" << (signalNumber == SIGTERM ? "SIGTERM" : "SIGINT");
-        QCoreApplication::exit(0);
-    });
 
     qCInfo(lcMain) << "Initialization complete, entering main event loop";
     const int code = QApplication::exec();
