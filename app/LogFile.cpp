@@ -197,7 +197,10 @@ void customMessageHandler(QtMsgType type, const QMessageLogContext &context, con
     case QtInfoMsg: writeLogMessage(QStringLiteral("Info: %1").arg(message)); break;
     case QtWarningMsg: writeLogMessage(QStringLiteral("Warning: %1").arg(message)); break;
     case QtCriticalMsg: writeLogMessage(QStringLiteral("Critical: %1").arg(message)); break;
-    case QtFatalMsg: writeLogMessage(QStringLiteral("Fatal: %1").arg(message)); break;
+    case QtFatalMsg:
+        writeLogMessage(QStringLiteral("Fatal: %1").arg(message));
+        LogFile::flush(); // the abort that follows would drop the buffered line
+        break;
     }
     QT_DEFAULT_MESSAGE_HANDLER(type, context, message);
 }

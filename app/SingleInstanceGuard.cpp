@@ -52,9 +52,10 @@ bool SingleInstanceGuard::serverReachable()
 {
     QLocalSocket probe;
     probe.connectToServer(m_serverName, QIODevice::ReadWrite);
-    const bool connected = probe.waitForConnected(1000);
+    // A server of another user under our name is no primary of ours.
+    const bool reachable = probe.waitForConnected(1000) && peerUid(&probe) == qint64(geteuid());
     probe.abort();
-    return connected;
+    return reachable;
 }
 
 bool SingleInstanceGuard::isAnotherInstanceRunning()

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Start a plan, or extend time if already active, by name or UUID</source>
-        <translation>Démarrer un plan, ou prolonger sa durée s'il est déjà actif, par nom ou UUID</translation>
+        <translation>Démarrer un plan, ou prolonger sa durée s&apos;il est déjà actif, par nom ou UUID</translation>
     </message>
     <message>
         <source>Time in minutes (for --start or --restart)</source>

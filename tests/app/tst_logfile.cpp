@@ -6,8 +6,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <thread>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 QString readAll(const QString &path)
@@ -120,6 +125,27 @@ private slots:
         for (const QString &line : lines)
             QVERIFY2(line.contains(QLatin1String("] Info: thread ")), qPrintable(line));
         QCOMPARE(g_bytesWritten, QFileInfo(m_second).size());
+    }
+
+    void fatalLineReachesTheFile()
+    {
+        touch(m_second);
+        const pid_t child = fork();
+        if (child == 0) {
+            const struct rlimit noCore = {0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
+            signal(SIGABRT, SIG_DFL); // not the test runner's crash handler
+            LogFile::chooseLogFile({m_first, m_second});
+            qInfo("before the end");
+            qFatal("the end");
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT);
+        const QString text = readAll(m_second);
+        QVERIFY(text.contains(QLatin1String("] Info: before the end\n")));
+        QVERIFY(text.contains(QLatin1String("] Fatal: the end\n")));
     }
 
     void offWritesNothing()

@@ -10,6 +10,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,8 @@
 #include <sys/resource.h>
 #include <sys/sem.h>
 #include <sys/shm.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -278,12 +281,52 @@ private slots:
     void staleBlockIsTakenOver_data()
     {
         QTest::addColumn<bool>("pidAlive");
-        QTest::newRow("primary killed") << false;
-        QTest::newRow("pid alive, no server") << true;
+        QTest::addColumn<bool>("foreignServer");
+        QTest::newRow("primary killed") << false << false;
+        QTest::newRow("pid alive, no server") << true << false;
+        QTest::newRow("pid alive, another user's server") << true << true;
     }
     void staleBlockIsTakenOver()
     {
         QFETCH(bool, pidAlive);
+        QFETCH(bool, foreignServer);
+        pid_t squatter = 0;
+        if (foreignServer) {
+            const struct passwd *nobody = getpwnam("nobody");
+            if (!nobody || geteuid() != 0)
+                QSKIP("needs root and the user nobody");
+            // Another user listens under our server name.
+            const QByteArray path = QFile::encodeName(m_tmp + QLatin1Char('/') + SingleInstanceGuard(lockKey).serverName());
+            int ready[2];
+            QVERIFY(pipe(ready) == 0);
+            squatter = fork();
+            if (squatter == 0) {
+                if (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+                    _exit(1);
+                const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+                struct sockaddr_un address;
+                std::memset(&address, 0, sizeof address);
+                address.sun_family = AF_UNIX;
+                std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+                if (bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || listen(fd, 8) != 0)
+                    _exit(1);
+                if (write(ready[1], "1", 1) != 1)
+                    _exit(1);
+                for (;;)
+                    pause();
+            }
+            ::close(ready[1]);
+            char byte = 0;
+            const bool listening = read(ready[0], &byte, 1) == 1;
+            ::close(ready[0]);
+            QVERIFY(listening);
+        }
+        const auto endSquatter = qScopeGuard([squatter] {
+            if (squatter > 0) {
+                ::kill(squatter, SIGKILL);
+                waitpid(squatter, nullptr, 0);
+            }
+        });
         qint64 stalePid = 0;
         if (pidAlive) {
             // A block whose writer is gone and whose pid now names another
