@@ -10,7 +10,8 @@ class FontScaleLevelEnum
     Q_GADGET
 
 public:
-    enum Type {
+    // A stored level outside the three is kept as it is (its scale is 1.0).
+    enum Type : int {
         Normal = 0,
         Large = 1,
         ExtraLarge = 2,

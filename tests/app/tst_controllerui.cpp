@@ -3,6 +3,7 @@
 #include "app/SettingsAccess.h"
 
 #include <QSignalSpy>
+#include <QtQml/qqml.h>
 #include <QTest>
 
 class TestControllerUI : public QObject
@@ -109,6 +110,12 @@ private slots:
         ui.setNightMode(1);
         QCOMPARE(settings.load(SettingsAccess::COMMON_FONT_SCALE), QVariant(2));
         QCOMPARE(settings.load(SettingsAccess::COMMON_NIGHT_MODE), QVariant(1));
+    }
+
+    void levelsAreKnownToQml()
+    {
+        ControllerUI::registerQml();
+        QVERIFY(qmlTypeId("Zelmora.Controllers.ControllerUI", 1, 0, "fontScaleLevel") >= 0);
     }
 
     void tabs()
