@@ -6,7 +6,7 @@
 class QCommandLineParser;
 class SingleInstanceGuard;
 
-// Pieces of the process start that main() runs in order.
+// Steps of the process start that main() runs in order.
 namespace StartupSteps {
 // config.xml in the per-user data folder ("<data home>/Zelmora/config.xml").
 QString configXmlPath();
