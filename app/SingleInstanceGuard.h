@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QSharedMemory>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+
+Q_DECLARE_LOGGING_CATEGORY(lcSingleInstance)
+
+// One primary instance per user: a small shared block holds the primary's
+// pid, and the primary listens on a local socket for the later starts. Both
+// names carry the user id, so other users' instances never meet this one.
+class SingleInstanceGuard : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SingleInstanceGuard(const QString &key, QObject *parent = nullptr);
+    ~SingleInstanceGuard() override;
+
+    QString key() const { return m_key; }
+    QString memoryKey() const { return m_memoryKey; }
+    QString serverName() const { return m_serverName; }
+
+    bool isAnotherInstanceRunning();
+    bool tryToRun();
+    bool isPrimary() const { return m_primary; }
+    void releaseMemory();
+
+    bool sendMessageToPrimary(const QByteArray &message, int timeoutMs);
+    QByteArray sendMessageAndWaitForReply(const QByteArray &message, int timeoutMs);
+
+    // The uid of the process at the other end of a connected local socket, -1 when unknown.
+    static qint64 peerUid(const QLocalSocket *socket);
+
+signals:
+    void receivedMessage(const QByteArray &message, QLocalSocket *socket);
+
+public slots:
+    void handleNewConnection();
+
+private:
+    void readMessage(QLocalSocket *socket);
+    bool serverReachable();
+    bool connectToPrimary(QLocalSocket &socket, int timeoutMs);
+
+    QString m_key;
+    QString m_memoryKey;
+    QString m_serverName;
+    QSharedMemory m_sharedMemory;
+    QLocalServer *m_server = nullptr;
+    bool m_primary = false;
+};

@@ -1,0 +1,191 @@
+#include "app/StartupSteps.h"
+
+#include "app/LogFile.h"
+#include "app/SingleInstanceGuard.h"
+#include "platform/base/UtilsFunctions.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSslSocket>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QXmlStreamReader>
+
+#include <cstdio>
+
+namespace {
+void printTo(FILE *stream, const QString &line)
+{
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stream);
+    std::fflush(stream);
+}
+
+struct OptionText
+{
+    const char *name;
+    const char *valueName;
+    const char *help;
+};
+
+const OptionText options[] = {
+    {"start", "name", QT_TRANSLATE_NOOP("Main", "Start a plan by name or UUID")},
+    {"stop", "name", QT_TRANSLATE_NOOP("Main", "Stop a plan by name or UUID")},
+    {"restart", "name", QT_TRANSLATE_NOOP("Main", "Start a plan, or extend time if already active, by name or UUID")},
+    {"time", "minutes", QT_TRANSLATE_NOOP("Main", "Time in minutes (for --start or --restart)")},
+    {"list", nullptr, QT_TRANSLATE_NOOP("Main", "List all plans with their status")},
+    {"password", "password", QT_TRANSLATE_NOOP("Main", "Password for protected plans")},
+    {"from-updater", nullptr, QT_TRANSLATE_NOOP("Main", "Internal: launched by updater")},
+};
+const char *description = QT_TRANSLATE_NOOP("Main", "Zelmora - Stay focused and productive");
+} // namespace
+
+QString StartupSteps::configXmlPath()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    folder.remove(QStringLiteral("/Parvenel Ltd"));
+    return folder + QStringLiteral("/Zelmora/config.xml");
+}
+
+void StartupSteps::setOpenGLModuleType()
+{
+    QFile file(configXmlPath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCInfo(lcMain) << "Config file not found. Using Qt Default (Metal on macOS).";
+        return;
+    }
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement
+            || xml.name().compare(QLatin1String("OpenGLModuleType"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString text = xml.readElementText().trimmed();
+        if (text.compare(QLatin1String("SoftwareOpenGL"), Qt::CaseInsensitive) == 0) {
+            QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+            qCInfo(lcMain) << "SoftwareOpenGL set by config.xml file";
+        } else if (text.compare(QLatin1String("DesktopOpenGL"), Qt::CaseInsensitive) == 0) {
+            QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
+            qCInfo(lcMain) << "DesktopOpenGL set by config.xml file";
+        } else if (text.compare(QLatin1String("OpenGLES"), Qt::CaseInsensitive) == 0) {
+            QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
+            qCInfo(lcMain) << "OpenGLES (ANGLE) set by config.xml file";
+        }
+        return;
+    }
+}
+
+void StartupSteps::logStartBanner()
+{
+    const QString name = QCoreApplication::applicationName();
+    qCInfo(lcMain).noquote() << name + QStringLiteral(" is starting ###################### ")
+                                    + QCoreApplication::applicationVersion() + QStringLiteral(" ###################### ")
+                                    + UtilsFunctions::instance(false)->getCurrentDateTimeLocal().toString(Qt::TextDate)
+                                    + QStringLiteral(" ######################");
+    qCInfo(lcMain).noquote() << name + QStringLiteral(" path:") << QCoreApplication::applicationFilePath();
+    qCInfo(lcMain).noquote() << "CPU Architecture:" << QSysInfo::currentCpuArchitecture();
+    qCInfo(lcMain).noquote() << "Product Type:" << QSysInfo::productType();
+    qCInfo(lcMain).noquote() << "Product Version:" << QSysInfo::productVersion();
+    qCInfo(lcMain).noquote() << "Product Name:" << QSysInfo::prettyProductName();
+    const bool ssl = QSslSocket::supportsSsl();
+    qCInfo(lcMain).noquote() << "SSL Support:" << (ssl ? "Yes" : "No");
+    qCInfo(lcMain).noquote() << "Available SSL Backends:" << QSslSocket::availableBackends().join(QStringLiteral(", "));
+    if (ssl) {
+        qCInfo(lcMain).noquote() << "Active SSL Backend:" << QSslSocket::activeBackend();
+        qCInfo(lcMain).noquote() << "OpenSSL Library Version:" << QSslSocket::sslLibraryVersionString();
+        qCInfo(lcMain).noquote() << "OpenSSL Build Version:" << QSslSocket::sslLibraryBuildVersionString();
+    } else {
+        qCCritical(lcMain) << "No SSL support";
+    }
+}
+
+void StartupSteps::addOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QCoreApplication::translate("Main", description));
+    parser.addHelpOption();
+    for (const OptionText &option : options) {
+        parser.addOption(QCommandLineOption(QString::fromLatin1(option.name), QCoreApplication::translate("Main", option.help),
+                                            option.valueName ? QString::fromLatin1(option.valueName) : QString()));
+    }
+}
+
+bool StartupSteps::hasCliCommand(const QCommandLineParser &parser)
+{
+    for (const char *name : {"start", "stop", "restart", "list"}) {
+        if (parser.isSet(QString::fromLatin1(name)))
+            return true;
+    }
+    return false;
+}
+
+QJsonObject StartupSteps::buildCliCommand(const QCommandLineParser &parser)
+{
+    QJsonObject command;
+    for (const char *name : {"start", "stop", "restart"}) {
+        if (parser.isSet(QString::fromLatin1(name))) {
+            command.insert(QStringLiteral("cmd"), QString::fromLatin1(name));
+            command.insert(QStringLiteral("plan"), parser.value(QString::fromLatin1(name)));
+            break;
+        }
+    }
+    if (command.isEmpty() && parser.isSet(QStringLiteral("list")))
+        command.insert(QStringLiteral("cmd"), QStringLiteral("list"));
+    const QString cmd = command.value(QStringLiteral("cmd")).toString();
+    if ((cmd == QLatin1String("start") || cmd == QLatin1String("restart")) && parser.isSet(QStringLiteral("time"))) {
+        bool ok = false;
+        const int minutes = parser.value(QStringLiteral("time")).toInt(&ok, 10);
+        command.insert(QStringLiteral("time"), ok ? minutes : 0);
+    }
+    if (parser.isSet(QStringLiteral("password")))
+        command.insert(QStringLiteral("password"), parser.value(QStringLiteral("password")));
+    return command;
+}
+
+int StartupSteps::sendCliCommand(SingleInstanceGuard &guard, const QJsonObject &command)
+{
+    qCInfo(lcMain) << "CLI: Sending command to running Zelmora instance...";
+    const QByteArray answer = guard.sendMessageAndWaitForReply(QJsonDocument(command).toJson(QJsonDocument::Compact), 5000);
+    if (answer.isEmpty()) {
+        printTo(stderr, QStringLiteral("Error: Could not communicate with running Zelmora instance."));
+        return 3;
+    }
+    const QJsonObject reply = QJsonDocument::fromJson(answer).object();
+    const bool ok = reply.value(QStringLiteral("ok")).toBool();
+    if (reply.contains(QStringLiteral("plans"))) {
+        printTo(stdout, QStringLiteral("Plan Name").leftJustified(40) + QLatin1Char(' ')
+                            + QStringLiteral("Status").leftJustified(10) + QStringLiteral(" UUID"));
+        printTo(stdout, QString(80, QLatin1Char('-')));
+        for (const QJsonValue &value : reply.value(QStringLiteral("plans")).toArray()) {
+            const QJsonObject plan = value.toObject();
+            printTo(stdout, plan.value(QStringLiteral("name")).toString().leftJustified(40) + QLatin1Char(' ')
+                                + plan.value(QStringLiteral("status")).toString().leftJustified(10) + QLatin1Char(' ')
+                                + plan.value(QStringLiteral("uuid")).toString());
+        }
+    } else if (ok) {
+        printTo(stdout, reply.value(QStringLiteral("message")).toString());
+    } else {
+        printTo(stderr, QStringLiteral("Error: ") + reply.value(QStringLiteral("error")).toString());
+    }
+    if (ok)
+        return 0;
+    const QJsonValue exitCode = reply.value(QStringLiteral("exit"));
+    return exitCode.isDouble() ? exitCode.toInt() : 3;
+}
+
+void StartupSteps::printOwnCliReply(const QJsonObject &reply)
+{
+    if (reply.contains(QStringLiteral("plans"))) {
+        printTo(stdout, QStringLiteral("Plan Name").leftJustified(40) + QStringLiteral(" Status"));
+        printTo(stdout, QString(50, QLatin1Char('-')));
+        for (const QJsonValue &value : reply.value(QStringLiteral("plans")).toArray()) {
+            const QJsonObject plan = value.toObject();
+            printTo(stdout, plan.value(QStringLiteral("name")).toString().leftJustified(40) + QLatin1Char(' ')
+                                + plan.value(QStringLiteral("status")).toString());
+        }
+    } else if (reply.value(QStringLiteral("ok")).toBool()) {
+        printTo(stdout, reply.value(QStringLiteral("message")).toString());
+    } else {
+        printTo(stderr, QStringLiteral("Error: ") + reply.value(QStringLiteral("error")).toString());
+    }
+}

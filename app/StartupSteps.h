@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+class QCommandLineParser;
+class SingleInstanceGuard;
+
+// Steps of the process start that main() runs in order.
+namespace StartupSteps {
+// config.xml in the per-user data folder ("<data home>/Zelmora/config.xml").
+QString configXmlPath();
+// Applies the graphics back end named in config.xml; before the application object.
+void setOpenGLModuleType();
+// The start banner and the environment lines of the log.
+void logStartBanner();
+
+// The command-line options, in their order, plus the help option.
+void addOptions(QCommandLineParser &parser);
+// True when one of start, stop, restart, list is given.
+bool hasCliCommand(const QCommandLineParser &parser);
+QJsonObject buildCliCommand(const QCommandLineParser &parser);
+
+// A secondary's command: sent to the primary, its reply printed; returns the exit code.
+int sendCliCommand(SingleInstanceGuard &guard, const QJsonObject &command);
+// Prints a reply in the primary that was started with the command.
+void printOwnCliReply(const QJsonObject &reply);
+} // namespace StartupSteps

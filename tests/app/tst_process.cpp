@@ -1,0 +1,528 @@
+// The real Zelmora binary as a process: help, hand-over to the primary, one
+// primary per user, stale blocks, the opt-in log with rotation, the crash
+// report and the orderly quit on SIGTERM and SIGINT.
+#include "app/SingleInstanceGuard.h"
+#include "support/TestDataDir.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSharedMemory>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <cstring>
+#include <memory>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/ipc.h>
+#include <sys/resource.h>
+#include <sys/sem.h>
+#include <sys/shm.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+const QString lockKey = QStringLiteral("com.zelmora.lock");
+
+QString binary()
+{
+    return qEnvironmentVariable("ZELMORA_BIN_DIR") + QStringLiteral("/Zelmora");
+}
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void writeFile(const QString &path, qint64 size = 0)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.resize(size)); // sparse: large sizes cost nothing
+}
+
+// One run of the program, with both output channels kept.
+class Run
+{
+public:
+    Run(const QStringList &args, const QProcessEnvironment &env, uid_t asUser = 0, gid_t asGroup = 0,
+        const QString &program = binary())
+    {
+        m_process.setProcessEnvironment(env);
+        m_process.setWorkingDirectory(env.value(QStringLiteral("HOME")));
+        m_process.setChildProcessModifier([asUser, asGroup] {
+            const struct rlimit noCore = {0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
+            if (asUser != 0) {
+                if (setgroups(0, nullptr) != 0 || setgid(asGroup) != 0 || setuid(asUser) != 0)
+                    _exit(126);
+            }
+        });
+        m_process.start(program, args);
+    }
+    ~Run()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    qint64 pid() const { return m_process.processId(); }
+    void signal(int number) { ::kill(pid_t(pid()), number); }
+
+    bool waitForOutput(const QByteArray &text, int timeoutMs = 15000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        collect();
+        while (!m_out.contains(text) && !m_err.contains(text) && timer.elapsed() < timeoutMs
+               && m_process.state() != QProcess::NotRunning) {
+            m_process.waitForReadyRead(50);
+            collect();
+        }
+        collect();
+        return m_out.contains(text) || m_err.contains(text);
+    }
+    bool waitForPrimary() { return waitForOutput("Plan day: "); }
+    bool finish(int timeoutMs = 15000)
+    {
+        const bool done = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+        collect();
+        return done;
+    }
+    int exitCode() const { return m_process.exitCode(); }
+    QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
+    QByteArray out() const { return m_out; }
+    QByteArray err() const { return m_err; }
+
+private:
+    void collect()
+    {
+        m_out += m_process.readAllStandardOutput();
+        m_err += m_process.readAllStandardError();
+    }
+
+    QProcess m_process;
+    QByteArray m_out;
+    QByteArray m_err;
+};
+
+// Ends a primary the orderly way and checks that it went.
+void quitPrimary(Run &run)
+{
+    run.signal(SIGTERM);
+    QVERIFY(run.finish());
+    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.exitCode(), 0);
+}
+} // namespace
+
+class TestProcess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_data = std::make_unique<TestDataDir>(QStringLiteral("tst_process"));
+        m_shared = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_data->isValid() && m_shared->isValid());
+        // Every test has its own temporary folder for the instance channel's
+        // files, so tests running side by side never meet.
+        QFile::setPermissions(m_shared->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                    | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                    | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        m_tmp = m_shared->filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(m_tmp));
+        QVERIFY(::chmod(QFile::encodeName(m_tmp).constData(), 01777) == 0);
+        m_oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(m_tmp));
+        const QString runtime = m_data->filePath(QStringLiteral("runtime"));
+        QVERIFY(QDir().mkpath(runtime));
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert(QStringLiteral("TMPDIR"), m_tmp);
+        m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        m_log = m_data->filePath(QStringLiteral("Documents/Zelmora.log"));
+    }
+
+    void cleanup()
+    {
+        // Killed children leave their kernel blocks and semaphores behind;
+        // they would outlive the test's folder, which names them.
+        const QDir tmp(m_tmp);
+        for (const QString &name : tmp.entryList({QStringLiteral("qipc_*")}, QDir::Files | QDir::Hidden)) {
+            const key_t key = ftok(QFile::encodeName(tmp.filePath(name)).constData(), 'Q');
+            if (key == -1)
+                continue;
+            const int block = shmget(key, 0, 0);
+            if (block != -1)
+                shmctl(block, IPC_RMID, nullptr);
+            const int semaphore = semget(key, 0, 0);
+            if (semaphore != -1)
+                semctl(semaphore, 0, IPC_RMID);
+        }
+        qputenv("TMPDIR", m_oldTmp);
+        m_data.reset();
+        m_shared.reset();
+    }
+
+    void helpPrintsOptions()
+    {
+        Run primary({}, m_env);
+        QVERIFY(primary.waitForPrimary());
+        Run help({QStringLiteral("--help"), QStringLiteral("--list")}, m_env);
+        QVERIFY(help.finish());
+        QCOMPARE(help.exitCode(), 0);
+        const QByteArray text = help.out();
+        QVERIFY(text.contains("Zelmora - Stay focused and productive"));
+        for (const char *option : {"--start <name>", "--stop <name>", "--restart <name>", "--time <minutes>", "--list",
+                                   "--password <password>", "--from-updater", "-h, --help"})
+            QVERIFY2(text.contains(option), option);
+        QVERIFY(text.contains("List all plans with their status"));
+        QVERIFY(!text.contains("Plan Name")); // no command was carried out
+        quitPrimary(primary);
+        QVERIFY(!primary.err().contains("IPC: Received message"));
+    }
+
+    void secondStartHandsOver()
+    {
+        Run primary({}, m_env);
+        QVERIFY(primary.waitForPrimary());
+        for (int i = 0; i < 2; ++i) {
+            Run second({QStringLiteral("--some"), QStringLiteral("argument")}, m_env);
+            QVERIFY(second.finish());
+            QCOMPARE(second.exitCode(), 0);
+            QVERIFY(!second.out().contains("Plan day: "));
+            QVERIFY(second.err().contains("Secondary instance detected. Sending message to primary and quitting."));
+        }
+        const QByteArray received = "IPC: Received message from secondary instance: "
+            + QByteArray::number(binary().toUtf8().size() + int(qstrlen(" --some argument")));
+        QVERIFY(primary.waitForOutput(received));
+        quitPrimary(primary);
+        QCOMPARE(primary.err().count(received), 2);
+    }
+
+    void commandReachesThePrimary()
+    {
+        Run primary({}, m_env);
+        QVERIFY(primary.waitForPrimary());
+        Run list({QStringLiteral("--list")}, m_env);
+        QVERIFY(list.finish());
+        QCOMPARE(list.exitCode(), 0);
+        QVERIFY(list.out().startsWith("Plan Name"));
+        Run stop({QStringLiteral("--stop"), QStringLiteral("Work")}, m_env);
+        QVERIFY(stop.finish());
+        QCOMPARE(stop.exitCode(), 1);
+        QVERIFY(stop.err().contains("Error: Plan not found: Work"));
+        quitPrimary(primary);
+        QVERIFY(primary.err().contains("CLI command received from secondary instance: \"stop\""));
+    }
+
+    void secondUserIsNotBlocked()
+    {
+        const struct passwd *nobody = getpwnam("nobody");
+        if (!nobody || geteuid() != 0)
+            QSKIP("needs root and the user nobody");
+        const uid_t uid = nobody->pw_uid;
+        const gid_t gid = nobody->pw_gid;
+        // The other user gets a copy of the program and a home of its own.
+        const QString bin = m_shared->filePath(QStringLiteral("bin/Zelmora"));
+        QVERIFY(QDir().mkpath(QFileInfo(bin).absolutePath()));
+        QVERIFY(QFile::copy(binary(), bin));
+        QVERIFY(::chmod(QFile::encodeName(bin).constData(), 0755) == 0);
+        const QString home = m_shared->filePath(QStringLiteral("nobody"));
+        for (const QString &folder : {home, home + QStringLiteral("/runtime")}) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(::chown(QFile::encodeName(folder).constData(), uid, gid) == 0);
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
+        }
+        QProcessEnvironment env = m_env;
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+        env.insert(QStringLiteral("USER"), QStringLiteral("nobody"));
+
+        Run mine({}, m_env);
+        QVERIFY(mine.waitForPrimary());
+        Run theirs({}, env, uid, gid, bin);
+        QVERIFY2(theirs.waitForPrimary(), theirs.err().constData());
+
+        // Their instance only talks to its own user.
+        QLocalSocket socket;
+        socket.connectToServer(lockKey + QStringLiteral("_socket_") + QString::number(uid));
+        QVERIFY(socket.waitForConnected(2000));
+        socket.write("intruder");
+        socket.waitForBytesWritten(2000);
+        QVERIFY(theirs.waitForOutput("IPC: Refused a connection from another user, uid 0"));
+
+        quitPrimary(theirs);
+        QVERIFY(!theirs.err().contains("IPC: Received message"));
+        quitPrimary(mine);
+    }
+
+    void staleBlockIsTakenOver_data()
+    {
+        QTest::addColumn<bool>("pidAlive");
+        QTest::addColumn<bool>("foreignServer");
+        QTest::newRow("primary killed") << false << false;
+        QTest::newRow("pid alive, no server") << true << false;
+        QTest::newRow("pid alive, another user's server") << true << true;
+    }
+    void staleBlockIsTakenOver()
+    {
+        QFETCH(bool, pidAlive);
+        QFETCH(bool, foreignServer);
+        pid_t squatter = 0;
+        if (foreignServer) {
+            const struct passwd *nobody = getpwnam("nobody");
+            if (!nobody || geteuid() != 0)
+                QSKIP("needs root and the user nobody");
+            // Another user listens under our server name.
+            const QByteArray path = QFile::encodeName(m_tmp + QLatin1Char('/') + SingleInstanceGuard(lockKey).serverName());
+            int ready[2];
+            QVERIFY(pipe(ready) == 0);
+            squatter = fork();
+            if (squatter == 0) {
+                if (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+                    _exit(1);
+                const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+                struct sockaddr_un address;
+                std::memset(&address, 0, sizeof address);
+                address.sun_family = AF_UNIX;
+                std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+                if (bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || listen(fd, 8) != 0)
+                    _exit(1);
+                if (write(ready[1], "1", 1) != 1)
+                    _exit(1);
+                for (;;)
+                    pause();
+            }
+            ::close(ready[1]);
+            char byte = 0;
+            const bool listening = read(ready[0], &byte, 1) == 1;
+            ::close(ready[0]);
+            QVERIFY(listening);
+        }
+        const auto endSquatter = qScopeGuard([squatter] {
+            if (squatter > 0) {
+                ::kill(squatter, SIGKILL);
+                waitpid(squatter, nullptr, 0);
+            }
+        });
+        qint64 stalePid = 0;
+        if (pidAlive) {
+            // A block whose writer is gone and whose pid now names another
+            // live process: this test.
+            stalePid = qint64(getpid());
+            const QString key = SingleInstanceGuard(lockKey).memoryKey();
+            const pid_t child = fork();
+            if (child == 0) {
+                QSharedMemory block(key);
+                if (!block.create(sizeof(qint64)))
+                    _exit(1);
+                block.lock();
+                std::memcpy(block.data(), &stalePid, sizeof stalePid);
+                block.unlock();
+                _exit(0);
+            }
+            int status = 0;
+            QCOMPARE(waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        } else {
+            Run crashed({}, m_env);
+            QVERIFY(crashed.waitForPrimary());
+            stalePid = crashed.pid();
+            crashed.signal(SIGKILL);
+            QVERIFY(crashed.finish());
+        }
+        Run next({}, m_env);
+        QVERIFY2(next.waitForPrimary(), next.err().constData());
+        QVERIFY(next.err().contains("Detected a stale lock from a crashed instance (PID " + QByteArray::number(stalePid)));
+        // And it is a working primary.
+        Run second({}, m_env);
+        QVERIFY(second.finish());
+        QVERIFY(next.waitForOutput("IPC: Received message from secondary instance: "));
+        quitPrimary(next);
+    }
+
+    void logOnlyWhenItExists_data()
+    {
+        QTest::addColumn<bool>("logExists");
+        QTest::addColumn<bool>("marker");
+        QTest::newRow("no log file") << false << false;
+        QTest::newRow("log file created by hand") << true << false;
+        QTest::newRow("marker beside it") << true << true;
+    }
+    void logOnlyWhenItExists()
+    {
+        QFETCH(bool, logExists);
+        QFETCH(bool, marker);
+        const QString markerPath = m_data->filePath(QStringLiteral("Documents/.Zelmora.nolog"));
+        QVERIFY(QDir().mkpath(QFileInfo(m_log).absolutePath()));
+        if (logExists)
+            writeFile(m_log);
+        if (marker)
+            writeFile(markerPath);
+        Run primary({}, m_env);
+        QVERIFY(primary.waitForPrimary());
+        quitPrimary(primary);
+        const bool logged = logExists && !marker;
+        QCOMPARE(QFile::exists(m_log), logged);
+        QVERIFY(!QFile::exists(markerPath));
+        QCOMPARE(QDir(QFileInfo(m_log).absolutePath()).entryList(QDir::Files | QDir::Hidden).size(), logged ? 1 : 0);
+        if (!logged)
+            return;
+        // The crash report of SIGTERM goes straight to the file, ahead of buffered lines.
+        const QStringList lines = readFile(m_log)
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                      .filter(QRegularExpression(QStringLiteral("^\\[\\d{4}-")));
+        QVERIFY(!lines.isEmpty());
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\] Info: Config file not "
+                                                   "found\\. Using Qt Default \\(Metal on macOS\\)\\.$"))
+                     .match(lines.first())
+                     .hasMatch(),
+                 qPrintable(lines.first()));
+        QVERIFY(lines.last().endsWith(QLatin1String("] Info: Application shutdown complete")));
+        QVERIFY(!readFile(m_log).contains(QLatin1String("[debug]")));
+    }
+
+    void logRotatesKeepingThree_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("rotates");
+        QTest::newRow("exactly 10 MiB") << qint64(10485760) << false;
+        QTest::newRow("above 10 MiB") << qint64(10485761) << true;
+    }
+    void logRotatesKeepingThree()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, rotates);
+        const QDir folder(QFileInfo(m_log).absolutePath());
+        const QStringList old{"Zelmora_20200101000000.log", "Zelmora_20210101000000.log", "Zelmora_20220101000000.log"};
+        writeFile(m_log, size);
+        for (const QString &name : old)
+            writeFile(folder.filePath(name), 10);
+        Run help({QStringLiteral("--help")}, m_env); // writes a line and ends
+        QVERIFY(help.finish());
+        QCOMPARE(help.exitCode(), 0);
+        const QStringList rotated = folder.entryList({QStringLiteral("Zelmora_*.log")}, QDir::Files, QDir::Name);
+        QCOMPARE(rotated.size(), 3);
+        if (!rotates) {
+            QCOMPARE(rotated, old);
+            QVERIFY(QFileInfo(m_log).size() > size);
+            return;
+        }
+        QCOMPARE(rotated.mid(0, 2), old.mid(1));
+        QVERIFY(QRegularExpression(QStringLiteral("^Zelmora_\\d{14}\\.log$")).match(rotated.last()).hasMatch());
+        QVERIFY(rotated.last() > old.last());
+        QCOMPARE(QFileInfo(folder.filePath(rotated.last())).size(), size);
+        QVERIFY(readFile(m_log).startsWith(QLatin1Char('[')));
+        QVERIFY(QFileInfo(m_log).size() < 4096);
+    }
+
+    void crashWritesReport_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("SIGSEGV") << int(SIGSEGV) << QByteArray("SIGSEGV (segfault)");
+        QTest::newRow("SIGABRT") << int(SIGABRT) << QByteArray("SIGABRT (abort)");
+    }
+    void crashWritesReport()
+    {
+        QFETCH(int, signalNumber);
+        QFETCH(QByteArray, name);
+        writeFile(m_log);
+        Run primary({}, m_env);
+        QVERIFY(primary.waitForPrimary());
+        primary.signal(signalNumber);
+        QVERIFY(primary.finish());
+        QCOMPARE(primary.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(primary.exitCode(), signalNumber);
+        const QString report = readFile(m_log);
+        QVERIFY2(QRegularExpression(QStringLiteral("\n\\[CRASH\\] Signal %1 \\(%2\\) received on thread 0x[0-9a-f]+\\. "
+                                                   "Application is crashing\\.\n\\[CRASH\\] Stack trace:\n")
+                                        .arg(QRegularExpression::escape(QString::fromLatin1(name)))
+                                        .arg(signalNumber))
+                     .match(report)
+                     .hasMatch(),
+                 qPrintable(report));
+        QVERIFY(report.contains(QLatin1String("[CRASH] End of crash report.\n")));
+        QVERIFY(primary.err().contains("\n[CRASH] Zelmora caught signal " + name + " (" + QByteArray::number(signalNumber)
+                                       + ")\n"));
+    }
+
+    void crashWithoutLogTouchesNoFile()
+    {
+        Run primary({}, m_env);
+        QVERIFY(primary.waitForPrimary());
+        primary.signal(SIGSEGV);
+        QVERIFY(primary.finish());
+        QCOMPARE(primary.exitStatus(), QProcess::CrashExit);
+        QVERIFY(primary.err().contains("[CRASH] Zelmora caught signal SIGSEGV (segfault) (11)"));
+        QVERIFY(!QFile::exists(m_log));
+    }
+
+    void terminationQuitsInOrder_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << "SIGTERM (terminated by OS)" << "SIGTERM";
+        QTest::newRow("SIGINT") << int(SIGINT) << "UNKNOWN" << "SIGINT";
+    }
+    void terminationQuitsInOrder()
+    {
+        QFETCH(int, signalNumber);
+        QFETCH(QString, name);
+        QFETCH(QString, word);
+        writeFile(m_log);
+        Run primary({}, m_env);
+        QVERIFY(primary.waitForPrimary());
+        primary.signal(signalNumber);
+        QVERIFY(primary.finish());
+        QCOMPARE(primary.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(primary.exitCode(), 0);
+        const QString log = readFile(m_log);
+        QVERIFY2(log.contains(QStringLiteral("[CRASH] Signal %1 (%2) received on thread ").arg(name).arg(signalNumber)),
+                 qPrintable(log));
+        QVERIFY(log.contains(QLatin1String("[CRASH] End of crash report.")));
+        const qsizetype quit = log.indexOf(QStringLiteral("Info: Forced quit requested by signal %1").arg(word));
+        const qsizetype loopEnd = log.indexOf(QLatin1String("Info: Main event loop exited with code 0"));
+        const qsizetype done = log.indexOf(QLatin1String("Info: Application shutdown complete"));
+        QVERIFY(quit > 0 && loopEnd > quit && done > loopEnd);
+        // The block went with the orderly end: the next start finds nothing stale.
+        Run next({}, m_env);
+        QVERIFY(next.waitForPrimary());
+        quitPrimary(next);
+        QVERIFY(!next.err().contains("stale lock"));
+    }
+
+private:
+    std::unique_ptr<TestDataDir> m_data;
+    std::unique_ptr<QTemporaryDir> m_shared;
+    QString m_tmp;
+    QString m_log;
+    QByteArray m_oldTmp;
+    QProcessEnvironment m_env;
+};
+
+QTEST_GUILESS_MAIN(TestProcess)
+#include "tst_process.moc"
