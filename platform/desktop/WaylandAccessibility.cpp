@@ -21,8 +21,10 @@ bool isAnswer(const QDBusMessage &reply)
 // The registry's children, a(so); false when the reply has another shape.
 bool readChildren(const QVariant &value, QList<QPair<QString, QString>> &children)
 {
-    if (!value.canConvert<QDBusArgument>())
+    if (value.userType() != qMetaTypeId<QDBusArgument>()) {
+        qWarning() << "Wayland: unexpected accessibility children" << value.metaType().name();
         return false;
+    }
     const QDBusArgument arg = value.value<QDBusArgument>();
     if (arg.currentSignature() != QLatin1String("a(so)")) {
         qWarning() << "Wayland: unexpected accessibility children" << arg.currentSignature();
