@@ -267,6 +267,20 @@ private slots:
         QCOMPARE(UtilsLinux::runProcess(QStringLiteral("/nonexistent/tool"), {}), QString());
     }
 
+    void detachedProgramKeepsRunningOnItsOwn()
+    {
+        TestDataDir dir;
+        const QString marker = dir.filePath(QStringLiteral("started"));
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(UtilsLinux::startDetached(QStringLiteral("sh"),
+                                          {QStringLiteral("-c"), QStringLiteral("sleep 0.3; touch '%1'").arg(marker)}));
+        QVERIFY(t.elapsed() < 250);
+        QTRY_VERIFY(QFile::exists(marker));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot start")));
+        QVERIFY(!UtilsLinux::startDetached(QStringLiteral("/nonexistent/browser"), {}));
+    }
+
     void runProcessTimeOutKillsTheChild()
     {
         TestDataDir dir;
