@@ -144,7 +144,7 @@ void SettingsManager::backupSettings()
 void SettingsManager::dailySettingsBackup()
 {
     const bool on = g_dailyBackupSettings;
-    qCInfo(lcSettingsManager) << UtilsFunctions::instance()->getCurrentTime().toString(QStringLiteral("hh:mm:ss,zzz"))
+    qCInfo(lcSettingsManager).noquote() << UtilsFunctions::instance()->getCurrentTime().toString(QStringLiteral("hh:mm:ss,zzz"))
                               << "dailySettingsBackup()" << (on ? "true" : "false");
     if (SETTINGS_PATH.isEmpty())
         return; // folder not chosen yet: there is nothing to copy or to delete

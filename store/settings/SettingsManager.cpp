@@ -121,10 +121,14 @@ SettingsManager::SettingsManager()
     m_backupTimer = new QTimer(this);
     m_backupTimer->setInterval(kBackupIntervalMs);
     connect(m_backupTimer, &QTimer::timeout, this, &SettingsManager::dailySettingsBackup);
-    // Started through the event loop so that a store made on another thread
-    // still starts its timers on its own thread.
-    QMetaObject::invokeMethod(m_fileCheckTimer, qOverload<>(&QTimer::start), Qt::QueuedConnection);
-    QMetaObject::invokeMethod(m_backupTimer, qOverload<>(&QTimer::start), Qt::QueuedConnection);
+    if (QThread::currentThread() == thread()) {
+        m_fileCheckTimer->start();
+        m_backupTimer->start();
+    } else {
+        // Made on another thread: the timers start on the store's own thread.
+        QMetaObject::invokeMethod(m_fileCheckTimer, qOverload<>(&QTimer::start), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_backupTimer, qOverload<>(&QTimer::start), Qt::QueuedConnection);
+    }
 }
 
 SettingsManager::~SettingsManager()
@@ -153,12 +157,10 @@ qint64 SettingsManager::bytesAvailableFor(const QString &folder)
         return g_freeSpaceProbe(folder);
     // The settings folder of a new installation may not exist yet: its nearest
     // existing parent is on the same file system.
-    QDir dir(folder.isEmpty() ? QDir::currentPath() : folder);
-    while (!dir.exists() && !dir.isRoot()) {
-        if (!dir.cdUp())
-            break;
-    }
-    const QStorageInfo storage(dir.absolutePath());
+    QString existing = QDir::cleanPath(QDir(folder).absolutePath());
+    while (!QFileInfo(existing).isDir() && existing != QDir::rootPath())
+        existing = QFileInfo(existing).absolutePath();
+    const QStorageInfo storage(existing);
     return storage.isValid() ? storage.bytesAvailable() : -1;
 }
 
