@@ -67,3 +67,22 @@ inline bool writeRaw(const QString &path, const QByteArray &data)
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
 }
+
+// INI bytes of exactly `size` bytes (for size of 60 or more), with or without
+// the Common key of a real settings file; fill tells copies apart.
+inline QByteArray settingsBytes(int size, char fill = 'x', bool withCommon = true)
+{
+    QByteArray data(withCommon ? "[Common]\nDisplayWatcherInfo=false\n[Test]\nfiller=" : "[Other]\nsomething=1\n[Test]\nfiller=");
+    data += QByteArray(qMax(0, size - int(data.size()) - 1), fill);
+    data += '\n';
+    return data.left(size);
+}
+
+// The fill of a file written by settingsBytes, read back through the INI
+// parser (the start-up migrations add keys of their own); 0 when unreadable.
+inline char fillOf(const QString &path)
+{
+    const QSettings settings(path, QSettings::IniFormat);
+    const QString filler = settings.value(QStringLiteral("Test/filler")).toString();
+    return filler.isEmpty() ? char(0) : filler.at(0).toLatin1();
+}
