@@ -182,7 +182,7 @@ QVariant SettingsManager::load(SETTINGS_SAVE_TYPE type, const QVariant &defaultV
     }
     prepareSettings();
     const QString key = settingKey(type);
-    if (key.isEmpty() || type == PLAN)
+    if (key.isEmpty())
         return QVariant();
     QSettings settings(fileForType(type), QSettings::IniFormat);
     const QVariant value = settings.value(key);
@@ -203,7 +203,9 @@ void SettingsManager::save(SETTINGS_SAVE_TYPE type, const QVariant &value)
     if (!coach)
         restoreSettingsIfModified();
 
-    if (bytesAvailableFor(SETTINGS_PATH) < kMinimumFreeBytes) {
+    // -1: the file system could not be asked; the write itself will tell.
+    const qint64 available = bytesAvailableFor(SETTINGS_PATH);
+    if (available >= 0 && available < kMinimumFreeBytes) {
         qCCritical(lcSettingsManager) << "[SettingsManager::save] Less than 1MB available. Not saving.";
         return;
     }

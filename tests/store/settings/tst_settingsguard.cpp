@@ -178,9 +178,11 @@ private slots:
         const QByteArray copy = bytesOfSize(1000);
         QVERIFY(writeRaw(file(), copy));
         const QDateTime before = QDateTime::currentDateTime();
-        store()->backupSettings(); // the last-save stamp is now
+        store()->backupSettings(); // the last-save stamp falls between before and after
+        const QDateTime after = QDateTime::currentDateTime();
         QVERIFY(writeRaw(file(), bytesOfSize(1000, 'o')));
-        setModified(file(), before.addMSecs(afterMs));
+        // Measured from the side of the stamp that keeps the case exact on a slow machine.
+        setModified(file(), (afterMs <= 500 ? before : after).addMSecs(afterMs));
         QCOMPARE(store()->restoreSettingsIfModified(), restored);
         QCOMPARE(readAll(file()), restored ? copy : bytesOfSize(1000, 'o'));
         QCOMPARE(m_log->contains(QStringLiteral("Settings file has been externally modified:")), restored);

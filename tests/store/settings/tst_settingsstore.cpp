@@ -116,8 +116,6 @@ private slots:
         QCOMPARE(plans.toStringList(), QStringList{QStringLiteral("only|R^T^Y|plan")});
         QCOMPARE(store()->load(SettingsManager::PREDEFINED_APPS_HANDLERS).toStringList(),
                  QStringList{QStringLiteral("Browsers|A^S^D|1")});
-        // The single-plan type shares the key but nothing loads it.
-        QVERIFY(!store()->load(SettingsManager::PLAN).isValid());
     }
 
     void planListsKeepOrderAndSeparators()
