@@ -5,11 +5,13 @@
 #include "SettingsFiles.h"
 #include "SettingsState.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QSettings>
+#include <QThread>
 
 using namespace SettingsState;
 
@@ -55,6 +57,42 @@ bool copyIntoPlace(const QString &from, const QString &folder)
 {
     QDir().mkpath(folder);
     return SettingsFiles::copyAtomically(from, folder + SettingsManager::getSettingsFileName());
+}
+
+// A crash can leave the lock files of the INI layer behind. It takes an empty
+// one (the process died between creating and filling it) for a live lock until
+// it is 30 s old, and one that names our own pid (reused after a restart) for
+// a lock held by us: either would stall every write of that file for so long.
+void removeStaleLockFiles(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList names = dir.entryList({QStringLiteral("*.ini.lock")}, QDir::Files | QDir::Hidden);
+    QList<QFileInfo> empty;
+    for (const QString &name : names) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        if (file.size() == 0) {
+            empty << QFileInfo(path);
+            continue;
+        }
+        if (file.readLine().trimmed().toLongLong() == QCoreApplication::applicationPid()) {
+            file.close();
+            if (QFile::remove(path))
+                qCInfo(lcSettingsManager) << "Removed stale settings lock file:" << path;
+        }
+    }
+    if (empty.isEmpty())
+        return;
+    // A live process fills its lock file right after creating it.
+    QThread::msleep(100);
+    for (const QFileInfo &before : std::as_const(empty)) {
+        const QFileInfo now(before.filePath());
+        if (now.exists() && now.size() == 0 && now.lastModified() == before.lastModified()
+            && QFile::remove(now.filePath()))
+            qCInfo(lcSettingsManager) << "Removed stale settings lock file:" << now.filePath();
+    }
 }
 
 } // namespace
@@ -132,6 +170,8 @@ bool SettingsManager::initializeAndVerifyPaths()
         qCInfo(lcSettingsManager) << "Migrating parse file to user's app data path...";
         QFile::rename(sharedParse, userParse);
     }
+
+    removeStaleLockFiles(SETTINGS_PATH);
 
     qCInfo(lcSettingsManager) << "Final Settings Path Determined:" << SETTINGS_PATH;
     qCInfo(lcSettingsManager) << "Final Parse Path Determined:" << PARSE_PATH;

@@ -2,6 +2,7 @@
 #include "StoreTestEnv.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
 
@@ -195,6 +196,29 @@ private slots:
         put(file(), settingsBytes(2000, 'g'));
         QVERIFY(!store()->initializeAndVerifyPaths());
         QVERIFY(!m_log->contains(QStringLiteral("integrity check FAILED")));
+    }
+
+    void staleLockFilesOfACrashAreRemoved()
+    {
+        put(file(), settingsBytes(800, 'a'));
+        const QString emptyLock = file() + ".lock";
+        const QString ownPidLock = m_env->coachFile() + ".lock";
+        const QString otherLock = dir() + "/sync.ini.lock";
+        put(emptyLock, QByteArray());
+        put(ownPidLock, QByteArray::number(QCoreApplication::applicationPid()) + "\nZelmora\nhost\nid\n");
+        put(otherLock, "1\ninit\nhost\nid\n");
+        QVERIFY(!store()->initializeAndVerifyPaths());
+        QVERIFY(!QFileInfo::exists(emptyLock));
+        QVERIFY(!QFileInfo::exists(ownPidLock));
+        QVERIFY(QFileInfo::exists(otherLock)); // left to the lock's own stale test
+        QCOMPARE(m_log->count(QStringLiteral("Removed stale settings lock file:")), 2);
+
+        // Writes go through at once instead of waiting for the lock to age.
+        QElapsedTimer timer;
+        timer.start();
+        store()->save(SettingsManager::COMMON_FONT_SCALE, 2);
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(store()->load(SettingsManager::COMMON_FONT_SCALE).toInt(), 2);
     }
 
     void repairComesBeforeTheMigrations()

@@ -148,9 +148,15 @@ private slots:
             if (round % 5 == 4) {
                 QTest::qSleep(int(random.bounded(40)));
             } else {
-                QVERIFY2(waitFor("loaded "), "the child never loaded");
-                if (round % 2 == 0)
-                    QVERIFY2(waitFor("saved "), "the child never saved");
+                const bool loaded = waitFor("loaded ");
+                const bool saved = !loaded || round % 2 != 0 || waitFor("saved ");
+                if (!loaded || !saved) {
+                    child.kill();
+                    child.waitForFinished();
+                    qWarning("round %d, child output:\n%s\nchild log:\n%s", round, output.constData(),
+                             child.readAllStandardError().right(4000).constData());
+                    QFAIL(loaded ? "the child never saved" : "the child never loaded");
+                }
                 QTest::qSleep(1 + int(random.bounded(120)));
             }
             ::kill(pid_t(child.processId()), SIGKILL);
@@ -168,6 +174,8 @@ private slots:
             QCOMPARE(settings.status(), QSettings::NoError);
             QString why;
             const int onDisk = PlanListFixture::check(settings.value(QStringLiteral("Focus plan/Plans")).toStringList(), &why);
+            if (onDisk < lowest || onDisk > highest)
+                qWarning("round %d, child log:\n%s", round, child.readAllStandardError().right(4000).constData());
             QVERIFY2(onDisk >= lowest && onDisk <= highest,
                      qPrintable(QStringLiteral("round %1: on disk %2 (%3), expected %4 to %5").arg(round).arg(onDisk).arg(why).arg(lowest).arg(highest)));
         }
