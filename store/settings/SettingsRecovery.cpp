@@ -44,6 +44,22 @@ bool isUsablePersistentCopy(const QString &path)
     return SettingsFiles::isOwnRegularFile(path);
 }
 
+// The file holds the beginning of the persistent copy and less than all of it.
+bool isCutShortCopyOf(const QString &path, const QString &persistent)
+{
+    if (!isUsablePersistentCopy(persistent))
+        return false;
+    const qint64 size = SettingsFiles::fileSize(path);
+    const qint64 copySize = SettingsFiles::fileSize(persistent);
+    if (size < 0 || size >= copySize)
+        return false;
+    QFile file(path);
+    QFile copy(persistent);
+    if (!file.open(QIODevice::ReadOnly) || !copy.open(QIODevice::ReadOnly))
+        return false;
+    return copy.read(size) == file.readAll();
+}
+
 // Day folders of a backup folder, newest first.
 QStringList dailyCopyFolders(const QString &backupFolder)
 {
@@ -197,18 +213,16 @@ bool SettingsManager::repairDamagedSettingsFile()
         return false;
 
     const QString persistent = persistentBackupPath();
-    const bool persistentUsable = isUsablePersistentCopy(persistent) && isUsableCopy(persistent);
-    const qint64 persistentSize = persistentUsable ? SettingsFiles::fileSize(persistent) : 0;
 
     if (size > kDamageCheckSize && !looksLikeSettingsFile(path)) {
         qCWarning(lcSettingsManager).noquote()
             << "Settings integrity check FAILED: Common section keys missing (size:" << size << "). Attempting restore.";
-    } else if (size == 0 || (persistentUsable && size < persistentSize / 2)) {
-        // Emptied or cut short while the program was not running: the same
-        // test the running guard applies.
+    } else if (size == 0 || isCutShortCopyOf(path, persistent)) {
+        // Emptied, or cut off while the program was not running. A complete
+        // file that merely differs is left alone: it may be the program's own
+        // last write, made just before the persistent copy could follow.
         qCWarning(lcSettingsManager).noquote()
-            << "Settings integrity check FAILED: file is empty or significantly smaller than backup (size:" << size
-            << "). Attempting restore.";
+            << "Settings integrity check FAILED: file is empty or cut short (size:" << size << "). Attempting restore.";
     } else {
         return false;
     }

@@ -184,18 +184,22 @@ private slots:
 
     void cutShortWhileNotRunning()
     {
-        // Less than half of the persistent copy: what the running guard would undo.
-        put(userCopy(), settingsBytes(4000, 'b'));
-        put(file(), settingsBytes(1999, 'g'));
+        const QByteArray copy = settingsBytes(4000, 'b');
+        put(userCopy(), copy);
+        put(file(), copy.left(2500));
         QVERIFY(store()->initializeAndVerifyPaths());
+        QVERIFY(m_log->contains(QStringLiteral("file is empty or cut short")));
         QVERIFY(m_log->contains(QStringLiteral("Restored settings from .bak file:")));
         QCOMPARE(fillOf(file()), 'b');
 
+        // A complete but much smaller file may be the program's own last write,
+        // made just before a crash kept the copy from following: it stays.
         m_log->clear();
-        put(userCopy(), settingsBytes(4000, 'b'));
-        put(file(), settingsBytes(2000, 'g'));
+        put(userCopy(), copy);
+        put(file(), settingsBytes(1000, 'g'));
         QVERIFY(!store()->initializeAndVerifyPaths());
         QVERIFY(!m_log->contains(QStringLiteral("integrity check FAILED")));
+        QCOMPARE(fillOf(file()), 'g');
     }
 
     void staleLockFilesOfACrashAreRemoved()
