@@ -116,7 +116,6 @@ void UtilsFunctions::setCurrentDateTimeUtc(const QDateTime &instant)
     } else {
         m_currentDateTimeLocal = m_source->systemLocal();
     }
-    m_currentTimeZone = m_source->systemTimeZoneAbbreviation();
 }
 
 void UtilsFunctions::setInternalClock(bool on)

@@ -98,6 +98,14 @@ int main(int argc, char **argv)
     XFlush(d);
 
     bool announced = false;
+    if (iconic) {
+        // An iconic window is never mapped; a map request repeated below
+        // would restore it.
+        XSync(d, False);
+        std::printf("%lu\n", static_cast<unsigned long>(w));
+        std::fflush(stdout);
+        announced = true;
+    }
     const int fd = ConnectionNumber(d);
     for (;;) {
         // A map request made while the window manager is still starting can
