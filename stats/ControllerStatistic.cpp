@@ -185,9 +185,9 @@ void ControllerStatistic::setupStore()
 bool ControllerStatistic::ensureActivityTable()
 {
     QSqlQuery find(m_store);
-    find.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    const bool prepared = find.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"));
     find.addBindValue(kActivityTable);
-    if (!find.exec()) {
+    if (!prepared || !find.exec()) {
         qCCritical(lcStatistic) << "Cannot create table" << kActivityTable << find.lastError().text();
         return false;
     }
@@ -312,9 +312,9 @@ void ControllerStatistic::cleanupActivityData()
     if (!markerExists(kOffsetMarker)) {
         const int minutes = systemOffsetMinutes();
         QSqlQuery q(m_store);
-        q.prepare(QStringLiteral("UPDATE activity SET timeOffset = ? WHERE timeOffset = 0 OR timeOffset IS NULL"));
+        const bool prepared = q.prepare(QStringLiteral("UPDATE activity SET timeOffset = ? WHERE timeOffset = 0 OR timeOffset IS NULL"));
         q.addBindValue(minutes);
-        if (!q.exec()) {
+        if (!prepared || !q.exec()) {
             qCCritical(lcStatistic).noquote() << "Failed to backfill timeOffset:" << q.lastError().text();
         } else if (q.numRowsAffected() > 0) {
             qCInfo(lcStatistic) << "Backfilled timeOffset =" << minutes << "on" << q.numRowsAffected() << "rows.";
@@ -477,10 +477,10 @@ bool ControllerStatistic::deleteHistory(const QString &name)
     if (!m_store.isValid() || !m_store.isOpen())
         return false;
     QSqlQuery q(m_store);
-    q.prepare(QStringLiteral("DELETE FROM activity WHERE appName = ? OR website = ?"));
+    const bool prepared = q.prepare(QStringLiteral("DELETE FROM activity WHERE appName = ? OR website = ?"));
     q.addBindValue(name);
     q.addBindValue(name);
-    if (!q.exec()) {
+    if (!prepared || !q.exec()) {
         qCCritical(lcStatistic).noquote() << "Cannot execute delete query: " + q.lastError().text();
         return false;
     }
@@ -689,12 +689,12 @@ void ControllerStatistic::updateHistoryTargets()
     {
         QSqlQuery q(m_store);
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT startedAt, website, appName, focusedTime FROM activity "
+        const bool prepared = q.prepare(QStringLiteral("SELECT startedAt, website, appName, focusedTime FROM activity "
                                  "WHERE startedAt >= ? AND startedAt < ? AND focusedTime >= ? ORDER BY startedAt LIMIT 1"));
         q.addBindValue(rangeStart);
         q.addBindValue(rangeEnd);
         q.addBindValue(kFirstActivityMinSeconds);
-        if (!q.exec()) {
+        if (!prepared || !q.exec()) {
             qCCritical(lcStatistic) << "[FAIL] First significant activity query failed:" << q.lastError().text();
         } else if (q.next()) {
             const qint64 started = q.value(0).toLongLong();
@@ -719,11 +719,11 @@ void ControllerStatistic::updateHistoryTargets()
     {
         QSqlQuery q(m_store);
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT startedAt FROM activity WHERE startedAt >= ? AND startedAt < ? "
+        const bool prepared = q.prepare(QStringLiteral("SELECT startedAt FROM activity WHERE startedAt >= ? AND startedAt < ? "
                                  "AND focusedTime > 0 ORDER BY startedAt DESC LIMIT 1"));
         q.addBindValue(rangeStart);
         q.addBindValue(rangeEnd);
-        if (!q.exec())
+        if (!prepared || !q.exec())
             qCCritical(lcStatistic) << "[FAIL] Last activity query failed:" << q.lastError().text();
         else if (q.next())
             m_lastActivityTimestamp = q.value(0).toLongLong() * 1000;
@@ -735,13 +735,13 @@ void ControllerStatistic::updateHistoryTargets()
     {
         QSqlQuery q(m_store);
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT date(startedAt - ?, 'unixepoch', 'localtime') AS day, SUM(focusedTime), "
+        const bool prepared = q.prepare(QStringLiteral("SELECT date(startedAt - ?, 'unixepoch', 'localtime') AS day, SUM(focusedTime), "
                                  "SUM(visibleTime) FROM activity WHERE startedAt >= ? AND startedAt < ? "
                                  "AND focusedTime > 0 GROUP BY day ORDER BY day"));
         q.addBindValue(qint64(hour) * 3600);
         q.addBindValue(rangeStart);
         q.addBindValue(rangeEnd);
-        if (!q.exec()) {
+        if (!prepared || !q.exec()) {
             qCCritical(lcStatistic) << "[FAIL] Daily totals query failed:" << q.lastError().text();
         } else {
             while (q.next()) {
@@ -763,12 +763,12 @@ void ControllerStatistic::updateHistoryTargets()
     {
         QSqlQuery q(m_store);
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT website, SUM(focusedTime), SUM(visibleTime), COUNT(*) FROM activity "
+        const bool prepared = q.prepare(QStringLiteral("SELECT website, SUM(focusedTime), SUM(visibleTime), COUNT(*) FROM activity "
                                  "WHERE startedAt >= ? AND startedAt < ? AND website IS NOT NULL AND website <> '' "
                                  "AND website <> ' ' GROUP BY website"));
         q.addBindValue(rangeStart);
         q.addBindValue(rangeEnd);
-        if (!q.exec()) {
+        if (!prepared || !q.exec()) {
             qCCritical(lcStatistic) << "[FAIL] Website history query failed:" << q.lastError().text();
         } else {
             while (q.next()) {
@@ -783,12 +783,12 @@ void ControllerStatistic::updateHistoryTargets()
     {
         QSqlQuery q(m_store);
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT appName, SUM(focusedTime), SUM(visibleTime), COUNT(*) FROM activity "
+        const bool prepared = q.prepare(QStringLiteral("SELECT appName, SUM(focusedTime), SUM(visibleTime), COUNT(*) FROM activity "
                                  "WHERE startedAt >= ? AND startedAt < ? AND (website IS NULL OR website = '' "
                                  "OR website = ' ') GROUP BY appName"));
         q.addBindValue(rangeStart);
         q.addBindValue(rangeEnd);
-        if (!q.exec()) {
+        if (!prepared || !q.exec()) {
             qCCritical(lcStatistic) << "[FAIL] App history query failed:" << q.lastError().text();
         } else {
             while (q.next()) {

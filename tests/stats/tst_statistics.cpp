@@ -1,0 +1,156 @@
+#include "StatsFixture.h"
+#include "stats/ControllerStatistic.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TestStatistics : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<StatsFixture> m_fx;
+    QDateTime at(int day, int hour, int minute = 0) const
+    {
+        return QDateTime(QDate(2026, 12, day), QTime(hour, minute), Qt::UTC);
+    }
+    static QMap<QString, QList<int>> figures(const ControllerStatistic &stat)
+    {
+        QMap<QString, QList<int>> m;
+        for (const StatisticTarget *t : stat.historyAllTargets())
+            m.insert(t->name(), {t->focusTime(), t->visibleTime(), t->launches(), t->blocks()});
+        return m;
+    }
+
+private slots:
+    void init() { m_fx = std::make_unique<StatsFixture>(); }
+    void cleanup() { m_fx.reset(); }
+
+    void construction()
+    {
+        m_fx->clock->setUtc(at(15, 2));
+        m_fx->clock->setDayStartHour(4);
+        ControllerStatistic stat;
+        QCOMPARE(stat.objectName(), QStringLiteral("controllerStatistic"));
+        QCOMPARE(stat.historyFrom(), QStringLiteral("20261214"));
+        QCOMPARE(stat.historyTo(), QStringLiteral("20261214"));
+        QCOMPARE(stat.historyText(), QStringLiteral("Today: Mon 14 December"));
+        QCOMPARE(stat.firstActivityTimestamp(), -1);
+        QVERIFY(!stat.isHistoryTimerRunning());
+    }
+
+    void rangeSetters()
+    {
+        ControllerStatistic stat;
+        QSignalSpy dates(&stat, &ControllerStatistic::historyDatesChanged);
+        stat.setHistoryTo(QStringLiteral("20261215"));
+        QCOMPARE(dates.count(), 0); // unchanged value
+        stat.setHistoryFrom(QStringLiteral("20261220"));
+        QCOMPARE(stat.historyTo(), QStringLiteral("20261220"));
+        stat.setHistoryTo(QStringLiteral("20261201"));
+        QCOMPARE(stat.historyFrom(), QStringLiteral("20261201"));
+        stat.setHistoryFrom(QStringLiteral("garbage"));
+        QCOMPARE(stat.historyTo(), QStringLiteral("20261201"));
+        stat.setHistoryText(QStringLiteral("Last week"));
+        stat.setHistoryText(QStringLiteral("Last week"));
+        QCOMPARE(dates.count(), 4);
+    }
+
+    void totalsPerDayAndTarget()
+    {
+        ControllerStatistic stat;
+        m_fx->clock->setDayStartHour(4);
+        stat.saveLocalActivity(makeActivity(at(6, 2), "Chrome", "a.com", 30, 10));   // plan day 5th
+        stat.saveLocalActivity(makeActivity(at(5, 23, 30), "Chrome", "a.com", 5400, 6000)); // lasts past midnight
+        stat.saveLocalActivity(makeActivity(at(6, 9), "Firefox", "a.com", 8, 100));
+        stat.saveLocalActivity(makeActivity(at(6, 10), "Editor", QString(), 100, 50));
+        stat.saveLocalActivity(makeActivity(at(6, 11), "Editor", " ", 0, 20));     // no focus: counts as a launch
+        stat.saveLocalActivity(makeActivity(at(6, 12), "Chrome", "Editor", 40));     // site named like an app
+        stat.saveLocalActivity(makeActivity(at(6, 13), " ", QString(), 7));          // no target, in the totals
+        stat.saveLocalActivity(makeActivity(at(4, 5), "Old", QString(), 999));       // outside the range
+        stat.setHistoryFrom(QStringLiteral("20261205"));
+        stat.setHistoryTo(QStringLiteral("20261206"));
+        stat.setHistoryText(QStringLiteral("Custom"));
+
+        QSignalSpy targets(&stat, &ControllerStatistic::historyTargetsChanged);
+        QSignalSpy dates(&stat, &ControllerStatistic::historyDatesChanged);
+        QSignalSpy daily(&stat, &ControllerStatistic::dailyTotalsChanged);
+        stat.updateHistoryTargets();
+        QMap<QString, QList<int>> expected;
+        expected.insert("a.com", {5438, 6110, 3, 0});
+        expected.insert("Editor", {100, 100, 2, 0}); // the application wins over the site
+        QCOMPARE(figures(stat), expected);
+        QCOMPARE(stat.firstActivityTimestamp(), at(5, 23, 30).toMSecsSinceEpoch());
+        QCOMPARE(stat.lastActivityTimestamp(), at(6, 13).toMSecsSinceEpoch());
+        const QVariantList days = stat.dailyTotals();
+        QCOMPARE(days.size(), 2);
+        QCOMPARE(days.at(0).toMap().value("date").toString(), QStringLiteral("2026-12-05"));
+        QCOMPARE(days.at(0).toMap().value("focusTime").toInt(), 5430);
+        QCOMPARE(days.at(0).toMap().value("visibleTime").toInt(), 6010);
+        QCOMPARE(days.at(1).toMap().value("date").toString(), QStringLiteral("2026-12-06"));
+        QCOMPARE(days.at(1).toMap().value("focusTime").toInt(), 155);
+
+        stat.updateHistoryTargets();
+        QCOMPARE(targets.count(), 2);
+        QCOMPARE(dates.count(), 2);
+        QCOMPARE(daily.count(), 1); // unchanged totals are not announced again
+        stat.incBlocks(QStringLiteral("Editor"));
+        QCOMPARE(figures(stat).value("Editor").at(3), 0);
+    }
+
+    void firstActivityNeedsTenSeconds()
+    {
+        ControllerStatistic stat;
+        stat.saveLocalActivity(makeActivity(at(15, 8), "A", QString(), 9));
+        stat.saveLocalActivity(makeActivity(at(15, 9), "B", QString(), 3));
+        stat.updateHistoryTargets();
+        QCOMPARE(stat.firstActivityTimestamp(), -1);
+        QCOMPARE(stat.lastActivityTimestamp(), at(15, 9).toMSecsSinceEpoch());
+    }
+
+    void viewsAndTimer()
+    {
+        ControllerStatistic stat;
+        QSignalSpy targets(&stat, &ControllerStatistic::historyTargetsChanged);
+        stat.registerStatisticsView();
+        QCOMPARE(targets.count(), 1); // first view refreshes at once
+        stat.registerStatisticsView();
+        QCOMPARE(targets.count(), 1);
+        stat.unregisterStatisticsView();
+        QVERIFY(stat.isHistoryTimerRunning());
+        stat.setUiGloballyVisible(false);
+        QVERIFY(!stat.isHistoryTimerRunning());
+        stat.setUiGloballyVisible(true);
+        QVERIFY(stat.isHistoryTimerRunning());
+        QCOMPARE(targets.count(), 1); // no refresh until the first tick
+        QVERIFY(targets.wait(1500));
+        stat.unregisterStatisticsView();
+        stat.unregisterStatisticsView();
+        QCOMPARE(stat.activeViewCount(), 0);
+        QVERIFY(!stat.isHistoryTimerRunning());
+    }
+
+    void dayRollover_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("fromAfter");
+        QTest::newRow("today follows") << "Today: Tue 15 December" << "20261216";
+        QTest::newRow("custom stays") << "Yesterday" << "20261215";
+    }
+    void dayRollover()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, fromAfter);
+        ControllerStatistic stat;
+        stat.setHistoryText(caption);
+        m_fx->clock->setUtc(at(16, 0, 30));
+        stat.updateHistoryTargets();
+        QCOMPARE(stat.historyFrom(), fromAfter);
+        QCOMPARE(stat.historyTo(), fromAfter);
+        if (caption.startsWith("Today"))
+            QCOMPARE(stat.historyText(), QStringLiteral("Today: Wed 16 December"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStatistics)
+#include "tst_statistics.moc"
