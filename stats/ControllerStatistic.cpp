@@ -11,7 +11,11 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QHash>
+#include <QSqlDriver>
 #include <QVariantMap>
+
+#include <sqlite3.h>
 
 Q_LOGGING_CATEGORY(lcStatistic, "Zelmora.Controllers.Statistic")
 
@@ -730,28 +734,47 @@ void ControllerStatistic::updateHistoryTargets()
     }
     emit historyDatesChanged();
 
-    // Daily totals
-    QVariantList daily;
-    {
-        QSqlQuery q(m_store);
-        q.setForwardOnly(true);
-        const bool prepared = q.prepare(QStringLiteral("SELECT date(startedAt - ?, 'unixepoch', 'localtime') AS day, SUM(focusedTime), "
-                                 "SUM(visibleTime) FROM activity WHERE startedAt >= ? AND startedAt < ? "
-                                 "AND focusedTime > 0 GROUP BY day ORDER BY day"));
-        q.addBindValue(qint64(hour) * 3600);
-        q.addBindValue(rangeStart);
-        q.addBindValue(rangeEnd);
-        if (!prepared || !q.exec()) {
-            qCCritical(lcStatistic) << "[FAIL] Daily totals query failed:" << q.lastError().text();
-        } else {
-            while (q.next()) {
-                QVariantMap m;
-                m.insert(QStringLiteral("date"), q.value(0).toString());
-                m.insert(QStringLiteral("focusTime"), q.value(1).toInt());
-                m.insert(QStringLiteral("visibleTime"), q.value(2).toInt());
-                daily.append(m);
+    // Daily totals, website targets and application targets in one pass over
+    // the range through the covering index; the same figures as grouping by
+    // plan day, by website and by application in three queries, at a third of the cost.
+    struct Sums { qint64 focused = 0; qint64 visible = 0; int count = 0; };
+    QMap<QDate, Sums> days;
+    QHash<QByteArray, Sums> sites;
+    QHash<QByteArray, Sums> apps;
+    QString passError;
+    if (!scanRange(rangeStart, rangeEnd, [&](qint64 started, const char *app, int appLen, const char *site,
+                                             int siteLen, bool siteNull, qint64 focused, qint64 visible) {
+            const bool isSite = !siteNull && siteLen > 0 && !(siteLen == 1 && site[0] == ' ');
+            QHash<QByteArray, Sums> &bucket = isSite ? sites : apps;
+            const QByteArray raw = isSite ? QByteArray::fromRawData(site, siteLen) : QByteArray::fromRawData(app, appLen);
+            auto it = bucket.find(raw);
+            if (it == bucket.end())
+                it = bucket.insert(QByteArray(raw.constData(), raw.size()), Sums());
+            it->focused += focused;
+            it->visible += visible;
+            ++it->count;
+            if (focused > 0) {
+                Sums &d = days[planDayOf(started, hour)];
+                d.focused += focused;
+                d.visible += visible;
             }
-        }
+        }, &passError)) {
+        qCCritical(lcStatistic) << "[FAIL] Daily totals query failed:" << passError;
+        qCCritical(lcStatistic) << "[FAIL] Website history query failed:" << passError;
+        qCCritical(lcStatistic) << "[FAIL] App history query failed:" << passError;
+        days.clear();
+        sites.clear();
+        apps.clear();
+    }
+
+    QVariantList daily;
+    daily.reserve(days.size());
+    for (auto it = days.cbegin(); it != days.cend(); ++it) {
+        QVariantMap m;
+        m.insert(QStringLiteral("date"), it.key().toString(QStringLiteral("yyyy-MM-dd")));
+        m.insert(QStringLiteral("focusTime"), int(it->focused));
+        m.insert(QStringLiteral("visibleTime"), int(it->visible));
+        daily.append(m);
     }
     if (daily != m_dailyTotals) {
         m_dailyTotals = daily;
@@ -760,56 +783,86 @@ void ControllerStatistic::updateHistoryTargets()
 
     const int dayNumber = int(fromDate.toJulianDay());
     QMap<QString, StatisticTarget *> byName;
-    {
-        QSqlQuery q(m_store);
-        q.setForwardOnly(true);
-        const bool prepared = q.prepare(QStringLiteral("SELECT website, SUM(focusedTime), SUM(visibleTime), COUNT(*) FROM activity "
-                                 "WHERE startedAt >= ? AND startedAt < ? AND website IS NOT NULL AND website <> '' "
-                                 "AND website <> ' ' GROUP BY website"));
-        q.addBindValue(rangeStart);
-        q.addBindValue(rangeEnd);
-        if (!prepared || !q.exec()) {
-            qCCritical(lcStatistic) << "[FAIL] Website history query failed:" << q.lastError().text();
-        } else {
-            while (q.next()) {
-                const QString name = q.value(0).toString();
-                const int focused = q.value(1).toInt();
-                const int visible = q.value(2).toInt();
-                byName.insert(name, new StatisticTarget(name, dayNumber, QString(), QString(), focused,
-                                                        qMax(focused, visible), q.value(3).toInt(), 0, true, this));
-            }
-        }
+    for (auto it = sites.cbegin(); it != sites.cend(); ++it) {
+        const QString name = QString::fromUtf8(it.key());
+        const int focused = int(it->focused);
+        byName.insert(name, new StatisticTarget(name, dayNumber, QString(), QString(), focused,
+                                                qMax(focused, int(it->visible)), it->count, 0, true, this));
     }
-    {
-        QSqlQuery q(m_store);
-        q.setForwardOnly(true);
-        const bool prepared = q.prepare(QStringLiteral("SELECT appName, SUM(focusedTime), SUM(visibleTime), COUNT(*) FROM activity "
-                                 "WHERE startedAt >= ? AND startedAt < ? AND (website IS NULL OR website = '' "
-                                 "OR website = ' ') GROUP BY appName"));
-        q.addBindValue(rangeStart);
-        q.addBindValue(rangeEnd);
-        if (!prepared || !q.exec()) {
-            qCCritical(lcStatistic) << "[FAIL] App history query failed:" << q.lastError().text();
-        } else {
-            while (q.next()) {
-                const QString name = q.value(0).toString();
-                if (isBlankSite(name))
-                    continue;
-                const int focused = q.value(1).toInt();
-                const int visible = q.value(2).toInt();
-                auto *target = new StatisticTarget(name, dayNumber, QString(), QString(), focused,
-                                                   qMax(focused, visible), q.value(3).toInt(), 0, false, this);
-                if (StatisticTarget *site = byName.value(name))
-                    delete site;
-                byName.insert(name, target);
-            }
-        }
+    for (auto it = apps.cbegin(); it != apps.cend(); ++it) {
+        const QString name = QString::fromUtf8(it.key());
+        if (isBlankSite(name))
+            continue;
+        const int focused = int(it->focused);
+        auto *target = new StatisticTarget(name, dayNumber, QString(), QString(), focused,
+                                           qMax(focused, int(it->visible)), it->count, 0, false, this);
+        if (StatisticTarget *site = byName.value(name))
+            delete site;
+        byName.insert(name, target);
     }
 
     qDeleteAll(m_historyAllTargets);
     m_historyAllTargets = byName.values();
     qCDebug(lcStatistic) << "[4] Created" << m_historyAllTargets.size() << "final StatisticTarget objects.";
     emit historyTargetsChanged();
+}
+
+QDate ControllerStatistic::planDayOf(qint64 started, int hour)
+{
+    // Sessions come in start order, so the bounds of the last day answer most rows.
+    if (started < m_dayCacheFrom || started >= m_dayCacheTo || hour != m_dayCacheHour) {
+        const qint64 shift = qint64(hour) * 3600;
+        m_dayCacheDay = QDateTime::fromSecsSinceEpoch(started - shift, Qt::LocalTime).date();
+        m_dayCacheFrom = QDateTime(m_dayCacheDay, QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch() + shift;
+        m_dayCacheTo = QDateTime(m_dayCacheDay.addDays(1), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch() + shift;
+        m_dayCacheHour = hour;
+        if (started < m_dayCacheFrom || started >= m_dayCacheTo) { // an odd zone change: no caching
+            m_dayCacheFrom = started;
+            m_dayCacheTo = started;
+        }
+    }
+    return m_dayCacheDay;
+}
+
+bool ControllerStatistic::scanRange(qint64 from, qint64 to, const RowVisitor &visit, QString *error)
+{
+    if (!m_store.isOpen()) {
+        *error = QStringLiteral("Database is not open");
+        return false;
+    }
+    const QVariant handle = m_store.driver()->handle();
+    sqlite3 *db = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+                      ? *static_cast<sqlite3 *const *>(handle.constData())
+                      : nullptr;
+    if (!db) {
+        *error = QStringLiteral("No SQLite handle");
+        return false;
+    }
+    sqlite3_stmt *stmt = nullptr;
+    static const char sql[] = "SELECT startedAt, appName, website, focusedTime, visibleTime FROM activity "
+                              "WHERE startedAt >= ?1 AND startedAt < ?2";
+    if (sqlite3_prepare_v2(db, sql, int(sizeof(sql)), &stmt, nullptr) != SQLITE_OK) {
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(stmt);
+        return false;
+    }
+    sqlite3_bind_int64(stmt, 1, from);
+    sqlite3_bind_int64(stmt, 2, to);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto *app = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1));
+        const int appLen = sqlite3_column_bytes(stmt, 1);
+        const bool siteNull = sqlite3_column_type(stmt, 2) == SQLITE_NULL;
+        const auto *site = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 2));
+        const int siteLen = sqlite3_column_bytes(stmt, 2);
+        visit(sqlite3_column_int64(stmt, 0), app ? app : "", appLen, site ? site : "", siteLen, siteNull,
+              sqlite3_column_int64(stmt, 3), sqlite3_column_int64(stmt, 4));
+    }
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok)
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(stmt);
+    return ok;
 }
 
 void ControllerStatistic::incBlocks(const QString &name)

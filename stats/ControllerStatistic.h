@@ -15,6 +15,7 @@
 #include <QVariantList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcStatistic)
@@ -107,6 +108,10 @@ private slots:
 
 private:
     void updateTimerState();
+    using RowVisitor = std::function<void(qint64 started, const char *app, int appLen, const char *site, int siteLen,
+                                          bool siteNull, qint64 focused, qint64 visible)>;
+    bool scanRange(qint64 from, qint64 to, const RowVisitor &visit, QString *error);
+    QDate planDayOf(qint64 started, int hour);
     bool ensureActivityTable();
     void fixZombieEndedAt();
     QSqlQuery *savedQuery(std::unique_ptr<QSqlQuery> &slot, const char *sql);
@@ -133,4 +138,8 @@ private:
     std::unique_ptr<QSqlQuery> m_insertQuery;
     std::unique_ptr<QSqlQuery> m_todayQuery;
     QString m_lastPrepareError;
+    qint64 m_dayCacheFrom = 0;
+    qint64 m_dayCacheTo = 0;
+    int m_dayCacheHour = -1;
+    QDate m_dayCacheDay;
 };

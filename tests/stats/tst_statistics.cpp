@@ -1,7 +1,9 @@
 #include "StatsFixture.h"
 #include "stats/ControllerStatistic.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 
 class TestStatistics : public QObject
@@ -96,6 +98,77 @@ private slots:
         QCOMPARE(daily.count(), 1); // unchanged totals are not announced again
         stat.incBlocks(QStringLiteral("Editor"));
         QCOMPARE(figures(stat).value("Editor").at(3), 0);
+    }
+
+    // The refresh's figures against the plain grouped queries that define them.
+    void matchesGroupedQueries_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<int>("dayStartHour");
+        QTest::newRow("UTC, 4 h") << QByteArray("UTC") << 4;
+        QTest::newRow("Berlin over the clock change, 0 h") << QByteArray("Europe/Berlin") << 0;
+        QTest::newRow("Berlin over the clock change, 5 h") << QByteArray("Europe/Berlin") << 5;
+        QTest::newRow("Kathmandu, 3 h") << QByteArray("Asia/Kathmandu") << 3;
+    }
+    void matchesGroupedQueries()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(int, dayStartHour);
+        qputenv("TZ", zone);
+        tzset();
+        ControllerStatistic stat;
+        m_fx->clock->setDayStartHour(dayStartHour);
+        QRandomGenerator rng(7);
+        const QStringList sites{"a.com", "b.org", "", " ", "Editor", QString()};
+        const QStringList apps{"Chrome", "Editor", "Term", "", " "};
+        const QDateTime begin(QDate(2026, 3, 25), QTime(0, 0), Qt::UTC);
+        for (int i = 0; i < 3000; ++i) {
+            ActivityInfo a = makeActivity(begin.addSecs(i * 257), apps.at(rng.bounded(apps.size())),
+                                          sites.at(rng.bounded(sites.size())), int(rng.bounded(-5, 300)),
+                                          int(rng.bounded(0, 400)));
+            QVERIFY(stat.saveLocalActivity(a));
+        }
+        stat.setHistoryText(QStringLiteral("Custom"));
+        stat.setHistoryTo(QStringLiteral("20260402"));
+        stat.setHistoryFrom(QStringLiteral("20260326"));
+        stat.updateHistoryTargets();
+
+        const auto bound = [&](const QDate &d) {
+            return QDateTime(d, QTime(dayStartHour, 0), Qt::LocalTime).toSecsSinceEpoch();
+        };
+        const qint64 from = bound(QDate(2026, 3, 26));
+        const qint64 to = bound(QDate(2026, 4, 3));
+        QVariantList daily;
+        QSqlQuery q(stat.store());
+        q.prepare("SELECT date(startedAt - ?, 'unixepoch', 'localtime') AS day, SUM(focusedTime), SUM(visibleTime) "
+                  "FROM activity WHERE startedAt >= ? AND startedAt < ? AND focusedTime > 0 GROUP BY day ORDER BY day");
+        q.addBindValue(dayStartHour * 3600);
+        q.addBindValue(from);
+        q.addBindValue(to);
+        QVERIFY(q.exec());
+        while (q.next())
+            daily.append(QVariantMap{{"date", q.value(0).toString()}, {"focusTime", q.value(1).toInt()},
+                                     {"visibleTime", q.value(2).toInt()}});
+        QCOMPARE(stat.dailyTotals(), daily);
+        QCOMPARE(daily.size(), 8);
+
+        QMap<QString, QList<int>> expected;
+        for (const char *sql : {"SELECT website, SUM(focusedTime), SUM(visibleTime), COUNT(*) FROM activity WHERE "
+                                "startedAt >= ? AND startedAt < ? AND website IS NOT NULL AND website <> '' AND "
+                                "website <> ' ' GROUP BY website",
+                                "SELECT appName, SUM(focusedTime), SUM(visibleTime), COUNT(*) FROM activity WHERE "
+                                "startedAt >= ? AND startedAt < ? AND (website IS NULL OR website = '' OR "
+                                "website = ' ') AND appName <> '' AND appName <> ' ' GROUP BY appName"}) {
+            q.prepare(sql);
+            q.addBindValue(from);
+            q.addBindValue(to);
+            QVERIFY(q.exec());
+            while (q.next())
+                expected.insert(q.value(0).toString(), {q.value(1).toInt(), qMax(q.value(1).toInt(), q.value(2).toInt()),
+                                                        q.value(3).toInt(), 0});
+        }
+        QCOMPARE(figures(stat), expected);
+        QCOMPARE(expected.size(), 5); // a.com, b.org, Chrome, Editor, Term
     }
 
     void firstActivityNeedsTenSeconds()
