@@ -27,10 +27,23 @@ const QString kZombieMarker = QStringLiteral("fixZombieEndedAt.done");
 const QString kOffsetMarker = QStringLiteral(".timeoffset_backfill_done");
 constexpr int kFirstActivityMinSeconds = 10;
 
-// Covers the range reads of the statistics and today's total, and lets the
-// start-up de-duplication group without sorting.
-const char kRangeIndexSql[] =
-    "CREATE INDEX IF NOT EXISTS activity_range_idx ON activity (startedAt, appName, website, focusedTime, visibleTime)";
+// Read paths: the range index covers the statistics and today's total and lets
+// the start-up de-duplication group without sorting. The partial indexes hold
+// only the rows that a start-up repair step would change (normally none), so
+// those steps no longer scan the whole table at every start.
+const char *const kIndexSql[] = {
+    "CREATE INDEX IF NOT EXISTS activity_range_idx ON activity (startedAt, appName, website, focusedTime, visibleTime)",
+    "CREATE INDEX IF NOT EXISTS activity_fsext_idx ON activity (website) "
+    "WHERE website LIKE 'filesystem:chrome-extension://%/%'",
+    "CREATE INDEX IF NOT EXISTS activity_ext_idx ON activity (website) WHERE website LIKE 'chrome-extension://%/%'",
+    "CREATE INDEX IF NOT EXISTS activity_mozext_idx ON activity (website) WHERE website LIKE 'moz-extension://%/%'",
+    "CREATE INDEX IF NOT EXISTS activity_junk_idx ON activity (website) "
+    "WHERE website LIKE 'file:///%' OR website LIKE 'blob:%'",
+    "CREATE INDEX IF NOT EXISTS activity_overfocus_idx ON activity (startedAt) "
+    "WHERE endedAt > startedAt AND focusedTime > endedAt - startedAt",
+    "CREATE INDEX IF NOT EXISTS activity_negative_idx ON activity (startedAt) "
+    "WHERE focusedTime < 0 OR visibleTime < 0 OR meetingTime < 0",
+};
 
 QVariant textOrNull(const QString &s)
 {
@@ -180,8 +193,10 @@ void ControllerStatistic::setupStore()
 
     if (ensureActivityTable()) {
         QSqlQuery q(m_store);
-        if (!q.exec(QString::fromLatin1(kRangeIndexSql)))
-            qCCritical(lcStatistic) << "Cannot create index on" << kActivityTable << q.lastError().text();
+        for (const char *sql : kIndexSql) {
+            if (!q.exec(QString::fromLatin1(sql)))
+                qCCritical(lcStatistic) << "Cannot create index on" << kActivityTable << q.lastError().text();
+        }
     }
     cleanupActivityData();
 }
