@@ -188,7 +188,7 @@ void ControllerStatistic::setupStore()
     {
         QSqlQuery q(m_store);
         if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS exclusions (name TEXT NOT NULL UNIQUE)")))
-            qCCritical(lcStatistic) << "Cannot create table" << kExclusionsTable << m_store.lastError().text();
+            qCCritical(lcStatistic) << "Cannot create table" << kExclusionsTable << q.lastError().text();
     }
 
     if (ensureActivityTable()) {
@@ -487,6 +487,10 @@ QStringList ControllerStatistic::readRecentWebsites()
             seen.insert(site);
             result.append(site);
         }
+    }
+    if (result.size() < limit && q.lastError().isValid()) { // a read that broke off half-way
+        qCCritical(lcStatistic) << "Failed to query for recent websites:" << q.lastError().text();
+        return QStringList();
     }
     return result;
 }
