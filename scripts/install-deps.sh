@@ -21,6 +21,8 @@ PACKAGES=(
   dbus dbus-x11 procps
   # benchmarks
   libbenchmark-dev
+  # activity store: the statistics read activity.db through SQLite's own interface
+  libsqlite3-dev
 )
 
 missing=()

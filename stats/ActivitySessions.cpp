@@ -1,0 +1,198 @@
+#include "ActivitySessions.h"
+
+#include "platform/base/ClockSource.h"
+#include "platform/base/UtilsFunctions.h"
+#include "stats/ControllerStatistic.h"
+
+#include <QSet>
+
+Q_LOGGING_CATEGORY(lcActivitySessions, "Zelmora.Main.ActivitySessions")
+
+namespace {
+constexpr int kMinSessionSeconds = 4;
+constexpr int kIdleEndSeconds = 300;
+constexpr int kSiteCacheSize = 100;
+const QString kKeySeparator = QStringLiteral("||");
+
+int systemOffsetMinutes()
+{
+    ClockSource *source = UtilsFunctions::instance()->clockSource();
+    const int secs = source ? source->systemOffsetFromUtc() : QDateTime::currentDateTime().offsetFromUtc();
+    return secs / 60;
+}
+} // namespace
+
+ActivitySessions::ActivitySessions(WindowTable *windows, ControllerStatistic *statistic, QObject *parent)
+    : QObject(parent)
+    , m_windows(windows)
+    , m_statistic(statistic)
+{
+}
+
+const QStringList &ActivitySessions::pipTitles()
+{
+    static const QStringList titles{QStringLiteral("Picture-in-picture"), QStringLiteral("Picture-in-Picture"),
+                                    QStringLiteral("Picture in picture"), QStringLiteral("Picture in Picture")};
+    return titles;
+}
+
+void ActivitySessions::saveActivity(WindowInfoData &info, bool purge, bool savePrev, bool toCloud, const QString &reason)
+{
+    const bool upload = toCloud && m_cloud->enterpriseTracking() && !m_cloud->username().isEmpty();
+    if (!upload && !m_saveActivityLocal)
+        return;
+    if (!info.sessionStart.isValid() || !m_isWorkingTime())
+        return;
+
+    const bool browser = info.processType == WindowInfoData::BROWSER;
+    const QString &app = savePrev ? info.prevAppName : info.appName;
+    const QString &site = savePrev ? info.prevWebsite : info.website;
+    const QString key = browser ? app + kKeySeparator + site : app;
+    const bool keyComplete = browser ? (!app.isEmpty() && !site.isEmpty()) : !app.isEmpty();
+    if (!keyComplete && !purge)
+        return;
+
+    QList<WindowInfoData *> members;
+    QString sessionId;
+    QDateTime start;
+    if (m_windows) {
+        for (auto it = m_windows->begin(); it != m_windows->end(); ++it) {
+            WindowInfoData &rec = it.value();
+            QString recKey;
+            if (&rec == &info) {
+                recKey = key;
+            } else {
+                recKey = rec.appName;
+                if (rec.processType == WindowInfoData::BROWSER)
+                    recKey += kKeySeparator + (savePrev ? rec.prevWebsite : rec.website);
+            }
+            if (recKey != key)
+                continue;
+            members.append(&rec);
+            if (sessionId.isEmpty() && !rec.sessionID.isEmpty())
+                sessionId = rec.sessionID;
+            if (rec.sessionStart.isValid() && (!start.isValid() || rec.sessionStart < start))
+                start = rec.sessionStart;
+        }
+    }
+    if (sessionId.isEmpty())
+        sessionId = info.sessionID;
+    if (!start.isValid())
+        start = info.sessionStart;
+    for (WindowInfoData *m : std::as_const(members)) {
+        m->sessionID = sessionId;
+        m->sessionStart = start;
+    }
+
+    int focused = 0, typing = 0, meeting = 0, visible = 0;
+    QStringList titles, urls;
+    for (const WindowInfoData *m : std::as_const(members)) {
+        focused += m->focusedSeconds;
+        typing += m->keyboardSeconds;
+        meeting += m->meetingSeconds;
+        visible = qMax(visible, m->visibleSeconds);
+        const QString &t = savePrev ? m->prevTitle : m->title;
+        const QString &u = savePrev ? m->prevUrl : m->url;
+        if (!t.isEmpty() && !titles.contains(t))
+            titles.append(t);
+        if (!u.isEmpty() && !urls.contains(u))
+            urls.append(u);
+    }
+
+    UtilsFunctions *uf = UtilsFunctions::instance();
+    const QDateTime now = uf->getCurrentDateTimeUtc();
+    auto reset = [&] {
+        for (WindowInfoData *m : std::as_const(members)) {
+            m->focusedSeconds = 0;
+            m->visibleSeconds = 0;
+            m->meetingSeconds = 0;
+            m->keyboardSeconds = 0;
+            m->sessionID.clear();
+            m->sessionStart = QDateTime();
+            m->lastActive = now;
+        }
+    };
+
+    if (focused <= kMinSessionSeconds && visible <= kMinSessionSeconds) {
+        if (purge)
+            reset();
+        return;
+    }
+
+    ActivityInfo activity;
+    activity.startedAt = start;
+    activity.appName = app;
+    activity.website = site;
+    activity.title = titles.join(QStringLiteral("; "));
+    activity.urls = urls.join(QStringLiteral("; "));
+    activity.focusedTime = focused;
+    activity.visibleTime = visible;
+    activity.typingTime = typing;
+    activity.meetingTime = meeting;
+    activity.timeout = info.lastActive.isValid() ? qMax<qint64>(0, info.lastActive.secsTo(now)) : 0;
+    activity.incognito = info.incognito;
+    activity.timeOffset = QString::number(systemOffsetMinutes());
+    if (purge && info.lastActive.isValid() && info.lastActive.secsTo(now) > kIdleEndSeconds && info.lastActive > start)
+        activity.endedAt = info.lastActive;
+    else
+        activity.endedAt = now;
+
+    if (m_saveActivityLocal && m_statistic)
+        m_statistic->saveLocalActivity(activity);
+
+    if (upload) {
+        ActivityInfo cloud = activity;
+        cloud.identifiable = m_isParvenel && m_cloud->isUserTracked(activity.appName, activity.website);
+        cloud.groups = m_cloud->groups();
+        cloud.groupIds = m_cloud->groupIds();
+        cloud.organizationObjectId = m_cloud->organizationObjectId();
+        cloud.activityObjectId = sessionId.contains(QLatin1Char('-')) ? QString() : sessionId;
+        qCInfo(lcActivitySessions).noquote()
+            << (cloud.activityObjectId.isEmpty() ? "Creating" : "Updating") << "activity for session:" << key
+            << cloud.title << "Focused:" << focused << "Visible:" << visible << "reason:" << reason;
+        m_cloud->recordActivity(cloud, false, purge);
+    }
+
+    if (!purge) {
+        for (WindowInfoData *m : std::as_const(members))
+            m->lastCloudSave = now;
+        return;
+    }
+    reset();
+}
+
+void ActivitySessions::saveCachedSite(const WindowInfoData &info, bool force)
+{
+    if (!m_cacheWebsites()) {
+        m_siteCache.clear();
+        return;
+    }
+    if ((!force && m_addressBarTyping(info)) || info.websiteTitle.isEmpty() || info.urlFromTitle || m_overrideAddress()
+        || pipTitles().contains(info.title) || info.websiteTitle == QLatin1String("Loading...")
+        || !info.url.startsWith(QLatin1String("http"))
+        || (info.websiteTitle.startsWith(QLatin1String("http")) && !info.websiteTitle.contains(QLatin1Char(' '))))
+        return;
+    const QPair<QString, QString> pair(info.websiteTitle, info.url);
+    if (m_siteCache.contains(pair))
+        return;
+    m_siteCache.append(pair);
+    qCInfo(lcActivitySessions) << "Saved site in cache" << info.url << info.websiteTitle;
+    if (m_siteCache.size() > kSiteCacheSize)
+        m_siteCache.removeFirst();
+}
+
+void ActivitySessions::onActivityObjectCreated(const QString &appName, const QString &website, const QString &objectId)
+{
+    if (objectId.isEmpty() || !m_windows)
+        return;
+    const QString key = website.isEmpty() ? appName : appName + kKeySeparator + website;
+    qCInfo(lcActivitySessions).noquote() << "Received new objectId" << objectId << "for session" << key
+                                         << ". Propagating to matching windows.";
+    for (auto it = m_windows->begin(); it != m_windows->end(); ++it) {
+        WindowInfoData &rec = it.value();
+        if (sessionKey(rec) != key)
+            continue;
+        qCInfo(lcActivitySessions).noquote() << "  -> Updating window:" << rec.title << "with new ID:" << objectId;
+        rec.sessionID = objectId;
+    }
+}

@@ -1,0 +1,926 @@
+#include "ControllerStatistic.h"
+
+#include "platform/base/ClockSource.h"
+#include "platform/base/UtilsFunctions.h"
+#include "stats/StatsPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QMap>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QHash>
+#include <QSqlDriver>
+#include <QVariantMap>
+
+#include <sqlite3.h>
+
+Q_LOGGING_CATEGORY(lcStatistic, "Zelmora.Controllers.Statistic")
+
+namespace {
+const QString kConnectionName = QStringLiteral("store");
+const QString kActivityTable = QStringLiteral("activity");
+const QString kExclusionsTable = QStringLiteral("exclusions");
+const QString kZombieMarker = QStringLiteral("fixZombieEndedAt.done");
+const QString kOffsetMarker = QStringLiteral(".timeoffset_backfill_done");
+constexpr int kFirstActivityMinSeconds = 10;
+
+// Read paths: the range index covers the statistics and today's total and lets
+// the start-up de-duplication group without sorting. The partial indexes hold
+// only the rows that a start-up repair step would change (normally none), so
+// those steps no longer scan the whole table at every start.
+const char *const kIndexSql[] = {
+    "CREATE INDEX IF NOT EXISTS activity_range_idx ON activity (startedAt, appName, website, focusedTime, visibleTime)",
+    "CREATE INDEX IF NOT EXISTS activity_fsext_idx ON activity (website) "
+    "WHERE website LIKE 'filesystem:chrome-extension://%/%'",
+    "CREATE INDEX IF NOT EXISTS activity_ext_idx ON activity (website) WHERE website LIKE 'chrome-extension://%/%'",
+    "CREATE INDEX IF NOT EXISTS activity_mozext_idx ON activity (website) WHERE website LIKE 'moz-extension://%/%'",
+    "CREATE INDEX IF NOT EXISTS activity_junk_idx ON activity (website) "
+    "WHERE website LIKE 'file:///%' OR website LIKE 'blob:%'",
+    "CREATE INDEX IF NOT EXISTS activity_overfocus_idx ON activity (startedAt) "
+    "WHERE endedAt > startedAt AND focusedTime > endedAt - startedAt",
+    "CREATE INDEX IF NOT EXISTS activity_negative_idx ON activity (startedAt) "
+    "WHERE focusedTime < 0 OR visibleTime < 0 OR meetingTime < 0",
+};
+
+QVariant textOrNull(const QString &s)
+{
+    return s.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s);
+}
+
+QVariant secsOrNull(const QDateTime &dt)
+{
+    return dt.isValid() ? QVariant(dt.toSecsSinceEpoch()) : QVariant(QMetaType::fromType<qlonglong>());
+}
+
+// Start of a plan day: the date at the day-start hour, local time.
+qint64 planDayStart(const QDate &date, int hour)
+{
+    if (hour >= 0 && hour <= 23)
+        return QDateTime(date, QTime(hour, 0), Qt::LocalTime).toSecsSinceEpoch();
+    return QDateTime(date, QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch() + qint64(hour) * 3600;
+}
+
+int systemOffsetMinutes()
+{
+    ClockSource *source = UtilsFunctions::instance()->clockSource();
+    const int secs = source ? source->systemOffsetFromUtc() : QDateTime::currentDateTime().offsetFromUtc();
+    return secs / 60; // truncated toward zero
+}
+
+QString englishDayText(const QDate &d)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(d, QStringLiteral("ddd d MMMM"));
+}
+
+bool isBlankSite(const QString &s)
+{
+    return s.isEmpty() || s == QLatin1String(" ");
+}
+
+void touchMarker(const QString &name)
+{
+    QDir().mkpath(StatsPaths::settingsPath());
+    QFile f(StatsPaths::settingsPath() + QLatin1Char('/') + name);
+    f.open(QIODevice::WriteOnly);
+}
+
+bool markerExists(const QString &name)
+{
+    return QFile::exists(StatsPaths::settingsPath() + QLatin1Char('/') + name);
+}
+
+qsizetype listCount(QQmlListProperty<StatisticTarget> *p)
+{
+    return static_cast<QList<StatisticTarget *> *>(p->data)->size();
+}
+StatisticTarget *listAt(QQmlListProperty<StatisticTarget> *p, qsizetype i)
+{
+    return static_cast<QList<StatisticTarget *> *>(p->data)->value(i);
+}
+void listAppend(QQmlListProperty<StatisticTarget> *p, StatisticTarget *t)
+{
+    static_cast<QList<StatisticTarget *> *>(p->data)->append(t);
+}
+void listClear(QQmlListProperty<StatisticTarget> *p)
+{
+    static_cast<QList<StatisticTarget *> *>(p->data)->clear();
+}
+void listReplace(QQmlListProperty<StatisticTarget> *p, qsizetype i, StatisticTarget *t)
+{
+    auto *l = static_cast<QList<StatisticTarget *> *>(p->data);
+    if (i >= 0 && i < l->size())
+        (*l)[i] = t;
+}
+void listRemoveLast(QQmlListProperty<StatisticTarget> *p)
+{
+    auto *l = static_cast<QList<StatisticTarget *> *>(p->data);
+    if (!l->isEmpty())
+        l->removeLast();
+}
+} // namespace
+
+ControllerStatistic::ControllerStatistic(QObject *parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("controllerStatistic"));
+    const QDate today = UtilsFunctions::instance(false)->getTodayWithOffset();
+    m_lastSeenPlanDay = today;
+    m_historyFrom = today.toString(QStringLiteral("yyyyMMdd"));
+    m_historyTo = m_historyFrom;
+    m_historyText = QStringLiteral("Today: ") + englishDayText(today);
+
+    m_cooldownTimer = new QTimer(this);
+    m_cooldownTimer->setInterval(10000);
+    connect(m_cooldownTimer, &QTimer::timeout, this, &ControllerStatistic::unsetCooldown);
+
+    lockSaving();
+    setupStore();
+
+    m_uiVisible = true;
+    m_historyTimer = new QTimer(this);
+    connect(m_historyTimer, &QTimer::timeout, this, &ControllerStatistic::updateHistoryTargets);
+    m_historyTimer->setInterval(1000);
+}
+
+ControllerStatistic::~ControllerStatistic()
+{
+    m_updateQuery.reset();
+    m_insertQuery.reset();
+    m_todayQuery.reset();
+    const bool ours = m_store.isValid();
+    m_store.close();
+    m_store = QSqlDatabase();
+    if (ours)
+        QSqlDatabase::removeDatabase(kConnectionName);
+}
+
+QString ControllerStatistic::databasePath()
+{
+    return StatsPaths::statisticsPath() + QStringLiteral("/activity.db");
+}
+
+// ---------------------------------------------------------------- the store
+
+void ControllerStatistic::setupStore()
+{
+    m_store = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
+    QDir().mkpath(StatsPaths::statisticsPath());
+    m_store.setDatabaseName(databasePath());
+    // Other connections to the same file (the coach's reader) wait instead of failing.
+    m_store.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!m_store.open()) {
+        qCCritical(lcStatistic) << "Cannot open database" << m_store.lastError().text();
+        return;
+    }
+    {
+        // Write-ahead log: readers never block the writer, and a killed process
+        // leaves every committed session in place.
+        QSqlQuery q(m_store);
+        if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+            qCCritical(lcStatistic) << "Cannot enable write-ahead logging:" << q.lastError().text();
+        if (!q.exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
+            qCCritical(lcStatistic) << "Cannot set synchronous mode:" << q.lastError().text();
+    }
+
+    {
+        QSqlQuery q(m_store);
+        if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS exclusions (name TEXT NOT NULL UNIQUE)")))
+            qCCritical(lcStatistic) << "Cannot create table" << kExclusionsTable << q.lastError().text();
+    }
+
+    if (ensureActivityTable()) {
+        QSqlQuery q(m_store);
+        for (const char *sql : kIndexSql) {
+            if (!q.exec(QString::fromLatin1(sql)))
+                qCCritical(lcStatistic) << "Cannot create index on" << kActivityTable << q.lastError().text();
+        }
+    }
+    cleanupActivityData();
+}
+
+bool ControllerStatistic::ensureActivityTable()
+{
+    QSqlQuery find(m_store);
+    const bool prepared = find.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    find.addBindValue(kActivityTable);
+    if (!prepared || !find.exec()) {
+        qCCritical(lcStatistic) << "Cannot create table" << kActivityTable << find.lastError().text();
+        return false;
+    }
+    const bool present = find.next();
+    find.finish();
+
+    if (!present) {
+        QSqlQuery q(m_store);
+        const bool ok = q.exec(QStringLiteral(
+            "CREATE TABLE activity (startedAt int, username text, focusedTime int, meetingTime int, timeoutSec int, "
+            "appName text, title text, website text, incognito bool, timeOffset int, identifiable bool, "
+            "\"groups\" text, visibleTime int, endedAt int, UNIQUE (startedAt, username, appName, website))"));
+        if (ok)
+            qCInfo(lcStatistic) << "Created database table" << kActivityTable << "with visibleTime column.";
+        else
+            qCCritical(lcStatistic) << "Cannot create table" << kActivityTable << m_store.lastError().text();
+        return ok;
+    }
+
+    QSet<QString> columns;
+    {
+        QSqlQuery info(m_store);
+        if (info.exec(QStringLiteral("PRAGMA table_info(activity)"))) {
+            while (info.next())
+                columns.insert(info.value(1).toString());
+        }
+    }
+    struct Upgrade { const char *column; const char *sql; const char *adding; const char *done; };
+    const Upgrade upgrades[] = {
+        {"visibleTime", "ALTER TABLE activity ADD COLUMN visibleTime INTEGER DEFAULT 0",
+         "table schema to add 'visibleTime' column...", "schema upgraded successfully."},
+        {"endedAt", "ALTER TABLE activity ADD COLUMN endedAt INTEGER",
+         "table schema to add 'endedAt' column...", "schema upgraded successfully (endedAt)."},
+    };
+    bool allPresent = true;
+    for (const Upgrade &u : upgrades) {
+        if (columns.contains(QLatin1String(u.column)))
+            continue;
+        qCInfo(lcStatistic).noquote() << "Upgrading" << kActivityTable << u.adding;
+        QSqlQuery q(m_store);
+        if (q.exec(QString::fromLatin1(u.sql))) {
+            qCInfo(lcStatistic).noquote() << "Table" << kActivityTable << u.done;
+        } else {
+            qCCritical(lcStatistic).noquote() << "Failed to upgrade table schema for" << kActivityTable << ":"
+                                              << q.lastError().text();
+            allPresent = false;
+        }
+    }
+    fixZombieEndedAt();
+    return allPresent;
+}
+
+void ControllerStatistic::fixZombieEndedAt()
+{
+    if (markerExists(kZombieMarker))
+        return;
+    QSqlQuery q(m_store);
+    if (q.exec(QStringLiteral("UPDATE activity SET endedAt = startedAt + focusedTime, timeoutSec = 0 "
+                              "WHERE endedAt IS NOT NULL AND (endedAt - startedAt) > 3600 "
+                              "AND (endedAt - startedAt) > focusedTime * 2 + 600"))) {
+        const int rows = q.numRowsAffected();
+        if (rows > 0)
+            qCInfo(lcStatistic) << "Migration fixZombieEndedAt: corrected" << rows << "rows with inflated endedAt timestamps";
+    } else {
+        qCCritical(lcStatistic) << "Migration fixZombieEndedAt failed:" << q.lastError().text();
+    }
+    touchMarker(kZombieMarker);
+}
+
+void ControllerStatistic::cleanupActivityData()
+{
+    struct Step { const char *sql; const char *failure; const char *cleaned; };
+    // Cut an extension address before the first "/" at or after position p (1-based), else keep n characters.
+#define ZELMORA_CUT(W, P, N) \
+    "CASE WHEN instr(substr(" W ", " #P "), '/') > 0 THEN substr(" W ", 1, " #P " + instr(substr(" W ", " #P "), '/') - 2) " \
+    "ELSE substr(" W ", 1, " #N ") END"
+    const Step steps[] = {
+        {"UPDATE activity SET website = " ZELMORA_CUT("replace(website, 'filesystem:', '')", 23, 21)
+         " WHERE website LIKE 'filesystem:chrome-extension://%/%'",
+         "Failed to clean filesystem extension URLs:", "filesystem extension URLs."},
+        {"UPDATE activity SET website = " ZELMORA_CUT("website", 23, 21) " WHERE website LIKE 'chrome-extension://%/%'",
+         "Failed to clean extension URLs:", "extension URLs."},
+        {"UPDATE activity SET website = " ZELMORA_CUT("website", 19, 17) " WHERE website LIKE 'moz-extension://%/%'",
+         "Failed to clean moz-extension URLs:", nullptr},
+        {"UPDATE activity SET website = '' WHERE website LIKE 'file:///%' OR website LIKE 'blob:%'",
+         "Failed to clean junk URLs:", nullptr},
+        // Duplicates by start, application and site (NULL sites equal): keep the most focused row.
+        {"DELETE FROM activity WHERE rowid IN ("
+         " SELECT a.rowid FROM activity a JOIN ("
+         "  SELECT startedAt AS s, appName AS ap, website AS w FROM activity"
+         "  GROUP BY startedAt, appName, website HAVING count(*) > 1) d"
+         " ON a.startedAt = d.s AND a.appName IS d.ap AND a.website IS d.w"
+         " WHERE a.rowid <> (SELECT b.rowid FROM activity b WHERE b.startedAt = d.s AND b.appName IS d.ap"
+         "  AND b.website IS d.w ORDER BY b.focusedTime DESC LIMIT 1))",
+         "Failed to clean up activity data:", nullptr},
+        {"UPDATE activity SET focusedTime = endedAt - startedAt "
+         "WHERE endedAt > startedAt AND focusedTime > endedAt - startedAt",
+         "Failed to cap focusedTime:", nullptr},
+        {"UPDATE activity SET focusedTime = max(focusedTime, 0), visibleTime = max(visibleTime, 0), "
+         "meetingTime = max(meetingTime, 0) WHERE focusedTime < 0 OR visibleTime < 0 OR meetingTime < 0",
+         "Failed to fix negative times:", nullptr},
+    };
+#undef ZELMORA_CUT
+    for (int i = 0; i < int(std::size(steps)); ++i) {
+        const Step &s = steps[i];
+        QSqlQuery q(m_store);
+        if (!q.exec(QString::fromLatin1(s.sql))) {
+            qCCritical(lcStatistic).noquote() << s.failure << q.lastError().text();
+            continue;
+        }
+        const int rows = q.numRowsAffected();
+        if (rows <= 0)
+            continue;
+        if (s.cleaned)
+            qCDebug(lcStatistic).noquote() << "Cleaned" << rows << s.cleaned;
+        else if (i == 5)
+            qCDebug(lcStatistic) << "Capped focusedTime on" << rows << "rows.";
+        else if (i == 6)
+            qCDebug(lcStatistic) << "Fixed negative times on" << rows << "rows.";
+    }
+
+    if (!markerExists(kOffsetMarker)) {
+        const int minutes = systemOffsetMinutes();
+        QSqlQuery q(m_store);
+        const bool prepared = q.prepare(QStringLiteral("UPDATE activity SET timeOffset = ? WHERE timeOffset = 0 OR timeOffset IS NULL"));
+        q.addBindValue(minutes);
+        if (!prepared || !q.exec()) {
+            qCCritical(lcStatistic).noquote() << "Failed to backfill timeOffset:" << q.lastError().text();
+        } else if (q.numRowsAffected() > 0) {
+            qCInfo(lcStatistic) << "Backfilled timeOffset =" << minutes << "on" << q.numRowsAffected() << "rows.";
+        }
+        touchMarker(kOffsetMarker);
+    }
+    qCDebug(lcStatistic) << "Cleanup of activity data completed successfully.";
+}
+
+QSqlQuery *ControllerStatistic::savedQuery(std::unique_ptr<QSqlQuery> &slot, const char *sql)
+{
+    if (!slot) {
+        auto q = std::make_unique<QSqlQuery>(m_store);
+        if (!q->prepare(QString::fromLatin1(sql))) {
+            m_lastPrepareError = q->lastError().text();
+            return nullptr;
+        }
+        slot = std::move(q);
+    }
+    return slot.get();
+}
+
+bool ControllerStatistic::saveLocalActivity(const ActivityInfo &info)
+{
+    if (!m_store.isValid()) {
+        qCCritical(lcStatistic) << "Database connection is invalid.";
+        return false;
+    }
+    QString website = info.website;
+    if (!website.isNull()) {
+        if (website.startsWith(QLatin1String("filesystem:")))
+            website.remove(0, 11);
+        if (website.startsWith(QLatin1String("chrome-extension://")) && website.size() > 22) {
+            const qsizetype slash = website.indexOf(QLatin1Char('/'), 22);
+            if (slash >= 0)
+                website.truncate(slash);
+        } else if (website.startsWith(QLatin1String("moz-extension://")) && website.size() > 18) {
+            const qsizetype slash = website.indexOf(QLatin1Char('/'), 18);
+            if (slash >= 0)
+                website.truncate(slash);
+        } else if (website.startsWith(QLatin1String("file:///")) || website.startsWith(QLatin1String("blob:"))) {
+            website = QString();
+        }
+    }
+    const qint64 started = info.startedAt.toSecsSinceEpoch();
+
+    QSqlQuery *update = savedQuery(m_updateQuery,
+        "UPDATE activity SET focusedTime = ?, visibleTime = ?, meetingTime = ?, timeoutSec = ?, endedAt = ?, title = ? "
+        "WHERE startedAt = ? AND appName = ? AND username IS ? AND website IS ?");
+    bool ok = update != nullptr;
+    if (ok) {
+        update->bindValue(0, info.focusedTime);
+        update->bindValue(1, info.visibleTime);
+        update->bindValue(2, info.meetingTime);
+        update->bindValue(3, info.timeout);
+        update->bindValue(4, secsOrNull(info.endedAt));
+        update->bindValue(5, textOrNull(info.title));
+        update->bindValue(6, started);
+        update->bindValue(7, textOrNull(info.appName));
+        update->bindValue(8, textOrNull(info.username));
+        update->bindValue(9, textOrNull(website));
+        ok = update->exec();
+    }
+    if (!ok) {
+        qCCritical(lcStatistic) << "Failed to execute activity UPDATE query:"
+                                << (update ? update->lastError().text() : m_lastPrepareError);
+        m_updateQuery.reset(); // prepared again next time, e.g. after a schema repair
+        return false;
+    }
+    const int changed = update->numRowsAffected();
+    update->finish();
+    if (changed > 0)
+        return true;
+
+    QSqlQuery *insert = savedQuery(m_insertQuery,
+        "INSERT INTO activity (startedAt, username, appName, website, focusedTime, visibleTime, meetingTime, "
+        "timeoutSec, endedAt, title, incognito, timeOffset, identifiable, \"groups\") "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    ok = insert != nullptr;
+    if (ok) {
+        insert->bindValue(0, started);
+        insert->bindValue(1, textOrNull(info.username));
+        insert->bindValue(2, textOrNull(info.appName));
+        insert->bindValue(3, textOrNull(website));
+        insert->bindValue(4, info.focusedTime);
+        insert->bindValue(5, info.visibleTime);
+        insert->bindValue(6, info.meetingTime);
+        insert->bindValue(7, info.timeout);
+        insert->bindValue(8, secsOrNull(info.endedAt));
+        insert->bindValue(9, textOrNull(info.title));
+        insert->bindValue(10, info.incognito);
+        insert->bindValue(11, textOrNull(info.timeOffset));
+        insert->bindValue(12, info.identifiable);
+        insert->bindValue(13, textOrNull(info.groups));
+        ok = insert->exec();
+    }
+    if (!ok) {
+        qCCritical(lcStatistic) << "Failed to execute activity INSERT query:"
+                                << (insert ? insert->lastError().text() : m_lastPrepareError);
+        m_insertQuery.reset();
+        return false;
+    }
+    insert->finish();
+    return true;
+}
+
+int ControllerStatistic::getTodayFocusedSeconds()
+{
+    if (!m_store.isValid())
+        return 0;
+    UtilsFunctions *uf = UtilsFunctions::instance(false);
+    const int hour = uf->nextDayOffsetHours();
+    const QDate day = uf->getTodayWithOffset();
+    QSqlQuery *q = savedQuery(m_todayQuery,
+        "SELECT SUM(focusedTime) FROM activity WHERE startedAt >= ? AND startedAt < ? AND focusedTime > 0");
+    if (!q)
+        return 0;
+    q->bindValue(0, planDayStart(day, hour));
+    q->bindValue(1, planDayStart(day.addDays(1), hour));
+    int total = 0;
+    if (q->exec() && q->next())
+        total = q->value(0).toInt();
+    else
+        m_todayQuery.reset();
+    if (m_todayQuery)
+        m_todayQuery->finish();
+    return total;
+}
+
+QStringList ControllerStatistic::readRecentWebsites()
+{
+    QStringList result;
+    if (!m_store.isValid()) {
+        qCCritical(lcStatistic) << "Cannot read recent websites, database is not valid.";
+        return result;
+    }
+    // Newest first through the start-time index, stopping at the 50th distinct site:
+    // the same list as grouping every site by its newest start, without the full scan.
+    constexpr int limit = 50;
+    QSqlQuery q(m_store);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT website FROM activity WHERE website IS NOT NULL AND website <> '' "
+                               "AND website <> ' ' ORDER BY startedAt DESC"))) {
+        qCCritical(lcStatistic) << "Failed to query for recent websites:" << q.lastError().text();
+        return result;
+    }
+    QSet<QString> seen;
+    while (result.size() < limit && q.next()) {
+        const QString site = q.value(0).toString();
+        if (!seen.contains(site)) {
+            seen.insert(site);
+            result.append(site);
+        }
+    }
+    if (result.size() < limit && q.lastError().isValid()) { // a read that broke off half-way
+        qCCritical(lcStatistic) << "Failed to query for recent websites:" << q.lastError().text();
+        return QStringList();
+    }
+    return result;
+}
+
+bool ControllerStatistic::deleteHistory(const QString &name)
+{
+    if (!m_store.isValid() || !m_store.isOpen())
+        return false;
+    QSqlQuery q(m_store);
+    const bool prepared = q.prepare(QStringLiteral("DELETE FROM activity WHERE appName = ? OR website = ?"));
+    q.addBindValue(name);
+    q.addBindValue(name);
+    if (!prepared || !q.exec()) {
+        qCCritical(lcStatistic).noquote() << "Cannot execute delete query: " + q.lastError().text();
+        return false;
+    }
+    return q.numRowsAffected() > 0;
+}
+
+void ControllerStatistic::removeFromHistory(const QString &nameToRemove)
+{
+    if (!deleteHistory(nameToRemove))
+        qCCritical(lcStatistic).noquote() << "Failed to delete history for: " + nameToRemove;
+    updateHistoryTargets();
+}
+
+bool ControllerStatistic::clearStoreTable(const QString &tableName)
+{
+    if (!m_store.isValid())
+        return false;
+    // Only the store's own table names are ever passed here; anything else is refused.
+    if (tableName != kActivityTable && tableName != kExclusionsTable) {
+        qCCritical(lcStatistic) << "Cannot delete rows from table" << tableName << "unknown table";
+        return false;
+    }
+    QSqlQuery q(m_store);
+    const bool ok = q.exec(QStringLiteral("DELETE FROM ") + tableName);
+    if (!ok)
+        qCCritical(lcStatistic) << "Cannot delete rows from table" << tableName << m_store.lastError().text();
+    return ok;
+}
+
+void ControllerStatistic::clearHistory()
+{
+    clearStoreTable(kActivityTable);
+}
+
+bool ControllerStatistic::loadExclusions()
+{
+    m_historyExclusions.clear();
+    if (!m_store.isValid())
+        return false;
+    QSqlQuery q(m_store);
+    if (!q.exec(QStringLiteral("SELECT name FROM exclusions")))
+        return false;
+    while (q.next())
+        m_historyExclusions.append(q.value(0).toString());
+    emit historyExclusionsChanged();
+    return true;
+}
+
+bool ControllerStatistic::saveExclusions()
+{
+    if (!m_store.isValid())
+        return false;
+    QSqlQuery q(m_store);
+    if (!q.prepare(QStringLiteral("INSERT OR REPLACE INTO exclusions (name) VALUES (?)")))
+        return false;
+    for (const QString &name : std::as_const(m_historyExclusions)) {
+        q.bindValue(0, name);
+        if (!q.exec())
+            return false;
+    }
+    return true;
+}
+
+bool ControllerStatistic::saveHistory()
+{
+    if (isSavingLocked())
+        return false;
+    if (m_store.isValid() && !m_allTargets.isEmpty()) {
+        qCDebug(lcStatistic) << "Legacy saveHistory() called, but is deprecated.";
+        return true;
+    }
+    return false;
+}
+
+void ControllerStatistic::lockSaving() { m_savingLocked.exchange(true); }
+void ControllerStatistic::unlockSaving() { m_savingLocked.exchange(false); }
+
+void ControllerStatistic::setCooldown()
+{
+    if (!m_cooldownTimer->isActive())
+        m_cooldownTimer->start();
+    else
+        lockSaving();
+}
+
+void ControllerStatistic::unsetCooldown()
+{
+    m_cooldownTimer->stop();
+    unlockSaving();
+}
+
+// ---------------------------------------------------------------- the view
+
+QQmlListProperty<StatisticTarget> ControllerStatistic::allTargetsProperty()
+{
+    return QQmlListProperty<StatisticTarget>(this, &m_allTargets, &listAppend, &listCount, &listAt, &listClear,
+                                             &listReplace, &listRemoveLast);
+}
+
+QQmlListProperty<StatisticTarget> ControllerStatistic::historyAllTargetsProperty()
+{
+    return QQmlListProperty<StatisticTarget>(this, &m_historyAllTargets, &listAppend, &listCount, &listAt, &listClear,
+                                             &listReplace, &listRemoveLast);
+}
+
+void ControllerStatistic::setHistoryFrom(const QString &value)
+{
+    if (value == m_historyFrom)
+        return;
+    m_historyFrom = value;
+    const QDate from = QDate::fromString(m_historyFrom, QStringLiteral("yyyyMMdd"));
+    const QDate to = QDate::fromString(m_historyTo, QStringLiteral("yyyyMMdd"));
+    if (from.isValid() && to.isValid() && to < from)
+        m_historyTo = m_historyFrom;
+    emit historyDatesChanged();
+}
+
+void ControllerStatistic::setHistoryTo(const QString &value)
+{
+    if (value == m_historyTo)
+        return;
+    m_historyTo = value;
+    const QDate from = QDate::fromString(m_historyFrom, QStringLiteral("yyyyMMdd"));
+    const QDate to = QDate::fromString(m_historyTo, QStringLiteral("yyyyMMdd"));
+    if (from.isValid() && to.isValid() && to < from)
+        m_historyFrom = m_historyTo;
+    emit historyDatesChanged();
+}
+
+void ControllerStatistic::setHistoryText(const QString &value)
+{
+    if (value == m_historyText)
+        return;
+    m_historyText = value;
+    emit historyDatesChanged();
+}
+
+void ControllerStatistic::updateTimerState()
+{
+    if (m_activeViewCount > 0 && m_uiVisible) {
+        if (!m_historyTimer->isActive()) {
+            qCDebug(lcStatistic) << "Conditions met. Starting statistics timer.";
+            m_historyTimer->start();
+        }
+    } else if (m_historyTimer->isActive()) {
+        qCDebug(lcStatistic) << "Conditions no longer met. Stopping statistics timer.";
+        m_historyTimer->stop();
+    }
+}
+
+void ControllerStatistic::registerStatisticsView()
+{
+    ++m_activeViewCount;
+    qCDebug(lcStatistic) << "A statistics view became active. Active view count:" << m_activeViewCount;
+    if (m_activeViewCount == 1 && m_uiVisible)
+        refreshHistory();
+    updateTimerState();
+}
+
+void ControllerStatistic::unregisterStatisticsView()
+{
+    if (m_activeViewCount > 0)
+        --m_activeViewCount;
+    qCDebug(lcStatistic) << "A statistics view became inactive. Active view count:" << m_activeViewCount;
+    updateTimerState();
+}
+
+void ControllerStatistic::setUiGloballyVisible(bool visible)
+{
+    if (visible == m_uiVisible)
+        return;
+    qCDebug(lcStatistic).noquote() << "Global UI visibility changed to:" << (visible ? "true" : "false");
+    m_uiVisible = visible;
+    updateTimerState();
+}
+
+void ControllerStatistic::refreshHistory()
+{
+    qCDebug(lcStatistic) << "Refresh requested by UI.";
+    updateHistoryTargets();
+}
+
+void ControllerStatistic::updateHistoryTargets()
+{
+    UtilsFunctions *uf = UtilsFunctions::instance(false);
+    const QDate today = uf->getTodayWithOffset();
+    if (today != m_lastSeenPlanDay) {
+        m_lastSeenPlanDay = today;
+        if (m_historyText.startsWith(QLatin1String("Today:"))) {
+            qCDebug(lcStatistic) << "Day has rolled over. Automatically updating statistics to the new 'Today'.";
+            m_historyFrom = today.toString(QStringLiteral("yyyyMMdd"));
+            m_historyTo = m_historyFrom;
+            m_historyText = QStringLiteral("Today: ") + englishDayText(today);
+            emit historyDatesChanged();
+        }
+    }
+
+    const QDate fromDate = QDate::fromString(m_historyFrom, QStringLiteral("yyyyMMdd"));
+    const QDate toDate = QDate::fromString(m_historyTo, QStringLiteral("yyyyMMdd"));
+    const int hour = uf->nextDayOffsetHours();
+    const qint64 rangeStart = planDayStart(fromDate, hour);
+    const qint64 rangeEnd = planDayStart(toDate.addDays(1), hour);
+
+    // First activity
+    m_firstActivityTimestamp = -1;
+    {
+        QSqlQuery q(m_store);
+        q.setForwardOnly(true);
+        const bool prepared = q.prepare(QStringLiteral("SELECT startedAt, website, appName, focusedTime FROM activity "
+                                 "WHERE startedAt >= ? AND startedAt < ? AND focusedTime >= ? ORDER BY startedAt LIMIT 1"));
+        q.addBindValue(rangeStart);
+        q.addBindValue(rangeEnd);
+        q.addBindValue(kFirstActivityMinSeconds);
+        if (!prepared || !q.exec()) {
+            qCCritical(lcStatistic) << "[FAIL] First significant activity query failed:" << q.lastError().text();
+        } else if (q.next()) {
+            const qint64 started = q.value(0).toLongLong();
+            m_firstActivityTimestamp = started * 1000;
+            QString what = q.value(1).toString();
+            if (isBlankSite(what))
+                what = q.value(2).toString();
+            qCInfo(lcStatistic).noquote()
+                << QStringLiteral("First activity (>=%1s) in range was: %2 for %3 seconds, starting at %4.")
+                       .arg(kFirstActivityMinSeconds)
+                       .arg(what)
+                       .arg(q.value(3).toInt())
+                       .arg(QDateTime::fromSecsSinceEpoch(started).toLocalTime().toString(QStringLiteral("hh:mm:ss")));
+        } else {
+            qCInfo(lcStatistic).noquote()
+                << QStringLiteral("No first activity (>=%1s) found in the selected time range.").arg(kFirstActivityMinSeconds);
+        }
+    }
+
+    // Last activity: the newest start through the index, the same as the largest start.
+    m_lastActivityTimestamp = -1;
+    {
+        QSqlQuery q(m_store);
+        q.setForwardOnly(true);
+        const bool prepared = q.prepare(QStringLiteral("SELECT startedAt FROM activity WHERE startedAt >= ? AND startedAt < ? "
+                                 "AND focusedTime > 0 ORDER BY startedAt DESC LIMIT 1"));
+        q.addBindValue(rangeStart);
+        q.addBindValue(rangeEnd);
+        if (!prepared || !q.exec())
+            qCCritical(lcStatistic) << "[FAIL] Last activity query failed:" << q.lastError().text();
+        else if (q.next())
+            m_lastActivityTimestamp = q.value(0).toLongLong() * 1000;
+    }
+    emit historyDatesChanged();
+
+    // Daily totals, website targets and application targets in one pass over
+    // the range through the covering index; the same figures as grouping by
+    // plan day, by website and by application in three queries, at a third of the cost.
+    struct Sums { qint64 focused = 0; qint64 visible = 0; int count = 0; };
+    QMap<QDate, Sums> days;
+    QHash<QByteArray, Sums> sites;
+    QHash<QByteArray, Sums> apps;
+    QString passError;
+    if (!scanRange(rangeStart, rangeEnd, [&](qint64 started, const char *app, int appLen, const char *site,
+                                             int siteLen, bool siteNull, qint64 focused, qint64 visible) {
+            const bool isSite = !siteNull && siteLen > 0 && !(siteLen == 1 && site[0] == ' ');
+            QHash<QByteArray, Sums> &bucket = isSite ? sites : apps;
+            const QByteArray raw = isSite ? QByteArray::fromRawData(site, siteLen) : QByteArray::fromRawData(app, appLen);
+            auto it = bucket.find(raw);
+            if (it == bucket.end())
+                it = bucket.insert(QByteArray(raw.constData(), raw.size()), Sums());
+            it->focused += focused;
+            it->visible += visible;
+            ++it->count;
+            if (focused > 0) {
+                Sums &d = days[planDayOf(started, hour)];
+                d.focused += focused;
+                d.visible += visible;
+            }
+        }, &passError)) {
+        qCCritical(lcStatistic) << "[FAIL] Daily totals query failed:" << passError;
+        qCCritical(lcStatistic) << "[FAIL] Website history query failed:" << passError;
+        qCCritical(lcStatistic) << "[FAIL] App history query failed:" << passError;
+        days.clear();
+        sites.clear();
+        apps.clear();
+    }
+
+    QVariantList daily;
+    daily.reserve(days.size());
+    for (auto it = days.cbegin(); it != days.cend(); ++it) {
+        QVariantMap m;
+        m.insert(QStringLiteral("date"), it.key().toString(QStringLiteral("yyyy-MM-dd")));
+        m.insert(QStringLiteral("focusTime"), int(it->focused));
+        m.insert(QStringLiteral("visibleTime"), int(it->visible));
+        daily.append(m);
+    }
+    if (daily != m_dailyTotals) {
+        m_dailyTotals = daily;
+        emit dailyTotalsChanged();
+    }
+
+    const int dayNumber = int(fromDate.toJulianDay());
+    QMap<QString, StatisticTarget *> byName;
+    for (auto it = sites.cbegin(); it != sites.cend(); ++it) {
+        const QString name = QString::fromUtf8(it.key());
+        const int focused = int(it->focused);
+        byName.insert(name, new StatisticTarget(name, dayNumber, QString(), QString(), focused,
+                                                qMax(focused, int(it->visible)), it->count, 0, true, this));
+    }
+    for (auto it = apps.cbegin(); it != apps.cend(); ++it) {
+        const QString name = QString::fromUtf8(it.key());
+        if (isBlankSite(name))
+            continue;
+        const int focused = int(it->focused);
+        auto *target = new StatisticTarget(name, dayNumber, QString(), QString(), focused,
+                                           qMax(focused, int(it->visible)), it->count, 0, false, this);
+        if (StatisticTarget *site = byName.value(name))
+            delete site;
+        byName.insert(name, target);
+    }
+
+    qDeleteAll(m_historyAllTargets);
+    m_historyAllTargets = byName.values();
+    qCDebug(lcStatistic) << "[4] Created" << m_historyAllTargets.size() << "final StatisticTarget objects.";
+    emit historyTargetsChanged();
+}
+
+QDate ControllerStatistic::planDayOf(qint64 started, int hour)
+{
+    // Sessions come in start order, so the bounds of the last day answer most rows.
+    if (started < m_dayCacheFrom || started >= m_dayCacheTo || hour != m_dayCacheHour) {
+        const qint64 shift = qint64(hour) * 3600;
+        m_dayCacheDay = QDateTime::fromSecsSinceEpoch(started - shift, Qt::LocalTime).date();
+        m_dayCacheFrom = QDateTime(m_dayCacheDay, QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch() + shift;
+        m_dayCacheTo = QDateTime(m_dayCacheDay.addDays(1), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch() + shift;
+        m_dayCacheHour = hour;
+        if (started < m_dayCacheFrom || started >= m_dayCacheTo) { // an odd zone change: no caching
+            m_dayCacheFrom = started;
+            m_dayCacheTo = started;
+        }
+    }
+    return m_dayCacheDay;
+}
+
+bool ControllerStatistic::scanRange(qint64 from, qint64 to, const RowVisitor &visit, QString *error)
+{
+    if (!m_store.isOpen()) {
+        *error = QStringLiteral("Database is not open");
+        return false;
+    }
+    const QVariant handle = m_store.driver()->handle();
+    sqlite3 *db = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+                      ? *static_cast<sqlite3 *const *>(handle.constData())
+                      : nullptr;
+    if (!db) {
+        *error = QStringLiteral("No SQLite handle");
+        return false;
+    }
+    sqlite3_stmt *stmt = nullptr;
+    static const char sql[] = "SELECT startedAt, appName, website, focusedTime, visibleTime FROM activity "
+                              "WHERE startedAt >= ?1 AND startedAt < ?2";
+    if (sqlite3_prepare_v2(db, sql, int(sizeof(sql)), &stmt, nullptr) != SQLITE_OK) {
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(stmt);
+        return false;
+    }
+    sqlite3_bind_int64(stmt, 1, from);
+    sqlite3_bind_int64(stmt, 2, to);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto *app = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1));
+        const int appLen = sqlite3_column_bytes(stmt, 1);
+        const bool siteNull = sqlite3_column_type(stmt, 2) == SQLITE_NULL;
+        const auto *site = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 2));
+        const int siteLen = sqlite3_column_bytes(stmt, 2);
+        visit(sqlite3_column_int64(stmt, 0), app ? app : "", appLen, site ? site : "", siteLen, siteNull,
+              sqlite3_column_int64(stmt, 3), sqlite3_column_int64(stmt, 4));
+    }
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok)
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(stmt);
+    return ok;
+}
+
+void ControllerStatistic::incBlocks(const QString &name)
+{
+    for (StatisticTarget *t : std::as_const(m_allTargets)) {
+        if (t->processName() == name) {
+            t->setBlocks(t->blocks() + 1);
+            return;
+        }
+    }
+}
+
+void ControllerStatistic::addExclusion(const QString &) {}
+void ControllerStatistic::removeExclusion(const QString &) {}
+
+QString ControllerStatistic::extractProcessName(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+
+int ControllerStatistic::formattedDateToSec(const QString &date)
+{
+    return int(QDateTime(QDate::fromString(date, QStringLiteral("yyyyMMdd")), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch());
+}
+
+bool ControllerStatistic::loadHistory(QList<StatisticTarget *> &data, const QString &from, const QString &to)
+{
+    return loadHistory(data, formattedDateToSec(from), formattedDateToSec(to));
+}
+
+bool ControllerStatistic::loadHistory(QList<StatisticTarget *> &, int, int)
+{
+    qCDebug(lcStatistic) << "Legacy loadHistory(data, from, to) called.";
+    return true;
+}
+
+bool ControllerStatistic::loadHistory()
+{
+    qCDebug(lcStatistic) << "Legacy loadHistory() called, but is deprecated.";
+    return true;
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "stats/ActivityRecords.h"
+#include "stats/StatisticTarget.h"
+
+#include <QDate>
+#include <QList>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QQmlListProperty>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTimer>
+#include <QVariantList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcStatistic)
+
+// Owner of activity.db (sessions per application and website) and the model
+// of the statistics page: totals per target and per plan day of a range.
+class ControllerStatistic : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QQmlListProperty<StatisticTarget> allTargets READ allTargetsProperty NOTIFY historyTargetsChanged)
+    Q_PROPERTY(QQmlListProperty<StatisticTarget> historyAllTargets READ historyAllTargetsProperty NOTIFY historyTargetsChanged)
+    Q_PROPERTY(QStringList historyExclusions READ historyExclusions NOTIFY historyExclusionsChanged)
+    Q_PROPERTY(QString historyFrom READ historyFrom WRITE setHistoryFrom NOTIFY historyDatesChanged)
+    Q_PROPERTY(QString historyTo READ historyTo WRITE setHistoryTo NOTIFY historyDatesChanged)
+    Q_PROPERTY(QString historyText READ historyText WRITE setHistoryText NOTIFY historyDatesChanged)
+    Q_PROPERTY(qlonglong firstActivityTimestamp READ firstActivityTimestamp NOTIFY historyDatesChanged)
+    Q_PROPERTY(qlonglong lastActivityTimestamp READ lastActivityTimestamp NOTIFY historyDatesChanged)
+    Q_PROPERTY(QVariantList dailyTotals READ dailyTotals NOTIFY dailyTotalsChanged)
+
+public:
+    explicit ControllerStatistic(QObject *parent = nullptr);
+    ~ControllerStatistic() override;
+
+    // Where activity.db lies: the statistics folder followed by "/activity.db".
+    static QString databasePath();
+
+    QQmlListProperty<StatisticTarget> allTargetsProperty();
+    QQmlListProperty<StatisticTarget> historyAllTargetsProperty();
+    const QList<StatisticTarget *> &allTargets() const { return m_allTargets; }
+    const QList<StatisticTarget *> &historyAllTargets() const { return m_historyAllTargets; }
+    QStringList historyExclusions() const { return m_historyExclusions; }
+    QString historyFrom() const { return m_historyFrom; }
+    void setHistoryFrom(const QString &value);
+    QString historyTo() const { return m_historyTo; }
+    void setHistoryTo(const QString &value);
+    QString historyText() const { return m_historyText; }
+    void setHistoryText(const QString &value);
+    qlonglong firstActivityTimestamp() const { return m_firstActivityTimestamp; }
+    qlonglong lastActivityTimestamp() const { return m_lastActivityTimestamp; }
+    QVariantList dailyTotals() const { return m_dailyTotals; }
+
+    QSqlDatabase store() const { return m_store; }
+    bool isHistoryTimerRunning() const { return m_historyTimer && m_historyTimer->isActive(); }
+    int activeViewCount() const { return m_activeViewCount; }
+
+    // Database side
+    bool saveLocalActivity(const ActivityInfo &info);
+    int getTodayFocusedSeconds();
+    QStringList readRecentWebsites();
+    bool loadExclusions();
+    bool saveExclusions();
+    bool saveHistory();
+    bool isSavingLocked() const { return m_savingLocked.load(); }
+
+    // View side
+    Q_INVOKABLE void registerStatisticsView();
+    Q_INVOKABLE void unregisterStatisticsView();
+    Q_INVOKABLE void setUiGloballyVisible(bool visible);
+    Q_INVOKABLE void refreshHistory();
+    Q_INVOKABLE void removeFromHistory(const QString &nameToRemove);
+    Q_INVOKABLE void clearHistory();
+    Q_INVOKABLE void addExclusion(const QString &name);
+    Q_INVOKABLE void removeExclusion(const QString &name);
+    void updateHistoryTargets();
+    void incBlocks(const QString &name);
+    bool loadHistory();
+
+public slots:
+    bool deleteHistory(const QString &name);
+    bool clearStoreTable(const QString &tableName);
+    void lockSaving();
+    void unlockSaving();
+    void setCooldown();
+    void unsetCooldown();
+
+signals:
+    void historyTargetsChanged();
+    void historyDatesChanged();
+    void historyExclusionsChanged();
+    void dailyTotalsChanged();
+    void changed();
+
+private slots:
+    void setupStore();
+    void cleanupActivityData();
+    QString extractProcessName(const QString &path);
+    int formattedDateToSec(const QString &date);
+    bool loadHistory(QList<StatisticTarget *> &data, const QString &from, const QString &to);
+    bool loadHistory(QList<StatisticTarget *> &data, int from, int to);
+
+private:
+    void updateTimerState();
+    using RowVisitor = std::function<void(qint64 started, const char *app, int appLen, const char *site, int siteLen,
+                                          bool siteNull, qint64 focused, qint64 visible)>;
+    bool scanRange(qint64 from, qint64 to, const RowVisitor &visit, QString *error);
+    QDate planDayOf(qint64 started, int hour);
+    bool ensureActivityTable();
+    void fixZombieEndedAt();
+    QSqlQuery *savedQuery(std::unique_ptr<QSqlQuery> &slot, const char *sql);
+
+    QList<StatisticTarget *> m_allTargets;
+    std::atomic<bool> m_savingLocked{false};
+    QTimer *m_cooldownTimer = nullptr;
+    QTimer *m_historyTimer = nullptr;
+    int m_activeViewCount = 0;
+    bool m_uiVisible = true;
+    QList<StatisticTarget *> m_historyAllTargets;
+    QStringList m_historyExclusions;
+    QString m_historyFrom;
+    QString m_historyTo;
+    QString m_historyText;
+    QSqlDatabase m_store;
+    QDate m_lastSeenPlanDay;
+    qint64 m_firstActivityTimestamp = -1;
+    qint64 m_lastActivityTimestamp = -1;
+    QVariantList m_dailyTotals;
+
+    // Statements of the hot paths, prepared once.
+    std::unique_ptr<QSqlQuery> m_updateQuery;
+    std::unique_ptr<QSqlQuery> m_insertQuery;
+    std::unique_ptr<QSqlQuery> m_todayQuery;
+    QString m_lastPrepareError;
+    qint64 m_dayCacheFrom = 0;
+    qint64 m_dayCacheTo = 0;
+    int m_dayCacheHour = -1;
+    QDate m_dayCacheDay;
+};
