@@ -1,0 +1,316 @@
+#include "UtilsLinux.h"
+
+#include "DesktopBackend.h"
+#include "WaylandAccessibility.h"
+#include "X11Desktop.h"
+#include "platform/base/ClockSource.h"
+#include "platform/base/UtilsFunctions.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTextStream>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+std::shared_ptr<DesktopBackend> &backendSlot()
+{
+    static std::shared_ptr<DesktopBackend> desktop;
+    return desktop;
+}
+
+// -1 not yet decided, 0 not Wayland, 1 Wayland.
+int g_sessionKind = -1;
+bool g_warnedOnce = false;
+
+void logAction(const char *signature)
+{
+    QDateTime now = QDateTime::currentDateTime();
+    if (ClockSource *source = UtilsFunctions::instance()->clockSource())
+        now = source->systemLocal();
+    qDebug().noquote() << now.time().toString(QStringLiteral("hh:mm:ss,zzz")) << "+" << signature;
+}
+
+} // namespace
+
+namespace UtilsLinux {
+
+DesktopBackend *backend()
+{
+    auto &slot = backendSlot();
+    if (!slot)
+        slot = std::make_shared<X11Desktop>();
+    return slot.get();
+}
+
+void setBackend(std::shared_ptr<DesktopBackend> desktop)
+{
+    backendSlot() = std::move(desktop);
+}
+
+QString runProcess(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForStarted(timeoutMs)) {
+        qDebug() << "runProcess: cannot start" << program << process.errorString();
+        return {};
+    }
+    process.closeWriteChannel();
+    // Blocks in the system's wait for the pipes and the child, without
+    // spinning and without running other events meanwhile.
+    if (!process.waitForFinished(timeoutMs)) {
+        qWarning() << "runProcess:" << program << arguments << "did not end within" << timeoutMs
+                   << "ms; killed";
+        process.kill();
+        process.waitForFinished(1000);
+        return {};
+    }
+    const QString error = QString::fromUtf8(process.readAllStandardError());
+    const QString output = QString::fromUtf8(process.readAllStandardOutput());
+    if (!error.isEmpty())
+        qCritical().noquote() << error << output;
+    return output;
+}
+
+bool startDetached(const QString &program, const QStringList &arguments)
+{
+    qint64 pid = 0;
+    if (!QProcess::startDetached(program, arguments, QString(), &pid)) {
+        qWarning() << "Cannot start" << program << arguments;
+        return false;
+    }
+    return true;
+}
+
+int getWindowId()
+{
+    const int id = backend()->activeWindowId();
+    if (id == 0)
+        qWarning() << "Cannot get window ID";
+    return id;
+}
+
+int getWindowProcessId(int windowId)
+{
+    const auto pid = backend()->windowProcessId(windowId);
+    if (!pid) {
+        qWarning() << "Cannot convert to PID" << QString();
+        return -1;
+    }
+    return *pid;
+}
+
+QString getWindowTitle(int windowId)
+{
+    if (windowId == 0)
+        return {};
+    const QString title = backend()->windowTitle(windowId).value_or(QString()).trimmed();
+    if (title.isEmpty())
+        qWarning() << "Could not get window title for window ID:" << windowId;
+    return title;
+}
+
+QString getWindowClass(int windowId)
+{
+    const QString windowClass = backend()->windowClass(windowId).value_or(QString()).trimmed();
+    if (windowClass.isEmpty())
+        qWarning() << "Could not get window class for window ID:" << windowId;
+    return windowClass;
+}
+
+QList<int> windowIdList()
+{
+    return backend()->clientWindows();
+}
+
+QList<int> getAllWindowIds(int processId)
+{
+    const QList<int> found = backend()->windowsOfProcess(processId);
+    return QList<int>(found.crbegin(), found.crend());
+}
+
+bool isWindowMinimized(int windowId)
+{
+    if (windowId == 0)
+        return false;
+    return backend()->isMinimized(windowId);
+}
+
+QString getProcessPath(int processId)
+{
+    const QByteArray link = "/proc/" + QByteArray::number(processId) + "/exe";
+    char buffer[4096];
+    const ssize_t n = readlink(link.constData(), buffer, sizeof(buffer) - 1);
+    if (n < 0) {
+        const int error = errno;
+        if (error != EACCES && error != EPERM)
+            qWarning().noquote() << "Cannot get process path for PID:" << processId << ", Error:" << strerror(error);
+        return {};
+    }
+    return QString::fromUtf8(buffer, int(n));
+}
+
+QString getProcessName(int processId)
+{
+    QFile file(QStringLiteral("/proc/%1/comm").arg(processId));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+QString getAppNameTemporary(int windowId)
+{
+    const QString processName = getProcessName(getWindowProcessId(windowId));
+    const QString windowClass = getWindowClass(windowId);
+    return detail::appNameFromDesktopEntries(detail::desktopEntryFolders(), processName, windowClass);
+}
+
+bool isWaylandSession()
+{
+    if (g_sessionKind < 0) {
+        const bool wayland = !qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty()
+            || qEnvironmentVariable("XDG_SESSION_TYPE").toLower() == QLatin1String("wayland");
+        g_sessionKind = wayland ? 1 : 0;
+        if (wayland)
+            qInfo() << "Wayland session detected. Using AT-SPI2 fallback for active window detection.";
+    }
+    return g_sessionKind == 1;
+}
+
+void getActiveWindowInfo(int &processId, QString &title, int &windowId)
+{
+    const DesktopBackend::ActiveWindow active = backend()->activeWindow();
+    if (active.processId > 0) {
+        processId = active.processId;
+        title = active.title.trimmed();
+        windowId = active.windowId;
+        if (windowId == 0)
+            qWarning() << "Cannot get window ID";
+        return;
+    }
+    processId = 0;
+    if (!isWaylandSession()) {
+        qWarning() << "Cannot get process ID for active window";
+        windowId = 0;
+        return;
+    }
+    processId = -1;
+    title.clear();
+    windowId = 0;
+    if (!detail::accessibleActiveApplication(processId, title) || processId <= 0) {
+        if (!g_warnedOnce) {
+            qWarning() << "Wayland: AT-SPI2 active window detection unavailable on this session";
+            g_warnedOnce = true;
+        }
+    }
+}
+
+void activateWindow(int windowId)
+{
+    logAction(Q_FUNC_INFO);
+    backend()->activate(windowId);
+}
+
+void closeWindow(int windowId)
+{
+    logAction(Q_FUNC_INFO);
+    backend()->close(windowId);
+}
+
+void minimizeWindow(int windowId)
+{
+    logAction(Q_FUNC_INFO);
+    backend()->minimize(windowId);
+}
+
+void closeTab()
+{
+    logAction(Q_FUNC_INFO);
+    backend()->sendKeyChord(DesktopBackend::KeyChord::CloseTab);
+}
+
+void newTab()
+{
+    logAction(Q_FUNC_INFO);
+    backend()->sendKeyChord(DesktopBackend::KeyChord::NewTab);
+}
+
+void sendHome()
+{
+    logAction(Q_FUNC_INFO);
+    backend()->sendKeyChord(DesktopBackend::KeyChord::Home);
+}
+
+namespace detail {
+
+void resetRunState()
+{
+    g_sessionKind = -1;
+    g_warnedOnce = false;
+}
+
+QStringList desktopEntryFolders()
+{
+    const QString home = QDir::homePath();
+    return {home + QStringLiteral("/.local/share/applications"), QStringLiteral("/usr/share/applications"),
+            QStringLiteral("/usr/local/share/applications"), QStringLiteral("/var/lib/snapd/desktop/applications"),
+            home + QStringLiteral("/snap/firefox/current/usr/share/applications")};
+}
+
+QString appNameFromDesktopEntries(const QStringList &folders, const QString &processName, const QString &windowClass)
+{
+    for (const QString &folder : folders) {
+        const QDir dir(folder);
+        if (!dir.exists())
+            continue;
+        const QStringList files =
+            dir.entryList({QStringLiteral("*.desktop")}, QDir::Files | QDir::Readable, QDir::Unsorted);
+        for (const QString &fileName : files) {
+            const QString path = dir.filePath(fileName);
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+                continue;
+            QTextStream in(&file);
+            in.setEncoding(QStringConverter::Utf8);
+            QString name;
+            QString command;
+            bool haveName = false;
+            bool haveCommand = false;
+            while (!in.atEnd() && !(haveName && haveCommand)) {
+                const QString line = in.readLine().trimmed();
+                if (!haveName && line.startsWith(QLatin1String("Name="))) {
+                    name = line.mid(5);
+                    haveName = true;
+                } else if (!haveCommand && line.startsWith(QLatin1String("Exec="))) {
+                    command = line.mid(5);
+                    haveCommand = true;
+                }
+            }
+            if (name.isEmpty())
+                continue;
+            const QString program = command.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('/'), -1).trimmed();
+            const QString baseName = QFileInfo(fileName).completeBaseName();
+            // An empty process name would match every entry: only the
+            // window class can then name the application.
+            const bool byProcess = !processName.isEmpty()
+                && (program == processName || baseName.compare(processName, Qt::CaseInsensitive) == 0
+                    || path.contains(processName, Qt::CaseInsensitive));
+            const bool byClass = !windowClass.isEmpty() && baseName.compare(windowClass, Qt::CaseInsensitive) == 0;
+            if (byProcess || byClass)
+                return name;
+        }
+    }
+    return windowClass;
+}
+
+} // namespace detail
+
+} // namespace UtilsLinux

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class DesktopBackend;
+class QWindow;
+
+// The program's only contact with the windows and processes of the running
+// desktop. Window ids and process ids are signed 32-bit values: window id 0
+// is no window, process id -1 unknown and 0 none. GUI thread only.
+namespace UtilsLinux {
+
+// The desktop that answers (an X11Desktop on $DISPLAY unless one was set).
+DesktopBackend *backend();
+void setBackend(std::shared_ptr<DesktopBackend> desktop);
+
+// Runs a program to its end (at most runProcessTimeoutMs) and returns its
+// standard output; standard error is logged. A child still running at the
+// time-out is killed and reaped, and the result is empty. Its standard input
+// is closed at once, so a child that reads it sees the end.
+inline constexpr int runProcessTimeoutMs = 5000;
+QString runProcess(const QString &program, const QStringList &arguments, int timeoutMs = runProcessTimeoutMs);
+// Starts a program that is meant to keep running (a browser) on its own.
+bool startDetached(const QString &program, const QStringList &arguments);
+
+int getWindowId();
+int getWindowProcessId(int windowId);
+QString getWindowTitle(int windowId);
+QString getWindowClass(int windowId);
+QList<int> windowIdList();
+QList<int> getAllWindowIds(int processId);
+bool isWindowMinimized(int windowId);
+QString getProcessPath(int processId);
+QString getProcessName(int processId);
+QString getAppNameTemporary(int windowId);
+void getActiveWindowInfo(int &processId, QString &title, int &windowId);
+bool isWaylandSession();
+
+void activateWindow(int windowId);
+void closeWindow(int windowId);
+void minimizeWindow(int windowId);
+void closeTab();
+void newTab();
+void sendHome();
+
+namespace detail {
+// Forgets the session kind and the once-per-run warning (tests only).
+void resetRunState();
+// The folders searched for desktop entries, in order.
+QStringList desktopEntryFolders();
+// The display name for a process name and window class from the entries
+// in the given folders.
+QString appNameFromDesktopEntries(const QStringList &folders, const QString &processName, const QString &windowClass);
+} // namespace detail
+
+} // namespace UtilsLinux
+
+namespace PlatformUtils {
+// Asks the window manager to show the window on every virtual desktop.
+void setWindowVisibleOnAllDesktops(QWindow *window);
+// Nothing to do on this platform.
+void activateApp(QWindow *window);
+} // namespace PlatformUtils

@@ -1,0 +1,496 @@
+#include "X11Desktop.h"
+
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <climits>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcX11Desktop, "Zelmora.Platform.X11Desktop")
+
+constexpr int kReconnectDelayMs = 5000;
+constexpr long kMaxTitleItems = 16384; // 64 KiB of title
+constexpr long kMaxListItems = 4096;
+
+// Catches the X errors of the requests made while it lives on one display;
+// errors of other displays go to whoever handled them before.
+class ErrorTrap
+{
+public:
+    explicit ErrorTrap(Display *display)
+        : m_display(display)
+        , m_outer(s_current)
+    {
+        s_current = this;
+        m_previous = XSetErrorHandler(&ErrorTrap::handle);
+    }
+    ~ErrorTrap()
+    {
+        XSetErrorHandler(m_previous);
+        s_current = m_outer;
+    }
+    ErrorTrap(const ErrorTrap &) = delete;
+    ErrorTrap &operator=(const ErrorTrap &) = delete;
+
+    // Waits for the server to process every request sent so far, so that
+    // the errors of requests without a reply are caught here too.
+    bool syncOk()
+    {
+        XSync(m_display, False);
+        return m_errorCode == 0;
+    }
+    bool failed() const { return m_errorCode != 0; }
+    int errorCode() const { return m_errorCode; }
+
+private:
+    static int handle(Display *display, XErrorEvent *event)
+    {
+        for (ErrorTrap *t = s_current; t; t = t->m_outer) {
+            if (t->m_display == display) {
+                if (t->m_errorCode == 0)
+                    t->m_errorCode = event->error_code;
+                return 0;
+            }
+        }
+        ErrorTrap *outermost = s_current;
+        while (outermost && outermost->m_outer)
+            outermost = outermost->m_outer;
+        if (outermost && outermost->m_previous)
+            return outermost->m_previous(display, event);
+        return 0;
+    }
+
+    static inline ErrorTrap *s_current = nullptr;
+    Display *m_display;
+    ErrorTrap *m_outer;
+    XErrorHandler m_previous = nullptr;
+    int m_errorCode = 0;
+};
+
+Window toWindow(int id)
+{
+    return static_cast<Window>(static_cast<quint32>(id));
+}
+
+std::optional<int> toId(unsigned long xid)
+{
+    if (xid > static_cast<unsigned long>(INT_MAX))
+        return std::nullopt;
+    return static_cast<int>(xid);
+}
+
+struct Property {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0;
+    QByteArray bytes;       // format 8
+    QList<unsigned long> values; // format 32 (Xlib hands them out as longs)
+    bool isEmpty() const { return items == 0; }
+};
+
+} // namespace
+
+struct X11Desktop::Impl {
+    QByteArray displayName;
+    Display *display = nullptr;
+    bool broken = false;
+    bool warnedNoDisplay = false;
+    bool xtest = false;
+    QElapsedTimer lastAttempt;
+
+    Atom netActiveWindow = 0;
+    Atom netWmPid = 0;
+    Atom netWmName = 0;
+    Atom utf8String = 0;
+    Atom netClientList = 0;
+    Atom winClientList = 0;
+    Atom netWmState = 0;
+    Atom netWmStateHidden = 0;
+    Atom netWmDesktop = 0;
+    Atom netCurrentDesktop = 0;
+
+    static void onIoError(Display *, void *data)
+    {
+        // The server went away: the connection is dropped and opened again
+        // later instead of ending the process.
+        static_cast<Impl *>(data)->broken = true;
+    }
+
+    void dropConnection()
+    {
+        if (display)
+            XCloseDisplay(display);
+        display = nullptr;
+        broken = false;
+    }
+
+    Display *ensure()
+    {
+        if (broken) {
+            qCWarning(lcX11Desktop) << "X server connection lost";
+            dropConnection();
+            lastAttempt.start();
+        }
+        if (display)
+            return display;
+        if (lastAttempt.isValid() && lastAttempt.elapsed() < kReconnectDelayMs)
+            return nullptr;
+        lastAttempt.start();
+        display = XOpenDisplay(displayName.isEmpty() ? nullptr : displayName.constData());
+        if (!display) {
+            if (!warnedNoDisplay)
+                qCWarning(lcX11Desktop) << "Cannot open X display" << displayName;
+            warnedNoDisplay = true;
+            return nullptr;
+        }
+        warnedNoDisplay = false;
+        XSetIOErrorExitHandler(display, &Impl::onIoError, this);
+        const char *names[] = {"_NET_ACTIVE_WINDOW", "_NET_WM_PID", "_NET_WM_NAME", "UTF8_STRING",
+                               "_NET_CLIENT_LIST", "_WIN_CLIENT_LIST", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN",
+                               "_NET_WM_DESKTOP", "_NET_CURRENT_DESKTOP"};
+        Atom atoms[10] = {};
+        XInternAtoms(display, const_cast<char **>(names), 10, False, atoms);
+        netActiveWindow = atoms[0];
+        netWmPid = atoms[1];
+        netWmName = atoms[2];
+        utf8String = atoms[3];
+        netClientList = atoms[4];
+        winClientList = atoms[5];
+        netWmState = atoms[6];
+        netWmStateHidden = atoms[7];
+        netWmDesktop = atoms[8];
+        netCurrentDesktop = atoms[9];
+        int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+        xtest = XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor);
+        return display;
+    }
+
+    // Reads a property; false when the window is gone or the property is missing.
+    bool read(Window w, Atom name, Atom type, long maxItems, Property &out)
+    {
+        if (!display || w == 0)
+            return false;
+        ErrorTrap trap(display);
+        Atom actualType = 0;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long after = 0;
+        unsigned char *data = nullptr;
+        const int status = XGetWindowProperty(display, w, name, 0, maxItems, False, type, &actualType, &format,
+                                              &items, &after, &data);
+        if (status != Success || trap.failed() || actualType == 0 /* None */) {
+            if (data)
+                XFree(data);
+            return false;
+        }
+        out.type = actualType;
+        out.format = format;
+        out.items = items;
+        if (data) {
+            if (format == 8) {
+                out.bytes = QByteArray(reinterpret_cast<const char *>(data), int(items));
+            } else if (format == 32) {
+                const auto *longs = reinterpret_cast<const unsigned long *>(data);
+                out.values.reserve(int(items));
+                for (unsigned long i = 0; i < items; ++i)
+                    out.values.append(longs[i]);
+            }
+            XFree(data);
+        }
+        return true;
+    }
+
+    std::optional<unsigned long> readCardinal(Window w, Atom name, Atom type)
+    {
+        Property p;
+        if (!read(w, name, type, 1, p) || p.format != 32 || p.values.isEmpty())
+            return std::nullopt;
+        return p.values.first();
+    }
+
+    std::optional<Window> activeWindow()
+    {
+        if (!ensure())
+            return std::nullopt;
+        const auto w = readCardinal(DefaultRootWindow(display), netActiveWindow, XA_WINDOW);
+        if (!w || *w == 0 || !toId(*w))
+            return std::nullopt;
+        return static_cast<Window>(*w);
+    }
+
+    std::optional<int> pidOf(Window w)
+    {
+        const auto pid = readCardinal(w, netWmPid, XA_CARDINAL);
+        // A stored 0 says nothing about the process.
+        if (!pid || *pid == 0 || *pid > static_cast<unsigned long>(INT_MAX))
+            return std::nullopt;
+        return static_cast<int>(*pid);
+    }
+
+    QString decode(const Property &p) const
+    {
+        QByteArray bytes = p.bytes;
+        const int nul = bytes.indexOf('\0');
+        if (nul >= 0)
+            bytes.truncate(nul);
+        if (p.type == XA_STRING)
+            return QString::fromLatin1(bytes);
+        return QString::fromUtf8(bytes);
+    }
+
+    std::optional<QString> titleOf(Window w)
+    {
+        Property p;
+        if (read(w, netWmName, AnyPropertyType, kMaxTitleItems, p) && p.format == 8 && !p.isEmpty())
+            return decode(p);
+        Property legacy;
+        if (read(w, XA_WM_NAME, AnyPropertyType, kMaxTitleItems, legacy) && legacy.format == 8)
+            return decode(legacy);
+        return std::nullopt;
+    }
+
+    // Sends a client message to the root window of w's screen, as the EWMH
+    // asks of pagers and taskbars.
+    bool sendToRoot(Window root, Window w, Atom type, long l0, long l1, long l2 = 0, long l3 = 0, long l4 = 0)
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.serial = 0;
+        event.xclient.send_event = True;
+        event.xclient.display = display;
+        event.xclient.window = w;
+        event.xclient.message_type = type;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = l0;
+        event.xclient.data.l[1] = l1;
+        event.xclient.data.l[2] = l2;
+        event.xclient.data.l[3] = l3;
+        event.xclient.data.l[4] = l4;
+        return XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event) != 0;
+    }
+
+    void collectByPid(Window parent, int pid, QList<int> &out, int depth)
+    {
+        if (depth > 64)
+            return;
+        Window root = 0;
+        Window parentReturn = 0;
+        Window *children = nullptr;
+        unsigned int count = 0;
+        {
+            ErrorTrap trap(display);
+            const Status ok = XQueryTree(display, parent, &root, &parentReturn, &children, &count);
+            if (!ok || trap.failed()) {
+                if (children)
+                    XFree(children);
+                return;
+            }
+        }
+        // This level first, then each subtree in turn.
+        for (unsigned int i = 0; i < count; ++i) {
+            const auto p = pidOf(children[i]);
+            if (p && *p == pid) {
+                if (const auto id = toId(children[i]))
+                    out.append(*id);
+            }
+        }
+        for (unsigned int i = 0; i < count; ++i)
+            collectByPid(children[i], pid, out, depth + 1);
+        if (children)
+            XFree(children);
+    }
+};
+
+X11Desktop::X11Desktop(const QByteArray &displayName)
+    : d(std::make_unique<Impl>())
+{
+    d->displayName = displayName;
+}
+
+X11Desktop::~X11Desktop()
+{
+    d->dropConnection();
+}
+
+bool X11Desktop::isConnected()
+{
+    return d->ensure() != nullptr;
+}
+
+DesktopBackend::ActiveWindow X11Desktop::activeWindow()
+{
+    ActiveWindow result;
+    const auto w = d->activeWindow();
+    if (!w)
+        return result;
+    result.windowId = *toId(*w);
+    result.processId = d->pidOf(*w).value_or(0);
+    result.title = d->titleOf(*w).value_or(QString());
+    return result;
+}
+
+int X11Desktop::activeWindowId()
+{
+    const auto w = d->activeWindow();
+    return w ? *toId(*w) : 0;
+}
+
+std::optional<int> X11Desktop::windowProcessId(int windowId)
+{
+    if (!d->ensure())
+        return std::nullopt;
+    return d->pidOf(toWindow(windowId));
+}
+
+std::optional<QString> X11Desktop::windowTitle(int windowId)
+{
+    if (!d->ensure())
+        return std::nullopt;
+    return d->titleOf(toWindow(windowId));
+}
+
+std::optional<QString> X11Desktop::windowClass(int windowId)
+{
+    if (!d->ensure())
+        return std::nullopt;
+    Property p;
+    if (!d->read(toWindow(windowId), XA_WM_CLASS, XA_STRING, 1024, p) || p.format != 8)
+        return std::nullopt;
+    // "instance\0class\0"
+    const QList<QByteArray> parts = p.bytes.split('\0');
+    if (parts.size() < 2)
+        return std::nullopt;
+    return QString::fromLatin1(parts.at(1));
+}
+
+QList<int> X11Desktop::clientWindows()
+{
+    QList<int> result;
+    if (!d->ensure())
+        return result;
+    const Window root = DefaultRootWindow(d->display);
+    Property p;
+    if (!d->read(root, d->netClientList, XA_WINDOW, kMaxListItems, p)
+        && !d->read(root, d->winClientList, XA_CARDINAL, kMaxListItems, p))
+        return result;
+    result.reserve(p.values.size());
+    for (unsigned long w : std::as_const(p.values)) {
+        if (const auto id = toId(w))
+            result.append(*id);
+    }
+    return result;
+}
+
+QList<int> X11Desktop::windowsOfProcess(int processId)
+{
+    QList<int> result;
+    if (!d->ensure())
+        return result;
+    d->collectByPid(DefaultRootWindow(d->display), processId, result, 0);
+    return result;
+}
+
+bool X11Desktop::isMinimized(int windowId)
+{
+    if (windowId == 0 || !d->ensure())
+        return false;
+    Property p;
+    if (!d->read(toWindow(windowId), d->netWmState, XA_ATOM, 1024, p))
+        return false;
+    return p.values.contains(d->netWmStateHidden);
+}
+
+void X11Desktop::activate(int windowId)
+{
+    if (!d->ensure())
+        return;
+    Display *display = d->display;
+    const Window w = toWindow(windowId);
+    ErrorTrap trap(display);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, w, &attributes) || trap.failed()) {
+        qCDebug(lcX11Desktop) << "activate: no such window" << windowId;
+        return;
+    }
+    // A window on another desktop: switch there first, as a pager would.
+    const auto desktop = d->readCardinal(w, d->netWmDesktop, XA_CARDINAL);
+    if (desktop && *desktop != 0xFFFFFFFFul) {
+        const auto current = d->readCardinal(attributes.root, d->netCurrentDesktop, XA_CARDINAL);
+        if (current && *current != *desktop)
+            d->sendToRoot(attributes.root, attributes.root, d->netCurrentDesktop, long(*desktop), CurrentTime);
+    }
+    d->sendToRoot(attributes.root, w, d->netActiveWindow, 2 /* source: pager */, CurrentTime);
+    if (!trap.syncOk())
+        qCDebug(lcX11Desktop) << "activate: X error" << trap.errorCode() << "for window" << windowId;
+}
+
+void X11Desktop::close(int windowId)
+{
+    if (windowId == 0 || !d->ensure())
+        return;
+    ErrorTrap trap(d->display);
+    XDestroyWindow(d->display, toWindow(windowId));
+    if (!trap.syncOk())
+        qCDebug(lcX11Desktop) << "close: X error" << trap.errorCode() << "for window" << windowId;
+}
+
+void X11Desktop::minimize(int windowId)
+{
+    if (!d->ensure())
+        return;
+    Display *display = d->display;
+    const Window w = toWindow(windowId);
+    ErrorTrap trap(display);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, w, &attributes) || trap.failed()) {
+        qCDebug(lcX11Desktop) << "minimize: no such window" << windowId;
+        return;
+    }
+    XIconifyWindow(display, w, XScreenNumberOfScreen(attributes.screen));
+    if (!trap.syncOk())
+        qCDebug(lcX11Desktop) << "minimize: X error" << trap.errorCode() << "for window" << windowId;
+}
+
+void X11Desktop::sendKeyChord(KeyChord chord)
+{
+    if (!d->ensure())
+        return;
+    if (!d->xtest) {
+        qCWarning(lcX11Desktop) << "The X server has no XTest extension: cannot send keys";
+        return;
+    }
+    KeySym modifier = XK_Control_L;
+    KeySym key = XK_w;
+    switch (chord) {
+    case KeyChord::CloseTab:
+        break;
+    case KeyChord::NewTab:
+        key = XK_t;
+        break;
+    case KeyChord::Home:
+        modifier = XK_Alt_L;
+        key = XK_Home;
+        break;
+    }
+    Display *display = d->display;
+    const KeyCode modifierCode = XKeysymToKeycode(display, modifier);
+    const KeyCode keyCode = XKeysymToKeycode(display, key);
+    if (modifierCode == 0 || keyCode == 0) {
+        qCWarning(lcX11Desktop) << "The keyboard map has no key for the chord";
+        return;
+    }
+    ErrorTrap trap(display);
+    XTestFakeKeyEvent(display, modifierCode, True, CurrentTime);
+    XTestFakeKeyEvent(display, keyCode, True, CurrentTime);
+    XTestFakeKeyEvent(display, keyCode, False, CurrentTime);
+    XTestFakeKeyEvent(display, modifierCode, False, CurrentTime);
+    if (!trap.syncOk())
+        qCDebug(lcX11Desktop) << "sendKeyChord: X error" << trap.errorCode();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "DesktopBackend.h"
+
+#include <memory>
+
+// The desktop through Xlib on one display connection of its own, opened on
+// first use and kept for the run: the EWMH and ICCCM properties answer the
+// queries, client messages and XTest key events carry out the actions. An X
+// error (a window gone between two calls) makes that call fail; it never
+// ends the process.
+class X11Desktop : public DesktopBackend
+{
+public:
+    // An empty name means $DISPLAY.
+    explicit X11Desktop(const QByteArray &displayName = {});
+    ~X11Desktop() override;
+    X11Desktop(const X11Desktop &) = delete;
+    X11Desktop &operator=(const X11Desktop &) = delete;
+
+    // Opens the connection if needed; false when no X server answers.
+    bool isConnected();
+
+    ActiveWindow activeWindow() override;
+    int activeWindowId() override;
+    std::optional<int> windowProcessId(int windowId) override;
+    std::optional<QString> windowTitle(int windowId) override;
+    std::optional<QString> windowClass(int windowId) override;
+    QList<int> clientWindows() override;
+    QList<int> windowsOfProcess(int processId) override;
+    bool isMinimized(int windowId) override;
+
+    void activate(int windowId) override;
+    void close(int windowId) override;
+    void minimize(int windowId) override;
+    void sendKeyChord(KeyChord chord) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};

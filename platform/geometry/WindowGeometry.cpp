@@ -1,0 +1,316 @@
+#include "WindowGeometry.h"
+
+#include "platform/desktop/UtilsLinux.h"
+#include "platform/facade/Platform.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcWindowGeometry, "Zelmora.Platform.WindowGeometry")
+
+namespace {
+constexpr int kDefaultScreenWidth = 1024;
+constexpr int kDefaultScreenHeight = 768;
+
+QRect unitedRect(const QList<WindowGeometry::ScreenArea> &screens, bool log, const char *tag)
+{
+    QRect united;
+    for (const auto &screen : screens) {
+        if (log)
+            qCInfo(lcWindowGeometry).noquote() << tag << "Found screen:" << screen.name
+                                               << "with available geometry:" << screen.available;
+        united = united.united(screen.available);
+    }
+    return united;
+}
+} // namespace
+
+WindowGeometry::WindowGeometry(CommonSettings *commonSettings, QObject *parent)
+    : QObject(parent)
+    , m_commonSettings(commonSettings)
+    , m_startMinimized([] { return false; })
+{
+}
+
+void WindowGeometry::setSettingsAccess(SettingsAccess access)
+{
+    m_settings = std::move(access);
+}
+
+void WindowGeometry::setStartMinimizedSetting(std::function<bool()> setting)
+{
+    m_startMinimized = setting ? std::move(setting) : [] { return false; };
+}
+
+QList<WindowGeometry::ScreenArea> WindowGeometry::currentScreens(int *primary)
+{
+    PlatformHardware *hardware = Platform::instance()->hardware();
+    const QList<QScreen *> screens = hardware->screens();
+    QScreen *primaryScreen = hardware->primaryScreen();
+    QList<ScreenArea> areas;
+    *primary = -1;
+    for (QScreen *screen : screens) {
+        if (screen == primaryScreen)
+            *primary = int(areas.size());
+        areas.append({screen->name(), screen->availableGeometry()});
+    }
+    return areas;
+}
+
+int WindowGeometry::fallbackHeight(const QRect *primaryAvailable)
+{
+    if (!primaryAvailable)
+        return 600;
+    const int h = primaryAvailable->height();
+    if (h >= 1080)
+        return 800;
+    if (h >= 900)
+        return 700;
+    return 600;
+}
+
+void WindowGeometry::loadWindowState()
+{
+    if (!m_commonSettings)
+        return;
+    const auto load = [this](int type) {
+        return m_settings.load ? m_settings.load(type, QVariant()) : QVariant();
+    };
+    const QVariant size = load(CommonMainWindowSize);
+    qCInfo(lcWindowGeometry) << "[load window state] Raw 'size' variant:" << size;
+    const QVariant point = load(CommonMainWindowPoint);
+    qCInfo(lcWindowGeometry) << "[loadWindowState] Raw 'point' variant:" << point;
+    const QVariant maximized = load(CommonMainWindowMaximized);
+    qCInfo(lcWindowGeometry) << "[load window state] Raw 'maximized' variant:" << maximized;
+    const QVariant watcherInfo = load(CommonDisplayWatcherInfo);
+
+    QScreen *primary = Platform::instance()->hardware()->primaryScreen();
+    const QRect primaryArea = primary ? primary->availableGeometry() : QRect();
+
+    QSize windowSize;
+    const QSize stored = size.toSize();
+    if (!size.isNull() && stored.width() >= 0 && stored.height() >= 0) {
+        windowSize = stored;
+        m_commonSettings->setMainWindowSize(windowSize);
+        qCInfo(lcWindowGeometry) << "[load window state] Applied saved size:" << windowSize;
+    } else {
+        windowSize = QSize(1000, fallbackHeight(primary ? &primaryArea : nullptr));
+        m_commonSettings->setMainWindowSize(windowSize);
+        qCInfo(lcWindowGeometry) << "[load window state] No valid size found. Applied fallback size:" << windowSize;
+    }
+
+    if (point.isNull()) {
+        QPoint centre;
+        if (primary) {
+            centre = QPoint((primaryArea.left() + primaryArea.right()) / 2 - windowSize.width() / 2,
+                            (primaryArea.top() + primaryArea.bottom()) / 2 - windowSize.height() / 2);
+        } else {
+            // No screen at all: the assumed screen of the position checks.
+            centre = QPoint((kDefaultScreenWidth - windowSize.width()) / 2,
+                            (kDefaultScreenHeight - windowSize.height()) / 2);
+        }
+        m_commonSettings->setMainWindowPoint(centre);
+        qCInfo(lcWindowGeometry) << "[load window state] No valid position found. Applied calculated center position:"
+                                 << centre;
+    } else {
+        m_commonSettings->setMainWindowPoint(point.toPoint());
+        qCInfo(lcWindowGeometry) << "[load window state] Applied saved position:" << point.toPoint();
+    }
+
+    m_commonSettings->setMainWindowMaximized(!maximized.isNull() && maximized.toBool());
+    qCInfo(lcWindowGeometry).noquote() << "[load window state] Final maximized state:"
+                                       << (m_commonSettings->mainWindowMaximized() ? "true" : "false");
+    m_commonSettings->setShouldShowWatcherInfo(!watcherInfo.isNull() && watcherInfo.toBool());
+    m_commonSettings->setLoaded(true);
+}
+
+void WindowGeometry::saveWindowState()
+{
+    if (!m_commonSettings)
+        return;
+    qCInfo(lcWindowGeometry) << "[save window state] saveWindowState() called from QML.";
+    qCInfo(lcWindowGeometry) << "[save window state]   - Size to save:" << m_commonSettings->mainWindowSize();
+    qCInfo(lcWindowGeometry) << "[save window state]   - Position to save:" << m_commonSettings->mainWindowPoint();
+    qCInfo(lcWindowGeometry) << "[save window state]   - Maximized state to save:"
+                             << m_commonSettings->mainWindowMaximized();
+    if (m_settings.save) {
+        m_settings.save(CommonMainWindowSize, m_commonSettings->mainWindowSize());
+        m_settings.save(CommonMainWindowPoint, m_commonSettings->mainWindowPoint());
+        m_settings.save(CommonMainWindowMaximized, m_commonSettings->mainWindowMaximized());
+    }
+    qCInfo(lcWindowGeometry) << "[save window state] Called SettingsManager::save() for all properties.";
+}
+
+QPoint WindowGeometry::validatePosition(const QRect &window, const QList<ScreenArea> &screens, int primary)
+{
+    qCInfo(lcWindowGeometry) << "[validate window state] Received position check for rect:" << window;
+    if (screens.isEmpty()) {
+        qCWarning(lcWindowGeometry)
+            << "[validate window state] No screens found! Centering on a default 1024x768 screen.";
+        return QPoint((kDefaultScreenWidth - window.width()) / 2, (kDefaultScreenHeight - window.height()) / 2);
+    }
+    const QRect united = unitedRect(screens, true, "[validate window state]");
+    qCInfo(lcWindowGeometry) << "[validate window state] Total available geometry (united rect):" << united;
+    if (united.contains(window)) {
+        qCInfo(lcWindowGeometry)
+            << "[validate window state] SUCCESS: Position is fully on-screen. Returning original point.";
+        return window.topLeft();
+    }
+    qCWarning(lcWindowGeometry) << "[validate window state] FAILED: Position is partially or fully off-screen. Resetting.";
+    const QRect area = screens.at(primary >= 0 && primary < screens.size() ? primary : 0).available;
+    const QPoint centred(area.left() + (area.width() - window.width()) / 2,
+                         area.top() + (area.height() - window.height()) / 2);
+    qCInfo(lcWindowGeometry) << "[validate window state] New centered position:" << centred;
+    return centred;
+}
+
+QPoint WindowGeometry::validateWindowPosition(int x, int y, int width, int height)
+{
+    int primary = -1;
+    const QList<ScreenArea> screens = currentScreens(&primary);
+    return validatePosition(QRect(x, y, width, height), screens, primary);
+}
+
+QPoint WindowGeometry::nudgePosition(const QRect &window, const QList<ScreenArea> &screens)
+{
+    qCInfo(lcWindowGeometry) << "[nudge window] Checking rect:" << window;
+    if (screens.isEmpty()) {
+        qCWarning(lcWindowGeometry) << "[nudge window] No screens found! Centering on a default 1024x768 screen.";
+        return QPoint((kDefaultScreenWidth - window.width()) / 2, (kDefaultScreenHeight - window.height()) / 2);
+    }
+    const QRect u = unitedRect(screens, false, "[nudge window]");
+    if (u.contains(window)) {
+        qCInfo(lcWindowGeometry) << "[nudge window] Window is fully on-screen. No nudge needed.";
+        return window.topLeft();
+    }
+    int x = window.x();
+    int y = window.y();
+    if (x + window.width() > u.right() + 1)
+        x = u.right() + 1 - window.width();
+    if (x < u.left())
+        x = u.left();
+    if (y + window.height() > u.bottom() + 1)
+        y = u.bottom() + 1 - window.height();
+    if (y < u.top())
+        y = u.top();
+    const QPoint nudged(x, y);
+    qCInfo(lcWindowGeometry) << "[nudge window] Nudged from" << window.topLeft() << "to" << nudged;
+    return nudged;
+}
+
+QPoint WindowGeometry::nudgeWindowOnScreen(int x, int y, int width, int height)
+{
+    int primary = -1;
+    return nudgePosition(QRect(x, y, width, height), currentScreens(&primary));
+}
+
+void WindowGeometry::showAndPositionWindow()
+{
+    qCInfo(lcWindowGeometry) << "[show and position window] start";
+    if (!m_mainWindow || !m_commonSettings) {
+        qCWarning(lcWindowGeometry) << "[show and position window] ERROR: m_mainWindow is null! Cannot position window.";
+        qCInfo(lcWindowGeometry) << "[show and position window] ----- showing and positioning aborted -----";
+        return;
+    }
+    const QSize size = m_commonSettings->mainWindowSize();
+    QPoint point = m_commonSettings->mainWindowPoint();
+    const bool maximized = m_commonSettings->mainWindowMaximized();
+    qCInfo(lcWindowGeometry) << "[show and position window] Using loaded state - Size:" << size << "Pos:" << point
+                             << "Maximized:" << maximized;
+    const QPoint valid = validateWindowPosition(point.x(), point.y(), size.width(), size.height());
+    if (valid != point) {
+        qCInfo(lcWindowGeometry) << "[show and position window] Position was validated and changed from" << point
+                                 << "to" << valid;
+        point = valid;
+    }
+    m_mainWindow->setGeometry(QRect(point, size));
+    qCInfo(lcWindowGeometry) << "[show and position window] Commanded window geometry to:" << m_mainWindow->geometry();
+    if (maximized) {
+        qCInfo(lcWindowGeometry) << "[show and position window] Commanding window to show MAXIMIZED.";
+        m_mainWindow->setVisibility(QWindow::Maximized);
+    } else {
+        qCInfo(lcWindowGeometry) << "[show and position window] Commanding window to show NORMAL (windowed).";
+        m_mainWindow->setVisibility(QWindow::Windowed);
+    }
+    m_mainWindow->raise();
+    m_mainWindow->requestActivate();
+    PlatformUtils::activateApp(m_mainWindow);
+    qCInfo(lcWindowGeometry) << "[show and position window] end";
+}
+
+void WindowGeometry::onScreenConfigurationChanged()
+{
+    if (!m_mainWindow || !m_mainWindow->isVisible())
+        return;
+    QTimer::singleShot(500, Qt::PreciseTimer, this, [this] {
+        if (!m_mainWindow || !m_mainWindow->isVisible())
+            return;
+        const QRect g = m_mainWindow->geometry();
+        const QPoint nudged = nudgeWindowOnScreen(g.x(), g.y(), g.width(), g.height());
+        if (nudged != g.topLeft()) {
+            qCInfo(lcWindowGeometry) << "[screen config changed] Repositioning window from" << g.topLeft() << "to"
+                                     << nudged;
+            m_mainWindow->setPosition(nudged);
+        }
+    });
+}
+
+QString WindowGeometry::iconPath(const QString &source)
+{
+    return source.startsWith(QLatin1String("qrc:")) ? source.mid(3) : source;
+}
+
+QIcon WindowGeometry::badgedIcon(const QIcon &base, const QString &overlayPath)
+{
+    QSvgRenderer renderer(overlayPath);
+    QIcon result;
+    for (const int s : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap = base.pixmap(QSize(s, s), QIcon::Normal, QIcon::Off);
+        if (pixmap.isNull() || pixmap.size() != QSize(s, s)) {
+            QPixmap blank(s, s);
+            blank.fill(Qt::transparent);
+            if (!pixmap.isNull()) {
+                QPainter p(&blank);
+                p.drawPixmap(QRect(0, 0, s, s), pixmap);
+            }
+            pixmap = blank;
+        }
+        if (renderer.isValid()) {
+            QPainter painter(&pixmap);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const int half = s / 2;
+            renderer.render(&painter, QRectF(s - half, s - half, half, half));
+        }
+        result.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
+    }
+    return result;
+}
+
+void WindowGeometry::setWindowIcon(QQuickWindow *window, QString iconSource, QString overlaySource)
+{
+    if (!window)
+        return;
+    const QIcon base(iconPath(iconSource));
+    if (overlaySource.isEmpty()) {
+        window->setIcon(base);
+        return;
+    }
+    window->setIcon(badgedIcon(base, iconPath(overlaySource)));
+}
+
+void WindowGeometry::setWindowIcon(QQuickWindow *window, QString iconSource)
+{
+    setWindowIcon(window, iconSource, QString());
+}
+
+bool WindowGeometry::shouldStartMinimized() const
+{
+    return m_startMinimized();
+}

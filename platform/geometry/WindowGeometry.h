@@ -1,0 +1,82 @@
+#pragma once
+
+#include "CommonSettings.h"
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QRect>
+#include <QVariant>
+
+#include <functional>
+
+// The main window reopens where the user left it: load and save its state,
+// keep it on the screens that are present, pull it back when a screen goes
+// away, and build window icons with an optional badge. The main controller
+// owns one and forwards its members of the same names.
+class WindowGeometry : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The settings store's numbered types (group Common) used here.
+    enum SettingType {
+        CommonMainWindowSize = 13,
+        CommonMainWindowPoint = 14,
+        CommonMainWindowMaximized = 15,
+        CommonDisplayWatcherInfo = 17,
+    };
+
+    // What the settings store offers here; without it nothing is stored
+    // and every load gives its default.
+    struct SettingsAccess {
+        std::function<QVariant(int type, const QVariant &defaultValue)> load;
+        std::function<bool(int type, const QVariant &value)> save;
+    };
+
+    // A screen as the position checks see it.
+    struct ScreenArea {
+        QString name;
+        QRect available;
+    };
+
+    explicit WindowGeometry(CommonSettings *commonSettings, QObject *parent = nullptr);
+
+    void setSettingsAccess(SettingsAccess access);
+    // The settings controller's startMinimized; false while there is none.
+    void setStartMinimizedSetting(std::function<bool()> setting);
+    void setMainWindow(QQuickWindow *window) { m_mainWindow = window; }
+    QQuickWindow *mainWindow() const { return m_mainWindow; }
+    CommonSettings *commonSettings() const { return m_commonSettings; }
+
+    void loadWindowState();
+    Q_INVOKABLE void saveWindowState();
+    Q_INVOKABLE QPoint validateWindowPosition(int x, int y, int width, int height);
+    Q_INVOKABLE void showAndPositionWindow();
+    QPoint nudgeWindowOnScreen(int x, int y, int width, int height);
+    Q_INVOKABLE void setWindowIcon(QQuickWindow *window, QString iconSource, QString overlaySource);
+    Q_INVOKABLE void setWindowIcon(QQuickWindow *window, QString iconSource);
+    bool shouldStartMinimized() const;
+
+    // The position checks on a given set of screens (primary: index into
+    // screens, -1 for none).
+    static QPoint validatePosition(const QRect &window, const QList<ScreenArea> &screens, int primary);
+    static QPoint nudgePosition(const QRect &window, const QList<ScreenArea> &screens);
+    static int fallbackHeight(const QRect *primaryAvailable);
+    // "qrc:/x.png" becomes ":/x.png"; other sources stay.
+    static QString iconPath(const QString &source);
+    static QIcon badgedIcon(const QIcon &base, const QString &overlayPath);
+
+public slots:
+    void onScreenConfigurationChanged();
+
+private:
+    static QList<ScreenArea> currentScreens(int *primary);
+
+    QPointer<CommonSettings> m_commonSettings;
+    QPointer<QQuickWindow> m_mainWindow;
+    SettingsAccess m_settings;
+    std::function<bool()> m_startMinimized;
+};

@@ -1,0 +1,4 @@
+#include "LogState.h"
+
+QString g_logPath;
+QMutex g_logMutex;

@@ -1,0 +1,453 @@
+// The in-process desktop queries and actions held against the real xdotool,
+// xprop and wmctrl on a private Xvfb with openbox.
+#include "ToolReference.h"
+#include "platform/desktop/UtilsLinux.h"
+#include "platform/desktop/X11Desktop.h"
+#include "support/TestDataDir.h"
+#include "support/TestWindow.h"
+#include "support/XvfbSession.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTest>
+#include <QWindow>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+XvfbSession *g_session = nullptr;
+
+// Drops the expected failure warnings of a noisy stretch.
+class QuietLog
+{
+public:
+    QuietLog() { m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {}); }
+    ~QuietLog() { qInstallMessageHandler(m_previous); }
+
+private:
+    QtMessageHandler m_previous;
+};
+
+// A test window with a process id of our choosing (TestWindow sets its own).
+class RawWindow
+{
+public:
+    bool start(const QStringList &args)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(TestWindow::programPath(), args);
+        if (!m_process.waitForStarted(5000))
+            return false;
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(5000)) {
+        }
+        m_id = m_process.readLine().trimmed().toInt();
+        return m_id != 0;
+    }
+    ~RawWindow()
+    {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+    int id() const { return m_id; }
+
+private:
+    QProcess m_process;
+    int m_id = 0;
+};
+
+} // namespace
+
+class TestDesktopParity : public QObject
+{
+    Q_OBJECT
+
+private:
+    Display *m_display = nullptr;
+
+    Atom atom(const char *name) { return XInternAtom(m_display, name, False); }
+
+    void setTitleBytes(int windowId, const QByteArray &bytes)
+    {
+        XChangeProperty(m_display, Window(windowId), atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char *>(bytes.constData()), int(bytes.size()));
+        XSync(m_display, False);
+    }
+
+    bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 3000)
+    {
+        return QTest::qWaitFor(condition, timeoutMs);
+    }
+
+    bool hasState(int windowId, const char *state)
+    {
+        return ToolReference::run(QStringLiteral("xprop"),
+                                  {QStringLiteral("-id"), QString::number(windowId), QStringLiteral("_NET_WM_STATE")})
+            .contains(QLatin1String(state));
+    }
+
+    bool inClientList(int windowId) { return ToolReference::windowIdList().contains(windowId); }
+
+    bool activateWithTool(int windowId)
+    {
+        ToolReference::activateWindow(windowId);
+        return waitUntil([&] { return ToolReference::getWindowId() == windowId; });
+    }
+
+    // The class the tools give, or the empty text where xprop prints an
+    // error message instead of a class.
+    static QString expectedClass(const QString &toolClass)
+    {
+        if (toolClass == QLatin1String("WM_CLASS") || toolClass == QLatin1String("WM_CLASS:  not found."))
+            return QString();
+        return toolClass;
+    }
+
+    void compareQueries(int id)
+    {
+        QCOMPARE(UtilsLinux::getWindowProcessId(id), ToolReference::getWindowProcessId(id));
+        QCOMPARE(UtilsLinux::getWindowTitle(id), ToolReference::getWindowTitle(id));
+        QCOMPARE(UtilsLinux::getWindowClass(id), expectedClass(ToolReference::getWindowClass(id)));
+        QCOMPARE(UtilsLinux::isWindowMinimized(id), ToolReference::isWindowMinimized(id));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_display = XOpenDisplay(g_session->display().toLocal8Bit().constData());
+        QVERIFY(m_display);
+        UtilsLinux::setBackend(std::make_shared<X11Desktop>());
+        qputenv("XDG_SESSION_TYPE", "x11");
+        qunsetenv("WAYLAND_DISPLAY");
+    }
+
+    void cleanupTestCase()
+    {
+        UtilsLinux::setBackend(nullptr);
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+
+    void queriesMatchTools_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("UTF-8 title") << "utf8";
+        QTest::newRow("padded title") << "padded";
+        QTest::newRow("title with a NUL") << "nul";
+        QTest::newRow("no _NET_WM_PID") << "nopid";
+        QTest::newRow("no WM_CLASS") << "noclass";
+        QTest::newRow("minimised") << "iconic";
+        QTest::newRow("gone") << "gone";
+    }
+    void queriesMatchTools()
+    {
+        QFETCH(QString, kind);
+        TestWindow window;
+        TestWindow::Options o;
+        o.title = QStringLiteral("Grüße aus Köln — 日本語 ✓");
+        o.windowClass = QStringLiteral("Klass");
+        o.instance = QStringLiteral("inst");
+        o.setPid = kind != QLatin1String("nopid");
+        if (kind == QLatin1String("padded"))
+            o.title = QStringLiteral("  padded title \t ");
+        QVERIFY(window.start(*g_session, o));
+        const int id = int(window.windowId());
+        QVERIFY(waitUntil([&] { return inClientList(id); }));
+        if (kind == QLatin1String("nul"))
+            setTitleBytes(id, QByteArray("  Vor", 5) + '\0' + QByteArray("nach  "));
+        if (kind == QLatin1String("noclass")) {
+            XDeleteProperty(m_display, Window(id), XA_WM_CLASS);
+            XSync(m_display, False);
+        }
+        if (kind == QLatin1String("iconic")) {
+            // The rig's initial iconic state does not survive its repeated
+            // map requests, so the window is minimised after mapping.
+            ToolReference::minimizeWindow(id);
+            QVERIFY(waitUntil([&] { return hasState(id, "_NET_WM_STATE_HIDDEN"); }));
+            QVERIFY(UtilsLinux::isWindowMinimized(id));
+        }
+        if (kind == QLatin1String("gone")) {
+            window.stop();
+            QVERIFY(waitUntil([&] { return !inClientList(id); }));
+        }
+
+        compareQueries(id);
+        if (QTest::currentTestFailed())
+            return;
+        if (kind == QLatin1String("nul"))
+            QCOMPARE(UtilsLinux::getWindowTitle(id), QStringLiteral("Vor"));
+        if (kind == QLatin1String("utf8"))
+            QCOMPARE(UtilsLinux::getWindowTitle(id), o.title);
+        if (kind == QLatin1String("gone")) {
+            QCOMPARE(UtilsLinux::getWindowProcessId(id), -1);
+            QCOMPARE(UtilsLinux::getWindowClass(id), QString());
+        }
+        QCOMPARE(UtilsLinux::windowIdList(), ToolReference::windowIdList());
+    }
+
+    void windowsOfProcessMatchTools()
+    {
+        const QString pid = QStringLiteral("424242");
+        RawWindow a, b, c;
+        QVERIFY(a.start({QStringLiteral("--pid"), pid, QStringLiteral("--title"), QStringLiteral("a")}));
+        QVERIFY(b.start({QStringLiteral("--pid"), pid, QStringLiteral("--title"), QStringLiteral("b")}));
+        QVERIFY(c.start({QStringLiteral("--pid"), pid, QStringLiteral("--title"), QStringLiteral("c")}));
+        QVERIFY(waitUntil([&] { return inClientList(c.id()); }));
+        // Raising a changes the stacking order, which the search follows.
+        QVERIFY(activateWithTool(a.id()));
+        const QList<int> tools = ToolReference::getAllWindowIds(pid.toInt());
+        QCOMPARE(tools.size(), 3);
+        QCOMPARE(UtilsLinux::getAllWindowIds(pid.toInt()), tools);
+        QCOMPARE(UtilsLinux::getAllWindowIds(1), ToolReference::getAllWindowIds(1));
+        QCOMPARE(UtilsLinux::windowIdList(), ToolReference::windowIdList());
+    }
+
+    void activeWindowMatchesTools_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("UTF-8 title") << "utf8";
+        QTest::newRow("title with a NUL") << "nul";
+        QTest::newRow("no _NET_WM_PID") << "nopid";
+        QTest::newRow("restored from minimised") << "iconic";
+        QTest::newRow("no active window") << "none";
+    }
+    void activeWindowMatchesTools()
+    {
+        QFETCH(QString, kind);
+        TestWindow window;
+        TestWindow::Options o;
+        o.title = QStringLiteral("Aktiv — ✓ 活动");
+        o.setPid = kind != QLatin1String("nopid");
+        QVERIFY(window.start(*g_session, o));
+        const int id = int(window.windowId());
+        QVERIFY(waitUntil([&] { return inClientList(id); }));
+        if (kind == QLatin1String("iconic")) {
+            ToolReference::minimizeWindow(id);
+            QVERIFY(waitUntil([&] { return ToolReference::isWindowMinimized(id); }));
+        }
+        if (kind == QLatin1String("nul"))
+            setTitleBytes(id, QByteArray("  Tab 1", 7) + '\0' + QByteArray("hidden"));
+        if (kind == QLatin1String("none")) {
+            QVERIFY(activateWithTool(id));
+            // Minimising every client leaves openbox with no active window.
+            for (int w : UtilsLinux::windowIdList())
+                ToolReference::minimizeWindow(w);
+            QVERIFY(waitUntil([&] { return ToolReference::getWindowId() == 0; }));
+        } else {
+            QVERIFY(activateWithTool(id));
+        }
+
+        int pid = 77, wid = 55;
+        QString title = QStringLiteral("keep");
+        int refPid = 77, refWid = 55;
+        QString refTitle = QStringLiteral("keep");
+        ToolReference::getActiveWindowInfo(refPid, refTitle, refWid);
+        UtilsLinux::getActiveWindowInfo(pid, title, wid);
+        QCOMPARE(pid, refPid);
+        QCOMPARE(title, refTitle);
+        QCOMPARE(wid, refWid);
+        QCOMPARE(UtilsLinux::getWindowId(), ToolReference::getWindowId());
+        if (kind == QLatin1String("utf8")) {
+            QCOMPARE(pid, int(window.pid()));
+            QCOMPARE(title, o.title);
+            QCOMPARE(wid, id);
+        } else if (kind == QLatin1String("nul")) {
+            QCOMPARE(title, QStringLiteral("Tab 1"));
+        } else if (kind == QLatin1String("nopid") || kind == QLatin1String("none")) {
+            QCOMPARE(pid, 0);
+            QCOMPARE(title, QStringLiteral("keep"));
+            QCOMPARE(wid, 0);
+        }
+    }
+
+    void actionsHaveTheToolsEffect()
+    {
+        // Twins: the tool acts on one, the program on the other; both end
+        // in the same state. They ignore WM_DELETE_WINDOW, so closing must
+        // take the window away all the same.
+        TestWindow byTool, byUs;
+        TestWindow::Options o;
+        o.ignoreClose = true;
+        o.title = QStringLiteral("tool twin");
+        QVERIFY(byTool.start(*g_session, o));
+        o.title = QStringLiteral("our twin");
+        QVERIFY(byUs.start(*g_session, o));
+        const int a = int(byTool.windowId());
+        const int b = int(byUs.windowId());
+        QVERIFY(waitUntil([&] { return inClientList(a) && inClientList(b); }));
+
+        ToolReference::minimizeWindow(a);
+        UtilsLinux::minimizeWindow(b);
+        QVERIFY(waitUntil([&] { return hasState(a, "_NET_WM_STATE_HIDDEN"); }));
+        QVERIFY(waitUntil([&] { return hasState(b, "_NET_WM_STATE_HIDDEN"); }));
+        QVERIFY(UtilsLinux::isWindowMinimized(a));
+        QVERIFY(UtilsLinux::isWindowMinimized(b));
+
+        ToolReference::activateWindow(a);
+        QVERIFY(waitUntil([&] { return ToolReference::getWindowId() == a; }));
+        QVERIFY(!ToolReference::isWindowMinimized(a));
+        UtilsLinux::activateWindow(b);
+        QVERIFY(waitUntil([&] { return ToolReference::getWindowId() == b; }));
+        QVERIFY(!ToolReference::isWindowMinimized(b));
+
+        ToolReference::closeWindow(a);
+        UtilsLinux::closeWindow(b);
+        QVERIFY(waitUntil([&] { return !inClientList(a) && !inClientList(b); }));
+        QVERIFY(byTool.waitForExit(3000));
+        QVERIFY(byUs.waitForExit(3000));
+
+        // Acting on a window that is gone changes nothing and ends nothing.
+        UtilsLinux::activateWindow(a);
+        UtilsLinux::minimizeWindow(a);
+        UtilsLinux::closeWindow(a);
+        QCOMPARE(UtilsLinux::windowIdList(), ToolReference::windowIdList());
+    }
+
+    void keyChordsMatchTools()
+    {
+        TestDataDir dir;
+        TestWindow window;
+        TestWindow::Options o;
+        o.keysFile = dir.filePath(QStringLiteral("keys.txt"));
+        QVERIFY(window.start(*g_session, o));
+        QVERIFY(activateWithTool(int(window.windowId())));
+        struct Chord {
+            void (*tool)();
+            void (*ours)();
+            const char *last;
+        };
+        const Chord chords[] = {{ToolReference::closeTab, UtilsLinux::closeTab, "ctrl+w"},
+                                {ToolReference::newTab, UtilsLinux::newTab, "ctrl+t"},
+                                {ToolReference::sendHome, UtilsLinux::sendHome, "alt+Home"}};
+        for (const Chord &chord : chords) {
+            const qsizetype before = window.receivedKeys().size();
+            chord.tool();
+            QVERIFY(waitUntil([&] { return window.receivedKeys().constLast() == QLatin1String(chord.last); }));
+            const QStringList byTool = window.receivedKeys().mid(before);
+            chord.ours();
+            QVERIFY(waitUntil([&] { return window.receivedKeys().size() >= before + 2 * byTool.size(); }));
+            QCOMPARE(window.receivedKeys().mid(before + byTool.size()), byTool);
+        }
+    }
+
+    void windowClosingDuringQueries()
+    {
+        // The window's process is killed and the queries race the server
+        // taking its window away: each answer is the window's own or the
+        // failure value, and no X error ends the process.
+        for (int round = 0; round < 12; ++round) {
+            TestWindow window;
+            TestWindow::Options o;
+            o.title = QStringLiteral("short-lived %1").arg(round);
+            o.windowClass = QStringLiteral("Brief");
+            QVERIFY(window.start(*g_session, o));
+            const int id = int(window.windowId());
+            const int ownPid = int(window.pid());
+            UtilsLinux::activateWindow(id);
+            if (round % 2)
+                QVERIFY(waitUntil([&] { return UtilsLinux::backend()->activeWindowId() == id; }));
+            window.stop();
+            QuietLog quiet;
+            for (int i = 0; i < 20; ++i) {
+                const int pid = UtilsLinux::getWindowProcessId(id);
+                QVERIFY(pid == ownPid || pid == -1);
+                const QString title = UtilsLinux::getWindowTitle(id);
+                QVERIFY(title == o.title || title.isEmpty());
+                const QString cls = UtilsLinux::getWindowClass(id);
+                QVERIFY(cls == o.windowClass || cls.isEmpty());
+                UtilsLinux::isWindowMinimized(id);
+                int apid = 0, awid = 0;
+                QString atitle;
+                UtilsLinux::getActiveWindowInfo(apid, atitle, awid);
+                QVERIFY(awid != id || apid == ownPid);
+                UtilsLinux::getAllWindowIds(ownPid);
+                UtilsLinux::windowIdList();
+            }
+        }
+        // The connection still answers.
+        QVERIFY(static_cast<X11Desktop *>(UtilsLinux::backend())->isConnected());
+    }
+
+    void latinOneTitleIsReadAsLatinOne()
+    {
+        TestWindow window;
+        QVERIFY(window.start(*g_session, TestWindow::Options()));
+        const Window w = Window(window.windowId());
+        XDeleteProperty(m_display, w, atom("_NET_WM_NAME"));
+        const QByteArray latin1 = QByteArray("caf\xe9 cr\xe8me");
+        XChangeProperty(m_display, w, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char *>(latin1.constData()), int(latin1.size()));
+        XSync(m_display, False);
+        QCOMPARE(UtilsLinux::getWindowTitle(int(w)), QStringLiteral("café crème"));
+    }
+
+    void appNameFromDesktopEntry()
+    {
+        TestDataDir dir;
+        const QString apps = dir.path() + QStringLiteral("/.local/share/applications");
+        QVERIFY(QDir().mkpath(apps));
+        QFile entry(apps + QStringLiteral("/zelmoraclassy.desktop"));
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nName=Classy Program\nExec=/opt/none/classy %U\n");
+        entry.close();
+        TestWindow window;
+        TestWindow::Options o;
+        o.windowClass = QStringLiteral("ZelmoraClassy");
+        QVERIFY(window.start(*g_session, o));
+        QCOMPARE(UtilsLinux::getAppNameTemporary(int(window.windowId())), QStringLiteral("Classy Program"));
+        o.windowClass = QStringLiteral("NoEntryForThis");
+        TestWindow other;
+        QVERIFY(other.start(*g_session, o));
+        QCOMPARE(UtilsLinux::getAppNameTemporary(int(other.windowId())), QStringLiteral("NoEntryForThis"));
+    }
+
+    void stickyRequestReachesWindowManager()
+    {
+        QVERIFY(qGuiApp->nativeInterface<QNativeInterface::QX11Application>());
+        XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);
+        XSync(m_display, False);
+        QWindow window;
+        window.resize(120, 80);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::ignoreMessage(QtDebugMsg, "PlatformUtils(Linux): Attempting to set window as sticky on all desktops.");
+        QTest::ignoreMessage(QtDebugMsg, "PlatformUtils(Linux): 'Sticky' request sent.");
+        PlatformUtils::setWindowVisibleOnAllDesktops(&window);
+        const Atom state = atom("_NET_WM_STATE");
+        const Atom sticky = atom("_NET_WM_STATE_STICKY");
+        bool seen = false;
+        QVERIFY(waitUntil([&] {
+            while (XPending(m_display)) {
+                XEvent e;
+                XNextEvent(m_display, &e);
+                if (e.type == ClientMessage && e.xclient.message_type == state && e.xclient.window == window.winId()
+                    && e.xclient.data.l[0] == 1 && Atom(e.xclient.data.l[1]) == sticky && e.xclient.data.l[3] == 1)
+                    seen = true;
+            }
+            return seen;
+        }));
+        QTest::ignoreMessage(QtWarningMsg, "PlatformUtils(Linux): setWindowVisibleOnAllDesktops called with null window.");
+        PlatformUtils::setWindowVisibleOnAllDesktops(nullptr);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    XvfbSession session;
+    if (!session.start()) {
+        std::fprintf(stderr, "cannot start Xvfb: %s\n", qPrintable(session.errorString()));
+        return 1;
+    }
+    session.exportToEnvironment();
+    g_session = &session;
+    QGuiApplication app(argc, argv);
+    TestDesktopParity test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_desktopparity.moc"

@@ -1,0 +1,287 @@
+// UtilsLinux over a scripted desktop, the desktop-entry names, /proc and the
+// child-process runner.
+#include "platform/desktop/DesktopBackend.h"
+#include "platform/desktop/UtilsLinux.h"
+#include "support/TestDataDir.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+class FakeDesktop : public DesktopBackend
+{
+public:
+    ActiveWindow active;
+    std::optional<int> pid;
+    std::optional<QString> title;
+    std::optional<QString> windowClass_;
+    QList<int> clients;
+    QList<int> ofProcess;
+    bool minimized = false;
+    int calls = 0;
+    QStringList actions;
+
+    ActiveWindow activeWindow() override { ++calls; return active; }
+    int activeWindowId() override { ++calls; return active.windowId; }
+    std::optional<int> windowProcessId(int) override { ++calls; return pid; }
+    std::optional<QString> windowTitle(int) override { ++calls; return title; }
+    std::optional<QString> windowClass(int) override { ++calls; return windowClass_; }
+    QList<int> clientWindows() override { ++calls; return clients; }
+    QList<int> windowsOfProcess(int) override { ++calls; return ofProcess; }
+    bool isMinimized(int) override { ++calls; return minimized; }
+    void activate(int id) override { actions << QStringLiteral("activate %1").arg(id); }
+    void close(int id) override { actions << QStringLiteral("close %1").arg(id); }
+    void minimize(int id) override { actions << QStringLiteral("minimize %1").arg(id); }
+    void sendKeyChord(KeyChord chord) override { actions << QStringLiteral("keys %1").arg(int(chord)); }
+};
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+} // namespace
+
+class TestUtilsLinux : public QObject
+{
+    Q_OBJECT
+
+    std::shared_ptr<FakeDesktop> m_desktop;
+
+private slots:
+    void init()
+    {
+        m_desktop = std::make_shared<FakeDesktop>();
+        UtilsLinux::setBackend(m_desktop);
+        UtilsLinux::detail::resetRunState();
+        qputenv("XDG_SESSION_TYPE", "x11");
+        qunsetenv("WAYLAND_DISPLAY");
+    }
+    void cleanup() { UtilsLinux::setBackend(nullptr); }
+
+    void activeWindowOutcomes_data()
+    {
+        QTest::addColumn<int>("backendWindow");
+        QTest::addColumn<int>("backendPid");
+        QTest::addColumn<int>("expectedPid");
+        QTest::addColumn<QString>("expectedTitle");
+        QTest::addColumn<int>("expectedWindow");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("answered") << 4194305 << 321 << 321 << "Inbox – Mail" << 4194305 << "";
+        QTest::newRow("pid without window id") << 0 << 321 << 321 << "Inbox – Mail" << 0 << "Cannot get window ID";
+        QTest::newRow("no pid, not Wayland") << 4194305 << 0 << 0 << "unchanged" << 0
+                                             << "Cannot get process ID for active window";
+    }
+    void activeWindowOutcomes()
+    {
+        QFETCH(int, backendWindow);
+        QFETCH(int, backendPid);
+        QFETCH(int, expectedPid);
+        QFETCH(QString, expectedTitle);
+        QFETCH(int, expectedWindow);
+        QFETCH(QString, warning);
+        m_desktop->active = {backendWindow, backendPid, QStringLiteral("  Inbox – Mail \n")};
+        if (warning.isEmpty())
+            QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        else
+            QTest::ignoreMessage(QtWarningMsg, warning.toUtf8().constData());
+        int pid = 99;
+        int window = 98;
+        QString title = QStringLiteral("unchanged");
+        UtilsLinux::getActiveWindowInfo(pid, title, window);
+        QCOMPARE(pid, expectedPid);
+        QCOMPARE(title, expectedTitle);
+        QCOMPARE(window, expectedWindow);
+    }
+
+    void failureValuesAndWarnings()
+    {
+        QTest::ignoreMessage(QtWarningMsg, "Cannot convert to PID \"\"");
+        QCOMPARE(UtilsLinux::getWindowProcessId(7), -1);
+        QTest::ignoreMessage(QtWarningMsg, "Could not get window title for window ID: 7");
+        QCOMPARE(UtilsLinux::getWindowTitle(7), QString());
+        m_desktop->title = QStringLiteral("  \t ");
+        QTest::ignoreMessage(QtWarningMsg, "Could not get window title for window ID: 7");
+        QCOMPARE(UtilsLinux::getWindowTitle(7), QString());
+        QTest::ignoreMessage(QtWarningMsg, "Could not get window class for window ID: 7");
+        QCOMPARE(UtilsLinux::getWindowClass(7), QString());
+        QTest::ignoreMessage(QtWarningMsg, "Cannot get window ID");
+        QCOMPARE(UtilsLinux::getWindowId(), 0);
+
+        m_desktop->windowClass_ = QStringLiteral(" Navigator ");
+        QCOMPARE(UtilsLinux::getWindowClass(7), QStringLiteral("Navigator"));
+        m_desktop->ofProcess = {1, 2, 3};
+        QCOMPARE(UtilsLinux::getAllWindowIds(5), (QList<int>{3, 2, 1}));
+    }
+
+    void windowZeroAsksNothing()
+    {
+        QCOMPARE(UtilsLinux::getWindowTitle(0), QString());
+        QCOMPARE(UtilsLinux::isWindowMinimized(0), false);
+        QCOMPARE(m_desktop->calls, 0);
+    }
+
+    void actionsLogTheirSignature_data()
+    {
+        QTest::addColumn<QString>("signature");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("activate") << "void UtilsLinux::activateWindow(int)" << "activate 12";
+        QTest::newRow("close") << "void UtilsLinux::closeWindow(int)" << "close 12";
+        QTest::newRow("minimize") << "void UtilsLinux::minimizeWindow(int)" << "minimize 12";
+        QTest::newRow("close tab") << "void UtilsLinux::closeTab()" << "keys 0";
+        QTest::newRow("new tab") << "void UtilsLinux::newTab()" << "keys 1";
+        QTest::newRow("home") << "void UtilsLinux::sendHome()" << "keys 2";
+    }
+    void actionsLogTheirSignature()
+    {
+        QFETCH(QString, signature);
+        QFETCH(QString, action);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d,\\d{3} \\+ ")
+                                                            + QRegularExpression::escape(signature) + QLatin1Char('$')));
+        if (signature.contains(QLatin1String("activate")))
+            UtilsLinux::activateWindow(12);
+        else if (signature.contains(QLatin1String("closeWindow")))
+            UtilsLinux::closeWindow(12);
+        else if (signature.contains(QLatin1String("minimize")))
+            UtilsLinux::minimizeWindow(12);
+        else if (signature.contains(QLatin1String("closeTab")))
+            UtilsLinux::closeTab();
+        else if (signature.contains(QLatin1String("newTab")))
+            UtilsLinux::newTab();
+        else
+            UtilsLinux::sendHome();
+        QCOMPARE(m_desktop->actions, QStringList{action});
+    }
+
+    void sessionKindIsDecidedOnce()
+    {
+        qputenv("WAYLAND_DISPLAY", "wayland-0");
+        QTest::ignoreMessage(QtInfoMsg, "Wayland session detected. Using AT-SPI2 fallback for active window detection.");
+        QVERIFY(UtilsLinux::isWaylandSession());
+        qunsetenv("WAYLAND_DISPLAY");
+        QVERIFY(UtilsLinux::isWaylandSession());
+
+        UtilsLinux::detail::resetRunState();
+        qputenv("XDG_SESSION_TYPE", "WayLand");
+        QTest::ignoreMessage(QtInfoMsg, "Wayland session detected. Using AT-SPI2 fallback for active window detection.");
+        QVERIFY(UtilsLinux::isWaylandSession());
+
+        UtilsLinux::detail::resetRunState();
+        qputenv("XDG_SESSION_TYPE", "x11");
+        qputenv("WAYLAND_DISPLAY", "");
+        QVERIFY(!UtilsLinux::isWaylandSession());
+        qputenv("WAYLAND_DISPLAY", "wayland-0");
+        QVERIFY(!UtilsLinux::isWaylandSession());
+    }
+
+    void desktopEntryNames_data()
+    {
+        QTest::addColumn<QString>("processName");
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("full command path with arguments") << "writer-bin" << "X" << "Office Writer";
+        QTest::newRow("file name equals process, any case") << "GIMP" << "X" << "Image Editor";
+        QTest::newRow("file name equals class, any case") << "nothing" << "pavucontrol" << "Volume Control";
+        QTest::newRow("path contains process") << "calcu" << "X" << "Calculator";
+        QTest::newRow("entry without Name never matches") << "nameless" << "X" << "X";
+        QTest::newRow("localised names do not count") << "viewer" << "X" << "Viewer";
+        QTest::newRow("empty process name: only the class") << "" << "Pavucontrol" << "Volume Control";
+        QTest::newRow("empty process name, unknown class") << "" << "Unknown" << "Unknown";
+        QTest::newRow("earlier folder wins") << "dup" << "X" << "First Dup";
+        QTest::newRow("no match gives the class") << "zzz" << "SomeClass" << "SomeClass";
+    }
+    void desktopEntryNames()
+    {
+        QFETCH(QString, processName);
+        QFETCH(QString, windowClass);
+        QFETCH(QString, expected);
+        TestDataDir dir;
+        const QString first = dir.filePath(QStringLiteral("first"));
+        const QString second = dir.filePath(QStringLiteral("second"));
+        writeFile(first + QStringLiteral("/dup.desktop"), "[Desktop Entry]\nName=First Dup\nExec=dup\n");
+        writeFile(second + QStringLiteral("/dup.desktop"), "[Desktop Entry]\nName=Second Dup\nExec=dup\n");
+        writeFile(second + QStringLiteral("/office-writer.desktop"),
+                  "[Desktop Entry]\n  Exec=/opt/office/program/writer-bin --writer %U  \nName=Office Writer\n");
+        writeFile(second + QStringLiteral("/gimp.DESKTOP"), "[Desktop Entry]\nName=Image Editor\nExec=gimp-2.10 %U\n");
+        writeFile(second + QStringLiteral("/Pavucontrol.desktop"), "[Desktop Entry]\nName=Volume Control\nExec=pavu\n");
+        writeFile(second + QStringLiteral("/org.calculator.desktop"), "[Desktop Entry]\nName=Calculator\nExec=calc\n");
+        writeFile(second + QStringLiteral("/nameless.desktop"), "[Desktop Entry]\nExec=nameless\nName=\n");
+        writeFile(second + QStringLiteral("/viewer.desktop"),
+                  "[Desktop Entry]\nName[de]=Betrachter\nName=Viewer\nExec=viewer\n[Desktop Action New]\nName=New Viewer\n");
+        writeFile(second + QStringLiteral("/.hidden.desktop"), "[Desktop Entry]\nName=Hidden\nExec=zzz\n");
+        const QStringList folders{first, dir.filePath(QStringLiteral("missing")), second};
+        QCOMPARE(UtilsLinux::detail::appNameFromDesktopEntries(folders, processName, windowClass), expected);
+    }
+
+    void desktopEntryFoldersInOrder()
+    {
+        TestDataDir dir;
+        const QStringList folders = UtilsLinux::detail::desktopEntryFolders();
+        QCOMPARE(folders.size(), 5);
+        QCOMPARE(folders.first(), QDir::homePath() + QStringLiteral("/.local/share/applications"));
+        QCOMPARE(folders.at(1), QStringLiteral("/usr/share/applications"));
+        QCOMPARE(folders.last(), QDir::homePath() + QStringLiteral("/snap/firefox/current/usr/share/applications"));
+    }
+
+    void processPathAndName()
+    {
+        const int own = int(QCoreApplication::applicationPid());
+        QCOMPARE(UtilsLinux::getProcessPath(own), QCoreApplication::applicationFilePath());
+        QCOMPARE(UtilsLinux::getProcessName(own), QStringLiteral("tst_utilslinux"));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot get process path for PID: \\d+ , Error: ")));
+        QCOMPARE(UtilsLinux::getProcessPath(999999), QString());
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        QCOMPARE(UtilsLinux::getProcessName(999999), QString());
+    }
+
+    void processPathOfAnotherUser()
+    {
+        if (geteuid() == 0)
+            QSKIP("root reads every process's executable");
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        QCOMPARE(UtilsLinux::getProcessPath(1), QString());
+    }
+
+    void runProcessOutputAndErrors()
+    {
+        QTest::ignoreMessage(QtCriticalMsg, "a warning\n answer\n");
+        QCOMPARE(UtilsLinux::runProcess(QStringLiteral("sh"),
+                                        {QStringLiteral("-c"), QStringLiteral("echo answer; echo a warning >&2; exit 3")}),
+                 QStringLiteral("answer\n"));
+        QCOMPARE(UtilsLinux::runProcess(QStringLiteral("printf"), {QStringLiteral("%s"), QStringLiteral("ünïcode")}),
+                 QStringLiteral("ünïcode"));
+        // A child that reads its standard input sees its end at once.
+        QCOMPARE(UtilsLinux::runProcess(QStringLiteral("cat"), {}), QString());
+        QCOMPARE(UtilsLinux::runProcess(QStringLiteral("/nonexistent/tool"), {}), QString());
+    }
+
+    void runProcessTimeOutKillsTheChild()
+    {
+        TestDataDir dir;
+        const QString marker = dir.filePath(QStringLiteral("survived"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("did not end within 300 ms; killed$")));
+        QElapsedTimer t;
+        t.start();
+        const QString out = UtilsLinux::runProcess(
+            QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo early; sleep 1; touch '%1'").arg(marker)}, 300);
+        QVERIFY(t.elapsed() < 1500);
+        QCOMPARE(out, QString());
+        QTest::qWait(1300);
+        QVERIFY(!QFile::exists(marker));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUtilsLinux)
+#include "tst_utilslinux.moc"
