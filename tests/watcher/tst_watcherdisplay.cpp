@@ -188,6 +188,8 @@ private slots:
         QCOMPARE(saves.first().appName, QStringLiteral("BetaApp"));
         QVERIFY(saves.first().focused >= 30);
         QVERIFY(watcher.m_appWindows.contains(alphaId));
+        m_clock->advance(1);
+        watcher.checkWins(); // a removal ends the pass before the rest is counted
         QCOMPARE(watcher.appsOpen(), 1);
     }
 };
