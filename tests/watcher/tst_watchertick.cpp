@@ -229,6 +229,49 @@ private slots:
         QVERIFY(w().m_systemIdle);
     }
 
+    void propertiesForTheNeighbours()
+    {
+        StubCloud cloud;
+        w().setCloud(&cloud);
+        QSignalSpy apps(&w(), &Watcher::appsOpenChanged);
+        desk().addWindow(10, 100, QStringLiteral("Zelmora"), QStringLiteral("Zelmora"));
+        desk().active = 10;
+        second();
+        QVERIFY(cloud.active);
+        QCOMPARE(apps.count(), 1);
+        second(3);
+        QCOMPARE(apps.count(), 1); // only on change
+        desk().windows[10].title = QStringLiteral("Zelmora - Settings");
+        second();
+        QVERIFY(!cloud.active);
+    }
+
+    void browserRecordFollowsItsProcess()
+    {
+        desk().addWindow(10, 100, QStringLiteral("chrome"), QStringLiteral("A - Stack Overflow - Google Chrome"),
+                         QStringLiteral("Google-chrome"), QStringLiteral("Google-chrome"));
+        desk().addWindow(20, 200, QStringLiteral("gedit"), QStringLiteral("a.txt"));
+        desk().active = 10;
+        second(2);
+        QCOMPARE(w().m_browserWindowInfo.windowID, 10);
+        QVERIFY(w().m_browserWindowSeen);
+        // The browser's last window closes: the browser record is reset.
+        desk().active = 20;
+        desk().removeWindow(10);
+        second(3);
+        QCOMPARE(w().m_browserWindowInfo.windowID, -1);
+        QVERIFY(!w().m_browserWindowSeen);
+
+        // A browser record whose program is gone from the process table, after a window change.
+        w().m_browserWindowInfo.processName = QStringLiteral("chrome");
+        desk().processes.remove(100);
+        desk().addWindow(21, 200, QStringLiteral("gedit"), QStringLiteral("b.txt"));
+        desk().active = 21;
+        QTest::ignoreMessage(QtInfoMsg, "Clearing browser window info. \"chrome\"");
+        second();
+        QVERIFY(w().m_browserWindowInfo.processName.isNull());
+    }
+
     // ---- sessions ----
 
     void localSaveEveryThirtySecondsSavesFirstRecordOfASession()
