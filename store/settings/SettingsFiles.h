@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// File operations of the settings store. Every write goes to a temporary file
+// in the target's folder that is renamed over the target, so a crash or a full
+// disk mid-write leaves the old file whole.
+namespace SettingsFiles {
+
+// ownerOnly: the file is created readable and writable by its owner only.
+bool writeAtomically(const QString &path, const QByteArray &data, QString *error = nullptr, bool ownerOnly = false);
+bool copyAtomically(const QString &from, const QString &to, QString *error = nullptr, bool ownerOnly = false);
+
+// A regular file (not a link, not a folder) owned by the current user.
+bool isOwnRegularFile(const QString &path);
+// Nothing there at all, a dangling link included.
+bool pathIsFree(const QString &path);
+
+qint64 fileSize(const QString &path); // -1 when missing
+
+} // namespace SettingsFiles

@@ -1,0 +1,202 @@
+// The outside-edit guard, the in-memory and persistent copies, daily copies,
+// the pre-update copy and the default settings file.
+#include "SettingsManager.h"
+
+#include "SettingsFiles.h"
+#include "SettingsState.h"
+
+#include "platform/base/UtilsFunctions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+using namespace SettingsState;
+
+namespace {
+
+constexpr qint64 kOutsideEditToleranceMs = 500;
+
+// Fixed at the first run of the daily copy in the process.
+QString g_dailyBackupFolder;
+QString g_dailyDayFolder;
+QString g_dailyTarget;
+
+QString preUpdatePath()
+{
+    return SettingsManager::SETTINGS_PATH + QStringLiteral("/pre_update.bak");
+}
+
+} // namespace
+
+void SettingsManager::setProtectSettings(bool on) { g_protectSettings = on; }
+void SettingsManager::setDailyBackupSettings(bool on) { g_dailyBackupSettings = on; }
+bool SettingsManager::protectSettings() { return g_protectSettings; }
+bool SettingsManager::dailyBackupSettings() { return g_dailyBackupSettings; }
+
+QString SettingsManager::persistentBackupPath(bool programData)
+{
+    // The temporary folder is shared by every user: the copy carries the uid,
+    // so one user's copy can neither block nor be read by another's.
+    const QString uid = QString::number(::getuid());
+    return QStandardPaths::writableLocation(QStandardPaths::TempLocation)
+        + (programData ? QStringLiteral("/zms_pd_") : QStringLiteral("/zms_")) + uid + QStringLiteral(".bak");
+}
+
+QString SettingsManager::persistentBackupPath()
+{
+    return persistentBackupPath(settingsFilePath().contains(QLatin1String("ProgramData"), Qt::CaseInsensitive));
+}
+
+bool SettingsManager::restoreSettingsIfModified()
+{
+    if (!g_protectSettings || m_saving)
+        return false;
+    // Nothing to guard before the first load has chosen the folder.
+    if (SETTINGS_PATH.isEmpty())
+        return false;
+    QMutexLocker locker(&mutex);
+
+    if (!QDir(SETTINGS_PATH).exists()) {
+        if (!QDir().mkpath(SETTINGS_PATH)) {
+            qCWarning(lcSettingsManager) << "Failed to create settings directory:" << SETTINGS_PATH;
+            return false;
+        }
+        qCInfo(lcSettingsManager) << "Created settings directory:" << SETTINGS_PATH;
+    }
+
+    const QString path = settingsFilePath();
+    const QFileInfo info(path);
+    const bool exists = info.isFile();
+    if (!exists)
+        qCWarning(lcSettingsManager) << "Settings file does not exist:" << path;
+
+    const auto writeBack = [&](const char *successLine, const char *failureLine) {
+        QString error;
+        if (!SettingsFiles::writeAtomically(path, g_settingsBackup, &error)) {
+            qCCritical(lcSettingsManager) << failureLine << error;
+            return false;
+        }
+        g_lastSavedAt = QDateTime::currentDateTimeUtc();
+        qCInfo(lcSettingsManager) << successLine;
+        return true;
+    };
+
+    if (g_settingsBackup.isEmpty())
+        return false;
+
+    if (!exists || info.size() < g_settingsBackup.size() / 2) {
+        qCWarning(lcSettingsManager) << "Settings file is empty or significantly smaller than backup:" << path;
+        return writeBack("Restored settings from backup.", "Failed to open settings file for writing:");
+    }
+    if (g_lastSavedAt.isValid() && g_lastSavedAt.msecsTo(info.lastModified()) > kOutsideEditToleranceMs) {
+        qCWarning(lcSettingsManager) << "Settings file has been externally modified:" << path;
+        return writeBack("Restored settings from backup after external modification.",
+                         "Failed to open settings file for writing after external modification:");
+    }
+    return false;
+}
+
+void SettingsManager::checkSettingsFileTick()
+{
+    // A save in progress holds the lock; this tick then leaves the file alone.
+    if (!mutex.tryLock())
+        return;
+    restoreSettingsIfModified();
+    mutex.unlock();
+}
+
+void SettingsManager::backupSettings()
+{
+    if (!g_protectSettings)
+        return;
+    QMutexLocker locker(&mutex);
+    const QString path = settingsFilePath();
+    if (SettingsFiles::fileSize(path) <= kSmallestRealSettingsFile) {
+        qCWarning(lcSettingsManager) << "Skipping backups. Primary settings file is missing, empty, or too small.";
+        qCDebug(lcSettingsManager) << "Path:" << path;
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcSettingsManager) << "Failed to open settings file for backup:" << file.errorString();
+        return;
+    }
+    g_settingsBackup = file.readAll();
+    file.close();
+    g_lastSavedAt = QDateTime::currentDateTimeUtc();
+
+    const QString persistent = persistentBackupPath();
+    QString error;
+    if (!SettingsFiles::pathIsFree(persistent) && !SettingsFiles::isOwnRegularFile(persistent))
+        qCWarning(lcSettingsManager) << "Failed to write persistent backup file:" << persistent << "is not a file of this user";
+    else if (!SettingsFiles::writeAtomically(persistent, g_settingsBackup, &error, true))
+        qCWarning(lcSettingsManager) << "Failed to write persistent backup file:" << error;
+
+    if (QFileInfo::exists(preUpdatePath()))
+        QFile::remove(preUpdatePath());
+}
+
+void SettingsManager::dailySettingsBackup()
+{
+    const bool on = g_dailyBackupSettings;
+    qCInfo(lcSettingsManager).noquote() << UtilsFunctions::instance()->getCurrentTime().toString(QStringLiteral("hh:mm:ss,zzz"))
+                              << "dailySettingsBackup()" << (on ? "true" : "false");
+    if (SETTINGS_PATH.isEmpty())
+        return; // folder not chosen yet: there is nothing to copy or to delete
+    QMutexLocker locker(&mutex);
+    if (g_dailyBackupFolder.isEmpty())
+        g_dailyBackupFolder = SETTINGS_PATH + QStringLiteral("/backup");
+    if (!on) {
+        QDir folder(g_dailyBackupFolder);
+        if (folder.exists())
+            folder.removeRecursively();
+        return;
+    }
+    if (g_dailyDayFolder.isEmpty()) {
+        g_dailyDayFolder = g_dailyBackupFolder + QLatin1Char('/')
+            + UtilsFunctions::instance()->getTodayWithOffset().toString(QStringLiteral("yyyyMMdd"));
+        g_dailyTarget = g_dailyDayFolder + getSettingsFileName();
+    }
+    QDir().mkpath(g_dailyDayFolder);
+    if (!QFileInfo::exists(g_dailyTarget))
+        SettingsFiles::copyAtomically(settingsFilePath(), g_dailyTarget);
+}
+
+void SettingsManager::clearBackupsForUpdate()
+{
+    if (SETTINGS_PATH.isEmpty())
+        return;
+    QMutexLocker locker(&mutex);
+    const QString path = settingsFilePath();
+    const qint64 size = SettingsFiles::fileSize(path);
+    if (size <= kSmallestRealSettingsFile)
+        return;
+    // Replaced in one step: an old pre-update copy stays until the new one is whole.
+    if (SettingsFiles::copyAtomically(path, preUpdatePath()))
+        qCInfo(lcSettingsManager) << "Created pre-update settings backup:" << preUpdatePath() << "size:" << size;
+    else
+        qCWarning(lcSettingsManager) << "Failed to create pre-update backup";
+}
+
+void SettingsManager::createDefaultSettingsFile()
+{
+    if (SETTINGS_PATH.isEmpty())
+        return;
+    QMutexLocker locker(&mutex);
+    const QString path = settingsFilePath();
+    if (QFileInfo::exists(path))
+        return;
+    QFile resource(QStringLiteral(":/settings/Zelmora/settings.ini"));
+    if (!resource.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = resource.readAll();
+    QDir().mkpath(SETTINGS_PATH);
+    if (!SettingsFiles::writeAtomically(path, data))
+        return;
+    qCInfo(lcSettingsManager) << "createDefaultSettingsFile";
+}

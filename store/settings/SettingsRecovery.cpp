@@ -1,0 +1,241 @@
+// Start-up: choosing the settings folder, bringing back a missing or damaged
+// settings file from the best copy, and the one-time migrations.
+#include "SettingsManager.h"
+
+#include "SettingsFiles.h"
+#include "SettingsState.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QSettings>
+#include <QThread>
+
+using namespace SettingsState;
+
+namespace {
+
+const QString kPreUpdateName = QStringLiteral("/pre_update.bak");
+const QString kBackupFolderName = QStringLiteral("/backup");
+constexpr qint64 kDamageCheckSize = 3000;
+
+// Usable for bringing back a missing file: there, and more than 500 bytes.
+bool isUsableCopy(const QString &path)
+{
+    return SettingsFiles::fileSize(path) > kSmallestRealSettingsFile;
+}
+
+// A copy that is a settings file, not some other content: it has one of the
+// keys every real settings file carries.
+bool looksLikeSettingsFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    const QSettings settings(path, QSettings::IniFormat);
+    return settings.contains(QStringLiteral("Common/NightMode")) || settings.contains(QStringLiteral("Common/DisplayWatcherInfo"));
+}
+
+// The temporary folder is shared: a copy there counts only when it is a plain
+// file of this user.
+bool isUsablePersistentCopy(const QString &path)
+{
+    return SettingsFiles::isOwnRegularFile(path);
+}
+
+// Day folders of a backup folder, newest first.
+QStringList dailyCopyFolders(const QString &backupFolder)
+{
+    QDir dir(backupFolder);
+    if (!dir.exists())
+        return {};
+    return dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
+}
+
+bool copyIntoPlace(const QString &from, const QString &folder)
+{
+    QDir().mkpath(folder);
+    return SettingsFiles::copyAtomically(from, folder + SettingsManager::getSettingsFileName());
+}
+
+// A crash can leave the lock files of the INI layer behind. It takes an empty
+// one (the process died between creating and filling it) for a live lock until
+// it is 30 s old, and one that names our own pid (reused after a restart) for
+// a lock held by us: either would stall every write of that file for so long.
+void removeStaleLockFiles(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList names = dir.entryList({QStringLiteral("*.ini.lock")}, QDir::Files | QDir::Hidden);
+    QList<QFileInfo> empty;
+    for (const QString &name : names) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        if (file.size() == 0) {
+            empty << QFileInfo(path);
+            continue;
+        }
+        if (file.readLine().trimmed().toLongLong() == QCoreApplication::applicationPid()) {
+            file.close();
+            if (QFile::remove(path))
+                qCInfo(lcSettingsManager) << "Removed stale settings lock file:" << path;
+        }
+    }
+    if (empty.isEmpty())
+        return;
+    // A live process fills its lock file right after creating it.
+    QThread::msleep(100);
+    for (const QFileInfo &before : std::as_const(empty)) {
+        const QFileInfo now(before.filePath());
+        if (now.exists() && now.size() == 0 && now.lastModified() == before.lastModified()
+            && QFile::remove(now.filePath()))
+            qCInfo(lcSettingsManager) << "Removed stale settings lock file:" << now.filePath();
+    }
+}
+
+} // namespace
+
+bool SettingsManager::initializeAndVerifyPaths()
+{
+    QMutexLocker locker(&mutex);
+    const QString shared = allUsersPath();
+    const QString user = appDataPath();
+    const QString name = getSettingsFileName();
+    bool restored = false;
+
+    const auto chooseFolder = [&]() {
+        if (QFileInfo::exists(shared + name)) {
+            SETTINGS_PATH = shared;
+            return;
+        }
+        const QString sharedCopy = persistentBackupPath(true);
+        if (isUsablePersistentCopy(sharedCopy)) {
+            if (copyIntoPlace(sharedCopy, shared)) {
+                qCInfo(lcSettingsManager) << "Successfully restored settings to shared path.";
+                SETTINGS_PATH = shared;
+                restored = true;
+                return;
+            }
+            qCCritical(lcSettingsManager) << "CRITICAL: Failed to restore settings backup to shared path!";
+        }
+        if (QFileInfo::exists(user + name)) {
+            SETTINGS_PATH = user;
+            return;
+        }
+        const QString userCopy = persistentBackupPath(false);
+        if (isUsablePersistentCopy(userCopy)) {
+            if (copyIntoPlace(userCopy, user)) {
+                qCInfo(lcSettingsManager) << "Successfully restored settings to user-specific path.";
+                SETTINGS_PATH = user;
+                restored = true;
+                return;
+            }
+            qCCritical(lcSettingsManager) << "CRITICAL: Failed to restore settings backup to user-specific path!";
+        }
+        for (const QString &folder : {shared, user}) {
+            const QString preUpdate = folder + kPreUpdateName;
+            if (isUsableCopy(preUpdate) && copyIntoPlace(preUpdate, folder)) {
+                qCInfo(lcSettingsManager) << "Restored settings from pre-update backup:" << folder;
+                SETTINGS_PATH = folder;
+                restored = true;
+                return;
+            }
+        }
+        SETTINGS_PATH = user;
+        const QString backupFolder = user + kBackupFolderName;
+        for (const QString &day : dailyCopyFolders(backupFolder)) {
+            const QString copy = backupFolder + QLatin1Char('/') + day + name;
+            if (!isUsableCopy(copy))
+                continue;
+            if (copyIntoPlace(copy, user)) {
+                qCInfo(lcSettingsManager) << "Restored settings from daily backup:" << day;
+                restored = true;
+                return;
+            }
+            break;
+        }
+        qCWarning(lcSettingsManager) << "No existing settings or backups found. New installation.";
+    };
+    chooseFolder();
+
+    STATISTICS_PATH = user;
+    PARSE_PATH = user;
+    QDir().mkpath(user);
+
+    const QString sharedParse = shared + getParseFileName();
+    const QString userParse = PARSE_PATH + getParseFileName();
+    if (QDir::cleanPath(shared) != QDir::cleanPath(PARSE_PATH) && QFileInfo::exists(sharedParse) && !QFileInfo::exists(userParse)) {
+        qCInfo(lcSettingsManager) << "Migrating parse file to user's app data path...";
+        QFile::rename(sharedParse, userParse);
+    }
+
+    removeStaleLockFiles(SETTINGS_PATH);
+
+    qCInfo(lcSettingsManager) << "Final Settings Path Determined:" << SETTINGS_PATH;
+    qCInfo(lcSettingsManager) << "Final Parse Path Determined:" << PARSE_PATH;
+
+    // The damage check comes before the migrations: a migration writing into a
+    // damaged file would have the settings layer rewrite it from whatever it
+    // could parse, and the damage could then no longer be seen or repaired.
+    if (repairDamagedSettingsFile())
+        restored = true;
+
+    migrateAiCoachSettings();
+    migrateProtectionUndefinedToEnforced();
+
+    backupSettings();
+    return restored;
+}
+
+bool SettingsManager::repairDamagedSettingsFile()
+{
+    const QString path = settingsFilePath();
+    const qint64 size = SettingsFiles::fileSize(path);
+    if (size < 0)
+        return false;
+
+    const QString persistent = persistentBackupPath();
+    const bool persistentUsable = isUsablePersistentCopy(persistent) && isUsableCopy(persistent);
+    const qint64 persistentSize = persistentUsable ? SettingsFiles::fileSize(persistent) : 0;
+
+    if (size > kDamageCheckSize && !looksLikeSettingsFile(path)) {
+        qCWarning(lcSettingsManager).noquote()
+            << "Settings integrity check FAILED: Common section keys missing (size:" << size << "). Attempting restore.";
+    } else if (size == 0 || (persistentUsable && size < persistentSize / 2)) {
+        // Emptied or cut short while the program was not running: the same
+        // test the running guard applies.
+        qCWarning(lcSettingsManager).noquote()
+            << "Settings integrity check FAILED: file is empty or significantly smaller than backup (size:" << size
+            << "). Attempting restore.";
+    } else {
+        return false;
+    }
+
+    // Each candidate replaces the file in one step, so a failed copy leaves
+    // the damaged file where it was.
+    if (isUsablePersistentCopy(persistent) && looksLikeSettingsFile(persistent)
+        && SettingsFiles::copyAtomically(persistent, path)) {
+        qCInfo(lcSettingsManager) << "Restored settings from .bak file:" << persistent;
+        return true;
+    }
+    const QString preUpdate = SETTINGS_PATH + kPreUpdateName;
+    if (looksLikeSettingsFile(preUpdate) && SettingsFiles::copyAtomically(preUpdate, path)) {
+        qCInfo(lcSettingsManager) << "Restored settings from pre-update backup";
+        return true;
+    }
+    const QString backupFolder = SETTINGS_PATH + kBackupFolderName;
+    for (const QString &day : dailyCopyFolders(backupFolder)) {
+        const QString copy = backupFolder + QLatin1Char('/') + day + getSettingsFileName();
+        if (!looksLikeSettingsFile(copy))
+            continue;
+        if (SettingsFiles::copyAtomically(copy, path)) {
+            qCInfo(lcSettingsManager) << "Restored settings from daily backup:" << day;
+            return true;
+        }
+        break;
+    }
+    qCWarning(lcSettingsManager) << "No suitable backup found for restoration";
+    return false;
+}

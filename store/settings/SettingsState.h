@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QRecursiveMutex>
+#include <QString>
+
+#include <atomic>
+
+// Process-wide state shared by the store's parts. Everything except the atomics
+// is read and written under mutex.
+namespace SettingsState {
+
+extern QRecursiveMutex mutex;
+extern std::atomic<bool> g_backupPerformed;
+extern std::atomic<bool> g_protectSettings;
+extern std::atomic<bool> g_dailyBackupSettings;
+extern QByteArray g_settingsBackup;
+// System time, not the internal clock: it is compared with file times.
+extern QDateTime g_lastSavedAt;
+
+QString settingsFilePath();
+
+// 500 bytes is the smallest settings file that counts as real content.
+constexpr qint64 kSmallestRealSettingsFile = 500;
+
+} // namespace SettingsState

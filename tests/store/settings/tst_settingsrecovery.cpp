@@ -1,0 +1,240 @@
+#include "LogCapture.h"
+#include "StoreTestEnv.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTest>
+
+class TestSettingsRecovery : public QObject
+{
+    Q_OBJECT
+
+private:
+    StoreTestEnv *m_env = nullptr;
+    LogCapture *m_log = nullptr;
+    SettingsManager *store() { return SettingsManager::instance(); }
+    QString dir() const { return m_env->settingsDir(); }
+    QString file() const { return m_env->settingsFile(); }
+    QString userCopy() const { return SettingsManager::persistentBackupPath(false); }
+    QString sharedCopy() const { return SettingsManager::persistentBackupPath(true); }
+    QString preUpdate() const { return dir() + "/pre_update.bak"; }
+    QString daily(const QString &day) const { return dir() + "/backup/" + day + "/settings.ini"; }
+    void put(const QString &path, const QByteArray &data)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QVERIFY(writeRaw(path, data));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_env = new StoreTestEnv;
+        m_log = new LogCapture;
+        // The first load made here is a new installation; every case below runs
+        // the start-up check again on files it lays out itself.
+        store()->load(SettingsManager::TOOLS);
+        QVERIFY(m_log->contains(QStringLiteral("No existing settings or backups found. New installation.")));
+    }
+    void cleanupTestCase()
+    {
+        delete m_log;
+        delete m_env;
+    }
+    void init()
+    {
+        SettingsManager::setProtectSettings(true);
+        QDir(dir()).removeRecursively();
+        QFile::remove(userCopy());
+        QFile::remove(sharedCopy());
+        m_log->clear();
+    }
+
+    void newInstallation()
+    {
+        QVERIFY(!store()->initializeAndVerifyPaths());
+        QVERIFY(m_log->contains(QStringLiteral("No existing settings or backups found. New installation.")));
+        QCOMPARE(SettingsManager::SETTINGS_PATH, dir());
+        QVERIFY(QFileInfo(dir()).isDir());
+        QVERIFY(!QFileInfo::exists(file()));
+        QVERIFY(m_log->contains(QStringLiteral("Final Settings Path Determined:")));
+        QVERIFY(m_log->contains(QStringLiteral("Final Parse Path Determined:")));
+    }
+
+    void existingFileIsKept()
+    {
+        put(file(), settingsBytes(800, 'a'));
+        put(userCopy(), settingsBytes(900, 'b'));
+        QVERIFY(!store()->initializeAndVerifyPaths());
+        QCOMPARE(fillOf(file()), 'a');
+        // The check ends with a backup refresh.
+        QCOMPARE(readAll(userCopy()), readAll(file()));
+    }
+
+    void missingFileFromThePersistentCopy_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("shared copy") << true << "Successfully restored settings to shared path.";
+        QTest::newRow("user copy") << false << "Successfully restored settings to user-specific path.";
+    }
+    void missingFileFromThePersistentCopy()
+    {
+        QFETCH(bool, shared);
+        QFETCH(QString, line);
+        put(shared ? sharedCopy() : userCopy(), settingsBytes(700, 'c'));
+        QVERIFY(store()->initializeAndVerifyPaths());
+        QVERIFY(m_log->contains(line));
+        QCOMPARE(fillOf(file()), 'c');
+    }
+
+    void persistentCopyOfSomeoneElseIsIgnored()
+    {
+        const QString planted = m_env->tmp + "/planted";
+        put(planted, settingsBytes(700, 'e'));
+        QVERIFY(QFile::link(planted, userCopy()));
+        QVERIFY(!store()->initializeAndVerifyPaths());
+        QVERIFY(m_log->contains(QStringLiteral("New installation.")));
+        QVERIFY(!QFileInfo::exists(file()));
+    }
+
+    void preUpdateCopy_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("500 bytes") << 500 << false;
+        QTest::newRow("501 bytes") << 501 << true;
+    }
+    void preUpdateCopy()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, used);
+        put(preUpdate(), settingsBytes(size, 'p'));
+        QCOMPARE(store()->initializeAndVerifyPaths(), used);
+        QCOMPARE(m_log->contains(QStringLiteral("Restored settings from pre-update backup:")), used);
+        QCOMPARE(fillOf(file()), used ? 'p' : char(0));
+        // Once restored, the refresh at the end removes the pre-update copy.
+        QCOMPARE(QFileInfo::exists(preUpdate()), !used);
+    }
+
+    void newestDailyCopyFirst()
+    {
+        put(daily("20260101"), settingsBytes(600, 'j'));
+        put(daily("20260315"), settingsBytes(600, 'm'));
+        put(daily("20260320"), settingsBytes(500, 'n')); // too small to count
+        QVERIFY(store()->initializeAndVerifyPaths());
+        QVERIFY(m_log->contains(QStringLiteral("Restored settings from daily backup: \"20260315\"")));
+        QCOMPARE(fillOf(file()), 'm');
+    }
+
+    void damagedFile_data()
+    {
+        QTest::addColumn<QByteArray>("current");
+        QTest::addColumn<bool>("repaired");
+        QTest::newRow("3001 bytes without Common") << settingsBytes(3001, 'g', false) << true;
+        QTest::newRow("3000 bytes without Common") << settingsBytes(3000, 'g', false) << false;
+        QTest::newRow("4000 bytes with Common") << settingsBytes(4000, 'g', true) << false;
+        QTest::newRow("emptied") << QByteArray() << true;
+    }
+    void damagedFile()
+    {
+        QFETCH(QByteArray, current);
+        QFETCH(bool, repaired);
+        put(file(), current);
+        put(preUpdate(), settingsBytes(3500, 'u'));
+        QCOMPARE(store()->initializeAndVerifyPaths(), repaired);
+        QCOMPARE(m_log->contains(QStringLiteral("Settings integrity check FAILED")), repaired);
+        if (repaired) {
+            QVERIFY(m_log->contains(QStringLiteral("Restored settings from pre-update backup")));
+            QCOMPARE(fillOf(file()), 'u');
+        } else {
+            QCOMPARE(fillOf(file()), 'g');
+        }
+    }
+
+    void repairTakesTheFirstRealSettingsFile()
+    {
+        put(file(), settingsBytes(5000, 'g', false));
+        put(userCopy(), settingsBytes(6000, 'b', false)); // big, but no settings file
+        put(preUpdate(), settingsBytes(400, 'u', false));
+        put(daily("20260101"), settingsBytes(800, 'j'));
+        put(daily("20260315"), settingsBytes(900, 'm', false));
+        QVERIFY(store()->initializeAndVerifyPaths());
+        QVERIFY(m_log->contains(QStringLiteral("Restored settings from daily backup: \"20260101\"")));
+        QCOMPARE(fillOf(file()), 'j');
+    }
+
+    void repairFromThePersistentCopy()
+    {
+        put(file(), settingsBytes(5000, 'g', false));
+        put(userCopy(), settingsBytes(700, 'b'));
+        put(preUpdate(), settingsBytes(3500, 'u'));
+        QVERIFY(store()->initializeAndVerifyPaths());
+        QVERIFY(m_log->contains(QStringLiteral("Restored settings from .bak file:")));
+        QCOMPARE(fillOf(file()), 'b');
+    }
+
+    void noCandidateLeavesTheFile()
+    {
+        put(file(), settingsBytes(5000, 'g', false));
+        QVERIFY(!store()->initializeAndVerifyPaths());
+        QVERIFY(m_log->contains(QStringLiteral("No suitable backup found for restoration")));
+        QCOMPARE(fillOf(file()), 'g');
+    }
+
+    void cutShortWhileNotRunning()
+    {
+        // Less than half of the persistent copy: what the running guard would undo.
+        put(userCopy(), settingsBytes(4000, 'b'));
+        put(file(), settingsBytes(1999, 'g'));
+        QVERIFY(store()->initializeAndVerifyPaths());
+        QVERIFY(m_log->contains(QStringLiteral("Restored settings from .bak file:")));
+        QCOMPARE(fillOf(file()), 'b');
+
+        m_log->clear();
+        put(userCopy(), settingsBytes(4000, 'b'));
+        put(file(), settingsBytes(2000, 'g'));
+        QVERIFY(!store()->initializeAndVerifyPaths());
+        QVERIFY(!m_log->contains(QStringLiteral("integrity check FAILED")));
+    }
+
+    void staleLockFilesOfACrashAreRemoved()
+    {
+        put(file(), settingsBytes(800, 'a'));
+        const QString emptyLock = file() + ".lock";
+        const QString ownPidLock = m_env->coachFile() + ".lock";
+        const QString otherLock = dir() + "/sync.ini.lock";
+        put(emptyLock, QByteArray());
+        put(ownPidLock, QByteArray::number(QCoreApplication::applicationPid()) + "\nZelmora\nhost\nid\n");
+        put(otherLock, "1\ninit\nhost\nid\n");
+        QVERIFY(!store()->initializeAndVerifyPaths());
+        QVERIFY(!QFileInfo::exists(emptyLock));
+        QVERIFY(!QFileInfo::exists(ownPidLock));
+        QVERIFY(QFileInfo::exists(otherLock)); // left to the lock's own stale test
+        QCOMPARE(m_log->count(QStringLiteral("Removed stale settings lock file:")), 2);
+
+        // Writes go through at once instead of waiting for the lock to age.
+        QElapsedTimer timer;
+        timer.start();
+        store()->save(SettingsManager::COMMON_FONT_SCALE, 2);
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(store()->load(SettingsManager::COMMON_FONT_SCALE).toInt(), 2);
+    }
+
+    void repairComesBeforeTheMigrations()
+    {
+        // A garbled file that a migration would otherwise have rewritten into
+        // something small enough to pass the check.
+        QByteArray garbled;
+        for (int i = 0; i < 6000; ++i)
+            garbled.append(char((i * 7919) % 251 + 1));
+        put(file(), garbled);
+        put(preUpdate(), settingsBytes(3500, 'u'));
+        QVERIFY(store()->initializeAndVerifyPaths());
+        QCOMPARE(fillOf(file()), 'u');
+        QVERIFY(readAll(file()).contains("migrated_protection_enforced=true"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsRecovery)
+#include "tst_settingsrecovery.moc"
