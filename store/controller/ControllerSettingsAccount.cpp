@@ -74,9 +74,7 @@ void ControllerSettings::readPassword()
         // has the new entry.
         m_parseServerPassword = accountCipher().decryptToString(legacy);
         if (m_parseServerPassword.isEmpty()) {
-            qCWarning(lcControllerSettings) << "The saved cloud password of an earlier release cannot be read; it is dropped.";
-            m_parseFile->remove(kLegacyPassword);
-            m_parseFile->sync();
+            qCWarning(lcControllerSettings) << "The saved cloud password of an earlier release cannot be read; logged out.";
         } else if (reachable) {
             storePassword(m_parseServerPassword, true);
         } else {

@@ -1,7 +1,10 @@
 #include "ControllerTestEnv.h"
 
 #include "platform/base/UtilsFunctions.h"
+#include "store/base/SimpleCrypt.h"
 #include "store/controller/AccessProtection.h"
+
+#include "CryptKeys.h"
 
 #include <QMetaProperty>
 #include <QSettings>
@@ -398,6 +401,36 @@ private slots:
         c.load(joinFields(f));
         QCOMPARE(c.maxNumPlans(), 9);
         QVERIFY(c.protectClipboard());
+    }
+
+    void withoutSecretServiceTheLoginStaysLoggedOut()
+    {
+        LogCapture log;
+        const QString parseFile = SettingsManager::PARSE_PATH + SettingsManager::getParseFileName();
+        {
+            QSettings file(parseFile, QSettings::IniFormat);
+            file.setValue(QStringLiteral("Username"), QStringLiteral("ana"));
+        }
+        ControllerSettings c;
+        c.load(QString());
+        QCOMPARE(c.parseServerUsername(), QStringLiteral("ana"));
+        QVERIFY(c.parseServerPassword().isEmpty());
+        QVERIFY(!c.passwordStoreError().isEmpty());
+        QVERIFY(log.contains(QStringLiteral("the saved cloud login cannot be used, so the cloud account stays logged out")));
+
+        // A password of an earlier release stays in the file until the
+        // secret service has taken it.
+        SimpleCrypt cipher(CryptKeys::accountKey());
+        {
+            QSettings file(parseFile, QSettings::IniFormat);
+            file.setValue(QStringLiteral("Password"), cipher.encryptToString(QStringLiteral("old")));
+        }
+        ControllerSettings again;
+        again.load(QString());
+        QCOMPARE(again.parseServerPassword(), QStringLiteral("old"));
+        QTest::qWait(200);
+        QVERIFY(QSettings(parseFile, QSettings::IniFormat).contains(QStringLiteral("Password")));
+        QFile::remove(parseFile);
     }
 
     void shareEventsMigratesOnce()
