@@ -250,10 +250,12 @@ private slots:
         QTest::addColumn<bool>("pkexecOnPath");
         QTest::addColumn<bool>("started");
         QTest::addColumn<QString>("errorPart");
-        QTest::newRow("verified and started") << true << false << true << true << QString();
-        QTest::newRow("digest mismatch") << false << false << true << false << "failed verification";
-        QTest::newRow("authentication refused") << true << true << true << false << "Update cancelled by user or failed to authenticate.";
-        QTest::newRow("no pkexec") << true << false << false << false << "pkexec is not installed";
+        QTest::addColumn<bool>("runnable");
+        QTest::newRow("verified and started") << true << false << true << true << QString() << true;
+        QTest::newRow("digest mismatch") << false << false << true << false << "failed verification" << true;
+        QTest::newRow("authentication refused") << true << true << true << false << "Update cancelled by user or failed to authenticate." << true;
+        QTest::newRow("no pkexec") << true << false << false << false << "pkexec is not installed" << true;
+        QTest::newRow("installer cannot start") << true << false << true << false << "could not be started" << false;
     }
     void downloadVerifyAndStart()
     {
@@ -262,7 +264,8 @@ private slots:
         QFETCH(bool, pkexecOnPath);
         QFETCH(bool, started);
         QFETCH(QString, errorPart);
-        const QByteArray installer = installerScript();
+        QFETCH(bool, runnable);
+        const QByteArray installer = runnable ? installerScript() : QByteArray("\x7f" "ELF not really a program");
         serveRelease("7.7.2.4", installer, goodDigest ? sha256Hex(installer) : sha256Hex("something else"));
         if (refuse)
             qputenv("ZELMORA_TEST_REFUSE", "1");
