@@ -16,6 +16,11 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSet>
+#include <QtGui/qguiapplication_platform.h>
+
+// Xlib last: its macros clash with Qt names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 Q_LOGGING_CATEGORY(lcBreaks, "Zelmora.Common.PlanBreaks")
 
@@ -25,6 +30,36 @@ namespace {
 EnginePlans g_noPlans;
 EngineEvents g_noEvents;
 WatcherActivity g_noActivity;
+
+// Window managers without a sticky state (openbox among them) pin a window
+// to every desktop through its desktop number "all": set on the window
+// before it is mapped, asked for once it is managed.
+void pinToAllDesktops(QWindow *window, bool mapped)
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display *display = x11 ? x11->display() : nullptr;
+    if (!display || !window->winId())
+        return;
+    const auto id = static_cast<::Window>(window->winId());
+    const Atom desktop = XInternAtom(display, "_NET_WM_DESKTOP", False);
+    const long all = 0xFFFFFFFFL;
+    if (!mapped) {
+        XChangeProperty(display, id, desktop, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char *>(&all), 1);
+    } else {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.send_event = True;
+        event.xclient.display = display;
+        event.xclient.window = id;
+        event.xclient.message_type = desktop;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = all;
+        event.xclient.data.l[1] = 1; // source: a normal application
+        XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    }
+    XFlush(display);
+}
 
 QString stamp()
 {
@@ -218,9 +253,11 @@ void BreakScreens::adjustPlanBreakScreens()
         }
         window->setScreen(screen);
         fitToScreen(window, screen);
+        pinToAllDesktops(window, false);
         qCDebug(lcBreaks) << "PlanBreaksScreens: Showing window for screen:" << screen->name();
         window->show();
         PlatformUtils::setWindowVisibleOnAllDesktops(window);
+        pinToAllDesktops(window, true);
         m_planBreakWindows.append(window);
         covered.insert(screen->name());
     }
