@@ -286,7 +286,7 @@ void BreakScreens::setPauseDuration(qint64 minutes)
 void BreakScreens::pausePlanBreakRequest(const QString &note)
 {
     Q_UNUSED(note)
-    PlanProtectionHandler *protection = m_planBreakProtectionPause;
+    PlanProtectionHandler *protection = m_planBreakProtectionPause.data();
     if (!protection) {
         pausePlanBreak();
         return;
@@ -414,25 +414,38 @@ void BreakScreens::syncEngineState()
         m_sentPomodoroIdle = m_engine.m_planBreakPomodoroIdle;
         emit planBreakPomodoroIdleChanged(m_sentPomodoroIdle);
     }
-    if (m_sentProtectionSkip != m_engine.m_planBreakProtectionSkip) {
-        m_sentProtectionSkip = m_engine.m_planBreakProtectionSkip;
+    if (m_sentProtectionSkip != planBreakProtectionSkip()) {
+        m_sentProtectionSkip = planBreakProtectionSkip();
         emit planBreakProtectionSkipChanged(m_sentProtectionSkip);
     }
 }
 
-PlanProtectionHandler *BreakScreens::planBreakProtectionSkip() const { return m_engine.m_planBreakProtectionSkip; }
+PlanProtectionHandler *BreakScreens::planBreakProtectionSkip() const
+{
+    // The engine only ever clears its copy; whatever else it holds came through here.
+    if (!m_planBreakProtectionSkipGuard)
+        m_engine.m_planBreakProtectionSkip = nullptr;
+    return m_engine.m_planBreakProtectionSkip;
+}
 void BreakScreens::setPlanBreakProtectionSkip(PlanProtectionHandler *value)
 {
+    m_planBreakProtectionSkipGuard = value;
     m_engine.m_planBreakProtectionSkip = value;
     syncEngineState();
 }
 void BreakScreens::setPlanBreakProtectionPause(PlanProtectionHandler *value)
 {
-    assign(m_planBreakProtectionPause, value, &BreakScreens::planBreakProtectionPauseChanged);
+    if (m_planBreakProtectionPause == value)
+        return;
+    m_planBreakProtectionPause = value;
+    emit planBreakProtectionPauseChanged(value);
 }
 void BreakScreens::setPlanBreakProtectionStop(PlanProtectionHandler *value)
 {
-    assign(m_planBreakProtectionStop, value, &BreakScreens::planBreakProtectionStopChanged);
+    if (m_planBreakProtectionStop == value)
+        return;
+    m_planBreakProtectionStop = value;
+    emit planBreakProtectionStopChanged(value);
 }
 QString BreakScreens::planBreakId() const { return m_engine.m_planBreakId; }
 void BreakScreens::setPlanBreakId(const QString &value)

@@ -89,9 +89,9 @@ public:
 
     PlanProtectionHandler *planBreakProtectionSkip() const;
     void setPlanBreakProtectionSkip(PlanProtectionHandler *value);
-    PlanProtectionHandler *planBreakProtectionPause() const { return m_planBreakProtectionPause; }
+    PlanProtectionHandler *planBreakProtectionPause() const { return m_planBreakProtectionPause.data(); }
     void setPlanBreakProtectionPause(PlanProtectionHandler *value);
-    PlanProtectionHandler *planBreakProtectionStop() const { return m_planBreakProtectionStop; }
+    PlanProtectionHandler *planBreakProtectionStop() const { return m_planBreakProtectionStop.data(); }
     void setPlanBreakProtectionStop(PlanProtectionHandler *value);
     QString planBreakId() const;
     void setPlanBreakId(const QString &value);
@@ -194,8 +194,10 @@ private:
     QQmlEngine *m_breakEngine = nullptr;
     QList<QPointer<QQuickWindow>> m_planBreakWindows;
 
-    PlanProtectionHandler *m_planBreakProtectionPause = nullptr;
-    PlanProtectionHandler *m_planBreakProtectionStop = nullptr;
+    // A plan deleted while its break is up takes its protections with it.
+    QPointer<PlanProtectionHandler> m_planBreakProtectionPause;
+    QPointer<PlanProtectionHandler> m_planBreakProtectionStop;
+    QPointer<PlanProtectionHandler> m_planBreakProtectionSkipGuard;
     QString m_planBreakName;
     bool m_planBreakAborting = false;
     bool m_planBreakAborted = false;

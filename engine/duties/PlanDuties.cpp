@@ -199,6 +199,9 @@ void PlanDuties::orphanedBreakScreen()
         const PlanStatusEnum::Type status = plan->planStatus();
         if (status == PlanStatusEnum::Active || status == PlanStatusEnum::Standby || status == PlanStatusEnum::Break)
             return;
+        // A pomodoro break that waits for the user keeps its screen.
+        if (status == PlanStatusEnum::Idle && m_breaks.planBreakPomodoroIdle())
+            return;
     }
     qCWarning(lcDuties) << "Break screen orphaned - no active plan with ID" << id << "found. Dismissing.";
     m_breaks.hideBreakWindow();
