@@ -397,6 +397,26 @@ private slots:
         QVERIFY(!m_breaks->planBreakPomodoro());
     }
 
+    void showingTheBreakClosesRunningSessions()
+    {
+        RecordingActivity activity;
+        m_breaks->setActivity(&activity);
+        WindowInfoData &running = addRecord(81, QStringLiteral("editor"), QStringLiteral("notes"));
+        running.sessionStart = UtilsFunctions::instance()->getCurrentDateTimeLocal().addSecs(-60);
+        running.focusedSeconds = 60;
+        WindowInfoData &unused = addRecord(82, QStringLiteral("viewer"), QStringLiteral("pics"));
+        unused.sessionStart = running.sessionStart;
+        addRecord(83, QStringLiteral("idle"), QStringLiteral("none")).focusedSeconds = 5; // no session
+        m_breaks->showBreakWindow(true);
+        const auto saves = activity.withReason(QStringLiteral("break window shown"));
+        QCOMPARE(saves.size(), 1);
+        QCOMPARE(saves.first().windowID, 81);
+        QVERIFY(saves.first().purge && !saves.first().savePrev && saves.first().toCloud);
+        m_breaks->showBreakWindow(true); // already shown: nothing more
+        QCOMPARE(activity.saves.size(), 1);
+        m_breaks->setActivity(nullptr);
+    }
+
     // ---- Pomodoro and quick breaks ----
 
     void pomodoroCycleWithBreakScreenAndTheWaitForTheUser()
