@@ -107,7 +107,7 @@ private:
     void writeClockKeys(int second);
     bool dangerousClipboard();
     void sweepBrowser(WindowInfoData &record);
-    // Kills only a process that still carries the expected name, never init nor ourselves.
+    // Kills only a process that still carries the expected (known) name, never init nor ourselves.
     void killChecked(int processId, const QString &expectedName);
 
     PlanEngine &m_engine;

@@ -54,7 +54,7 @@ void PlanDuties::killChecked(int processId, const QString &expectedName)
     }
     // The kernel keeps 15 characters of a process name.
     const QString now = m_actions->processName(processId);
-    if (now.isEmpty() || (!expectedName.isEmpty() && now != expectedName && now != expectedName.left(15))) {
+    if (expectedName.isEmpty() || now.isEmpty() || (now != expectedName && now != expectedName.left(15))) {
         qCWarning(lcDuties) << "Process ID" << processId << "is no longer" << expectedName << "but" << now << "- not killed";
         return;
     }

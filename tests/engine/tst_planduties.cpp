@@ -877,29 +877,35 @@ private slots:
     void killSafety_data()
     {
         QTest::addColumn<int>("pid");
+        QTest::addColumn<QString>("recordName");
         QTest::addColumn<QString>("nameNow");
         QTest::addColumn<bool>("killed");
-        QTest::newRow("same name") << 4242 << QStringLiteral("gnome-system-mo") << true; // the kernel's 15 characters
-        QTest::newRow("pid reused") << 4242 << QStringLiteral("bash") << false;
-        QTest::newRow("gone") << 4242 << QString() << false;
-        QTest::newRow("init") << 1 << QStringLiteral("gnome-system-monitor") << false;
-        QTest::newRow("unknown") << -1 << QStringLiteral("gnome-system-monitor") << false;
-        QTest::newRow("ourselves") << int(QCoreApplication::applicationPid()) << QStringLiteral("gnome-system-monitor") << false;
+        const QString monitor = QStringLiteral("gnome-system-monitor");
+        QTest::newRow("same name") << 4242 << monitor << QStringLiteral("gnome-system-mo") << true; // the kernel's 15 characters
+        QTest::newRow("pid reused") << 4242 << monitor << QStringLiteral("bash") << false;
+        QTest::newRow("gone") << 4242 << monitor << QString() << false;
+        QTest::newRow("name unknown") << 4242 << QString() << monitor << false;
+        QTest::newRow("init") << 1 << monitor << monitor << false;
+        QTest::newRow("unknown pid") << -1 << monitor << monitor << false;
+        QTest::newRow("ourselves") << int(QCoreApplication::applicationPid()) << monitor << monitor << false;
     }
     void killSafety()
     {
         QFETCH(int, pid);
+        QFETCH(QString, recordName);
         QFETCH(QString, nameNow);
         QFETCH(bool, killed);
         m_settings.taskManagers = true;
         activate(m_plans.add(makePlan(QStringLiteral("On"), ApplicationBlockActionEnum::Minimize)));
-        WindowInfoData &monitor = addRecord(61, QStringLiteral("gnome-system-monitor"), QStringLiteral("System Monitor"));
-        monitor.processID = pid;
+        WindowInfoData &record = addRecord(61, QStringLiteral("gnome-system-monitor"), QStringLiteral("System Monitor"));
+        record.processID = pid;
+        record.processName = recordName;
         m_actions.processNames.clear();
         if (!nameNow.isNull())
             m_actions.processNames.insert(pid, nameNow);
-        tick();
+        m_duties->sweepEnabled();
         QCOMPARE(m_actions.killed.contains(pid), killed);
+        QCOMPARE(m_notices.count(QStringLiteral("gnome-system-monitor blocked")), 1); // the notice either way
     }
 
     void dateAndTimeSettingsKilledWhileActive()
