@@ -562,6 +562,15 @@ private slots:
         QCOMPARE(m_notices.notices.first().ms, 5000);
     }
 
+    void screenBreakStartingNotices()
+    {
+        Plan *plan = screenBreakPlan(QStringLiteral("Eyes"), 400, 60);
+        QVERIFY(tickUntil([&] { return !m_breaks->planBreakHidden(); }, 410));
+        QCOMPARE(messages(), (QStringList{QStringLiteral("Break starting in 5 minutes."), QStringLiteral("Break starting in 1 minute.")}));
+        QCOMPARE(m_notices.notices.first().title, plan->name());
+        QVERIFY(!m_plans.cloudSaves.isEmpty()); // saved as the minutes of use went by
+    }
+
     void timeGoalNotices()
     {
         Plan *plan = m_plans.add(makePlan(QStringLiteral("Write"), ApplicationBlockActionEnum::Minimize));
