@@ -72,12 +72,14 @@ private slots:
     void windowsOfTheDesktop()
     {
         RecentTargets targets;
-        targets.updateHistoryTargets(true, RecentTargets::WINDOWS);
         const QList<HistoryTarget *> &rows = targets.recentTargetsActive();
+        // The window manager lists a mapped window a moment later.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (targets.updateHistoryTargets(true, RecentTargets::WINDOWS),
+             rowTitled(rows, QStringLiteral("Report draft")) && rowTitled(rows, QStringLiteral("Second window"))),
+            5000);
         const HistoryTarget *first = rowTitled(rows, QStringLiteral("Report draft"));
         const HistoryTarget *second = rowTitled(rows, QStringLiteral("Second window"));
-        QVERIFY(first);
-        QVERIFY(second);
         const int id = int(m_first.windowId());
         QCOMPARE(first->className(), UtilsLinux::getWindowClass(id));
         QVERIFY(first->className().contains(QStringLiteral("ReportClass")));
