@@ -213,6 +213,19 @@ private slots:
         QVERIFY(m_targets->recentTargetsStartMenu().isEmpty());
     }
 
+    // A caller that sets only some queries keeps the desktop's for the rest.
+    void partlySetSourcesKeepTheDesktopQueries()
+    {
+        RecentTargets::Sources sources;
+        sources.windowIds = [] { return QList<int>{0}; };
+        sources.recentWebsites = [] { return QStringList{"only.example"}; };
+        m_targets->setSources(sources);
+        m_targets->updateHistoryTargets(true, RecentTargets::WINDOWS);
+        QVERIFY(m_targets->recentTargetsActive().isEmpty());
+        m_targets->updateHistoryTargets(false, RecentTargets::WEBSITES);
+        QCOMPARE(names(m_targets->recentTargetsActive()), QStringList{"only.example"});
+    }
+
     void desktopFolders()
     {
         QCOMPARE(DesktopIconFinder::defaultEntryFolders("/h"),
