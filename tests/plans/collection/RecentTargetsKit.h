@@ -51,12 +51,19 @@ inline QStringList names(const QList<HistoryTarget *> &rows)
     return out;
 }
 
-inline const HistoryTarget *rowNamed(const QList<HistoryTarget *> &rows, const QString &name)
+// The first row whose property (name, title, ...) has the value; null when none.
+inline const HistoryTarget *rowWith(const QList<HistoryTarget *> &rows, QString (HistoryTarget::*property)() const,
+                                    const QString &value)
 {
     for (const HistoryTarget *row : rows)
-        if (row->name() == name)
+        if ((row->*property)() == value)
             return row;
     return nullptr;
+}
+
+inline const HistoryTarget *rowNamed(const QList<HistoryTarget *> &rows, const QString &name)
+{
+    return rowWith(rows, &HistoryTarget::name, name);
 }
 
 } // namespace RecentTargetsKit

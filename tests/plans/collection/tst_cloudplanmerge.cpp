@@ -214,21 +214,22 @@ private slots:
         QVERIFY(m_env->log.contains(QStringLiteral("Loading 1 plans from server")));
     }
 
-    void emptyPersonalAccountMarksSavedPlansAndUploadsOthers()
+    // Zero copies: the plans saved to the cloud are marked for deletion; a
+    // personal account uploads the others, the enterprise edition uploads nothing.
+    void accountWithoutPlans_data()
     {
-        Plan *saved = m_list->add(QStringLiteral("A"), QStringLiteral("a"));
-        saved->setSavedToCloud(true);
-        Plan *local = m_list->add(QStringLiteral("B"), QStringLiteral("b"));
-        m_merge->onPlanDataReady();
-        QVERIFY(saved->shouldDelete());
-        QVERIFY(!local->shouldDelete());
-        QCOMPARE(m_cloud->saved, QStringList{"b"});
-        QVERIFY(!m_env->log.contains(QStringLiteral("plans from server")));
+        QTest::addColumn<bool>("enterprise");
+        QTest::addColumn<QStringList>("uploaded");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("personal") << false << QStringList{"b"} << "Plan deleted from server so mark for deletion";
+        QTest::newRow("enterprise") << true << QStringList() << "Deleting unreceived plan: \"A\"";
     }
-
-    void enterpriseKeepsServerAsOnlySource()
+    void accountWithoutPlans()
     {
-        m_merge->setEnterprise(true);
+        QFETCH(bool, enterprise);
+        QFETCH(QStringList, uploaded);
+        QFETCH(QString, logged);
+        m_merge->setEnterprise(enterprise);
         int minimized = 0;
         m_merge->setStartMinimizedHook([&] { ++minimized; });
         Plan *saved = m_list->add(QStringLiteral("A"), QStringLiteral("a"));
@@ -236,11 +237,13 @@ private slots:
         Plan *local = m_list->add(QStringLiteral("B"), QStringLiteral("b"));
         m_merge->onPlanDataReady();
         QVERIFY(saved->shouldDelete());
+        QVERIFY(!saved->savedToCloud());
         QVERIFY(!local->shouldDelete());
-        QVERIFY(m_cloud->saved.isEmpty());
-        QCOMPARE(m_cloud->updatedAtSaves, 0);
-        QCOMPARE(minimized, 1);
-        QVERIFY(m_env->log.contains(QStringLiteral("Deleting unreceived plan: \"A\"")));
+        QCOMPARE(m_cloud->saved, uploaded);
+        QCOMPARE(m_cloud->updatedAtSaves, enterprise ? 0 : 1);
+        QCOMPARE(minimized, enterprise ? 1 : 0);
+        QVERIFY(m_env->log.contains(logged));
+        QVERIFY(!m_env->log.contains(QStringLiteral("plans from server")));
     }
 
     // A failed reply is not an account without plans; a destroyed copy stops

@@ -31,10 +31,7 @@ private:
 
     static const HistoryTarget *rowTitled(const QList<HistoryTarget *> &rows, const QString &title)
     {
-        for (const HistoryTarget *row : rows)
-            if (row->title() == title)
-                return row;
-        return nullptr;
+        return rowWith(rows, &HistoryTarget::title, title);
     }
 
 private slots:
