@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/targets/ContainsIndex.h"
+
 #include <QHash>
 #include <QList>
 #include <QRegularExpression>
@@ -42,6 +44,7 @@ struct TargetMatchLists
     QStringList endsWith;
     QStringList contains;
     QStringList containsFolded;        // case-folded copies of contains: one fold per match, not per pair
+    ContainsIndex containsIndex;       // containsFolded in one automaton, built with the lists
     QList<QRegularExpression> regexes; // compiled, case-insensitive
 
     TargetMatchLists() = default;
@@ -89,6 +92,9 @@ struct ProcessedTargets
 
 // Files one value into the lists by its match type.
 void addToMatchList(TargetMatchLists &lists, const QString &value, int matchType);
+
+// The index of the first folded contains pattern in the folded value, -1 when none.
+qsizetype firstContainsMatch(const TargetMatchLists &lists, const QString &folded);
 
 // Builds the match lists of one side from its three parallel lists.
 ProcessedTargets buildProcessedTargets(const QStringList &types, const QStringList &values,

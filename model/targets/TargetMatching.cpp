@@ -91,13 +91,8 @@ bool matchListAllows(const TargetMatchLists &lists, const QString &value)
         if (value.endsWith(p, Qt::CaseInsensitive))
             return true;
     }
-    if (!lists.contains.isEmpty()) {
-        const QString folded = value.toCaseFolded();
-        for (const QString &p : lists.containsFolded) {
-            if (folded.contains(p))
-                return true;
-        }
-    }
+    if (!lists.contains.isEmpty() && firstContainsMatch(lists, value.toCaseFolded()) >= 0)
+        return true;
     for (const QRegularExpression &re : lists.regexes) {
         if (re.match(value).hasMatch())
             return true;
@@ -142,12 +137,9 @@ bool matchListBlocks(const TargetMatchLists &lists, const QString &value, const 
         }
     }
     if (!lists.contains.isEmpty()) {
-        const QString folded = value.toCaseFolded();
-        for (qsizetype i = 0; i < lists.containsFolded.size(); ++i) {
-            if (folded.contains(lists.containsFolded.at(i))) {
-                reason = withPattern(QT_TR_NOOP("(contains %1)"), lists.contains.at(i));
-                return true;
-            }
+        if (const qsizetype i = firstContainsMatch(lists, value.toCaseFolded()); i >= 0) {
+            reason = withPattern(QT_TR_NOOP("(contains %1)"), lists.contains.at(i));
+            return true;
         }
     }
     for (const QRegularExpression &re : lists.regexes) {
