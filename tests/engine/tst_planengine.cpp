@@ -363,8 +363,11 @@ private slots:
         s->setPlanStartedDateTimeUtc(QDateTime(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC));
         plan->updatePlanStatus(PlanStatusEnum::Active, true, QString());
         plan->updatePlanStatus(PlanStatusEnum::Paused, true, QString());
+        const QDateTime pausedAt = plan->statusChangedAt();
+        QVERIFY(pausedAt.isValid());
         QCOMPARE(m_engine->checkPlanNow(plan), int(PlanStatusEnum::Paused));
         QCOMPARE(s->planStartedDateTimeUtc(), QDateTime(QDate(2026, 12, 1), QTime(8, 0, 1), Qt::UTC));
+        QCOMPARE(plan->statusChangedAt(), pausedAt.addSecs(1));
     }
 
     // ---- evaluation and marked windows ----
