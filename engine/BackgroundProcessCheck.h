@@ -43,11 +43,17 @@ private:
     };
 
     // The copy kept here shares the table's data; any change of the table,
-    // in place or by assignment, leaves that sharing.
+    // in place or by assignment, leaves that sharing. The watcher reads the
+    // table anew at every window change, mostly finding the same processes:
+    // equal contents keep the answers.
     void refresh(const Table &table)
     {
         if (m_valid && table.isSharedWith(m_snapshot))
             return;
+        if (m_valid && table == m_snapshot) {
+            m_snapshot = table;
+            return;
+        }
         m_snapshot = table;
         m_processes.clear();
         m_processes.reserve(size_t(table.size()));

@@ -111,17 +111,27 @@ qsizetype ContainsIndex::scan(QStringView text, bool anyMatch) const
 {
     if (m_nodes.empty())
         return -1;
+    const Node *nodes = m_nodes.data();
     int state = 0;
     int best = -1;
-    for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
-        int next = child(state, c);
-        while (next < 0 && state != 0) {
-            state = m_nodes[size_t(state)].fail;
-            next = child(state, c);
+    for (const char16_t *p = text.utf16(), *end = p + text.size(); p != end; ++p) {
+        const char16_t c = *p;
+        if (state == 0) {
+            // No pattern is empty, so the root itself ends none.
+            state = c < 128 ? m_rootAscii[c] : child(0, c);
+            if (state < 0) {
+                state = 0;
+                continue;
+            }
+        } else {
+            int next = child(state, c);
+            while (next < 0 && state != 0) {
+                state = nodes[state].fail;
+                next = child(state, c);
+            }
+            state = next < 0 ? 0 : next;
         }
-        state = next < 0 ? 0 : next;
-        const int here = m_nodes[size_t(state)].best;
+        const int here = nodes[state].best;
         if (here >= 0) {
             best = better(best, here);
             if (anyMatch || best == 0)

@@ -81,6 +81,8 @@ bool matchListAllows(const TargetMatchLists &lists, const QString &value)
 
 bool matchListAllows(const TargetMatchLists &lists, const MatchValue &match)
 {
+    if (lists.isEmpty())
+        return false;
     const QString &value = match.text();
     if (!lists.exact.isEmpty() || !lists.domains.isEmpty()) {
         const QString &lower = match.lower();
@@ -113,6 +115,8 @@ bool matchListBlocks(const TargetMatchLists &lists, const QString &value, const 
 
 bool matchListBlocks(const TargetMatchLists &lists, const MatchValue &match, const char *kind, QString &reason)
 {
+    if (lists.isEmpty())
+        return false;
     const QString &value = match.text();
     const auto head = [&] { return value + QObject::tr(" (%1)").arg(kindText(kind)); };
     const auto withPattern = [&](const char *format, const QString &pattern) {
