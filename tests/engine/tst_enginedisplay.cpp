@@ -3,25 +3,18 @@
 // types block real test windows, each within 2 s of the window coming to the
 // front, while an allowed window is left alone.
 #include "EngineTestKit.h"
-#include "platform/desktop/UtilsLinux.h"
-#include "platform/desktop/X11Desktop.h"
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
 #include "support/TestWindow.h"
-#include "support/XvfbSession.h"
 #include "watcher/Watcher.h"
 #include "watcher/WatcherTestKit.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include "support/X11TestDisplay.h" // Xlib's macros after every Qt header
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -80,7 +73,7 @@ class TestEngineDisplay : public QObject
     Q_OBJECT
 
 private:
-    Display *m_display = nullptr;
+    X11TestDisplay m_x11;
     std::shared_ptr<TestClock> m_clock;
     std::unique_ptr<TestDataDir> m_data;
     QTemporaryDir m_keysDir;
@@ -94,13 +87,6 @@ private:
     QTimer m_watcherTimer;
     QTimer m_planTimer;
 
-    void setTitle(int windowId, const QByteArray &title)
-    {
-        XChangeProperty(m_display, Window(windowId), XInternAtom(m_display, "_NET_WM_NAME", False),
-                        XInternAtom(m_display, "UTF8_STRING", False), 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char *>(title.constData()), int(title.size()));
-        XSync(m_display, False);
-    }
     void stopTicks()
     {
         m_watcherTimer.stop();
@@ -166,20 +152,14 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_keysDir.isValid());
-        m_display = XOpenDisplay(g_session->display().toLocal8Bit().constData());
-        QVERIFY(m_display);
-        UtilsLinux::setBackend(std::make_shared<X11Desktop>());
-        qputenv("XDG_SESSION_TYPE", "x11");
-        qunsetenv("WAYLAND_DISPLAY");
+        QVERIFY(m_x11.open(*g_session));
     }
     void cleanupTestCase()
     {
         stopTicks();
         m_engine.reset();
         m_watcher.reset();
-        UtilsLinux::setBackend(nullptr);
-        if (m_display)
-            XCloseDisplay(m_display);
+        m_x11.close();
     }
     void init()
     {
@@ -257,7 +237,7 @@ private slots:
         QVERIFY2(chord >= 0 && chord <= 2000, qPrintable(QString::number(chord)));
         qInfo() << "ms from the front to the action: minimise" << minimized << "close" << closed << "close tab" << chord;
         // The tab closes as in a browser; a site still shown would be pulled to the front again.
-        setTitle(int(browser.windowId()), "New Tab \u2014 Mozilla Firefox");
+        m_x11.setTitle(int(browser.windowId()), "New Tab \u2014 Mozilla Firefox");
         stopTicks();
 
         // Each plan blocked its own window: three notices, one per plan.
@@ -283,16 +263,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    XvfbSession session;
-    if (!session.start()) {
-        std::fprintf(stderr, "cannot start Xvfb: %s\n", qPrintable(session.errorString()));
-        return 1;
-    }
-    session.exportToEnvironment();
-    g_session = &session;
-    QGuiApplication app(argc, argv);
-    TestEngineDisplay test;
-    return QTest::qExec(&test, argc, argv);
+    return execOnXvfb<TestEngineDisplay>(argc, argv, g_session);
 }
 
 #include "tst_enginedisplay.moc"
