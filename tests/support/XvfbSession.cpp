@@ -142,6 +142,33 @@ bool XvfbSession::waitForWindowManager(int timeoutMs)
         if (!found)
             QThread::msleep(20);
     }
+    // openbox sets the check property before it handles map requests, and a
+    // request that comes in between is dropped: a probe window it has mapped
+    // shows it is ready, so a test's first window is not lost.
+    if (found) {
+        XSetWindowAttributes attributes{};
+        attributes.event_mask = StructureNotifyMask;
+        const Window probe = XCreateWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, CopyFromParent, InputOutput,
+                                           CopyFromParent, CWEventMask, &attributes);
+        bool mapped = false;
+        while (!mapped && !deadline.hasExpired()) {
+            XMapWindow(d, probe);
+            XFlush(d);
+            QDeadlineTimer retry(300);
+            while (!mapped && !retry.hasExpired()) {
+                while (!mapped && XPending(d)) {
+                    XEvent event;
+                    XNextEvent(d, &event);
+                    mapped = event.type == MapNotify && event.xmap.window == probe;
+                }
+                if (!mapped)
+                    QThread::msleep(10);
+            }
+        }
+        XDestroyWindow(d, probe);
+        XSync(d, False);
+        found = mapped;
+    }
     XSetErrorHandler(old);
     XCloseDisplay(d);
     return found;
