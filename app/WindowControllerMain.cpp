@@ -378,11 +378,6 @@ void WindowControllerMain::linkWatcherAndEngine()
     m_planDuties->setStatistics(m_controllerLinks.get());
     m_planDuties->setTrustedClock(m_trustedClock);
     m_planDuties->setSyncSettings(m_clockSettings);
-
-    // What the watcher's tick finds shows in the controller's own properties.
-    connect(m_watcher, &Watcher::appsOpenChanged, this, &WindowControllerMain::setAppsOpen);
-    connect(m_watcher, &Watcher::protectSignOutChanged, this, &WindowControllerMain::setProtectSignOut);
-    connect(m_watcher, &Watcher::userIsActiveChanged, this, &WindowControllerMain::userIsActiveChanged);
 }
 
 void WindowControllerMain::startLoginStrategy()
@@ -511,6 +506,11 @@ void WindowControllerMain::connectSignals()
             [this] { m_controllerSettings->setParseServerLockedMode(m_controllerParseServer->lockedMode()); });
     connect(settings, &ControllerSettings::parseServerLockedModeChanged, this,
             [this] { m_controllerParseServer->setLockedMode(m_controllerSettings->parseServerLockedMode()); });
+
+    // What the watcher's tick finds shows in the controller's own properties.
+    connect(m_watcher, &Watcher::appsOpenChanged, this, &WindowControllerMain::setAppsOpen);
+    connect(m_watcher, &Watcher::protectSignOutChanged, this, &WindowControllerMain::setProtectSignOut);
+    connect(m_watcher, &Watcher::userIsActiveChanged, this, &WindowControllerMain::userIsActiveChanged);
 
     // Group 5: statistics and the main controller's own lists.
     connect(m_controllerStatistic, &ControllerStatistic::changed, this, [this] {
