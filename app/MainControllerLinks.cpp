@@ -59,6 +59,28 @@ void MainControllerLinks::updateCheck() { m_main.updateCheck(); }
 void MainControllerLinks::enableStartMinimized() { m_main.enableStartMinimized(); }
 void MainControllerLinks::clockTimerCheck() { m_main.clockTimerCheck(); }
 
+void MainControllerLinks::saveActivity(WindowInfoData &info, bool purge, bool savePrev, bool toCloud,
+                                       const QString &reason)
+{
+    if (ActivitySessions *sessions = m_main.activitySessions())
+        sessions->saveActivity(info, purge, savePrev, toCloud, reason);
+    else
+        WatcherActivity::saveActivity(info, purge, savePrev, toCloud, reason);
+}
+
+void MainControllerLinks::saveCachedSite(const WindowInfoData &info, bool force)
+{
+    if (ActivitySessions *sessions = m_main.activitySessions())
+        sessions->saveCachedSite(info, force);
+}
+
+QList<QPair<QString, QString>> MainControllerLinks::siteCache() const
+{
+    if (ActivitySessions *sessions = m_main.activitySessions())
+        return sessions->siteCache();
+    return {};
+}
+
 void MainControllerLinks::loadExclusions()
 {
     if (ControllerStatistic *statistic = m_main.getControllerStatistic())

@@ -86,8 +86,10 @@ public:
     void enableStartMinimized() override;
     void clockTimerCheck() override;
 
-    // Activity: sessions are stored by the activity store once it is wired;
-    // until then a purge only resets the record (the default).
+    // Activity: the sessions of the watched windows go to the activity store.
+    void saveActivity(WindowInfoData &info, bool purge, bool savePrev, bool toCloud, const QString &reason) override;
+    void saveCachedSite(const WindowInfoData &info, bool force) override;
+    QList<QPair<QString, QString>> siteCache() const override;
     void loadExclusions() override;
 
     // The plan list.

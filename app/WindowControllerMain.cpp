@@ -289,6 +289,9 @@ void WindowControllerMain::initializeControllers()
     qCInfo(lcWindowControllerMain) << "Allocating ControllerStatistic";
     m_controllerStatistic = new ControllerStatistic(this);
     created("ControllerStatistic");
+    m_activitySessions = new ActivitySessions(&m_watcher->m_appWindows, m_controllerStatistic, this);
+    m_activitySessions->setEnterprise(m_isParvenel);
+    m_activitySessions->setWorkingTimeProvider([this] { return m_isWorkingTime; });
 
     if (!m_isParvenel && !m_isKalvoren) {
         qCInfo(lcWindowControllerMain) << "Allocating AnonymousUploader";

@@ -16,6 +16,7 @@
 #include "plans/collection/HistoryTarget.h"
 #include "plans/collection/PlanTemplate.h"
 #include "plans/collection/PredefinedGroups.h"
+#include "stats/ActivitySessions.h"
 #include "stats/ControllerStatistic.h"
 #include "stats/EventRecorder.h"
 #include "store/controller/ControllerSettings.h"
@@ -127,6 +128,7 @@ public:
     ControllerPlanWizard *getControllerPlanWizard() const { return m_controllerPlanWizard; }
     UtilsFunctions *getUtilsFunctionsObject() const { return m_utilsFunctions; }
     ControllerStatistic *getControllerStatistic() const { return m_controllerStatistic; }
+    ActivitySessions *activitySessions() const { return m_activitySessions; }
     AnonymousUploader *getAnonymousUploader() const { return m_anonymousUploader; }
     ControllerNotifications *getControllerNotifications() const { return m_controllerNotifications; }
     ControllerTimerWindows *getControllerTimerWindows() const { return m_controllerTimerWindows; }
@@ -333,6 +335,7 @@ private:
     ControllerTimerWindows *m_controllerTimerWindows = nullptr;
     ControllerParseServer *m_controllerParseServer = nullptr;
     ControllerStatistic *m_controllerStatistic = nullptr;
+    ActivitySessions *m_activitySessions = nullptr;
     AnonymousUploader *m_anonymousUploader = nullptr;
     TrustedClock *m_trustedClock = nullptr;
     QSettings *m_clockSettings = nullptr;
