@@ -1,0 +1,28 @@
+#include "model/PlanEventRecorder.h"
+
+namespace {
+
+class DroppingRecorder final : public PlanEventRecorder
+{
+public:
+    void saveEvent(const QString &, const QString &, Plan *, const QString &, const QString &, const QString &,
+                   const QString &) override
+    {
+    }
+    void savePlanEvent(const QString &, Plan *, const QString &) override {}
+};
+
+DroppingRecorder g_dropping;
+PlanEventRecorder *g_installed = nullptr;
+
+} // namespace
+
+PlanEventRecorder *PlanEventRecorder::instance()
+{
+    return g_installed ? g_installed : &g_dropping;
+}
+
+void PlanEventRecorder::install(PlanEventRecorder *recorder)
+{
+    g_installed = recorder;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+Q_DECLARE_LOGGING_CATEGORY(lcPlanStrings)
+
+class Plan;
+class TargetListHandler;
+
+// The readers of the plan string and the converters between the stored
+// lists (plans, predefined target groups) and the objects in memory. The
+// settings store offers them under its own names.
+class PlanStrings
+{
+public:
+    // Set once by the settings store's protection migration, before any plan
+    // is read: unprotected pause, allowlist and skip-break protections are
+    // then read as enforced for the rest of the run.
+    static bool s_migrateProtectionToEnforced;
+
+    // A new plan with the given parent filled from a plan string, or null.
+    // importMode: a plan file or template being imported, not a stored plan.
+    static QPointer<Plan> createPlanFromString(const QString &data, QObject *parent, bool importMode);
+
+    static QStringList parsePlansToStringList(const QList<Plan *> &plans);
+    // One plan per stored item that reads and whose uuid is new; the first of a uuid wins.
+    static QList<QPointer<Plan>> parsePlansFromStringList(const QList<QVariant> &items, QObject *parent, bool importFlag,
+                                                         bool &imported);
+
+    static QStringList parsePredefinedGroupsToStringList(const QList<TargetListHandler *> &groups);
+    static QList<TargetListHandler *> parsePredefinedGroupsFromStringList(const QList<QVariant> &items, QObject *parent);
+};
