@@ -3,17 +3,19 @@
 // reports its version and the plan day and keeps running until it is told
 // to quit.
 #include "app/ControllerTranslations.h"
+#include "app/commands/CliCommandHandler.h"
+#include "app/commands/QuitHandler.h"
 #include "app/LogFile.h"
 #include "app/SettingsAccess.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/StartupSteps.h"
+#include "plans/list/PlanEdits.h"
+#include "plans/list/PlanList.h"
 #include "platform/base/UtilsFunctions.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QLocalSocket>
+#include <QDateTime>
 #include <QLoggingCategory>
 #include <QThread>
 #include <QTimer>
@@ -22,38 +24,16 @@
 #include <cstdio>
 
 namespace {
-// The primary's answer to a command while no plan list exists: nothing to
-// list, and no plan to find.
-QJsonObject cliReplyWithoutPlans(const QJsonObject &command)
+// What the quit can reach until the main controller owns it.
+class MainQuitEnvironment : public QuitEnvironment
 {
-    if (command.value(QStringLiteral("cmd")).toString() == QLatin1String("list"))
-        return {{QStringLiteral("ok"), true}, {QStringLiteral("plans"), QJsonArray()}};
-    const QString plan = command.value(QStringLiteral("plan")).toString();
-    if (plan.isEmpty())
-        return {{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("No plan name specified")},
-                {QStringLiteral("exit"), 3}};
-    return {{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("Plan not found: %1").arg(plan)},
-            {QStringLiteral("exit"), 1}};
-}
+public:
+    QDateTime startTime() const override { return m_startTime; }
+    void closeTopLevelWindows() override { QApplication::closeAllWindows(); }
 
-void handleInstanceMessage(const QByteArray &message, QLocalSocket *socket)
-{
-    const QJsonDocument document = QJsonDocument::fromJson(message);
-    if (document.isObject() && document.object().contains(QStringLiteral("cmd"))) {
-        const QJsonObject command = document.object();
-        qCInfo(lcMain) << "CLI command received from secondary instance:" << command.value(QStringLiteral("cmd")).toString();
-        const QJsonObject reply = cliReplyWithoutPlans(command);
-        if (socket->state() == QLocalSocket::ConnectedState) {
-            socket->write(QJsonDocument(reply).toJson(QJsonDocument::Compact));
-            socket->flush();
-            socket->disconnectFromServer();
-        }
-        return;
-    }
-    // A plain second start: the main window comes forward once it exists.
-    if (socket->state() == QLocalSocket::ConnectedState)
-        socket->disconnectFromServer();
-}
+private:
+    QDateTime m_startTime = QDateTime::currentDateTimeUtc();
+};
 } // namespace
 
 int main(int argc, char *argv[])
@@ -98,12 +78,6 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    // Logout, shutdown and Ctrl+C end the run in order, as a forced quit.
-    installTerminationQuit([](int signalNumber) {
-        qCInfo(lcMain) << "Forced quit requested by signal" << (signalNumber == SIGTERM ? "SIGTERM" : "SIGINT");
-        QCoreApplication::exit(0);
-    });
-
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELMORA_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("Parvenel Ltd"));
     QCoreApplication::setOrganizationDomain(QStringLiteral(ZELMORA_ORGANIZATION_DOMAIN));
@@ -121,10 +95,27 @@ int main(int argc, char *argv[])
                  qPrintable(clock->getTodayWithOffset().toString(Qt::ISODate)));
     std::fflush(stdout);
 
-    QObject::connect(&guard, &SingleInstanceGuard::receivedMessage, &guard, handleInstanceMessage, Qt::DirectConnection);
-    QTimer::singleShot(0, &app, [cliLaunch, command]() {
+    // The plan list, its edits, the command handler and the quit, until the
+    // main controller owns them.
+    PlanList plans;
+    PlanEdits edits(&plans);
+    CliCommandHandler commands(&plans, &edits);
+    MainQuitEnvironment quitEnvironment;
+    QuitHandler quit(&plans, &quitEnvironment);
+    plans.loadPlans();
+
+    QObject::connect(&guard, &SingleInstanceGuard::receivedMessage, &commands, &CliCommandHandler::handleInstanceMessage,
+                     Qt::DirectConnection);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &quit, &QuitHandler::onAboutToQuit);
+    QTimer::singleShot(0, &app, [cliLaunch, command, &commands]() {
         if (cliLaunch && !command.isEmpty())
-            StartupSteps::printOwnCliReply(cliReplyWithoutPlans(command));
+            StartupSteps::printOwnCliReply(commands.handleCliCommand(command));
+    });
+    // Logout, shutdown and Ctrl+C end the run in order, as a forced quit.
+    installTerminationQuit([&quit](int signalNumber) {
+        const char *name = signalNumber == SIGTERM ? "SIGTERM" : "SIGINT";
+        qCInfo(lcMain) << "Forced quit requested by signal" << name;
+        quit.requestShutdownApp(QStringLiteral("Received ") + QLatin1String(name), true);
     });
     QApplication::setQuitOnLastWindowClosed(false);
 
