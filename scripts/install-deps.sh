@@ -19,6 +19,8 @@ PACKAGES=(
   xvfb openbox xdotool x11-utils x11-xserver-utils wmctrl
   # misc runtime
   dbus dbus-x11 procps
+  # cloud login in the secret service; private session bus for its tests
+  qtkeychain-qt6-dev gnome-keyring dbus dbus-x11
   # benchmarks
   libbenchmark-dev
   # activity store: the statistics read activity.db through SQLite's own interface

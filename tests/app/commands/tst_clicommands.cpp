@@ -78,8 +78,10 @@ private slots:
         m_cli = new CliCommandHandler(m_list, m_edits);
         add(QStringLiteral("Weekly"), scheduleStyle::Weekly, PlanStatusEnum::Disabled);
         add(QStringLiteral("Quick"), scheduleStyle::Quick, PlanStatusEnum::Disabled);
-        add(QStringLiteral("Running"), scheduleStyle::Weekly, PlanStatusEnum::Active);
-        Plan *p = add(QStringLiteral("Locked"), scheduleStyle::Weekly, PlanStatusEnum::Active);
+        // A new plan's active protection is Random; this one is left open.
+        Plan *p = add(QStringLiteral("Running"), scheduleStyle::Weekly, PlanStatusEnum::Active);
+        protect(p, p->protectionActive(), protectionType::Unprotected);
+        p = add(QStringLiteral("Locked"), scheduleStyle::Weekly, PlanStatusEnum::Active);
         protect(p, p->protectionActive(), protectionType::Enforced);
         p = add(QStringLiteral("Random"), scheduleStyle::Weekly, PlanStatusEnum::Active);
         protect(p, p->protectionActive(), protectionType::Random);

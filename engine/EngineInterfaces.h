@@ -1,0 +1,159 @@
+#pragma once
+
+#include "watcher/WindowInfoData.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Plan;
+
+// What the plan engine needs of the subsystems around it. Each is a small
+// interface with harmless defaults; the main controller hands in the real
+// ones as they land, and tests record what the engine asked for.
+
+// Settings values and machine facts the plan tick reads.
+class EngineSettings
+{
+public:
+    virtual ~EngineSettings() = default;
+
+    virtual bool checkSecondaryBrowser() const { return false; }
+    virtual bool checkMinimizedBrowser() const { return false; }
+    virtual bool includeBlankUrl() const { return false; }
+    virtual bool checkInactiveApps() const { return false; }
+    virtual bool checkBackgroundProcesses() const { return false; }
+    virtual bool trackApps() const { return true; }
+    virtual bool protectClipboard() const { return false; }
+    virtual bool blockBrowsersAsFallback() const { return false; }
+    virtual bool saveActivityLocal() const { return true; }
+    virtual bool isParvenel() const { return false; }
+    // Folder device sync: the control machine skips blocking.
+    virtual bool isControl() const { return false; }
+    virtual bool folderDeviceSync() const { return false; }
+    virtual int folderSyncPeriod() const { return 0; }
+    virtual int folderSyncMinute() const { return 0; }
+    virtual QStringList syncExcludedPlans() const { return {}; }
+    virtual QString hostName() const;
+    virtual QString applicationDisplayName() const;
+};
+
+// The plan list and its saves.
+class EnginePlans
+{
+public:
+    virtual ~EnginePlans() = default;
+
+    virtual int count() const { return 0; }
+    virtual Plan *at(int index) const
+    {
+        Q_UNUSED(index)
+        return nullptr;
+    }
+    virtual void remove(int index) { Q_UNUSED(index) }
+    virtual void plansListChanged() {}
+    virtual void savePlansAfterDelay() {}
+    virtual void savePlanNumToCloud(int index) { Q_UNUSED(index) }
+    virtual void importSettings(bool forced) { Q_UNUSED(forced) }
+    // The queue of plan uuids whose cloud copy is still to be deleted.
+    virtual QStringList &pendingCloudDeletes() { return m_pendingDeletes; }
+    virtual void savePendingCloudDeletes() {}
+
+private:
+    QStringList m_pendingDeletes;
+};
+
+// Events, block events, the statistics counter and the site cache.
+class EngineEvents
+{
+public:
+    virtual ~EngineEvents() = default;
+
+    virtual void saveEvent(const QString &name, const QString &data, const Plan *plan, const QString &appName,
+                           const QString &processName, const QString &title, const QString &website)
+    {
+        Q_UNUSED(name) Q_UNUSED(data) Q_UNUSED(plan) Q_UNUSED(appName)
+        Q_UNUSED(processName) Q_UNUSED(title) Q_UNUSED(website)
+    }
+    virtual void savePlanEvent(const QString &type, const Plan *plan, const QString &detail)
+    {
+        Q_UNUSED(type) Q_UNUSED(plan) Q_UNUSED(detail)
+    }
+    virtual void saveBlockEvent(const QString &planUuid, const QString &target, const QString &type,
+                                const QString &action)
+    {
+        Q_UNUSED(planUuid) Q_UNUSED(target) Q_UNUSED(type) Q_UNUSED(action)
+    }
+    // The statistics controller exists.
+    virtual bool hasStatistics() const { return false; }
+    virtual void incBlocks(const QString &name) { Q_UNUSED(name) }
+    virtual void saveCachedSite(const WindowInfoData &info, bool force)
+    {
+        Q_UNUSED(info) Q_UNUSED(force)
+    }
+};
+
+// The cloud client.
+class EngineCloud
+{
+public:
+    virtual ~EngineCloud() = default;
+
+    // 0 not sent, 1 not in the cloud cache, 2 sent.
+    virtual int deleteCloudPlanByUuid(const QString &uuid)
+    {
+        Q_UNUSED(uuid)
+        return 0;
+    }
+};
+
+// The per-plan duties and the duties after the loop that land with the
+// break screens, notices, scheduled starts and protections.
+class EngineDuties
+{
+public:
+    virtual ~EngineDuties() = default;
+
+    // A Disabled or Expired plan.
+    virtual void stoppedPlan(Plan *plan, int index) { Q_UNUSED(plan) Q_UNUSED(index) }
+    // Saves, notices and break screens of an Active plan after its evaluation.
+    virtual void activePlan(Plan *plan, int index, int tickReason, const QString &ruleTickReason)
+    {
+        Q_UNUSED(plan) Q_UNUSED(index) Q_UNUSED(tickReason) Q_UNUSED(ruleTickReason)
+    }
+    virtual void standbyPlan(Plan *plan, int index) { Q_UNUSED(plan) Q_UNUSED(index) }
+    virtual void pausedPlan(Plan *plan, int index) { Q_UNUSED(plan) Q_UNUSED(index) }
+    virtual void breakPlan(Plan *plan, int index) { Q_UNUSED(plan) Q_UNUSED(index) }
+    virtual void afterLoop(int enabledCount, int activeCount, bool forcedShorts, bool forcedReels)
+    {
+        Q_UNUSED(enabledCount) Q_UNUSED(activeCount) Q_UNUSED(forcedShorts) Q_UNUSED(forcedReels)
+    }
+    virtual void screenTimeAlert() {}
+    virtual void clockTimerCheck() {}
+    virtual void getRunningProcessesWindows() {}
+};
+
+// Window and process actions, the clipboard and the pause of a block. The
+// default acts on the real desktop through UtilsLinux.
+class EngineActions
+{
+public:
+    virtual ~EngineActions() = default;
+
+    virtual void activateWindow(int windowId);
+    virtual void closeWindow(int windowId);
+    virtual void minimizeWindow(int windowId);
+    virtual void closeTab();
+    virtual void newTab();
+    virtual void sendHome();
+    virtual void getActiveWindowInfo(int &processId, QString &title, int &windowId);
+    // The short process name of a pid, read from /proc.
+    virtual QString processName(int processId);
+    virtual void killProcessId(int processId);
+    virtual void startProgram(const QString &program, const QStringList &arguments);
+    // Lets pending events run once (the wait of a window activation).
+    virtual void processEvents();
+    virtual void sleepMs(int ms);
+    virtual QString clipboardText();
+    virtual void setClipboardText(const QString &text);
+};

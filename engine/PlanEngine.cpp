@@ -1,0 +1,285 @@
+#include "engine/PlanEngine.h"
+
+#include "model/Plan.h"
+#include "platform/base/ClockSource.h"
+#include "platform/base/UtilsFunctions.h"
+#include "watcher/AddonBridge.h"
+#include "watcher/Watcher.h"
+
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcEngine, "Zelmora.Common.PlanEngine")
+
+namespace {
+EngineSettings g_defaultSettings;
+EnginePlans g_defaultPlans;
+EngineEvents g_defaultEvents;
+EngineCloud g_defaultCloud;
+EngineDuties g_defaultDuties;
+EngineActions g_defaultActions;
+WatcherNotices g_defaultNotices;
+AddonBridge *defaultAddon()
+{
+    static AddonBridge bridge;
+    return &bridge;
+}
+
+// Close, Kill and Delete act in the first pass, Minimize and Hide in the second.
+bool inPass(ApplicationBlockActionEnum::Type action, bool firstPass)
+{
+    switch (action) {
+    case ApplicationBlockActionEnum::Close:
+    case ApplicationBlockActionEnum::Kill:
+    case ApplicationBlockActionEnum::Delete:
+        return firstPass;
+    case ApplicationBlockActionEnum::Minimize:
+    case ApplicationBlockActionEnum::Hide:
+        return !firstPass;
+    }
+    // Any other value is an action of neither pass: it is ticked once, in the first.
+    return firstPass;
+}
+} // namespace
+
+PlanEngine::PlanEngine(Watcher &watcher, QObject *parent)
+    : QObject(parent)
+    , m_watcher(watcher)
+    , m_settings(&g_defaultSettings)
+    , m_plans(&g_defaultPlans)
+    , m_events(&g_defaultEvents)
+    , m_cloud(&g_defaultCloud)
+    , m_duties(&g_defaultDuties)
+    , m_actions(&g_defaultActions)
+    , m_notices(&g_defaultNotices)
+    , m_addon(defaultAddon())
+{
+}
+
+PlanEngine::~PlanEngine() = default;
+
+void PlanEngine::setSettings(EngineSettings *settings) { m_settings = settings ? settings : &g_defaultSettings; }
+void PlanEngine::setPlans(EnginePlans *plans) { m_plans = plans ? plans : &g_defaultPlans; }
+void PlanEngine::setEvents(EngineEvents *events) { m_events = events ? events : &g_defaultEvents; }
+void PlanEngine::setCloud(EngineCloud *cloud) { m_cloud = cloud ? cloud : &g_defaultCloud; }
+void PlanEngine::setDuties(EngineDuties *duties) { m_duties = duties ? duties : &g_defaultDuties; }
+void PlanEngine::setActions(EngineActions *actions) { m_actions = actions ? actions : &g_defaultActions; }
+void PlanEngine::setNotices(WatcherNotices *notices) { m_notices = notices ? notices : &g_defaultNotices; }
+
+void PlanEngine::setAddonBridge(AddonBridge *addon)
+{
+    if (m_addon)
+        disconnect(m_addon, nullptr, this, nullptr);
+    m_addon = addon ? addon : defaultAddon();
+    connect(m_addon, &AddonBridge::blockWebAddressTimeout, this, [this] { blockWebsiteTimeout(); });
+}
+
+void PlanEngine::setTimers(QTimer *watcherTimer, QTimer *planTimer)
+{
+    m_watcherTimer = watcherTimer;
+    m_planTimer = planTimer;
+}
+
+void PlanEngine::stopPlanTimer()
+{
+    if (m_planTimer)
+        m_planTimer->stop();
+}
+
+void PlanEngine::startPlanTimer()
+{
+    if (m_planTimer)
+        m_planTimer->start();
+}
+
+void PlanEngine::checkPlans()
+{
+    UtilsFunctions *clock = UtilsFunctions::instance();
+    m_tickElapsed.start();
+    if (!m_clipboardLooked) {
+        m_clipboardLooked = true;
+        qCInfo(lcEngine) << "Initialised clipboard. Current text:" << m_actions->clipboardText();
+    }
+
+    const int s = clock->getCurrentSecond();
+    if (m_watcherTimer)
+        m_watcherTimer->setInterval(500);
+    if (m_planTimer)
+        m_planTimer->setInterval(1000);
+
+    if (s % 30 == 0)
+        QTimer::singleShot(500, this, [this] { m_duties->getRunningProcessesWindows(); });
+
+    if (m_settings->folderDeviceSync()) {
+        const int period = m_settings->folderSyncPeriod();
+        // A period of 0 or below imports nothing here.
+        if (period > 0 && period <= 59) {
+            if (s % period == 0)
+                m_plans->importSettings(false);
+        } else if (period == 3600) {
+            if (clock->getCurrentMinute() == m_settings->folderSyncMinute() && s == 0)
+                m_plans->importSettings(false);
+        }
+    }
+
+    if (m_watcherTimer)
+        m_watcherTimer->stop();
+
+    const ClockSource *source = clock->clockSource();
+    const QDateTime systemNow = source ? source->systemLocal() : QDateTime::currentDateTime();
+    m_justStarted = m_watcher.m_startTime.isValid() && m_watcher.m_startTime.secsTo(systemNow) <= 9;
+
+    const bool windowChanged = m_watcher.m_activeWindowInfo.windowID != m_watcher.m_lastTickWindowInfo.windowID;
+    m_watcher.m_lastTickWindowInfo = m_watcher.m_activeWindowInfo;
+    if (s % 15 == 0 || windowChanged)
+        m_watcher.m_blockedSiteWindowInfo = m_watcher.m_blankWindowInfo;
+
+    cloudDeleteQueue();
+
+    m_forcedShorts = false;
+    m_forcedReels = false;
+    int enabledCount = 0;
+    int activeCount = 0;
+    bool anyEnabled = false;
+    bool anyActive = false;
+    const QStringList excluded = m_settings->syncExcludedPlans();
+
+    const int n = m_plans->count();
+    bool blocked = false;
+    for (int i = 0; i < 2 * n && !blocked; ++i) {
+        const bool firstPass = i < n;
+        const int index = firstPass ? i : i - n;
+        Plan *plan = m_plans->at(index);
+        if (!plan || !inPass(plan->appBlockAction(), firstPass))
+            continue;
+        if (plan->shouldDelete()) {
+            deleteFlaggedPlans();
+            return;
+        }
+        QElapsedTimer planElapsed;
+        planElapsed.start();
+        if (PlanStatusEnum::isStopped(plan->planStatus())) {
+            m_duties->stoppedPlan(plan, index);
+            continue;
+        }
+        plan->updatePlanStatus(PlanStatusEnum::Type(checkPlanNow(plan)), false, QString());
+        anyEnabled = true;
+        switch (plan->planStatus()) {
+        case PlanStatusEnum::Active:
+            anyActive = true;
+            if (!excluded.contains(plan->name())) {
+                ++enabledCount;
+                ++activeCount;
+                Evaluation eval;
+                if (!evaluatePlan(plan, index, eval))
+                    return; // the control machine ends the tick after the first tick of a plan
+                m_duties->activePlan(plan, index, eval.tickReason, eval.ruleTickReason);
+                blocked = dispatch(plan, index, eval);
+            }
+            break;
+        case PlanStatusEnum::Standby:
+            ++enabledCount;
+            m_duties->standbyPlan(plan, index);
+            break;
+        case PlanStatusEnum::Paused:
+            ++enabledCount;
+            m_duties->pausedPlan(plan, index);
+            break;
+        case PlanStatusEnum::Break:
+            m_duties->breakPlan(plan, index);
+            break;
+        case PlanStatusEnum::Idle:
+        case PlanStatusEnum::Disabled:
+            break;
+        default:
+            qCDebug(lcEngine) << "Plan has unknown status:" << int(plan->planStatus());
+            break;
+        }
+        qCDebug(lcEngine) << "Plan" << plan->name() << "Elapsed time:" << planElapsed.elapsed() << "ms";
+    }
+
+    // The flags the watcher reads; the rest of the duties after the loop are handed on.
+    m_plansEnabledCount = enabledCount;
+    m_plansActiveCount = activeCount;
+    if (m_planActive != anyActive) {
+        m_planActive = anyActive;
+        emit planActiveChanged(anyActive);
+    }
+    if (m_planEnabled != anyEnabled) {
+        m_planEnabled = anyEnabled;
+        emit planEnabledChanged(anyEnabled);
+    }
+    m_duties->afterLoop(enabledCount, activeCount, m_forcedShorts, m_forcedReels);
+
+    m_watcher.checkWins();
+    if (m_watcherTimer)
+        m_watcherTimer->start();
+
+    if (s != 0) {
+        if (s % 30 == 0)
+            m_duties->clockTimerCheck();
+    } else {
+        m_duties->screenTimeAlert();
+        m_duties->clockTimerCheck();
+    }
+    qCDebug(lcEngine) << "void WindowControllerMain::checkPlans()" << "Elapsed time:" << m_tickElapsed.elapsed() << "ms";
+}
+
+void PlanEngine::cloudDeleteQueue()
+{
+    if (m_cloudDeleteInFlight) {
+        ++m_cloudDeleteWaitTicks;
+        if (m_cloudDeleteWaitTicks <= 60)
+            return;
+        qCWarning(lcEngine) << "Cloud delete timed out, retrying";
+        m_cloudDeleteInFlight = false;
+        m_cloudDeleteWaitTicks = 0;
+    }
+    QStringList &queue = m_plans->pendingCloudDeletes();
+    if (queue.isEmpty())
+        return;
+    const QString uuid = queue.first();
+    const int result = m_cloud->deleteCloudPlanByUuid(uuid);
+    if (result == 2) {
+        qCInfo(lcEngine) << "Processing queued cloud delete for:" << uuid;
+        m_cloudDeleteInFlight = true;
+        m_cloudDeleteWaitTicks = 0;
+    } else if (result == 1) {
+        qCInfo(lcEngine) << "Cloud plan already gone, removing from pending:" << uuid;
+        queue.removeFirst();
+        m_plans->savePendingCloudDeletes();
+    }
+}
+
+void PlanEngine::deleteFlaggedPlans()
+{
+    QList<int> flagged;
+    for (int i = m_plans->count() - 1; i >= 0; --i) {
+        const Plan *plan = m_plans->at(i);
+        if (plan && plan->shouldDelete())
+            flagged.append(i);
+    }
+    const QString host = m_settings->hostName();
+    for (int index : flagged) {
+        Plan *plan = m_plans->at(index);
+        bool deleteCloud = false;
+        if (!m_settings->isParvenel() && plan->savedToCloud()) {
+            deleteCloud = true;
+            const QVariantMap devices = plan->syncDevices();
+            for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+                if (it.key().compare(host, Qt::CaseInsensitive) == 0 && !it.value().toBool()) {
+                    deleteCloud = false;
+                    break;
+                }
+            }
+        }
+        m_events->saveEvent(QStringLiteral("Delete plan"), QString(), plan, QString(), QString(), QString(), QString());
+        m_events->savePlanEvent(QStringLiteral("delete"), plan, QString());
+        if (deleteCloud)
+            m_plans->pendingCloudDeletes().append(plan->uuid());
+        m_plans->remove(index);
+    }
+    m_plans->plansListChanged();
+    m_plans->savePlansAfterDelay();
+    if (!m_plans->pendingCloudDeletes().isEmpty())
+        m_plans->savePendingCloudDeletes();
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "engine/EngineInterfaces.h"
+#include "watcher/WatcherInterfaces.h"
+#include "watcher/WindowInfoData.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class AddonBridge;
+class Plan;
+class PlanProtectionHandler;
+class QTimer;
+class Watcher;
+
+Q_DECLARE_LOGGING_CATEGORY(lcEngine)
+
+// The plan tick's share of the main controller: once a second every plan is
+// brought up to date, every Active plan is evaluated against the watcher's
+// records, and at most one block per tick is carried out on windows,
+// processes and browser tabs. It also serves the watcher's blocking calls.
+// The main controller owns one and forwards to it. GUI thread only.
+class PlanEngine : public QObject, public WatcherEngine
+{
+    Q_OBJECT
+
+public:
+    using WindowInfoData = ::WindowInfoData;
+
+    // The watcher holds the records the tick reads and marks.
+    explicit PlanEngine(Watcher &watcher, QObject *parent = nullptr);
+    ~PlanEngine() override;
+
+    // The neighbours; null restores the default of each.
+    void setSettings(EngineSettings *settings);
+    void setPlans(EnginePlans *plans);
+    void setEvents(EngineEvents *events);
+    void setCloud(EngineCloud *cloud);
+    void setDuties(EngineDuties *duties);
+    void setActions(EngineActions *actions);
+    void setNotices(WatcherNotices *notices);
+    void setAddonBridge(AddonBridge *addon);
+    // The watcher and plan timers whose intervals the tick asserts (may stay null).
+    void setTimers(QTimer *watcherTimer, QTimer *planTimer);
+
+    // The plan tick.
+    void checkPlans();
+    // The status the plan's schedule calls for now.
+    int checkPlanNow(Plan *plan);
+
+    // Blocking primitives (also the watcher's).
+    QString blockApp(WindowInfoData &info, int action, const QString &planUuid) override;
+    void killProcessID(int processId) override;
+    void killProcessName(const QString &name);
+    bool activateWindow(WindowInfoData &info) override;
+    bool reloadTab(WindowInfoData &info);
+    bool blockWebsite(WindowInfoData &info, int action, const QString &planUuid) override;
+    bool blockWebsite(WindowInfoData &info, int action, Plan *plan);
+    void blockWebsiteTimeout();
+    void closeTab(WindowInfoData &info);
+    void newTab(WindowInfoData &info);
+    void goHome(WindowInfoData &info);
+    void openBrowser(const QString &program, const QString &url) override;
+
+    bool planEnabled() const override { return m_planEnabled; }
+    bool planActive() const { return m_planActive; }
+    bool planBreakHidden() const override { return m_planBreakHidden; }
+    bool justStarted() const { return m_justStarted; }
+    int plansEnabledCount() const { return m_plansEnabledCount; }
+    int plansActiveCount() const { return m_plansActiveCount; }
+
+    // Break-screen state shared with the break screens.
+    QString m_planBreakId;
+    bool m_planBreakHidden = true;
+    bool m_planBreakPomodoroIdle = false;
+    PlanProtectionHandler *m_planBreakProtectionSkip = nullptr;
+
+    // Tick state.
+    bool m_cloudDeleteInFlight = false;
+    int m_cloudDeleteWaitTicks = 0;
+    int m_websiteBlockStep = 0;
+    int m_websiteBlockFailCount = 0;
+    // The last website block sent a chord or command or closed a window.
+    bool m_websiteActionTaken = false;
+
+signals:
+    void planEnabledChanged(bool enabled);
+    void planActiveChanged(bool active);
+
+private:
+    // What the evaluation of one Active plan found.
+    struct Evaluation {
+        bool allowlist = false;
+        bool foregroundBlocked = false;
+        bool flags[6] = {false, false, false, false, false, false};
+        bool foregroundWebsite = false;
+        bool backgroundWebsite = false;
+        bool inactiveWindow = false;
+        int tickReason = 0;
+        QString ruleTickReason;
+    };
+
+    void deleteFlaggedPlans();
+    void cloudDeleteQueue();
+    // Returns false when the tick must end here (control machine).
+    bool evaluatePlan(Plan *plan, int index, Evaluation &eval);
+    bool appFails(Plan *plan, const WindowInfoData &r, bool allowlist, QString &reason) const;
+    // True when a block was carried out.
+    bool dispatch(Plan *plan, int index, const Evaluation &eval);
+    void noBlockDuties(Plan *plan);
+    void punish(Plan *plan, int index, QString message);
+    int quickStatus(Plan *plan);
+    int pomodoroStatus(Plan *plan);
+    void stopPlanTimer();
+    void startPlanTimer();
+    bool isSafeToKill(int processId, const QString &expectedName);
+
+    Watcher &m_watcher;
+    EngineSettings *m_settings = nullptr;
+    EnginePlans *m_plans = nullptr;
+    EngineEvents *m_events = nullptr;
+    EngineCloud *m_cloud = nullptr;
+    EngineDuties *m_duties = nullptr;
+    EngineActions *m_actions = nullptr;
+    WatcherNotices *m_notices = nullptr;
+    AddonBridge *m_addon = nullptr;
+    QTimer *m_watcherTimer = nullptr;
+    QTimer *m_planTimer = nullptr;
+
+    bool m_planEnabled = false;
+    bool m_planActive = false;
+    bool m_justStarted = false;
+    int m_plansEnabledCount = 0;
+    int m_plansActiveCount = 0;
+    bool m_forcedShorts = false;
+    bool m_forcedReels = false;
+    bool m_clipboardLooked = false;
+    QElapsedTimer m_tickElapsed;
+};

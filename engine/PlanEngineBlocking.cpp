@@ -1,0 +1,334 @@
+#include "engine/PlanEngine.h"
+
+#include "model/Plan.h"
+#include "watcher/AddonBridge.h"
+#include "watcher/Watcher.h"
+#include "watcher/WebAddressFinder.h"
+
+#include <QCoreApplication>
+
+namespace {
+struct AppAction {
+    const char *eventData;
+    const char *blockAction;
+    bool close;
+    const char *message;
+};
+
+AppAction appAction(int action)
+{
+    switch (action) {
+    case ApplicationBlockActionEnum::Close:
+        return {"Close", "Close", true, "Closed app"};
+    case ApplicationBlockActionEnum::Kill:
+        return {"Kill", "Kill", true, "Killed app"};
+    case ApplicationBlockActionEnum::Hide:
+        return {"Minimize", "Hide", false, "Minimized app"};
+    case ApplicationBlockActionEnum::Delete:
+        return {"Minimize", "Delete", false, "Minimized app"};
+    default:
+        return {"Minimize", "Minimize", false, "Minimized app"};
+    }
+}
+} // namespace
+
+QString PlanEngine::blockApp(WindowInfoData &info, int action, const QString &planUuid)
+{
+    if (info.appName == m_settings->applicationDisplayName())
+        return QString(); // the program never blocks itself
+    if (info.windowID <= 0) {
+        // No window to act on: nothing is carried out, so nothing is recorded.
+        qCWarning(lcEngine) << "blockApp: no window to act on for" << info.appName << info.title;
+        return QString();
+    }
+    const AppAction a = appAction(action);
+    m_events->saveEvent(QStringLiteral("Block application"), QString::fromLatin1(a.eventData), nullptr, info.appName,
+                        info.processName, info.title, info.website);
+    m_events->saveBlockEvent(planUuid, info.processName, QStringLiteral("app"), QString::fromLatin1(a.blockAction));
+    if (a.close)
+        m_actions->closeWindow(info.windowID);
+    else
+        m_actions->minimizeWindow(info.windowID);
+    return QString::fromLatin1(a.message);
+}
+
+bool PlanEngine::isSafeToKill(int processId, const QString &expectedName)
+{
+    // -1 and 0 stand for unknown and none, and a kill of -1 would reach every
+    // process of the user; 1 is init.
+    if (processId <= 1 || processId == int(QCoreApplication::applicationPid())) {
+        qCWarning(lcEngine) << "Refusing to kill process ID" << processId << expectedName;
+        return false;
+    }
+    const QString now = m_actions->processName(processId);
+    if (now.isEmpty() || (!expectedName.isEmpty() && now != expectedName)) {
+        qCWarning(lcEngine) << "Process ID" << processId << "is no longer" << expectedName << "but" << now
+                            << "- not killed";
+        return false;
+    }
+    return true;
+}
+
+void PlanEngine::killProcessID(int processId)
+{
+    qCInfo(lcEngine) << "Kill Process ID:" << processId;
+    if (isSafeToKill(processId, QString()))
+        m_actions->killProcessId(processId);
+}
+
+void PlanEngine::killProcessName(const QString &name)
+{
+    qCInfo(lcEngine) << "Kill Process Name:" << name;
+    if (name.isEmpty())
+        return;
+    // By pid from the process table, each one's name checked in /proc first,
+    // never our own process nor init.
+    QList<int> pids;
+    for (auto it = m_watcher.m_runningProcesses.cbegin(); it != m_watcher.m_runningProcesses.cend(); ++it) {
+        if (it->first == name)
+            pids.append(it.key());
+    }
+    for (int pid : pids) {
+        if (isSafeToKill(pid, name))
+            m_actions->killProcessId(pid);
+    }
+}
+
+bool PlanEngine::activateWindow(WindowInfoData &info)
+{
+    WindowInfoData &active = m_watcher.m_activeWindowInfo;
+    if (info.windowID == active.windowID) {
+        qCDebug(lcEngine) << "windowActive" << true;
+        return true;
+    }
+    m_actions->activateWindow(info.windowID);
+    for (int n = 1; n <= 5; ++n) {
+        qCInfo(lcEngine) << "Waiting for application window to become active:" << n << "Expected process ID"
+                         << info.processID << "Actual" << active.processID << "Expected window ID" << info.windowID
+                         << "Actual" << active.windowID << "Expected window title" << info.title << "Actual"
+                         << active.title;
+        m_actions->processEvents();
+        qCInfo(lcEngine) << "get the active process ID and window ID again";
+        m_actions->getActiveWindowInfo(active.processID, active.title, active.windowID);
+        qCInfo(lcEngine) << "m_activeWindowInfo.processID" << active.processID << "m_activeWindowInfo.windowID"
+                         << active.windowID << "m_activeWindowInfo.title" << active.title;
+        if (active.windowID == info.windowID) {
+            qCInfo(lcEngine) << "Window successfully activated on attempt" << n;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PlanEngine::reloadTab(WindowInfoData &info)
+{
+    qCDebug(lcEngine) << "reloadTab()";
+    qCInfo(lcEngine) << "Try to reload browser window:" << info.title;
+    return activateWindow(info);
+}
+
+// A key chord goes only to the window it is meant for: another window may
+// have come to the front since the activation.
+static bool stillInFront(EngineActions *actions, const WindowInfoData &info)
+{
+    int pid = 0;
+    int windowId = 0;
+    QString title;
+    actions->getActiveWindowInfo(pid, title, windowId);
+    if (windowId != info.windowID || windowId <= 0) {
+        qCWarning(lcEngine) << "Window" << info.windowID << "is not in front (" << windowId << title
+                            << ") - no key chord sent";
+        return false;
+    }
+    return true;
+}
+
+void PlanEngine::closeTab(WindowInfoData &info)
+{
+    if (info.processName.isEmpty()) {
+        qCWarning(lcEngine) << "closeTab() browser process name is empty";
+        return;
+    }
+    qCInfo(lcEngine) << "closeTab()" << info.processName << info.appName;
+    if (WebAddressFinder::pipTitles().contains(info.title)) {
+        m_websiteActionTaken = !blockApp(info, ApplicationBlockActionEnum::Close, QString()).isEmpty();
+        return;
+    }
+    if (!stillInFront(m_actions, info))
+        return;
+    m_actions->closeTab();
+    m_websiteActionTaken = true;
+    qCInfo(lcEngine) << "Closing tab" << m_watcher.m_blockedSiteWindowInfo.url << m_watcher.m_blockedSiteWindowInfo.title;
+}
+
+void PlanEngine::newTab(WindowInfoData &info)
+{
+    qCInfo(lcEngine) << "newTab()";
+    if (WebAddressFinder::pipTitles().contains(info.title)) {
+        m_websiteActionTaken = !blockApp(info, ApplicationBlockActionEnum::Close, QString()).isEmpty();
+        return;
+    }
+    if (!stillInFront(m_actions, info))
+        return;
+    m_actions->newTab();
+    m_websiteActionTaken = true;
+}
+
+void PlanEngine::goHome(WindowInfoData &info)
+{
+    qCInfo(lcEngine) << "goHome()";
+    if (WebAddressFinder::pipTitles().contains(info.title)) {
+        m_websiteActionTaken = !blockApp(info, ApplicationBlockActionEnum::Close, QString()).isEmpty();
+        return;
+    }
+    if (!stillInFront(m_actions, info))
+        return;
+    m_actions->sendHome();
+    m_websiteActionTaken = true;
+}
+
+void PlanEngine::openBrowser(const QString &program, const QString &url)
+{
+    m_actions->startProgram(program, {url});
+}
+
+bool PlanEngine::blockWebsite(WindowInfoData &info, int action, const QString &planUuid)
+{
+    Plan *plan = nullptr;
+    for (int i = 0; i < m_plans->count() && !planUuid.isEmpty(); ++i) {
+        Plan *p = m_plans->at(i);
+        if (p && p->uuid() == planUuid) {
+            plan = p;
+            break;
+        }
+    }
+    return blockWebsite(info, action, plan);
+}
+
+bool PlanEngine::blockWebsite(WindowInfoData &info, int action, Plan *plan)
+{
+    m_websiteActionTaken = false;
+    if (info.processName.isEmpty()) {
+        qCWarning(lcEngine) << "blockWebsite() browser process name is empty";
+        return false;
+    }
+    if (info.processID <= 0 || info.windowID <= 0) {
+        // Nothing can be acted on, so the site is not gone either.
+        qCWarning(lcEngine) << "Invalid browser window info";
+        return false;
+    }
+    if (action == WebsiteBlockActionEnum::BlockPage)
+        action = WebsiteBlockActionEnum::CloseTab;
+
+    const bool activated = activateWindow(info);
+    WindowInfoData &blocked = m_watcher.m_blockedSiteWindowInfo;
+    if (blocked.url.isEmpty() && blocked.title.isEmpty())
+        blocked = info;
+    if (m_websiteBlockStep != 0) {
+        qCInfo(lcEngine) << "Block failed count:" << m_websiteBlockFailCount;
+        ++m_websiteBlockFailCount;
+    } else {
+        qCInfo(lcEngine) << "New block attempt";
+    }
+
+    auto addonStep = [&] {
+        if (!m_addon->connected())
+            return;
+        qCInfo(lcEngine) << "Try to close tab with addon";
+        const bool sent = m_addon->blockWebAddress(info.url, action, QString());
+        m_actions->sleepMs(250);
+        if (sent) {
+            qCInfo(lcEngine) << "Send addon command SUCCESS";
+            m_watcher.m_addonBlockWindowInfo = info;
+            m_websiteActionTaken = true;
+        } else {
+            qCInfo(lcEngine) << "Send addon command FAILED";
+        }
+        m_websiteBlockStep = 0;
+    };
+
+    switch (action) {
+    case WebsiteBlockActionEnum::CloseTab:
+    case WebsiteBlockActionEnum::Network:
+    case WebsiteBlockActionEnum::CloseWindow:
+        if (m_websiteBlockStep == 0) {
+            m_websiteBlockStep = 1;
+            if (activated)
+                closeTab(info);
+            else
+                addonStep();
+        } else if (m_websiteBlockStep == 1) {
+            addonStep();
+        }
+        break;
+    case WebsiteBlockActionEnum::SendHome:
+        if (m_websiteBlockStep == 0) {
+            goHome(info);
+            m_websiteBlockStep = 1;
+        } else if (m_websiteBlockStep == 1) {
+            newTab(info);
+            m_websiteBlockStep = 2;
+        } else {
+            closeTab(info);
+            m_websiteBlockStep = 0;
+        }
+        break;
+    case WebsiteBlockActionEnum::NewTab:
+        if (m_websiteBlockStep == 0) {
+            newTab(info);
+            m_websiteBlockStep = 1;
+        } else {
+            closeTab(info);
+            m_websiteBlockStep = 0;
+        }
+        break;
+    default:
+        break;
+    }
+
+    m_actions->sleepMs(250);
+    m_watcher.webAddressFinder().getWebsite(info, activated);
+
+    const bool stillShown = info.windowID == blocked.windowID && (info.title == blocked.title || blocked.urlFromTitle)
+        && info.url == blocked.url;
+    if (stillShown) {
+        qCInfo(lcEngine) << "Website did not close yet. Fail Count:" << m_websiteBlockFailCount << info.title
+                         << info.url;
+        if (m_websiteBlockFailCount >= 1
+            && (m_settings->blockBrowsersAsFallback() || action == WebsiteBlockActionEnum::CloseWindow)) {
+            qCInfo(lcEngine) << "Close browser tab failed, so close the browser app.";
+            if (!blockApp(info, ApplicationBlockActionEnum::Close, QString()).isEmpty())
+                m_websiteActionTaken = true;
+            m_notices->notify(m_notices->notifyBlock(), tr("Protection"),
+                              tr("Browser was blocked because website block failed."), QStringLiteral("blocked.wav"),
+                              5000, QString());
+            blocked = m_watcher.m_blankWindowInfo;
+            m_websiteBlockStep = 0;
+            m_websiteBlockFailCount = 0;
+            return true;
+        }
+        return false;
+    }
+
+    qCInfo(lcEngine) << "Website closed successfully" << blocked.url << blocked.title;
+    m_events->saveCachedSite(blocked, true);
+    if (plan) {
+        const QString actionText = Plan::websiteBlockActionToString(plan->websiteBlockAction());
+        m_events->saveEvent(QStringLiteral("Block website"), actionText, plan, blocked.appName, blocked.processName,
+                            blocked.title, blocked.website);
+        m_events->saveBlockEvent(plan->uuid(), blocked.website, QStringLiteral("website"), actionText);
+    }
+    blocked = m_watcher.m_blankWindowInfo;
+    m_websiteBlockStep = 0;
+    m_websiteBlockFailCount = 0;
+    return true;
+}
+
+void PlanEngine::blockWebsiteTimeout()
+{
+    qCWarning(lcEngine) << "Addon block website timeout";
+    WindowInfoData info = m_watcher.m_addonBlockWindowInfo;
+    if (!info.processName.isEmpty())
+        blockWebsite(info, WebsiteBlockActionEnum::CloseTab, static_cast<Plan *>(nullptr));
+    m_watcher.m_addonBlockWindowInfo = m_watcher.m_blankWindowInfo;
+}

@@ -1,0 +1,202 @@
+#include "engine/PlanEngine.h"
+
+#include "model/Plan.h"
+#include "platform/base/UtilsFunctions.h"
+#include "watcher/Watcher.h"
+
+namespace {
+enum Flag { FlagProcess, FlagAppName, FlagSignature, FlagTitle, FlagClass, FlagLocation };
+
+QString listSize(const TargetListHandler *list, bool isBlock)
+{
+    if (isBlock && !list->getListEnabled(true))
+        return QStringLiteral(" all");
+    return QString::number(list->getTargetListCount(isBlock));
+}
+} // namespace
+
+// The six criteria on a watched window: in block mode the first that fails
+// gives the reason; in allowlist mode the window fails only when all fail.
+bool PlanEngine::appFails(Plan *plan, const WindowInfoData &r, bool allowlist, QString &reason) const
+{
+    const TargetListHandler *apps = plan->applicationsHandler();
+    QString why;
+    if (!allowlist) {
+        if (!r.processName.isEmpty() && !apps->isProcessPassed(r.processName, r.processPath, why)
+            || !apps->isAppNamePassed(r.appName, why)
+            || !apps->isAppSignaturePassed(r.programSignature, r.appName, why)
+            || !apps->isTitlePassed(r.title, r.appName, why) || !apps->isClassPassed(r.windowClass, why)
+            || (r.isLocation && !apps->isLocationPassed(r.processName, r.title, r.folderLocation, r.windowClass, why))) {
+            reason = why;
+            return true;
+        }
+        return false;
+    }
+    const bool fails = !r.processName.isEmpty() && !apps->isProcessPassed(r.processName, r.processPath, why)
+        && !apps->isAppNamePassed(r.appName, why) && !apps->isAppSignaturePassed(r.programSignature, r.appName, why)
+        && !apps->isTitlePassed(r.title, r.appName, why) && !apps->isClassPassed(r.windowClass, why)
+        && (!r.isLocation || !apps->isLocationPassed(r.processName, r.title, r.folderLocation, r.windowClass, why));
+    if (fails)
+        reason = r.appName + QStringLiteral(" (not in allowlist)");
+    return fails;
+}
+
+bool PlanEngine::evaluatePlan(Plan *plan, int index, Evaluation &eval)
+{
+    UtilsFunctions *clock = UtilsFunctions::instance();
+    const TargetListHandler *apps = plan->applicationsHandler();
+    const TargetListHandler *sites = plan->websitesHandler();
+    PlanRuleHandler *rule = plan->rule();
+    const RuleTypeEnum::Type ruleType = rule->type();
+    const bool blocksComputer = plan->blockingType() == BlockingTypeEnum::BlockComputer;
+    const QString ownName = m_settings->applicationDisplayName();
+
+    eval.allowlist = !apps->getListEnabled(true) && apps->getListEnabled(false);
+
+    // The window in front.
+    WindowInfoData &target = m_watcher.m_targetWindowInfo;
+    QString reasons[6];
+    QString why;
+    if (!apps->isTitleWhite(target.title, target.appName, why) && target.visible) {
+        eval.flags[FlagProcess] = !target.processName.isEmpty()
+            && !apps->isProcessPassed(target.processName, target.processPath, reasons[FlagProcess]);
+        eval.flags[FlagAppName] = !apps->isAppNamePassed(target.appName, reasons[FlagAppName]);
+        eval.flags[FlagSignature] =
+            !apps->isAppSignaturePassed(target.programSignature, target.appName, reasons[FlagSignature]);
+        eval.flags[FlagTitle] = !apps->isTitlePassed(target.title, target.appName, reasons[FlagTitle]);
+        eval.flags[FlagClass] = !apps->isClassPassed(target.windowClass, reasons[FlagClass]);
+    }
+    if (target.isLocation)
+        eval.flags[FlagLocation] = !apps->isLocationPassed(target.processName, target.title, target.folderLocation,
+                                                           target.windowClass, reasons[FlagLocation]);
+    else
+        eval.flags[FlagLocation] = eval.allowlist;
+    if (!eval.allowlist) {
+        for (int f = 0; f < 6; ++f) {
+            if (eval.flags[f]) {
+                eval.foregroundBlocked = true;
+                target.matchedTarget = reasons[f];
+                break;
+            }
+        }
+    } else {
+        target.matchedTarget = target.appName + QStringLiteral(" (not in allowlist)");
+        eval.foregroundBlocked = eval.flags[0] && eval.flags[1] && eval.flags[2] && eval.flags[3] && eval.flags[4]
+            && eval.flags[5];
+    }
+
+    // Every watched window.
+    const bool secondary = m_settings->checkSecondaryBrowser();
+    const bool minimizedBrowser = m_settings->checkMinimizedBrowser();
+    const bool includeBlank = m_settings->includeBlankUrl();
+    const bool inactiveApps = m_settings->checkInactiveApps();
+    const bool justBlock = ruleType == RuleTypeEnum::JustBlock;
+    const bool punishing = plan->punisherActive() && justBlock;
+    const int activeId = m_watcher.m_activeWindowInfo.windowID;
+    const int browserId = m_watcher.m_browserWindowInfo.windowID;
+    const bool skipVisible = ruleType == RuleTypeEnum::LaunchLimit || ruleType == RuleTypeEnum::ScreenBreak
+        || ruleType == RuleTypeEnum::TimeGoal;
+    const bool testHidden = inactiveApps && !eval.allowlist
+        && plan->appBlockAction() != ApplicationBlockActionEnum::Minimize && !blocksComputer
+        && (justBlock || ruleType == RuleTypeEnum::TimeLimit);
+    for (auto it = m_watcher.m_appWindows.begin(); it != m_watcher.m_appWindows.end(); ++it) {
+        WindowInfoData &r = *it;
+        r.ruleTriggered = false;
+        if (r.processType == WindowInfoData::BROWSER) {
+            const bool skip = (!r.visible && !(secondary && minimizedBrowser)) || blocksComputer || r.title.isEmpty();
+            if (!skip || r.processName == QLatin1String("Safari")) {
+                QString matched;
+                if (!sites->isWebsitePassed(r.url, r.websiteTitle, includeBlank, matched)) {
+                    const bool foreground = r.windowID == browserId;
+                    if (foreground || secondary) {
+                        r.ruleTriggered = true;
+                        r.matchedTarget = matched;
+                        if (foreground)
+                            eval.foregroundWebsite = true;
+                        else
+                            eval.backgroundWebsite = true;
+                        qCInfo(lcEngine) << (eval.foregroundWebsite ? "Foreground" : "Background")
+                                         << "Website Triggered Rule:" << r.url << r.title;
+                    }
+                }
+            }
+            if (!r.ruleTriggered && plan->webPunisherEnabled() && punishing && r.windowID == activeId) {
+                r.ruleTriggered = true;
+                r.matchedTarget = r.websiteTitle + QLatin1Char('\n') + r.url + QLatin1Char('\n')
+                    + QStringLiteral("Punishment Mode Activated!");
+                eval.foregroundBlocked = true;
+            }
+        } else if (plan->appPunisherEnabled() && punishing && r.windowID == activeId && r.appName != ownName) {
+            r.ruleTriggered = true;
+            r.matchedTarget = r.title + QLatin1Char('\n') + r.processName + QLatin1Char('\n')
+                + QStringLiteral("Punishment Mode Activated!");
+            eval.foregroundBlocked = true;
+        }
+        // The application test only ever triggers with inactive apps checked,
+        // and never for the window in front, which the foreground test judges.
+        if (r.ruleTriggered || !inactiveApps || blocksComputer || r.windowID == target.windowID)
+            continue;
+        if (r.visible ? skipVisible : (!testHidden || r.minimized))
+            continue;
+        QString reason;
+        if (appFails(plan, r, eval.allowlist, reason)) {
+            r.ruleTriggered = true;
+            r.matchedTarget = reason;
+            eval.inactiveWindow = true;
+        }
+    }
+
+    if (clock->getCurrentSecond() == 0)
+        qCInfo(lcEngine).noquote() << "Plan Active:" << plan->name() << listSize(sites, true) << listSize(sites, false)
+                                   << listSize(apps, true) << listSize(apps, false);
+
+    bool backgroundProcess = false;
+    if (!eval.allowlist && m_settings->checkBackgroundProcesses()) {
+        for (auto it = m_watcher.m_runningProcesses.cbegin(); it != m_watcher.m_runningProcesses.cend(); ++it) {
+            QString reason;
+            if (!apps->isProcessPassed(it->first, it->second, reason)) {
+                backgroundProcess = true;
+                break;
+            }
+        }
+    }
+
+    if (backgroundProcess)
+        eval.tickReason = 1;
+    else if (eval.foregroundBlocked && !m_watcher.m_meetingTimedOut)
+        eval.tickReason = eval.allowlist ? 3 : 2;
+    else if (eval.inactiveWindow)
+        eval.tickReason = 4;
+    else if (eval.foregroundWebsite)
+        eval.tickReason = 5;
+    else if (eval.backgroundWebsite)
+        eval.tickReason = 6;
+    else if (blocksComputer) {
+        if (clock->secondsIdle() > 119 && plan->idleTimeout() && !m_justStarted)
+            eval.tickReason = (m_planBreakId == plan->uuid() && !m_planBreakHidden) ? 8 : 0;
+        else
+            eval.tickReason = 7;
+    }
+
+    bool idle = plan->idleTimeout();
+    const bool foregroundAllowed = !(eval.flags[0] && eval.flags[1] && eval.flags[2] && eval.flags[3]
+                                     && eval.flags[4] && eval.flags[5]);
+    if (ruleType == RuleTypeEnum::ScreenBreak && eval.allowlist && foregroundAllowed && rule->usageLeft() == 1) {
+        qCInfo(lcEngine) << "Delay starting the screen break until allowed app is no longer in use";
+    } else if (!m_watcher.m_systemIdle && (m_planBreakHidden || m_planBreakId == plan->uuid())) {
+        idle = false;
+    }
+    eval.ruleTickReason = plan->tick(eval.tickReason > 0, idle);
+
+    const PlanScheduleHandler *schedule = plan->schedule();
+    if ((schedule->style() == scheduleStyle::Quick && schedule->quickTimeLeft() % 60 == 0
+         && schedule->quickTimeLeft() < schedule->quickTimeTotal())
+        || (eval.tickReason > 0 && schedule->style() == scheduleStyle::Pomodoro
+            && schedule->pomodoroCurrentTime() > 0 && schedule->pomodoroCurrentTime() % 60 == 0)) {
+        qCInfo(lcEngine) << "Plan active time used so save plan:" << plan->name();
+        m_plans->savePlanNumToCloud(index);
+        emit plan->changed();
+    }
+
+    return !m_settings->isControl();
+}

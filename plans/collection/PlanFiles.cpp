@@ -1,0 +1,162 @@
+#include "PlanFiles.h"
+
+#include "CollectionDialogs.h"
+#include "PlanListAccess.h"
+
+#include "CryptKeys.h"
+#include "model/Plan.h"
+#include "model/PlanEventRecorder.h"
+#include "model/PlanStrings.h"
+#include "store/base/SimpleCrypt.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTextStream>
+
+Q_LOGGING_CATEGORY(lcPlanFiles, "Zelmora.Common.PlanFiles")
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("WindowControllerMain", text);
+}
+
+SimpleCrypt planFileCipher()
+{
+    return SimpleCrypt(CryptKeys::planKey());
+}
+
+} // namespace
+
+PlanFiles::PlanFiles(PlanListAccess *list, CollectionDialogs *dialogs)
+    : m_list(list), m_dialogs(dialogs ? dialogs : CollectionDialogs::standard())
+{
+}
+
+void PlanFiles::setDialogs(CollectionDialogs *dialogs)
+{
+    m_dialogs = dialogs ? dialogs : CollectionDialogs::standard();
+}
+
+QString PlanFiles::fileNameFor(const QString &planName)
+{
+    QString name = planName + QStringLiteral(".zmp");
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    name.replace(QLatin1Char('\\'), QLatin1Char('-'));
+    return name;
+}
+
+QString PlanFiles::encodePlan(const Plan *plan)
+{
+    SimpleCrypt cipher = planFileCipher();
+    return cipher.encryptToString(plan->planData(true) + QLatin1Char('\n'));
+}
+
+QString PlanFiles::decodeLine(const QString &line)
+{
+    const QString trimmed = line.trimmed();
+    if (trimmed.isEmpty())
+        return QString();
+    SimpleCrypt cipher = planFileCipher();
+    QString plain = cipher.decryptToString(trimmed);
+    if (cipher.lastError() != SimpleCrypt::ErrorNone)
+        return QString();
+    // The line feed closes the enciphered text; it is no part of the plan string.
+    if (plain.endsWith(QLatin1Char('\n')))
+        plain.chop(1);
+    return plain;
+}
+
+void PlanFiles::exportPlan(int index)
+{
+    QElapsedTimer timer;
+    timer.start();
+    qCInfo(lcPlanFiles) << "Starting export of plan with index:" << index;
+    if (index < 0 || index >= m_list->planCount()) {
+        qCCritical(lcPlanFiles) << "Invalid plan index:" << index;
+        return;
+    }
+    Plan *plan = m_list->getPlan(index);
+    if (!plan) {
+        qCCritical(lcPlanFiles) << "Plan is null at index:" << index;
+        return;
+    }
+    const QString fileName = fileNameFor(plan->name());
+    // Name and uuid only: the plan string carries the protection passwords.
+    qCInfo(lcPlanFiles) << "void WindowControllerMain::exportPlan(int)" << "Plan:" << plan->name() << plan->uuid();
+
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty()) {
+        qCCritical(lcPlanFiles) << "Unable to get Documents path";
+        return;
+    }
+    const QString proposed = documents + QLatin1Char('/') + fileName;
+    qCInfo(lcPlanFiles) << "Save path:" << proposed;
+    const QString path = m_dialogs->getSaveFileName(tr("Export plan as"), proposed, tr("Zelmora Plan (*.zmp)"));
+    if (path.isEmpty()) {
+        qCWarning(lcPlanFiles) << "User canceled the save dialog or no path was selected";
+        return;
+    }
+    writePlanFile(plan, path);
+    qCInfo(lcPlanFiles) << "Elapsed time:" << timer.elapsed() << "ms";
+}
+
+bool PlanFiles::writePlanFile(const Plan *plan, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qCCritical(lcPlanFiles) << "Cannot open file for writing:" << path << ", Error:" << file.errorString();
+        return false;
+    }
+    const QByteArray data = encodePlan(plan).toUtf8();
+    if (data.isEmpty() || file.write(data) != data.size() || !file.flush()) {
+        qCCritical(lcPlanFiles) << "Error writing to file:" << path << ", Error:" << file.errorString();
+        return false;
+    }
+    file.close();
+    qCInfo(lcPlanFiles) << "Plan exported successfully to" << path;
+    PlanEventRecorder::instance()->saveEvent(QStringLiteral("Export plan"), QString(), const_cast<Plan *>(plan),
+                                             QString(), QString(), QString(), QString());
+    return true;
+}
+
+void PlanFiles::importPlan()
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (!m_list->canAddPlan())
+        return;
+    const QString path = m_dialogs->getOpenFileName(
+        tr("Import plan from"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        tr("Zelmora Plan (*.zmp)"));
+    importPlanFile(path);
+    qCDebug(lcPlanFiles) << "void WindowControllerMain::importPlan()" << "Elapsed time:" << timer.elapsed() << "ms";
+}
+
+int PlanFiles::importPlanFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qCCritical(lcPlanFiles) << "Cannot open" << path << file.errorString();
+        return -1;
+    }
+    QTextStream in(&file);
+    int added = 0;
+    while (!in.atEnd()) {
+        const QString plain = decodeLine(in.readLine());
+        QPointer<Plan> plan = PlanStrings::createPlanFromString(plain, m_list->planParent(), true);
+        if (!plan)
+            continue;
+        TargetListHandler::upgradeDefaultMatchTypes(plan->websitesHandler());
+        TargetListHandler::upgradeDefaultMatchTypes(plan->applicationsHandler());
+        m_list->handleDuplicatePlan(plan);
+        m_list->commitPlanChange(plan.data());
+        PlanEventRecorder::instance()->saveEvent(QStringLiteral("Import plan"), QString(), plan.data(), QString(),
+                                                 QString(), QString(), QString());
+        ++added;
+    }
+    return added;
+}

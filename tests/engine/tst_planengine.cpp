@@ -1,0 +1,592 @@
+// The plan engine on a scripted desktop: the two passes, deletion and the
+// cloud queue, the schedule decision, evaluation, dispatch and punishment,
+// and the blocking primitives with their safety rules.
+#include "EngineTestKit.h"
+#include "support/TestClock.h"
+#include "watcher/WatcherTestKit.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestPlanEngine : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::shared_ptr<TestClock> m_clock;
+    std::unique_ptr<ScriptedDesktop> m_desktop;
+    std::unique_ptr<Watcher> m_watcher;
+    std::unique_ptr<PlanEngine> m_engine;
+    RecordingActions m_actions;
+    RecordingEvents m_events;
+    RecordingNotices m_notices;
+    RecordingDuties m_duties;
+    StubEngineSettings m_settings;
+    PlanList m_plans;
+
+    // An application window in front, known to the watcher's table as well.
+    WindowInfoData &putInFront(int id, const QString &appName, const QString &windowClass, const QString &title)
+    {
+        WindowInfoData r;
+        r.windowID = id;
+        r.processID = id + 1000;
+        r.processName = appName.toLower();
+        r.appName = appName;
+        r.windowClass = windowClass;
+        r.title = title;
+        m_watcher->m_appWindows.insert(id, r);
+        m_watcher->m_activeWindowInfo = r;
+        m_watcher->m_targetWindowInfo = r;
+        m_actions.activeWindow = id;
+        m_desktop->addWindow(id, r.processID, r.processName, title, windowClass, appName);
+        m_desktop->active = id;
+        return m_watcher->m_appWindows[id];
+    }
+    WindowInfoData &putBrowser(int id, const QString &url, bool front)
+    {
+        WindowInfoData r;
+        r.windowID = id;
+        r.processID = id + 1000;
+        r.processName = QStringLiteral("firefox");
+        r.appName = QStringLiteral("Firefox");
+        r.processType = WindowInfoData::BROWSER;
+        r.title = url + QStringLiteral(" - Mozilla Firefox");
+        r.urlTitle = r.title;
+        r.websiteTitle = url;
+        r.url = url;
+        r.website = url;
+        m_watcher->m_appWindows.insert(id, r);
+        m_desktop->addWindow(id, r.processID, r.processName, r.title, QStringLiteral("firefox"), r.appName);
+        if (front) {
+            m_watcher->m_browserWindowInfo = r;
+            m_watcher->m_activeWindowInfo = r;
+            m_watcher->m_targetWindowInfo = r;
+            m_actions.activeWindow = id;
+            m_desktop->active = id;
+        }
+        return m_watcher->m_appWindows[id];
+    }
+    Plan *classPlan(const QString &name, ApplicationBlockActionEnum::Type action, const QString &windowClass)
+    {
+        Plan *plan = m_plans.add(makePlan(name, action));
+        plan->applicationsHandler()->appendTarget(true, QStringLiteral("Window Class"), windowClass);
+        QString why;
+        [[maybe_unused]] bool built = waitForLists([&] { return !plan->applicationsHandler()->isClassPassed(windowClass, why); });
+        return activate(plan);
+    }
+    Plan *sitePlan(const QString &name, const QString &site)
+    {
+        Plan *plan = m_plans.add(makePlan(name, ApplicationBlockActionEnum::Minimize));
+        plan->setWebsiteBlockAction(WebsiteBlockActionEnum::CloseTab);
+        plan->websitesHandler()->appendTarget(true, QStringLiteral("URL"), site);
+        QString why;
+        [[maybe_unused]] bool built = waitForLists([&] { return !plan->websitesHandler()->isWebsitePassed(site, QString(), false, why); });
+        return activate(plan);
+    }
+    void tick()
+    {
+        m_clock->advance(1);
+        m_engine->checkPlans();
+    }
+
+private slots:
+    void init()
+    {
+        m_clock = TestClock::install(QDateTime(QDate(2026, 12, 15), QTime(10, 0, 3), Qt::UTC), 0);
+        m_desktop = std::make_unique<ScriptedDesktop>();
+        m_watcher = std::make_unique<Watcher>();
+        m_watcher->setDesktop(m_desktop.get());
+        m_engine = std::make_unique<PlanEngine>(*m_watcher);
+        m_actions = RecordingActions();
+        m_events = RecordingEvents();
+        m_notices.notices.clear();
+        m_duties = RecordingDuties();
+        m_settings = StubEngineSettings();
+        m_plans.plans.clear();
+        m_plans.pending.clear();
+        m_engine->setActions(&m_actions);
+        m_engine->setEvents(&m_events);
+        m_engine->setNotices(&m_notices);
+        m_engine->setDuties(&m_duties);
+        m_engine->setSettings(&m_settings);
+        m_engine->setPlans(&m_plans);
+    }
+    void cleanup()
+    {
+        m_plans.plans.clear();
+        m_engine.reset();
+        m_watcher.reset();
+        m_desktop.reset();
+        TestClock::uninstall();
+        m_clock.reset();
+    }
+
+    // ---- plan tick ----
+
+    void eachActionIsTickedOnce_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::newRow("minimize, second pass") << int(ApplicationBlockActionEnum::Minimize);
+        QTest::newRow("close, first pass") << int(ApplicationBlockActionEnum::Close);
+        QTest::newRow("hide") << int(ApplicationBlockActionEnum::Hide);
+        QTest::newRow("kill") << int(ApplicationBlockActionEnum::Kill);
+        QTest::newRow("out of range") << 17;
+    }
+    void eachActionIsTickedOnce()
+    {
+        QFETCH(int, action);
+        Plan *plan = activate(m_plans.add(makePlan(QStringLiteral("P"), ApplicationBlockActionEnum::Type(action))));
+        QSignalSpy ticked(plan, &Plan::ticked);
+        tick();
+        QCOMPARE(ticked.count(), 1);
+        QCOMPARE(m_duties.active, 1);
+        QCOMPARE(m_engine->plansActiveCount(), 1);
+        QVERIFY(m_engine->planActive());
+        QVERIFY(m_engine->planEnabled());
+        QCOMPARE(m_duties.afterLoops, 1);
+    }
+
+    void emptyListRunsTheDutiesAfterTheLoop()
+    {
+        tick();
+        QCOMPARE(m_duties.afterLoops, 1);
+        QVERIFY(!m_engine->planActive());
+        QVERIFY(!m_engine->planEnabled());
+    }
+
+    void onlyTheFirstBlockingPlanBlocks()
+    {
+        putInFront(11, QStringLiteral("Game"), QStringLiteral("GameClass"), QStringLiteral("Level 1"));
+        Plan *first = classPlan(QStringLiteral("First"), ApplicationBlockActionEnum::Close, QStringLiteral("GameClass"));
+        Plan *second = classPlan(QStringLiteral("Second"), ApplicationBlockActionEnum::Close, QStringLiteral("GameClass"));
+        QSignalSpy secondTicked(second, &Plan::ticked);
+        tick();
+        QCOMPARE(m_actions.calls.count(QStringLiteral("close 11")), 1);
+        QCOMPARE(m_notices.notices.size(), 1);
+        QCOMPARE(m_notices.notices.first().title, first->name());
+        QCOMPARE(m_notices.notices.first().sound, QStringLiteral("blocked.wav"));
+        QVERIFY(m_notices.notices.first().message.startsWith(QStringLiteral("Closed app: ")));
+        QCOMPARE(secondTicked.count(), 0);
+        QCOMPARE(m_actions.sleptMs, 500);
+        QCOMPARE(m_duties.afterLoops, 1); // the loop ends, not the tick
+        QCOMPARE(m_events.events.first().name, QStringLiteral("Block application"));
+        QCOMPARE(m_events.blockEvents.first(), first->uuid() + QStringLiteral("|game|app|Close"));
+    }
+
+    void minimizeAndOwnWindow()
+    {
+        WindowInfoData &game = putInFront(12, QStringLiteral("Game"), QStringLiteral("GameClass"), QStringLiteral("Level"));
+        classPlan(QStringLiteral("P"), ApplicationBlockActionEnum::Minimize, QStringLiteral("GameClass"));
+        tick();
+        QCOMPARE(m_actions.calls, QStringList{QStringLiteral("minimize 12")});
+        Q_UNUSED(game)
+
+        // Our own window is never blocked, and nothing is counted.
+        init();
+        putInFront(13, QStringLiteral("Zelmora"), QStringLiteral("GameClass"), QStringLiteral("Plans"));
+        classPlan(QStringLiteral("P"), ApplicationBlockActionEnum::Close, QStringLiteral("GameClass"));
+        tick();
+        QVERIFY(m_actions.calls.isEmpty());
+        QVERIFY(m_notices.notices.isEmpty());
+        QVERIFY(m_events.events.isEmpty());
+    }
+
+    void meetingTimeOutAndIdleStopTheForegroundBlock()
+    {
+        putInFront(14, QStringLiteral("Game"), QStringLiteral("GameClass"), QStringLiteral("Level"));
+        classPlan(QStringLiteral("P"), ApplicationBlockActionEnum::Close, QStringLiteral("GameClass"));
+        m_watcher->m_meetingTimedOut = true;
+        tick();
+        QVERIFY(m_actions.calls.isEmpty());
+        m_watcher->m_meetingTimedOut = false;
+        m_watcher->m_systemIdle = true;
+        m_engine->checkPlans(); // same second: the watcher keeps its state
+        QVERIFY(m_actions.calls.isEmpty());
+    }
+
+    void flaggedPlansAreDeletedHighestFirst()
+    {
+        for (int i = 0; i < 5; ++i)
+            m_plans.add(makePlan(QStringLiteral("P%1").arg(i), ApplicationBlockActionEnum::Close));
+        Plan *one = m_plans.at(1);
+        Plan *three = m_plans.at(3);
+        one->setSavedToCloud(true);
+        three->setSavedToCloud(true);
+        three->setSyncDevices({{QStringLiteral("TESTHOST"), false}});
+        const QString oneUuid = one->uuid();
+        QSignalSpy firstTicked(m_plans.at(0), &Plan::ticked);
+        one->setShouldDelete(true);
+        three->setShouldDelete(true);
+        tick();
+        QCOMPARE(m_plans.count(), 3);
+        QCOMPARE(m_plans.at(0)->name(), QStringLiteral("P0"));
+        QCOMPARE(m_plans.at(1)->name(), QStringLiteral("P2"));
+        QCOMPARE(m_plans.at(2)->name(), QStringLiteral("P4"));
+        QCOMPARE(m_plans.pending, QStringList{oneUuid});
+        QCOMPARE(m_events.planEvents, (QStringList{QStringLiteral("delete"), QStringLiteral("delete")}));
+        QCOMPARE(m_plans.listChanged, 1);
+        QCOMPARE(m_plans.savedAfterDelay, 1);
+        QCOMPARE(m_plans.pendingSaves, 1);
+        QCOMPARE(m_duties.afterLoops, 0); // the tick ends there
+        QCOMPARE(firstTicked.count(), 1); // the plan before the flagged one was handled
+    }
+
+    void cloudDeleteQueue()
+    {
+        struct Cloud : EngineCloud {
+            int result = 2;
+            QStringList asked;
+            int deleteCloudPlanByUuid(const QString &uuid) override
+            {
+                asked << uuid;
+                return result;
+            }
+        } cloud;
+        m_engine->setCloud(&cloud);
+        m_plans.pending = {QStringLiteral("a"), QStringLiteral("b")};
+        tick();
+        QVERIFY(m_engine->m_cloudDeleteInFlight);
+        for (int i = 0; i < 60; ++i)
+            tick();
+        QCOMPARE(cloud.asked.size(), 1); // waiting for the answer
+        cloud.result = 1;
+        tick(); // timed out: retried at once, and gone
+        QCOMPARE(cloud.asked.size(), 2);
+        QCOMPARE(m_plans.pending, QStringList{QStringLiteral("b")});
+        cloud.result = 0;
+        tick();
+        QCOMPARE(m_plans.pending, QStringList{QStringLiteral("b")});
+        m_engine->setCloud(nullptr);
+    }
+
+    void controlMachineEndsAfterTheFirstTick()
+    {
+        m_settings.control = true;
+        putInFront(15, QStringLiteral("Game"), QStringLiteral("GameClass"), QStringLiteral("Level"));
+        classPlan(QStringLiteral("P"), ApplicationBlockActionEnum::Close, QStringLiteral("GameClass"));
+        tick();
+        QVERIFY(m_actions.calls.isEmpty());
+        QCOMPARE(m_duties.afterLoops, 0);
+    }
+
+    void clockCheckAndScreenTimeAlert()
+    {
+        m_clock->setUtc(QDateTime(QDate(2026, 12, 15), QTime(10, 0, 29), Qt::UTC));
+        tick(); // second 30
+        QCOMPARE(m_duties.clockChecks, 1);
+        QCOMPARE(m_duties.screenTimeAlerts, 0);
+        m_clock->setUtc(QDateTime(QDate(2026, 12, 15), QTime(10, 0, 59), Qt::UTC));
+        tick(); // second 0
+        QCOMPARE(m_duties.clockChecks, 2);
+        QCOMPARE(m_duties.screenTimeAlerts, 1);
+    }
+
+    // ---- schedule decision ----
+
+    void quickTimer()
+    {
+        Plan *plan = m_plans.add(makePlan(QStringLiteral("Q"), ApplicationBlockActionEnum::Minimize));
+        PlanScheduleHandler *s = plan->schedule();
+        s->setStyle(scheduleStyle::Quick);
+        s->setQuickTimeTotal(3);
+        s->setQuickTimeLeft(2);
+        s->setQuickDelayEnabled(false);
+        s->setCountdownWhenOff(false);
+        plan->updatePlanStatus(PlanStatusEnum::Standby, true, QString());
+        QCOMPARE(m_engine->checkPlanNow(plan), int(PlanStatusEnum::Active)); // delay off
+        plan->updatePlanStatus(PlanStatusEnum::Active, true, QString());
+        s->setQuickTimeLeft(2);
+        QCOMPARE(m_engine->checkPlanNow(plan), int(PlanStatusEnum::Active));
+        QCOMPARE(s->quickTimeLeft(), 1);
+        s->setQuickTimeLeft(0);
+        QCOMPARE(m_engine->checkPlanNow(plan), int(PlanStatusEnum::Disabled));
+        s->setQuickBreakEnabled(true);
+        QCOMPARE(m_engine->checkPlanNow(plan), int(PlanStatusEnum::Break));
+        // Asleep longer than the timer: 0, never below.
+        s->setCountdownWhenOff(true);
+        s->setQuickTimeLeft(2);
+        m_clock->advance(3600);
+        QCOMPARE(m_engine->checkPlanNow(plan), int(PlanStatusEnum::Active));
+        QCOMPARE(s->quickTimeLeft(), 0);
+    }
+
+    void pomodoro_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("every");
+        QTest::addColumn<int>("current"); // before the tick
+        QTest::addColumn<int>("shortBreaks");
+        QTest::addColumn<int>("longBreaks");
+        QTest::addColumn<int>("status");
+        // 25 min work, 5 short, 15 long.
+        QTest::newRow("4 every 4, working") << 4 << 4 << 10 << 3 << 0 << int(PlanStatusEnum::Active);
+        QTest::newRow("end of a work period is the break") << 4 << 4 << 1499 << 3 << 0 << int(PlanStatusEnum::Standby);
+        QTest::newRow("8 every 4, in the long break (step 8)") << 8 << 4 << 4 * 1500 + 3 * 300 + 1500 * 0 + 10 << 6 << 1
+                                                              << int(PlanStatusEnum::Standby);
+        QTest::newRow("cycle over") << 4 << 4 << 4 * 1500 + 3 * 300 << 3 << 0 << int(PlanStatusEnum::Disabled);
+    }
+    void pomodoro()
+    {
+        QFETCH(int, count);
+        QFETCH(int, every);
+        QFETCH(int, current);
+        QFETCH(int, shortBreaks);
+        QFETCH(int, longBreaks);
+        QFETCH(int, status);
+        Plan *plan = m_plans.add(makePlan(QStringLiteral("Po"), ApplicationBlockActionEnum::Minimize));
+        PlanScheduleHandler *s = plan->schedule();
+        s->setStyle(scheduleStyle::Pomodoro);
+        s->setPomodoroCount(count);
+        s->setPomodoroLongBreakEvery(every);
+        s->setPomodoroDuration(1500);
+        s->setPomodoroShortBreak(300);
+        s->setPomodoroLongBreak(900);
+        s->setPomodoroCurrentTime(current);
+        plan->updatePlanStatus(PlanStatusEnum::Active, true, QString());
+        QCOMPARE(m_engine->checkPlanNow(plan), status);
+        QCOMPARE(s->pomodoroShortBreaks(), shortBreaks);
+        QCOMPARE(s->pomodoroLongBreaks(), longBreaks);
+    }
+
+    void weeklyEndDateAndPause()
+    {
+        Plan *plan = m_plans.add(makePlan(QStringLiteral("W"), ApplicationBlockActionEnum::Minimize));
+        PlanScheduleHandler *s = plan->schedule();
+        s->setScheduleEndDateEnabled(true);
+        s->setScheduleEndDate(QDateTime(QDate(2026, 12, 15), QTime(0, 0)));
+        QCOMPARE(m_engine->checkPlanNow(plan), int(PlanStatusEnum::Active)); // on its end date
+        m_clock->advance(86400);
+        QCOMPARE(m_engine->checkPlanNow(plan), int(PlanStatusEnum::Expired));
+
+        s->setScheduleEndDateEnabled(false);
+        s->setPlanStartedDateTimeUtc(QDateTime(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC));
+        plan->updatePlanStatus(PlanStatusEnum::Active, true, QString());
+        plan->updatePlanStatus(PlanStatusEnum::Paused, true, QString());
+        QCOMPARE(m_engine->checkPlanNow(plan), int(PlanStatusEnum::Paused));
+        QCOMPARE(s->planStartedDateTimeUtc(), QDateTime(QDate(2026, 12, 1), QTime(8, 0, 1), Qt::UTC));
+    }
+
+    // ---- evaluation and marked windows ----
+
+    void websiteInFrontGetsTheCloseTabChord()
+    {
+        putBrowser(21, QStringLiteral("social.test"), true);
+        Plan *plan = sitePlan(QStringLiteral("Web"), QStringLiteral("social.test"));
+        m_actions.activeWindow = 21;
+        tick();
+        QVERIFY(m_actions.calls.contains(QStringLiteral("ctrl+w")));
+        QCOMPARE(m_notices.notices.size(), 1);
+        QVERIFY(m_notices.notices.first().message.startsWith(QStringLiteral("Blocked website: ")));
+        Q_UNUSED(plan)
+    }
+
+    void secondBrowserCountsOnlyWithTheSetting()
+    {
+        putBrowser(22, QStringLiteral("news.test"), true);
+        putBrowser(23, QStringLiteral("social.test"), false);
+        sitePlan(QStringLiteral("Web"), QStringLiteral("social.test"));
+        tick();
+        QVERIFY(m_actions.calls.isEmpty());
+        QVERIFY(m_notices.notices.isEmpty());
+        m_settings.secondary = true;
+        m_actions.activatable = {23};
+        tick();
+        QVERIFY(m_actions.calls.contains(QStringLiteral("activate 23")));
+        QVERIFY(m_actions.calls.contains(QStringLiteral("ctrl+w")));
+    }
+
+    void chordGoesOnlyToTheWindowInFront()
+    {
+        putBrowser(24, QStringLiteral("social.test"), true);
+        sitePlan(QStringLiteral("Web"), QStringLiteral("social.test"));
+        m_actions.intruder = 99; // another window comes to the front just before the chord
+        tick();
+        QVERIFY(!m_actions.calls.contains(QStringLiteral("ctrl+w")));
+        QVERIFY(m_notices.notices.isEmpty()); // nothing was taken away: no block
+        QVERIFY(m_events.events.isEmpty());
+    }
+
+    void inactiveWindowsAreBlockedWithTheSetting()
+    {
+        putInFront(31, QStringLiteral("Editor"), QStringLiteral("EditorClass"), QStringLiteral("notes"));
+        WindowInfoData game;
+        game.windowID = 32;
+        game.processID = 1032;
+        game.processName = QStringLiteral("game");
+        game.appName = QStringLiteral("Game");
+        game.windowClass = QStringLiteral("GameClass");
+        game.title = QStringLiteral("Level");
+        game.visible = false;
+        m_watcher->m_appWindows.insert(32, game);
+        m_desktop->addWindow(32, 1032, QStringLiteral("game"), QStringLiteral("Level"), QStringLiteral("GameClass"));
+        classPlan(QStringLiteral("P"), ApplicationBlockActionEnum::Close, QStringLiteral("GameClass"));
+        tick();
+        QVERIFY(m_actions.calls.isEmpty());
+        m_settings.inactive = true;
+        tick();
+        QCOMPARE(m_actions.calls, QStringList{QStringLiteral("close 32")});
+        QCOMPARE(m_notices.notices.size(), 1);
+    }
+
+    void backgroundProcessesAreKilledSafely()
+    {
+        m_settings.background = true;
+        Plan *plan = m_plans.add(makePlan(QStringLiteral("K"), ApplicationBlockActionEnum::Close));
+        plan->applicationsHandler()->appendTarget(true, QStringLiteral("Process Name"), QStringLiteral("game"));
+        plan->applicationsHandler()->appendTarget(true, QStringLiteral("Process Name"), QStringLiteral("chat"));
+        QString why;
+        QVERIFY(waitForLists([&] { return !plan->applicationsHandler()->isProcessPassed(QStringLiteral("chat"), QString(), why); }));
+        activate(plan);
+        const int own = int(QCoreApplication::applicationPid());
+        m_watcher->m_runningProcesses = {
+            {1, {QStringLiteral("game"), QStringLiteral("/usr/bin/game")}},
+            {own, {QStringLiteral("game"), QStringLiteral("/usr/bin/game")}},
+            {500, {QStringLiteral("game"), QStringLiteral("/usr/bin/game")}},
+            {501, {QStringLiteral("game"), QStringLiteral("/usr/bin/game")}},
+            {502, {QStringLiteral("chat"), QStringLiteral("/usr/bin/chat")}},
+            {503, {QStringLiteral("editor"), QStringLiteral("/usr/bin/editor")}},
+        };
+        m_actions.processNames = {{500, QStringLiteral("game")}, {501, QStringLiteral("other")},
+                                  {502, QStringLiteral("chat")}, {1, QStringLiteral("game")},
+                                  {own, QStringLiteral("game")}};
+        m_desktop->processes.clear(); // the watcher's own tick must not refill the table
+        m_engine->checkPlans();
+        std::sort(m_actions.killed.begin(), m_actions.killed.end());
+        // 501 is no longer a game by its /proc name; 1 and we are never killed.
+        QVERIFY(!m_actions.killed.contains(1));
+        QVERIFY(!m_actions.killed.contains(own));
+        QVERIFY(!m_actions.killed.contains(501));
+        QVERIFY(m_actions.killed.contains(500));
+        QVERIFY(m_actions.killed.contains(502));
+        QCOMPARE(m_notices.notices.size(), 1);
+        // Names in order, with the count of each.
+        QVERIFY(m_notices.notices.first().message.startsWith(QStringLiteral("Killed process: chat\nKilled process: game (x")));
+    }
+
+    void punisherCountsCarriedOutBlocks()
+    {
+        putInFront(41, QStringLiteral("Game"), QStringLiteral("GameClass"), QStringLiteral("Level"));
+        Plan *plan = classPlan(QStringLiteral("P"), ApplicationBlockActionEnum::Minimize, QStringLiteral("GameClass"));
+        plan->setAppPunisherEnabled(true);
+        plan->setPunisherMaxBlocks(3);
+        for (int i = 1; i <= 3; ++i) {
+            putInFront(41, QStringLiteral("Game"), QStringLiteral("GameClass"), QStringLiteral("Level"));
+            tick();
+            QCOMPARE(plan->punisherRecentBlocks(), i);
+        }
+        QVERIFY(plan->punisherActive());
+        QVERIFY(m_notices.notices.last().message.endsWith(QStringLiteral("Block attempt 3 of 3")));
+        putInFront(41, QStringLiteral("Game"), QStringLiteral("GameClass"), QStringLiteral("Level"));
+        tick();
+        QVERIFY(m_notices.notices.last().message.endsWith(QStringLiteral("punishment remaining")));
+        QCOMPARE(plan->punisherRecentBlocks(), 3);
+    }
+
+    // ---- primitives ----
+
+    void blockAppTable_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("blockAction");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("close") << 1 << "close 51" << "Close" << "Close" << "Closed app";
+        QTest::newRow("kill") << 2 << "close 51" << "Kill" << "Kill" << "Killed app";
+        QTest::newRow("minimize") << 0 << "minimize 51" << "Minimize" << "Minimize" << "Minimized app";
+        QTest::newRow("hide") << 3 << "minimize 51" << "Minimize" << "Hide" << "Minimized app";
+        QTest::newRow("delete") << 4 << "minimize 51" << "Minimize" << "Delete" << "Minimized app";
+        QTest::newRow("other") << 9 << "minimize 51" << "Minimize" << "Minimize" << "Minimized app";
+    }
+    void blockAppTable()
+    {
+        QFETCH(int, action);
+        QFETCH(QString, call);
+        QFETCH(QString, data);
+        QFETCH(QString, blockAction);
+        QFETCH(QString, message);
+        WindowInfoData r;
+        r.windowID = 51;
+        r.appName = QStringLiteral("Game");
+        r.processName = QStringLiteral("game");
+        QCOMPARE(m_engine->blockApp(r, action, QStringLiteral("u1")), message);
+        QCOMPARE(m_actions.calls, QStringList{call});
+        QCOMPARE(m_events.events.first().data, data);
+        QCOMPARE(m_events.blockEvents.first(), QStringLiteral("u1|game|app|") + blockAction);
+        // No window: nothing is done and nothing recorded.
+        r.windowID = 0;
+        QVERIFY(m_engine->blockApp(r, action, QString()).isEmpty());
+        QCOMPARE(m_actions.calls.size(), 1);
+    }
+
+    void activateWindowGivesUpAfterFiveReads()
+    {
+        WindowInfoData r;
+        r.windowID = 61;
+        m_watcher->m_activeWindowInfo.windowID = 61;
+        QVERIFY(m_engine->activateWindow(r));
+        QVERIFY(m_actions.calls.isEmpty()); // already in front
+        m_watcher->m_activeWindowInfo.windowID = 60;
+        m_actions.activeWindow = 60;
+        QVERIFY(!m_engine->activateWindow(r));
+        QCOMPARE(m_actions.calls, QStringList{QStringLiteral("activate 61")});
+        m_actions.activatable = {61};
+        QVERIFY(m_engine->activateWindow(r));
+    }
+
+    void websiteEscalation()
+    {
+        // A site that never goes away: the title stays.
+        WindowInfoData &b = putBrowser(71, QStringLiteral("social.test"), true);
+        Plan *plan = sitePlan(QStringLiteral("Web"), QStringLiteral("social.test"));
+        WindowInfoData r = b;
+        m_watcher->m_blockedSiteWindowInfo = m_watcher->m_blankWindowInfo;
+        QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::SendHome, plan));
+        QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::SendHome, plan));
+        QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::SendHome, plan));
+        QCOMPARE(m_actions.calls.filter(QRegularExpression(QStringLiteral("\\+"))),
+                 (QStringList{QStringLiteral("alt+home"), QStringLiteral("ctrl+t"), QStringLiteral("ctrl+w")}));
+        // Fallback: the browser is closed from the second failing call on.
+        m_settings.fallback = true;
+        m_engine->m_websiteBlockStep = 0;
+        m_engine->m_websiteBlockFailCount = 0;
+        m_actions.calls.clear();
+        QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::CloseTab, plan));
+        QVERIFY(m_engine->blockWebsite(r, WebsiteBlockActionEnum::CloseTab, plan));
+        QVERIFY(m_actions.calls.contains(QStringLiteral("close 71")));
+        QCOMPARE(m_notices.notices.last().message, QStringLiteral("Browser was blocked because website block failed."));
+        // A record without pid or window is not gone, and nothing is done.
+        m_actions.calls.clear();
+        r.windowID = 0;
+        QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::CloseTab, plan));
+        QVERIFY(m_actions.calls.isEmpty());
+    }
+
+    void siteGoneRecordsEvents()
+    {
+        WindowInfoData &b = putBrowser(72, QStringLiteral("social.test"), true);
+        Plan *plan = sitePlan(QStringLiteral("Web"), QStringLiteral("social.test"));
+        WindowInfoData r = b;
+        m_desktop->windows[72].title = QStringLiteral("New Tab - Mozilla Firefox"); // the tab went away
+        QVERIFY(m_engine->blockWebsite(r, WebsiteBlockActionEnum::CloseTab, plan));
+        QCOMPARE(m_events.events.last().name, QStringLiteral("Block website"));
+        QCOMPARE(m_events.events.last().data, QStringLiteral("Close tab"));
+        QCOMPARE(m_events.blockEvents.last(), plan->uuid() + QStringLiteral("|social.test|website|Close tab"));
+        QCOMPARE(m_engine->m_websiteBlockStep, 0);
+    }
+
+    void pictureInPictureIsClosed()
+    {
+        WindowInfoData r;
+        r.windowID = 81;
+        r.processName = QStringLiteral("firefox");
+        r.appName = QStringLiteral("Firefox");
+        r.title = QStringLiteral("Picture-in-Picture");
+        m_engine->closeTab(r);
+        QCOMPARE(m_actions.calls, QStringList{QStringLiteral("close 81")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlanEngine)
+#include "tst_planengine.moc"

@@ -1,0 +1,307 @@
+#pragma once
+
+// A scripted desktop and recording neighbours for the watcher, shared by the
+// watcher tests and its benchmark.
+#include "watcher/Watcher.h"
+#include "watcher/WatcherDesktop.h"
+#include "watcher/WatcherInterfaces.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+
+class ScriptedDesktop : public WatcherDesktop
+{
+public:
+    struct Window {
+        int pid = 0;
+        QString title;
+        QString windowClass;
+        QString appName; // empty: the class names the application
+        bool minimized = false;
+    };
+    struct Process {
+        QString name;
+        QString path;
+    };
+
+    QMap<int, Window> windows;     // in client-list order of their ids
+    QMap<int, Process> processes;
+    int active = 0;
+    QPoint cursor;
+    int sleptMs = 0;
+
+    // Calls that cost on a real desktop.
+    int processScans = 0;
+    int windowLists = 0;
+    int appNameLookups = 0;
+    int classLookups = 0;
+
+    void addProcess(int pid, const QString &name, const QString &path = QString())
+    {
+        processes.insert(pid, {name, path.isNull() ? QStringLiteral("/usr/bin/") + name : path});
+    }
+    // A window with its own process (added when missing).
+    void addWindow(int id, int pid, const QString &processName, const QString &title,
+                   const QString &windowClass = QString(), const QString &appName = QString())
+    {
+        if (!processes.contains(pid))
+            addProcess(pid, processName);
+        windows.insert(id, {pid, title, windowClass.isEmpty() ? processName : windowClass, appName, false});
+    }
+    void removeWindow(int id)
+    {
+        windows.remove(id);
+        if (active == id)
+            active = 0;
+    }
+    void endProcess(int pid)
+    {
+        processes.remove(pid);
+        for (auto it = windows.begin(); it != windows.end();) {
+            if (it->pid == pid) {
+                if (active == it.key())
+                    active = 0;
+                it = windows.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    int getWindowId() override { return windows.contains(active) ? active : 0; }
+    void getActiveWindowInfo(int &processId, QString &title, int &windowId) override
+    {
+        const auto it = windows.constFind(active);
+        if (it == windows.cend() || it->pid <= 0) {
+            processId = 0;
+            windowId = 0;
+            return;
+        }
+        processId = it->pid;
+        title = it->title.trimmed();
+        windowId = active;
+    }
+    QString getWindowTitle(int windowId) override { return windows.value(windowId).title.trimmed(); }
+    QString getWindowClass(int windowId) override
+    {
+        ++classLookups;
+        return windows.value(windowId).windowClass;
+    }
+    int getWindowProcessId(int windowId) override
+    {
+        const auto it = windows.constFind(windowId);
+        return it == windows.cend() ? -1 : it->pid;
+    }
+    bool isWindowMinimized(int windowId) override { return windows.value(windowId).minimized; }
+    QList<int> windowIdList() override
+    {
+        ++windowLists;
+        return windows.keys();
+    }
+    QString getProcessName(int processId) override { return processes.value(processId).name; }
+    QString getProcessPath(int processId) override { return processes.value(processId).path; }
+    QString getAppNameTemporary(int windowId) override
+    {
+        ++appNameLookups;
+        const Window w = windows.value(windowId);
+        return w.appName.isEmpty() ? w.windowClass : w.appName;
+    }
+    QMap<int, QString> listProcesses() override
+    {
+        ++processScans;
+        QMap<int, QString> result;
+        for (auto it = processes.cbegin(); it != processes.cend(); ++it)
+            result.insert(it.key(), it->name);
+        return result;
+    }
+    QPoint cursorPos() override { return cursor; }
+    void sleepMs(int ms) override { sleptMs += ms; }
+};
+
+// Records every save and does the purge the store does.
+class RecordingActivity : public WatcherActivity
+{
+public:
+    struct Save {
+        QString appName;
+        QString website;
+        QString prevAppName;
+        QString prevWebsite;
+        int windowID = 0;
+        bool purge = false;
+        bool savePrev = false;
+        bool toCloud = false;
+        QString reason;
+        int focused = 0;
+        int visible = 0;
+        int tracked = 0;
+        int meeting = 0;
+        int keyboard = 0;
+        QString sessionID;
+    };
+    QList<Save> saves;
+    QList<WindowInfoData> cachedSites;
+
+    void saveActivity(WindowInfoData &info, bool purge, bool savePrev, bool toCloud, const QString &reason) override
+    {
+        saves.append({info.appName, info.website, info.prevAppName, info.prevWebsite, info.windowID, purge, savePrev,
+                      toCloud, reason, info.focusedSeconds, info.visibleSeconds, info.trackedSeconds,
+                      info.meetingSeconds, info.keyboardSeconds, info.sessionID});
+        WatcherActivity::saveActivity(info, purge, savePrev, toCloud, reason);
+    }
+    void saveCachedSite(const WindowInfoData &info, bool force) override
+    {
+        Q_UNUSED(force)
+        cachedSites.append(info);
+    }
+    QList<Save> withReason(const QString &reason) const
+    {
+        QList<Save> found;
+        for (const Save &s : saves)
+            if (s.reason == reason)
+                found.append(s);
+        return found;
+    }
+};
+
+class RecordingNotices : public WatcherNotices
+{
+public:
+    struct Notice {
+        bool show;
+        QString title;
+        QString message;
+        QString sound;
+        int ms;
+    };
+    QList<Notice> notices;
+    void notify(bool show, const QString &title, const QString &message, const QString &sound, int ms,
+                const QString &action) override
+    {
+        Q_UNUSED(action)
+        notices.append({show, title, message, sound, ms});
+    }
+    int count(const QString &messageStart) const
+    {
+        int n = 0;
+        for (const Notice &x : notices)
+            n += x.message.startsWith(messageStart) ? 1 : 0;
+        return n;
+    }
+};
+
+class RecordingEngine : public WatcherEngine
+{
+public:
+    bool enabled = false;
+    bool breakHidden = true;
+    bool activateResult = true;
+    bool blockWebsiteResult = true;
+    QList<QPair<int, int>> blockedApps;      // window id, action
+    QList<int> killed;
+    QList<int> activated;
+    QList<QPair<int, int>> blockedWebsites;  // window id, action
+    QList<QPair<QString, QString>> opened;   // program, url
+    std::function<void()> duringActivate;
+    std::function<void(int)> onKill;
+
+    bool planEnabled() const override { return enabled; }
+    bool planBreakHidden() const override { return breakHidden; }
+    QString blockApp(WindowInfoData &info, int action, const QString &) override
+    {
+        blockedApps.append({info.windowID, action});
+        return QStringLiteral("Closed app");
+    }
+    void killProcessID(int processId) override
+    {
+        killed.append(processId);
+        if (onKill)
+            onKill(processId);
+    }
+    bool activateWindow(WindowInfoData &info) override
+    {
+        activated.append(info.windowID);
+        if (duringActivate)
+            duringActivate();
+        return activateResult;
+    }
+    bool blockWebsite(WindowInfoData &info, int action, const QString &) override
+    {
+        blockedWebsites.append({info.windowID, action});
+        return blockWebsiteResult;
+    }
+    void openBrowser(const QString &program, const QString &url) override { opened.append({program, url}); }
+};
+
+class StubSettings : public WatcherSettings
+{
+public:
+    bool noAddonBlock = false;
+    bool secondary = false;
+    bool taskManager = false;
+    bool protectProc = false;
+    bool enterprise = false;
+    QString username;
+    QStringList testAccounts;
+
+    bool blockBrowserIfNoAddon() const override { return noAddonBlock; }
+    bool blockBrowsersSecondary() const override { return secondary; }
+    bool blockTaskManager() const override { return taskManager; }
+    bool protectProcess() const override { return protectProc; }
+    bool isParvenel() const override { return enterprise; }
+    QString parseServerUsername() const override { return username; }
+    QStringList testAccountNames() const override { return testAccounts; }
+    QString firefoxAddonPage() const override { return QStringLiteral("https://example.test/addon/firefox"); }
+    QString chromiumAddonPage() const override { return QStringLiteral("https://example.test/addon/chrome"); }
+};
+
+class StubCloud : public WatcherCloud
+{
+public:
+    bool working = true;
+    bool active = false;
+    int workingQueries = 0;
+    bool isWorkingTime() override
+    {
+        ++workingQueries;
+        return working;
+    }
+    bool zelmoraActive() const override { return active; }
+    void setZelmoraActive(bool a) override { active = a; }
+};
+
+class RecordingController : public WatcherController
+{
+public:
+    int loads = 0;
+    int launchAgents = 0;
+    void loadPlans() override { ++loads; }
+    void runLaunchAgent() override { ++launchAgents; }
+};
+
+// A watcher wired to the scripted desktop and the recording neighbours,
+// with a throttle clock the test steps.
+struct WatcherRig {
+    ScriptedDesktop desktop;
+    RecordingActivity activity;
+    RecordingNotices notices;
+    RecordingEngine engine;
+    StubSettings settings;
+    RecordingController controller;
+    qint64 monotonicMs = 100000;
+    Watcher watcher;
+
+    WatcherRig()
+    {
+        watcher.setDesktop(&desktop);
+        watcher.setActivity(&activity);
+        watcher.setNotices(&notices);
+        watcher.setEngine(&engine);
+        watcher.setSettings(&settings);
+        watcher.setController(&controller);
+        watcher.setMonotonicClock([this] { return monotonicMs; });
+    }
+};

@@ -1,0 +1,244 @@
+// The process table, the application-window scan and the watcher's start-up.
+#include "WatcherTestKit.h"
+#include "support/TestClock.h"
+#include "support/TestDataDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+class TestProcessTable : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::shared_ptr<TestClock> m_clock;
+    std::unique_ptr<WatcherRig> m_rig;
+
+    Watcher &w() { return m_rig->watcher; }
+    ScriptedDesktop &desk() { return m_rig->desktop; }
+    void scan()
+    {
+        m_rig->monotonicMs += 1000;
+        w().getRunningProcessesWindows();
+    }
+
+private slots:
+    void init()
+    {
+        m_clock = TestClock::install();
+        m_rig = std::make_unique<WatcherRig>();
+    }
+    void cleanup()
+    {
+        m_rig.reset();
+        TestClock::uninstall();
+        m_clock.reset();
+    }
+
+    void ignoredNames()
+    {
+        QCOMPARE(w().m_ignoredProcesses.size(), 153);
+        QVERIFY(w().m_ignoredProcesses.contains(QStringLiteral("java")));
+        QVERIFY(w().m_ignoredProcesses.contains(QStringLiteral("scsi_tmf_1")));
+        QVERIFY(w().m_ignoredWindowTitles.contains(QStringLiteral("Global Media Controls")));
+    }
+
+    void throttleOfTheProcessTable()
+    {
+        desk().addProcess(100, QStringLiteral("gedit"));
+        w().getRunningProcesses();
+        QCOMPARE(desk().processScans, 1);
+        m_rig->monotonicMs += 999;
+        QTest::ignoreMessage(QtDebugMsg, "getRunningProcesses called too quickly. Ignoring.");
+        w().getRunningProcesses();
+        QCOMPARE(desk().processScans, 1);
+        w().getRunningProcesses(true); // forced always runs, and restarts the interval
+        QCOMPARE(desk().processScans, 2);
+        m_rig->monotonicMs += 999;
+        w().getRunningProcesses();
+        QCOMPARE(desk().processScans, 2);
+        m_rig->monotonicMs += 1;
+        w().getRunningProcesses();
+        QCOMPARE(desk().processScans, 3);
+    }
+
+    void tableContents()
+    {
+        desk().addProcess(100, QStringLiteral("gedit"), QStringLiteral("/usr/bin/gedit"));
+        desk().addProcess(101, QStringLiteral("java"));
+        desk().addProcess(102, QStringLiteral("secret"), QStringLiteral("")); // link unreadable
+        desk().addProcess(103, QStringLiteral(""));
+        w().m_activeWindowInfo.processID = 102;
+        w().getRunningProcesses(true);
+        QCOMPARE(w().m_runningProcesses.keys(), QList<int>{100});
+        QCOMPARE(w().m_runningProcesses.value(100), qMakePair(QStringLiteral("gedit"), QStringLiteral("/usr/bin/gedit")));
+        // The active window still gets its name, with the empty path.
+        QCOMPARE(w().m_activeWindowInfo.processName, QStringLiteral("secret"));
+        QVERIFY(w().m_activeWindowInfo.processPath.isEmpty());
+
+        // A process id taken over keeps the path recorded for it; its name is the new one.
+        desk().processes[100] = {QStringLiteral("bash"), QStringLiteral("/usr/bin/bash")};
+        w().getRunningProcesses(true);
+        QCOMPARE(w().m_runningProcesses.value(100), qMakePair(QStringLiteral("bash"), QStringLiteral("/usr/bin/gedit")));
+        QCOMPARE(w().getProcessPath(100), QStringLiteral("/usr/bin/gedit"));
+        QCOMPARE(w().getProcessPath(102), QString()); // asked of the system every time
+
+        QCOMPARE(Watcher::getApplicationName(QStringLiteral("/usr/bin/gedit")), QStringLiteral("gedit"));
+        QCOMPARE(Watcher::getApplicationName(QStringLiteral("/usr/bin/")), QString());
+    }
+
+    void scanOfProc()
+    {
+        TestDataDir dir;
+        const QString root = dir.path() + QStringLiteral("/proc/");
+        auto make = [&](const QString &entry, const QByteArray &comm) {
+            QDir().mkpath(root + entry);
+            if (comm.isNull())
+                return;
+            QFile f(root + entry + QStringLiteral("/comm"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(comm);
+        };
+        make(QStringLiteral("12"), "gedit\n");
+        make(QStringLiteral("13"), "kworker/0:1\n");
+        make(QStringLiteral("14"), "systemd-journal\n");
+        make(QStringLiteral("15"), "xdg-desktop-por\n");
+        make(QStringLiteral("16"), "Systemd-thing\n");
+        make(QStringLiteral("17"), QByteArray()); // ended: no comm
+        make(QStringLiteral("self"), "me\n");
+        make(QStringLiteral("7"), "  spaced  \n");
+        const QMap<int, QString> found = UtilsLinuxDesktop::scanProcesses(root);
+        QCOMPARE(found.keys(), (QList<int>{7, 12, 16}));
+        QCOMPARE(found.value(7), QStringLiteral("spaced"));
+        QCOMPARE(found.value(16), QStringLiteral("Systemd-thing"));
+
+        // The real one holds this process.
+        QVERIFY(UtilsLinuxDesktop::scanProcesses().contains(int(QCoreApplication::applicationPid())));
+    }
+
+    void windowScanEntersAndPurges()
+    {
+        desk().addWindow(10, 100, QStringLiteral("gedit"), QStringLiteral("a.txt"), QStringLiteral("Gedit"),
+                         QStringLiteral("Text Editor"));
+        desk().addWindow(11, 100, QStringLiteral("gedit"), QStringLiteral("b.txt"), QStringLiteral("Gedit"));
+        desk().addWindow(20, 200, QStringLiteral("anydesk"), QStringLiteral("Remote"));
+        desk().addWindow(30, 300, QStringLiteral("firefox"), QStringLiteral("Page - Mozilla Firefox"),
+                         QStringLiteral("Firefox"));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^New running app window found\\.")));
+        scan();
+        QCOMPARE(w().m_appWindows.keys().size(), 3);
+        QVERIFY(!w().m_appWindows.contains(20)); // ignored program
+        const WindowInfoData r = w().m_appWindows.value(10);
+        QCOMPARE(r.appName, QStringLiteral("Text Editor"));
+        QCOMPARE(r.processPath, QStringLiteral("/usr/bin/gedit"));
+        QCOMPARE(r.windowClass, QStringLiteral("Gedit"));
+        QCOMPARE(r.sessionStart, m_clock->systemUtc());
+        QCOMPARE(w().m_appWindows.value(30).processType, qint32(WindowInfoData::BROWSER));
+        const int lookups = desk().appNameLookups;
+
+        // A second call within 1000 ms does nothing; a known record is not refreshed.
+        m_rig->monotonicMs += 500;
+        w().getRunningProcessesWindows();
+        QCOMPARE(desk().windowLists, 1);
+        w().m_appWindows[10].title = QStringLiteral("kept");
+        scan();
+        QCOMPARE(w().m_appWindows.value(10).title, QStringLiteral("kept"));
+        QCOMPARE(desk().appNameLookups, lookups);
+
+        // One of two windows of a program closes: both records stay while the name is listed.
+        desk().removeWindow(11);
+        scan();
+        QVERIFY(w().m_appWindows.contains(11));
+
+        // The program ends: its records leave one per call, each saved first.
+        w().m_appWindows[10].visible = false; // minimised, with unsaved seconds
+        w().m_appWindows[10].focusedSeconds = 40;
+        w().m_appWindows[11].focusedSeconds = 7;
+        desk().endProcess(100);
+        scan();
+        QCOMPARE(w().m_appWindows.size(), 2);
+        scan();
+        QCOMPARE(w().m_appWindows.size(), 1);
+        const auto saves = m_rig->activity.withReason(QStringLiteral("app process closed"));
+        QCOMPARE(saves.size(), 2);
+        int focused = 0;
+        for (const auto &s : saves) {
+            QVERIFY(s.purge && s.savePrev && s.toCloud);
+            focused += s.focused;
+        }
+        QCOMPARE(focused, 47);
+    }
+
+    void theActiveWindowIsNeverPurged()
+    {
+        desk().addWindow(10, 100, QStringLiteral("gedit"), QStringLiteral("a.txt"));
+        scan();
+        w().m_activeWindowInfo.windowID = 10;
+        desk().endProcess(100);
+        scan();
+        QVERIFY(w().m_appWindows.contains(10));
+    }
+
+    void openWindowsAreCopies()
+    {
+        desk().addWindow(10, 100, QStringLiteral("gedit"), QStringLiteral("a.txt"));
+        scan();
+        QList<WindowInfoData> list = w().getOpenWindows();
+        QCOMPARE(list.size(), 1);
+        list[0].title = QStringLiteral("changed");
+        QCOMPARE(w().m_appWindows.value(10).title, QStringLiteral("a.txt"));
+    }
+
+    // ---- start-up ----
+
+    void startUp()
+    {
+        QSignalSpy spy(&w(), &Watcher::currentWindowChanged);
+        w().setCurrentWindow(QStringLiteral("Loading"));
+        QCOMPARE(w().currentWindow(), QStringLiteral("Loading"));
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(!w().m_watcherTimer && !w().m_planTimer && !w().m_mouseTimer && !w().m_processTimer);
+        w().setCurrentWindow(QStringLiteral("mainform"));
+        QVERIFY(!w().m_planTimer);
+        QCOMPARE(m_rig->controller.loads, 0);
+
+        m_rig->settings.username = QStringLiteral("tester@example.test");
+        m_rig->settings.testAccounts = {QStringLiteral("tester@example.test")};
+        w().setCurrentWindow(QStringLiteral("MainForm"));
+        w().setCurrentWindow(QStringLiteral("MainForm"));
+        QCOMPARE(m_rig->controller.loads, 1);
+        QCOMPARE(m_rig->controller.launchAgents, 2);
+        QVERIFY(w().queltPC());
+        QCOMPARE(w().m_watcherTimer->interval(), 200);
+        QVERIFY(w().m_watcherTimer->isActive());
+        QCOMPARE(w().m_planTimer->interval(), 1000);
+        QCOMPARE(w().m_updateCheckTimer->interval(), 1000);
+        QVERIFY(w().m_startMinimizedTimer->isSingleShot());
+        QCOMPARE(w().m_startMinimizedTimer->interval(), 5000);
+        QCOMPARE(w().m_mouseTimer->interval(), 1000);
+        QCOMPARE(w().m_checkClockTimer->interval(), 15000);
+        QCOMPARE(w().m_processTimer->interval(), 30000);
+        QCOMPARE(w().m_watcherTimer->parent(), &w());
+        QVERIFY(!w().m_mouseTimer->parent());
+        QCOMPARE(spy.count(), 4);
+    }
+
+    void pointerStillSeconds()
+    {
+        desk().cursor = QPoint(5, 5);
+        w().setCurrentWindow(QStringLiteral("MainForm"));
+        for (int i = 0; i < 4; ++i)
+            w().mouseTimerTick();
+        QCOMPARE(w().m_stillSeconds, 4);
+        desk().cursor = QPoint(6, 5);
+        w().mouseTimerTick();
+        QCOMPARE(w().m_stillSeconds, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProcessTable)
+#include "tst_processtable.moc"

@@ -1,0 +1,211 @@
+// The real watcher on a private Xvfb with openbox and real test windows: the
+// records and sessions it builds from the desktop's own answers.
+#include "WatcherTestKit.h"
+#include "platform/desktop/UtilsLinux.h"
+#include "platform/desktop/X11Desktop.h"
+#include "support/TestClock.h"
+#include "support/TestDataDir.h"
+#include "support/TestWindow.h"
+#include "support/XvfbSession.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+XvfbSession *g_session = nullptr;
+
+int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size());
+}
+
+long childrenCpuMicroseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_utime.tv_sec * 1000000L + usage.ru_utime.tv_usec + usage.ru_stime.tv_sec * 1000000L
+        + usage.ru_stime.tv_usec;
+}
+
+} // namespace
+
+class TestWatcherDisplay : public QObject
+{
+    Q_OBJECT
+
+private:
+    Display *m_display = nullptr;
+    std::shared_ptr<TestClock> m_clock;
+
+    void setTitle(int windowId, const QByteArray &title)
+    {
+        XChangeProperty(m_display, Window(windowId), XInternAtom(m_display, "_NET_WM_NAME", False),
+                        XInternAtom(m_display, "UTF8_STRING", False), 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char *>(title.constData()), int(title.size()));
+        XSync(m_display, False);
+    }
+    bool activate(int windowId)
+    {
+        UtilsLinux::activateWindow(windowId);
+        return QTest::qWaitFor([&] { return UtilsLinux::backend()->activeWindowId() == windowId; }, 3000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_display = XOpenDisplay(g_session->display().toLocal8Bit().constData());
+        QVERIFY(m_display);
+        UtilsLinux::setBackend(std::make_shared<X11Desktop>());
+        qputenv("XDG_SESSION_TYPE", "x11");
+        qunsetenv("WAYLAND_DISPLAY");
+    }
+    void cleanupTestCase()
+    {
+        UtilsLinux::setBackend(nullptr);
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    void init() { m_clock = TestClock::install(); }
+    void cleanup()
+    {
+        TestClock::uninstall();
+        m_clock.reset();
+    }
+
+    void realWatcherBuildsRecordsAndSessions()
+    {
+        TestDataDir data; // no desktop entries: the window class names the application
+        TestWindow alpha, beta;
+        TestWindow::Options a;
+        a.title = QStringLiteral("Alpha notes");
+        a.windowClass = QStringLiteral("AlphaApp");
+        TestWindow::Options b;
+        b.title = QStringLiteral("Beta page");
+        b.windowClass = QStringLiteral("BetaApp");
+        QVERIFY(alpha.start(*g_session, a));
+        QVERIFY(beta.start(*g_session, b));
+        const int alphaId = int(alpha.windowId());
+        const int betaId = int(beta.windowId());
+        QVERIFY(QTest::qWaitFor([&] {
+            const QList<int> ids = UtilsLinux::windowIdList();
+            return ids.contains(alphaId) && ids.contains(betaId);
+        }, 3000));
+        QVERIFY(activate(betaId));
+
+        RecordingActivity activity;
+        RecordingEngine engine;
+        Watcher watcher; // the real desktop
+        watcher.setActivity(&activity);
+        watcher.setEngine(&engine);
+
+        m_clock->advance(1);
+        watcher.checkWins();
+        QCOMPARE(watcher.m_activeWindowInfo.windowID, betaId);
+        QCOMPARE(watcher.m_activeWindowInfo.processID, int(beta.pid()));
+        QCOMPARE(watcher.m_activeWindowInfo.processName, QStringLiteral("zelmora_testwin"));
+        QCOMPARE(watcher.m_activeWindowInfo.appName, QStringLiteral("BetaApp"));
+        QCOMPARE(watcher.m_activeWindowInfo.processPath, TestWindow::programPath());
+        QCOMPARE(watcher.m_targetWindowInfo.windowID, betaId);
+        QVERIFY(watcher.m_appWindows.contains(betaId));
+        QVERIFY(!watcher.m_runningProcesses.isEmpty());
+
+        // The scan enters the other window.
+        watcher.getRunningProcessesWindows();
+        QVERIFY(watcher.m_appWindows.contains(alphaId));
+        QCOMPARE(watcher.m_appWindows.value(alphaId).title, QStringLiteral("Alpha notes"));
+        QCOMPARE(watcher.m_appWindows.value(alphaId).appName, QStringLiteral("AlphaApp"));
+
+        for (int i = 0; i < 5; ++i) {
+            m_clock->advance(1);
+            watcher.checkWins();
+            watcher.checkWins(); // the second tick of a second counts nothing
+        }
+        QCOMPARE(watcher.m_appWindows.value(betaId).focusedSeconds, 5);
+        QCOMPARE(watcher.m_appWindows.value(alphaId).visibleSeconds, 5);
+        QCOMPARE(watcher.m_appWindows.value(alphaId).focusedSeconds, 0);
+        QVERIFY(!watcher.m_appWindows.value(betaId).programSignature.isEmpty());
+        QCOMPARE(watcher.appsOpen(), 2);
+
+        // Steady state: no child process, no new connection or file.
+        const int fds = openDescriptors();
+        const long children = childrenCpuMicroseconds();
+        for (int i = 0; i < 25; ++i) {
+            m_clock->advance(1);
+            watcher.checkWins();
+        }
+        QCOMPARE(openDescriptors(), fds);
+        QCOMPARE(childrenCpuMicroseconds(), children);
+
+        // A title change of the active window.
+        setTitle(betaId, "Beta page two");
+        m_clock->advance(1);
+        watcher.checkWins();
+        QVERIFY(watcher.m_activeTitleChanged);
+        QCOMPARE(watcher.m_appWindows.value(betaId).title, QStringLiteral("Beta page two"));
+
+        // Minimised and restored.
+        UtilsLinux::minimizeWindow(alphaId);
+        QVERIFY(QTest::qWaitFor([&] { return UtilsLinux::isWindowMinimized(alphaId); }, 3000));
+        m_clock->advance(1);
+        watcher.checkWins();
+        QVERIFY(!watcher.m_appWindows.value(alphaId).visible);
+        // Minimised and long unused: at the next tick its session ends, and it counts no more.
+        m_clock->advance(1);
+        watcher.checkWins();
+        const auto ended = activity.withReason(QStringLiteral("session ended"));
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.first().appName, QStringLiteral("AlphaApp"));
+        QVERIFY(ended.first().visible >= 30);
+        m_clock->advance(1);
+        watcher.checkWins();
+        QCOMPARE(watcher.m_appWindows.value(alphaId).visibleSeconds, 0);
+        QVERIFY(activate(alphaId));
+        m_clock->advance(1);
+        watcher.checkWins();
+        QVERIFY(watcher.m_appWindows.value(alphaId).visible);
+        QCOMPARE(watcher.m_activeWindowInfo.windowID, alphaId);
+
+        // Beta closes: its session is saved and its record leaves the table.
+        beta.stop();
+        QVERIFY(QTest::qWaitFor([&] { return !UtilsLinux::windowIdList().contains(betaId); }, 3000));
+        for (int i = 0; i < 3 && watcher.m_appWindows.contains(betaId); ++i) {
+            m_clock->advance(1);
+            watcher.checkWins();
+        }
+        QVERIFY(!watcher.m_appWindows.contains(betaId));
+        const auto saves = activity.withReason(QStringLiteral("app window closed"));
+        QCOMPARE(saves.size(), 1);
+        QCOMPARE(saves.first().appName, QStringLiteral("BetaApp"));
+        QVERIFY(saves.first().focused >= 30);
+        QVERIFY(watcher.m_appWindows.contains(alphaId));
+        m_clock->advance(1);
+        watcher.checkWins(); // a removal ends the pass before the rest is counted
+        QCOMPARE(watcher.appsOpen(), 1);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    XvfbSession session;
+    if (!session.start()) {
+        std::fprintf(stderr, "cannot start Xvfb: %s\n", qPrintable(session.errorString()));
+        return 1;
+    }
+    session.exportToEnvironment();
+    g_session = &session;
+    QGuiApplication app(argc, argv);
+    TestWatcherDisplay test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_watcherdisplay.moc"

@@ -1,0 +1,413 @@
+#include "watcher/Watcher.h"
+
+#include "platform/base/ClockSource.h"
+#include "platform/base/UtilsFunctions.h"
+#include "watcher/AddonBridge.h"
+#include "watcher/IgnoredProcesses.h"
+#include "watcher/WatcherDesktop.h"
+#include "watcher/WatcherInterfaces.h"
+#include "watcher/WebsiteAddresses.h"
+#include "watcher/WindowClassification.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+Q_LOGGING_CATEGORY(lcWatcher, "Zelmora.Watcher.Tick")
+
+// ---- defaults of the neighbours ----
+
+QString WatcherSettings::applicationDisplayName() const
+{
+    return QStringLiteral("Zelmora");
+}
+
+QString WatcherSettings::firefoxAddonPage() const
+{
+    return QStringLiteral(ZELMORA_ADDON_PAGE_FIREFOX);
+}
+
+QString WatcherSettings::chromiumAddonPage() const
+{
+    return QStringLiteral(ZELMORA_ADDON_PAGE_CHROMIUM);
+}
+
+void WatcherActivity::saveActivity(WindowInfoData &info, bool purge, bool savePrev, bool toCloud, const QString &reason)
+{
+    Q_UNUSED(savePrev)
+    Q_UNUSED(toCloud)
+    Q_UNUSED(reason)
+    if (purge)
+        resetSession(info);
+}
+
+void WatcherActivity::resetSession(WindowInfoData &info)
+{
+    info.focusedSeconds = 0;
+    info.visibleSeconds = 0;
+    info.meetingSeconds = 0;
+    info.keyboardSeconds = 0;
+    info.sessionID = QStringLiteral("");
+    info.sessionStart = QDateTime();
+    info.lastActive = UtilsFunctions::instance()->getCurrentDateTimeUtc();
+}
+
+namespace {
+
+UtilsLinuxDesktop &defaultDesktop()
+{
+    static UtilsLinuxDesktop desktop;
+    return desktop;
+}
+WatcherSettings &defaultSettings()
+{
+    static WatcherSettings settings;
+    return settings;
+}
+WatcherActivity &defaultActivity()
+{
+    static WatcherActivity activity;
+    return activity;
+}
+WatcherNotices &defaultNotices()
+{
+    static WatcherNotices notices;
+    return notices;
+}
+WatcherEngine &defaultEngine()
+{
+    static WatcherEngine engine;
+    return engine;
+}
+WatcherController &defaultController()
+{
+    static WatcherController controller;
+    return controller;
+}
+
+QDateTime systemLocalNow()
+{
+    if (ClockSource *source = UtilsFunctions::instance()->clockSource())
+        return source->systemLocal();
+    return QDateTime::currentDateTime();
+}
+
+} // namespace
+
+// What the web-address step reads of the watcher and its neighbours.
+class Watcher::FinderInputs : public WebAddressInputs
+{
+public:
+    explicit FinderInputs(Watcher *w)
+        : m_w(w)
+    {
+    }
+    bool overrideUrls() const override { return m_w->m_settings->overrideUrls(); }
+    bool cacheWebsites() const override { return m_w->m_settings->cacheWebsites(); }
+    bool assumeWebsitesWithNoUrl() const override { return m_w->m_settings->assumeWebsitesWithNoUrl(); }
+    QString windowTitle(int windowId) const override { return m_w->m_desktop->getWindowTitle(windowId); }
+    QPoint cursorPos() const override { return m_w->m_desktop->cursorPos(); }
+    QPoint lastCursorPos() const override { return m_w->m_lastCursorPos; }
+    void setLastCursorPos(const QPoint &pos) override { m_w->m_lastCursorPos = pos; }
+    void setLastInputTime(const QDateTime &local) override { m_w->m_lastInputTime = local; }
+    bool activeTitleChanged() const override { return m_w->m_activeTitleChanged; }
+    bool isIgnoredWindowTitle(const QString &title) const override { return m_w->m_ignoredWindowTitles.contains(title); }
+    QString browserWindowUrl() const override { return m_w->m_browserWindowInfo.url; }
+    QList<QPair<QString, QString>> siteCache() const override { return m_w->m_activity->siteCache(); }
+    QString ownAddonExtensionId() const override { return m_w->m_settings->ownAddonExtensionId(); }
+
+private:
+    Watcher *m_w;
+};
+
+Watcher::Watcher(QObject *parent)
+    : QObject(parent)
+    , m_desktop(&defaultDesktop())
+    , m_settings(&defaultSettings())
+    , m_activity(&defaultActivity())
+    , m_notices(&defaultNotices())
+    , m_engine(&defaultEngine())
+    , m_controller(&defaultController())
+    , m_finderInputs(std::make_unique<FinderInputs>(this))
+    , m_finder(nullptr, m_finderInputs.get())
+{
+    m_ignoredWindowTitles = {QStringLiteral("Print"), QStringLiteral("File Upload"), QStringLiteral("Help"),
+                             QStringLiteral("Global Media Controls")};
+    for (const QString &name : ignoredProcessNames())
+        m_ignoredProcesses.insert(name);
+    m_startTime = systemLocalNow();
+    m_monotonic = [] {
+        static QElapsedTimer timer;
+        if (!timer.isValid())
+            timer.start();
+        return timer.elapsed();
+    };
+}
+
+Watcher::~Watcher() = default;
+
+void Watcher::setDesktop(WatcherDesktop *desktop)
+{
+    m_desktop = desktop ? desktop : &defaultDesktop();
+}
+void Watcher::setSettings(WatcherSettings *settings)
+{
+    m_settings = settings ? settings : &defaultSettings();
+}
+void Watcher::setActivity(WatcherActivity *activity)
+{
+    m_activity = activity ? activity : &defaultActivity();
+}
+void Watcher::setNotices(WatcherNotices *notices)
+{
+    m_notices = notices ? notices : &defaultNotices();
+}
+void Watcher::setCloud(WatcherCloud *cloud)
+{
+    m_cloud = cloud;
+}
+void Watcher::setEngine(WatcherEngine *engine)
+{
+    m_engine = engine ? engine : &defaultEngine();
+}
+void Watcher::setController(WatcherController *controller)
+{
+    m_controller = controller ? controller : &defaultController();
+}
+void Watcher::setAddonBridge(const AddonBridge *addon)
+{
+    m_addon = addon;
+    m_finder.setAddonBridge(addon);
+}
+void Watcher::setMonotonicClock(std::function<qint64()> clock)
+{
+    if (clock)
+        m_monotonic = std::move(clock);
+}
+
+void Watcher::setAppsOpen(int count)
+{
+    if (m_appsOpen == count)
+        return;
+    m_appsOpen = count;
+    emit appsOpenChanged(count);
+}
+
+void Watcher::setProtectSignOut(bool on)
+{
+    if (m_protectSignOut == on)
+        return;
+    m_protectSignOut = on;
+    emit protectSignOutChanged(on);
+}
+
+bool Watcher::isSafeToKill(int processId, const QString &expectedName)
+{
+    // -1 and 0 stand for unknown and none, and a kill of -1 would reach
+    // every process of the user; 1 is init.
+    if (processId <= 1 || processId == int(QCoreApplication::applicationPid())) {
+        qCWarning(lcWatcher) << "Refusing to kill process ID" << processId << expectedName;
+        return false;
+    }
+    const QString now = m_desktop->getProcessName(processId);
+    if (expectedName.isEmpty() || now != expectedName) {
+        qCWarning(lcWatcher) << "Process ID" << processId << "is no longer" << expectedName << "but" << now
+                             << "- not killed";
+        return false;
+    }
+    return true;
+}
+
+// ---- start-up ----
+
+void Watcher::setCurrentWindow(const QString &name)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    if (name == QLatin1String("MainForm")) {
+        m_controller->runLaunchAgent();
+        if (!m_planTimer) {
+            if (m_settings->saveActivityLocal())
+                m_activity->loadExclusions();
+            m_controller->loadPlans();
+            m_queltPC = m_settings->testAccountNames().contains(m_settings->parseServerUsername());
+
+            m_watcherTimer = new QTimer(this);
+            m_watcherTimer->setInterval(200);
+            connect(m_watcherTimer, &QTimer::timeout, this, &Watcher::checkWins);
+            m_watcherTimer->start();
+
+            m_planTimer = new QTimer(this);
+            m_planTimer->setInterval(1000);
+            connect(m_planTimer, &QTimer::timeout, this, [this] { m_controller->checkPlans(); });
+            m_planTimer->start();
+
+            m_updateCheckTimer = new QTimer(this);
+            m_updateCheckTimer->setInterval(1000);
+            connect(m_updateCheckTimer, &QTimer::timeout, this, [this] { m_controller->updateCheck(); });
+            m_updateCheckTimer->start();
+
+            m_startMinimizedTimer = new QTimer(this);
+            m_startMinimizedTimer->setSingleShot(true);
+            m_startMinimizedTimer->setInterval(5000);
+            connect(m_startMinimizedTimer, &QTimer::timeout, this, [this] { m_controller->enableStartMinimized(); });
+            m_startMinimizedTimer->start();
+        }
+        if (!m_mouseTimer) {
+            qCDebug(lcWatcher) << "m_mouseTimer initialisation";
+            m_mouseTimer = std::make_unique<QTimer>();
+            m_pointerPos = m_desktop->cursorPos();
+            m_stillSeconds = 0;
+            connect(m_mouseTimer.get(), &QTimer::timeout, this, &Watcher::mouseTimerTick);
+            m_mouseTimer->start(1000);
+        }
+        if (!m_checkClockTimer) {
+            qCDebug(lcWatcher) << "m_checkClockTimer initialisation";
+            m_checkClockTimer = std::make_unique<QTimer>();
+            connect(m_checkClockTimer.get(), &QTimer::timeout, this, [this] { m_controller->clockTimerCheck(); });
+            m_checkClockTimer->start(15000);
+        }
+        if (!m_processTimer) {
+            m_processTimer = std::make_unique<QTimer>();
+            connect(m_processTimer.get(), &QTimer::timeout, this, [this] { getRunningProcesses(); });
+            m_processTimer->start(30000);
+        }
+    }
+    m_currentWindow = name;
+    emit currentWindowChanged();
+    qCDebug(lcWatcher) << "void WindowControllerMain::setCurrentWindow(const QString&)"
+                       << "Elapsed time:" << elapsed.elapsed() << "ms";
+}
+
+void Watcher::mouseTimerTick()
+{
+    const QPoint pos = m_desktop->cursorPos();
+    if (pos == m_pointerPos)
+        ++m_stillSeconds;
+    else
+        m_stillSeconds = 0;
+    m_pointerPos = pos;
+}
+
+// ---- process table and application windows ----
+
+bool Watcher::throttled(qint64 &lastMs, const char *name)
+{
+    const qint64 now = m_monotonic();
+    if (lastMs >= 0 && now - lastMs < 1000) {
+        qCDebug(lcWatcher).noquote() << QLatin1String(name) + QLatin1String(" called too quickly. Ignoring.");
+        return true;
+    }
+    return false;
+}
+
+void Watcher::getRunningProcesses(bool force)
+{
+    if (!force && throttled(m_lastProcessesMs, "getRunningProcesses"))
+        return;
+    m_lastProcessesMs = m_monotonic();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const QMap<int, QString> scan = getProcesses();
+    QHash<int, QPair<QString, QString>> table;
+    table.reserve(scan.size());
+    for (auto it = scan.cbegin(); it != scan.cend(); ++it) {
+        const QString &name = it.value();
+        if (name.isEmpty() || m_ignoredProcesses.contains(name))
+            continue;
+        const QString path = getProcessPath(it.key());
+        if (it.key() == m_activeWindowInfo.processID) {
+            m_activeWindowInfo.processName = name;
+            m_activeWindowInfo.processPath = path;
+        }
+        if (!path.isEmpty())
+            table.insert(it.key(), qMakePair(name, path));
+    }
+    m_runningProcesses = std::move(table);
+    m_processTableReplaced = true;
+    qCInfo(lcWatcher) << "void WindowControllerMain::getRunningProcesses(bool)"
+                      << "Elapsed time:" << elapsed.elapsed() << "ms";
+}
+
+QMap<int, QString> Watcher::getProcesses()
+{
+    return m_desktop->listProcesses();
+}
+
+QString Watcher::getProcessPath(int processId)
+{
+    const auto it = m_runningProcesses.constFind(processId);
+    if (it != m_runningProcesses.cend() && !it->second.isEmpty())
+        return it->second;
+    return m_desktop->getProcessPath(processId);
+}
+
+QString Watcher::getApplicationName(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+void Watcher::getRunningProcessesWindows()
+{
+    if (m_watcherRunning) {
+        // Called from an event loop run inside the tick: the table is being
+        // walked, so the scan waits for the tick to end.
+        m_windowScanDeferred = true;
+        return;
+    }
+    if (throttled(m_lastAppWindowsMs, "getRunningProcessesWindows"))
+        return;
+    m_lastAppWindowsMs = m_monotonic();
+    QElapsedTimer elapsed;
+    elapsed.start();
+
+    const QList<int> ids = m_desktop->windowIdList();
+    QSet<QString> runningWindowProcesses;
+    for (const int windowId : ids) {
+        const int processId = m_desktop->getWindowProcessId(windowId);
+        const QString processName = m_desktop->getProcessName(processId);
+        if (m_ignoredProcesses.contains(processName))
+            continue;
+        runningWindowProcesses.insert(processName);
+        if (m_appWindows.contains(windowId))
+            continue; // a known record is refreshed by the tick, not here
+        // The remaining queries cost more, so they are made for new windows only.
+        const QString processPath = m_desktop->getProcessPath(processId);
+        const QString appName = m_desktop->getAppNameTemporary(windowId);
+        const QString windowClass = m_desktop->getWindowClass(windowId);
+        const QString title = m_desktop->getWindowTitle(windowId);
+        qCInfo(lcWatcher) << "New running app window found." << processName << title << windowId;
+        WindowInfoData r;
+        r.sessionStart = UtilsFunctions::instance()->getCurrentDateTimeUtc();
+        r.windowID = windowId;
+        r.processID = processId;
+        r.windowClass = windowClass;
+        r.title = title;
+        r.processName = processName;
+        r.appName = appName;
+        r.processPath = processPath;
+        r.processType = WindowClassification::getProcessType(processName, appName, windowClass, title);
+        r.isLocation = WindowClassification::isLocation(r);
+        m_appWindows.insert(windowId, r);
+    }
+
+    // At most one record whose program has ended leaves per call.
+    for (auto it = m_appWindows.begin(); it != m_appWindows.end(); ++it) {
+        WindowInfoData &r = it.value();
+        if (r.windowID == m_activeWindowInfo.windowID || runningWindowProcesses.contains(r.processName))
+            continue;
+        qCInfo(lcWatcher) << "App process CLOSED:" << r.processName << r.title;
+        // Saved whether shown or minimised: a minimised window still holds
+        // the seconds it gathered before.
+        m_activity->saveActivity(r, true, true, true, QStringLiteral("app process closed"));
+        m_addonPageOpened.remove(it.key());
+        m_appWindows.erase(it);
+        break;
+    }
+    qCInfo(lcWatcher) << "void WindowControllerMain::getRunningProcessesWindows()"
+                      << "Elapsed time:" << elapsed.elapsed() << "ms";
+}
+
+QList<WindowInfoData> Watcher::getOpenWindows() const
+{
+    return QList<WindowInfoData>(m_appWindows.cbegin(), m_appWindows.cend());
+}

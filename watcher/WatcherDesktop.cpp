@@ -1,0 +1,98 @@
+#include "watcher/WatcherDesktop.h"
+
+#include "platform/desktop/UtilsLinux.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+
+int UtilsLinuxDesktop::getWindowId()
+{
+    return UtilsLinux::getWindowId();
+}
+
+void UtilsLinuxDesktop::getActiveWindowInfo(int &processId, QString &title, int &windowId)
+{
+    UtilsLinux::getActiveWindowInfo(processId, title, windowId);
+}
+
+QString UtilsLinuxDesktop::getWindowTitle(int windowId)
+{
+    return UtilsLinux::getWindowTitle(windowId);
+}
+
+QString UtilsLinuxDesktop::getWindowClass(int windowId)
+{
+    return UtilsLinux::getWindowClass(windowId);
+}
+
+int UtilsLinuxDesktop::getWindowProcessId(int windowId)
+{
+    return UtilsLinux::getWindowProcessId(windowId);
+}
+
+bool UtilsLinuxDesktop::isWindowMinimized(int windowId)
+{
+    return UtilsLinux::isWindowMinimized(windowId);
+}
+
+QList<int> UtilsLinuxDesktop::windowIdList()
+{
+    return UtilsLinux::windowIdList();
+}
+
+QString UtilsLinuxDesktop::getProcessName(int processId)
+{
+    return UtilsLinux::getProcessName(processId);
+}
+
+QString UtilsLinuxDesktop::getProcessPath(int processId)
+{
+    return UtilsLinux::getProcessPath(processId);
+}
+
+QString UtilsLinuxDesktop::getAppNameTemporary(int windowId)
+{
+    return UtilsLinux::getAppNameTemporary(windowId);
+}
+
+QMap<int, QString> UtilsLinuxDesktop::listProcesses()
+{
+    return scanProcesses();
+}
+
+QPoint UtilsLinuxDesktop::cursorPos()
+{
+    return QCursor::pos();
+}
+
+void UtilsLinuxDesktop::sleepMs(int ms)
+{
+    QThread::msleep(ulong(ms));
+}
+
+QMap<int, QString> UtilsLinuxDesktop::scanProcesses(const QString &procRoot)
+{
+    static const QRegularExpression numeric(QStringLiteral("\\b\\d+\\b"));
+    QMap<int, QString> result;
+    const QDir dir(procRoot);
+    const QStringList entries = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QString &entry : entries) {
+        if (!entry.contains(numeric))
+            continue;
+        QFile comm(dir.filePath(entry) + QStringLiteral("/comm"));
+        if (!comm.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue; // the process has just ended
+        const QString name = QString::fromUtf8(comm.readAll()).trimmed();
+        if (name.startsWith(QLatin1String("kworker")) || name.startsWith(QLatin1String("gsd-"))
+            || name.startsWith(QLatin1String("xdg-")) || name.startsWith(QLatin1String("systemd")))
+            continue;
+        bool ok = false;
+        const int pid = entry.toInt(&ok);
+        if (ok)
+            result.insert(pid, name);
+    }
+    return result;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QPoint>
+#include <QString>
+
+// The desktop as the watcher sees it: the queries of UtilsLinux, the process
+// listing of /proc, the pointer and a blocking pause. The program uses
+// UtilsLinuxDesktop; tests script one of their own. Window and process ids
+// keep UtilsLinux's meaning (window 0 none, process -1 unknown, 0 none).
+class WatcherDesktop
+{
+public:
+    virtual ~WatcherDesktop() = default;
+
+    virtual int getWindowId() = 0;
+    virtual void getActiveWindowInfo(int &processId, QString &title, int &windowId) = 0;
+    virtual QString getWindowTitle(int windowId) = 0;
+    virtual QString getWindowClass(int windowId) = 0;
+    virtual int getWindowProcessId(int windowId) = 0;
+    virtual bool isWindowMinimized(int windowId) = 0;
+    virtual QList<int> windowIdList() = 0;
+    virtual QString getProcessName(int processId) = 0;
+    virtual QString getProcessPath(int processId) = 0;
+    virtual QString getAppNameTemporary(int windowId) = 0;
+    // Process id to short name of every process, ascending.
+    virtual QMap<int, QString> listProcesses() = 0;
+    virtual QPoint cursorPos() = 0;
+    // Blocks the calling thread, without running events.
+    virtual void sleepMs(int ms) = 0;
+};
+
+// The real desktop: UtilsLinux's in-process X11 queries and /proc.
+class UtilsLinuxDesktop : public WatcherDesktop
+{
+public:
+    int getWindowId() override;
+    void getActiveWindowInfo(int &processId, QString &title, int &windowId) override;
+    QString getWindowTitle(int windowId) override;
+    QString getWindowClass(int windowId) override;
+    int getWindowProcessId(int windowId) override;
+    bool isWindowMinimized(int windowId) override;
+    QList<int> windowIdList() override;
+    QString getProcessName(int processId) override;
+    QString getProcessPath(int processId) override;
+    QString getAppNameTemporary(int windowId) override;
+    QMap<int, QString> listProcesses() override;
+    QPoint cursorPos() override;
+    void sleepMs(int ms) override;
+
+    // The scan of a /proc-like folder: numeric entries with a readable comm,
+    // less kernel workers and the system's session helpers.
+    static QMap<int, QString> scanProcesses(const QString &procRoot = QStringLiteral("/proc/"));
+};

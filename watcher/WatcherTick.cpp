@@ -1,0 +1,734 @@
+// The watcher tick: the active window, idle state and the target window, then
+// the two passes over the window table with the session accounting, meetings
+// and videos, the window lifecycle and the browser duties.
+#include "watcher/AddonBridge.h"
+#include "watcher/MeetingDetection.h"
+#include "watcher/ProgramSignature.h"
+#include "watcher/Watcher.h"
+#include "watcher/WatcherDesktop.h"
+#include "watcher/WatcherInterfaces.h"
+#include "watcher/WindowClassification.h"
+
+#include "platform/base/ClockSource.h"
+#include "platform/base/UtilsFunctions.h"
+
+#include <QCoreApplication>
+#include <QUuid>
+
+namespace {
+
+QDateTime systemUtcNow()
+{
+    if (ClockSource *source = UtilsFunctions::instance()->clockSource())
+        return source->systemUtc();
+    return QDateTime::currentDateTimeUtc();
+}
+
+QDateTime systemLocalNow()
+{
+    if (ClockSource *source = UtilsFunctions::instance()->clockSource())
+        return source->systemLocal();
+    return QDateTime::currentDateTime();
+}
+
+const QString &sessionSeparator()
+{
+    static const QString separator = QStringLiteral("||");
+    return separator;
+}
+
+} // namespace
+
+void Watcher::checkWins()
+{
+    // 1. Guard against a tick re-entered through an event loop.
+    if (m_watcherRunning) {
+        qCWarning(lcWatcher) << "checkWins() already running";
+        return;
+    }
+    m_watcherRunning = true;
+    UtilsFunctions *clock = UtilsFunctions::instance();
+
+    // 2. New second.
+    const QDateTime now = clock->getCurrentDateTimeUtc();
+    const bool newSecond = now != m_lastTickTime;
+
+    // 3. Working time, once a minute.
+    if (m_lastTickTime.time().minute() != now.time().minute())
+        m_workingTime = m_settings->isParvenel() ? (m_cloud ? m_cloud->isWorkingTime() : true) : true;
+
+    // 4. Active window.
+    m_activeWindowInfo.windowID = m_desktop->getWindowId();
+    m_desktop->getActiveWindowInfo(m_activeWindowInfo.processID, m_activeWindowInfo.title, m_activeWindowInfo.windowID);
+    m_activeWindowChanged = false;
+
+    // 5. Window change. A name that could not be read is read again, but only
+    // while there is a process to read it from.
+    if (m_activeWindowInfo.windowID != m_lastActiveWindowID
+        || (m_activeWindowInfo.processName.isEmpty() && m_activeWindowInfo.processID > 0)) {
+        m_lastActiveWindowID = m_activeWindowInfo.windowID;
+        m_activeWindowChanged = true;
+        m_lastWindowChangeTime = now;
+    }
+
+    // 6. Title change.
+    m_activeTitleChanged = false;
+    const QString &activeTitle = m_activeWindowInfo.title;
+    if (activeTitle != m_lastActiveTitle && !activeTitle.isEmpty() && activeTitle != QLatin1String("Helper")) {
+        m_activeTitleChanged = true;
+        m_lastActiveTitle = activeTitle;
+    }
+    const bool changed = m_activeWindowChanged || m_activeTitleChanged;
+
+    // 7. Window class.
+    if (changed)
+        m_activeWindowInfo.windowClass = m_desktop->getWindowClass(m_activeWindowInfo.windowID);
+
+    // 8. Idle and userIsActive. Read once; the later steps use the same reading.
+    const int idleMs = clock->milliSecsIdle();
+    const int idle = idleMs / 1000;
+    m_lastIdleMs = idleMs;
+    if (m_idleSeconds > qMax(idle, 30)) {
+        qCInfo(lcWatcher).noquote() << "User is active. Was idle for" << UtilsFunctions::secsToHMS(m_idleSeconds);
+        if (!m_userIsActive) {
+            m_userIsActive = true;
+            emit userIsActiveChanged(true);
+        }
+    } else if (idle == 30 && newSecond) {
+        qCInfo(lcWatcher).noquote() << "User was idle for" << UtilsFunctions::secsToHMS(30);
+        if (m_userIsActive) {
+            m_userIsActive = false;
+            emit userIsActiveChanged(false);
+        }
+    }
+    m_idleSeconds = idle;
+
+    // 9. Process refresh.
+    if (m_activeWindowChanged || m_processRefreshRequested) {
+        getRunningProcesses(true);
+        m_processRefreshRequested = false;
+    }
+    if (m_processTableReplaced) {
+        m_processTableReplaced = false;
+        const QString &browserProcess = m_browserWindowInfo.processName;
+        if (!browserProcess.isEmpty()) {
+            bool running = false;
+            for (auto it = m_runningProcesses.cbegin(); it != m_runningProcesses.cend() && !running; ++it)
+                running = it->first == browserProcess;
+            if (!running) {
+                qCInfo(lcWatcher) << "Clearing browser window info." << browserProcess;
+                m_browserWindowInfo = m_blankWindowInfo;
+            }
+        }
+    }
+
+    // 10. The active window's data and the target.
+    if (changed)
+        refreshActiveWindow();
+
+    // 11. Whether the active window is tracked already.
+    const bool activeKnown = m_appWindows.contains(m_activeWindowInfo.windowID);
+
+    // 12.
+    if (m_workingTime != m_prevWorkingTime)
+        qCInfo(lcWatcher) << (m_workingTime ? "Working time has started." : "Working time has ended.");
+
+    // 13. First pass, over a snapshot of the keys: the browser duties may run
+    // an event loop, and a record may be gone when its turn comes.
+    Pass pass;
+    const QList<int> keys = m_appWindows.keys();
+    for (const int key : keys)
+        firstPassRecord(key, newSecond, now, pass);
+
+    // 14. Session passes.
+    sessionPasses(newSecond, pass);
+
+    // 15. New target window.
+    if (m_targetAccepted && !activeKnown && !m_appWindows.contains(m_activeWindowInfo.windowID)
+        && !m_targetWindowInfo.title.isEmpty())
+        enterNewTarget();
+
+    // 16. Second pass.
+    secondPass(pass);
+
+    // 17. Flags for the plan tick.
+    m_meetingTimedOut = pass.meetingTimedOut;
+    const bool systemIdle = m_idleSeconds >= qMax(pass.largestIdleLimit, 300);
+    if (systemIdle != m_systemIdle) {
+        m_systemIdle = systemIdle;
+        qCInfo(lcWatcher) << (systemIdle ? "System is idle" : "System is active");
+    }
+
+    // 18. Properties.
+    setAppsOpen(pass.openWindows);
+    setProtectSignOut(m_settings->protectSignOut());
+    lastBrowserWindowCheck();
+
+    // 19.
+    m_lastTickTime = now;
+    m_prevWorkingTime = m_workingTime;
+    if (m_cloud) {
+        const bool active = m_activeWindowInfo.title == m_settings->applicationDisplayName();
+        if (active != m_cloud->zelmoraActive())
+            m_cloud->setZelmoraActive(active);
+    }
+
+    // 20. Pointer: a move is input, made idle milliseconds ago.
+    const QPoint pos = m_desktop->cursorPos();
+    if (pos != m_lastCursorPos) {
+        m_lastCursorPos = pos;
+        m_lastInputTime = clock->getCurrentDateTimeLocal().addMSecs(-qint64(idleMs));
+    }
+    m_watcherRunning = false;
+
+    if (m_windowScanDeferred) {
+        m_windowScanDeferred = false;
+        QTimer::singleShot(0, this, &Watcher::getRunningProcessesWindows);
+    }
+}
+
+bool Watcher::acceptsTarget(const QString &title) const
+{
+    return !title.isEmpty() && !m_ignoredWindowTitles.contains(title)
+        && !title.contains(QLatin1String("Developer Tools - Zelmora"))
+        && !title.contains(QLatin1String("DevTools - chrome-extension"))
+        && !title.endsWith(QLatin1String("has been added to Chrome"));
+}
+
+void Watcher::refreshActiveWindow()
+{
+    WindowInfoData &a = m_activeWindowInfo;
+    a.processName = m_desktop->getProcessName(a.processID);
+    a.appName = m_desktop->getAppNameTemporary(a.windowID);
+    a.processType = WindowClassification::getProcessType(a.processName, a.appName, a.windowClass, a.title);
+    a.isLocation = WindowClassification::isLocation(a);
+    if (a.isLocation)
+        a.folderLocation = WindowClassification::getFolderLocation(a);
+
+    // Without an active process the title is only the last one seen: no target.
+    if (a.processID > 0 && acceptsTarget(a.title)) {
+        m_targetWindowInfo = a;
+        m_targetAccepted = true;
+        m_lastWindowChangeTime = UtilsFunctions::instance()->getCurrentDateTimeUtc();
+    } else {
+        m_targetAccepted = false;
+        // The previous target stays unless it has gone.
+        if (m_targetWindowInfo.windowID <= 0 || m_desktop->getWindowTitle(m_targetWindowInfo.windowID).isEmpty())
+            m_targetWindowInfo = m_blankWindowInfo;
+    }
+    QTimer::singleShot(500, this, &Watcher::getRunningProcessesWindows);
+}
+
+// ---- first pass ----
+
+void Watcher::firstPassRecord(int key, bool newSecond, const QDateTime &now, Pass &pass)
+{
+    auto found = m_appWindows.find(key);
+    if (found == m_appWindows.end())
+        return;
+    WindowInfoData &r = *found;
+    const bool isActive = r.windowID == m_activeWindowInfo.windowID;
+
+    // 1. Session start.
+    if (newSecond && !r.sessionStart.isValid())
+        r.sessionStart = now;
+
+    // 2. Alive.
+    const QString session = sessionKey(r);
+    if (r.visible || r.lastActive.secsTo(now) < r.idleLimit || isActive)
+        pass.alive.insert(session);
+
+    // 3. Working time.
+    if (m_workingTime != m_prevWorkingTime) {
+        if (m_workingTime) {
+            r.sessionStart = now;
+            r.focusedSeconds = r.visibleSeconds = r.trackedSeconds = r.meetingSeconds = r.keyboardSeconds = 0;
+            r.sessionID = QStringLiteral("");
+        } else {
+            m_activity->saveActivity(r, true, false, true, QStringLiteral("working time ended"));
+        }
+    }
+
+    // 4. Counting, once a second.
+    if (newSecond) {
+        const bool breakHidden = m_engine->planBreakHidden();
+        ++r.trackedSeconds;
+        const bool countedVisible = r.visible && m_idleSeconds < r.idleLimit && breakHidden;
+        if (countedVisible)
+            ++r.visibleSeconds;
+        bool counts = countedVisible;
+        if (isActive) {
+            r.lastActive = now.addSecs(-m_idleSeconds);
+            const bool typing = m_idleSeconds == 0 && m_stillSeconds > 0;
+            if (m_idleSeconds < r.idleLimit && breakHidden) {
+                ++r.focusedSeconds;
+                if (typing)
+                    ++r.keyboardSeconds;
+                counts = true;
+            } else if (typing) {
+                ++r.keyboardSeconds;
+                counts = true;
+            }
+        }
+        if (counts)
+            pass.counted.insert(session);
+    }
+
+    // 5. Program signature. Without a path there is nothing to read.
+    if (r.programSignature.isEmpty() && !r.processPath.isEmpty()) {
+        r.programSignature = ProgramSignature::getAppSignature(r.processPath);
+        qCInfo(lcWatcher) << "Program Signature:" << r.processName << r.programSignature;
+    }
+
+    // 6. Title.
+    r.title = m_desktop->getWindowTitle(r.windowID);
+    r.titleChanged = r.title != r.prevTitle;
+
+    // 7. Meetings and videos, target data, browser duties or protections.
+    if (newSecond)
+        detectMeetingAndVideo(r);
+    if (r.windowID == m_targetWindowInfo.windowID) {
+        m_targetWindowInfo.programSignature = r.programSignature;
+        if (r.processType == WindowInfoData::APPLICATION) {
+            r.folderLocation = r.isLocation ? WindowClassification::getFolderLocation(r) : QStringLiteral("");
+            m_targetWindowInfo.folderLocation = r.folderLocation;
+        }
+    }
+    if (r.processType == WindowInfoData::BROWSER)
+        browserDuties(key, newSecond);
+    else
+        applicationProtections(key);
+
+    // 8. End-of-pass copies; the record may have gone in an event loop of the duties.
+    found = m_appWindows.find(key);
+    if (found == m_appWindows.end())
+        return;
+    WindowInfoData &e = *found;
+    e.prevUrl = e.url;
+    e.prevWebsite = e.website;
+    e.prevTitle = e.title;
+    if (!e.appName.isEmpty())
+        e.prevAppName = e.appName;
+    if (e.windowID != 0)
+        e.prevWindowID = e.windowID;
+    if (!e.processName.isEmpty())
+        e.prevProcessName = e.processName;
+}
+
+void Watcher::detectMeetingAndVideo(WindowInfoData &r)
+{
+    const bool meeting = MeetingDetection::isMeeting(r);
+    if (meeting != r.inMeeting) {
+        qCInfo(lcWatcher) << (meeting ? "Meeting detected" : "Meeting ended") << r.appName;
+        m_activity->saveActivity(r, true, false, true, QStringLiteral("meeting status changed"));
+        r.inMeeting = meeting;
+        r.idleLimit = meeting ? MeetingDetection::MeetingIdleLimit : MeetingDetection::DefaultIdleLimit;
+    }
+    if (r.inMeeting && r.meetingSeconds < m_meetingSecondsCap)
+        ++r.meetingSeconds;
+
+    const bool video = MeetingDetection::isVideo(r);
+    if (video != r.watchingVideo) {
+        qCInfo(lcWatcher) << (video ? "Video detected" : "Video ended") << r.title << r.url;
+        r.watchingVideo = video;
+        r.idleLimit = video ? (m_settings->isParvenel() ? MeetingDetection::VideoIdleLimitEnterprise
+                                                        : MeetingDetection::VideoIdleLimit)
+                            : MeetingDetection::DefaultIdleLimit;
+    }
+}
+
+void Watcher::websiteChange(WindowInfoData &r)
+{
+    if (r.prevWebsite.isEmpty() || r.website == r.prevWebsite)
+        return;
+    qCInfo(lcWatcher).noquote() << "Website changed from" << r.prevWebsite << "to" << r.website
+                                << ". Purging old session.";
+    m_activity->saveActivity(r, true, true, true, QStringLiteral("website changed"));
+    r.sessionStart = UtilsFunctions::instance()->getCurrentDateTimeUtc();
+}
+
+void Watcher::browserDuties(int key, bool newSecond)
+{
+    WindowInfoData *r = &m_appWindows[key];
+    const bool secondary = m_settings->blockBrowsersSecondary();
+
+    // 1. The first window seen of each browser program is its main window.
+    if (secondary && !m_browserMainWindows.contains(r->processName))
+        m_browserMainWindows.insert(r->processName, r->windowID);
+
+    if (r->windowID == m_targetWindowInfo.windowID) {
+        // 2. The target browser window.
+        m_finder.getWebsite(*r, true);
+        websiteChange(*r);
+        addonCountdown(key, newSecond);
+        auto it = m_appWindows.find(key);
+        if (it == m_appWindows.end())
+            return;
+        r = &*it;
+        m_browserWindowInfo = *r;
+        if (m_lastIdleMs > 999 && !m_browserWindowInfo.waitingForUrl)
+            m_activity->saveCachedSite(m_browserWindowInfo, false);
+    } else {
+        // 3. A background browser window.
+        m_finder.getWebsite(*r, false);
+        websiteChange(*r);
+    }
+
+    // 4. Secondary windows.
+    if (!secondary)
+        return;
+    const int main = m_browserMainWindows.value(r->processName, 0);
+    if (r->windowID == main)
+        return;
+    if ((!r->title.contains(r->processName) && r->processName == QLatin1String("Google Chrome"))
+        || r->title.startsWith(QLatin1String("Sign in")))
+        return;
+    bool activated = false;
+    if (m_appWindows.contains(main)) {
+        WindowInfoData mainRecord = m_appWindows.value(main);
+        activated = m_engine->activateWindow(mainRecord);
+    }
+    // Activation may have run an event loop.
+    auto it = m_appWindows.find(key);
+    if (it == m_appWindows.end())
+        return;
+    r = &*it;
+    if (activated) {
+        qCInfo(lcWatcher) << "Block secondary browser window:" << r->title << "Main ID:" << main;
+        WindowInfoData target = *r;
+        const bool closed = m_engine->blockWebsite(target, WatcherEngine::WebsiteCloseWindow, QString());
+        it = m_appWindows.find(key);
+        if (it != m_appWindows.end())
+            *it = target;
+        if (closed)
+            m_notices->notify(m_notices->notifyBlock(), tr("Protection"), tr("Secondary browser window was blocked."),
+                              QStringLiteral("blocked.wav"), 5000, QString());
+    } else {
+        qCInfo(lcWatcher) << "Stored main window (ID" << main << ") is invalid/closed. Promoting current window (ID"
+                          << r->windowID << ") to primary.";
+        m_browserMainWindows.insert(r->processName, r->windowID);
+    }
+}
+
+void Watcher::addonCountdown(int key, bool newSecond)
+{
+    WindowInfoData *r = &m_appWindows[key];
+    const bool connected = m_addon && m_addon->connected();
+    if (!m_settings->blockBrowserIfNoAddon() || !r->addonBrowser || r->title.isEmpty() || connected) {
+        r->addonMissingSeconds = 0;
+        m_addonPageOpened.remove(r->windowID);
+        return;
+    }
+    if (newSecond) {
+        if (!r->title.startsWith(QLatin1String("New tab"), Qt::CaseInsensitive)) {
+            ++r->addonMissingSeconds;
+            qCInfo(lcWatcher) << "Addon failed for" << r->addonMissingSeconds << "seconds";
+        }
+        const int n = r->addonMissingSeconds;
+        const int left = 36 - n;
+        if (n == 3) {
+            // nothing
+        } else if (n < 6 || n > 35) {
+            m_processRefreshRequested = true;
+        } else if (left % 5 == 0) {
+            m_notices->notify(true, tr("Install Addon"),
+                              tr("Addon is not found. Browser will be blocked in %1 seconds.").arg(left),
+                              QStringLiteral("notify.wav"), 5000, QString());
+            // The page opens once per countdown, however long the count stands at 6.
+            if (n == 6 && !m_addonPageOpened.contains(r->windowID)) {
+                m_addonPageOpened.insert(r->windowID);
+                const QString page = WebAddressFinder::isFirefoxBrowser(r->processName, r->appName)
+                    ? m_settings->firefoxAddonPage()
+                    : m_settings->chromiumAddonPage();
+                const QString program = r->processPath;
+                if (!page.isEmpty())
+                    m_engine->openBrowser(program, page);
+            }
+            m_processRefreshRequested = true;
+        } else if (n >= 32) {
+            m_processRefreshRequested = true;
+        }
+    } else if (r->addonMissingSeconds >= 36) {
+        WindowInfoData target = *r;
+        m_engine->blockApp(target, WatcherEngine::AppClose, QString());
+        auto it = m_appWindows.find(key);
+        if (it != m_appWindows.end())
+            *it = target;
+        m_notices->notify(m_notices->notifyBlock(), tr("Protection"),
+                          tr("Browser was blocked because addon is not found. Please install our addon!"),
+                          QStringLiteral("blocked.wav"), 5000, QString());
+    }
+}
+
+void Watcher::applicationProtections(int key)
+{
+    WindowInfoData *r = &m_appWindows[key];
+    if (m_settings->protectUninstallers() && WindowClassification::isUninstaller(*r)) {
+        WindowInfoData target = *r;
+        m_engine->blockApp(target, WatcherEngine::AppKill, QString());
+        auto it = m_appWindows.find(key);
+        if (it == m_appWindows.end())
+            return;
+        *it = target;
+        r = &*it;
+    }
+    if (!WindowClassification::isTaskManagerApp(*r))
+        return;
+    const bool launch = m_startTime.secsTo(systemLocalNow()) <= 9;
+    const bool applies = (m_engine->planEnabled() && m_settings->blockTaskManager()) || (m_settings->protectProcess() && launch);
+    if (!applies)
+        return;
+    const QString reason = launch ? tr("blocked during launch!") : tr("blocked while any plan is enabled!");
+    const int processId = r->processID;
+    const QString processName = r->processName;
+    if (isSafeToKill(processId, processName)) {
+        m_engine->killProcessID(processId);
+        m_notices->notify(m_notices->notifyBlock(), tr("Protection"), QStringLiteral("%1 %2").arg(processName, reason),
+                          QStringLiteral("blocked.wav"), 5000, QString());
+    }
+    // The record leaves the table in the second pass either way; a window
+    // that is still there comes back with fresh data from the next scan.
+    auto it = m_appWindows.find(key);
+    if (it != m_appWindows.end())
+        clearWindowInfo(*it, false);
+}
+
+// ---- session passes ----
+
+void Watcher::sessionPasses(bool newSecond, Pass &pass)
+{
+    // 1. Session map: each key to the first record of the table that has it.
+    QHash<QString, int> sessionMap;
+    sessionMap.reserve(m_appWindows.size());
+    for (auto it = m_appWindows.cbegin(); it != m_appWindows.cend(); ++it) {
+        const QString k = sessionKey(*it);
+        if (!sessionMap.contains(k))
+            sessionMap.insert(k, it.key());
+    }
+
+    // 2. Local save every 30 seconds.
+    if (newSecond) {
+        ++m_localSaveSeconds;
+        if (m_localSaveSeconds > 29) {
+            m_localSaveSeconds = 0;
+            for (const QString &k : std::as_const(pass.counted)) {
+                const auto id = sessionMap.constFind(k);
+                if (id == sessionMap.cend())
+                    continue;
+                auto it = m_appWindows.find(*id);
+                if (it != m_appWindows.end())
+                    m_activity->saveActivity(*it, false, false, false, QStringLiteral("local save"));
+            }
+        }
+    }
+
+    // 3. Cloud save in the enterprise edition.
+    if (newSecond && m_settings->isParvenel() && m_workingTime && m_idleSeconds <= 30) {
+        const QDateTime systemNow = systemUtcNow();
+        QSet<QString> cloud;
+        for (auto it = m_appWindows.cbegin(); it != m_appWindows.cend(); ++it) {
+            const WindowInfoData &r = *it;
+            if (r.appName.isEmpty())
+                continue;
+            if (r.processType == WindowInfoData::BROWSER && r.website.isEmpty())
+                continue;
+            const bool due = r.sessionID.isEmpty() ? r.visibleSeconds > 59 : r.lastCloudSave.secsTo(systemNow) > 119;
+            if (due)
+                cloud.insert(sessionKey(r));
+        }
+        for (const QString &k : std::as_const(cloud)) {
+            const auto id = sessionMap.constFind(k);
+            if (id == sessionMap.cend())
+                continue;
+            auto it = m_appWindows.find(*id);
+            if (it == m_appWindows.end())
+                continue;
+            if (it->sessionID.isEmpty()) {
+                it->sessionID = QUuid::createUuid().toString(QUuid::WithoutBraces);
+                qCInfo(lcWatcher) << "First save for" << k << "using temp object-ID:" << it->sessionID;
+            }
+            m_activity->saveActivity(*it, false, false, true, QStringLiteral("cloud save"));
+            it = m_appWindows.find(*id);
+            if (it != m_appWindows.end())
+                it->lastCloudSave = systemUtcNow();
+        }
+    }
+
+    // 4. Sessions that are no longer alive end.
+    for (const QString &ended : std::as_const(m_aliveSessions)) {
+        if (pass.alive.contains(ended))
+            continue;
+        if (!ended.contains(sessionSeparator()) && pass.purged.contains(ended))
+            continue;
+        for (auto it = m_appWindows.begin(); it != m_appWindows.end(); ++it) {
+            WindowInfoData &r = *it;
+            const QString k = r.processType == WindowInfoData::BROWSER ? r.appName + sessionSeparator() + r.prevWebsite
+                                                                        : r.appName;
+            if (k != ended)
+                continue;
+            qCInfo(lcWatcher).noquote() << "Session ended for" << ended << ". Triggering purge.";
+            m_activity->saveActivity(r, true, false, true, QStringLiteral("session ended"));
+            if (r.processType == WindowInfoData::APPLICATION)
+                pass.purged.insert(r.appName);
+            break;
+        }
+    }
+    m_aliveSessions = pass.alive;
+}
+
+void Watcher::applyIdleTimeout(WindowInfoData &r, Pass &pass)
+{
+    if (r.visibleSeconds > r.idleLimit)
+        r.visibleSeconds -= r.idleLimit;
+    if (r.windowID == m_activeWindowInfo.windowID && r.focusedSeconds > r.idleLimit)
+        r.focusedSeconds -= r.idleLimit;
+    if (r.inMeeting && r.meetingSeconds > r.idleLimit) {
+        r.meetingSeconds -= r.idleLimit;
+        pass.meetingTimedOut = true;
+    }
+    m_activity->saveActivity(r, true, false, true, QStringLiteral("screen was locked or system idle"));
+}
+
+// ---- window lifecycle ----
+
+void Watcher::enterNewTarget()
+{
+    UtilsFunctions *clock = UtilsFunctions::instance();
+    WindowInfoData &t = m_targetWindowInfo;
+    bool inherited = false;
+    if (t.processType == WindowInfoData::APPLICATION) {
+        for (auto it = m_appWindows.cbegin(); it != m_appWindows.cend(); ++it) {
+            if (it->appName == t.appName && it->sessionStart.isValid()) {
+                qCInfo(lcWatcher).noquote() << "Found existing session for" << t.appName << ". Inheriting session data.";
+                t.sessionStart = it->sessionStart;
+                t.sessionID = it->sessionID;
+                inherited = true;
+                break;
+            }
+        }
+    }
+    if (!inherited) {
+        t.sessionStart = clock->getCurrentDateTimeUtc();
+        t.sessionID = QStringLiteral("");
+    }
+    t.focusedSeconds = t.visibleSeconds = t.trackedSeconds = t.meetingSeconds = t.keyboardSeconds = 0;
+    t.lastActive = clock->getCurrentDateTimeUtc();
+    t.url = QStringLiteral("");
+    t.isLocation = WindowClassification::isLocation(t);
+
+    if (t.processType == WindowInfoData::BROWSER) {
+        if (!t.title.isEmpty() && t.title != QLatin1String("Mozilla Firefox")) {
+            // Lets a new browser window settle on its first page title.
+            m_desktop->sleepMs(500);
+            m_finder.getWebsite(m_targetWindowInfo, true);
+            m_browserWindowInfo = m_targetWindowInfo;
+        }
+        if (!WebAddressFinder::pipTitles().contains(m_targetWindowInfo.title)) {
+            for (auto it = m_appWindows.begin(); it != m_appWindows.end(); ++it) {
+                if (it->processName != m_targetWindowInfo.processName)
+                    continue;
+                qCInfo(lcWatcher) << "Clear original browser window URL and get website again";
+                it->url = QStringLiteral("");
+                m_finder.getWebsite(*it, false);
+            }
+        }
+    }
+    qCDebug(lcWatcher) << "New active app window" << m_targetWindowInfo.windowID << m_targetWindowInfo.processName
+                       << m_targetWindowInfo.title;
+    m_appWindows.insert(m_targetWindowInfo.windowID, m_targetWindowInfo);
+}
+
+void Watcher::handOverTime(WindowInfoData &r, const QString &reason)
+{
+    const QString key = sessionKey(r);
+    for (auto it = m_appWindows.begin(); it != m_appWindows.end(); ++it) {
+        if (it.key() == r.windowID || it->processName.isEmpty() || sessionKey(*it) != key)
+            continue;
+        it->focusedSeconds += r.focusedSeconds;
+        it->visibleSeconds += r.visibleSeconds;
+        it->meetingSeconds += r.meetingSeconds;
+        it->keyboardSeconds += r.keyboardSeconds;
+        return;
+    }
+    // No surviving window of the session: its time is saved before the
+    // record goes, shown or minimised.
+    m_activity->saveActivity(r, true, true, true, reason);
+}
+
+void Watcher::secondPass(Pass &pass)
+{
+    const QString ownProcess = m_settings->applicationDisplayName() + QStringLiteral(".exe");
+    for (auto it = m_appWindows.begin(); it != m_appWindows.end(); ++it) {
+        WindowInfoData &r = *it;
+        const bool browser = r.processType == WindowInfoData::BROWSER;
+
+        // 1. Shown or not.
+        bool shown;
+        if (!r.processName.isEmpty() && !r.title.isEmpty()) {
+            r.minimized = m_desktop->isWindowMinimized(r.windowID);
+            shown = !r.minimized;
+        } else {
+            r.minimized = false;
+            shown = !r.title.isEmpty();
+        }
+
+        // 2. Program gone.
+        if (r.processName.isEmpty()) {
+            handOverTime(r, QStringLiteral("app window closed"));
+            if (browser) {
+                m_shownBrowserWindows.remove(r.windowID);
+                m_browserWindowInfo = m_blankWindowInfo;
+                m_browserMainWindows.clear();
+            }
+            qCDebug(lcWatcher) << "Remove window - not exists" << r.processName << r.title;
+            m_addonPageOpened.remove(it.key());
+            m_appWindows.erase(it);
+            return;
+        }
+
+        if (shown) {
+            // 3. Shown, or restored.
+            if (browser) {
+                m_shownBrowserWindows.insert(r.windowID, r.processID);
+                m_browserWindowSeen = true;
+            }
+            if (!r.visible)
+                r.visible = true;
+        } else if (r.visible) {
+            if (!r.minimized) {
+                // 4.1 The window disappeared. Only the target's own record
+                // takes the target with it.
+                if (r.windowID == m_targetWindowInfo.windowID)
+                    m_targetWindowInfo = m_blankWindowInfo;
+                handOverTime(r, QStringLiteral("app window closed"));
+                if (browser) {
+                    m_browserWindowInfo = m_blankWindowInfo;
+                    m_shownBrowserWindows.remove(r.windowID);
+                }
+                m_addonPageOpened.remove(it.key());
+                m_appWindows.erase(it);
+                return;
+            }
+            // 4.2 Minimised.
+            r.visible = false;
+        }
+
+        // 6. Idle limit and time-out.
+        pass.largestIdleLimit = qMax(pass.largestIdleLimit, r.idleLimit);
+        if (m_idleSeconds >= r.idleLimit)
+            applyIdleTimeout(r, pass);
+
+        // 7. Open application windows.
+        if (r.processName != ownProcess)
+            ++pass.openWindows;
+    }
+}
+
+void Watcher::lastBrowserWindowCheck()
+{
+    if (m_shownBrowserWindows.isEmpty() && m_browserWindowSeen) {
+        m_browserWindowInfo = m_blankWindowInfo;
+        m_browserMainWindows.clear();
+        m_browserWindowSeen = false;
+    }
+}
