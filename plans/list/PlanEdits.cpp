@@ -65,11 +65,8 @@ void PlanEdits::editPlan(int index, int page, int subpage)
 
 void PlanEdits::createPlan(Plan *plan, int page, int subpage)
 {
-    const int limit = m_list->settings()->maxNumPlans();
-    if (limit > 0 && m_list->planCount() >= limit) {
-        m_list->raiseError(tr("You have reached your maximum number of plans!"), QString());
+    if (!m_list->canAddPlan())
         return;
-    }
     openPlan(plan, page, subpage, true);
     recordEvent(QStringLiteral("Create new plan"), plan);
 }

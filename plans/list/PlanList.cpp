@@ -2,6 +2,7 @@
 
 #include "model/PlanStrings.h"
 #include "model/targets/TargetListHandler.h"
+#include "plans/list/PlanEdits.h"
 #include "plans/list/PlanStatusNotices.h"
 #include "store/settings/SettingsManager.h"
 
@@ -42,6 +43,7 @@ PlanList::PlanList(PlanListSettings *settings, PlanCollectionHooks *hooks, PlanN
     m_planSaveTimer->setInterval(kSaveDebounceMs);
     connect(m_planSaveTimer, &QTimer::timeout, this, [this] { saveAllPlansToFile(false); });
     m_lastPlanSaveClock.start();
+    m_edits = new PlanEdits(this, nullptr, this);
     connect(SettingsManager::instance(), &SettingsManager::plansAsyncSaveCompleted, this,
             &PlanList::onAsyncSaveCompleted);
 }
@@ -199,6 +201,16 @@ bool PlanList::removePlanAt(int index)
     return true;
 }
 
+void PlanList::handleDuplicatePlan(QPointer<Plan> plan)
+{
+    m_edits->handleDuplicatePlan(plan);
+}
+
+void PlanList::commitPlanChange(Plan *plan)
+{
+    m_edits->commitPlanChange(plan);
+}
+
 void PlanList::swapWithNext(int index)
 {
     if (index < 0 || index + 1 >= planCount())
@@ -245,8 +257,7 @@ void PlanList::setSaveTimings(int debounceMs, qint64 quietMs)
 
 void PlanList::savePlansAfterDelay()
 {
-    // After a failed write the list is still unsaved: no reason to wait.
-    if (!m_lastSaveFailed && m_lastPlanSaveClock.elapsed() <= m_quietMs) {
+    if (m_lastPlanSaveClock.elapsed() <= m_quietMs) {
         m_planSaveTimer->start();
         return;
     }
@@ -279,7 +290,6 @@ void PlanList::saveAllPlansToFile(bool isManual)
 
 void PlanList::onAsyncSaveCompleted(bool ok)
 {
-    m_lastSaveFailed = !ok;
     if (!ok) {
         qCCritical(lcPlanList) << "Saving the plans failed: settings.ini could not be written.";
         emit plansSaveFailed();

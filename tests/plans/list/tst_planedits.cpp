@@ -1,5 +1,6 @@
 #include "PlanTestKit.h"
 
+#include "plans/collection/PlanTemplates.h"
 #include "plans/list/PlanEdits.h"
 #include "support/TestClock.h"
 
@@ -320,6 +321,31 @@ private slots:
         m_settings.maxPlans = 0;
         m_edits->createPlan(nullptr, 3, 0);
         QCOMPARE(m_wizard.opened, QStringList{QStringLiteral("-/3/0/1")});
+    }
+
+    // The collection's parts see the list through PlanListAccess: a template
+    // carrying a listed plan's uuid and name arrives as a renamed copy, and a
+    // plan taken out through the interface is deleted later.
+    void theCollectionWorksThroughTheListAccess()
+    {
+        Plan *work = add(QStringLiteral("Work"));
+        const QString workUuid = work->uuid();
+        PlanTemplates templates(m_list, nullptr, m_list);
+        templates.setPlanTemplates({new PlanTemplate(QStringLiteral("Work"), QString(), work->planData(true), &templates)});
+        QSignalSpy listChanged(m_list, &PlanList::plansListChanged);
+        templates.importTemplate(0);
+        QCOMPARE(namesOf(*m_list), (QStringList{QStringLiteral("Work"), QStringLiteral("Work (copy)")}));
+        QVERIFY(m_list->getPlan(1)->uuid() != workUuid);
+        QCOMPARE(m_list->planIndexById(workUuid), 0);
+        QCOMPARE(listChanged.size(), 1);
+        QVERIFY(m_events->planEvents.contains(QStringLiteral("create|Work (copy)|")));
+
+        PlanListAccess *access = m_list;
+        QCOMPARE(access->planParent(), static_cast<QObject *>(m_list));
+        QPointer<Plan> copy = access->getPlan(1);
+        access->removePlan(1);
+        QCOMPARE(access->planCount(), 1);
+        QTRY_VERIFY(copy.isNull());
     }
 };
 

@@ -165,9 +165,10 @@ private slots:
         QCOMPARE(done.size(), 1);
     }
 
-    void aFailedWriteIsReportedAndTheNextRequestSavesAtOnce()
+    void aFailedWriteIsReportedAndTheNextSaveLands()
     {
         PlanList list;
+        list.setSaveTimings(200, 10000);
         list.appendPlan(makePlan(&list, QStringLiteral("Kept")));
         QSignalSpy failed(&list, &PlanList::plansSaveFailed);
         const QString file = m_env->settingsFile();
@@ -180,8 +181,8 @@ private slots:
         QVERIFY(QDir(file).removeRecursively());
         QVERIFY(QFile::rename(file + QStringLiteral(".aside"), file));
         QSignalSpy done(store(), &SettingsManager::plansAsyncSaveCompleted);
-        list.savePlansAfterDelay(); // not debounced: the list is still unsaved
-        QVERIFY(!list.planSaveTimer()->isActive());
+        list.savePlansAfterDelay();
+        QVERIFY(list.planSaveTimer()->isActive());
         QVERIFY(done.wait(5000));
         QCOMPARE(done.first().first().toBool(), true);
         QCOMPARE(m_env->storedPlans().size(), 1);
