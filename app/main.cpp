@@ -90,11 +90,6 @@ int main(int argc, char *argv[])
     static MemorySettingsAccess settings;
     ControllerTranslations translations(settings);
 
-    UtilsFunctions *clock = UtilsFunctions::instance(false);
-    std::fprintf(stdout, "Zelmora %s\nPlan day: %s\n", qPrintable(QCoreApplication::applicationVersion()),
-                 qPrintable(clock->getTodayWithOffset().toString(Qt::ISODate)));
-    std::fflush(stdout);
-
     // The plan list, its edits, the command handler and the quit, until the
     // main controller owns them.
     PlanList plans;
@@ -118,6 +113,12 @@ int main(int argc, char *argv[])
         quit.requestShutdownApp(QStringLiteral("Received ") + QLatin1String(name), true);
     });
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // Printed once a termination signal would end the run in order.
+    UtilsFunctions *clock = UtilsFunctions::instance(false);
+    std::fprintf(stdout, "Zelmora %s\nPlan day: %s\n", qPrintable(QCoreApplication::applicationVersion()),
+                 qPrintable(clock->getTodayWithOffset().toString(Qt::ISODate)));
+    std::fflush(stdout);
 
     qCInfo(lcMain) << "Initialization complete, entering main event loop";
     const int code = QApplication::exec();
