@@ -1,0 +1,173 @@
+#pragma once
+
+// The real program as the command-line tests drive it: one run of
+// build/bin/Zelmora with its output collected, the plans a settings file
+// holds, and the folder and environment a run needs.
+#include "model/Plan.h"
+#include "model/PlanStrings.h"
+#include "support/TestDataDir.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/ipc.h>
+#include <sys/sem.h>
+#include <sys/shm.h>
+
+inline QString zelmoraBinary()
+{
+    return qEnvironmentVariable("ZELMORA_BIN_DIR") + QStringLiteral("/Zelmora");
+}
+
+class Run
+{
+public:
+    Run(const QStringList &args, const QProcessEnvironment &env)
+    {
+        m_process.setProcessEnvironment(env);
+        m_process.start(zelmoraBinary(), args);
+    }
+    ~Run()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    bool waitForOutput(const QByteArray &text, int timeoutMs = 15000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        collect();
+        while (!m_out.contains(text) && timer.elapsed() < timeoutMs && m_process.state() != QProcess::NotRunning) {
+            m_process.waitForReadyRead(50);
+            collect();
+        }
+        collect();
+        return m_out.contains(text);
+    }
+    bool finish(int timeoutMs = 20000)
+    {
+        const bool done = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+        collect();
+        return done;
+    }
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    void signal(int number) { ::kill(pid_t(m_process.processId()), number); }
+    int exitCode() const { return m_process.exitCode(); }
+    QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
+    QByteArray out() const { return m_out; }
+    QByteArray err()
+    {
+        collect();
+        return m_err;
+    }
+
+private:
+    void collect()
+    {
+        m_out += m_process.readAllStandardOutput();
+        m_err += m_process.readAllStandardError();
+    }
+    QProcess m_process;
+    QByteArray m_out;
+    QByteArray m_err;
+};
+
+// "name=status" of every plan the file holds, in stored order.
+inline QStringList storedPlanNames(const QString &settingsFile)
+{
+    QSettings settings(settingsFile, QSettings::IniFormat);
+    QObject owner;
+    bool imported = false;
+    QStringList names;
+    const QList<QVariant> items = QVariant(settings.value(QStringLiteral("Focus plan/Plans")).toStringList()).toList();
+    for (const QPointer<Plan> &plan : PlanStrings::parsePlansFromStringList(items, &owner, false, imported))
+        names << plan->name() + QLatin1Char('=') + Plan::planStatusToString(plan->planStatus());
+    return names;
+}
+
+// A data folder, a private runtime folder and temporary folder, and a
+// stand-in systemctl that records its arguments and what settings.ini held
+// when it ran. The environment starts from this process's own.
+struct ProgramFolder
+{
+    ProgramFolder(const QString &name) : data(name)
+    {
+        tmp = shared.filePath(QStringLiteral("tmp"));
+        QDir().mkpath(tmp);
+        const QString runtime = data.filePath(QStringLiteral("runtime"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        settingsDir = data.dataHome() + QStringLiteral("/Zelmora");
+        settingsFile = settingsDir + QStringLiteral("/settings.ini");
+        QDir().mkpath(settingsDir);
+
+        const QString stubs = data.filePath(QStringLiteral("stubs"));
+        QDir().mkpath(stubs);
+        serviceLog = data.filePath(QStringLiteral("systemctl.log"));
+        QFile stub(stubs + QStringLiteral("/systemctl"));
+        if (stub.open(QIODevice::WriteOnly)) {
+            stub.write(QStringLiteral("#!/bin/sh\necho \"$@\" >> '%1'\ncp '%2' '%1.settings'\n").arg(serviceLog, settingsFile).toUtf8());
+            stub.close();
+            stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), tmp);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("PATH"), stubs + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+        env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    }
+    ~ProgramFolder() { removeInstanceMemory(); }
+
+    bool isValid() const { return data.isValid() && shared.isValid(); }
+
+    // The plans, written by the plan types, as the only stored settings.
+    bool writePlans(const QList<Plan *> &plans) const
+    {
+        QSettings settings(settingsFile, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Common/DisplayWatcherInfo"), false);
+        settings.setValue(QStringLiteral("Focus plan/Plans"), PlanStrings::parsePlansToStringList(plans));
+        settings.setValue(QStringLiteral("Migration/ShortUrlMatch"), true);
+        settings.sync();
+        return settings.status() == QSettings::NoError;
+    }
+
+    QByteArray serviceCalls() const
+    {
+        QFile log(serviceLog);
+        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    }
+
+    // The single-instance guard's shared memory outlives a killed program.
+    void removeInstanceMemory() const
+    {
+        const QDir dir(tmp);
+        for (const QString &name : dir.entryList({QStringLiteral("qipc_*")}, QDir::Files | QDir::Hidden)) {
+            const key_t key = ftok(QFile::encodeName(dir.filePath(name)).constData(), 'Q');
+            if (key == -1)
+                continue;
+            const int block = shmget(key, 0, 0);
+            if (block != -1)
+                shmctl(block, IPC_RMID, nullptr);
+            const int semaphore = semget(key, 0, 0);
+            if (semaphore != -1)
+                semctl(semaphore, 0, IPC_RMID);
+        }
+    }
+
+    TestDataDir data;
+    QTemporaryDir shared;
+    QString tmp;
+    QString settingsDir;
+    QString settingsFile;
+    QString serviceLog;
+    QProcessEnvironment env;
+};
