@@ -39,18 +39,9 @@ public:
             m_process.waitForFinished(5000);
         }
     }
-    bool waitForOutput(const QByteArray &text, int timeoutMs = 15000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        collect();
-        while (!m_out.contains(text) && timer.elapsed() < timeoutMs && m_process.state() != QProcess::NotRunning) {
-            m_process.waitForReadyRead(50);
-            collect();
-        }
-        collect();
-        return m_out.contains(text);
-    }
+    bool waitForOutput(const QByteArray &text, int timeoutMs = 15000) { return waitFor(m_out, text, timeoutMs); }
+    // The log goes to standard error.
+    bool waitForLog(const QByteArray &text, int timeoutMs = 15000) { return waitFor(m_err, text, timeoutMs); }
     bool finish(int timeoutMs = 20000)
     {
         const bool done = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
@@ -69,6 +60,18 @@ public:
     }
 
 private:
+    bool waitFor(const QByteArray &stream, const QByteArray &text, int timeoutMs)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        collect();
+        while (!stream.contains(text) && timer.elapsed() < timeoutMs && m_process.state() != QProcess::NotRunning) {
+            m_process.waitForReadyRead(50);
+            collect();
+        }
+        collect();
+        return stream.contains(text);
+    }
     void collect()
     {
         m_out += m_process.readAllStandardOutput();
