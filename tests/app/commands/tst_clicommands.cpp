@@ -31,6 +31,25 @@ QJsonObject command(const QString &cmd, const QString &plan = QString(), const Q
     return object;
 }
 
+// Both ends of one local connection, the primary's end as the peer.
+struct SocketPair
+{
+    bool connect()
+    {
+        const QString name = QStringLiteral("zelmora-cli-test-%1").arg(QCoreApplication::applicationPid());
+        if (!server.listen(name))
+            return false;
+        client.connectToServer(name);
+        if (!client.waitForConnected(2000) || !server.waitForNewConnection(2000))
+            return false;
+        peer = server.nextPendingConnection();
+        return peer != nullptr;
+    }
+    QLocalServer server;
+    QLocalSocket client;
+    QLocalSocket *peer = nullptr;
+};
+
 Plan *protect(Plan *plan, PlanProtectionHandler *protection, protectionType::Type type, const QString &password = QString())
 {
     protection->setType(type);
@@ -289,14 +308,10 @@ private slots:
     // given with the command appears in no log line.
     void instanceChannelAnswersAndKeepsThePasswordOutOfTheLog()
     {
-        QLocalServer server;
-        const QString name = QStringLiteral("zelmora-cli-test-%1").arg(QCoreApplication::applicationPid());
-        QVERIFY(server.listen(name));
-        QLocalSocket client;
-        client.connectToServer(name);
-        QVERIFY(client.waitForConnected(2000));
-        QVERIFY(server.waitForNewConnection(2000));
-        QLocalSocket *peer = server.nextPendingConnection();
+        SocketPair pair;
+        QVERIFY(pair.connect());
+        QLocalSocket &client = pair.client;
+        QLocalSocket *peer = pair.peer;
 
         const QByteArray secret = "Very-Secret-77";
         plan(QStringLiteral("Secret"))->protectionActive()->setPassword(QString::fromLatin1(secret));
@@ -321,14 +336,10 @@ private slots:
 
     void aPlainSecondStartIsNoCommand()
     {
-        QLocalServer server;
-        const QString name = QStringLiteral("zelmora-cli-plain-%1").arg(QCoreApplication::applicationPid());
-        QVERIFY(server.listen(name));
-        QLocalSocket client;
-        client.connectToServer(name);
-        QVERIFY(client.waitForConnected(2000));
-        QVERIFY(server.waitForNewConnection(2000));
-        QLocalSocket *peer = server.nextPendingConnection();
+        SocketPair pair;
+        QVERIFY(pair.connect());
+        QLocalSocket &client = pair.client;
+        QLocalSocket *peer = pair.peer;
         QSignalSpy detected(m_cli, &CliCommandHandler::secondaryInstanceDetected);
         QVERIFY(!m_cli->handleInstanceMessage("/usr/bin/Zelmora --minimized", peer));
         QCOMPARE(detected.size(), 1);
