@@ -1,22 +1,24 @@
 // The process entry: log and crash handler first, then one primary instance
-// per user. Until the main controller and the screens exist, the primary
-// reports its version and the plan day and keeps running until it is told
-// to quit.
-#include "app/ControllerTranslations.h"
-#include "app/commands/CliCommandHandler.h"
-#include "app/commands/QuitHandler.h"
+// per user, which creates the main controller, loads the root window and
+// runs the event loop until it is told to quit.
 #include "app/LogFile.h"
-#include "app/SettingsAccess.h"
+#include "app/PixmapProvider.h"
+#include "app/QmlSetup.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/StartupSteps.h"
-#include "plans/list/PlanEdits.h"
-#include "plans/list/PlanList.h"
-#include "platform/base/UtilsFunctions.h"
+#include "app/WindowControllerMain.h"
+#include "app/commands/CliCommandHandler.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocalSocket>
 #include <QLoggingCategory>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
 #include <QThread>
 #include <QTimer>
 
@@ -24,16 +26,8 @@
 #include <cstdio>
 
 namespace {
-// What the quit can reach until the main controller owns it.
-class MainQuitEnvironment : public QuitEnvironment
-{
-public:
-    QDateTime startTime() const override { return m_startTime; }
-    void closeTopLevelWindows() override { QApplication::closeAllWindows(); }
-
-private:
-    QDateTime m_startTime = QDateTime::currentDateTimeUtc();
-};
+// Set once the main controller exists; the termination quit goes through it then.
+QPointer<WindowControllerMain> g_main;
 } // namespace
 
 int main(int argc, char *argv[])
@@ -78,6 +72,17 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // Logout, shutdown and Ctrl+C end the run in order, as a forced quit. Until
+    // the main controller exists a signal just ends the event loop.
+    installTerminationQuit([](int signalNumber) {
+        const char *name = signalNumber == SIGTERM ? "SIGTERM" : "SIGINT";
+        qCInfo(lcMain) << "Forced quit requested by signal" << name;
+        if (g_main)
+            g_main->requestShutdownApp(QStringLiteral("Received ") + QLatin1String(name), true);
+        else
+            QCoreApplication::exit(0);
+    });
+
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELMORA_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("Parvenel Ltd"));
     QCoreApplication::setOrganizationDomain(QStringLiteral(ZELMORA_ORGANIZATION_DOMAIN));
@@ -85,40 +90,58 @@ int main(int argc, char *argv[])
     qSetMessagePattern(QStringLiteral("%{time process} %{appname} [%{threadid}] [%{type}] %{message} (%{file}:%{line})"));
     StartupSteps::logStartBanner();
 
-    // Stand-ins until the main controller exists: the settings live in memory
-    // for the run, and the start language is applied before anything is shown.
-    static MemorySettingsAccess settings;
-    ControllerTranslations translations(settings);
+    StartupSteps::registerFonts();
 
-    // The plan list, its edits, the command handler and the quit, until the
-    // main controller owns them.
-    PlanList plans;
-    PlanEdits edits(&plans);
-    CliCommandHandler commands(&plans, &edits);
-    MainQuitEnvironment quitEnvironment;
-    QuitHandler quit(&plans, &quitEnvironment);
-    plans.loadPlans();
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/QML/"));
+    engine.addImageProvider(QStringLiteral("pixmap"), new PixmapProvider());
 
-    QObject::connect(&guard, &SingleInstanceGuard::receivedMessage, &commands, &CliCommandHandler::handleInstanceMessage,
-                     Qt::DirectConnection);
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &quit, &QuitHandler::onAboutToQuit);
-    QTimer::singleShot(0, &app, [cliLaunch, command, &commands]() {
-        if (cliLaunch && !command.isEmpty())
-            StartupSteps::printOwnCliReply(commands.handleCliCommand(command));
-    });
-    // Logout, shutdown and Ctrl+C end the run in order, as a forced quit.
-    installTerminationQuit([&quit](int signalNumber) {
-        const char *name = signalNumber == SIGTERM ? "SIGTERM" : "SIGINT";
-        qCInfo(lcMain) << "Forced quit requested by signal" << name;
-        quit.requestShutdownApp(QStringLiteral("Received ") + QLatin1String(name), true);
-    });
+    QmlSetup::registerTypes();
+    WindowControllerMain *main = WindowControllerMain::instance();
+    g_main = main;
+    QmlSetup::publishContextObjects(engine, main);
+
+    QObject::connect(&guard, &SingleInstanceGuard::receivedMessage, main->cliCommands(),
+                     &CliCommandHandler::handleInstanceMessage, Qt::DirectConnection);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, main, &WindowControllerMain::onAboutToQuit);
+
+    qCDebug(lcMain) << "loading qml +";
+    engine.load(QUrl(QStringLiteral("qrc:/QML/Forms/main.qml")));
+    qCDebug(lcMain) << "loading qml -";
+
+    if (engine.rootObjects().isEmpty()) {
+        qCCritical(lcMain) << "QML root objects list is empty. Application cannot start.";
+        return -1;
+    }
+    QObject *root = engine.rootObjects().first();
+    auto *window = qobject_cast<QQuickWindow *>(root);
+    if (!window) {
+        qCWarning(lcMain) << "Root object is not a window, searching for 'appWindow' by name...";
+        window = root->findChild<QQuickWindow *>(QStringLiteral("appWindow"));
+    }
+    if (!window) {
+        qCCritical(lcMain) << "Main QML window object could not be found! Application may not function correctly.";
+    } else {
+        qCInfo(lcMain) << "Main window successfully found!";
+        main->setMainWindow(window);
+        engine.rootContext()->setContextProperty(QStringLiteral("appWindow"), window);
+        if (cliLaunch || main->shouldStartMinimized()) {
+            qCInfo(lcMain).noquote() << (cliLaunch ? "CLI launch" : "'startMinimized' setting is true")
+                                     << "— hiding main window on startup to prevent flicker.";
+            window->hide();
+        } else {
+            qCInfo(lcMain) << "'startMinimized' setting is false. Window will be shown by QML logic.";
+        }
+    }
+
+    emit main->getControllerTrayIcon()->appReady();
+    QTimer::singleShot(0, main, [main] { emit main->applicationReady(); });
+    if (cliLaunch && !command.isEmpty()) {
+        QObject::connect(main, &WindowControllerMain::applicationReady, main,
+                         [main, command] { StartupSteps::printOwnCliReply(main->handleCliCommand(command)); },
+                         Qt::DirectConnection);
+    }
     QApplication::setQuitOnLastWindowClosed(false);
-
-    // Printed once a termination signal would end the run in order.
-    UtilsFunctions *clock = UtilsFunctions::instance(false);
-    std::fprintf(stdout, "Zelmora %s\nPlan day: %s\n", qPrintable(QCoreApplication::applicationVersion()),
-                 qPrintable(clock->getTodayWithOffset().toString(Qt::ISODate)));
-    std::fflush(stdout);
 
     qCInfo(lcMain) << "Initialization complete, entering main event loop";
     const int code = QApplication::exec();

@@ -6,7 +6,8 @@
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
 #include "support/TestWindow.h"
-#include "support/XvfbSession.h"
+#include "support/X11TestDisplay.h"
+#include "watcher/MeetingDetection.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -44,16 +45,10 @@ class TestWatcherDisplay : public QObject
     Q_OBJECT
 
 private:
-    Display *m_display = nullptr;
+    X11TestDisplay m_x11;
     std::shared_ptr<TestClock> m_clock;
 
-    void setTitle(int windowId, const QByteArray &title)
-    {
-        XChangeProperty(m_display, Window(windowId), XInternAtom(m_display, "_NET_WM_NAME", False),
-                        XInternAtom(m_display, "UTF8_STRING", False), 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char *>(title.constData()), int(title.size()));
-        XSync(m_display, False);
-    }
+    void setTitle(int windowId, const QByteArray &title) { m_x11.setTitle(windowId, title); }
     bool activate(int windowId)
     {
         UtilsLinux::activateWindow(windowId);
@@ -63,18 +58,9 @@ private:
 private slots:
     void initTestCase()
     {
-        m_display = XOpenDisplay(g_session->display().toLocal8Bit().constData());
-        QVERIFY(m_display);
-        UtilsLinux::setBackend(std::make_shared<X11Desktop>());
-        qputenv("XDG_SESSION_TYPE", "x11");
-        qunsetenv("WAYLAND_DISPLAY");
+        QVERIFY(m_x11.open(*g_session));
     }
-    void cleanupTestCase()
-    {
-        UtilsLinux::setBackend(nullptr);
-        if (m_display)
-            XCloseDisplay(m_display);
-    }
+    void cleanupTestCase() { m_x11.close(); }
     void init() { m_clock = TestClock::install(); }
     void cleanup()
     {
@@ -153,7 +139,8 @@ private slots:
         QVERIFY(watcher.m_activeTitleChanged);
         QCOMPARE(watcher.m_appWindows.value(betaId).title, QStringLiteral("Beta page two"));
 
-        // Minimised and restored.
+        // Minimised and restored, after more than the idle limit without use.
+        m_clock->advance(MeetingDetection::DefaultIdleLimit);
         UtilsLinux::minimizeWindow(alphaId);
         QVERIFY(QTest::qWaitFor([&] { return UtilsLinux::isWindowMinimized(alphaId); }, 3000));
         m_clock->advance(1);
@@ -196,16 +183,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    XvfbSession session;
-    if (!session.start()) {
-        std::fprintf(stderr, "cannot start Xvfb: %s\n", qPrintable(session.errorString()));
-        return 1;
-    }
-    session.exportToEnvironment();
-    g_session = &session;
-    QGuiApplication app(argc, argv);
-    TestWatcherDisplay test;
-    return QTest::qExec(&test, argc, argv);
+    return execOnXvfb<TestWatcherDisplay>(argc, argv, g_session);
 }
 
 #include "tst_watcherdisplay.moc"

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <csignal>
 #include <sys/ipc.h>
@@ -81,6 +82,26 @@ private:
     QByteArray m_out;
     QByteArray m_err;
 };
+
+// Waits until a primary runs and answers a terminal's --list with a table
+// that names the plan: its plans are loaded then. The primary's log line
+// comes first, so that no terminal command becomes the primary itself.
+inline bool waitUntilListed(Run &primary, const QProcessEnvironment &env, const QByteArray &planName,
+                            int timeoutMs = 20000)
+{
+    if (!primary.waitForLog("entering main event loop", timeoutMs))
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs && primary.isRunning()) {
+        Run list({QStringLiteral("--list")}, env);
+        list.finish();
+        if (list.exitCode() == 0 && list.out().contains(planName))
+            return true;
+        QThread::msleep(200);
+    }
+    return false;
+}
 
 // "name=status" of every plan the file holds, in stored order.
 inline QStringList storedPlanNames(const QString &settingsFile)

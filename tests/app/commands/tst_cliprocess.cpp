@@ -51,7 +51,7 @@ private slots:
     void commandsAgainstTheRunningPrimary()
     {
         Run primary({}, m_folder->env);
-        QVERIFY2(primary.waitForOutput("Plan day: "), primary.err().right(2000).constData());
+        QVERIFY2(waitUntilListed(primary, m_folder->env, "Guarded"), primary.err().right(2000).constData());
 
         {
             std::unique_ptr<Run> list(cli({QStringLiteral("--list")}));

@@ -5,7 +5,7 @@
 #include "platform/desktop/X11Desktop.h"
 #include "support/TestDataDir.h"
 #include "support/TestWindow.h"
-#include "support/XvfbSession.h"
+#include "support/X11TestDisplay.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -68,16 +68,11 @@ class TestDesktopParity : public QObject
     Q_OBJECT
 
 private:
+    X11TestDisplay m_x11;
     Display *m_display = nullptr;
 
-    Atom atom(const char *name) { return XInternAtom(m_display, name, False); }
-
-    void setTitleBytes(int windowId, const QByteArray &bytes)
-    {
-        XChangeProperty(m_display, Window(windowId), atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char *>(bytes.constData()), int(bytes.size()));
-        XSync(m_display, False);
-    }
+    Atom atom(const char *name) { return m_x11.atom(name); }
+    void setTitleBytes(int windowId, const QByteArray &bytes) { m_x11.setTitle(windowId, bytes); }
 
     bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 3000)
     {
@@ -119,18 +114,13 @@ private:
 private slots:
     void initTestCase()
     {
-        m_display = XOpenDisplay(g_session->display().toLocal8Bit().constData());
-        QVERIFY(m_display);
-        UtilsLinux::setBackend(std::make_shared<X11Desktop>());
-        qputenv("XDG_SESSION_TYPE", "x11");
-        qunsetenv("WAYLAND_DISPLAY");
+        QVERIFY(m_x11.open(*g_session));
+        m_display = m_x11.display();
     }
 
     void cleanupTestCase()
     {
-        UtilsLinux::setBackend(nullptr);
-        if (m_display)
-            XCloseDisplay(m_display);
+        m_x11.close();
     }
 
     void queriesMatchTools_data()
@@ -438,16 +428,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    XvfbSession session;
-    if (!session.start()) {
-        std::fprintf(stderr, "cannot start Xvfb: %s\n", qPrintable(session.errorString()));
-        return 1;
-    }
-    session.exportToEnvironment();
-    g_session = &session;
-    QGuiApplication app(argc, argv);
-    TestDesktopParity test;
-    return QTest::qExec(&test, argc, argv);
+    return execOnXvfb<TestDesktopParity>(argc, argv, g_session);
 }
 
 #include "tst_desktopparity.moc"

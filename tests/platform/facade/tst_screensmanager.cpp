@@ -2,7 +2,7 @@
 // RandR monitors, which Qt sees as screens.
 #include "platform/facade/Platform.h"
 #include "platform/facade/ScreensManager.h"
-#include "support/XvfbSession.h"
+#include "support/XvfbTestMain.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -113,16 +113,7 @@ int main(int argc, char **argv)
     options.height = 600;
     options.monitors = 2;
     options.windowManager = false;
-    XvfbSession session(options);
-    if (!session.start()) {
-        std::fprintf(stderr, "cannot start Xvfb: %s\n", qPrintable(session.errorString()));
-        return 1;
-    }
-    session.exportToEnvironment();
-    g_session = &session;
-    QGuiApplication app(argc, argv);
-    TestScreensManager test;
-    return QTest::qExec(&test, argc, argv);
+    return execOnXvfb<TestScreensManager>(argc, argv, g_session, options);
 }
 
 #include "tst_screensmanager.moc"

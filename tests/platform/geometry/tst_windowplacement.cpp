@@ -2,7 +2,7 @@
 // into two RandR monitors, with openbox managing it.
 #include "platform/facade/ScreensManager.h"
 #include "platform/geometry/WindowGeometry.h"
-#include "support/XvfbSession.h"
+#include "support/XvfbTestMain.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -99,17 +99,8 @@ int main(int argc, char **argv)
     options.width = 1600;
     options.height = 600;
     options.monitors = 2;
-    XvfbSession session(options);
-    if (!session.start()) {
-        std::fprintf(stderr, "cannot start Xvfb: %s\n", qPrintable(session.errorString()));
-        return 1;
-    }
-    session.exportToEnvironment();
     qputenv("QT_QUICK_BACKEND", "software");
-    g_session = &session;
-    QGuiApplication app(argc, argv);
-    TestWindowPlacement test;
-    return QTest::qExec(&test, argc, argv);
+    return execOnXvfb<TestWindowPlacement>(argc, argv, g_session, options);
 }
 
 #include "tst_windowplacement.moc"
