@@ -3,6 +3,7 @@
 // orderly quit on SIGTERM that leaves the plans in settings.ini.
 #include "ProgramRun.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -28,6 +29,10 @@ private slots:
         auto *weekly = new Plan(&owner);
         weekly->setName(QStringLiteral("Deep Work"));
         weekly->schedule()->setStyle(scheduleStyle::Weekly);
+        // Round the clock, so the running plan tick keeps it Active once started.
+        weekly->schedule()->setNonStopPreset();
+        weekly->rule()->setType(RuleTypeEnum::JustBlock);
+        weekly->setIdleTimeout(false);
         weekly->updatePlanStatus(PlanStatusEnum::Disabled);
         auto *quick = new Plan(&owner);
         quick->setName(QStringLiteral("Quick Focus"));
@@ -71,10 +76,12 @@ private slots:
             int exitCode;
             const char *out;
             const char *err;
+            // Where the text depends on the running countdown: a pattern for the last line.
+            const char *errPattern = nullptr;
         } steps[] = {
             {{"--start", "Quick Focus", "--time", "5"}, 0, "Plan 'Quick Focus' started\n", ""},
             {{"--start", "quick focus"}, 0, "Plan 'Quick Focus' is already active\n", ""},
-            {{"--restart", "Quick Focus", "--time", "3"}, 2, "", "Error: Time must be greater than current time remaining (5:00).\n"},
+            {{"--restart", "Quick Focus", "--time", "3"}, 2, "", "", "Error: Time must be greater than current time remaining \\((5:00|4:[0-5]\\d)\\)\\.\n$"},
             {{"--start", "Deep Work", "--time", "5"}, 2, "", "Error: --time is only supported for Quick Timer plans (plan 'Deep Work' is Weekly).\n"},
             {{"--start", "Nowhere"}, 1, "", "Error: Plan not found: Nowhere\n"},
             {{"--start", "Guarded"}, 0, "Plan 'Guarded' started\n", ""},
@@ -92,6 +99,9 @@ private slots:
             QVERIFY2(run->exitCode() == step.exitCode, what + " exit " + QByteArray::number(run->exitCode()));
             QVERIFY2(run->out() == step.out, what + ": " + run->out());
             QVERIFY2(run->err().endsWith(step.err), what + ": " + run->err());
+            if (step.errPattern)
+                QVERIFY2(QString::fromUtf8(run->err()).contains(QRegularExpression(QString::fromLatin1(step.errPattern))),
+                         what + ": " + run->err());
         }
         // The primary's log never carries the password.
         QVERIFY(!primary.err().contains("open-sesame"));
