@@ -428,6 +428,10 @@ void WindowControllerMain::connectSignals()
     connect(m_plans, &PlanList::plansListChanged, this, &WindowControllerMain::plansListChanged);
     connect(m_plans, &PlanList::planDataUpdated, this, &WindowControllerMain::planDataUpdated);
     connect(m_plans, &PlanList::showError, this, &WindowControllerMain::showError);
+    connect(m_plans->notices(), &PlanStatusNotices::hideQuickScheduleWindowForPlan, this,
+            &WindowControllerMain::hideQuickScheduleWindowForPlan);
+    connect(m_plans->notices(), &PlanStatusNotices::showStartQuickScheduleWindow, this,
+            &WindowControllerMain::showStartQuickScheduleWindow);
     connect(m_cliCommands, &CliCommandHandler::secondaryInstanceDetected, this, &WindowControllerMain::secondaryInstanceDetected);
 
     // Group 2: the tray icon.

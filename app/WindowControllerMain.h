@@ -7,7 +7,9 @@
 #include "app/MainControllerLinks.h"
 #include "app/placeholders/ControllerParseServer.h"
 #include "app/placeholders/ControllerShell.h"
+#include "plans/list/PlanEdits.h"
 #include "plans/list/PlanList.h"
+#include "plans/list/PlanStatusNotices.h"
 #include "engine/PlanEngine.h"
 #include "model/PlanEventRecorder.h"
 #include "plans/collection/FolderSync.h"
@@ -201,10 +203,39 @@ public:
     QList<TargetListHandler *> predefinedAppsHandlers() const { return m_predefinedApps; }
     QList<TargetListHandler *> predefinedSitesHandlers() const { return m_predefinedSites; }
 
-    // The plan list (its own class owns the debounced save).
+    // The plan list, its edits and lookups as QML and the other controllers call them.
     void loadPlans() { m_plans->loadPlans(); }
-    void savePlansAfterDelay() { m_plans->savePlansAfterDelay(); }
-    void saveAllPlansToFile(bool isManual) { m_plans->saveAllPlansToFile(isManual); }
+    void clearPlans() { m_plans->clearPlans(); }
+    Q_INVOKABLE void savePlansAfterDelay() { m_plans->savePlansAfterDelay(); }
+    Q_INVOKABLE void saveAllPlansToFile(bool isManual = false) { m_plans->saveAllPlansToFile(isManual); }
+    Q_INVOKABLE int planCount() const { return m_plans->planCount(); }
+    Q_INVOKABLE Plan *getPlan(int index) const { return m_plans->getPlan(index); }
+    Q_INVOKABLE int planIndexById(const QString &planId) const { return m_plans->planIndexById(planId); }
+    Plan *findPlanByName(const QString &nameOrUuid) const { return m_plans->findPlanByName(nameOrUuid); }
+    Q_INVOKABLE bool isPlanNameTaken(const QString &name, const QString &excludeUuid = QString()) const
+    {
+        return m_plans->isPlanNameTaken(name, excludeUuid);
+    }
+    Q_INVOKABLE bool isPlanEnabled() const { return m_plans->isPlanEnabled(); }
+    Q_INVOKABLE bool canAddPlan() { return m_plans->canAddPlan(); }
+    Q_INVOKABLE QString listStoppedPlans() const { return m_plans->listStoppedPlans(); }
+    Q_INVOKABLE void openPlan(Plan *plan = nullptr, int page = 0, int subpage = 0, bool creating = false)
+    {
+        m_plans->edits()->openPlan(plan, page, subpage, creating);
+    }
+    Q_INVOKABLE void editPlan(int index, int page = 0, int subpage = 0) { m_plans->edits()->editPlan(index, page, subpage); }
+    Q_INVOKABLE void createPlan(Plan *plan = nullptr, int page = 0, int subpage = 0)
+    {
+        m_plans->edits()->createPlan(plan, page, subpage);
+    }
+    Q_INVOKABLE void duplicatePlan(int index) { m_plans->edits()->duplicatePlan(index); }
+    void handleDuplicatePlan(QPointer<Plan> plan) { m_plans->handleDuplicatePlan(plan); }
+    Q_INVOKABLE void movePlan(int index, bool isUp) { m_plans->edits()->movePlan(index, isUp); }
+    Q_INVOKABLE void planMoved() { m_plans->edits()->planMoved(); }
+    Q_INVOKABLE void deletePlan(int index, bool deleteFromServer = true) { m_plans->edits()->deletePlan(index, deleteFromServer); }
+    Q_INVOKABLE void deleteAllPlans() { m_plans->edits()->deleteAllPlans(); }
+    Q_INVOKABLE void deleteSelectedPlans(const QVariantList &indices) { m_plans->edits()->deleteSelectedPlans(indices); }
+    Q_INVOKABLE bool submitToLibrary(int index) { return m_plans->edits()->submitToLibrary(index); }
     void commitPlanChange(Plan *plan);
     // The command line's handler and its two stop operations.
     QJsonObject handleCliCommand(const QJsonObject &command);
@@ -276,6 +307,8 @@ signals:
     void predefinedSitesHandlersChanged();
     void plansListChanged();
     void planDataUpdated(int index);
+    void hideQuickScheduleWindowForPlan(int planIndex);
+    void showStartQuickScheduleWindow(int planIndex, const QString &planName);
 
 private:
     void initializeSettings();

@@ -36,6 +36,10 @@ class TestEndToEnd : public QObject
                                            {QStringLiteral("-id"), QString::number(windowId), QStringLiteral("WM_STATE")});
         return state.contains(QLatin1String("Iconic"));
     }
+    quint64 activeWindow() const
+    {
+        return runOnDisplay(*m_session, QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed().toULongLong();
+    }
     void bringToFront(quint64 windowId) const
     {
         runOnDisplay(*m_session, QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(windowId)});
@@ -91,6 +95,11 @@ private slots:
         options.windowClass = kBlockedClass;
         options.instance = QStringLiteral("zelmorablocked");
         QVERIFY(blocked.start(*m_session, options));
+        // Another application holds the front while the plan starts.
+        TestWindow other;
+        TestWindow::Options otherOptions;
+        otherOptions.title = QStringLiteral("Other test window");
+        QVERIFY(other.start(*m_session, otherOptions));
 
         Run primary({}, m_env);
         QVERIFY2(waitUntilListed(primary, m_env, "Quick Block"), primary.err().right(3000).constData());
@@ -103,6 +112,8 @@ private slots:
         QCOMPARE(lines.at(2), QStringLiteral("Deep Work").leftJustified(40) + QStringLiteral(" Disabled   ") + m_uuids.at(0));
         QCOMPARE(lines.at(3), QStringLiteral("Quick Block").leftJustified(40) + QStringLiteral(" Disabled   ") + m_uuids.at(1));
 
+        bringToFront(other.windowId());
+        QVERIFY(QTest::qWaitFor([&] { return activeWindow() == other.windowId(); }, 3000));
         std::unique_ptr<Run> run = cli({QStringLiteral("--start"), QStringLiteral("Quick Block"), QStringLiteral("--time"), QStringLiteral("10")});
         QCOMPARE(run->exitCode(), 0);
         QCOMPARE(run->out(), QByteArray("Plan 'Quick Block' started\n"));
