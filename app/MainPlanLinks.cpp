@@ -1,6 +1,7 @@
 #include "app/MainPlanLinks.h"
 
 #include "app/WindowControllerMain.h"
+#include "model/targets/TargetListHandler.h"
 #include "store/controller/ControllerSettings.h"
 
 #include <QGuiApplication>
@@ -44,6 +45,16 @@ bool MainPlanLinks::onboardingVisible() const
 QString MainPlanLinks::hostName() const
 {
     return m_main.hostName().isEmpty() ? PlanListSettings::hostName() : m_main.hostName();
+}
+
+void MainPlanLinks::upgradePredefinedGroupMatchTypes()
+{
+    for (TargetListHandler *group : m_main.predefinedSitesHandlers())
+        TargetListHandler::upgradeDefaultMatchTypes(group);
+    for (TargetListHandler *group : m_main.predefinedAppsHandlers())
+        TargetListHandler::upgradeDefaultMatchTypes(group);
+    emit m_main.predefinedSitesHandlersChanged();
+    emit m_main.predefinedAppsHandlersChanged();
 }
 
 QString MainPlanLinks::appDisplayName() const

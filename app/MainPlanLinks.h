@@ -6,9 +6,9 @@
 class WindowControllerMain;
 
 // The main controller as the plan list and the quit see it: edition, limits,
-// account and onboarding for the list; names, start time, timers, tray,
-// settings and windows for the teardown.
-class MainPlanLinks : public PlanListSettings, public QuitEnvironment
+// account, onboarding and the predefined groups for the list; names, start
+// time, timers, settings and windows for the teardown.
+class MainPlanLinks : public PlanListSettings, public PlanCollectionHooks, public QuitEnvironment
 {
 public:
     explicit MainPlanLinks(WindowControllerMain &main) : m_main(main) {}
@@ -24,6 +24,7 @@ public:
     bool onboardingCompleted() const override;
     bool onboardingVisible() const override;
     QString hostName() const override;
+    void upgradePredefinedGroupMatchTypes() override;
 
     // The quit's.
     QString appDisplayName() const override;

@@ -27,6 +27,7 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSettings>
+#include <QSoundEffect>
 #include <QTimer>
 #include <QtQml>
 
@@ -36,6 +37,9 @@ Q_LOGGING_CATEGORY(lcWindowControllerMain, "Zelmora.WindowControllers.Main")
 
 #ifndef ZELMORA_SUPPORT_ADDRESS
 #define ZELMORA_SUPPORT_ADDRESS "support@zelmora.com"
+#endif
+#ifndef ZELMORA_LINK_SITE
+#define ZELMORA_LINK_SITE "https://zelmora.com"
 #endif
 #ifndef ZELMORA_ENTERPRISE_SUPPORT_ADDRESS
 #define ZELMORA_ENTERPRISE_SUPPORT_ADDRESS "support@parvenel.com"
@@ -75,13 +79,19 @@ void WindowControllerMain::registerQml()
 WindowControllerMain::WindowControllerMain(QObject *parent)
     : QObject(parent)
     , m_planLinks(std::make_unique<MainPlanLinks>(*this))
-    , m_plans(new PlanList(m_planLinks.get(), nullptr, nullptr, this))
+    , m_plans(new PlanList(m_planLinks.get(), m_planLinks.get(), nullptr, this))
     , m_cliCommands(new CliCommandHandler(m_plans, m_plans->edits(), this))
     , m_quit(new QuitHandler(m_plans, m_planLinks.get(), this))
+    , m_dialogTrayIcon(this)
     , m_watcher(new Watcher(this))
     , m_planEngine(new PlanEngine(*m_watcher, this))
-    , m_dialogTrayIcon(this)
+    , m_predefinedGroups(new PredefinedGroups(this))
 {
+    // The groups' own change signals are the main controller's.
+    connect(m_predefinedGroups, &PredefinedGroups::predefinedAppsHandlersChanged, this,
+            &WindowControllerMain::predefinedAppsHandlersChanged);
+    connect(m_predefinedGroups, &PredefinedGroups::predefinedSitesHandlersChanged, this,
+            &WindowControllerMain::predefinedSitesHandlersChanged);
     m_deviceId = generateEmergencyRequestId();
     setObjectName(QStringLiteral("windowControllerMain"));
     setCurrentWindow(QStringLiteral("Loading"));
@@ -194,9 +204,9 @@ void WindowControllerMain::initializeSettings()
     if (store()->load(SettingsManager::STATISTIC_FIRST_USAGE).isNull())
         store()->save(SettingsManager::STATISTIC_FIRST_USAGE, m_utilsFunctions->getTodayWithOffset());
 
-    setPredefinedAppsHandlers(PlanStrings::parsePredefinedGroupsFromStringList(
+    setPredefinedAppsHandlers(SettingsManager::parsePredefinedGroupsFromStringList(
         store()->load(SettingsManager::PREDEFINED_APPS_HANDLERS).toList(), this));
-    setPredefinedSitesHandlers(PlanStrings::parsePredefinedGroupsFromStringList(
+    setPredefinedSitesHandlers(SettingsManager::parsePredefinedGroupsFromStringList(
         store()->load(SettingsManager::PREDEFINED_SITES_HANDLERS).toList(), this));
 
     m_instanceSignalServer = new QLocalServer(this);
@@ -349,6 +359,11 @@ void WindowControllerMain::linkWatcherAndEngine()
     m_planEngine->setEvents(m_controllerLinks.get());
     m_planEngine->setDuties(m_controllerLinks.get());
     m_planEngine->setAddonBridge(m_addonBridge.get());
+
+    // What the watcher's tick finds shows in the controller's own properties.
+    connect(m_watcher, &Watcher::appsOpenChanged, this, &WindowControllerMain::setAppsOpen);
+    connect(m_watcher, &Watcher::protectSignOutChanged, this, &WindowControllerMain::setProtectSignOut);
+    connect(m_watcher, &Watcher::userIsActiveChanged, this, &WindowControllerMain::userIsActiveChanged);
 }
 
 void WindowControllerMain::startLoginStrategy()
@@ -528,12 +543,8 @@ void WindowControllerMain::connectSignals()
         m_controllerStatistic->saveHistory();
         m_controllerStatistic->saveExclusions();
     });
-    connect(this, &WindowControllerMain::predefinedAppsHandlersChanged, this, [this] {
-        store()->save(SettingsManager::PREDEFINED_APPS_HANDLERS, PlanStrings::parsePredefinedGroupsToStringList(m_predefinedApps));
-    });
-    connect(this, &WindowControllerMain::predefinedSitesHandlersChanged, this, [this] {
-        store()->save(SettingsManager::PREDEFINED_SITES_HANDLERS, PlanStrings::parsePredefinedGroupsToStringList(m_predefinedSites));
-    });
+    connect(this, &WindowControllerMain::predefinedAppsHandlersChanged, m_predefinedGroups, &PredefinedGroups::saveAppsHandlers);
+    connect(this, &WindowControllerMain::predefinedSitesHandlersChanged, m_predefinedGroups, &PredefinedGroups::saveSitesHandlers);
     connect(this, &WindowControllerMain::folderDeviceSyncDirectionChanged, this,
             [this] { m_syncSettings->setValue(QStringLiteral("Direction"), int(m_folderDeviceSyncDirection)); });
 
@@ -653,12 +664,12 @@ void WindowControllerMain::loadEmergencyCodes()
 
 void WindowControllerMain::setPredefinedAppsHandlers(const QList<TargetListHandler *> &handlers)
 {
-    m_predefinedApps = handlers;
+    m_predefinedGroups->setPredefinedAppsHandlers(handlers);
 }
 
 void WindowControllerMain::setPredefinedSitesHandlers(const QList<TargetListHandler *> &handlers)
 {
-    m_predefinedSites = handlers;
+    m_predefinedGroups->setPredefinedSitesHandlers(handlers);
 }
 
 void WindowControllerMain::commitPlanChange(Plan *plan)
@@ -710,6 +721,54 @@ void WindowControllerMain::setPlansActiveCount(int value)
     }
 }
 
+QString WindowControllerMain::linkHomepage() const
+{
+    return QStringLiteral(ZELMORA_LINK_SITE "");
+}
+
+QString WindowControllerMain::linkContact() const
+{
+    return QStringLiteral(ZELMORA_LINK_SITE "/contact");
+}
+
+QString WindowControllerMain::linkDocs() const
+{
+    return QStringLiteral(ZELMORA_LINK_SITE "/docs");
+}
+
+QString WindowControllerMain::linkTos() const
+{
+    return QStringLiteral(ZELMORA_LINK_SITE "/terms");
+}
+
+QString WindowControllerMain::linkPrivacy() const
+{
+    return QStringLiteral(ZELMORA_LINK_SITE "/privacy");
+}
+
+QString WindowControllerMain::linkRegister() const
+{
+    return QStringLiteral(ZELMORA_LINK_SITE "/register");
+}
+
+QString WindowControllerMain::linkResetPw() const
+{
+    return QStringLiteral(ZELMORA_LINK_SITE "/reset-password");
+}
+
+QString WindowControllerMain::linkAccessibilityAccess() const
+{
+    return QStringLiteral(ZELMORA_LINK_SITE "/docs/accessibility");
+}
+
+void WindowControllerMain::setShowAnonymousConsent(bool show)
+{
+    if (show != m_showAnonymousConsent) {
+        m_showAnonymousConsent = show;
+        emit showAnonymousConsentChanged();
+    }
+}
+
 void WindowControllerMain::setProtectSignOut(bool value)
 {
     if (value != m_protectSignOut) {
@@ -730,8 +789,13 @@ void WindowControllerMain::showWarning(const QString &message)
 
 void WindowControllerMain::playSound(const QString &soundclip)
 {
-    // The sound files arrive with the notifications.
-    qCDebug(lcWindowControllerMain) << "playSound" << soundclip;
+    // One effect for the process: a new sound replaces one still playing.
+    static QSoundEffect *effect = nullptr;
+    if (!effect)
+        effect = new QSoundEffect();
+    effect->setSource(QUrl(QStringLiteral("qrc:/resources/sounds/") + soundclip));
+    effect->setVolume(1.0);
+    effect->play();
 }
 
 quintptr WindowControllerMain::getTargetWindowIDNative() const

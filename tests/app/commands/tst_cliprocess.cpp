@@ -1,7 +1,7 @@
 // The real program driven from the command line: a primary on a settings
 // folder with plans, secondaries that list, start and stop them, and the
 // orderly quit on SIGTERM that leaves the plans in settings.ini.
-#include "ProgramRun.h"
+#include "CliProgram.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -104,6 +104,7 @@ private slots:
                          what + ": " + run->err());
         }
         // The primary's log never carries the password.
+        primary.poll();
         QVERIFY(!primary.err().contains("open-sesame"));
 
         // Start one so the quit finds a running plan: SIGTERM quits all the same.

@@ -2,7 +2,7 @@
 // folder with plans, the real Zelmora as primary, a terminal that lists,
 // starts and stops plans, a real window of a blocked class minimised within
 // two seconds of coming to the front, and the orderly quit on SIGTERM.
-#include "ProgramRun.h"
+#include "CliProgram.h"
 #include "support/TestWindow.h"
 #include "support/XvfbSession.h"
 
@@ -140,6 +140,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !iconic(blocked.windowId()); }, 3000));
         QTest::qWait(2500);
         QVERIFY(!iconic(blocked.windowId()));
+        primary.poll();
         QVERIFY(!primary.err().contains(kPassword.toUtf8()));
 
         primary.signal(SIGTERM);

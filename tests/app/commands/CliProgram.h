@@ -1,8 +1,9 @@
 #pragma once
 
-// The real program as the command-line tests drive it: one run of
-// build/bin/Zelmora with its output collected, the plans a settings file
-// holds, and the folder and environment a run needs.
+// The real program as the command-line tests drive it: the start-up tests'
+// run of build/bin/Zelmora, a wait for a primary with its plans loaded, the
+// plans a settings file holds, and the folder and environment a run needs.
+#include "../ProgramRun.h"
 #include "model/Plan.h"
 #include "model/PlanStrings.h"
 #include "support/TestDataDir.h"
@@ -20,68 +21,7 @@
 #include <sys/sem.h>
 #include <sys/shm.h>
 
-inline QString zelmoraBinary()
-{
-    return qEnvironmentVariable("ZELMORA_BIN_DIR") + QStringLiteral("/Zelmora");
-}
-
-class Run
-{
-public:
-    Run(const QStringList &args, const QProcessEnvironment &env)
-    {
-        m_process.setProcessEnvironment(env);
-        m_process.start(zelmoraBinary(), args);
-    }
-    ~Run()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-    bool waitForOutput(const QByteArray &text, int timeoutMs = 15000) { return waitFor(m_out, text, timeoutMs); }
-    // The log goes to standard error.
-    bool waitForLog(const QByteArray &text, int timeoutMs = 15000) { return waitFor(m_err, text, timeoutMs); }
-    bool finish(int timeoutMs = 20000)
-    {
-        const bool done = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
-        collect();
-        return done;
-    }
-    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
-    void signal(int number) { ::kill(pid_t(m_process.processId()), number); }
-    int exitCode() const { return m_process.exitCode(); }
-    QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
-    QByteArray out() const { return m_out; }
-    QByteArray err()
-    {
-        collect();
-        return m_err;
-    }
-
-private:
-    bool waitFor(const QByteArray &stream, const QByteArray &text, int timeoutMs)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        collect();
-        while (!stream.contains(text) && timer.elapsed() < timeoutMs && m_process.state() != QProcess::NotRunning) {
-            m_process.waitForReadyRead(50);
-            collect();
-        }
-        collect();
-        return stream.contains(text);
-    }
-    void collect()
-    {
-        m_out += m_process.readAllStandardOutput();
-        m_err += m_process.readAllStandardError();
-    }
-    QProcess m_process;
-    QByteArray m_out;
-    QByteArray m_err;
-};
+using ProgramRun::Run;
 
 // Waits until a primary runs and answers a terminal's --list with a table
 // that names the plan: its plans are loaded then. The primary's log line
@@ -89,11 +29,11 @@ private:
 inline bool waitUntilListed(Run &primary, const QProcessEnvironment &env, const QByteArray &planName,
                             int timeoutMs = 20000)
 {
-    if (!primary.waitForLog("entering main event loop", timeoutMs))
+    if (!primary.waitForPrimary())
         return false;
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < timeoutMs && primary.isRunning()) {
+    while (timer.elapsed() < timeoutMs) {
         Run list({QStringLiteral("--list")}, env);
         list.finish();
         if (list.exitCode() == 0 && list.out().contains(planName))
