@@ -48,9 +48,7 @@ class TestQuit : public QObject
 private slots:
     void initTestCase()
     {
-        m_env = new PlanStoreEnv;
-        m_env->writeStoredPlans({});
-        SettingsManager::instance()->load(SettingsManager::PLANS);
+        m_env = PlanStoreEnv::createEmpty();
         QCOMPARE(QuitHandler::serviceStopArguments(),
                  (QStringList{"--user", "--no-block", "stop", "zelmora.service"}));
     }

@@ -23,6 +23,14 @@ struct PlanStoreEnv
         qputenv("TMPDIR", QFile::encodeName(tmp));
         QDir().mkpath(settingsDir());
     }
+    // A fresh folder whose store holds no plans, already read by the store.
+    static PlanStoreEnv *createEmpty()
+    {
+        auto *env = new PlanStoreEnv;
+        env->writeStoredPlans({});
+        SettingsManager::instance()->load(SettingsManager::PLANS);
+        return env;
+    }
     QString settingsDir() const { return data.dataHome() + QStringLiteral("/Zelmora"); }
     QString settingsFile() const { return settingsDir() + QStringLiteral("/settings.ini"); }
     QStringList storedPlans() const

@@ -46,9 +46,7 @@ class TestPlanEdits : public QObject
 private slots:
     void initTestCase()
     {
-        m_env = new PlanStoreEnv;
-        m_env->writeStoredPlans({});
-        SettingsManager::instance()->load(SettingsManager::PLANS);
+        m_env = PlanStoreEnv::createEmpty();
     }
     void cleanupTestCase() { delete m_env; }
     void init()

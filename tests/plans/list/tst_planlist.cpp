@@ -36,9 +36,7 @@ class TestPlanList : public QObject
 private slots:
     void initTestCase()
     {
-        m_env = new PlanStoreEnv;
-        m_env->writeStoredPlans({});
-        store()->load(SettingsManager::PLANS);
+        m_env = PlanStoreEnv::createEmpty();
     }
     void cleanupTestCase() { delete m_env; }
     void init() { TestClock::install(); }
