@@ -6,6 +6,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -187,5 +189,19 @@ void StartupSteps::printOwnCliReply(const QJsonObject &reply)
         printTo(stdout, reply.value(QStringLiteral("message")).toString());
     } else {
         printTo(stderr, QStringLiteral("Error: ") + reply.value(QStringLiteral("error")).toString());
+    }
+}
+
+void StartupSteps::registerFonts()
+{
+    for (const QString &folder : {QStringLiteral(":/resources/fonts/SegoeUI/"), QStringLiteral(":/resources/fonts/SourceSansPro/")}) {
+        const QStringList files = QDir(folder).entryList({QStringLiteral("*.ttf")}, QDir::Files);
+        for (const QString &file : files) {
+            const int id = QFontDatabase::addApplicationFont(folder + file);
+            if (id < 0)
+                qCWarning(lcMain) << "Failed to load font:" << file;
+            else
+                qCDebug(lcMain) << "Register font file:" << file << "with family:" << QFontDatabase::applicationFontFamilies(id);
+        }
     }
 }

@@ -14,6 +14,8 @@ QString configXmlPath();
 void setOpenGLModuleType();
 // The start banner and the environment lines of the log.
 void logStartBanner();
+// The TrueType files of the two font folders of the resources.
+void registerFonts();
 
 // The command-line options, in their order, plus the help option.
 void addOptions(QCommandLineParser &parser);

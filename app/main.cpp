@@ -1,13 +1,12 @@
 // The process entry: log and crash handler first, then one primary instance
-// per user. Until the main controller and the screens exist, the primary
-// reports its version and the plan day and keeps running until it is told
-// to quit.
-#include "app/ControllerTranslations.h"
+// per user, which creates the main controller, loads the root window and
+// runs the event loop until it is told to quit.
 #include "app/LogFile.h"
-#include "app/SettingsAccess.h"
+#include "app/PixmapProvider.h"
+#include "app/QmlSetup.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/StartupSteps.h"
-#include "platform/base/UtilsFunctions.h"
+#include "app/WindowControllerMain.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -15,6 +14,9 @@
 #include <QJsonDocument>
 #include <QLocalSocket>
 #include <QLoggingCategory>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
 #include <QThread>
 #include <QTimer>
 
@@ -111,21 +113,55 @@ int main(int argc, char *argv[])
     qSetMessagePattern(QStringLiteral("%{time process} %{appname} [%{threadid}] [%{type}] %{message} (%{file}:%{line})"));
     StartupSteps::logStartBanner();
 
-    // Stand-ins until the main controller exists: the settings live in memory
-    // for the run, and the start language is applied before anything is shown.
-    static MemorySettingsAccess settings;
-    ControllerTranslations translations(settings);
+    StartupSteps::registerFonts();
 
-    UtilsFunctions *clock = UtilsFunctions::instance(false);
-    std::fprintf(stdout, "Zelmora %s\nPlan day: %s\n", qPrintable(QCoreApplication::applicationVersion()),
-                 qPrintable(clock->getTodayWithOffset().toString(Qt::ISODate)));
-    std::fflush(stdout);
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/QML/"));
+    engine.addImageProvider(QStringLiteral("pixmap"), new PixmapProvider());
+
+    QmlSetup::registerTypes();
+    WindowControllerMain *main = WindowControllerMain::instance();
+    QmlSetup::publishContextObjects(engine, main);
 
     QObject::connect(&guard, &SingleInstanceGuard::receivedMessage, &guard, handleInstanceMessage, Qt::DirectConnection);
-    QTimer::singleShot(0, &app, [cliLaunch, command]() {
-        if (cliLaunch && !command.isEmpty())
-            StartupSteps::printOwnCliReply(cliReplyWithoutPlans(command));
-    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, main, &WindowControllerMain::onAboutToQuit);
+
+    qCDebug(lcMain) << "loading qml +";
+    engine.load(QUrl(QStringLiteral("qrc:/QML/Forms/main.qml")));
+    qCDebug(lcMain) << "loading qml -";
+
+    if (engine.rootObjects().isEmpty()) {
+        qCCritical(lcMain) << "QML root objects list is empty. Application cannot start.";
+        return -1;
+    }
+    QObject *root = engine.rootObjects().first();
+    auto *window = qobject_cast<QQuickWindow *>(root);
+    if (!window) {
+        qCWarning(lcMain) << "Root object is not a window, searching for 'appWindow' by name...";
+        window = root->findChild<QQuickWindow *>(QStringLiteral("appWindow"));
+    }
+    if (!window) {
+        qCCritical(lcMain) << "Main QML window object could not be found! Application may not function correctly.";
+    } else {
+        qCInfo(lcMain) << "Main window successfully found!";
+        main->setMainWindow(window);
+        engine.rootContext()->setContextProperty(QStringLiteral("appWindow"), window);
+        if (cliLaunch || main->shouldStartMinimized()) {
+            qCInfo(lcMain).noquote() << (cliLaunch ? "CLI launch" : "'startMinimized' setting is true")
+                                     << "— hiding main window on startup to prevent flicker.";
+            window->hide();
+        } else {
+            qCInfo(lcMain) << "'startMinimized' setting is false. Window will be shown by QML logic.";
+        }
+    }
+
+    emit main->getControllerTrayIcon()->appReady();
+    QTimer::singleShot(0, main, [main] { emit main->applicationReady(); });
+    if (cliLaunch && !command.isEmpty()) {
+        QObject::connect(main, &WindowControllerMain::applicationReady, main,
+                         [command] { StartupSteps::printOwnCliReply(cliReplyWithoutPlans(command)); },
+                         Qt::DirectConnection);
+    }
     QApplication::setQuitOnLastWindowClosed(false);
 
     qCInfo(lcMain) << "Initialization complete, entering main event loop";

@@ -14,6 +14,7 @@ PACKAGES=(
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs
   qml6-module-qtquick-shapes qml6-module-qtqml-workerscript qml6-module-qt5compat-graphicaleffects
   qml6-module-qtmultimedia qml6-module-qttest qml6-module-qtqml
+  qml6-module-qtqml-models
   # X11
   libx11-dev libxss-dev libxtst-dev libxrandr-dev
   xvfb openbox xdotool x11-utils x11-xserver-utils wmctrl

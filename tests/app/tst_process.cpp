@@ -96,7 +96,7 @@ public:
         collect();
         return m_out.contains(text) || m_err.contains(text);
     }
-    bool waitForPrimary() { return waitForOutput("Plan day: "); }
+    bool waitForPrimary() { return waitForOutput("Initialization complete, entering main event loop"); }
     bool finish(int timeoutMs = 15000)
     {
         const bool done = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
@@ -208,7 +208,7 @@ private slots:
             Run second({QStringLiteral("--some"), QStringLiteral("argument")}, m_env);
             QVERIFY(second.finish());
             QCOMPARE(second.exitCode(), 0);
-            QVERIFY(!second.out().contains("Plan day: "));
+            QVERIFY(!second.err().contains("Initialization complete"));
             QVERIFY(second.err().contains("Secondary instance detected. Sending message to primary and quitting."));
         }
         const QByteArray received = "IPC: Received message from secondary instance: "

@@ -1,0 +1,737 @@
+#include "app/WindowControllerMain.h"
+
+#include "app/BuiltInData.h"
+#include "bridge/ControllerAddonServer.h"
+#include "model/PlanStrings.h"
+#include "platform/base/UtilsFunctions.h"
+#include "platform/clock/TrustedClock.h"
+#include "platform/facade/ScreensManager.h"
+#include "platform/geometry/WindowGeometry.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QHostInfo>
+#include <QIcon>
+#include <QLocalServer>
+#include <QMessageBox>
+#include <QMetaEnum>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+#include <QtQml>
+
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcWindowControllerMain, "Zelmora.WindowControllers.Main")
+
+#ifndef ZELMORA_SUPPORT_ADDRESS
+#define ZELMORA_SUPPORT_ADDRESS "support@zelmora.com"
+#endif
+#ifndef ZELMORA_ENTERPRISE_SUPPORT_ADDRESS
+#define ZELMORA_ENTERPRISE_SUPPORT_ADDRESS "support@parvenel.com"
+#endif
+
+// Alive for the whole process, created before main() runs.
+ControllerAddonServer *WindowControllerMain::m_controllerAddon = new ControllerAddonServer();
+
+namespace {
+SettingsManager *store()
+{
+    return SettingsManager::instance();
+}
+
+QString signOnKey(int mode)
+{
+    const char *key = QMetaEnum::fromType<WindowControllerMain::SignOnMode>().valueToKey(mode);
+    return QString::fromLatin1(key ? key : "?");
+}
+} // namespace
+
+WindowControllerMain *WindowControllerMain::instance()
+{
+    static WindowControllerMain *controller = nullptr;
+    if (!controller)
+        controller = new WindowControllerMain();
+    return controller;
+}
+
+void WindowControllerMain::registerQml()
+{
+    qmlRegisterUncreatableType<FolderDeviceSyncDirectionEnum>("Zelmora.Controllers.WindowControllerMain", 1, 0,
+                                                              "folderDeviceSyncDirection",
+                                                              QStringLiteral("Enum class can not be instantiated!"));
+}
+
+WindowControllerMain::WindowControllerMain(QObject *parent)
+    : QObject(parent)
+    , m_plans(new PlanCollection(this))
+    , m_dialogTrayIcon(this)
+{
+    m_deviceId = generateEmergencyRequestId();
+    setObjectName(QStringLiteral("windowControllerMain"));
+    setCurrentWindow(QStringLiteral("Loading"));
+
+    QCoreApplication::setApplicationName(QStringLiteral("Zelmora"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Zelmora"));
+    m_applicationName = QStringLiteral("Zelmora");
+    m_applicationInstalledName = QStringLiteral("Zelmora");
+
+    const QVariant storedMode = store()->load(SettingsManager::COMMON_SIGN_ON_MODE);
+    qCInfo(lcWindowControllerMain) << "SettingsManager: Loaded SignOnMode variant =" << storedMode.toString();
+    int mode = MANUAL;
+    if (storedMode.isValid() && !storedMode.isNull()) {
+        mode = storedMode.toInt();
+        qCInfo(lcWindowControllerMain).noquote()
+            << "SettingsManager: SignOnMode set to" << mode << QStringLiteral("(%1)").arg(signOnKey(mode));
+    } else {
+        qCInfo(lcWindowControllerMain) << "SettingsManager: Zelmora default applied (MANUAL)";
+    }
+    if (store()->load(SettingsManager::COMMON_SINGLE_SIGN_ON).toBool()) {
+        mode = USER;
+        qCInfo(lcWindowControllerMain) << "SettingsManager: Backward compatibility override.";
+    }
+    if (mode != m_signOnMode) {
+        m_signOnMode = mode;
+        emit signOnModeChanged(mode);
+    }
+
+    initializeSettings();
+    initializeControllers();
+    connectSignals();
+}
+
+WindowControllerMain::~WindowControllerMain()
+{
+    qCDebug(lcWindowControllerMain) << "~WindowControllerMain()";
+    delete m_commonSettings;
+}
+
+void WindowControllerMain::initializeSettings()
+{
+    m_applicationInstalledName = QStringLiteral("Zelmora");
+    m_isParvenel = false;
+    qCInfo(lcWindowControllerMain) << "Build Mode: Zelmora";
+
+    const bool enterprise = store()->load(SettingsManager::COMMON_ENTERPRISE_MODE).toBool();
+    if (enterprise) {
+        m_isParvenel = true;
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Parvenel"));
+        m_supportInfo = QStringLiteral(ZELMORA_ENTERPRISE_SUPPORT_ADDRESS);
+        qCInfo(lcWindowControllerMain) << "Legacy Zelmora binary running in Parvenel mode.";
+    } else {
+        m_supportInfo = QStringLiteral(ZELMORA_SUPPORT_ADDRESS);
+    }
+
+    m_controllerSettings = new ControllerSettings(this);
+    created("ControllerSettings");
+    m_controllerSettings->load(store()->load(SettingsManager::TOOLS).toString(), false);
+
+    m_utilsFunctions = UtilsFunctions::instance();
+
+    m_applicationName = QCoreApplication::applicationName();
+    m_applicationDisplayName = QGuiApplication::applicationDisplayName();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/icons/") + m_applicationName + QStringLiteral(".ico")));
+    const QString displayName = store()->load(SettingsManager::COMMON_APP_DISPLAY_NAME).toString();
+    if (!displayName.isEmpty())
+        QGuiApplication::setApplicationDisplayName(displayName);
+    m_applicationDisplayName = QGuiApplication::applicationDisplayName();
+
+    m_commonSettings = new CommonSettings();
+    created("CommonSettings");
+    m_windowGeometry = new WindowGeometry(m_commonSettings, this);
+    m_windowGeometry->setSettingsAccess(
+        {[](int type, const QVariant &defaultValue) {
+             return store()->load(SettingsManager::SETTINGS_SAVE_TYPE(type), defaultValue);
+         },
+         [](int type, const QVariant &value) {
+             store()->save(SettingsManager::SETTINGS_SAVE_TYPE(type), value);
+             return true;
+         }});
+    m_windowGeometry->setStartMinimizedSetting([this] { return m_controllerSettings && m_controllerSettings->startMinimized(); });
+    loadWindowState();
+    if (!m_commonSettings->loaded())
+        m_commonSettings->setLoaded(true);
+
+    {
+        QSettings marker(QStringLiteral("HKEY_CURRENT_USER\\Software\\") + m_applicationInstalledName,
+                         QSettings::NativeFormat);
+        bool ok = false;
+        if (marker.contains(QStringLiteral("RecoverMasterPassword"))
+            && marker.value(QStringLiteral("RecoverMasterPassword")).toInt(&ok) == 1 && ok
+            && !m_controllerSettings->recoverMasterPassword())
+            m_controllerSettings->setRecoverMasterPassword(true);
+    }
+
+    loadEmergencyCodes();
+
+    m_isNonAdmin = QCoreApplication::applicationDirPath().contains(m_applicationInstalledName + QStringLiteral("/Application"));
+    m_localUser = localUsername();
+    qCInfo(lcWindowControllerMain) << "System user name" << m_localUser;
+    m_hostName = QHostInfo::localHostName();
+    m_startTime = QDateTime::currentDateTime();
+    qCInfo(lcWindowControllerMain) << "Hostname:" << m_hostName;
+    qCInfo(lcWindowControllerMain) << "Started Time:" << m_startTime.toString(Qt::TextDate);
+    qCInfo(lcWindowControllerMain) << "Local Username:" << m_localUser;
+    qCInfo(lcWindowControllerMain) << "Hostname:" << m_hostName;
+
+    if (store()->load(SettingsManager::STATISTIC_FIRST_USAGE).isNull())
+        store()->save(SettingsManager::STATISTIC_FIRST_USAGE, m_utilsFunctions->getTodayWithOffset());
+
+    setPredefinedAppsHandlers(PlanStrings::parsePredefinedGroupsFromStringList(
+        store()->load(SettingsManager::PREDEFINED_APPS_HANDLERS).toList(), this));
+    setPredefinedSitesHandlers(PlanStrings::parsePredefinedGroupsFromStringList(
+        store()->load(SettingsManager::PREDEFINED_SITES_HANDLERS).toList(), this));
+
+    m_instanceSignalServer = new QLocalServer(this);
+    connect(m_instanceSignalServer, &QLocalServer::newConnection, this, &WindowControllerMain::secondaryInstanceDetected);
+    m_instanceSignalServer->listen(m_applicationInstalledName + QStringLiteral(" instance signal")
+                                   + QString::number(::getsid(0)));
+
+    m_ignoredWindowTitles = BuiltInData::ignoredWindowTitles();
+    m_ignoredProcessNames = BuiltInData::ignoredProcessNames();
+
+    m_folderSyncMinute = int(QRandomGenerator::global()->generate() % 59);
+
+    const QList<BuiltInData::TemplateText> templates = BuiltInData::planTemplates();
+    for (const BuiltInData::TemplateText &text : templates)
+        m_planTemplates.append(new PlanTemplate(text.name, text.description, text.data, this));
+}
+
+void WindowControllerMain::initializeControllers()
+{
+    m_screensManager = new ScreensManager(this);
+    created("ScreensManager");
+    m_languageController = new ControllerTranslations(m_settingsAccess, this);
+    created("ControllerTranslations");
+
+    qCInfo(lcWindowControllerMain) << "Allocating ControllerUI";
+    // Owned by the shared pointer alone: the notifications and timers may outlive this.
+    m_controllerUI = std::shared_ptr<ControllerUI>(new ControllerUI(), [](ControllerUI *ui) { ui->deleteLater(); });
+    created("ControllerUI");
+    m_controllerUI->loadSettings(m_settingsAccess);
+
+    qCInfo(lcWindowControllerMain) << "Allocating ControllerTabs";
+    m_controllerTabs = new ControllerTabs(this);
+    created("ControllerTabs");
+    qCInfo(lcWindowControllerMain) << "Allocating ControllerPlanWizard";
+    m_controllerPlanWizard = new ControllerPlanWizard(this);
+    created("ControllerPlanWizard");
+    m_controllerOnboarding = new ControllerOnboarding(this, this);
+    created("ControllerOnboarding");
+
+    m_plans->createSaveTimer();
+    created("planSaveTimer");
+
+    qCInfo(lcWindowControllerMain) << "Allocating ControllerTrayIcon";
+    m_controllerTrayIcon = new ControllerTrayIcon(this);
+    created("ControllerTrayIcon");
+    m_controllerTrayIcon->setShouldDisplayAction(m_commonSettings->shouldShowWatcherInfo());
+    m_controllerTrayIcon->enableWindowInfoAction(false);
+
+    qCInfo(lcWindowControllerMain) << "Allocating ControllerNotifications";
+    qCInfo(lcWindowControllerMain) << "--> About to construct ControllerNotifications...";
+    m_controllerNotifications = new ControllerNotifications(m_controllerUI, this);
+    created("ControllerNotifications");
+    qCInfo(lcWindowControllerMain) << "--> ControllerNotifications constructed. About to load settings...";
+    m_controllerNotifications->load(store()->load(SettingsManager::NOTIFICATIONS).toString());
+    qCInfo(lcWindowControllerMain) << "--> Notification settings loaded.";
+
+    qCInfo(lcWindowControllerMain) << "Allocating ControllerTimerWindows";
+    m_controllerTimerWindows = new ControllerTimerWindows(m_controllerUI, m_screensManager, this, this);
+    created("ControllerTimerWindows");
+
+    m_controllerParseServer = new ControllerParseServer(this);
+    created("ControllerParseServer");
+    emit controllerParseServerChanged(m_controllerParseServer);
+    m_controllerParseServer->setLoggedIn(ControllerParseServer::LoggedOut);
+    m_controllerParseServer->setUserObjectId(m_controllerSettings->parseServerUserObjectId());
+    m_controllerParseServer->setDeviceObjectId(m_controllerSettings->parseServerDeviceObjectId());
+    m_controllerParseServer->setWorkingDaysOfWeek(m_controllerSettings->parseServerWorkingDaysOfWeek());
+    m_controllerParseServer->setWorkingStartTime(m_controllerSettings->parseServerWorkingStartTime());
+    m_controllerParseServer->setWorkingEndTime(m_controllerSettings->parseServerWorkingEndTime());
+    m_isWorkingTime = m_isParvenel ? m_controllerParseServer->isWorkingTime() : true;
+
+    qCInfo(lcWindowControllerMain).noquote()
+        << "SignOn: Checking m_signOnMode to determine login strategy. Value:" << m_signOnMode
+        << QStringLiteral("(%1)").arg(signOnKey(m_signOnMode));
+    startLoginStrategy();
+
+    qCInfo(lcWindowControllerMain) << "Allocating ControllerStatistic";
+    m_controllerStatistic = new ControllerStatistic(this);
+    created("ControllerStatistic");
+
+    if (!m_isParvenel && !m_isKalvoren) {
+        qCInfo(lcWindowControllerMain) << "Allocating AnonymousUploader";
+        m_anonymousUploader = new AnonymousUploader(m_controllerSettings, this);
+        created("AnonymousUploader");
+        m_anonymousUploader->setParseCredentials(m_controllerParseServer->serverAddress(),
+                                                 m_controllerParseServer->applicationId(),
+                                                 m_controllerParseServer->restKey());
+        m_anonymousUploader->setSuggestedActionsEnabled(true);
+        if (m_anonymousUploader->lastAppEventType() == QLatin1String("app_start"))
+            m_anonymousUploader->saveAppEvent(QStringLiteral("app_stop"), QStringLiteral("crash_inferred"));
+        const QString how = qApp && qApp->property("fromUpdater").toBool() ? QStringLiteral("update")
+                            : m_controllerSettings->startMinimized()   ? QStringLiteral("boot")
+                                                                       : QStringLiteral("manual");
+        m_anonymousUploader->saveAppEvent(QStringLiteral("app_start"), how);
+    }
+
+    const QString folder = SettingsManager::SETTINGS_PATH;
+    m_clockSettings = new QSettings(folder + SettingsManager::getSyncFileName(), QSettings::IniFormat);
+    m_syncSettings = new QSettings(folder + SettingsManager::getSyncFileName(), QSettings::IniFormat);
+    m_localSettings = new QSettings(folder + SettingsManager::getLocalFileName(), QSettings::IniFormat);
+
+    m_trustedClock = new TrustedClock(this);
+    created("TrustedClock");
+    m_trustedClock->setInternalClockSetting([this] { return m_controllerSettings->internalClock(); });
+    m_trustedClock->setPlansEnabledCount([this] { return m_plansEnabledCount; });
+    m_trustedClock->setSyncSettings(m_clockSettings);
+    if (m_controllerSettings->internalClock())
+        m_trustedClock->loadStoredClock();
+
+    if (!m_isParvenel && m_controllerSettings->parseServerUsername().isEmpty())
+        readFolderSyncSettings();
+
+    m_breakScreenEngine = new QQmlEngine(this);
+    created("breakScreenEngine");
+    m_breakScreenEngine->rootContext()->setContextProperty(objectName(), this);
+    m_breakScreenEngine->rootContext()->setContextProperty(m_utilsFunctions->objectName(), m_utilsFunctions);
+    m_breakScreenEngine->rootContext()->setContextProperty(QStringLiteral("UI"), m_controllerUI.get());
+    m_breakScreenEngine->addImportPath(QStringLiteral("qrc:/QML/"));
+
+    m_dialogTrayIcon.setup();
+    m_controllerAddon->init();
+    created("ControllerAddonServer");
+    m_utilsFunctions->setNextDayOffsetHours(m_controllerSettings->nextDayOffsetHours());
+}
+
+void WindowControllerMain::startLoginStrategy()
+{
+    const QString user = m_controllerSettings->parseServerUsername();
+    const bool noLogin = m_signOnMode == DISABLE || (m_isParvenel && (m_signOnMode == USER || m_signOnMode == COMPUTER));
+    if (noLogin)
+        return;
+    if (!user.isEmpty()) {
+        qCInfo(lcWindowControllerMain) << "Login with saved credentials";
+        m_controllerParseServer->setShowDialog(false);
+        m_controllerParseServer->setLoginInfo(user, m_controllerSettings->parseServerPassword(), QStringLiteral("Saved"));
+        m_controllerParseServer->setLockedMode(m_controllerSettings->parseServerLockedMode());
+        m_controllerParseServer->startLoginTimer();
+    } else if (m_isParvenel) {
+        qCInfo(lcWindowControllerMain) << "Enterprise mode and no credentials saved so show sign in dialog";
+        m_controllerParseServer->setShowDialog(true);
+    } else {
+        qCInfo(lcWindowControllerMain) << "Login as guest";
+        m_controllerParseServer->startLoginTimer();
+    }
+}
+
+void WindowControllerMain::readFolderSyncSettings()
+{
+    const int enable = m_syncSettings->value(QStringLiteral("Enable"), 0).toInt();
+    const int direction = m_syncSettings->value(QStringLiteral("Direction"), 0).toInt();
+    const int period = m_syncSettings->value(QStringLiteral("Period"), 0).toInt();
+    const int control = m_syncSettings->value(QStringLiteral("Control"), 0).toInt();
+    if ((period >= 15 && period <= 59) || period == 3600)
+        m_syncPeriod = period;
+    const QString path = m_syncSettings->value(QStringLiteral("Path")).toString();
+    if (!path.isEmpty()) {
+        m_syncPath = QDir::fromNativeSeparators(path);
+        qCInfo(lcWindowControllerMain) << "Sync Path:" << m_syncPath;
+    }
+    if (control != 0) {
+        qCInfo(lcWindowControllerMain) << "Control Machine";
+        m_isControl = true;
+    }
+    const QString excluded = m_localSettings->value(QStringLiteral("ExcludedPlans")).toString();
+    if (!excluded.isEmpty()) {
+        m_excludedPlans = excluded.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        qCInfo(lcWindowControllerMain) << "Excluded Plans:" << m_excludedPlans;
+        if (excluded == QLatin1String("*")) {
+            qCInfo(lcWindowControllerMain) << "Control Machine";
+            m_isControl = true;
+        }
+    }
+    m_folderDeviceSync = enable != 0;
+    if (enable == 0)
+        return;
+    if (direction == 0 || direction == 1) {
+        qCInfo(lcWindowControllerMain) << "Import Settings Enabled";
+        m_folderDeviceSyncDirection = FolderDeviceSyncDirectionEnum::Type(direction);
+        // The shared-folder import arrives with the settings sync.
+    }
+    if (direction == 0 || direction == 2) {
+        qCInfo(lcWindowControllerMain) << "Export Settings Enabled";
+        m_folderDeviceSyncDirection = FolderDeviceSyncDirectionEnum::Type(direction);
+        qCInfo(lcWindowControllerMain) << "Export Button Enabled";
+        m_syncButton = true;
+    }
+}
+
+void WindowControllerMain::connectSignals()
+{
+    // Group 1: the user interface objects.
+    connect(m_controllerUI.get(), &ControllerUI::fontScaleLevelChanged, m_commonSettings,
+            [](FontScaleLevelEnum::Type level) { store()->save(SettingsManager::COMMON_FONT_SCALE, int(level)); });
+    connect(m_controllerUI.get(), &ControllerUI::nightModeChanged, m_commonSettings,
+            [](int mode) { store()->save(SettingsManager::COMMON_NIGHT_MODE, mode); });
+    connect(m_controllerTabs, &ControllerTabs::showError, this,
+            [this](const QString &message) { emit showError(message, QString()); });
+    connect(m_controllerPlanWizard, &ControllerPlanWizard::currentPlanSaved, this, &WindowControllerMain::commitPlanChange);
+    connect(m_plans->planSaveTimer(), &QTimer::timeout, this, [this] { saveAllPlansToFile(false); });
+
+    // Group 2: the tray icon.
+    connect(m_controllerTrayIcon, &ControllerTrayIcon::requestShutdownApp, this,
+            [this](const QString &reason) { requestShutdownApp(reason, false); });
+    connect(m_controllerTrayIcon, &ControllerTrayIcon::showApplication, this, &WindowControllerMain::showMainWindow);
+    connect(m_controllerTrayIcon, &ControllerTrayIcon::displayWatcherInfo, this, &WindowControllerMain::showHelper);
+
+    // Group 3: the settings controller.
+    qCInfo(lcWindowControllerMain) << "ControllerSettings connections";
+    ControllerSettings *settings = m_controllerSettings;
+    connect(settings, &ControllerSettings::nextDayOffsetHoursChanged, this,
+            [this] { m_utilsFunctions->setNextDayOffsetHours(m_controllerSettings->nextDayOffsetHours()); });
+    qCInfo(lcWindowControllerMain) << "Initializing ProtectSettings in SettingsManager to:" << settings->protectSettings();
+    SettingsManager::setProtectSettings(settings->protectSettings());
+    if (!connect(settings, &ControllerSettings::protectSettingsChanged, this, [settings] {
+            qCInfo(lcWindowControllerMain).noquote()
+                << "Signal received: protectSettingsChanged. Updating SettingsManager with new value:"
+                << (settings->protectSettings() ? "true" : "false");
+            SettingsManager::setProtectSettings(settings->protectSettings());
+        }))
+        qCWarning(lcWindowControllerMain) << "Failed to connect protectSettingsChanged signal!";
+    qCInfo(lcWindowControllerMain).noquote() << "Initializing DailyBackupSettings in SettingsManager with value:"
+                                             << (settings->backupSettingsDaily() ? "true" : "false");
+    SettingsManager::setDailyBackupSettings(settings->backupSettingsDaily());
+    if (!connect(settings, &ControllerSettings::backupSettingsDailyChanged, this, [settings] {
+            qCInfo(lcWindowControllerMain).noquote()
+                << "Signal received: backupSettingsDailyChanged. Updating SettingsManager with new value:"
+                << (settings->backupSettingsDaily() ? "true" : "false");
+            SettingsManager::setDailyBackupSettings(settings->backupSettingsDaily());
+        }))
+        qCWarning(lcWindowControllerMain) << "Failed to connect backupSettingsDailyChanged signal!";
+    connect(settings, &ControllerSettings::error, this,
+            [this](const QString &message) { emit showError(message, QStringLiteral("Update Error")); });
+    const auto clearAlertDay = [this] { m_lastScreenTimeAlertDay = QDate(); };
+    connect(settings, &ControllerSettings::screenTimeAlertEnabledChanged, this, clearAlertDay);
+    connect(settings, &ControllerSettings::screenTimeAlertWeekdayHoursChanged, this, clearAlertDay);
+    connect(settings, &ControllerSettings::screenTimeAlertWeekendHoursChanged, this, clearAlertDay);
+    connect(settings, &ControllerSettings::startUpdate, this, [this] {
+        qCInfo(lcWindowControllerMain) << "startUpdate()";
+        const QString path = SettingsManager::updatePath();
+        QString error;
+        if (m_controllerSettings->installUpdate(error)) {
+            if (!path.endsWith(QLatin1String(".pkg")))
+                requestShutdownApp(QStringLiteral("Update started"), true);
+        } else {
+            QMessageBox::warning(nullptr, QGuiApplication::applicationDisplayName(),
+                                 error + QLatin1Char('\n') + tr("Please install update manually!"));
+        }
+    });
+    connect(settings, &ControllerSettings::protectProcessChanged, this, &WindowControllerMain::runLaunchAgent);
+    connect(settings, &ControllerSettings::forceBrowserActivationChanged, this, &WindowControllerMain::runLaunchAgent);
+    connect(settings, &ControllerSettings::alwaysProtectStartupChanged, this, &WindowControllerMain::runLaunchAgent);
+    connect(settings, &ControllerSettings::protectSuspendingChanged, this, &WindowControllerMain::runLaunchAgent);
+    connect(settings, &ControllerSettings::protectTerminalCommandsChanged, this, &WindowControllerMain::runLaunchAgent);
+    connect(settings, &ControllerSettings::startWithSystemPolicyChanged, this, &WindowControllerMain::runLaunchAgent);
+    connect(settings, &ControllerSettings::protectUninstallChanged, this, &WindowControllerMain::onProtectUninstallChanged);
+    onProtectUninstallChanged();
+
+    // Group 4: the cloud client and the account fields.
+    ControllerParseServer *cloud = m_controllerParseServer;
+    connect(this, &WindowControllerMain::userIsActiveChanged, cloud, &ControllerParseServer::setUserIsActive);
+    connect(cloud, &ControllerParseServer::loggedInChanged, this, [this](int state) {
+        const QString user = m_controllerParseServer->userName();
+        if (state != ControllerParseServer::LoggedIn || user.isEmpty())
+            return;
+        saveEvent(QStringLiteral("User login") + (m_interactiveLogin ? QStringLiteral(" interactively") : QString()), user);
+        if (m_interactiveLogin) {
+            for (Plan *plan : m_plans->model()->items())
+                if (plan->savedToCloud())
+                    plan->setSavedToCloud(false);
+        }
+        m_interactiveLogin = false;
+    });
+    connect(cloud, &ControllerParseServer::userObjectIdChanged, this,
+            [this] { m_controllerSettings->setParseServerUserObjectId(m_controllerParseServer->userObjectId()); });
+    connect(cloud, &ControllerParseServer::deviceObjectIdChanged, this,
+            [this] { m_controllerSettings->setParseServerDeviceObjectId(m_controllerParseServer->deviceObjectId()); });
+    connect(cloud, &ControllerParseServer::workingDaysOfWeekChanged, this,
+            [this] { m_controllerSettings->setParseServerWorkingDaysOfWeek(m_controllerParseServer->workingDaysOfWeek()); });
+    connect(cloud, &ControllerParseServer::workingStartTimeChanged, this,
+            [this] { m_controllerSettings->setParseServerWorkingStartTime(m_controllerParseServer->workingStartTime()); });
+    connect(cloud, &ControllerParseServer::workingEndTimeChanged, this,
+            [this] { m_controllerSettings->setParseServerWorkingEndTime(m_controllerParseServer->workingEndTime()); });
+    connect(cloud, &ControllerParseServer::lockedModeChanged, this,
+            [this] { m_controllerSettings->setParseServerLockedMode(m_controllerParseServer->lockedMode()); });
+    connect(settings, &ControllerSettings::parseServerLockedModeChanged, this,
+            [this] { m_controllerParseServer->setLockedMode(m_controllerSettings->parseServerLockedMode()); });
+
+    // Group 5: statistics and the main controller's own lists.
+    connect(m_controllerStatistic, &ControllerStatistic::changed, this, [this] {
+        if (m_controllerStatistic->isSavingLocked())
+            return;
+        m_controllerStatistic->saveHistory();
+        m_controllerStatistic->saveExclusions();
+    });
+    connect(this, &WindowControllerMain::predefinedAppsHandlersChanged, this, [this] {
+        store()->save(SettingsManager::PREDEFINED_APPS_HANDLERS, PlanStrings::parsePredefinedGroupsToStringList(m_predefinedApps));
+    });
+    connect(this, &WindowControllerMain::predefinedSitesHandlersChanged, this, [this] {
+        store()->save(SettingsManager::PREDEFINED_SITES_HANDLERS, PlanStrings::parsePredefinedGroupsToStringList(m_predefinedSites));
+    });
+    connect(this, &WindowControllerMain::folderDeviceSyncDirectionChanged, this,
+            [this] { m_syncSettings->setValue(QStringLiteral("Direction"), int(m_folderDeviceSyncDirection)); });
+
+    // Group 6: clock, screens and the add-on server.
+    connect(&m_trustedClock->ntpClient(), &NtpClient::replyReceived, m_trustedClock, &TrustedClock::onNtpReplyReceived);
+    connect(m_screensManager, &ScreensManager::screenAdded, this, &WindowControllerMain::onScreenConfigurationChanged);
+    connect(m_screensManager, &ScreensManager::screenRemoved, this, &WindowControllerMain::onScreenConfigurationChanged);
+    if (connect(m_screensManager, &ScreensManager::screensCountChanged, this, &WindowControllerMain::adjustPlanBreakScreens))
+        qCDebug(lcWindowControllerMain) << "PlanBreaksScreens: Successfully connected to screensCountChanged signal.";
+    else
+        qCWarning(lcWindowControllerMain) << "PlanBreaksScreens: Failed to connect to screensCountChanged signal.";
+    if (m_screensManager) {
+        for (QScreen *screen : m_screensManager->screens()) {
+            if (connect(screen, &QScreen::virtualGeometryChanged, this, &WindowControllerMain::adjustPlanBreakScreens))
+                qCDebug(lcWindowControllerMain) << "PlanBreaksScreens: Successfully connected to virtualGeometryChanged signal for screen:" << screen->name();
+            else
+                qCWarning(lcWindowControllerMain) << "PlanBreaksScreens: Failed to connect to virtualGeometryChanged signal for screen:" << screen->name();
+            if (connect(screen, &QScreen::orientationChanged, this, &WindowControllerMain::adjustPlanBreakScreens))
+                qCDebug(lcWindowControllerMain) << "PlanBreaksScreens: Successfully connected to orientationChanged signal for screen:" << screen->name();
+            else
+                qCWarning(lcWindowControllerMain) << "PlanBreaksScreens: Failed to connect to orientationChanged signal for screen:" << screen->name();
+        }
+    }
+    connect(m_controllerAddon, &ControllerAddonServer::blockWebAddressTimeout, this,
+            &WindowControllerMain::blockWebsiteTimeout);
+}
+
+void WindowControllerMain::setCurrentWindow(const QString &page)
+{
+    if (page != m_currentWindow) {
+        m_currentWindow = page;
+        emit currentWindowChanged();
+    }
+    if (page == QLatin1String("MainForm") && !m_planTimer) {
+        if (saveActivityLocal() && m_controllerStatistic)
+            m_controllerStatistic->loadExclusions();
+        loadPlans();
+        startTimers();
+    }
+}
+
+void WindowControllerMain::startTimers()
+{
+    const auto repeating = [this](QObject *parent, int ms, void (WindowControllerMain::*slot)()) {
+        auto *timer = new QTimer(parent);
+        timer->setInterval(ms);
+        connect(timer, &QTimer::timeout, this, slot);
+        timer->start();
+        return timer;
+    };
+    m_watcherTimer = repeating(this, 200, &WindowControllerMain::checkWins);
+    m_planTimer = repeating(this, 1000, &WindowControllerMain::checkPlans);
+    m_updateTimer = repeating(this, 1000, &WindowControllerMain::updateCheck);
+    m_startMinimizedTimer = new QTimer(this);
+    m_startMinimizedTimer->setSingleShot(true);
+    connect(m_startMinimizedTimer, &QTimer::timeout, this, &WindowControllerMain::enableStartMinimized);
+    m_startMinimizedTimer->start(5000);
+    m_mouseTimer = repeating(nullptr, 1000, &WindowControllerMain::mouseTimerTick);
+    m_checkClockTimer = repeating(nullptr, 15000, &WindowControllerMain::clockTimerCheck);
+    m_processListTimer = repeating(nullptr, 30000, &WindowControllerMain::getRunningProcesses);
+}
+
+void WindowControllerMain::checkWins()
+{
+    // The watcher's tick arrives with its own class; until then the tick only counts.
+    if (m_watcherTicks++ == 0)
+        qCDebug(lcWindowControllerMain) << "Watcher tick running";
+}
+
+void WindowControllerMain::checkPlans()
+{
+    // The enforcement engine's tick arrives with its own class; until then it only counts.
+    if (m_planTicks++ == 0)
+        qCDebug(lcWindowControllerMain) << "Plan tick running";
+}
+
+void WindowControllerMain::clockTimerCheck()
+{
+    m_trustedClock->clockTimerCheck();
+}
+
+void WindowControllerMain::onScreenConfigurationChanged()
+{
+    m_windowGeometry->onScreenConfigurationChanged();
+}
+
+void WindowControllerMain::setMainWindow(QQuickWindow *window)
+{
+    m_mainWindow = window;
+    m_windowGeometry->setMainWindow(window);
+    adjustPlanBreakScreens();
+    if (m_isParvenel && window) {
+        connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
+            m_controllerParseServer->setRefreshPlanInterval(visible ? 15000 : 120000);
+        });
+    }
+}
+
+bool WindowControllerMain::shouldStartMinimized() const
+{
+    return m_controllerSettings && m_controllerSettings->startMinimized();
+}
+
+void WindowControllerMain::loadWindowState()
+{
+    m_windowGeometry->loadWindowState();
+}
+
+void WindowControllerMain::saveWindowState()
+{
+    m_windowGeometry->saveWindowState();
+}
+
+QString WindowControllerMain::localUsername() const
+{
+    return SettingsManager::userName();
+}
+
+QString WindowControllerMain::generateEmergencyRequestId() const
+{
+    // The stop codes arrive with their own class; this stays stable per computer and user.
+    const QByteArray seed = (QHostInfo::localHostName() + QLatin1Char('/') + SettingsManager::userName()).toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(seed, QCryptographicHash::Sha256).toHex().left(8)).toUpper();
+}
+
+void WindowControllerMain::loadEmergencyCodes()
+{
+    m_emergencyCodes = store()->load(SettingsManager::COMMON_EMERGENCY_CODES).toStringList();
+}
+
+void WindowControllerMain::setPredefinedAppsHandlers(const QList<TargetListHandler *> &handlers)
+{
+    m_predefinedApps = handlers;
+}
+
+void WindowControllerMain::setPredefinedSitesHandlers(const QList<TargetListHandler *> &handlers)
+{
+    m_predefinedSites = handlers;
+}
+
+void WindowControllerMain::commitPlanChange(Plan *plan)
+{
+    if (!plan)
+        return;
+    if (!m_plans->model()->items().contains(plan))
+        m_plans->append(plan);
+    savePlansAfterDelay();
+}
+
+QQmlListProperty<PlanTemplate> WindowControllerMain::planTemplatesProperty()
+{
+    return QQmlListProperty<PlanTemplate>(this, &m_planTemplates);
+}
+
+void WindowControllerMain::setAppsOpen(int value)
+{
+    if (value != m_appsOpen) {
+        m_appsOpen = value;
+        emit appsOpenChanged();
+    }
+}
+
+void WindowControllerMain::setPlansEnabledCount(int value)
+{
+    if (value != m_plansEnabledCount) {
+        m_plansEnabledCount = value;
+        emit plansEnabledCountChanged();
+    }
+}
+
+void WindowControllerMain::setPlansActiveCount(int value)
+{
+    if (value != m_plansActiveCount) {
+        m_plansActiveCount = value;
+        emit plansActiveCountChanged();
+    }
+}
+
+void WindowControllerMain::setProtectSignOut(bool value)
+{
+    if (value != m_protectSignOut) {
+        m_protectSignOut = value;
+        emit protectSignOutChanged();
+    }
+}
+
+void WindowControllerMain::showMessage(const QString &message)
+{
+    QMessageBox::information(nullptr, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok);
+}
+
+void WindowControllerMain::showWarning(const QString &message)
+{
+    QMessageBox::warning(nullptr, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok);
+}
+
+void WindowControllerMain::playSound(const QString &soundclip)
+{
+    // The sound files arrive with the notifications.
+    qCDebug(lcWindowControllerMain) << "playSound" << soundclip;
+}
+
+quintptr WindowControllerMain::getTargetWindowIDNative() const
+{
+    return quintptr(qintptr(m_targetWindow.windowID));
+}
+
+void WindowControllerMain::showHelper(bool shouldDisplay)
+{
+    m_commonSettings->setShouldShowWatcherInfo(shouldDisplay);
+    if (shouldDisplay) {
+        m_dialogTrayIcon.show();
+        saveEvent(QStringLiteral("Show Helper"));
+    } else {
+        m_dialogTrayIcon.hide();
+        saveEvent(QStringLiteral("Hide Helper"));
+    }
+}
+
+void WindowControllerMain::toggleHelper()
+{
+    showHelper(!m_commonSettings->shouldShowWatcherInfo());
+}
+
+void WindowControllerMain::shouldDisplayAction(bool shouldDisplay)
+{
+    if (m_controllerTrayIcon)
+        m_controllerTrayIcon->setShouldDisplayAction(shouldDisplay);
+    showHelper(shouldDisplay);
+}
+
+void WindowControllerMain::requestShutdownApp(const QString &reason, bool forced)
+{
+    // The refusals and the ordered teardown arrive with the quit; for now a quit is a quit.
+    qCInfo(lcWindowControllerMain) << "Quit requested:" << reason << "forced" << forced;
+    QCoreApplication::exit(0);
+}
+
+void WindowControllerMain::onAboutToQuit()
+{
+    for (QTimer *timer : {m_watcherTimer, m_planTimer, m_mouseTimer, m_checkClockTimer, m_processListTimer})
+        if (timer)
+            timer->stop();
+}
+
+void WindowControllerMain::saveEvent(const QString &name, const QString &data)
+{
+    // The event recording arrives with the activity store; the log keeps it meanwhile.
+    qCInfo(lcWindowControllerMain) << "Event:" << name << data;
+}

@@ -1,0 +1,347 @@
+#pragma once
+
+#include "app/ControllerTabs.h"
+#include "app/ControllerTranslations.h"
+#include "app/ControllerUI.h"
+#include "app/StoreSettingsAccess.h"
+#include "app/placeholders/ControllerParseServer.h"
+#include "app/placeholders/ControllerSettings.h"
+#include "app/placeholders/ControllerShell.h"
+#include "app/placeholders/ControllerStatistic.h"
+#include "app/placeholders/PlanCollection.h"
+#include "app/placeholders/TemplateTypes.h"
+#include "model/schedule/QQmlObjectListModel.h"
+#include "platform/facade/ScreensManager.h"
+#include "platform/geometry/CommonSettings.h"
+#include "watcher/WindowInfoData.h"
+
+#include <QElapsedTimer>
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QQmlListProperty>
+#include <QQuickWindow>
+#include <QSet>
+#include <QStringList>
+
+#include <memory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcWindowControllerMain)
+
+class ControllerAddonServer;
+class Plan;
+class QLocalServer;
+class QQmlEngine;
+
+class QSettings;
+class QTimer;
+
+class TrustedClock;
+class UtilsFunctions;
+class WindowGeometry;
+
+// Direction of the shared-folder sync.
+class FolderDeviceSyncDirectionEnum
+{
+    Q_GADGET
+
+public:
+    enum Type : int { Both = 0, In = 1, Out = 2 };
+    Q_ENUM(Type)
+};
+
+// The hub the screens and every controller see: it loads the settings,
+// creates the controllers in their fixed order and wires them in one place.
+// Each subsystem's share lives in its own class; this one keeps the names.
+class WindowControllerMain : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QQmlObjectListModelBase *plans READ plansModel CONSTANT)
+    Q_PROPERTY(CommonSettings *commonSettings READ commonSettings NOTIFY commonSettingsChanged)
+    Q_PROPERTY(ControllerSettings *controllerSettings READ controllerSettings NOTIFY controllerSettingsChanged)
+    Q_PROPERTY(ControllerTranslations *languageController READ languageController CONSTANT)
+    Q_PROPERTY(ControllerParseServer *controllerParseServer READ controllerParseServer NOTIFY controllerParseServerChanged)
+    Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
+    Q_PROPERTY(QString applicationName READ applicationName NOTIFY applicationNameChanged)
+    Q_PROPERTY(QString applicationInstalledName READ applicationInstalledName NOTIFY applicationInstalledNameChanged)
+    Q_PROPERTY(QString applicationDisplayName READ applicationDisplayName NOTIFY applicationDisplayNameChanged)
+    Q_PROPERTY(int signOnMode READ signOnMode NOTIFY signOnModeChanged)
+    Q_PROPERTY(bool createPlans READ createPlans NOTIFY createPlansChanged)
+    Q_PROPERTY(bool saveActivityLocal READ saveActivityLocal NOTIFY saveActivityLocalChanged)
+    Q_PROPERTY(bool isZelmora READ isZelmora CONSTANT)
+    Q_PROPERTY(bool isKalvoren READ isKalvoren CONSTANT)
+    Q_PROPERTY(bool isParvenel READ isParvenel CONSTANT)
+    Q_PROPERTY(bool isControl READ isControl CONSTANT)
+    Q_PROPERTY(bool isNonAdmin READ isNonAdmin CONSTANT)
+    Q_PROPERTY(bool isDevPC READ isDevPC CONSTANT)
+    Q_PROPERTY(bool largeTargetListProtection READ largeTargetListProtection CONSTANT)
+    Q_PROPERTY(QString supportInfo READ supportInfo NOTIFY supportInfoChanged)
+    Q_PROPERTY(QString deviceId READ deviceId CONSTANT)
+    Q_PROPERTY(int appsOpen READ appsOpen WRITE setAppsOpen NOTIFY appsOpenChanged)
+    Q_PROPERTY(int plansEnabledCount READ plansEnabledCount WRITE setPlansEnabledCount NOTIFY plansEnabledCountChanged)
+    Q_PROPERTY(int plansActiveCount READ plansActiveCount WRITE setPlansActiveCount NOTIFY plansActiveCountChanged)
+    Q_PROPERTY(bool protectSignOut READ protectSignOut WRITE setProtectSignOut NOTIFY protectSignOutChanged)
+    Q_PROPERTY(bool folderDeviceSync READ folderDeviceSync CONSTANT)
+    Q_PROPERTY(FolderDeviceSyncDirectionEnum::Type folderDeviceSyncDirection READ folderDeviceSyncDirection NOTIFY folderDeviceSyncDirectionChanged)
+    Q_PROPERTY(bool syncButton READ syncButton NOTIFY syncButtonChanged)
+    Q_PROPERTY(QString currentWindow READ currentWindow WRITE setCurrentWindow NOTIFY currentWindowChanged)
+    Q_PROPERTY(QQmlListProperty<PlanTemplate> planTemplates READ planTemplatesProperty CONSTANT)
+
+public:
+    using WindowInfoData = ::WindowInfoData;
+    using ProcessType = WindowInfoData::ProcessType;
+    enum SignOnMode { DISABLE = -1, MANUAL = 0, USER = 1, COMPUTER = 2 };
+    Q_ENUM(SignOnMode)
+
+    static WindowControllerMain *instance();
+    static void registerQml();
+    // The one add-on server of the process.
+    static ControllerAddonServer *m_controllerAddon;
+
+    explicit WindowControllerMain(QObject *parent = nullptr);
+    ~WindowControllerMain() override;
+
+    // Owned objects, for main() and the tests.
+    QQmlObjectListModelBase *plansModel() const { return m_plans->model(); }
+    PlanCollection *planCollection() const { return m_plans; }
+    CommonSettings *commonSettings() const { return m_commonSettings; }
+    ControllerSettings *controllerSettings() const { return m_controllerSettings; }
+    ControllerTranslations *languageController() const { return m_languageController; }
+    ControllerParseServer *controllerParseServer() const { return m_controllerParseServer; }
+    ControllerTrayIcon *getControllerTrayIcon() const { return m_controllerTrayIcon; }
+    ControllerTabs *getControllerTabs() const { return m_controllerTabs; }
+    ControllerPlanWizard *getControllerPlanWizard() const { return m_controllerPlanWizard; }
+    UtilsFunctions *getUtilsFunctionsObject() const { return m_utilsFunctions; }
+    ControllerStatistic *getControllerStatistic() const { return m_controllerStatistic; }
+    AnonymousUploader *getAnonymousUploader() const { return m_anonymousUploader; }
+    ControllerNotifications *getControllerNotifications() const { return m_controllerNotifications; }
+    ControllerTimerWindows *getControllerTimerWindows() const { return m_controllerTimerWindows; }
+    ControllerUI *getControllerUI() const { return m_controllerUI.get(); }
+    ControllerOnboarding *getControllerOnboarding() const { return m_controllerOnboarding; }
+    ScreensManager *screensManager() const { return m_screensManager; }
+    TrustedClock *trustedClock() const { return m_trustedClock; }
+    QQmlEngine *breakScreenEngine() const { return m_breakScreenEngine; }
+    QTimer *planSaveTimer() const { return m_plans->planSaveTimer(); }
+    QSettings *syncSettings() const { return m_syncSettings; }
+    QSettings *localSettings() const { return m_localSettings; }
+    // The names of the controllers in the order they were created.
+    QStringList creationOrder() const { return m_creationOrder; }
+
+    QString appVersion() const { return QStringLiteral("7.7.2.3"); }
+    QString applicationName() const { return m_applicationName; }
+    QString applicationInstalledName() const { return m_applicationInstalledName; }
+    QString applicationDisplayName() const { return m_applicationDisplayName; }
+    int signOnMode() const { return m_signOnMode; }
+    bool createPlans() const { return true; }
+    bool saveActivityLocal() const { return true; }
+    bool isZelmora() const { return !m_isKalvoren && !m_isParvenel; }
+    bool isKalvoren() const { return m_isKalvoren; }
+    bool isParvenel() const { return m_isParvenel; }
+    bool isControl() const { return m_isControl; }
+    bool isNonAdmin() const { return m_isNonAdmin; }
+    bool isDevPC() const { return false; }
+    bool largeTargetListProtection() const { return false; }
+    QString supportInfo() const { return m_supportInfo; }
+    QString deviceId() const { return m_deviceId; }
+    int appsOpen() const { return m_appsOpen; }
+    void setAppsOpen(int value);
+    int plansEnabledCount() const { return m_plansEnabledCount; }
+    void setPlansEnabledCount(int value);
+    int plansActiveCount() const { return m_plansActiveCount; }
+    void setPlansActiveCount(int value);
+    bool protectSignOut() const { return m_protectSignOut; }
+    void setProtectSignOut(bool value);
+    bool folderDeviceSync() const { return m_folderDeviceSync; }
+    FolderDeviceSyncDirectionEnum::Type folderDeviceSyncDirection() const { return m_folderDeviceSyncDirection; }
+    bool syncButton() const { return m_syncButton; }
+    int syncPeriod() const { return m_syncPeriod; }
+    QString syncPath() const { return m_syncPath; }
+    QStringList excludedPlans() const { return m_excludedPlans; }
+    int folderSyncMinute() const { return m_folderSyncMinute; }
+    QString localUser() const { return m_localUser; }
+    QString hostName() const { return m_hostName; }
+    QDateTime startTime() const { return m_startTime; }
+    QDate lastScreenTimeAlertDay() const { return m_lastScreenTimeAlertDay; }
+    void setLastScreenTimeAlertDay(const QDate &day) { m_lastScreenTimeAlertDay = day; }
+
+    const QSet<QString> &ignoredWindowTitles() const { return m_ignoredWindowTitles; }
+    const QSet<QString> &ignoredProcessNames() const { return m_ignoredProcessNames; }
+    QList<PlanTemplate *> planTemplates() const { return m_planTemplates; }
+    QQmlListProperty<PlanTemplate> planTemplatesProperty();
+
+    // The watcher's records: the target window and the window table.
+    WindowInfoData &targetWindow() { return m_targetWindow; }
+    QMap<qint32, WindowInfoData> &windowTable() { return m_windowTable; }
+    quint64 watcherTicks() const { return m_watcherTicks; }
+    quint64 planTicks() const { return m_planTicks; }
+
+    QString currentWindow() const { return m_currentWindow; }
+    void setCurrentWindow(const QString &page);
+    void setMainWindow(QQuickWindow *window);
+    QQuickWindow *mainWindow() const { return m_mainWindow; }
+    bool shouldStartMinimized() const;
+    void loadWindowState();
+    Q_INVOKABLE void saveWindowState();
+    QString localUsername() const;
+    QString generateEmergencyRequestId() const;
+    void loadEmergencyCodes();
+    void setPredefinedAppsHandlers(const QList<TargetListHandler *> &handlers);
+    void setPredefinedSitesHandlers(const QList<TargetListHandler *> &handlers);
+    QList<TargetListHandler *> predefinedAppsHandlers() const { return m_predefinedApps; }
+    QList<TargetListHandler *> predefinedSitesHandlers() const { return m_predefinedSites; }
+
+    // The plan list (its own class owns the debounced save).
+    void loadPlans() { m_plans->loadPlans(); }
+    void savePlansAfterDelay() { m_plans->savePlansAfterDelay(); }
+    void saveAllPlansToFile(bool isManual) { m_plans->saveAllPlansToFile(isManual); }
+    void commitPlanChange(Plan *plan);
+
+    Q_INVOKABLE void showMessage(const QString &message);
+    Q_INVOKABLE void showWarning(const QString &message);
+    Q_INVOKABLE void playSound(const QString &soundclip);
+    Q_INVOKABLE bool isDebug() const { return false; }
+    Q_INVOKABLE quintptr getTargetWindowIDNative() const;
+    void shouldDisplayAction(bool shouldDisplay);
+    void requestShutdownApp(const QString &reason, bool forced);
+    void saveEvent(const QString &name, const QString &data = QString());
+
+public slots:
+    void showHelper(bool shouldDisplay = true);
+    void toggleHelper();
+    void checkWins();
+    void checkPlans();
+    void updateCheck() {}
+    void enableStartMinimized() {}
+    void mouseTimerTick() {}
+    void getRunningProcesses() {}
+    void clockTimerCheck();
+    void runLaunchAgent() {}
+    void onProtectUninstallChanged() {}
+    void onScreenConfigurationChanged();
+    void adjustPlanBreakScreens() {}
+    void blockWebsiteTimeout(const QString &, char) {}
+    void onAboutToQuit();
+
+signals:
+    void applicationReady();
+    void secondaryInstanceDetected();
+    void showError(const QString &message, const QString &title = QString());
+    void showMainWindow();
+    void commonSettingsChanged();
+    void controllerSettingsChanged();
+    void controllerParseServerChanged(ControllerParseServer *server);
+    void applicationNameChanged();
+    void applicationInstalledNameChanged();
+    void applicationDisplayNameChanged();
+    void signOnModeChanged(int mode);
+    void createPlansChanged();
+    void saveActivityLocalChanged();
+    void supportInfoChanged();
+    void appsOpenChanged();
+    void plansEnabledCountChanged();
+    void plansActiveCountChanged();
+    void protectSignOutChanged();
+    void folderDeviceSyncDirectionChanged();
+    void syncButtonChanged();
+    void currentWindowChanged();
+    void userIsActiveChanged(bool active);
+    void predefinedAppsHandlersChanged();
+    void predefinedSitesHandlersChanged();
+    void plansListChanged();
+
+private:
+    void initializeSettings();
+    void initializeControllers();
+    void connectSignals();
+    void startLoginStrategy();
+    void readFolderSyncSettings();
+    void startTimers();
+    void created(const char *name) { m_creationOrder << QString::fromLatin1(name); }
+
+    QStringList m_creationOrder;
+    PlanCollection *m_plans = nullptr;
+    StoreSettingsAccess m_settingsAccess;
+    ControllerSettings *m_controllerSettings = nullptr;
+    CommonSettings *m_commonSettings = nullptr;
+    UtilsFunctions *m_utilsFunctions = nullptr;
+    WindowGeometry *m_windowGeometry = nullptr;
+    QPointer<ScreensManager> m_screensManager;
+    ControllerTranslations *m_languageController = nullptr;
+    std::shared_ptr<ControllerUI> m_controllerUI;
+    ControllerTabs *m_controllerTabs = nullptr;
+    ControllerPlanWizard *m_controllerPlanWizard = nullptr;
+    ControllerOnboarding *m_controllerOnboarding = nullptr;
+    ControllerTrayIcon *m_controllerTrayIcon = nullptr;
+    ControllerNotifications *m_controllerNotifications = nullptr;
+    ControllerTimerWindows *m_controllerTimerWindows = nullptr;
+    ControllerParseServer *m_controllerParseServer = nullptr;
+    ControllerStatistic *m_controllerStatistic = nullptr;
+    AnonymousUploader *m_anonymousUploader = nullptr;
+    TrustedClock *m_trustedClock = nullptr;
+    QSettings *m_clockSettings = nullptr;
+    QSettings *m_syncSettings = nullptr;
+    QSettings *m_localSettings = nullptr;
+    QQmlEngine *m_breakScreenEngine = nullptr;
+    QLocalServer *m_instanceSignalServer = nullptr;
+    DialogTrayIcon m_dialogTrayIcon;
+
+    QTimer *m_watcherTimer = nullptr;
+    QTimer *m_planTimer = nullptr;
+    QTimer *m_updateTimer = nullptr;
+    QTimer *m_startMinimizedTimer = nullptr;
+    QTimer *m_mouseTimer = nullptr;
+    QTimer *m_checkClockTimer = nullptr;
+    QTimer *m_processListTimer = nullptr;
+
+    QPointer<QQuickWindow> m_mainWindow;
+    QString m_currentWindow;
+    QString m_applicationName;
+    QString m_applicationInstalledName;
+    QString m_applicationDisplayName;
+    QString m_supportInfo;
+    QString m_deviceId;
+    QString m_localUser;
+    QString m_hostName;
+    QDateTime m_startTime;
+    int m_signOnMode = MANUAL;
+    bool m_isParvenel = false;
+    bool m_isKalvoren = false;
+    bool m_isNonAdmin = false;
+    bool m_isControl = false;
+    bool m_isWorkingTime = true;
+    bool m_folderDeviceSync = false;
+    FolderDeviceSyncDirectionEnum::Type m_folderDeviceSyncDirection = FolderDeviceSyncDirectionEnum::Both;
+    bool m_syncButton = false;
+    int m_syncPeriod = 15;
+    QString m_syncPath;
+    QStringList m_excludedPlans;
+    int m_folderSyncMinute = 0;
+    int m_appsOpen = 0;
+    int m_plansEnabledCount = 0;
+    int m_plansActiveCount = 0;
+    bool m_protectSignOut = false;
+    bool m_interactiveLogin = false;
+    QDate m_lastScreenTimeAlertDay;
+    QStringList m_emergencyCodes;
+    QSet<QString> m_ignoredWindowTitles;
+    QSet<QString> m_ignoredProcessNames;
+    QList<PlanTemplate *> m_planTemplates;
+    QList<TargetListHandler *> m_predefinedApps;
+    QList<TargetListHandler *> m_predefinedSites;
+
+    // Seven records of the watcher; the target window is the one QML asks about.
+    WindowInfoData m_activeWindow;
+    WindowInfoData m_targetWindow;
+    WindowInfoData m_previousWindow;
+    WindowInfoData m_lastBrowserWindow;
+    WindowInfoData m_lastAppWindow;
+    WindowInfoData m_helperWindow;
+    WindowInfoData m_breakWindow;
+    QMap<qint32, WindowInfoData> m_windowTable;
+    quint64 m_watcherTicks = 0;
+    quint64 m_planTicks = 0;
+};
