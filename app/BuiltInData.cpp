@@ -7,6 +7,7 @@
 #include "model/schedule/TimeLine.h"
 #include "model/targets/TargetListHandler.h"
 #include "store/base/Separators.h"
+#include "watcher/IgnoredProcesses.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -27,33 +28,9 @@ QSet<QString> ignoredWindowTitles()
 
 QSet<QString> ignoredProcessNames()
 {
-    static const char *const names[] = {
-        "(sd-pam)", "accounts-daemon", "acpi_thermal_pm", "acpid", "anydesk", "at-spi-bus-laun", "at-spi2-registr",
-        "ata_sff", "avahi-daemon", "blkcg_punt_bio", "charger_manager", "clang-tidy", "clangbackend", "colord",
-        "cpuhp/0", "cpuhp/1", "cron", "cryptd", "cups-browsed", "cupsd", "dbus-daemon", "dbus-run-sessio",
-        "dconf-service", "devfreq_wq", "ecryptfs-kthrea", "edac-poller", "evolution-addre", "evolution-alarm",
-        "evolution-calen", "evolution-sourc", "ext4-rsv-conver", "fwupd", "gdm-session-wor", "gdm-x-session", "gdm3",
-        "gjs", "gnome-calendar", "gnome-keyring-d", "gnome-session-b", "gnome-session-c", "gnome-shell",
-        "gnome-shell-cal", "goa-daemon", "goa-identity-se", "gvfs-afc-volume", "gvfs-goa-volume", "gvfs-gphoto2-vo",
-        "gvfs-mtp-volume", "gvfs-udisks2-vo", "gvfsd", "gvfsd-dnssd", "gvfsd-fuse", "gvfsd-metadata", "gvfsd-network",
-        "gvfsd-trash", "hv_balloon", "hv_pri_chan", "hv_sub_chan", "hv_vmbus_con", "ibus-daemon", "ibus-engine-sim",
-        "ibus-extension-", "ibus-memconf", "ibus-portal", "ibus-x11", "idle_inject/0", "idle_inject/1",
-        "inet_frag_wq", "ipv6_addrconf", "irqbalance", "java", "jbd2/sda5-8", "kauditd", "kblockd", "kcompactd0",
-        "kdevtmpfs", "kerneloops", "khugepaged", "khungtaskd", "kintegrityd", "ksmd", "ksoftirqd/0", "ksoftirqd/1",
-        "kstrp", "kswapd0", "kthreadd", "kthrotld", "loop0", "loop1", "loop2", "loop3", "loop4", "loop5", "loop6",
-        "loop7", "loop8", "loop9", "md", "migration/0", "migration/1", "mm_percpu_wq", "ModemManager", "netns",
-        "networkd-dispat", "NetworkManager", "oom_reaper", "plymouth", "plymouthd", "polkitd", "Privileged Cont",
-        "pulseaudio", "rcu_gp", "rcu_par_gp", "rcu_sched", "rcu_tasks_rude_", "rcu_tasks_trace", "rsyslogd",
-        "rtkit-daemon", "scsi_eh_0", "scsi_eh_1", "scsi_eh_2", "scsi_eh_3", "scsi_tmf_0", "scsi_tmf_1", "scsi_tmf_2",
-        "scsi_tmf_3", "sd_dummy", "sd_espeak-ng", "seahorse", "snap-store", "snapd", "speech-dispatch", "ssh-agent",
-        "storvsc_error_w", "switcheroo-cont", "tpm_dev_wq", "tracker-miner-f", "udisksd", "unattended-upgr",
-        "update-notifier", "upowerd", "vfio-irqfd-clea", "watchdogd", "Web Content", "WebExtensions", "whoopsie",
-        "wpa_supplicant", "writeback", "Xorg", "xrdp", "xrdp-chansrv", "xrdp-sesman", "zswap-shrink"};
-    QSet<QString> set;
-    set.reserve(int(std::size(names)));
-    for (const char *name : names)
-        set.insert(QString::fromLatin1(name));
-    return set;
+    // The watcher keeps the one list; the main controller holds it as a set.
+    const QStringList &names = ::ignoredProcessNames();
+    return QSet<QString>(names.cbegin(), names.cend());
 }
 
 namespace {

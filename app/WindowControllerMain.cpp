@@ -3,10 +3,12 @@
 #include "app/BuiltInData.h"
 #include "bridge/ControllerAddonServer.h"
 #include "model/PlanStrings.h"
+#include "model/schedule/PlanScheduleHandler.h"
 #include "platform/base/UtilsFunctions.h"
 #include "platform/clock/TrustedClock.h"
 #include "platform/facade/ScreensManager.h"
 #include "platform/geometry/WindowGeometry.h"
+#include "stats/StatsPaths.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -70,6 +72,8 @@ void WindowControllerMain::registerQml()
 WindowControllerMain::WindowControllerMain(QObject *parent)
     : QObject(parent)
     , m_plans(new PlanCollection(this))
+    , m_watcher(new Watcher(this))
+    , m_planEngine(new PlanEngine(*m_watcher, this))
     , m_dialogTrayIcon(this)
 {
     m_deviceId = generateEmergencyRequestId();
@@ -108,6 +112,8 @@ WindowControllerMain::WindowControllerMain(QObject *parent)
 WindowControllerMain::~WindowControllerMain()
 {
     qCDebug(lcWindowControllerMain) << "~WindowControllerMain()";
+    if (PlanEventRecorder::instance() == this)
+        PlanEventRecorder::install(nullptr);
     delete m_commonSettings;
 }
 
@@ -261,6 +267,8 @@ void WindowControllerMain::initializeControllers()
         << QStringLiteral("(%1)").arg(signOnKey(m_signOnMode));
     startLoginStrategy();
 
+    // The activity store opens its database in the settings store's folders.
+    StatsPaths::setPaths(QDir::cleanPath(SettingsManager::SETTINGS_PATH), QDir::cleanPath(SettingsManager::STATISTICS_PATH));
     qCInfo(lcWindowControllerMain) << "Allocating ControllerStatistic";
     m_controllerStatistic = new ControllerStatistic(this);
     created("ControllerStatistic");
@@ -308,6 +316,33 @@ void WindowControllerMain::initializeControllers()
     m_controllerAddon->init();
     created("ControllerAddonServer");
     m_utilsFunctions->setNextDayOffsetHours(m_controllerSettings->nextDayOffsetHours());
+    linkWatcherAndEngine();
+}
+
+void WindowControllerMain::linkWatcherAndEngine()
+{
+    m_eventRecorder.setEnterprise(m_isParvenel);
+    m_eventRecorder.setShareEventsProvider([this] { return m_controllerSettings->shareEvents(); });
+    PlanEventRecorder::install(this);
+
+    m_settingsLinks = std::make_unique<MainSettingsLinks>(*this);
+    m_controllerLinks = std::make_unique<MainControllerLinks>(*this);
+    m_addonBridge = std::make_unique<AddonServerBridge>(m_controllerAddon);
+
+    m_watcher->m_ignoredWindowTitles = m_ignoredWindowTitles;
+    m_watcher->m_ignoredProcesses = m_ignoredProcessNames;
+    m_watcher->m_startTime = m_startTime;
+    m_watcher->setSettings(m_settingsLinks.get());
+    m_watcher->setActivity(m_controllerLinks.get());
+    m_watcher->setController(m_controllerLinks.get());
+    m_watcher->setAddonBridge(m_addonBridge.get());
+    m_watcher->setEngine(m_planEngine);
+
+    m_planEngine->setSettings(m_settingsLinks.get());
+    m_planEngine->setPlans(m_controllerLinks.get());
+    m_planEngine->setEvents(m_controllerLinks.get());
+    m_planEngine->setDuties(m_controllerLinks.get());
+    m_planEngine->setAddonBridge(m_addonBridge.get());
 }
 
 void WindowControllerMain::startLoginStrategy()
@@ -514,51 +549,38 @@ void WindowControllerMain::connectSignals()
 
 void WindowControllerMain::setCurrentWindow(const QString &page)
 {
+    const bool firstMainForm = page == QLatin1String("MainForm") && !m_watcher->m_planTimer;
+    // The first main page loads the plans and starts the watcher's timers.
+    m_watcher->setCurrentWindow(page);
+    if (firstMainForm && m_watcher->m_planTimer) {
+        m_planEngine->setTimers(m_watcher->m_watcherTimer, m_watcher->m_planTimer);
+        connect(m_watcher->m_watcherTimer, &QTimer::timeout, this, [this] { ++m_watcherTicks; });
+    }
     if (page != m_currentWindow) {
         m_currentWindow = page;
         emit currentWindowChanged();
     }
-    if (page == QLatin1String("MainForm") && !m_planTimer) {
-        if (saveActivityLocal() && m_controllerStatistic)
-            m_controllerStatistic->loadExclusions();
-        loadPlans();
-        startTimers();
-    }
-}
-
-void WindowControllerMain::startTimers()
-{
-    const auto repeating = [this](QObject *parent, int ms, void (WindowControllerMain::*slot)()) {
-        auto *timer = new QTimer(parent);
-        timer->setInterval(ms);
-        connect(timer, &QTimer::timeout, this, slot);
-        timer->start();
-        return timer;
-    };
-    m_watcherTimer = repeating(this, 200, &WindowControllerMain::checkWins);
-    m_planTimer = repeating(this, 1000, &WindowControllerMain::checkPlans);
-    m_updateTimer = repeating(this, 1000, &WindowControllerMain::updateCheck);
-    m_startMinimizedTimer = new QTimer(this);
-    m_startMinimizedTimer->setSingleShot(true);
-    connect(m_startMinimizedTimer, &QTimer::timeout, this, &WindowControllerMain::enableStartMinimized);
-    m_startMinimizedTimer->start(5000);
-    m_mouseTimer = repeating(nullptr, 1000, &WindowControllerMain::mouseTimerTick);
-    m_checkClockTimer = repeating(nullptr, 15000, &WindowControllerMain::clockTimerCheck);
-    m_processListTimer = repeating(nullptr, 30000, &WindowControllerMain::getRunningProcesses);
 }
 
 void WindowControllerMain::checkWins()
 {
-    // The watcher's tick arrives with its own class; until then the tick only counts.
-    if (m_watcherTicks++ == 0)
-        qCDebug(lcWindowControllerMain) << "Watcher tick running";
+    m_watcher->checkWins();
 }
 
 void WindowControllerMain::checkPlans()
 {
-    // The enforcement engine's tick arrives with its own class; until then it only counts.
-    if (m_planTicks++ == 0)
-        qCDebug(lcWindowControllerMain) << "Plan tick running";
+    ++m_planTicks;
+    m_planEngine->checkPlans();
+}
+
+void WindowControllerMain::mouseTimerTick()
+{
+    m_watcher->mouseTimerTick();
+}
+
+void WindowControllerMain::getRunningProcesses()
+{
+    m_watcher->getRunningProcesses();
 }
 
 void WindowControllerMain::clockTimerCheck()
@@ -689,7 +711,7 @@ void WindowControllerMain::playSound(const QString &soundclip)
 
 quintptr WindowControllerMain::getTargetWindowIDNative() const
 {
-    return quintptr(qintptr(m_targetWindow.windowID));
+    return quintptr(qintptr(m_watcher->m_targetWindowInfo.windowID));
 }
 
 void WindowControllerMain::showHelper(bool shouldDisplay)
@@ -725,13 +747,48 @@ void WindowControllerMain::requestShutdownApp(const QString &reason, bool forced
 
 void WindowControllerMain::onAboutToQuit()
 {
-    for (QTimer *timer : {m_watcherTimer, m_planTimer, m_mouseTimer, m_checkClockTimer, m_processListTimer})
+    for (QTimer *timer : {m_watcher->m_watcherTimer, m_watcher->m_planTimer, m_watcher->m_updateCheckTimer,
+                          m_watcher->m_mouseTimer.get(), m_watcher->m_checkClockTimer.get(), m_watcher->m_processTimer.get()})
         if (timer)
             timer->stop();
 }
 
 void WindowControllerMain::saveEvent(const QString &name, const QString &data)
 {
-    // The event recording arrives with the activity store; the log keeps it meanwhile.
-    qCInfo(lcWindowControllerMain) << "Event:" << name << data;
+    m_eventRecorder.saveEvent(name, data);
+}
+
+namespace {
+std::optional<PlanEventInfo> planEventInfo(const Plan *plan)
+{
+    if (!plan)
+        return std::nullopt;
+    PlanEventInfo info;
+    info.uuid = plan->uuid();
+    info.planDataWithoutId = plan->planData(false);
+    info.scheduleStyleWord = PlanScheduleHandler::scheduleStyleToString(plan->schedule()->style());
+    return info;
+}
+} // namespace
+
+void WindowControllerMain::recordEvent(const QString &name, const QString &data, const Plan *plan, const QString &appName,
+                                       const QString &processName, const QString &title, const QString &website)
+{
+    m_eventRecorder.saveEvent(name, data, planEventInfo(plan), appName, processName, title, website);
+}
+
+void WindowControllerMain::recordPlanEvent(const QString &type, const Plan *plan, const QString &detail)
+{
+    m_eventRecorder.savePlanEvent(type, planEventInfo(plan), detail);
+}
+
+void WindowControllerMain::saveEvent(const QString &type, const QString &details, Plan *plan, const QString &appName,
+                                     const QString &processName, const QString &title, const QString &website)
+{
+    recordEvent(type, details, plan, appName, processName, title, website);
+}
+
+void WindowControllerMain::savePlanEvent(const QString &event, Plan *plan, const QString &reason)
+{
+    recordPlanEvent(event, plan, reason);
 }

@@ -4,12 +4,19 @@
 #include "app/ControllerTranslations.h"
 #include "app/ControllerUI.h"
 #include "app/StoreSettingsAccess.h"
+#include "app/MainControllerLinks.h"
 #include "app/placeholders/ControllerParseServer.h"
-#include "app/placeholders/ControllerSettings.h"
 #include "app/placeholders/ControllerShell.h"
-#include "app/placeholders/ControllerStatistic.h"
 #include "app/placeholders/PlanCollection.h"
-#include "app/placeholders/TemplateTypes.h"
+#include "engine/PlanEngine.h"
+#include "model/PlanEventRecorder.h"
+#include "plans/collection/FolderSync.h"
+#include "plans/collection/HistoryTarget.h"
+#include "plans/collection/PlanTemplate.h"
+#include "stats/ControllerStatistic.h"
+#include "stats/EventRecorder.h"
+#include "store/controller/ControllerSettings.h"
+#include "watcher/Watcher.h"
 #include "model/schedule/QQmlObjectListModel.h"
 #include "platform/facade/ScreensManager.h"
 #include "platform/geometry/CommonSettings.h"
@@ -44,20 +51,11 @@ class TrustedClock;
 class UtilsFunctions;
 class WindowGeometry;
 
-// Direction of the shared-folder sync.
-class FolderDeviceSyncDirectionEnum
-{
-    Q_GADGET
-
-public:
-    enum Type : int { Both = 0, In = 1, Out = 2 };
-    Q_ENUM(Type)
-};
 
 // The hub the screens and every controller see: it loads the settings,
 // creates the controllers in their fixed order and wires them in one place.
 // Each subsystem's share lives in its own class; this one keeps the names.
-class WindowControllerMain : public QObject
+class WindowControllerMain : public QObject, public PlanEventRecorder
 {
     Q_OBJECT
     Q_PROPERTY(QQmlObjectListModelBase *plans READ plansModel CONSTANT)
@@ -173,9 +171,12 @@ public:
     QList<PlanTemplate *> planTemplates() const { return m_planTemplates; }
     QQmlListProperty<PlanTemplate> planTemplatesProperty();
 
-    // The watcher's records: the target window and the window table.
-    WindowInfoData &targetWindow() { return m_targetWindow; }
-    QMap<qint32, WindowInfoData> &windowTable() { return m_windowTable; }
+    // The watcher holds the window records and the window table; the plan
+    // tick is the engine's.
+    Watcher *watcher() const { return m_watcher; }
+    PlanEngine *planEngine() const { return m_planEngine; }
+    WindowInfoData &targetWindow() { return m_watcher->m_targetWindowInfo; }
+    QHash<int, WindowInfoData> &windowTable() { return m_watcher->m_appWindows; }
     quint64 watcherTicks() const { return m_watcherTicks; }
     quint64 planTicks() const { return m_planTicks; }
 
@@ -208,6 +209,15 @@ public:
     void shouldDisplayAction(bool shouldDisplay);
     void requestShutdownApp(const QString &reason, bool forced);
     void saveEvent(const QString &name, const QString &data = QString());
+    EventRecorder *eventRecorder() { return &m_eventRecorder; }
+    // Where the plan status machine records (installed at start-up).
+    void saveEvent(const QString &type, const QString &details, Plan *plan, const QString &appName,
+                   const QString &processName, const QString &title, const QString &website) override;
+    void savePlanEvent(const QString &event, Plan *plan, const QString &reason) override;
+    void recordEvent(const QString &name, const QString &data, const Plan *plan, const QString &appName = QString(),
+                     const QString &processName = QString(), const QString &title = QString(),
+                     const QString &website = QString());
+    void recordPlanEvent(const QString &type, const Plan *plan, const QString &detail);
 
 public slots:
     void showHelper(bool shouldDisplay = true);
@@ -216,13 +226,14 @@ public slots:
     void checkPlans();
     void updateCheck() {}
     void enableStartMinimized() {}
-    void mouseTimerTick() {}
-    void getRunningProcesses() {}
+    void mouseTimerTick();
+    void getRunningProcesses();
     void clockTimerCheck();
     void runLaunchAgent() {}
     void onProtectUninstallChanged() {}
     void onScreenConfigurationChanged();
     void adjustPlanBreakScreens() {}
+    // The engine hears the add-on's time-outs through its bridge link.
     void blockWebsiteTimeout(const QString &, char) {}
     void onAboutToQuit();
 
@@ -259,7 +270,7 @@ private:
     void connectSignals();
     void startLoginStrategy();
     void readFolderSyncSettings();
-    void startTimers();
+    void linkWatcherAndEngine();
     void created(const char *name) { m_creationOrder << QString::fromLatin1(name); }
 
     QStringList m_creationOrder;
@@ -289,13 +300,14 @@ private:
     QLocalServer *m_instanceSignalServer = nullptr;
     DialogTrayIcon m_dialogTrayIcon;
 
-    QTimer *m_watcherTimer = nullptr;
-    QTimer *m_planTimer = nullptr;
-    QTimer *m_updateTimer = nullptr;
-    QTimer *m_startMinimizedTimer = nullptr;
-    QTimer *m_mouseTimer = nullptr;
-    QTimer *m_checkClockTimer = nullptr;
-    QTimer *m_processListTimer = nullptr;
+    // The watcher owns the records and the timers of the first main page;
+    // the engine runs the plan tick over them.
+    Watcher *m_watcher = nullptr;
+    PlanEngine *m_planEngine = nullptr;
+    EventRecorder m_eventRecorder;
+    std::unique_ptr<MainSettingsLinks> m_settingsLinks;
+    std::unique_ptr<MainControllerLinks> m_controllerLinks;
+    std::unique_ptr<AddonServerBridge> m_addonBridge;
 
     QPointer<QQuickWindow> m_mainWindow;
     QString m_currentWindow;
@@ -333,15 +345,6 @@ private:
     QList<TargetListHandler *> m_predefinedApps;
     QList<TargetListHandler *> m_predefinedSites;
 
-    // Seven records of the watcher; the target window is the one QML asks about.
-    WindowInfoData m_activeWindow;
-    WindowInfoData m_targetWindow;
-    WindowInfoData m_previousWindow;
-    WindowInfoData m_lastBrowserWindow;
-    WindowInfoData m_lastAppWindow;
-    WindowInfoData m_helperWindow;
-    WindowInfoData m_breakWindow;
-    QMap<qint32, WindowInfoData> m_windowTable;
     quint64 m_watcherTicks = 0;
     quint64 m_planTicks = 0;
 };

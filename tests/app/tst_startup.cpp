@@ -15,6 +15,7 @@
 #include "support/TestDataDir.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -49,6 +50,9 @@ void TestStartup::initTestCase()
 {
     m_data = std::make_unique<TestDataDir>(QStringLiteral("startup"));
     QVERIFY(m_data->isValid());
+    // The settings store keeps a copy in the temporary folder: this run's own.
+    QVERIFY(QDir(m_data->path()).mkpath(QStringLiteral("tmp")));
+    qputenv("TMPDIR", m_data->filePath(QStringLiteral("tmp")).toLocal8Bit());
     m_main = std::make_unique<WindowControllerMain>();
 }
 

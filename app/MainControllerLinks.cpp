@@ -1,0 +1,122 @@
+#include "app/MainControllerLinks.h"
+
+#include "app/WindowControllerMain.h"
+#include "bridge/ControllerAddonServer.h"
+
+#include <QPointer>
+
+// ---- settings ----
+
+bool MainSettingsLinks::isParvenel() const { return m_main.isParvenel(); }
+bool MainSettingsLinks::saveActivityLocal() const { return m_main.saveActivityLocal(); }
+QString MainSettingsLinks::applicationDisplayName() const { return m_main.applicationDisplayName(); }
+
+bool MainSettingsLinks::blockBrowserIfNoAddon() const { return m_main.controllerSettings()->blockBrowserIfNoAddon(); }
+bool MainSettingsLinks::blockBrowsersSecondary() const { return m_main.controllerSettings()->blockBrowsersSecondary(); }
+bool MainSettingsLinks::protectUninstallers() const { return m_main.controllerSettings()->protectUninstallers(); }
+bool MainSettingsLinks::blockTaskManager() const { return m_main.controllerSettings()->blockTaskManager(); }
+bool MainSettingsLinks::protectProcess() const { return m_main.controllerSettings()->protectProcess(); }
+bool MainSettingsLinks::protectSignOut() const { return m_main.controllerSettings()->protectSignOut(); }
+bool MainSettingsLinks::overrideUrls() const { return m_main.controllerSettings()->overrideUrls(); }
+bool MainSettingsLinks::cacheWebsites() const { return m_main.controllerSettings()->cacheWebsites(); }
+bool MainSettingsLinks::assumeWebsitesWithNoUrl() const { return m_main.controllerSettings()->assumeWebsitesWithNoUrl(); }
+QString MainSettingsLinks::parseServerUsername() const { return m_main.controllerSettings()->parseServerUsername(); }
+
+bool MainSettingsLinks::checkSecondaryBrowser() const { return m_main.controllerSettings()->checkSecondaryBrowser(); }
+bool MainSettingsLinks::checkMinimizedBrowser() const { return m_main.controllerSettings()->checkMinimizedBrowser(); }
+bool MainSettingsLinks::includeBlankUrl() const { return m_main.controllerSettings()->includeBlankUrl(); }
+bool MainSettingsLinks::checkInactiveApps() const { return m_main.controllerSettings()->checkInactiveApps(); }
+bool MainSettingsLinks::checkBackgroundProcesses() const { return m_main.controllerSettings()->checkBackgroundProcesses(); }
+bool MainSettingsLinks::trackApps() const { return m_main.controllerSettings()->trackApps(); }
+bool MainSettingsLinks::protectClipboard() const { return m_main.controllerSettings()->protectClipboard(); }
+bool MainSettingsLinks::blockBrowsersAsFallback() const { return m_main.controllerSettings()->blockBrowsersAsFallback(); }
+bool MainSettingsLinks::isControl() const { return m_main.isControl(); }
+bool MainSettingsLinks::folderDeviceSync() const { return m_main.folderDeviceSync(); }
+int MainSettingsLinks::folderSyncPeriod() const { return m_main.syncPeriod(); }
+int MainSettingsLinks::folderSyncMinute() const { return m_main.folderSyncMinute(); }
+QStringList MainSettingsLinks::syncExcludedPlans() const { return m_main.excludedPlans(); }
+QString MainSettingsLinks::hostName() const { return m_main.hostName(); }
+
+// ---- the main controller ----
+
+void MainControllerLinks::runLaunchAgent() { m_main.runLaunchAgent(); }
+void MainControllerLinks::loadPlans() { m_main.loadPlans(); }
+void MainControllerLinks::checkPlans() { m_main.checkPlans(); }
+void MainControllerLinks::updateCheck() { m_main.updateCheck(); }
+void MainControllerLinks::enableStartMinimized() { m_main.enableStartMinimized(); }
+void MainControllerLinks::clockTimerCheck() { m_main.clockTimerCheck(); }
+
+void MainControllerLinks::loadExclusions()
+{
+    if (ControllerStatistic *statistic = m_main.getControllerStatistic())
+        statistic->loadExclusions();
+}
+
+int MainControllerLinks::count() const { return m_main.planCollection()->model()->count(); }
+
+Plan *MainControllerLinks::at(int index) const
+{
+    return m_main.planCollection()->model()->itemAt(index);
+}
+
+void MainControllerLinks::remove(int index)
+{
+    // The plan may still be on the stack of the current event: it goes later.
+    QPointer<Plan> plan = at(index);
+    m_main.planCollection()->model()->remove(index);
+    if (plan)
+        plan->deleteLater();
+}
+
+void MainControllerLinks::plansListChanged() { emit m_main.plansListChanged(); }
+void MainControllerLinks::savePlansAfterDelay() { m_main.savePlansAfterDelay(); }
+
+void MainControllerLinks::saveEvent(const QString &name, const QString &data, const Plan *plan, const QString &appName,
+                                    const QString &processName, const QString &title, const QString &website)
+{
+    m_main.recordEvent(name, data, plan, appName, processName, title, website);
+}
+
+void MainControllerLinks::savePlanEvent(const QString &type, const Plan *plan, const QString &detail)
+{
+    m_main.recordPlanEvent(type, plan, detail);
+}
+
+bool MainControllerLinks::hasStatistics() const { return m_main.getControllerStatistic() != nullptr; }
+
+void MainControllerLinks::incBlocks(const QString &name)
+{
+    if (ControllerStatistic *statistic = m_main.getControllerStatistic())
+        statistic->incBlocks(name);
+}
+
+void MainControllerLinks::afterLoop(int enabledCount, int activeCount, bool, bool)
+{
+    m_main.setPlansEnabledCount(enabledCount);
+    m_main.setPlansActiveCount(activeCount);
+}
+
+void MainControllerLinks::getRunningProcessesWindows() { m_main.watcher()->getRunningProcessesWindows(); }
+
+// ---- the add-on server ----
+
+AddonServerBridge::AddonServerBridge(ControllerAddonServer *server, QObject *parent)
+    : AddonBridge(parent), m_server(server)
+{
+    connect(server, &ControllerAddonServer::blockWebAddressTimeout, this,
+            [this](const QString &url, char code) { emit blockWebAddressTimeout(url, int(code)); });
+}
+
+bool AddonServerBridge::connected() const { return m_server->connected(); }
+QString AddonServerBridge::currentWebAddress() const { return m_server->currentWebAddress(); }
+QString AddonServerBridge::currentTitle() const { return m_server->currentTitle(); }
+
+bool AddonServerBridge::blockWebAddress(const QString &webAddress, int command, const QString &destination)
+{
+    return m_server->blockWebAddress(webAddress, command, destination);
+}
+
+void AddonServerBridge::enforceDistractionBlocking(bool shorts, bool reels)
+{
+    m_server->enforceDistractionBlocking(shorts, reels);
+}

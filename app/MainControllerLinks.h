@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/EngineInterfaces.h"
+#include "watcher/AddonBridge.h"
+#include "watcher/WatcherInterfaces.h"
+
+class ControllerAddonServer;
+class WindowControllerMain;
+
+// The settings and machine facts the watcher and the plan tick read, over the
+// settings controller and the main controller's own values.
+class MainSettingsLinks : public WatcherSettings, public EngineSettings
+{
+public:
+    explicit MainSettingsLinks(WindowControllerMain &main) : m_main(main) {}
+
+    // Both neighbours ask these.
+    bool isParvenel() const override;
+    bool saveActivityLocal() const override;
+    QString applicationDisplayName() const override;
+
+    // The watcher's.
+    bool blockBrowserIfNoAddon() const override;
+    bool blockBrowsersSecondary() const override;
+    bool protectUninstallers() const override;
+    bool blockTaskManager() const override;
+    bool protectProcess() const override;
+    bool protectSignOut() const override;
+    bool overrideUrls() const override;
+    bool cacheWebsites() const override;
+    bool assumeWebsitesWithNoUrl() const override;
+    QString parseServerUsername() const override;
+
+    // The plan tick's.
+    bool checkSecondaryBrowser() const override;
+    bool checkMinimizedBrowser() const override;
+    bool includeBlankUrl() const override;
+    bool checkInactiveApps() const override;
+    bool checkBackgroundProcesses() const override;
+    bool trackApps() const override;
+    bool protectClipboard() const override;
+    bool blockBrowsersAsFallback() const override;
+    bool isControl() const override;
+    bool folderDeviceSync() const override;
+    int folderSyncPeriod() const override;
+    int folderSyncMinute() const override;
+    QStringList syncExcludedPlans() const override;
+    QString hostName() const override;
+
+private:
+    WindowControllerMain &m_main;
+};
+
+// The main controller's slots, plan list, events and duties as the watcher
+// and the plan tick reach them.
+class MainControllerLinks : public WatcherController,
+                            public WatcherActivity,
+                            public EnginePlans,
+                            public EngineEvents,
+                            public EngineDuties
+{
+public:
+    explicit MainControllerLinks(WindowControllerMain &main) : m_main(main) {}
+
+    // The watcher's start-up and timers.
+    void runLaunchAgent() override;
+    void loadPlans() override;
+    void checkPlans() override;
+    void updateCheck() override;
+    void enableStartMinimized() override;
+    void clockTimerCheck() override; // also the plan tick's duty
+
+    // Activity: sessions are stored by the activity store once it is wired;
+    // until then a purge only resets the record (the default).
+    void loadExclusions() override;
+
+    // The plan list.
+    int count() const override;
+    Plan *at(int index) const override;
+    void remove(int index) override;
+    void plansListChanged() override;
+    void savePlansAfterDelay() override;
+
+    // Events.
+    void saveEvent(const QString &name, const QString &data, const Plan *plan, const QString &appName,
+                   const QString &processName, const QString &title, const QString &website) override;
+    void savePlanEvent(const QString &type, const Plan *plan, const QString &detail) override;
+    bool hasStatistics() const override;
+    void incBlocks(const QString &name) override;
+
+    // Duties after the loop.
+    void afterLoop(int enabledCount, int activeCount, bool forcedShorts, bool forcedReels) override;
+    void getRunningProcessesWindows() override;
+
+private:
+    WindowControllerMain &m_main;
+};
+
+// The add-on server as the watcher and the engine see it.
+class AddonServerBridge : public AddonBridge
+{
+    Q_OBJECT
+
+public:
+    explicit AddonServerBridge(ControllerAddonServer *server, QObject *parent = nullptr);
+
+    bool connected() const override;
+    QString currentWebAddress() const override;
+    QString currentTitle() const override;
+    bool blockWebAddress(const QString &webAddress, int command, const QString &destination) override;
+    void enforceDistractionBlocking(bool shorts, bool reels) override;
+
+private:
+    ControllerAddonServer *m_server;
+};
