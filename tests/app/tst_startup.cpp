@@ -288,9 +288,8 @@ void TestStartup::templatesReadBack()
     QCOMPARE(int(plan->blockingType()), blockingType);
     QCOMPARE(int(plan->appBlockAction()), int(ApplicationBlockActionEnum::Minimize));
     QCOMPARE(plan->showTimer(), showTimer);
-    if (!notify)
-        QEXPECT_FAIL("6", "the plan reader does not take field 22 of the 35-field layout yet", Continue);
     QCOMPARE(plan->notifyStatus(), notify);
+    QCOMPARE(plan->notifyEnding(), notify);
     QCOMPARE(plan->timerX(), -1);
 
     switch (index) {

@@ -390,6 +390,55 @@ private slots:
         }
     }
 
+    void notificationSwitchOfOlderLayouts_data()
+    {
+        QTest::addColumn<bool>("importMode");
+        QTest::addColumn<QString>("field22");
+        QTest::addColumn<bool>("notify");
+        for (bool importMode : {false, true}) {
+            const char *mode = importMode ? "import" : "normal";
+            QTest::addRow("%s, 1", mode) << importMode << QStringLiteral("1") << true;
+            QTest::addRow("%s, 0", mode) << importMode << QStringLiteral("0") << false;
+            QTest::addRow("%s, empty", mode) << importMode << QString() << false;
+        }
+    }
+
+    void notificationSwitchOfOlderLayouts()
+    {
+        QFETCH(bool, importMode);
+        QFETCH(QString, field22);
+        QFETCH(bool, notify);
+        QObject parent;
+        QPointer<Plan> read =
+            PlanStrings::createPlanFromString(withField(QString::fromLatin1(kTemplate), 22, field22), &parent, importMode);
+        QVERIFY(read);
+        QCOMPARE(read->notifyStatus(), notify);
+        QCOMPARE(read->notifyUsage(), notify);
+        QCOMPARE(read->notifyStarting(), notify);
+        QCOMPARE(read->notifyEnding(), notify);
+        QVERIFY(!read->notifyIntervals());
+    }
+
+    void currentLayoutKeepsItsNotificationFlags()
+    {
+        Plan plan;
+        plan.setNotifyStatus(false);
+        plan.setNotifyUsage(true);
+        plan.setNotifyStarting(false);
+        plan.setNotifyEnding(true);
+        plan.setNotifyIntervals(true);
+        // Field 22 of the full layout does not override the flags of their own fields.
+        const QString data = withField(plan.planData(true), 22, QStringLiteral("0"));
+        QObject parent;
+        QPointer<Plan> read = PlanStrings::createPlanFromString(data, &parent, false);
+        QVERIFY(read);
+        QVERIFY(!read->notifyStatus());
+        QVERIFY(read->notifyUsage());
+        QVERIFY(!read->notifyStarting());
+        QVERIFY(read->notifyEnding());
+        QVERIFY(read->notifyIntervals());
+    }
+
     void shortStrings()
     {
         Plan plan;
