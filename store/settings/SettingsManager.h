@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PlanStrings.h"
 #include "store/base/Separators.h"
 
 #include <QDateTime>
@@ -103,7 +104,31 @@ public:
 
     // Set by the protection migration; the plan string reader raises unprotected
     // skip-break, pause and allowlist protections to enforced while it is set.
-    static bool s_migrateProtectionToEnforced;
+    // One flag: the reader's own.
+    static inline bool &s_migrateProtectionToEnforced = PlanStrings::s_migrateProtectionToEnforced;
+
+    // The plan string reader and the list converters live with the plans.
+    static QPointer<Plan> createPlanFromString(const QString &data, QObject *parent, bool importMode)
+    {
+        return PlanStrings::createPlanFromString(data, parent, importMode);
+    }
+    static QStringList parsePlansToStringList(const QList<Plan *> &plans)
+    {
+        return PlanStrings::parsePlansToStringList(plans);
+    }
+    static QList<QPointer<Plan>> parsePlansFromStringList(const QList<QVariant> &items, QObject *parent, bool importFlag,
+                                                         bool &imported)
+    {
+        return PlanStrings::parsePlansFromStringList(items, parent, importFlag, imported);
+    }
+    static QStringList parsePredefinedGroupsToStringList(const QList<TargetListHandler *> &groups)
+    {
+        return PlanStrings::parsePredefinedGroupsToStringList(groups);
+    }
+    static QList<TargetListHandler *> parsePredefinedGroupsFromStringList(const QList<QVariant> &items, QObject *parent)
+    {
+        return PlanStrings::parsePredefinedGroupsFromStringList(items, parent);
+    }
 
     static SettingsManager *instance();
     ~SettingsManager() override;

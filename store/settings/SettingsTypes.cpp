@@ -85,7 +85,6 @@ std::once_flag g_mapFilled;
 QString SettingsManager::SETTINGS_PATH;
 QString SettingsManager::PARSE_PATH;
 QString SettingsManager::STATISTICS_PATH;
-bool SettingsManager::s_migrateProtectionToEnforced = false;
 
 void SettingsManager::prepareSettings()
 {

@@ -1,5 +1,7 @@
 #include "LogCapture.h"
 #include "StoreTestEnv.h"
+#include "model/Plan.h"
+#include "model/PlanProtectionHandler.h"
 
 #include <QFileInfo>
 #include <QSize>
@@ -233,6 +235,15 @@ private slots:
         QVERIFY(m_log->contains(QStringLiteral("Protection migration flag set.")));
         QVERIFY(SettingsManager::s_migrateProtectionToEnforced);
         QVERIFY(readAll(m_env->settingsFile()).contains("[General]\nmigrated_protection_enforced=true"));
+        // The plan string reader sees the flag: an unprotected pause reads as enforced.
+        {
+            Plan unprotected;
+            QCOMPARE(unprotected.protectionPause()->type(), protectionType::Unprotected);
+            QObject parent;
+            QPointer<Plan> read = SettingsManager::createPlanFromString(unprotected.planData(true), &parent, false);
+            QVERIFY(read);
+            QCOMPARE(read->protectionPause()->type(), protectionType::Enforced);
+        }
 
         // The next process finds the key.
         SettingsManager::s_migrateProtectionToEnforced = false;
