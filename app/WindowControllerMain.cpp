@@ -24,6 +24,7 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSettings>
+#include <QSoundEffect>
 #include <QTimer>
 #include <QtQml>
 
@@ -33,6 +34,9 @@ Q_LOGGING_CATEGORY(lcWindowControllerMain, "Zelmora.WindowControllers.Main")
 
 #ifndef ZELMORA_SUPPORT_ADDRESS
 #define ZELMORA_SUPPORT_ADDRESS "support@zelmora.com"
+#endif
+#ifndef ZELMORA_LINK_SITE
+#define ZELMORA_LINK_SITE "https://zelmora.com"
 #endif
 #ifndef ZELMORA_ENTERPRISE_SUPPORT_ADDRESS
 #define ZELMORA_ENTERPRISE_SUPPORT_ADDRESS "support@parvenel.com"
@@ -188,9 +192,9 @@ void WindowControllerMain::initializeSettings()
     if (store()->load(SettingsManager::STATISTIC_FIRST_USAGE).isNull())
         store()->save(SettingsManager::STATISTIC_FIRST_USAGE, m_utilsFunctions->getTodayWithOffset());
 
-    setPredefinedAppsHandlers(PlanStrings::parsePredefinedGroupsFromStringList(
+    setPredefinedAppsHandlers(SettingsManager::parsePredefinedGroupsFromStringList(
         store()->load(SettingsManager::PREDEFINED_APPS_HANDLERS).toList(), this));
-    setPredefinedSitesHandlers(PlanStrings::parsePredefinedGroupsFromStringList(
+    setPredefinedSitesHandlers(SettingsManager::parsePredefinedGroupsFromStringList(
         store()->load(SettingsManager::PREDEFINED_SITES_HANDLERS).toList(), this));
 
     m_instanceSignalServer = new QLocalServer(this);
@@ -343,6 +347,11 @@ void WindowControllerMain::linkWatcherAndEngine()
     m_planEngine->setEvents(m_controllerLinks.get());
     m_planEngine->setDuties(m_controllerLinks.get());
     m_planEngine->setAddonBridge(m_addonBridge.get());
+
+    // What the watcher's tick finds shows in the controller's own properties.
+    connect(m_watcher, &Watcher::appsOpenChanged, this, &WindowControllerMain::setAppsOpen);
+    connect(m_watcher, &Watcher::protectSignOutChanged, this, &WindowControllerMain::setProtectSignOut);
+    connect(m_watcher, &Watcher::userIsActiveChanged, this, &WindowControllerMain::userIsActiveChanged);
 }
 
 void WindowControllerMain::startLoginStrategy()
@@ -515,10 +524,10 @@ void WindowControllerMain::connectSignals()
         m_controllerStatistic->saveExclusions();
     });
     connect(this, &WindowControllerMain::predefinedAppsHandlersChanged, this, [this] {
-        store()->save(SettingsManager::PREDEFINED_APPS_HANDLERS, PlanStrings::parsePredefinedGroupsToStringList(m_predefinedApps));
+        store()->save(SettingsManager::PREDEFINED_APPS_HANDLERS, SettingsManager::parsePredefinedGroupsToStringList(m_predefinedApps));
     });
     connect(this, &WindowControllerMain::predefinedSitesHandlersChanged, this, [this] {
-        store()->save(SettingsManager::PREDEFINED_SITES_HANDLERS, PlanStrings::parsePredefinedGroupsToStringList(m_predefinedSites));
+        store()->save(SettingsManager::PREDEFINED_SITES_HANDLERS, SettingsManager::parsePredefinedGroupsToStringList(m_predefinedSites));
     });
     connect(this, &WindowControllerMain::folderDeviceSyncDirectionChanged, this,
             [this] { m_syncSettings->setValue(QStringLiteral("Direction"), int(m_folderDeviceSyncDirection)); });
@@ -685,6 +694,54 @@ void WindowControllerMain::setPlansActiveCount(int value)
     }
 }
 
+QString WindowControllerMain::linkHomepage() const
+{
+    return QStringLiteral(ZELMORA_LINK_SITE "");
+}
+
+QString WindowControllerMain::linkContact() const
+{
+    return QStringLiteral(ZELMORA_LINK_SITE "/contact");
+}
+
+QString WindowControllerMain::linkDocs() const
+{
+    return QStringLiteral(ZELMORA_LINK_SITE "/docs");
+}
+
+QString WindowControllerMain::linkTos() const
+{
+    return QStringLiteral(ZELMORA_LINK_SITE "/terms");
+}
+
+QString WindowControllerMain::linkPrivacy() const
+{
+    return QStringLiteral(ZELMORA_LINK_SITE "/privacy");
+}
+
+QString WindowControllerMain::linkRegister() const
+{
+    return QStringLiteral(ZELMORA_LINK_SITE "/register");
+}
+
+QString WindowControllerMain::linkResetPw() const
+{
+    return QStringLiteral(ZELMORA_LINK_SITE "/reset-password");
+}
+
+QString WindowControllerMain::linkAccessibilityAccess() const
+{
+    return QStringLiteral(ZELMORA_LINK_SITE "/docs/accessibility");
+}
+
+void WindowControllerMain::setShowAnonymousConsent(bool show)
+{
+    if (show != m_showAnonymousConsent) {
+        m_showAnonymousConsent = show;
+        emit showAnonymousConsentChanged();
+    }
+}
+
 void WindowControllerMain::setProtectSignOut(bool value)
 {
     if (value != m_protectSignOut) {
@@ -705,8 +762,13 @@ void WindowControllerMain::showWarning(const QString &message)
 
 void WindowControllerMain::playSound(const QString &soundclip)
 {
-    // The sound files arrive with the notifications.
-    qCDebug(lcWindowControllerMain) << "playSound" << soundclip;
+    // One effect for the process: a new sound replaces one still playing.
+    static QSoundEffect *effect = nullptr;
+    if (!effect)
+        effect = new QSoundEffect();
+    effect->setSource(QUrl(QStringLiteral("qrc:/resources/sounds/") + soundclip));
+    effect->setVolume(1.0);
+    effect->play();
 }
 
 quintptr WindowControllerMain::getTargetWindowIDNative() const

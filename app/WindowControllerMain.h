@@ -78,6 +78,15 @@ class WindowControllerMain : public QObject, public PlanEventRecorder
     Q_PROPERTY(bool isDevPC READ isDevPC CONSTANT)
     Q_PROPERTY(bool largeTargetListProtection READ largeTargetListProtection CONSTANT)
     Q_PROPERTY(QString supportInfo READ supportInfo NOTIFY supportInfoChanged)
+    Q_PROPERTY(QString linkHomepage READ linkHomepage NOTIFY linkHomepageChanged)
+    Q_PROPERTY(QString linkContact READ linkContact NOTIFY linkContactChanged)
+    Q_PROPERTY(QString linkDocs READ linkDocs NOTIFY linkDocsChanged)
+    Q_PROPERTY(QString linkTos READ linkTos NOTIFY linkTosChanged)
+    Q_PROPERTY(QString linkPrivacy READ linkPrivacy NOTIFY linkPrivacyChanged)
+    Q_PROPERTY(QString linkRegister READ linkRegister NOTIFY linkRegisterChanged)
+    Q_PROPERTY(QString linkResetPw READ linkResetPw NOTIFY linkResetPwChanged)
+    Q_PROPERTY(QString linkAccessibilityAccess READ linkAccessibilityAccess NOTIFY linkAccessibilityAccessChanged)
+    Q_PROPERTY(bool showAnonymousConsent READ showAnonymousConsent WRITE setShowAnonymousConsent NOTIFY showAnonymousConsentChanged)
     Q_PROPERTY(QString deviceId READ deviceId CONSTANT)
     Q_PROPERTY(int appsOpen READ appsOpen WRITE setAppsOpen NOTIFY appsOpenChanged)
     Q_PROPERTY(int plansEnabledCount READ plansEnabledCount WRITE setPlansEnabledCount NOTIFY plansEnabledCountChanged)
@@ -144,6 +153,17 @@ public:
     bool isDevPC() const { return false; }
     bool largeTargetListProtection() const { return false; }
     QString supportInfo() const { return m_supportInfo; }
+    // Pages of the product's site, opened by the cloud screens.
+    QString linkHomepage() const;
+    QString linkContact() const;
+    QString linkDocs() const;
+    QString linkTos() const;
+    QString linkPrivacy() const;
+    QString linkRegister() const;
+    QString linkResetPw() const;
+    QString linkAccessibilityAccess() const;
+    bool showAnonymousConsent() const { return m_showAnonymousConsent; }
+    void setShowAnonymousConsent(bool show);
     QString deviceId() const { return m_deviceId; }
     int appsOpen() const { return m_appsOpen; }
     void setAppsOpen(int value);
@@ -252,6 +272,15 @@ signals:
     void createPlansChanged();
     void saveActivityLocalChanged();
     void supportInfoChanged();
+    void linkHomepageChanged();
+    void linkContactChanged();
+    void linkDocsChanged();
+    void linkTosChanged();
+    void linkPrivacyChanged();
+    void linkRegisterChanged();
+    void linkResetPwChanged();
+    void linkAccessibilityAccessChanged();
+    void showAnonymousConsentChanged();
     void appsOpenChanged();
     void plansEnabledCountChanged();
     void plansActiveCountChanged();
@@ -336,6 +365,7 @@ private:
     int m_plansEnabledCount = 0;
     int m_plansActiveCount = 0;
     bool m_protectSignOut = false;
+    bool m_showAnonymousConsent = false;
     bool m_interactiveLogin = false;
     QDate m_lastScreenTimeAlertDay;
     QStringList m_emergencyCodes;

@@ -45,7 +45,7 @@ public:
     {
         bool imported = false;
         const QVariant stored = SettingsManager::instance()->load(SettingsManager::PLANS);
-        const QList<QPointer<Plan>> plans = PlanStrings::parsePlansFromStringList(stored.toList(), m_model, false, imported);
+        const QList<QPointer<Plan>> plans = SettingsManager::parsePlansFromStringList(stored.toList(), m_model, false, imported);
         for (const QPointer<Plan> &plan : plans)
             if (plan)
                 append(plan);
@@ -67,7 +67,7 @@ public:
     {
         if (m_planSaveTimer)
             m_planSaveTimer->stop();
-        SettingsManager::instance()->savePlansAsync(PlanStrings::parsePlansToStringList(m_model->items()));
+        SettingsManager::instance()->savePlansAsync(SettingsManager::parsePlansToStringList(m_model->items()));
         m_lastPlanSaveClock.start();
     }
 

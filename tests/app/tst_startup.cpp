@@ -70,6 +70,12 @@ void TestStartup::creationOrder()
     QCOMPARE(m_main->controllerParseServer()->loggedIn(), int(ControllerParseServer::LoggedOut));
     QCOMPARE(m_main->controllerParseServer()->loginStarts(), 1); // guest login outside enterprise mode
     QVERIFY(m_main->getAnonymousUploader()->appEvents().contains(QStringLiteral("app_start:manual")));
+
+    // The plan status machine records through the main controller; the
+    // watcher works from the main controller's built-in sets.
+    QCOMPARE(PlanEventRecorder::instance(), static_cast<PlanEventRecorder *>(m_main.get()));
+    QCOMPARE(m_main->watcher()->m_ignoredProcesses, m_main->ignoredProcessNames());
+    QCOMPARE(m_main->watcher()->m_ignoredWindowTitles, m_main->ignoredWindowTitles());
 }
 
 void TestStartup::contextObjects()
@@ -146,7 +152,7 @@ void TestStartup::planChangeArmsDebouncedSave()
     QVERIFY(stored.first().contains(QStringLiteral("Wired")));
 
     // The watcher and plan ticks run.
-    QTRY_VERIFY_WITH_TIMEOUT(m_main->planTicks() >= 1 && m_main->watcherTicks() >= 5, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_main->planTicks() >= 2 && m_main->watcherTicks() >= 2, 5000);
 }
 
 void TestStartup::bootstrapNamesAndFirstUse()

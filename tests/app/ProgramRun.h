@@ -1,0 +1,102 @@
+#pragma once
+
+// The real Zelmora binary as a child process of a test, with both output
+// channels kept.
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStringList>
+#include <QTest>
+
+#include <csignal>
+
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace ProgramRun {
+
+inline QString binary()
+{
+    return qEnvironmentVariable("ZELMORA_BIN_DIR") + QStringLiteral("/Zelmora");
+}
+
+// One run of the program, with both output channels kept.
+class Run
+{
+public:
+    Run(const QStringList &args, const QProcessEnvironment &env, uid_t asUser = 0, gid_t asGroup = 0,
+        const QString &program = binary())
+    {
+        m_process.setProcessEnvironment(env);
+        m_process.setWorkingDirectory(env.value(QStringLiteral("HOME")));
+        m_process.setChildProcessModifier([asUser, asGroup] {
+            const struct rlimit noCore = {0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
+            if (asUser != 0) {
+                if (setgroups(0, nullptr) != 0 || setgid(asGroup) != 0 || setuid(asUser) != 0)
+                    _exit(126);
+            }
+        });
+        m_process.start(program, args);
+    }
+    ~Run()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    qint64 pid() const { return m_process.processId(); }
+    void signal(int number) { ::kill(pid_t(pid()), number); }
+
+    bool waitForOutput(const QByteArray &text, int timeoutMs = 15000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        collect();
+        while (!m_out.contains(text) && !m_err.contains(text) && timer.elapsed() < timeoutMs
+               && m_process.state() != QProcess::NotRunning) {
+            m_process.waitForReadyRead(50);
+            collect();
+        }
+        collect();
+        return m_out.contains(text) || m_err.contains(text);
+    }
+    bool waitForPrimary() { return waitForOutput("Initialization complete, entering main event loop"); }
+    bool finish(int timeoutMs = 15000)
+    {
+        const bool done = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+        collect();
+        return done;
+    }
+    // Takes in what the program has written so far.
+    void poll() { collect(); }
+    int exitCode() const { return m_process.exitCode(); }
+    QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
+    QByteArray out() const { return m_out; }
+    QByteArray err() const { return m_err; }
+
+private:
+    void collect()
+    {
+        m_out += m_process.readAllStandardOutput();
+        m_err += m_process.readAllStandardError();
+    }
+
+    QProcess m_process;
+    QByteArray m_out;
+    QByteArray m_err;
+};
+
+// Ends a primary the orderly way and checks that it went.
+inline void quitPrimary(Run &run)
+{
+    run.signal(SIGTERM);
+    QVERIFY(run.finish());
+    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.exitCode(), 0);
+}
+} // namespace ProgramRun

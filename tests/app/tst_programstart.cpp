@@ -1,0 +1,122 @@
+// The real Zelmora binary on a private X server with a prepared settings
+// folder: it comes up, keeps the stored plan and first-use date, creates its
+// files, runs the watcher and the plan tick, and quits in order on SIGTERM.
+#include "ProgramRun.h"
+#include "model/Plan.h"
+#include "support/TestDataDir.h"
+#include "support/TestWindow.h"
+#include "support/XvfbSession.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTest>
+
+#include <memory>
+
+using ProgramRun::Run;
+
+class TestProgramStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void comesUpTicksAndQuits();
+    void cleanupTestCase();
+
+private:
+    QString dataFolder() const { return m_data->dataHome() + QStringLiteral("/Zelmora"); }
+
+    std::unique_ptr<XvfbSession> m_session;
+    std::unique_ptr<TestDataDir> m_data;
+    QProcessEnvironment m_env;
+};
+
+void TestProgramStart::initTestCase()
+{
+    m_data = std::make_unique<TestDataDir>(QStringLiteral("tst_programstart"));
+    QVERIFY(m_data->isValid());
+    m_session = std::make_unique<XvfbSession>();
+    QVERIFY2(m_session->start(), qPrintable(m_session->errorString()));
+
+    // The child sees the fixture's HOME and XDG folders through the environment.
+    const QString tmp = m_data->filePath(QStringLiteral("tmp"));
+    const QString runtime = m_data->filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkpath(tmp));
+    QVERIFY(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_env = m_session->environment();
+    m_env.insert(QStringLiteral("TMPDIR"), tmp);
+    m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    // No session bus: the secret service is simply absent, and none is autolaunched.
+    m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + tmp + QStringLiteral("/no-bus"));
+    // The add-on socket is named after the user: this test's own.
+    m_env.insert(QStringLiteral("USER"),
+                 QStringLiteral("zelmora-start-test-%1").arg(QCoreApplication::applicationPid()));
+    m_env.remove(QStringLiteral("QT_LOGGING_RULES"));
+
+    // The fixture: one stored plan and an earlier first use.
+    Plan plan;
+    plan.setName(QStringLiteral("Fixture plan"));
+    QVERIFY(QDir().mkpath(dataFolder()));
+    QSettings settings(dataFolder() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Focus plan/Plans"), QStringList{plan.planData(true)});
+    settings.setValue(QStringLiteral("Statistic/First Usage"), QDate(2024, 1, 2));
+    settings.sync();
+    QCOMPARE(settings.status(), QSettings::NoError);
+}
+
+void TestProgramStart::comesUpTicksAndQuits()
+{
+    Run program({}, m_env);
+    QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
+    QVERIFY(program.waitForOutput("Main window successfully found!", 2000));
+
+    // The first main page loads the stored plan and starts the timers.
+    QVERIFY(program.waitForOutput("parsePlansFromStringList completed. Number of plans parsed: 1"));
+
+    // The watcher follows the active window of the display: a new window comes forward.
+    TestWindow window;
+    TestWindow::Options options;
+    options.title = QStringLiteral("Zelmora start fixture window");
+    QVERIFY(window.start(*m_session, options));
+    QVERIFY2(program.waitForOutput("\"Zelmora start fixture window\""), program.err().right(3000).constData());
+    QVERIFY(program.err().contains("New active app window"));
+
+    // The plan tick runs once a second.
+    const QByteArray tick = "void WindowControllerMain::checkPlans() Elapsed time:";
+    const qsizetype ticks = program.err().count(tick);
+    QTRY_VERIFY_WITH_TIMEOUT((program.poll(), program.err().count(tick) >= ticks + 3), 8000);
+
+    // Its files: the settings with the locale chosen at start, and the activity store.
+    QVERIFY(QFileInfo(dataFolder() + QStringLiteral("/activity.db")).size() > 0);
+
+    ProgramRun::quitPrimary(program);
+    QVERIFY(program.err().contains("Application shutdown complete"));
+
+    // The stored plan and the first use survive the run.
+    QSettings settings(dataFolder() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+    const QStringList plans = settings.value(QStringLiteral("Focus plan/Plans")).toStringList();
+    QCOMPARE(plans.size(), 1);
+    QVERIFY(plans.first().contains(QStringLiteral("Fixture plan")));
+    QCOMPARE(settings.value(QStringLiteral("Statistic/First Usage")).toDate(), QDate(2024, 1, 2));
+    QCOMPARE(settings.value(QStringLiteral("Common/Locale")).toString(), QStringLiteral("en"));
+}
+
+void TestProgramStart::cleanupTestCase()
+{
+    m_session.reset();
+    m_data.reset();
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    TestProgramStart test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_programstart.moc"
