@@ -76,10 +76,16 @@ void WindowControllerMain::registerQml()
 WindowControllerMain::WindowControllerMain(QObject *parent)
     : QObject(parent)
     , m_plans(new PlanCollection(this))
+    , m_dialogTrayIcon(this)
     , m_watcher(new Watcher(this))
     , m_planEngine(new PlanEngine(*m_watcher, this))
-    , m_dialogTrayIcon(this)
+    , m_predefinedGroups(new PredefinedGroups(this))
 {
+    // The groups' own change signals are the main controller's.
+    connect(m_predefinedGroups, &PredefinedGroups::predefinedAppsHandlersChanged, this,
+            &WindowControllerMain::predefinedAppsHandlersChanged);
+    connect(m_predefinedGroups, &PredefinedGroups::predefinedSitesHandlersChanged, this,
+            &WindowControllerMain::predefinedSitesHandlersChanged);
     m_deviceId = generateEmergencyRequestId();
     setObjectName(QStringLiteral("windowControllerMain"));
     setCurrentWindow(QStringLiteral("Loading"));
@@ -523,12 +529,8 @@ void WindowControllerMain::connectSignals()
         m_controllerStatistic->saveHistory();
         m_controllerStatistic->saveExclusions();
     });
-    connect(this, &WindowControllerMain::predefinedAppsHandlersChanged, this, [this] {
-        store()->save(SettingsManager::PREDEFINED_APPS_HANDLERS, SettingsManager::parsePredefinedGroupsToStringList(m_predefinedApps));
-    });
-    connect(this, &WindowControllerMain::predefinedSitesHandlersChanged, this, [this] {
-        store()->save(SettingsManager::PREDEFINED_SITES_HANDLERS, SettingsManager::parsePredefinedGroupsToStringList(m_predefinedSites));
-    });
+    connect(this, &WindowControllerMain::predefinedAppsHandlersChanged, m_predefinedGroups, &PredefinedGroups::saveAppsHandlers);
+    connect(this, &WindowControllerMain::predefinedSitesHandlersChanged, m_predefinedGroups, &PredefinedGroups::saveSitesHandlers);
     connect(this, &WindowControllerMain::folderDeviceSyncDirectionChanged, this,
             [this] { m_syncSettings->setValue(QStringLiteral("Direction"), int(m_folderDeviceSyncDirection)); });
 
@@ -648,12 +650,12 @@ void WindowControllerMain::loadEmergencyCodes()
 
 void WindowControllerMain::setPredefinedAppsHandlers(const QList<TargetListHandler *> &handlers)
 {
-    m_predefinedApps = handlers;
+    m_predefinedGroups->setPredefinedAppsHandlers(handlers);
 }
 
 void WindowControllerMain::setPredefinedSitesHandlers(const QList<TargetListHandler *> &handlers)
 {
-    m_predefinedSites = handlers;
+    m_predefinedGroups->setPredefinedSitesHandlers(handlers);
 }
 
 void WindowControllerMain::commitPlanChange(Plan *plan)

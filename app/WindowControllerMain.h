@@ -13,6 +13,7 @@
 #include "plans/collection/FolderSync.h"
 #include "plans/collection/HistoryTarget.h"
 #include "plans/collection/PlanTemplate.h"
+#include "plans/collection/PredefinedGroups.h"
 #include "stats/ControllerStatistic.h"
 #include "stats/EventRecorder.h"
 #include "store/controller/ControllerSettings.h"
@@ -212,8 +213,8 @@ public:
     void loadEmergencyCodes();
     void setPredefinedAppsHandlers(const QList<TargetListHandler *> &handlers);
     void setPredefinedSitesHandlers(const QList<TargetListHandler *> &handlers);
-    QList<TargetListHandler *> predefinedAppsHandlers() const { return m_predefinedApps; }
-    QList<TargetListHandler *> predefinedSitesHandlers() const { return m_predefinedSites; }
+    QList<TargetListHandler *> predefinedAppsHandlers() const { return m_predefinedGroups->predefinedAppsHandlers(); }
+    QList<TargetListHandler *> predefinedSitesHandlers() const { return m_predefinedGroups->predefinedSitesHandlers(); }
 
     // The plan list (its own class owns the debounced save).
     void loadPlans() { m_plans->loadPlans(); }
@@ -333,6 +334,7 @@ private:
     // the engine runs the plan tick over them.
     Watcher *m_watcher = nullptr;
     PlanEngine *m_planEngine = nullptr;
+    PredefinedGroups *m_predefinedGroups = nullptr;
     EventRecorder m_eventRecorder;
     std::unique_ptr<MainSettingsLinks> m_settingsLinks;
     std::unique_ptr<MainControllerLinks> m_controllerLinks;
@@ -372,8 +374,6 @@ private:
     QSet<QString> m_ignoredWindowTitles;
     QSet<QString> m_ignoredProcessNames;
     QList<PlanTemplate *> m_planTemplates;
-    QList<TargetListHandler *> m_predefinedApps;
-    QList<TargetListHandler *> m_predefinedSites;
 
     quint64 m_watcherTicks = 0;
     quint64 m_planTicks = 0;

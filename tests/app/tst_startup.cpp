@@ -121,6 +121,12 @@ void TestStartup::settingsChangeReachesStore()
     QCOMPARE(UtilsFunctions::instance()->nextDayOffsetHours(), 6);
     m_main->controllerSettings()->setNextDayOffsetHours(4);
 
+    // A new predefined group is stored at once.
+    m_main->setPredefinedAppsHandlers({new TargetListHandler(QStringLiteral("Games"), m_main.get())});
+    const QStringList groups = SettingsManager::instance()->load(SettingsManager::PREDEFINED_APPS_HANDLERS).toStringList();
+    QCOMPARE(groups.size(), 1);
+    QVERIFY(groups.first().contains(QStringLiteral("Games")));
+
     // An error of the tabs is shown with an empty title.
     QSignalSpy errors(m_main.get(), &WindowControllerMain::showError);
     emit m_main->getControllerTabs()->showError(QStringLiteral("Oops"));
