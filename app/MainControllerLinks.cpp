@@ -3,7 +3,6 @@
 #include "app/WindowControllerMain.h"
 #include "bridge/ControllerAddonServer.h"
 
-#include <QPointer>
 
 // ---- settings ----
 
@@ -61,15 +60,12 @@ Plan *MainControllerLinks::at(int index) const
 
 void MainControllerLinks::remove(int index)
 {
-    // The plan may still be on the stack of the current event: it goes later.
-    QPointer<Plan> plan = at(index);
-    m_main.planCollection()->model()->remove(index);
-    if (plan)
-        plan->deleteLater();
+    m_main.planCollection()->removePlan(index);
 }
 
 void MainControllerLinks::plansListChanged() { emit m_main.plansListChanged(); }
 void MainControllerLinks::savePlansAfterDelay() { m_main.savePlansAfterDelay(); }
+void MainControllerLinks::importSettings(bool forced) { m_main.folderSync()->importSettings(forced); }
 
 void MainControllerLinks::saveEvent(const QString &name, const QString &data, const Plan *plan, const QString &appName,
                                     const QString &processName, const QString &title, const QString &website)
