@@ -3,7 +3,6 @@
 #include "app/WindowControllerMain.h"
 #include "bridge/ControllerAddonServer.h"
 
-#include <QPointer>
 
 // ---- settings ----
 
@@ -67,6 +66,7 @@ void MainControllerLinks::remove(int index)
 
 void MainControllerLinks::plansListChanged() { m_main.planList()->announcePlansListChanged(); }
 void MainControllerLinks::savePlansAfterDelay() { m_main.savePlansAfterDelay(); }
+void MainControllerLinks::importSettings(bool forced) { m_main.folderSync()->importSettings(forced); }
 
 void MainControllerLinks::saveEvent(const QString &name, const QString &data, const Plan *plan, const QString &appName,
                                     const QString &processName, const QString &title, const QString &website)

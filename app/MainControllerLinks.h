@@ -80,6 +80,7 @@ public:
     void remove(int index) override;
     void plansListChanged() override;
     void savePlansAfterDelay() override;
+    void importSettings(bool forced) override;
 
     // Events.
     void saveEvent(const QString &name, const QString &data, const Plan *plan, const QString &appName,

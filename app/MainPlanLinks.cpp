@@ -2,6 +2,7 @@
 
 #include "app/WindowControllerMain.h"
 #include "model/targets/TargetListHandler.h"
+#include "plans/collection/FolderSync.h"
 #include "store/controller/ControllerSettings.h"
 
 #include <QGuiApplication>
@@ -55,6 +56,12 @@ void MainPlanLinks::upgradePredefinedGroupMatchTypes()
         TargetListHandler::upgradeDefaultMatchTypes(group);
     emit m_main.predefinedSitesHandlersChanged();
     emit m_main.predefinedAppsHandlersChanged();
+}
+
+void MainPlanLinks::exportSettings(bool isManual)
+{
+    if (m_main.folderSync())
+        m_main.folderSync()->exportSettings(isManual);
 }
 
 QString MainPlanLinks::appDisplayName() const

@@ -25,6 +25,7 @@ public:
     bool onboardingVisible() const override;
     QString hostName() const override;
     void upgradePredefinedGroupMatchTypes() override;
+    void exportSettings(bool isManual) override;
 
     // The quit's.
     QString appDisplayName() const override;

@@ -7,6 +7,7 @@
 #include "bridge/ControllerAddonServer.h"
 #include "model/PlanStrings.h"
 #include "model/schedule/PlanScheduleHandler.h"
+#include "plans/collection/CollectionDialogs.h"
 #include "platform/base/UtilsFunctions.h"
 #include "platform/clock/TrustedClock.h"
 #include "platform/facade/ScreensManager.h"
@@ -86,7 +87,11 @@ WindowControllerMain::WindowControllerMain(QObject *parent)
     , m_watcher(new Watcher(this))
     , m_planEngine(new PlanEngine(*m_watcher, this))
     , m_predefinedGroups(new PredefinedGroups(this))
+    , m_folderSync(new FolderSync(m_plans, CollectionDialogs::standard(), this))
 {
+    connect(m_folderSync, &FolderSync::folderDeviceSyncDirectionChanged, this,
+            &WindowControllerMain::folderDeviceSyncDirectionChanged);
+    connect(m_folderSync, &FolderSync::syncButtonChanged, this, &WindowControllerMain::syncButtonChanged);
     // The groups' own change signals are the main controller's.
     connect(m_predefinedGroups, &PredefinedGroups::predefinedAppsHandlersChanged, this,
             &WindowControllerMain::predefinedAppsHandlersChanged);
@@ -318,6 +323,11 @@ void WindowControllerMain::initializeControllers()
     if (m_controllerSettings->internalClock())
         m_trustedClock->loadStoredClock();
 
+    m_folderSync->setCloudUserNameSource([this] { return m_controllerSettings->parseServerUsername(); });
+    m_folderSync->setApplicationName(m_applicationName);
+    m_folderSync->setApplicationDisplayName(m_applicationDisplayName);
+    m_folderSync->setErrorHook([this](const QString &message, const QString &title) { emit showError(message, title); });
+    m_folderSync->setFolderSyncMinute(m_folderSyncMinute);
     if (!m_isParvenel && m_controllerSettings->parseServerUsername().isEmpty())
         readFolderSyncSettings();
 
@@ -389,44 +399,9 @@ void WindowControllerMain::startLoginStrategy()
 
 void WindowControllerMain::readFolderSyncSettings()
 {
-    const int enable = m_syncSettings->value(QStringLiteral("Enable"), 0).toInt();
-    const int direction = m_syncSettings->value(QStringLiteral("Direction"), 0).toInt();
-    const int period = m_syncSettings->value(QStringLiteral("Period"), 0).toInt();
-    const int control = m_syncSettings->value(QStringLiteral("Control"), 0).toInt();
-    if ((period >= 15 && period <= 59) || period == 3600)
-        m_syncPeriod = period;
-    const QString path = m_syncSettings->value(QStringLiteral("Path")).toString();
-    if (!path.isEmpty()) {
-        m_syncPath = QDir::fromNativeSeparators(path);
-        qCInfo(lcWindowControllerMain) << "Sync Path:" << m_syncPath;
-    }
-    if (control != 0) {
-        qCInfo(lcWindowControllerMain) << "Control Machine";
-        m_isControl = true;
-    }
-    const QString excluded = m_localSettings->value(QStringLiteral("ExcludedPlans")).toString();
-    if (!excluded.isEmpty()) {
-        m_excludedPlans = excluded.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        qCInfo(lcWindowControllerMain) << "Excluded Plans:" << m_excludedPlans;
-        if (excluded == QLatin1String("*")) {
-            qCInfo(lcWindowControllerMain) << "Control Machine";
-            m_isControl = true;
-        }
-    }
-    m_folderDeviceSync = enable != 0;
-    if (enable == 0)
-        return;
-    if (direction == 0 || direction == 1) {
-        qCInfo(lcWindowControllerMain) << "Import Settings Enabled";
-        m_folderDeviceSyncDirection = FolderDeviceSyncDirectionEnum::Type(direction);
-        // The shared-folder import arrives with the settings sync.
-    }
-    if (direction == 0 || direction == 2) {
-        qCInfo(lcWindowControllerMain) << "Export Settings Enabled";
-        m_folderDeviceSyncDirection = FolderDeviceSyncDirectionEnum::Type(direction);
-        qCInfo(lcWindowControllerMain) << "Export Button Enabled";
-        m_syncButton = true;
-    }
+    // The shared settings are imported at once when the direction takes them in.
+    if (m_folderSync->readSettings())
+        m_folderSync->importSettings(false);
 }
 
 void WindowControllerMain::connectSignals()
@@ -546,7 +521,7 @@ void WindowControllerMain::connectSignals()
     connect(this, &WindowControllerMain::predefinedAppsHandlersChanged, m_predefinedGroups, &PredefinedGroups::saveAppsHandlers);
     connect(this, &WindowControllerMain::predefinedSitesHandlersChanged, m_predefinedGroups, &PredefinedGroups::saveSitesHandlers);
     connect(this, &WindowControllerMain::folderDeviceSyncDirectionChanged, this,
-            [this] { m_syncSettings->setValue(QStringLiteral("Direction"), int(m_folderDeviceSyncDirection)); });
+            [this] { m_syncSettings->setValue(QStringLiteral("Direction"), int(folderDeviceSyncDirection())); });
 
     // Group 6: clock, screens and the add-on server.
     connect(&m_trustedClock->ntpClient(), &NtpClient::replyReceived, m_trustedClock, &TrustedClock::onNtpReplyReceived);

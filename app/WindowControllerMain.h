@@ -99,9 +99,9 @@ class WindowControllerMain : public QObject, public PlanEventRecorder
     Q_PROPERTY(int plansEnabledCount READ plansEnabledCount WRITE setPlansEnabledCount NOTIFY plansEnabledCountChanged)
     Q_PROPERTY(int plansActiveCount READ plansActiveCount WRITE setPlansActiveCount NOTIFY plansActiveCountChanged)
     Q_PROPERTY(bool protectSignOut READ protectSignOut WRITE setProtectSignOut NOTIFY protectSignOutChanged)
-    Q_PROPERTY(bool folderDeviceSync READ folderDeviceSync CONSTANT)
-    Q_PROPERTY(FolderDeviceSyncDirectionEnum::Type folderDeviceSyncDirection READ folderDeviceSyncDirection NOTIFY folderDeviceSyncDirectionChanged)
-    Q_PROPERTY(bool syncButton READ syncButton NOTIFY syncButtonChanged)
+    Q_PROPERTY(bool folderDeviceSync READ folderDeviceSync WRITE setFolderDeviceSync)
+    Q_PROPERTY(FolderDeviceSyncDirectionEnum::Type folderDeviceSyncDirection READ folderDeviceSyncDirection WRITE setFolderDeviceSyncDirection NOTIFY folderDeviceSyncDirectionChanged)
+    Q_PROPERTY(bool syncButton READ syncButton WRITE setSyncButton NOTIFY syncButtonChanged)
     Q_PROPERTY(QString currentWindow READ currentWindow WRITE setCurrentWindow NOTIFY currentWindowChanged)
     Q_PROPERTY(QQmlListProperty<PlanTemplate> planTemplates READ planTemplatesProperty CONSTANT)
 
@@ -157,7 +157,7 @@ public:
     bool isZelmora() const { return !m_isKalvoren && !m_isParvenel; }
     bool isKalvoren() const { return m_isKalvoren; }
     bool isParvenel() const { return m_isParvenel; }
-    bool isControl() const { return m_isControl; }
+    bool isControl() const { return m_folderSync->isControl(); }
     bool isNonAdmin() const { return m_isNonAdmin; }
     bool isDevPC() const { return false; }
     bool largeTargetListProtection() const { return false; }
@@ -182,12 +182,20 @@ public:
     void setPlansActiveCount(int value);
     bool protectSignOut() const { return m_protectSignOut; }
     void setProtectSignOut(bool value);
-    bool folderDeviceSync() const { return m_folderDeviceSync; }
-    FolderDeviceSyncDirectionEnum::Type folderDeviceSyncDirection() const { return m_folderDeviceSyncDirection; }
-    bool syncButton() const { return m_syncButton; }
-    int syncPeriod() const { return m_syncPeriod; }
-    QString syncPath() const { return m_syncPath; }
-    QStringList excludedPlans() const { return m_excludedPlans; }
+    // The shared-folder sync keeps these; the main controller forwards them.
+    FolderSync *folderSync() const { return m_folderSync; }
+    bool folderDeviceSync() const { return m_folderSync->folderDeviceSync(); }
+    void setFolderDeviceSync(bool on) { m_folderSync->setFolderDeviceSync(on); }
+    FolderDeviceSyncDirectionEnum::Type folderDeviceSyncDirection() const { return m_folderSync->folderDeviceSyncDirection(); }
+    void setFolderDeviceSyncDirection(FolderDeviceSyncDirectionEnum::Type direction)
+    {
+        m_folderSync->setFolderDeviceSyncDirection(direction);
+    }
+    bool syncButton() const { return m_folderSync->syncButton(); }
+    void setSyncButton(bool on) { m_folderSync->setSyncButton(on); }
+    int syncPeriod() const { return m_folderSync->syncPeriod(); }
+    QString syncPath() const { return m_folderSync->syncPath(); }
+    QStringList excludedPlans() const { return m_folderSync->excludedPlans(); }
     int folderSyncMinute() const { return m_folderSyncMinute; }
     QString localUser() const { return m_localUser; }
     QString hostName() const { return m_hostName; }
@@ -384,6 +392,7 @@ private:
     Watcher *m_watcher = nullptr;
     PlanEngine *m_planEngine = nullptr;
     PredefinedGroups *m_predefinedGroups = nullptr;
+    FolderSync *m_folderSync = nullptr;
     EventRecorder m_eventRecorder;
     std::unique_ptr<MainSettingsLinks> m_settingsLinks;
     std::unique_ptr<MainControllerLinks> m_controllerLinks;
@@ -403,14 +412,7 @@ private:
     bool m_isParvenel = false;
     bool m_isKalvoren = false;
     bool m_isNonAdmin = false;
-    bool m_isControl = false;
     bool m_isWorkingTime = true;
-    bool m_folderDeviceSync = false;
-    FolderDeviceSyncDirectionEnum::Type m_folderDeviceSyncDirection = FolderDeviceSyncDirectionEnum::Both;
-    bool m_syncButton = false;
-    int m_syncPeriod = 15;
-    QString m_syncPath;
-    QStringList m_excludedPlans;
     int m_folderSyncMinute = 0;
     int m_appsOpen = 0;
     int m_plansEnabledCount = 0;

@@ -114,10 +114,14 @@ class EngineDuties
 public:
     virtual ~EngineDuties() = default;
 
+    // The start of every tick, and a plan that is not stopped just before its status update.
+    virtual void tickStarted() {}
+    virtual void beforeStatusUpdate(Plan *plan) { Q_UNUSED(plan) }
     // A Disabled or Expired plan.
     virtual void stoppedPlan(Plan *plan, int index) { Q_UNUSED(plan) Q_UNUSED(index) }
-    // Saves, notices and break screens of an Active plan after its evaluation.
-    virtual void activePlan(Plan *plan, int index, int tickReason, const QString &ruleTickReason)
+    // Saves, notices and break screens of an Active plan after its evaluation;
+    // a break that ends here clears the rule tick reason before the dispatch.
+    virtual void activePlan(Plan *plan, int index, int tickReason, QString &ruleTickReason)
     {
         Q_UNUSED(plan) Q_UNUSED(index) Q_UNUSED(tickReason) Q_UNUSED(ruleTickReason)
     }

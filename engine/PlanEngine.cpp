@@ -95,6 +95,7 @@ void PlanEngine::checkPlans()
 {
     UtilsFunctions *clock = UtilsFunctions::instance();
     m_tickElapsed.start();
+    m_duties->tickStarted();
     if (!m_clipboardLooked) {
         m_clipboardLooked = true;
         qCInfo(lcEngine) << "Initialised clipboard. Current text:" << m_actions->clipboardText();
@@ -161,6 +162,7 @@ void PlanEngine::checkPlans()
             m_duties->stoppedPlan(plan, index);
             continue;
         }
+        m_duties->beforeStatusUpdate(plan);
         plan->updatePlanStatus(PlanStatusEnum::Type(checkPlanNow(plan)), false, QString());
         anyEnabled = true;
         switch (plan->planStatus()) {

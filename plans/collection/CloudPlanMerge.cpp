@@ -201,9 +201,9 @@ void CloudPlanMerge::updatePlans(const QList<QPointer<Plan>> &cloudPlans)
                 if (plan->isNewer()) {
                     qCWarning(lcCloudPlanMerge).noquote()
                         << "Conflict for plan '" + plan->name()
-                               + "': Skipping server update because local version is newer. "
-                        << "Local timestamp: " << plan->statusChangedAt() << ", Server timestamp: "
-                        << copy->statusChangedAt();
+                               + "': Skipping server update because local version is newer. Local timestamp: "
+                               + plan->statusChangedAt().toString(Qt::ISODateWithMs)
+                               + ", Server timestamp: " + copy->statusChangedAt().toString(Qt::ISODateWithMs);
                 } else if (plan->pendingCloudSave()) {
                     qCWarning(lcCloudPlanMerge).noquote()
                         << "Conflict for plan '" + plan->name()
@@ -248,7 +248,10 @@ void CloudPlanMerge::updatePlans(const QList<QPointer<Plan>> &cloudPlans)
 
 void CloudPlanMerge::loadPendingCloudDeletes()
 {
-    const QString stored = SettingsManager::instance()->load(SettingsManager::PENDING_CLOUD_DELETES).toString();
+    const QVariant value = SettingsManager::instance()->load(SettingsManager::PENDING_CLOUD_DELETES);
+    // An unquoted value edited by hand reads back as a list of its parts.
+    const QString stored = value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
+                                                                     : value.toString();
     if (stored.isEmpty())
         return;
     m_pendingCloudDeletes = stored.split(QLatin1Char(','), Qt::SkipEmptyParts);

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTextStream>
 
 DesktopIconFinder::DesktopIconFinder(const QString &home)
     : DesktopIconFinder(defaultEntryFolders(home), defaultIconFolders(home))
@@ -38,21 +37,29 @@ void DesktopIconFinder::readEntries()
         if (!dir.exists())
             continue;
         const QStringList names = dir.entryList({QStringLiteral("*.desktop")}, QDir::Files);
+        bool folderNoted = false;
         for (const QString &name : names) {
             QFile file(dir.filePath(name));
-            if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Text | QIODevice::Unbuffered))
                 continue;
             ++m_entriesRead;
-            QString exec;
-            QString icon;
-            QTextStream in(&file);
-            while (!in.atEnd()) {
-                const QString line = in.readLine().trimmed();
-                if (line.startsWith(QLatin1String("Exec=")))
-                    exec = line.mid(5);
-                else if (line.startsWith(QLatin1String("Icon=")))
-                    icon = line.mid(5);
+            // One read per file; only the two values are decoded.
+            const QByteArray data = file.readAll();
+            QByteArrayView execValue;
+            QByteArrayView iconValue;
+            for (qsizetype start = 0; start < data.size();) {
+                qsizetype end = data.indexOf('\n', start);
+                if (end < 0)
+                    end = data.size();
+                const QByteArrayView line = QByteArrayView(data).sliced(start, end - start).trimmed();
+                if (line.startsWith("Exec="))
+                    execValue = line.sliced(5);
+                else if (line.startsWith("Icon="))
+                    iconValue = line.sliced(5);
+                start = end + 1;
             }
+            const QString exec = QString::fromUtf8(execValue);
+            const QString icon = QString::fromUtf8(iconValue);
             if (icon.isEmpty())
                 continue; // can never match
             QString execName = exec.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
@@ -60,7 +67,13 @@ void DesktopIconFinder::readEntries()
             execName.remove(envPrefix);
             execName = execName.trimmed();
             const int index = int(m_entries.size());
-            m_entries.append({file.fileName(), execName, icon});
+            const QString path = file.fileName();
+            if (!folderNoted) {
+                m_foldedFolders.append(path.left(path.size() - name.size()).toCaseFolded());
+                m_firstEntryOfFolder.append(index);
+                folderNoted = true;
+            }
+            m_entries.append({path, execName, icon, name.toCaseFolded()});
             if (!m_firstByExecName.contains(execName))
                 m_firstByExecName.insert(execName, index);
         }
@@ -74,18 +87,27 @@ QImage DesktopIconFinder::iconFor(const QString &executablePath)
     const QString fileName = executablePath.section(QLatin1Char('/'), -1);
     if (fileName.isEmpty())
         return QImage();
-    // The first entry in folder order that matches by exec name or by its own path.
-    const int byExec = m_firstByExecName.value(fileName, int(m_entries.size()));
-    int match = -1;
-    for (int i = 0; i < byExec; ++i) {
-        if (m_entries.at(i).path.contains(fileName, Qt::CaseInsensitive)) {
+    // The first entry in folder order that matches by exec name or by its own
+    // path (ignoring case): a folder whose path holds the name matches with its
+    // first entry, otherwise only an entry whose own name holds it.
+    int match = m_firstByExecName.value(fileName, int(m_entries.size()));
+    const QString folded = fileName.toCaseFolded();
+    for (int f = 0; f < m_foldedFolders.size(); ++f) {
+        if (m_firstEntryOfFolder.at(f) >= match)
+            break;
+        if (m_foldedFolders.at(f).contains(folded)) {
+            match = m_firstEntryOfFolder.at(f);
+            break;
+        }
+    }
+    for (int i = 0; i < match; ++i) {
+        const QString &name = m_entries.at(i).foldedName;
+        if (name.size() >= folded.size() && name.contains(folded)) {
             match = i;
             break;
         }
     }
-    if (match < 0 && byExec < m_entries.size())
-        match = byExec;
-    if (match < 0)
+    if (match >= m_entries.size())
         return QImage();
     return loadIconName(m_entries.at(match).icon);
 }

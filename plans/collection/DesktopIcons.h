@@ -30,6 +30,7 @@ private:
         QString path;
         QString execName;
         QString icon;
+        QString foldedName; // the entry's own file name, case-folded
     };
 
     void readEntries();
@@ -40,6 +41,11 @@ private:
     bool m_read = false;
     int m_entriesRead = 0;
     QList<Entry> m_entries;
+    // Case-folded folder part of the entries' paths ("/" included), with the
+    // first entry of each. An executable's file name holds no "/", so a path
+    // contains it only within the folder part or within the entry's own name.
+    QStringList m_foldedFolders;
+    QList<int> m_firstEntryOfFolder;
     QHash<QString, int> m_firstByExecName; // exec name -> first entry index
     QHash<QString, QImage> m_iconsByName;  // null image: looked up, not found
 };

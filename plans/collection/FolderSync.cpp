@@ -24,7 +24,8 @@ const QString kTimeFormat = QStringLiteral("yyyyMMddhhmmss");
 const QString kSharedName = QStringLiteral("/settings.ini");
 const QString kBackupName = QStringLiteral("/settings.bak");
 
-QString tr(const char *text)
+// The main controller's translation context: the screens' texts live there.
+QString translated(const char *text)
 {
     return QCoreApplication::translate("WindowControllerMain", text);
 }
@@ -161,12 +162,12 @@ bool FolderSync::setupSync()
 {
     if (cloudAccountInUse())
         return false;
-    m_dialogs->information(tr("%1 Device Sync").arg(m_applicationName),
-                           tr("This feature requires a shared folder that all machines can access.\nWe recommend you "
+    m_dialogs->information(translated("%1 Device Sync").arg(m_applicationName),
+                           translated("This feature requires a shared folder that all machines can access.\nWe recommend you "
                               "create a new folder in your Dropbox / OneDrive / Google Drive named 'ZelmoraSync' (for "
                               "example). Alternatively you could use a shared network folder."));
     const QString folder =
-        m_dialogs->getExistingDirectory(tr("Select Sync Folder"), m_syncPath.isEmpty() ? QDir::homePath() : m_syncPath);
+        m_dialogs->getExistingDirectory(translated("Select Sync Folder"), m_syncPath.isEmpty() ? QDir::homePath() : m_syncPath);
     if (folder.isEmpty())
         return false;
     qCInfo(lcFolderSync) << "Sync folder chosen:" << folder;
@@ -175,12 +176,12 @@ bool FolderSync::setupSync()
     if (QFileInfo::exists(QDir::fromNativeSeparators(folder) + kSharedName)) {
         if (m_list->isPlanEnabled()) {
             if (m_showError)
-                m_showError(tr("Cannot enable sync with this location while any plan is enabled!"), tr("Cannot Sync"));
+                m_showError(translated("Cannot enable sync with this location while any plan is enabled!"), translated("Cannot Sync"));
             return false;
         }
         if (m_direction != FolderDeviceSyncDirectionEnum::Out) {
-            if (!m_dialogs->confirm(tr("Sync data will be imported."),
-                                    tr("The existing data will overwrite your current plans and settings, and cannot "
+            if (!m_dialogs->confirm(translated("Sync data will be imported."),
+                                    translated("The existing data will overwrite your current plans and settings, and cannot "
                                        "be reversed. Are you sure?")))
                 return false;
             importNow = true;
@@ -221,12 +222,12 @@ bool FolderSync::exportSettings(bool isManual)
         syncSettings().sync();
         qCInfo(lcFolderSync) << "Settings exported successfully to:" << shared;
         if (isManual)
-            m_dialogs->information(m_applicationDisplayName, tr("Settings exported successfully to sync location"));
+            m_dialogs->information(m_applicationDisplayName, translated("Settings exported successfully to sync location"));
     } else {
         qCInfo(lcFolderSync) << "Settings export failed to:" << shared;
         if (isManual)
             m_dialogs->warning(m_applicationDisplayName,
-                               tr("Settings export failed to:\n%1").arg(QDir::toNativeSeparators(m_syncPath)));
+                               translated("Settings export failed to:\n%1").arg(QDir::toNativeSeparators(m_syncPath)));
     }
     return ok;
 }

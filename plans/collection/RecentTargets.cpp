@@ -30,6 +30,25 @@ RecentTargets::RecentTargets(QObject *parent) : QObject(parent), m_sources(defau
 
 RecentTargets::~RecentTargets() = default;
 
+void RecentTargets::setSources(const Sources &sources)
+{
+    const Sources defaults = defaultSources();
+    m_sources = sources;
+    const auto keep = [](auto &query, const auto &fallback) {
+        if (!query)
+            query = fallback;
+    };
+    keep(m_sources.processes, defaults.processes);
+    keep(m_sources.processPath, defaults.processPath);
+    keep(m_sources.windowIds, defaults.windowIds);
+    keep(m_sources.windowTitle, defaults.windowTitle);
+    keep(m_sources.windowProcessId, defaults.windowProcessId);
+    keep(m_sources.windowClass, defaults.windowClass);
+    keep(m_sources.processName, defaults.processName);
+    keep(m_sources.appName, defaults.appName);
+    keep(m_sources.recentWebsites, defaults.recentWebsites);
+}
+
 void RecentTargets::clearRows(QList<HistoryTarget *> &rows)
 {
     qDeleteAll(rows);

@@ -54,7 +54,8 @@ public:
     explicit RecentTargets(QObject *parent = nullptr);
     ~RecentTargets() override;
 
-    void setSources(const Sources &sources) { m_sources = sources; }
+    // Queries left unset keep the desktop's own.
+    void setSources(const Sources &sources);
     void setApplicationInstalledName(const QString &name) { m_installedName = name; }
 
     Q_INVOKABLE void updateHistoryTargets(bool isApp, int type);

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QQmlApplicationEngine>
+#include <QSettings>
 #include <QQmlContext>
 #include <QSignalSpy>
 #include <QTest>
@@ -37,6 +38,7 @@ private slots:
     void enterpriseEdition_data();
     void enterpriseEdition();
     void folderSyncMinute();
+    void folderSyncAtStart();
     void ignoredLists();
     void templatesReadBack_data();
     void templatesReadBack();
@@ -220,6 +222,27 @@ void TestStartup::folderSyncMinute()
         QVERIFY(another.folderSyncMinute() >= 0);
         QVERIFY(another.folderSyncMinute() <= 58);
     }
+}
+
+void TestStartup::folderSyncAtStart()
+{
+    const QString path = SettingsManager::SETTINGS_PATH + SettingsManager::getSyncFileName();
+    {
+        QSettings sync(path, QSettings::IniFormat);
+        sync.setValue(QStringLiteral("Enable"), 1);
+        sync.setValue(QStringLiteral("Direction"), 2); // export only: nothing is imported
+        sync.setValue(QStringLiteral("Period"), 3600);
+    }
+    WindowControllerMain synced;
+    QFile::remove(path);
+    QVERIFY(synced.folderDeviceSync());
+    QVERIFY(synced.syncButton());
+    QCOMPARE(int(synced.folderDeviceSyncDirection()), int(FolderDeviceSyncDirectionEnum::Out));
+    QCOMPARE(synced.syncPeriod(), 3600);
+    QVERIFY(!synced.isControl());
+    // The hourly import runs at the minute drawn at start.
+    QCOMPARE(synced.folderSync()->folderSyncMinute(), synced.folderSyncMinute());
+    QVERIFY(synced.folderSync()->isImportDue(QTime(10, synced.folderSyncMinute(), 0)));
 }
 
 void TestStartup::ignoredLists()

@@ -198,7 +198,7 @@ public:
     int screenTimeAlerts = 0;
     bool shorts = false;
     void stoppedPlan(Plan *, int) override { ++stopped; }
-    void activePlan(Plan *, int, int, const QString &) override { ++active; }
+    void activePlan(Plan *, int, int, QString &) override { ++active; }
     void afterLoop(int, int, bool forcedShorts, bool) override
     {
         ++afterLoops;

@@ -1,0 +1,222 @@
+#pragma once
+
+#include "model/PlanProtectionHandler.h"
+
+#include <QList>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QString>
+
+class EngineEvents;
+class EnginePlans;
+class Plan;
+class PlanEngine;
+class QQmlEngine;
+class QScreen;
+class ScreensManager;
+class Watcher;
+class WatcherActivity;
+
+Q_DECLARE_LOGGING_CATEGORY(lcBreaks)
+
+// The break screens' share of the main controller: the break properties the
+// break window and the plan tick talk through, one full-screen break window
+// per screen on a QML engine of its own, and the postpone, skip and stop
+// requests behind their protections. The plan id, the hidden flag, the
+// pomodoro-idle flag and the skip protection live in the plan engine, whose
+// tick reads them; this class is their face to QML. GUI thread only.
+class BreakScreens : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(PlanProtectionHandler *planBreakProtectionSkip READ planBreakProtectionSkip NOTIFY planBreakProtectionSkipChanged)
+    Q_PROPERTY(PlanProtectionHandler *planBreakProtectionPause READ planBreakProtectionPause NOTIFY planBreakProtectionPauseChanged)
+    Q_PROPERTY(PlanProtectionHandler *planBreakProtectionStop READ planBreakProtectionStop NOTIFY planBreakProtectionStopChanged)
+    Q_PROPERTY(QString planBreakId READ planBreakId WRITE setPlanBreakId NOTIFY planBreakIdChanged)
+    Q_PROPERTY(QString planBreakName READ planBreakName WRITE setPlanBreakName NOTIFY planBreakNameChanged)
+    Q_PROPERTY(bool planBreakHidden READ planBreakHidden WRITE setPlanBreakHidden NOTIFY planBreakHiddenChanged)
+    Q_PROPERTY(bool planBreakAborting READ planBreakAborting WRITE setPlanBreakAborting NOTIFY planBreakAbortingChanged)
+    Q_PROPERTY(bool planBreakAborted READ planBreakAborted WRITE setPlanBreakAborted NOTIFY planBreakAbortedChanged)
+    Q_PROPERTY(bool planBreakStopping READ planBreakStopping WRITE setPlanBreakStopping NOTIFY planBreakStoppingChanged)
+    Q_PROPERTY(bool planBreakPomodoro READ planBreakPomodoro WRITE setPlanBreakPomodoro NOTIFY planBreakPomodoroChanged)
+    Q_PROPERTY(bool planBreakPomodoroIdle READ planBreakPomodoroIdle WRITE setPlanBreakPomodoroIdle NOTIFY planBreakPomodoroIdleChanged)
+    Q_PROPERTY(int planBreakIndex READ planBreakIndex WRITE setPlanBreakIndex NOTIFY planBreakIndexChanged)
+    Q_PROPERTY(int planBreakTimeLeft READ planBreakTimeLeft WRITE setPlanBreakTimeLeft NOTIFY planBreakTimeLeftChanged)
+    Q_PROPERTY(bool planBreakMinTimeActive READ planBreakMinTimeActive WRITE setPlanBreakMinTimeActive NOTIFY planBreakMinTimeActiveChanged)
+    Q_PROPERTY(int planBreakMinTimeLeft READ planBreakMinTimeLeft WRITE setPlanBreakMinTimeLeft NOTIFY planBreakMinTimeLeftChanged)
+    Q_PROPERTY(bool planBreakPausing READ planBreakPausing WRITE setPlanBreakPausing NOTIFY planBreakPausingChanged)
+    Q_PROPERTY(bool planBreakPaused READ planBreakPaused WRITE setPlanBreakPaused NOTIFY planBreakPausedChanged)
+    Q_PROPERTY(int planBreakPauseCount READ planBreakPauseCount WRITE setPlanBreakPauseCount NOTIFY planBreakPauseCountChanged)
+    Q_PROPERTY(int planBreakPauseCountUsed READ planBreakPauseCountUsed WRITE setPlanBreakPauseCountUsed NOTIFY planBreakPauseCountUsedChanged)
+    Q_PROPERTY(int planBreakPauseTemporaryLength READ planBreakPauseTemporaryLength WRITE setPlanBreakPauseTemporaryLength NOTIFY planBreakPauseTemporaryLengthChanged)
+    Q_PROPERTY(int planBreakPauseMaxLength READ planBreakPauseMaxLength WRITE setPlanBreakPauseMaxLength NOTIFY planBreakPauseMaxLengthChanged)
+    Q_PROPERTY(int planBreakSkipCount READ planBreakSkipCount WRITE setPlanBreakSkipCount NOTIFY planBreakSkipCountChanged)
+    Q_PROPERTY(int planBreakSkipCountUsed READ planBreakSkipCountUsed WRITE setPlanBreakSkipCountUsed NOTIFY planBreakSkipCountUsedChanged)
+    Q_PROPERTY(int pomodoroRemainingStepTime READ pomodoroRemainingStepTime WRITE setPomodoroRemainingStepTime NOTIFY pomodoroRemainingStepTimeChanged)
+
+public:
+    static const QString breakWindowFile;
+
+    BreakScreens(PlanEngine &engine, Watcher &watcher, QObject *parent = nullptr);
+    ~BreakScreens() override;
+
+    // The neighbours; null restores the default of each.
+    void setPlans(EnginePlans *plans);
+    void setEvents(EngineEvents *events);
+    void setActivity(WatcherActivity *activity);
+    // Screens come from the manager when there is one, else from the application.
+    void setScreensManager(ScreensManager *manager);
+    void setMainWindow(QQuickWindow *window);
+    QQuickWindow *mainWindow() const { return m_mainWindow; }
+    // The break-screen engine, made on first use with its context properties.
+    QQmlEngine *breakScreenEngine();
+    const QList<QPointer<QQuickWindow>> &planBreakWindows() const { return m_planBreakWindows; }
+
+    Q_INVOKABLE void pausePlanBreakRequest(const QString &note = QString());
+    Q_INVOKABLE void skipPlanBreakRequest(const QString &note = QString());
+    Q_INVOKABLE void stopPlanBreak();
+    Q_INVOKABLE void setPauseDuration(qint64 minutes);
+    void pausePlanBreak();
+    void abortPlanBreak();
+
+    void showBreakWindow(bool show);
+    void hideBreakWindow() { showBreakWindow(false); }
+    void adjustPlanBreakScreens();
+
+    // The engine's copies were written behind our back (the schedule decision): emit what changed.
+    void syncEngineState();
+
+    PlanProtectionHandler *planBreakProtectionSkip() const;
+    void setPlanBreakProtectionSkip(PlanProtectionHandler *value);
+    PlanProtectionHandler *planBreakProtectionPause() const { return m_planBreakProtectionPause.data(); }
+    void setPlanBreakProtectionPause(PlanProtectionHandler *value);
+    PlanProtectionHandler *planBreakProtectionStop() const { return m_planBreakProtectionStop.data(); }
+    void setPlanBreakProtectionStop(PlanProtectionHandler *value);
+    QString planBreakId() const;
+    void setPlanBreakId(const QString &value);
+    QString planBreakName() const { return m_planBreakName; }
+    void setPlanBreakName(const QString &value);
+    bool planBreakHidden() const;
+    void setPlanBreakHidden(bool value);
+    bool planBreakAborting() const { return m_planBreakAborting; }
+    void setPlanBreakAborting(bool value);
+    bool planBreakAborted() const { return m_planBreakAborted; }
+    void setPlanBreakAborted(bool value);
+    bool planBreakStopping() const { return m_planBreakStopping; }
+    void setPlanBreakStopping(bool value);
+    bool planBreakPomodoro() const { return m_planBreakPomodoro; }
+    void setPlanBreakPomodoro(bool value);
+    bool planBreakPomodoroIdle() const;
+    void setPlanBreakPomodoroIdle(bool value);
+    int planBreakIndex() const { return m_planBreakIndex; }
+    void setPlanBreakIndex(int value);
+    int planBreakTimeLeft() const { return m_planBreakTimeLeft; }
+    void setPlanBreakTimeLeft(int value);
+    bool planBreakMinTimeActive() const { return m_planBreakMinTimeActive; }
+    void setPlanBreakMinTimeActive(bool value);
+    int planBreakMinTimeLeft() const { return m_planBreakMinTimeLeft; }
+    void setPlanBreakMinTimeLeft(int value);
+    bool planBreakPausing() const { return m_planBreakPausing; }
+    void setPlanBreakPausing(bool value);
+    bool planBreakPaused() const { return m_planBreakPaused; }
+    void setPlanBreakPaused(bool value);
+    int planBreakPauseCount() const { return m_planBreakPauseCount; }
+    void setPlanBreakPauseCount(int value);
+    int planBreakPauseCountUsed() const { return m_planBreakPauseCountUsed; }
+    void setPlanBreakPauseCountUsed(int value);
+    int planBreakPauseTemporaryLength() const { return m_planBreakPauseTemporaryLength; }
+    void setPlanBreakPauseTemporaryLength(int value);
+    int planBreakPauseMaxLength() const { return m_planBreakPauseMaxLength; }
+    void setPlanBreakPauseMaxLength(int value);
+    int planBreakSkipCount() const { return m_planBreakSkipCount; }
+    void setPlanBreakSkipCount(int value);
+    int planBreakSkipCountUsed() const { return m_planBreakSkipCountUsed; }
+    void setPlanBreakSkipCountUsed(int value);
+    int pomodoroRemainingStepTime() const { return m_pomodoroRemainingStepTime; }
+    void setPomodoroRemainingStepTime(int value);
+    // The tick's write: no signal.
+    void storePomodoroRemainingStepTime(int value) { m_pomodoroRemainingStepTime = value; }
+
+    // The plan of planBreakId: by uuid first, then by name; null when none.
+    Plan *findPlanByName(const QString &idOrName) const;
+    int planIndexById(const QString &uuid) const;
+
+signals:
+    void planBreakProtectionSkipChanged(PlanProtectionHandler *value);
+    void planBreakProtectionPauseChanged(PlanProtectionHandler *value);
+    void planBreakProtectionStopChanged(PlanProtectionHandler *value);
+    void planBreakIdChanged(const QString &value);
+    void planBreakNameChanged(const QString &value);
+    void planBreakHiddenChanged(bool value);
+    void planBreakAbortingChanged(bool value);
+    void planBreakAbortedChanged(bool value);
+    void planBreakStoppingChanged(bool value);
+    void planBreakPomodoroChanged(bool value);
+    void planBreakPomodoroIdleChanged(bool value);
+    void planBreakIndexChanged(int value);
+    void planBreakTimeLeftChanged(int value);
+    void planBreakMinTimeActiveChanged(bool value);
+    void planBreakMinTimeLeftChanged(int value);
+    void planBreakPausingChanged(bool value);
+    void planBreakPausedChanged(bool value);
+    void planBreakPauseCountChanged(int value);
+    void planBreakPauseCountUsedChanged(int value);
+    void planBreakPauseTemporaryLengthChanged(int value);
+    void planBreakPauseMaxLengthChanged(int value);
+    void planBreakSkipCountChanged(int value);
+    void planBreakSkipCountUsedChanged(int value);
+    void pomodoroRemainingStepTimeChanged(int value);
+
+private:
+    template <typename T, typename Signal>
+    void assign(T &member, const T &value, Signal signal)
+    {
+        if (member == value)
+            return;
+        member = value;
+        emit(this->*signal)(member);
+    }
+
+    QList<QScreen *> screens() const;
+    QScreen *primaryScreen() const;
+    void watchScreen(QScreen *screen);
+    void fitToScreen(QQuickWindow *window, QScreen *screen);
+    QQuickWindow *createWindow(QScreen *screen, QScreen *primary);
+
+    PlanEngine &m_engine;
+    Watcher &m_watcher;
+    EnginePlans *m_plans = nullptr;
+    EngineEvents *m_events = nullptr;
+    WatcherActivity *m_activity = nullptr;
+    QPointer<ScreensManager> m_screensManager;
+    QPointer<QQuickWindow> m_mainWindow;
+    QQmlEngine *m_breakEngine = nullptr;
+    QList<QPointer<QQuickWindow>> m_planBreakWindows;
+
+    // A plan deleted while its break is up takes its protections with it.
+    QPointer<PlanProtectionHandler> m_planBreakProtectionPause;
+    QPointer<PlanProtectionHandler> m_planBreakProtectionStop;
+    QPointer<PlanProtectionHandler> m_planBreakProtectionSkipGuard;
+    QString m_planBreakName;
+    bool m_planBreakAborting = false;
+    bool m_planBreakAborted = false;
+    bool m_planBreakStopping = false;
+    bool m_planBreakPomodoro = false;
+    int m_planBreakIndex = -1;
+    int m_planBreakTimeLeft = 0;
+    bool m_planBreakMinTimeActive = false;
+    int m_planBreakMinTimeLeft = 0;
+    bool m_planBreakPausing = false;
+    bool m_planBreakPaused = false;
+    int m_planBreakPauseCount = 0;
+    int m_planBreakPauseCountUsed = 0;
+    int m_planBreakPauseTemporaryLength = 300;
+    int m_planBreakPauseMaxLength = 300;
+    int m_planBreakSkipCount = 0;
+    int m_planBreakSkipCountUsed = 0;
+    int m_pomodoroRemainingStepTime = 0;
+    // What was last announced of the engine's copies.
+    bool m_sentPomodoroIdle = false;
+    PlanProtectionHandler *m_sentProtectionSkip = nullptr;
+};
