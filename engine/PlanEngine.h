@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/EngineInterfaces.h"
+#include "engine/BackgroundProcessCheck.h"
+#include "engine/PreparedWindows.h"
 #include "watcher/WatcherInterfaces.h"
 #include "watcher/WindowInfoData.h"
 
@@ -108,7 +110,7 @@ private:
     void cloudDeleteQueue();
     // Returns false when the tick must end here (control machine).
     bool evaluatePlan(Plan *plan, int index, Evaluation &eval);
-    bool appFails(Plan *plan, const WindowInfoData &r, bool allowlist, QString &reason) const;
+    bool appFails(Plan *plan, const WindowInfoData &r, const PreparedWindow &w, bool allowlist, QString &reason) const;
     // True when a block was carried out.
     bool dispatch(Plan *plan, int index, const Evaluation &eval);
     void noBlockDuties(Plan *plan);
@@ -139,5 +141,7 @@ private:
     bool m_forcedShorts = false;
     bool m_forcedReels = false;
     bool m_clipboardLooked = false;
+    BackgroundProcessCheck m_backgroundProcesses;
+    PreparedWindows m_preparedWindows;
     QElapsedTimer m_tickElapsed;
 };

@@ -17,24 +17,24 @@ QString listSize(const TargetListHandler *list, bool isBlock)
 
 // The six criteria on a watched window: in block mode the first that fails
 // gives the reason; in allowlist mode the window fails only when all fail.
-bool PlanEngine::appFails(Plan *plan, const WindowInfoData &r, bool allowlist, QString &reason) const
+bool PlanEngine::appFails(Plan *plan, const WindowInfoData &r, const PreparedWindow &w, bool allowlist,
+                          QString &reason) const
 {
     const TargetListHandler *apps = plan->applicationsHandler();
     QString why;
     if (!allowlist) {
-        if (!r.processName.isEmpty() && !apps->isProcessPassed(r.processName, r.processPath, why)
-            || !apps->isAppNamePassed(r.appName, why)
-            || !apps->isAppSignaturePassed(r.programSignature, r.appName, why)
-            || !apps->isTitlePassed(r.title, r.appName, why) || !apps->isClassPassed(r.windowClass, why)
+        if ((!r.processName.isEmpty() && !apps->isProcessPassed(w.process, why))
+            || !apps->isAppNamePassed(w.appName, why) || !apps->isAppSignaturePassed(w.signature, w.appName, why)
+            || !apps->isTitlePassed(w.title, w.appName, why) || !apps->isClassPassed(w.windowClass, why)
             || (r.isLocation && !apps->isLocationPassed(r.processName, r.title, r.folderLocation, r.windowClass, why))) {
             reason = why;
             return true;
         }
         return false;
     }
-    const bool fails = !r.processName.isEmpty() && !apps->isProcessPassed(r.processName, r.processPath, why)
-        && !apps->isAppNamePassed(r.appName, why) && !apps->isAppSignaturePassed(r.programSignature, r.appName, why)
-        && !apps->isTitlePassed(r.title, r.appName, why) && !apps->isClassPassed(r.windowClass, why)
+    const bool fails = !r.processName.isEmpty() && !apps->isProcessPassed(w.process, why)
+        && !apps->isAppNamePassed(w.appName, why) && !apps->isAppSignaturePassed(w.signature, w.appName, why)
+        && !apps->isTitlePassed(w.title, w.appName, why) && !apps->isClassPassed(w.windowClass, why)
         && (!r.isLocation || !apps->isLocationPassed(r.processName, r.title, r.folderLocation, r.windowClass, why));
     if (fails)
         reason = r.appName + QStringLiteral(" (not in allowlist)");
@@ -57,14 +57,14 @@ bool PlanEngine::evaluatePlan(Plan *plan, int index, Evaluation &eval)
     WindowInfoData &target = m_watcher.m_targetWindowInfo;
     QString reasons[6];
     QString why;
-    if (!apps->isTitleWhite(target.title, target.appName, why) && target.visible) {
-        eval.flags[FlagProcess] = !target.processName.isEmpty()
-            && !apps->isProcessPassed(target.processName, target.processPath, reasons[FlagProcess]);
-        eval.flags[FlagAppName] = !apps->isAppNamePassed(target.appName, reasons[FlagAppName]);
-        eval.flags[FlagSignature] =
-            !apps->isAppSignaturePassed(target.programSignature, target.appName, reasons[FlagSignature]);
-        eval.flags[FlagTitle] = !apps->isTitlePassed(target.title, target.appName, reasons[FlagTitle]);
-        eval.flags[FlagClass] = !apps->isClassPassed(target.windowClass, reasons[FlagClass]);
+    const PreparedWindow &front = m_preparedWindows.target(target);
+    if (!apps->isTitleWhite(front.title, front.appName, why) && target.visible) {
+        eval.flags[FlagProcess] =
+            !target.processName.isEmpty() && !apps->isProcessPassed(front.process, reasons[FlagProcess]);
+        eval.flags[FlagAppName] = !apps->isAppNamePassed(front.appName, reasons[FlagAppName]);
+        eval.flags[FlagSignature] = !apps->isAppSignaturePassed(front.signature, front.appName, reasons[FlagSignature]);
+        eval.flags[FlagTitle] = !apps->isTitlePassed(front.title, front.appName, reasons[FlagTitle]);
+        eval.flags[FlagClass] = !apps->isClassPassed(front.windowClass, reasons[FlagClass]);
     }
     if (target.isLocation)
         eval.flags[FlagLocation] = !apps->isLocationPassed(target.processName, target.title, target.folderLocation,
@@ -139,7 +139,7 @@ bool PlanEngine::evaluatePlan(Plan *plan, int index, Evaluation &eval)
         if (r.visible ? skipVisible : (!testHidden || r.minimized))
             continue;
         QString reason;
-        if (appFails(plan, r, eval.allowlist, reason)) {
+        if (appFails(plan, r, m_preparedWindows.window(r, m_watcher.m_appWindows.size()), eval.allowlist, reason)) {
             r.ruleTriggered = true;
             r.matchedTarget = reason;
             eval.inactiveWindow = true;
@@ -150,16 +150,8 @@ bool PlanEngine::evaluatePlan(Plan *plan, int index, Evaluation &eval)
         qCInfo(lcEngine).noquote() << "Plan Active:" << plan->name() << listSize(sites, true) << listSize(sites, false)
                                    << listSize(apps, true) << listSize(apps, false);
 
-    bool backgroundProcess = false;
-    if (!eval.allowlist && m_settings->checkBackgroundProcesses()) {
-        for (auto it = m_watcher.m_runningProcesses.cbegin(); it != m_watcher.m_runningProcesses.cend(); ++it) {
-            QString reason;
-            if (!apps->isProcessPassed(it->first, it->second, reason)) {
-                backgroundProcess = true;
-                break;
-            }
-        }
-    }
+    const bool backgroundProcess = !eval.allowlist && m_settings->checkBackgroundProcesses()
+        && m_backgroundProcesses.anyBlocked(*apps, m_watcher.m_runningProcesses);
 
     if (backgroundProcess)
         eval.tickReason = 1;

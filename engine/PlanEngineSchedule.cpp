@@ -27,9 +27,9 @@ int PlanEngine::checkPlanNow(Plan *plan)
     UtilsFunctions *clock = UtilsFunctions::instance();
 
     if (plan->planStatus() == PlanStatusEnum::Paused) {
-        // A pause uses up no schedule time. The status stamp moves with the
-        // start stamp once the plan offers a setter for it.
+        // A pause uses up no schedule time.
         schedule->setPlanStartedDateTimeUtc(schedule->planStartedDateTimeUtc().addSecs(1));
+        plan->setStatusChangedAt(plan->statusChangedAt().addSecs(1));
         return PlanStatusEnum::Paused;
     }
 

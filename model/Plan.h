@@ -167,6 +167,8 @@ public:
     PlanStatusEnum::Type planStatus() const { return m_planStatus; }
     QDate statusChangeDate() const { return m_statusChangeDate; }
     QDateTime statusChangedAt() const { return m_statusChangedAt; }
+    // Moved by the plan tick while the plan is paused, so a pause uses up no schedule time.
+    void setStatusChangedAt(const QDateTime &value);
     QDateTime createdAt() const { return m_createdAt; }
     void setCreatedAt(const QDateTime &value);
     void resetCreatedAt() { setCreatedAt(QDateTime()); }
@@ -316,7 +318,6 @@ private:
     void setupChangeHandling();
     void setPlanStatus(PlanStatusEnum::Type value);
     void setStatusChangeDate(const QDate &value);
-    void setStatusChangedAt(const QDateTime &value);
     void setPlanProtected(bool value);
     void clearPunisherQuietly();
 

@@ -142,6 +142,39 @@ void BM_PlanTick(benchmark::State &state)
 }
 BENCHMARK(BM_PlanTick)->Unit(benchmark::kMicrosecond);
 
+// The same tick right after the watcher read its process table again (as at
+// every window change) and found the same processes.
+void BM_PlanTickTableReread(benchmark::State &state)
+{
+    Fixture f;
+    UtilsFunctions *clock = UtilsFunctions::instance();
+    for (auto _ : state) {
+        clock->setCurrentDateTimeUtc(QDateTime(QDate(2026, 12, 15), QTime(10, 0, 7), Qt::UTC));
+        f.watcher.m_runningProcesses.detach();
+        f.engine.checkPlans();
+    }
+}
+BENCHMARK(BM_PlanTickTableReread)->Unit(benchmark::kMicrosecond);
+
+// The same tick after a process started or ended: every plan tests every
+// process again.
+void BM_PlanTickProcessChanged(benchmark::State &state)
+{
+    Fixture f;
+    UtilsFunctions *clock = UtilsFunctions::instance();
+    bool started = false;
+    for (auto _ : state) {
+        clock->setCurrentDateTimeUtc(QDateTime(QDate(2026, 12, 15), QTime(10, 0, 7), Qt::UTC));
+        if (started)
+            f.watcher.m_runningProcesses.remove(9999);
+        else
+            f.watcher.m_runningProcesses.insert(9999, {QStringLiteral("newproc"), QStringLiteral("/usr/bin/newproc")});
+        started = !started;
+        f.engine.checkPlans();
+    }
+}
+BENCHMARK(BM_PlanTickProcessChanged)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -46,6 +46,12 @@ const QString TOO_BROAD_PROBE = QStringLiteral("a1B2c3D4e5F6g7H8i9J0k!L@m#N$o%P^
 
 } // namespace
 
+quint64 TargetListHandler::nextInstanceId()
+{
+    static std::atomic<quint64> next{0};
+    return ++next;
+}
+
 TargetListHandler::TargetListHandler(QObject *parent)
     : QObject(parent)
     , aliveFlag(std::make_shared<std::atomic_bool>(true))

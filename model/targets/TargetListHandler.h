@@ -17,6 +17,19 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcTargetListHandler)
 
+// A process name and path made ready once for the process test of many
+// lists: the plan tick tests every running process against every plan.
+struct PreparedProcess
+{
+    PreparedProcess(const QString &processName, const QString &processPath);
+
+    MatchValue name;
+    MatchValue path; // with forward slashes
+    QString rawPath;
+    // Never blocked by any list (no name, this program, a critical system process).
+    bool exempt = false;
+};
+
 // What one plan blocks and allows of one kind of target (applications or
 // websites), or one predefined target group. Edited on the GUI thread; every
 // change rebuilds the match lists on the global thread pool.
@@ -67,13 +80,31 @@ public:
 
     // Matchers: true when the data passes; on false the reason is written.
     bool isProcessPassed(const QString &processName, const QString &processPath, QString &reason) const;
+    bool isProcessPassed(const PreparedProcess &process, QString &reason) const;
     bool isAppNamePassed(const QString &appName, QString &reason) const;
     bool isAppSignaturePassed(const QString &signature, const QString &appName, QString &reason) const;
     bool isTitlePassed(const QString &windowTitle, const QString &appName, QString &reason) const;
     bool isTitleWhite(const QString &windowTitle, const QString &appName, QString &reason) const;
     bool isClassPassed(const QString &windowClass, QString &reason) const;
+    // The same on values made ready once for the lists of many plans.
+    bool isAppNamePassed(const MatchValue &appName, QString &reason) const;
+    bool isAppSignaturePassed(const MatchValue &signature, const MatchValue &appName, QString &reason) const;
+    bool isTitlePassed(const MatchValue &windowTitle, const MatchValue &appName, QString &reason) const;
+    bool isTitleWhite(const MatchValue &windowTitle, const MatchValue &appName, QString &reason) const;
+    bool isClassPassed(const MatchValue &windowClass, QString &reason) const;
     bool isLocationPassed(const QString &processName, const QString &windowTitle, const QString &folder,
                           const QString &windowClass, QString &reason) const;
+    // What the matchers read: it changes with every change of the match lists
+    // or their switches, and never repeats across handlers.
+    struct MatchState {
+        quint64 instance = 0;
+        quint64 serial = 0;
+        bool block = false;
+        bool allow = false;
+        friend bool operator==(const MatchState &, const MatchState &) = default;
+    };
+    MatchState matchState() const { return {instanceId, appliedSerial, blockEnabled, allowEnabled}; }
+
     bool isWebsitePassed(const QString &url, const QString &title, bool judgeEmptyUrl, QString &reason) const;
     bool isWebsiteWhite(const QString &url) const;
     bool isClipboardPassed(const QString &text) const;
@@ -111,4 +142,7 @@ private:
     // in place is dropped, so a stale build never replaces a newer list.
     quint64 buildSerial = 0;
     quint64 appliedSerial = 0;
+    const quint64 instanceId = nextInstanceId();
+
+    static quint64 nextInstanceId();
 };

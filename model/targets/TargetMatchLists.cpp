@@ -103,5 +103,21 @@ ProcessedTargets buildProcessedTargets(const QStringList &types, const QStringLi
             break;
         }
     }
+    for (TargetMatchLists &lists : result.lists) {
+        if (!lists.containsFolded.isEmpty())
+            lists.containsIndex.build(lists.containsFolded);
+    }
     return result;
+}
+
+qsizetype firstContainsMatch(const TargetMatchLists &lists, const QString &folded)
+{
+    if (lists.containsIndex.patternCount() == lists.containsFolded.size())
+        return lists.containsIndex.firstMatch(folded);
+    // Lists filled by hand, without an index.
+    for (qsizetype i = 0; i < lists.containsFolded.size(); ++i) {
+        if (folded.contains(lists.containsFolded.at(i)))
+            return i;
+    }
+    return -1;
 }

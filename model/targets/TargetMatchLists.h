@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/targets/ContainsIndex.h"
+
 #include <QHash>
 #include <QList>
 #include <QRegularExpression>
@@ -42,6 +44,7 @@ struct TargetMatchLists
     QStringList endsWith;
     QStringList contains;
     QStringList containsFolded;        // case-folded copies of contains: one fold per match, not per pair
+    ContainsIndex containsIndex;       // containsFolded in one automaton, built with the lists
     QList<QRegularExpression> regexes; // compiled, case-insensitive
 
     TargetMatchLists() = default;
@@ -90,12 +93,60 @@ struct ProcessedTargets
 // Files one value into the lists by its match type.
 void addToMatchList(TargetMatchLists &lists, const QString &value, int matchType);
 
+// The index of the first folded contains pattern in the folded value, -1 when none.
+qsizetype firstContainsMatch(const TargetMatchLists &lists, const QString &folded);
+
 // Builds the match lists of one side from its three parallel lists.
 ProcessedTargets buildProcessedTargets(const QStringList &types, const QStringList &values,
                                        const QList<int> &matchTypes);
 
+// A value to test against many lists: its lower-cased and case-folded forms
+// are made on first use and kept, so that the lists of fifty plans cost one
+// conversion instead of fifty.
+class MatchValue
+{
+public:
+    explicit MatchValue(const QString &text)
+        : m_text(text)
+    {
+    }
+    MatchValue(const QString &text, const QString &lower)
+        : m_text(text)
+        , m_lower(lower)
+        , m_hasLower(true)
+    {
+    }
+
+    const QString &text() const { return m_text; }
+    const QString &lower() const
+    {
+        if (!m_hasLower) {
+            m_lower = m_text.toLower();
+            m_hasLower = true;
+        }
+        return m_lower;
+    }
+    const QString &folded() const
+    {
+        if (!m_hasFolded) {
+            m_folded = m_text.toCaseFolded();
+            m_hasFolded = true;
+        }
+        return m_folded;
+    }
+
+private:
+    QString m_text;
+    mutable QString m_lower;
+    mutable QString m_folded;
+    mutable bool m_hasLower = false;
+    mutable bool m_hasFolded = false;
+};
+
 // The list tests of the matchers.
 bool matchDomainContains(const QSet<QString> &domains, const QString &value, QString *matched);
 bool matchListAllows(const TargetMatchLists &lists, const QString &value);
+bool matchListAllows(const TargetMatchLists &lists, const MatchValue &value);
 // kind is the untranslated kind word; it is translated only when a reason is written.
 bool matchListBlocks(const TargetMatchLists &lists, const QString &value, const char *kind, QString &reason);
+bool matchListBlocks(const TargetMatchLists &lists, const MatchValue &value, const char *kind, QString &reason);

@@ -76,8 +76,16 @@ bool matchDomainContains(const QSet<QString> &domains, const QString &value, QSt
 
 bool matchListAllows(const TargetMatchLists &lists, const QString &value)
 {
+    return matchListAllows(lists, MatchValue(value));
+}
+
+bool matchListAllows(const TargetMatchLists &lists, const MatchValue &match)
+{
+    if (lists.isEmpty())
+        return false;
+    const QString &value = match.text();
     if (!lists.exact.isEmpty() || !lists.domains.isEmpty()) {
-        const QString lower = value.toLower();
+        const QString &lower = match.lower();
         if (lists.exact.contains(lower))
             return true;
         if (!lists.domains.isEmpty() && domainHit(lists.domains, lower, nullptr))
@@ -91,13 +99,8 @@ bool matchListAllows(const TargetMatchLists &lists, const QString &value)
         if (value.endsWith(p, Qt::CaseInsensitive))
             return true;
     }
-    if (!lists.contains.isEmpty()) {
-        const QString folded = value.toCaseFolded();
-        for (const QString &p : lists.containsFolded) {
-            if (folded.contains(p))
-                return true;
-        }
-    }
+    if (!lists.contains.isEmpty() && firstContainsMatch(lists, match.folded()) >= 0)
+        return true;
     for (const QRegularExpression &re : lists.regexes) {
         if (re.match(value).hasMatch())
             return true;
@@ -107,6 +110,14 @@ bool matchListAllows(const TargetMatchLists &lists, const QString &value)
 
 bool matchListBlocks(const TargetMatchLists &lists, const QString &value, const char *kind, QString &reason)
 {
+    return matchListBlocks(lists, MatchValue(value), kind, reason);
+}
+
+bool matchListBlocks(const TargetMatchLists &lists, const MatchValue &match, const char *kind, QString &reason)
+{
+    if (lists.isEmpty())
+        return false;
+    const QString &value = match.text();
     const auto head = [&] { return value + QObject::tr(" (%1)").arg(kindText(kind)); };
     const auto withPattern = [&](const char *format, const QString &pattern) {
         QString text = head();
@@ -116,7 +127,7 @@ bool matchListBlocks(const TargetMatchLists &lists, const QString &value, const 
     };
 
     if (!lists.exact.isEmpty() || !lists.domains.isEmpty()) {
-        const QString lower = value.toLower();
+        const QString &lower = match.lower();
         if (lists.exact.contains(lower)) {
             reason = head();
             return true;
@@ -142,12 +153,9 @@ bool matchListBlocks(const TargetMatchLists &lists, const QString &value, const 
         }
     }
     if (!lists.contains.isEmpty()) {
-        const QString folded = value.toCaseFolded();
-        for (qsizetype i = 0; i < lists.containsFolded.size(); ++i) {
-            if (folded.contains(lists.containsFolded.at(i))) {
-                reason = withPattern(QT_TR_NOOP("(contains %1)"), lists.contains.at(i));
-                return true;
-            }
+        if (const qsizetype i = firstContainsMatch(lists, match.folded()); i >= 0) {
+            reason = withPattern(QT_TR_NOOP("(contains %1)"), lists.contains.at(i));
+            return true;
         }
     }
     for (const QRegularExpression &re : lists.regexes) {
@@ -164,13 +172,13 @@ namespace {
 
 // The shared scheme of the application matchers once their own exemptions are past.
 bool passesLists(bool allowEnabled, bool blockEnabled, const TargetMatchLists &allow, const TargetMatchLists &block,
-                 const QString &value, const char *kind, const char *notInAllowlist, QString &reason)
+                 const MatchValue &value, const char *kind, const char *notInAllowlist, QString &reason)
 {
     if (allowEnabled) {
         if (matchListAllows(allow, value))
             return true;
         if (!blockEnabled) {
-            reason = value + QLatin1Char('\n') + QCoreApplication::translate(HANDLER_CONTEXT, notInAllowlist);
+            reason = value.text() + QLatin1Char('\n') + QCoreApplication::translate(HANDLER_CONTEXT, notInAllowlist);
             return false;
         }
     } else if (!blockEnabled) {
@@ -181,7 +189,10 @@ bool passesLists(bool allowEnabled, bool blockEnabled, const TargetMatchLists &a
 
 } // namespace
 
-bool TargetListHandler::isProcessPassed(const QString &processName, const QString &processPath, QString &reason) const
+PreparedProcess::PreparedProcess(const QString &processName, const QString &processPath)
+    : name(processName, processName.toLower())
+    , path(QDir::fromNativeSeparators(processPath))
+    , rawPath(processPath)
 {
     static const QSet<QString> alwaysAllowedProcesses =
         lowerSet(TargetOwnNames::ownProcessNames() << TargetOwnNames::displayName());
@@ -191,33 +202,43 @@ bool TargetListHandler::isProcessPassed(const QString &processName, const QStrin
         QStringLiteral("plasmashell"),  QStringLiteral("kwin_wayland"), QStringLiteral("kwin_x11"),
         QStringLiteral("gdm"),          QStringLiteral("sddm"),        QStringLiteral("lightdm")};
 
+    exempt = processName.isEmpty() || alwaysAllowedProcesses.contains(name.lower())
+        || criticalSystemProcesses.contains(name.lower());
+}
+
+bool TargetListHandler::isProcessPassed(const QString &processName, const QString &processPath, QString &reason) const
+{
     if (processName.isEmpty())
         return true;
-    const QString lowerName = processName.toLower();
-    if (alwaysAllowedProcesses.contains(lowerName) || criticalSystemProcesses.contains(lowerName))
+    return isProcessPassed(PreparedProcess(processName, processPath), reason);
+}
+
+bool TargetListHandler::isProcessPassed(const PreparedProcess &process, QString &reason) const
+{
+    if (process.exempt)
         return true;
-    const QString path = QDir::fromNativeSeparators(processPath);
+    const QString &processName = process.name.text();
 
     if (allowEnabled) {
-        if (matchListAllows(allowProcessed[ProcessedTargets::ProcessName], processName)
-            || matchListAllows(allowProcessed[ProcessedTargets::ProcessPath], path))
+        if (matchListAllows(allowProcessed[ProcessedTargets::ProcessName], process.name)
+            || matchListAllows(allowProcessed[ProcessedTargets::ProcessPath], process.path))
             return true;
         if (!blockEnabled) {
             if (processName == QLatin1String("SystemSettings.exe") || processName == QLatin1String("rundll32.exe")) {
                 qCDebug(lcTargetListHandler) << "Windows settings app";
                 return true;
             }
-            reason = processName + QLatin1Char('\n') + processPath + QLatin1Char('\n')
+            reason = processName + QLatin1Char('\n') + process.rawPath + QLatin1Char('\n')
                 + tr("(process not in allowlist)");
             return false;
         }
     } else if (!blockEnabled) {
         return true;
     }
-    if (matchListBlocks(blockProcessed[ProcessedTargets::ProcessName], processName,
-                        QT_TR_NOOP("Process Name"), reason)
-        || matchListBlocks(blockProcessed[ProcessedTargets::ProcessPath], path, QT_TR_NOOP("Process Path"),
-                           reason)) {
+    if (matchListBlocks(blockProcessed[ProcessedTargets::ProcessName], process.name, QT_TR_NOOP("Process Name"),
+                        reason)
+        || matchListBlocks(blockProcessed[ProcessedTargets::ProcessPath], process.path,
+                           QT_TR_NOOP("Process Path"), reason)) {
         qCDebug(lcTargetListHandler) << "returning false" << reason;
         return false;
     }
@@ -226,10 +247,15 @@ bool TargetListHandler::isProcessPassed(const QString &processName, const QStrin
 
 bool TargetListHandler::isAppNamePassed(const QString &appName, QString &reason) const
 {
+    return isAppNamePassed(MatchValue(appName), reason);
+}
+
+bool TargetListHandler::isAppNamePassed(const MatchValue &appName, QString &reason) const
+{
     static const QSet<QString> alwaysAllowedAppNames =
         lowerSet(QStringList{TargetOwnNames::displayName()} << TargetOwnNames::ownProcessNames()
                                                             << QStringLiteral("workrave"));
-    if (appName.isEmpty() || alwaysAllowedAppNames.contains(appName.toLower()))
+    if (appName.text().isEmpty() || alwaysAllowedAppNames.contains(appName.lower()))
         return true;
     return passesLists(allowEnabled, blockEnabled, allowProcessed[ProcessedTargets::ApplicationName],
                        blockProcessed[ProcessedTargets::ApplicationName], appName, QT_TR_NOOP("App Name"),
@@ -239,9 +265,15 @@ bool TargetListHandler::isAppNamePassed(const QString &appName, QString &reason)
 bool TargetListHandler::isAppSignaturePassed(const QString &signature, const QString &appName,
                                              QString &reason) const
 {
+    return isAppSignaturePassed(MatchValue(signature), MatchValue(appName), reason);
+}
+
+bool TargetListHandler::isAppSignaturePassed(const MatchValue &signature, const MatchValue &appName,
+                                             QString &reason) const
+{
     static const QSet<QString> alwaysAllowedAppNames =
         lowerSet(QStringList{TargetOwnNames::displayName()} << TargetOwnNames::ownProcessNames());
-    if (signature.isEmpty() || alwaysAllowedAppNames.contains(appName.toLower()))
+    if (signature.text().isEmpty() || alwaysAllowedAppNames.contains(appName.lower()))
         return true;
     return passesLists(allowEnabled, blockEnabled, allowProcessed[ProcessedTargets::ProgramSignature],
                        blockProcessed[ProcessedTargets::ProgramSignature], signature, QT_TR_NOOP("App Signature"),
@@ -250,8 +282,13 @@ bool TargetListHandler::isAppSignaturePassed(const QString &signature, const QSt
 
 bool TargetListHandler::isClassPassed(const QString &windowClass, QString &reason) const
 {
+    return isClassPassed(MatchValue(windowClass), reason);
+}
+
+bool TargetListHandler::isClassPassed(const MatchValue &windowClass, QString &reason) const
+{
     static const QString lowerDisplayName = TargetOwnNames::displayName().toLower();
-    if (windowClass.isEmpty() || windowClass == lowerDisplayName)
+    if (windowClass.text().isEmpty() || windowClass.text() == lowerDisplayName)
         return true;
     return passesLists(allowEnabled, blockEnabled, allowProcessed[ProcessedTargets::WindowClass],
                        blockProcessed[ProcessedTargets::WindowClass], windowClass, QT_TR_NOOP("Window Class"),
@@ -260,20 +297,31 @@ bool TargetListHandler::isClassPassed(const QString &windowClass, QString &reaso
 
 bool TargetListHandler::isTitlePassed(const QString &windowTitle, const QString &appName, QString &reason) const
 {
+    return isTitlePassed(MatchValue(windowTitle), MatchValue(appName), reason);
+}
+
+bool TargetListHandler::isTitlePassed(const MatchValue &windowTitle, const MatchValue &appName,
+                                      QString &reason) const
+{
     static const QSet<QString> alwaysAllowedTitles =
         lowerSet(QStringList{TargetOwnNames::displayName()} << TargetOwnNames::ownProcessNames());
-    if (alwaysAllowedTitles.contains(appName.toLower()))
+    if (alwaysAllowedTitles.contains(appName.lower()))
         return true;
     if (isTitleWhite(windowTitle, appName, reason))
         return true;
     if (blockEnabled)
         return !matchListBlocks(blockProcessed[ProcessedTargets::WindowTitle], windowTitle,
                                 QT_TR_NOOP("Window Title"), reason);
-    reason = windowTitle + QLatin1Char('\n') + tr("(window not in allowlist)");
+    reason = windowTitle.text() + QLatin1Char('\n') + tr("(window not in allowlist)");
     return false;
 }
 
-bool TargetListHandler::isTitleWhite(const QString &windowTitle, const QString &, QString &) const
+bool TargetListHandler::isTitleWhite(const QString &windowTitle, const QString &appName, QString &reason) const
+{
+    return isTitleWhite(MatchValue(windowTitle), MatchValue(appName), reason);
+}
+
+bool TargetListHandler::isTitleWhite(const MatchValue &windowTitle, const MatchValue &, QString &) const
 {
     return matchListAllows(allowProcessed[ProcessedTargets::WindowTitle], windowTitle);
 }

@@ -363,8 +363,11 @@ private slots:
         s->setPlanStartedDateTimeUtc(QDateTime(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC));
         plan->updatePlanStatus(PlanStatusEnum::Active, true, QString());
         plan->updatePlanStatus(PlanStatusEnum::Paused, true, QString());
+        const QDateTime pausedAt = plan->statusChangedAt();
+        QVERIFY(pausedAt.isValid());
         QCOMPARE(m_engine->checkPlanNow(plan), int(PlanStatusEnum::Paused));
         QCOMPARE(s->planStartedDateTimeUtc(), QDateTime(QDate(2026, 12, 1), QTime(8, 0, 1), Qt::UTC));
+        QCOMPARE(plan->statusChangedAt(), pausedAt.addSecs(1));
     }
 
     // ---- evaluation and marked windows ----
@@ -462,6 +465,60 @@ private slots:
         QCOMPARE(m_notices.notices.size(), 1);
         // Names in order, with the count of each.
         QVERIFY(m_notices.notices.first().message.startsWith(QStringLiteral("Killed process: chat\nKilled process: game (x")));
+    }
+
+    // The texts of a window are made ready once for all plans; a title that
+    // changes between ticks must be judged anew.
+    void changedTitlesAreJudgedAgain()
+    {
+        Plan *plan = m_plans.add(makePlan(QStringLiteral("T"), ApplicationBlockActionEnum::Minimize));
+        plan->applicationsHandler()->appendTarget(true, QStringLiteral("Window Title"), QStringLiteral("Level"));
+        QString why;
+        QVERIFY(waitForLists([&] { return !plan->applicationsHandler()->isTitlePassed(QStringLiteral("Level"), QString(), why); }));
+        activate(plan);
+        putInFront(41, QStringLiteral("Writer"), QStringLiteral("WriterClass"), QStringLiteral("Notes"));
+        tick();
+        QVERIFY(m_actions.calls.isEmpty());
+        putInFront(41, QStringLiteral("Writer"), QStringLiteral("WriterClass"), QStringLiteral("Level 2"));
+        tick();
+        QCOMPARE(m_actions.calls, QStringList{QStringLiteral("minimize 41")});
+    }
+
+    // The answer of the process test is kept between ticks: it must follow a
+    // list changed under the same table and a table changed in place.
+    void backgroundCheckFollowsListAndTableChanges()
+    {
+        m_settings.background = true;
+        Plan *plan = m_plans.add(makePlan(QStringLiteral("K"), ApplicationBlockActionEnum::Close));
+        TargetListHandler *apps = plan->applicationsHandler();
+        apps->appendTarget(true, QStringLiteral("Process Name"), QStringLiteral("game"));
+        QString why;
+        QVERIFY(waitForLists([&] { return !apps->isProcessPassed(QStringLiteral("game"), QString(), why); }));
+        activate(plan);
+        m_desktop->processes.clear();
+        m_actions.processNames = {{503, QStringLiteral("editor")}, {600, QStringLiteral("game")}};
+        const QHash<int, QPair<QString, QString>> editorOnly{
+            {503, {QStringLiteral("editor"), QStringLiteral("/usr/bin/editor")}}};
+        m_watcher->m_runningProcesses = editorOnly;
+        tick();
+        QVERIFY(m_actions.killed.isEmpty());
+        QCOMPARE(m_watcher->m_runningProcesses, editorOnly); // the same table stays for the next tick
+
+        apps->appendTarget(true, QStringLiteral("Process Name"), QStringLiteral("editor"));
+        QVERIFY(waitForLists([&] { return !apps->isProcessPassed(QStringLiteral("editor"), QString(), why); }));
+        tick();
+        QCOMPARE(m_actions.killed, QList<int>{503});
+
+        apps->removeTarget(true, apps->find(true, QStringLiteral("Process Name"), QStringLiteral("editor")));
+        QVERIFY(waitForLists([&] { return apps->isProcessPassed(QStringLiteral("editor"), QString(), why); }));
+        m_actions.killed.clear();
+        m_watcher->m_runningProcesses = editorOnly;
+        tick();
+        QVERIFY(m_actions.killed.isEmpty());
+        QCOMPARE(m_watcher->m_runningProcesses, editorOnly);
+        m_watcher->m_runningProcesses.insert(600, {QStringLiteral("game"), QStringLiteral("/usr/bin/game")});
+        tick();
+        QCOMPARE(m_actions.killed, QList<int>{600});
     }
 
     void punisherCountsCarriedOutBlocks()

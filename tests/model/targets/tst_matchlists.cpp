@@ -3,6 +3,7 @@
 #include "model/targets/TargetListHandler.h"
 #include "model/targets/TargetMatchLists.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -33,6 +34,15 @@ QPair<Where, QString> locate(const ProcessedTargets &p, int typeIndex)
     if (!l.regexes.isEmpty())
         return {Regexes, l.regexes.first().pattern()};
     return {Nowhere, QString()};
+}
+
+qsizetype naiveFirstMatch(const QStringList &patterns, const QString &text)
+{
+    for (qsizetype i = 0; i < patterns.size(); ++i) {
+        if (!patterns.at(i).isEmpty() && text.contains(patterns.at(i)))
+            return i;
+    }
+    return -1;
 }
 
 } // namespace
@@ -175,6 +185,74 @@ private slots:
             QVERIFY(!h.isWebsitePassed("new.test", "", false, reason));
         }
         QThreadPool::globalInstance()->setMaxThreadCount(oldThreads);
+    }
+
+    // The automaton must name the same pattern the one-by-one scan names: the
+    // first in list order, not the first found in the text.
+    void containsIndexAgreesWithScan_data()
+    {
+        QTest::addColumn<QStringList>("patterns");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("none") << QStringList{"game", "chat"} << "read a book" << -1;
+        QTest::newRow("list order wins over text order") << QStringList{"book", "read"} << "read a book" << 0;
+        QTest::newRow("suffix of a longer miss") << QStringList{"abcd", "bce"} << "xabcex" << 1;
+        QTest::newRow("pattern inside pattern") << QStringList{"level 12", "vel 1"} << "level 1 " << 1;
+        QTest::newRow("repeated prefix") << QStringList{"aab"} << "aaaab" << 0;
+        QTest::newRow("duplicates keep the first") << QStringList{"x", "ab", "ab"} << "zab" << 1;
+        QTest::newRow("empty pattern matches nothing") << QStringList{"", "q"} << "abc" << -1;
+        QTest::newRow("whole text") << QStringList{"abc"} << "abc" << 0;
+        QTest::newRow("empty text") << QStringList{"a"} << "" << -1;
+        QTest::newRow("beyond ascii") << QStringList{"spiel", "grüße"} << "viele grüße" << 1;
+        QTest::newRow("surrogate pair") << QStringList{"\U0001F600"} << "smile \U0001F600!" << 0;
+    }
+    void containsIndexAgreesWithScan()
+    {
+        QFETCH(QStringList, patterns);
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        ContainsIndex index;
+        index.build(patterns);
+        QCOMPARE(index.patternCount(), patterns.size());
+        QCOMPARE(int(index.firstMatch(text)), expected);
+        QCOMPARE(index.matchesAny(text), expected >= 0);
+        QCOMPARE(int(naiveFirstMatch(patterns, text)), expected);
+    }
+    void containsIndexAgreesWithScanOnRandomText()
+    {
+        // A small alphabet makes overlaps and failure moves common.
+        QRandomGenerator rng(12345);
+        const auto word = [&](int maxLength) {
+            QString w;
+            const int n = 1 + int(rng.bounded(maxLength));
+            for (int i = 0; i < n; ++i)
+                w += QChar(u"abcä"[rng.bounded(4)]);
+            return w;
+        };
+        for (int round = 0; round < 200; ++round) {
+            QStringList patterns;
+            const int count = 1 + int(rng.bounded(12));
+            for (int i = 0; i < count; ++i)
+                patterns << word(5);
+            ContainsIndex index;
+            index.build(patterns);
+            for (int t = 0; t < 20; ++t) {
+                const QString text = word(30);
+                QCOMPARE(index.firstMatch(text), naiveFirstMatch(patterns, text));
+            }
+        }
+    }
+    void builtListsCarryTheirIndex()
+    {
+        const ProcessedTargets p = buildProcessedTargets({"Window Title", "Window Title", "Window Title"},
+                                                         {"Level", "Boss", "Game"}, {0, 0, 0});
+        const TargetMatchLists &t = p[ProcessedTargets::WindowTitle];
+        QCOMPARE(t.containsIndex.patternCount(), 3);
+        QCOMPARE(firstContainsMatch(t, QStringLiteral("the game boss").toCaseFolded()), 1);
+        QString reason;
+        QVERIFY(matchListBlocks(t, QStringLiteral("THE GAME BOSS"), "Window Title", reason));
+        QVERIFY(reason.contains(QStringLiteral("(contains Boss)")));
+        QVERIFY(!matchListAllows(t, QStringLiteral("Editor")));
     }
 
     void handlerDestroyedDuringBuild()

@@ -5,7 +5,7 @@
 #include "platform/desktop/X11Desktop.h"
 #include "support/TestDataDir.h"
 #include "support/TestWindow.h"
-#include "support/XvfbSession.h"
+#include "support/XvfbTestMain.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -101,16 +101,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    XvfbSession session;
-    if (!session.start()) {
-        std::fprintf(stderr, "cannot start Xvfb: %s\n", qPrintable(session.errorString()));
-        return 1;
-    }
-    session.exportToEnvironment();
-    g_session = &session;
-    QGuiApplication app(argc, argv);
-    TestRecentWindows test;
-    return QTest::qExec(&test, argc, argv);
+    return execOnXvfb<TestRecentWindows>(argc, argv, g_session);
 }
 
 #include "tst_recentwindows.moc"

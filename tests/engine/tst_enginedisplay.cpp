@@ -1,0 +1,269 @@
+// The real watcher and plan engine on a private Xvfb with openbox, driven by
+// their own timers as in the program: plans made through the plan and target
+// types block real test windows, each within 2 s of the window coming to the
+// front, while an allowed window is left alone.
+#include "EngineTestKit.h"
+#include "support/TestClock.h"
+#include "support/TestDataDir.h"
+#include "support/TestWindow.h"
+#include "watcher/Watcher.h"
+#include "watcher/WatcherTestKit.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "support/X11TestDisplay.h" // Xlib's macros after every Qt header
+
+#include <memory>
+
+namespace {
+
+XvfbSession *g_session = nullptr;
+
+// The real desktop actions, each stamped with the time since the window came to the front.
+class StampedActions : public RecordingActions
+{
+public:
+    QElapsedTimer sinceFront;
+    QList<qint64> stamps;
+
+    StampedActions() { real = true; }
+    void minimizeWindow(int windowId) override
+    {
+        stamp();
+        RecordingActions::minimizeWindow(windowId);
+    }
+    void closeWindow(int windowId) override
+    {
+        stamp();
+        RecordingActions::closeWindow(windowId);
+    }
+    void closeTab() override
+    {
+        stamp();
+        RecordingActions::closeTab();
+    }
+    void killProcessId(int processId) override
+    {
+        stamp();
+        RecordingActions::killProcessId(processId); // recorded only, never sent
+    }
+    // The time of the first action that names the window, -1 when none did.
+    qint64 stampOf(const QString &call) const
+    {
+        const int i = int(calls.indexOf(call));
+        return i >= 0 && i < stamps.size() ? stamps.at(i) : -1;
+    }
+
+private:
+    void stamp()
+    {
+        // One stamp per recorded call, so the lists stay side by side.
+        while (stamps.size() < calls.size())
+            stamps << -1;
+        stamps << (sinceFront.isValid() ? sinceFront.elapsed() : -1);
+    }
+};
+
+} // namespace
+
+class TestEngineDisplay : public QObject
+{
+    Q_OBJECT
+
+private:
+    X11TestDisplay m_x11;
+    std::shared_ptr<TestClock> m_clock;
+    std::unique_ptr<TestDataDir> m_data;
+    QTemporaryDir m_keysDir;
+    std::unique_ptr<Watcher> m_watcher;
+    std::unique_ptr<PlanEngine> m_engine;
+    StampedActions m_actions;
+    StubEngineSettings m_settings;
+    PlanList m_plans;
+    RecordingNotices m_notices;
+    RecordingActivity m_activity;
+    QTimer m_watcherTimer;
+    QTimer m_planTimer;
+
+    void stopTicks()
+    {
+        m_watcherTimer.stop();
+        m_planTimer.stop();
+    }
+    void startTicks()
+    {
+        m_watcherTimer.setInterval(200);
+        m_planTimer.setInterval(1000);
+        m_watcherTimer.start();
+        m_planTimer.start();
+    }
+    // Brings a window to the front with the desktop's own tool while nothing
+    // ticks, waits until it really is the active window, then lets the
+    // watcher and engine run: the window has just come to the front.
+    bool bringToFront(const TestWindow &window)
+    {
+        stopTicks();
+        const int id = int(window.windowId());
+        bool ok = false;
+        runOnDisplay(*g_session, QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(id)}, &ok);
+        if (!QTest::qWaitFor([&] { return UtilsLinux::backend()->activeWindowId() == id; }, 3000))
+            return false;
+        m_actions.sinceFront.start();
+        startTicks();
+        return true;
+    }
+    bool startWindow(TestWindow &window, const QString &title, const QString &windowClass, const QString &keysName)
+    {
+        TestWindow::Options o;
+        o.title = title;
+        o.windowClass = windowClass;
+        o.instance = windowClass.toLower();
+        o.keysFile = m_keysDir.filePath(keysName);
+        if (!window.start(*g_session, o))
+            return false;
+        const int id = int(window.windowId());
+        return QTest::qWaitFor([&] { return UtilsLinux::windowIdList().contains(id); }, 3000);
+    }
+    Plan *classPlan(const QString &name, ApplicationBlockActionEnum::Type action, const QString &windowClass)
+    {
+        Plan *plan = m_plans.add(makePlan(name, action));
+        TargetListHandler *apps = plan->applicationsHandler();
+        apps->appendTarget(true, QStringLiteral("Window Class"), windowClass);
+        QString why;
+        if (!waitForLists([&] { return !apps->isClassPassed(windowClass, why); }))
+            return nullptr;
+        return activate(plan);
+    }
+    Plan *sitePlan(const QString &name, const QString &site)
+    {
+        Plan *plan = m_plans.add(makePlan(name, ApplicationBlockActionEnum::Minimize));
+        plan->setWebsiteBlockAction(WebsiteBlockActionEnum::CloseTab);
+        TargetListHandler *sites = plan->websitesHandler();
+        sites->appendTarget(true, QStringLiteral("URL"), site);
+        QString why;
+        if (!waitForLists([&] { return !sites->isWebsitePassed(site, QString(), false, why); }))
+            return nullptr;
+        return activate(plan);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_keysDir.isValid());
+        QVERIFY(m_x11.open(*g_session));
+    }
+    void cleanupTestCase()
+    {
+        stopTicks();
+        m_engine.reset();
+        m_watcher.reset();
+        m_x11.close();
+    }
+    void init()
+    {
+        m_clock = TestClock::install();
+        m_data = std::make_unique<TestDataDir>(); // no desktop entries: the window class names the application
+        m_watcher = std::make_unique<Watcher>(); // the real desktop
+        m_engine = std::make_unique<PlanEngine>(*m_watcher);
+        m_watcher->setActivity(&m_activity);
+        m_watcher->setEngine(m_engine.get());
+        m_engine->setActions(&m_actions);
+        m_engine->setSettings(&m_settings);
+        m_engine->setPlans(&m_plans);
+        m_engine->setNotices(&m_notices);
+        m_engine->setTimers(&m_watcherTimer, &m_planTimer);
+        connect(&m_watcherTimer, &QTimer::timeout, m_watcher.get(), [this] { m_watcher->checkWins(); });
+        connect(&m_planTimer, &QTimer::timeout, m_engine.get(), [this] {
+            m_clock->advance(1);
+            m_engine->checkPlans();
+        });
+    }
+    void cleanup()
+    {
+        stopTicks();
+        m_engine.reset();
+        m_watcher.reset();
+        m_plans.plans.clear();
+        m_data.reset();
+        TestClock::uninstall();
+        m_clock.reset();
+    }
+
+    void plansBlockWindowsThatComeToTheFront()
+    {
+        QVERIFY(classPlan(QStringLiteral("No games"), ApplicationBlockActionEnum::Minimize, QStringLiteral("GameMin")));
+        QVERIFY(classPlan(QStringLiteral("No puzzles"), ApplicationBlockActionEnum::Close, QStringLiteral("PuzzleClose")));
+        QVERIFY(sitePlan(QStringLiteral("No social"), QStringLiteral("social.example.org")));
+
+        TestWindow notes, game, puzzle, browser;
+        QVERIFY(startWindow(notes, QStringLiteral("Meeting notes"), QStringLiteral("NotesApp"), QStringLiteral("notes")));
+        QVERIFY(startWindow(game, QStringLiteral("Level one"), QStringLiteral("GameMin"), QStringLiteral("game")));
+        QVERIFY(startWindow(puzzle, QStringLiteral("Puzzle of the day"), QStringLiteral("PuzzleClose"),
+                            QStringLiteral("puzzle")));
+        // A browser by its window class; its title carries the address.
+        QVERIFY(startWindow(browser, QStringLiteral("Read social.example.org/feed now \u2014 Mozilla Firefox"),
+                            QStringLiteral("Firefox"), QStringLiteral("browser")));
+        const QString notesId = QString::number(notes.windowId());
+        const QString gameId = QString::number(game.windowId());
+        const QString puzzleId = QString::number(puzzle.windowId());
+
+        // The allowed window in front: a few seconds of ticks change nothing.
+        QVERIFY(bringToFront(notes));
+        QTest::qWait(2500);
+        QVERIFY(m_notices.notices.isEmpty());
+        QVERIFY(m_actions.calls.isEmpty());
+        QCOMPARE(m_engine->plansActiveCount(), 3);
+
+        // Minimize.
+        QVERIFY(bringToFront(game));
+        QVERIFY(QTest::qWaitFor([&] { return UtilsLinux::isWindowMinimized(int(game.windowId())); }, 3000));
+        const qint64 minimized = m_actions.stampOf(QStringLiteral("minimize ") + gameId);
+        QVERIFY2(minimized >= 0 && minimized <= 2000, qPrintable(QString::number(minimized)));
+        QVERIFY(game.isRunning());
+
+        // Close.
+        QVERIFY(bringToFront(puzzle));
+        // Waited for with the event loop running, so that the ticks go on.
+        QVERIFY(QTest::qWaitFor([&] { return !puzzle.isRunning(); }, 3000));
+        const qint64 closed = m_actions.stampOf(QStringLiteral("close ") + puzzleId);
+        QVERIFY2(closed >= 0 && closed <= 2000, qPrintable(QString::number(closed)));
+
+        // A blocked site in the browser in front gets the close-tab chord.
+        QVERIFY(bringToFront(browser));
+        QVERIFY(QTest::qWaitFor([&] { return browser.receivedKeys().contains(QStringLiteral("ctrl+w")); }, 3000));
+        const qint64 chord = m_actions.stampOf(QStringLiteral("ctrl+w"));
+        QVERIFY2(chord >= 0 && chord <= 2000, qPrintable(QString::number(chord)));
+        qInfo() << "ms from the front to the action: minimise" << minimized << "close" << closed << "close tab" << chord;
+        // The tab closes as in a browser; a site still shown would be pulled to the front again.
+        m_x11.setTitle(int(browser.windowId()), "New Tab \u2014 Mozilla Firefox");
+        stopTicks();
+
+        // Each plan blocked its own window: three notices, one per plan.
+        QStringList titles;
+        for (const auto &n : m_notices.notices)
+            titles << n.title;
+        QVERIFY(titles.contains(QStringLiteral("No games")));
+        QVERIFY(titles.contains(QStringLiteral("No puzzles")));
+        QVERIFY(titles.contains(QStringLiteral("No social")));
+
+        // The allowed window was never touched and received no keys.
+        QVERIFY(bringToFront(notes));
+        QTest::qWait(2000);
+        stopTicks();
+        for (const QString &call : m_actions.calls)
+            QVERIFY2(!call.endsWith(QLatin1Char(' ') + notesId), qPrintable(call));
+        QVERIFY(notes.isRunning());
+        QVERIFY(!UtilsLinux::isWindowMinimized(int(notes.windowId())));
+        QVERIFY(notes.receivedKeys().isEmpty());
+        QCOMPARE(UtilsLinux::backend()->activeWindowId(), int(notes.windowId()));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    return execOnXvfb<TestEngineDisplay>(argc, argv, g_session);
+}
+
+#include "tst_enginedisplay.moc"
