@@ -97,7 +97,7 @@ struct Protections {
     bool pauseRandom = false;
 };
 
-struct TemplateSpec {
+struct TemplateRecipe {
     const char *uuid;
     const char *name;
     const char *description;
@@ -180,16 +180,16 @@ void urls(TargetListHandler *list, bool isBlock, std::initializer_list<const cha
         list->appendTarget(isBlock, kUrl, QString::fromLatin1(value), kContains);
 }
 
-QString planString(const TemplateSpec &spec)
+QString planString(const TemplateRecipe &recipe)
 {
     Plan plan;
-    spec.targets(plan.applicationsHandler(), plan.websitesHandler());
-    spec.rule(plan.rule());
-    spec.schedule(plan.schedule());
+    recipe.targets(plan.applicationsHandler(), plan.websitesHandler());
+    recipe.rule(plan.rule());
+    recipe.schedule(plan.schedule());
 
-    const Protections &p = spec.protections;
+    const Protections &p = recipe.protections;
     QStringList fields;
-    fields << QString::fromLatin1(spec.uuid) << QString::fromLatin1(spec.name);
+    fields << QString::fromLatin1(recipe.uuid) << QString::fromLatin1(recipe.name);
     auto append = [&fields](const QString &protection) {
         fields << Separators::split(protection, Separators::LVL_PROTECTION);
     };
@@ -200,11 +200,11 @@ QString planString(const TemplateSpec &spec)
         fields << QString();
     fields << plan.applicationsHandler()->saveData() << plan.websitesHandler()->saveData() << plan.rule()->saveData()
            << plan.schedule()->saveData();
-    fields << QStringLiteral("Stopped") << QString::fromLatin1(spec.notify ? "1" : "0")
-           << QString::fromLatin1(spec.statusDate) << QString::fromLatin1(spec.showTimer ? "1" : "0");
+    fields << QStringLiteral("Stopped") << QString::fromLatin1(recipe.notify ? "1" : "0")
+           << QString::fromLatin1(recipe.statusDate) << QString::fromLatin1(recipe.showTimer ? "1" : "0");
     append(protectionFields(protectionType::Unprotected, 0));
-    fields << QStringLiteral("-1") << QStringLiteral("-1") << QString::number(spec.websiteAction)
-           << QString::number(int(ApplicationBlockActionEnum::Minimize)) << QString::number(spec.blockingType)
+    fields << QStringLiteral("-1") << QStringLiteral("-1") << QString::number(recipe.websiteAction)
+           << QString::number(int(ApplicationBlockActionEnum::Minimize)) << QString::number(recipe.blockingType)
            << QString() << QString();
     return Separators::joinTerminated(fields, Separators::SUB);
 }
@@ -217,7 +217,7 @@ QList<TemplateText> planTemplates()
     const int closeTab = int(WebsiteBlockActionEnum::CloseTab);
     const int blockComputer = int(BlockingTypeEnum::BlockComputer);
 
-    const QList<TemplateSpec> specs = {
+    const QList<TemplateRecipe> recipes = {
         {"{4c1d1d71-4d39-4a15-8a47-c5287a562520}", "Block Internet", "This plan will block the entire Internet!",
          [](TargetListHandler *, TargetListHandler *sites) {
              sites->setListEnabled(true, false);
@@ -364,9 +364,9 @@ QList<TemplateText> planTemplates()
     };
 
     QList<TemplateText> templates;
-    templates.reserve(specs.size());
-    for (const TemplateSpec &spec : specs)
-        templates.append({QString::fromLatin1(spec.name), QString::fromLatin1(spec.description), planString(spec)});
+    templates.reserve(recipes.size());
+    for (const TemplateRecipe &recipe : recipes)
+        templates.append({QString::fromLatin1(recipe.name), QString::fromLatin1(recipe.description), planString(recipe)});
     return templates;
 }
 

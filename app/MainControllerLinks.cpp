@@ -36,6 +36,20 @@ int MainSettingsLinks::folderSyncMinute() const { return m_main.folderSyncMinute
 QStringList MainSettingsLinks::syncExcludedPlans() const { return m_main.excludedPlans(); }
 QString MainSettingsLinks::hostName() const { return m_main.hostName(); }
 
+bool MainSettingsLinks::reloadBrowsersWithNoUrl() const { return m_main.controllerSettings()->reloadBrowsersWithNoUrl(); }
+bool MainSettingsLinks::blockBrowsersWithNoUrl() const { return m_main.controllerSettings()->blockBrowsersWithNoUrl(); }
+bool MainSettingsLinks::blockCommandPrompt() const { return m_main.controllerSettings()->blockCommandPrompt(); }
+bool MainSettingsLinks::blockDateTimeChanges() const { return m_main.controllerSettings()->blockDateTimeChanges(); }
+bool MainSettingsLinks::internalClock() const { return m_main.controllerSettings()->internalClock(); }
+bool MainSettingsLinks::selectiveShowTimers() const { return m_main.controllerSettings()->selectiveShowTimers(); }
+bool MainSettingsLinks::screenTimeAlertEnabled() const { return m_main.controllerSettings()->screenTimeAlertEnabled(); }
+int MainSettingsLinks::screenTimeAlertWeekdayHours() const { return m_main.controllerSettings()->screenTimeAlertWeekdayHours(); }
+int MainSettingsLinks::screenTimeAlertWeekendHours() const { return m_main.controllerSettings()->screenTimeAlertWeekendHours(); }
+int MainSettingsLinks::notificationsSeparator() const { return m_main.controllerSettings()->notificationsSeparator(); }
+int MainSettingsLinks::notificationsSeparatorAbove() const { return m_main.controllerSettings()->notificationsSeparatorAbove(); }
+int MainSettingsLinks::notificationsSeparatorBelow() const { return m_main.controllerSettings()->notificationsSeparatorBelow(); }
+QString MainSettingsLinks::applicationInstalledName() const { return m_main.applicationInstalledName(); }
+
 // ---- the main controller ----
 
 void MainControllerLinks::runLaunchAgent() { m_main.runLaunchAgent(); }
@@ -87,13 +101,11 @@ void MainControllerLinks::incBlocks(const QString &name)
         statistic->incBlocks(name);
 }
 
-void MainControllerLinks::afterLoop(int enabledCount, int activeCount, bool, bool)
+int MainControllerLinks::getTodayFocusedSeconds() const
 {
-    m_main.setPlansEnabledCount(enabledCount);
-    m_main.setPlansActiveCount(activeCount);
+    ControllerStatistic *statistic = m_main.getControllerStatistic();
+    return statistic ? statistic->getTodayFocusedSeconds() : 0;
 }
-
-void MainControllerLinks::getRunningProcessesWindows() { m_main.watcher()->getRunningProcessesWindows(); }
 
 // ---- the add-on server ----
 

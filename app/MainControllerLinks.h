@@ -1,20 +1,21 @@
 #pragma once
 
 #include "engine/EngineInterfaces.h"
+#include "engine/duties/DutyInterfaces.h"
 #include "watcher/AddonBridge.h"
 #include "watcher/WatcherInterfaces.h"
 
 class ControllerAddonServer;
 class WindowControllerMain;
 
-// The settings and machine facts the watcher and the plan tick read, over the
-// settings controller and the main controller's own values.
-class MainSettingsLinks : public WatcherSettings, public EngineSettings
+// The settings and machine facts the watcher, the plan tick and its duties
+// read, over the settings controller and the main controller's own values.
+class MainSettingsLinks : public WatcherSettings, public EngineSettings, public DutySettings
 {
 public:
     explicit MainSettingsLinks(WindowControllerMain &main) : m_main(main) {}
 
-    // Both neighbours ask these.
+    // Several neighbours ask these.
     bool isParvenel() const override;
     bool saveActivityLocal() const override;
     QString applicationDisplayName() const override;
@@ -47,6 +48,21 @@ public:
     QStringList syncExcludedPlans() const override;
     QString hostName() const override;
 
+    // The duties'.
+    bool reloadBrowsersWithNoUrl() const override;
+    bool blockBrowsersWithNoUrl() const override;
+    bool blockCommandPrompt() const override;
+    bool blockDateTimeChanges() const override;
+    bool internalClock() const override;
+    bool selectiveShowTimers() const override;
+    bool screenTimeAlertEnabled() const override;
+    int screenTimeAlertWeekdayHours() const override;
+    int screenTimeAlertWeekendHours() const override;
+    int notificationsSeparator() const override;
+    int notificationsSeparatorAbove() const override;
+    int notificationsSeparatorBelow() const override;
+    QString applicationInstalledName() const override;
+
 private:
     WindowControllerMain &m_main;
 };
@@ -57,7 +73,7 @@ class MainControllerLinks : public WatcherController,
                             public WatcherActivity,
                             public EnginePlans,
                             public EngineEvents,
-                            public EngineDuties
+                            public DutyStatistics
 {
 public:
     explicit MainControllerLinks(WindowControllerMain &main) : m_main(main) {}
@@ -68,7 +84,7 @@ public:
     void checkPlans() override;
     void updateCheck() override;
     void enableStartMinimized() override;
-    void clockTimerCheck() override; // also the plan tick's duty
+    void clockTimerCheck() override;
 
     // Activity: sessions are stored by the activity store once it is wired;
     // until then a purge only resets the record (the default).
@@ -89,16 +105,15 @@ public:
     bool hasStatistics() const override;
     void incBlocks(const QString &name) override;
 
-    // Duties after the loop.
-    void afterLoop(int enabledCount, int activeCount, bool forcedShorts, bool forcedReels) override;
-    void getRunningProcessesWindows() override;
+    // Today's focused time for the screen-time alert.
+    int getTodayFocusedSeconds() const override;
 
 private:
     WindowControllerMain &m_main;
 };
 
-// The add-on server as the watcher and the engine see it.
-class AddonServerBridge : public AddonBridge
+// The add-on server as the watcher, the engine and its duties see it.
+class AddonServerBridge : public AddonBridge, public DutyAddon
 {
     Q_OBJECT
 

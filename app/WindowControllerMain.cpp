@@ -86,6 +86,8 @@ WindowControllerMain::WindowControllerMain(QObject *parent)
     , m_dialogTrayIcon(this)
     , m_watcher(new Watcher(this))
     , m_planEngine(new PlanEngine(*m_watcher, this))
+    , m_breakScreens(new BreakScreens(*m_planEngine, *m_watcher, this))
+    , m_planDuties(new PlanDuties(*m_planEngine, *m_watcher, *m_breakScreens, this))
     , m_predefinedGroups(new PredefinedGroups(this))
     , m_folderSync(new FolderSync(m_plans, CollectionDialogs::standard(), this))
 {
@@ -331,10 +333,10 @@ void WindowControllerMain::initializeControllers()
     if (!m_isParvenel && m_controllerSettings->parseServerUsername().isEmpty())
         readFolderSyncSettings();
 
-    m_breakScreenEngine = new QQmlEngine(this);
+    // The break screens' own engine: their window talks to the break
+    // properties, which the break screens hold under the controller's name.
+    m_breakScreenEngine = m_breakScreens->breakScreenEngine();
     created("breakScreenEngine");
-    m_breakScreenEngine->rootContext()->setContextProperty(objectName(), this);
-    m_breakScreenEngine->rootContext()->setContextProperty(m_utilsFunctions->objectName(), m_utilsFunctions);
     m_breakScreenEngine->rootContext()->setContextProperty(QStringLiteral("UI"), m_controllerUI.get());
     m_breakScreenEngine->addImportPath(QStringLiteral("qrc:/QML/"));
 
@@ -367,13 +369,21 @@ void WindowControllerMain::linkWatcherAndEngine()
     m_planEngine->setSettings(m_settingsLinks.get());
     m_planEngine->setPlans(m_controllerLinks.get());
     m_planEngine->setEvents(m_controllerLinks.get());
-    m_planEngine->setDuties(m_controllerLinks.get());
+    m_planEngine->setDuties(m_planDuties);
     m_planEngine->setAddonBridge(m_addonBridge.get());
 
-    // What the watcher's tick finds shows in the controller's own properties.
-    connect(m_watcher, &Watcher::appsOpenChanged, this, &WindowControllerMain::setAppsOpen);
-    connect(m_watcher, &Watcher::protectSignOutChanged, this, &WindowControllerMain::setProtectSignOut);
-    connect(m_watcher, &Watcher::userIsActiveChanged, this, &WindowControllerMain::userIsActiveChanged);
+    m_breakScreens->setPlans(m_controllerLinks.get());
+    m_breakScreens->setEvents(m_controllerLinks.get());
+    m_breakScreens->setActivity(m_controllerLinks.get());
+    m_breakScreens->setScreensManager(m_screensManager.data());
+
+    m_planDuties->setSettings(m_settingsLinks.get());
+    m_planDuties->setPlans(m_controllerLinks.get());
+    m_planDuties->setEvents(m_controllerLinks.get());
+    m_planDuties->setAddon(m_addonBridge.get());
+    m_planDuties->setStatistics(m_controllerLinks.get());
+    m_planDuties->setTrustedClock(m_trustedClock);
+    m_planDuties->setSyncSettings(m_clockSettings);
 }
 
 void WindowControllerMain::startLoginStrategy()
@@ -456,7 +466,7 @@ void WindowControllerMain::connectSignals()
         qCWarning(lcWindowControllerMain) << "Failed to connect backupSettingsDailyChanged signal!";
     connect(settings, &ControllerSettings::error, this,
             [this](const QString &message) { emit showError(message, QStringLiteral("Update Error")); });
-    const auto clearAlertDay = [this] { m_lastScreenTimeAlertDay = QDate(); };
+    const auto clearAlertDay = [this] { m_planDuties->screenTimeAlertSettingsChanged(); };
     connect(settings, &ControllerSettings::screenTimeAlertEnabledChanged, this, clearAlertDay);
     connect(settings, &ControllerSettings::screenTimeAlertWeekdayHoursChanged, this, clearAlertDay);
     connect(settings, &ControllerSettings::screenTimeAlertWeekendHoursChanged, this, clearAlertDay);
@@ -510,6 +520,11 @@ void WindowControllerMain::connectSignals()
             [this] { m_controllerSettings->setParseServerLockedMode(m_controllerParseServer->lockedMode()); });
     connect(settings, &ControllerSettings::parseServerLockedModeChanged, this,
             [this] { m_controllerParseServer->setLockedMode(m_controllerSettings->parseServerLockedMode()); });
+
+    // What the watcher's tick finds shows in the controller's own properties.
+    connect(m_watcher, &Watcher::appsOpenChanged, this, &WindowControllerMain::setAppsOpen);
+    connect(m_watcher, &Watcher::protectSignOutChanged, this, &WindowControllerMain::setProtectSignOut);
+    connect(m_watcher, &Watcher::userIsActiveChanged, this, &WindowControllerMain::userIsActiveChanged);
 
     // Group 5: statistics and the main controller's own lists.
     connect(m_controllerStatistic, &ControllerStatistic::changed, this, [this] {
@@ -571,6 +586,13 @@ void WindowControllerMain::checkPlans()
 {
     ++m_planTicks;
     m_planEngine->checkPlans();
+    setPlansEnabledCount(m_planEngine->plansEnabledCount());
+    setPlansActiveCount(m_planEngine->plansActiveCount());
+}
+
+void WindowControllerMain::adjustPlanBreakScreens()
+{
+    m_breakScreens->adjustPlanBreakScreens();
 }
 
 void WindowControllerMain::mouseTimerTick()
@@ -597,6 +619,7 @@ void WindowControllerMain::setMainWindow(QQuickWindow *window)
 {
     m_mainWindow = window;
     m_windowGeometry->setMainWindow(window);
+    m_breakScreens->setMainWindow(window);
     adjustPlanBreakScreens();
     if (m_isParvenel && window) {
         connect(window, &QWindow::visibleChanged, this, [this](bool visible) {

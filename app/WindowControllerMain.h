@@ -11,6 +11,8 @@
 #include "plans/list/PlanList.h"
 #include "plans/list/PlanStatusNotices.h"
 #include "engine/PlanEngine.h"
+#include "engine/breaks/BreakScreens.h"
+#include "engine/duties/PlanDuties.h"
 #include "model/PlanEventRecorder.h"
 #include "plans/collection/FolderSync.h"
 #include "plans/collection/HistoryTarget.h"
@@ -200,8 +202,8 @@ public:
     QString localUser() const { return m_localUser; }
     QString hostName() const { return m_hostName; }
     QDateTime startTime() const { return m_startTime; }
-    QDate lastScreenTimeAlertDay() const { return m_lastScreenTimeAlertDay; }
-    void setLastScreenTimeAlertDay(const QDate &day) { m_lastScreenTimeAlertDay = day; }
+    // The day of the last screen-time alert, kept by the tick's duties.
+    QDate lastScreenTimeAlertDay() const { return m_planDuties->screenTimeAlertDay(); }
 
     const QSet<QString> &ignoredWindowTitles() const { return m_ignoredWindowTitles; }
     const QSet<QString> &ignoredProcessNames() const { return m_ignoredProcessNames; }
@@ -212,6 +214,8 @@ public:
     // tick is the engine's.
     Watcher *watcher() const { return m_watcher; }
     PlanEngine *planEngine() const { return m_planEngine; }
+    BreakScreens *breakScreens() const { return m_breakScreens; }
+    PlanDuties *planDuties() const { return m_planDuties; }
     WindowInfoData &targetWindow() { return m_watcher->m_targetWindowInfo; }
     QHash<int, WindowInfoData> &windowTable() { return m_watcher->m_appWindows; }
     quint64 watcherTicks() const { return m_watcherTicks; }
@@ -304,7 +308,7 @@ public slots:
     void runLaunchAgent() {}
     void onProtectUninstallChanged() {}
     void onScreenConfigurationChanged();
-    void adjustPlanBreakScreens() {}
+    void adjustPlanBreakScreens();
     // The engine hears the add-on's time-outs through its bridge link.
     void blockWebsiteTimeout(const QString &, char) {}
     void onAboutToQuit();
@@ -391,6 +395,8 @@ private:
     // the engine runs the plan tick over them.
     Watcher *m_watcher = nullptr;
     PlanEngine *m_planEngine = nullptr;
+    BreakScreens *m_breakScreens = nullptr;
+    PlanDuties *m_planDuties = nullptr;
     PredefinedGroups *m_predefinedGroups = nullptr;
     FolderSync *m_folderSync = nullptr;
     EventRecorder m_eventRecorder;
@@ -420,7 +426,6 @@ private:
     bool m_protectSignOut = false;
     bool m_showAnonymousConsent = false;
     bool m_interactiveLogin = false;
-    QDate m_lastScreenTimeAlertDay;
     QStringList m_emergencyCodes;
     QSet<QString> m_ignoredWindowTitles;
     QSet<QString> m_ignoredProcessNames;

@@ -129,6 +129,12 @@ void TestStartup::settingsChangeReachesStore()
     QCOMPARE(groups.size(), 1);
     QVERIFY(groups.first().contains(QStringLiteral("Games")));
 
+    // What the watcher finds reaches the controller's properties and the cloud client.
+    emit m_main->watcher()->appsOpenChanged(3);
+    QCOMPARE(m_main->appsOpen(), 3);
+    emit m_main->watcher()->userIsActiveChanged(true);
+    QVERIFY(m_main->controllerParseServer()->userIsActive());
+
     // An error of the tabs is shown with an empty title.
     QSignalSpy errors(m_main.get(), &WindowControllerMain::showError);
     emit m_main->getControllerTabs()->showError(QStringLiteral("Oops"));
