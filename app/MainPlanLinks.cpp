@@ -64,6 +64,22 @@ void MainPlanLinks::exportSettings(bool isManual)
         m_main.folderSync()->exportSettings(isManual);
 }
 
+QString MainPlanLinks::planBreakId() const
+{
+    return m_main.breakScreens() ? m_main.breakScreens()->planBreakId() : QString();
+}
+
+bool MainPlanLinks::planBreakPomodoro() const
+{
+    return m_main.breakScreens() && m_main.breakScreens()->planBreakPomodoro();
+}
+
+void MainPlanLinks::hideBreakWindow()
+{
+    if (m_main.breakScreens())
+        m_main.breakScreens()->hideBreakWindow();
+}
+
 QString MainPlanLinks::appDisplayName() const
 {
     return m_main.applicationDisplayName();

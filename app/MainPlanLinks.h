@@ -6,9 +6,10 @@
 class WindowControllerMain;
 
 // The main controller as the plan list and the quit see it: edition, limits,
-// account, onboarding and the predefined groups for the list; names, start
+// account, onboarding, the predefined groups, the folder sync and the break
+// screens for the list; names, start
 // time, timers, settings and windows for the teardown.
-class MainPlanLinks : public PlanListSettings, public PlanCollectionHooks, public QuitEnvironment
+class MainPlanLinks : public PlanListSettings, public PlanCollectionHooks, public PlanNoticeSink, public QuitEnvironment
 {
 public:
     explicit MainPlanLinks(WindowControllerMain &main) : m_main(main) {}
@@ -26,6 +27,11 @@ public:
     QString hostName() const override;
     void upgradePredefinedGroupMatchTypes() override;
     void exportSettings(bool isManual) override;
+    // The notices' break-screen state; the notice itself is logged until the
+    // notification window can show it.
+    QString planBreakId() const override;
+    bool planBreakPomodoro() const override;
+    void hideBreakWindow() override;
 
     // The quit's.
     QString appDisplayName() const override;
