@@ -17,9 +17,6 @@
 #include <QThread>
 
 #include <csignal>
-#include <sys/ipc.h>
-#include <sys/sem.h>
-#include <sys/shm.h>
 
 using ProgramRun::Run;
 
@@ -110,22 +107,7 @@ struct ProgramFolder
         return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
     }
 
-    // The single-instance guard's shared memory outlives a killed program.
-    void removeInstanceMemory() const
-    {
-        const QDir dir(tmp);
-        for (const QString &name : dir.entryList({QStringLiteral("qipc_*")}, QDir::Files | QDir::Hidden)) {
-            const key_t key = ftok(QFile::encodeName(dir.filePath(name)).constData(), 'Q');
-            if (key == -1)
-                continue;
-            const int block = shmget(key, 0, 0);
-            if (block != -1)
-                shmctl(block, IPC_RMID, nullptr);
-            const int semaphore = semget(key, 0, 0);
-            if (semaphore != -1)
-                semctl(semaphore, 0, IPC_RMID);
-        }
-    }
+    void removeInstanceMemory() const { ProgramRun::removeInstanceMemory(tmp); }
 
     TestDataDir data;
     QTemporaryDir shared;
