@@ -87,19 +87,20 @@ void MainControllerLinks::loadExclusions()
         statistic->loadExclusions();
 }
 
-int MainControllerLinks::count() const { return m_main.planCollection()->model()->count(); }
+int MainControllerLinks::count() const { return m_main.planList()->planCount(); }
 
 Plan *MainControllerLinks::at(int index) const
 {
-    return m_main.planCollection()->model()->itemAt(index);
+    return m_main.planList()->getPlan(index);
 }
 
 void MainControllerLinks::remove(int index)
 {
-    m_main.planCollection()->removePlan(index);
+    // The list deletes the plan later: it may still be on the current event's stack.
+    m_main.planList()->removePlanAt(index);
 }
 
-void MainControllerLinks::plansListChanged() { emit m_main.plansListChanged(); }
+void MainControllerLinks::plansListChanged() { m_main.planList()->announcePlansListChanged(); }
 void MainControllerLinks::savePlansAfterDelay() { m_main.savePlansAfterDelay(); }
 void MainControllerLinks::importSettings(bool forced) { m_main.folderSync()->importSettings(forced); }
 

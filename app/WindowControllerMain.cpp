@@ -1,6 +1,9 @@
 #include "app/WindowControllerMain.h"
 
 #include "app/BuiltInData.h"
+#include "app/MainPlanLinks.h"
+#include "app/commands/CliCommandHandler.h"
+#include "app/commands/QuitHandler.h"
 #include "bridge/ControllerAddonServer.h"
 #include "model/PlanStrings.h"
 #include "model/schedule/PlanScheduleHandler.h"
@@ -76,7 +79,10 @@ void WindowControllerMain::registerQml()
 
 WindowControllerMain::WindowControllerMain(QObject *parent)
     : QObject(parent)
-    , m_plans(new PlanCollection(this))
+    , m_planLinks(std::make_unique<MainPlanLinks>(*this))
+    , m_plans(new PlanList(m_planLinks.get(), m_planLinks.get(), m_planLinks.get(), this))
+    , m_cliCommands(new CliCommandHandler(m_plans, m_plans->edits(), this))
+    , m_quit(new QuitHandler(m_plans, m_planLinks.get(), this))
     , m_dialogTrayIcon(this)
     , m_watcher(new Watcher(this))
     , m_planEngine(new PlanEngine(*m_watcher, this))
@@ -247,7 +253,7 @@ void WindowControllerMain::initializeControllers()
     m_controllerOnboarding = new ControllerOnboarding(this, this);
     created("ControllerOnboarding");
 
-    m_plans->createSaveTimer();
+    // The plan list made its 2000 ms single-shot save timer and started the save clock.
     created("planSaveTimer");
 
     qCInfo(lcWindowControllerMain) << "Allocating ControllerTrayIcon";
@@ -421,7 +427,15 @@ void WindowControllerMain::connectSignals()
     connect(m_controllerTabs, &ControllerTabs::showError, this,
             [this](const QString &message) { emit showError(message, QString()); });
     connect(m_controllerPlanWizard, &ControllerPlanWizard::currentPlanSaved, this, &WindowControllerMain::commitPlanChange);
-    connect(m_plans->planSaveTimer(), &QTimer::timeout, this, [this] { saveAllPlansToFile(false); });
+    // The plan list saves on its own timer; its signals are the main controller's.
+    connect(m_plans, &PlanList::plansListChanged, this, &WindowControllerMain::plansListChanged);
+    connect(m_plans, &PlanList::planDataUpdated, this, &WindowControllerMain::planDataUpdated);
+    connect(m_plans, &PlanList::showError, this, &WindowControllerMain::showError);
+    connect(m_plans->notices(), &PlanStatusNotices::hideQuickScheduleWindowForPlan, this,
+            &WindowControllerMain::hideQuickScheduleWindowForPlan);
+    connect(m_plans->notices(), &PlanStatusNotices::showStartQuickScheduleWindow, this,
+            &WindowControllerMain::showStartQuickScheduleWindow);
+    connect(m_cliCommands, &CliCommandHandler::secondaryInstanceDetected, this, &WindowControllerMain::secondaryInstanceDetected);
 
     // Group 2: the tray icon.
     connect(m_controllerTrayIcon, &ControllerTrayIcon::requestShutdownApp, this,
@@ -489,7 +503,7 @@ void WindowControllerMain::connectSignals()
             return;
         saveEvent(QStringLiteral("User login") + (m_interactiveLogin ? QStringLiteral(" interactively") : QString()), user);
         if (m_interactiveLogin) {
-            for (Plan *plan : m_plans->model()->items())
+            for (Plan *plan : m_plans->items())
                 if (plan->savedToCloud())
                     plan->setSavedToCloud(false);
         }
@@ -661,11 +675,22 @@ void WindowControllerMain::setPredefinedSitesHandlers(const QList<TargetListHand
 
 void WindowControllerMain::commitPlanChange(Plan *plan)
 {
-    if (!plan)
-        return;
-    if (!m_plans->model()->items().contains(plan))
-        m_plans->append(plan);
-    savePlansAfterDelay();
+    m_plans->commitPlanChange(plan);
+}
+
+QJsonObject WindowControllerMain::handleCliCommand(const QJsonObject &command)
+{
+    return m_cliCommands->handleCliCommand(command);
+}
+
+void WindowControllerMain::stopPlans(const QString &reason)
+{
+    m_cliCommands->stopPlans(reason);
+}
+
+void WindowControllerMain::stopPlansByName(const QStringList &names, const QString &reason)
+{
+    m_cliCommands->stopPlansByName(names, reason);
 }
 
 QQmlListProperty<PlanTemplate> WindowControllerMain::planTemplatesProperty()
@@ -805,17 +830,24 @@ void WindowControllerMain::shouldDisplayAction(bool shouldDisplay)
 
 void WindowControllerMain::requestShutdownApp(const QString &reason, bool forced)
 {
-    // The refusals and the ordered teardown arrive with the quit; for now a quit is a quit.
-    qCInfo(lcWindowControllerMain) << "Quit requested:" << reason << "forced" << forced;
-    QCoreApplication::exit(0);
+    m_quit->requestShutdownApp(reason, forced);
+}
+
+void WindowControllerMain::stopTeardownTimers()
+{
+    // Stopped, not deleted: the watcher owns them and keeps its pointers.
+    for (QTimer *timer : {m_watcher->m_watcherTimer, m_watcher->m_planTimer, m_watcher->m_mouseTimer.get(),
+                          m_watcher->m_checkClockTimer.get(), m_watcher->m_processTimer.get(), m_watcher->m_startMinimizedTimer})
+        if (timer)
+            timer->stop();
 }
 
 void WindowControllerMain::onAboutToQuit()
 {
-    for (QTimer *timer : {m_watcher->m_watcherTimer, m_watcher->m_planTimer, m_watcher->m_updateCheckTimer,
-                          m_watcher->m_mouseTimer.get(), m_watcher->m_checkClockTimer.get(), m_watcher->m_processTimer.get()})
-        if (timer)
-            timer->stop();
+    m_quit->onAboutToQuit();
+    stopTeardownTimers();
+    if (m_watcher->m_updateCheckTimer)
+        m_watcher->m_updateCheckTimer->stop();
 }
 
 void WindowControllerMain::saveEvent(const QString &name, const QString &data)

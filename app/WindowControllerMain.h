@@ -7,7 +7,9 @@
 #include "app/MainControllerLinks.h"
 #include "app/placeholders/ControllerParseServer.h"
 #include "app/placeholders/ControllerShell.h"
-#include "app/placeholders/PlanCollection.h"
+#include "plans/list/PlanEdits.h"
+#include "plans/list/PlanList.h"
+#include "plans/list/PlanStatusNotices.h"
 #include "engine/PlanEngine.h"
 #include "engine/breaks/BreakScreens.h"
 #include "engine/duties/PlanDuties.h"
@@ -30,6 +32,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QMap>
 #include <QObject>
@@ -43,7 +46,10 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcWindowControllerMain)
 
+class CliCommandHandler;
 class ControllerAddonServer;
+class MainPlanLinks;
+class QuitHandler;
 class Plan;
 class QLocalServer;
 class QQmlEngine;
@@ -118,7 +124,9 @@ public:
 
     // Owned objects, for main() and the tests.
     QQmlObjectListModelBase *plansModel() const { return m_plans->model(); }
-    PlanCollection *planCollection() const { return m_plans; }
+    PlanList *planList() const { return m_plans; }
+    CliCommandHandler *cliCommands() const { return m_cliCommands; }
+    QuitHandler *quitHandler() const { return m_quit; }
     CommonSettings *commonSettings() const { return m_commonSettings; }
     ControllerSettings *controllerSettings() const { return m_controllerSettings; }
     ControllerTranslations *languageController() const { return m_languageController; }
@@ -230,11 +238,46 @@ public:
     QList<TargetListHandler *> predefinedAppsHandlers() const { return m_predefinedGroups->predefinedAppsHandlers(); }
     QList<TargetListHandler *> predefinedSitesHandlers() const { return m_predefinedGroups->predefinedSitesHandlers(); }
 
-    // The plan list (its own class owns the debounced save).
+    // The plan list, its edits and lookups as QML and the other controllers call them.
     void loadPlans() { m_plans->loadPlans(); }
-    void savePlansAfterDelay() { m_plans->savePlansAfterDelay(); }
-    void saveAllPlansToFile(bool isManual) { m_plans->saveAllPlansToFile(isManual); }
+    void clearPlans() { m_plans->clearPlans(); }
+    Q_INVOKABLE void savePlansAfterDelay() { m_plans->savePlansAfterDelay(); }
+    Q_INVOKABLE void saveAllPlansToFile(bool isManual = false) { m_plans->saveAllPlansToFile(isManual); }
+    Q_INVOKABLE int planCount() const { return m_plans->planCount(); }
+    Q_INVOKABLE Plan *getPlan(int index) const { return m_plans->getPlan(index); }
+    Q_INVOKABLE int planIndexById(const QString &planId) const { return m_plans->planIndexById(planId); }
+    Plan *findPlanByName(const QString &nameOrUuid) const { return m_plans->findPlanByName(nameOrUuid); }
+    Q_INVOKABLE bool isPlanNameTaken(const QString &name, const QString &excludeUuid = QString()) const
+    {
+        return m_plans->isPlanNameTaken(name, excludeUuid);
+    }
+    Q_INVOKABLE bool isPlanEnabled() const { return m_plans->isPlanEnabled(); }
+    Q_INVOKABLE bool canAddPlan() { return m_plans->canAddPlan(); }
+    Q_INVOKABLE QString listStoppedPlans() const { return m_plans->listStoppedPlans(); }
+    Q_INVOKABLE void openPlan(Plan *plan = nullptr, int page = 0, int subpage = 0, bool creating = false)
+    {
+        m_plans->edits()->openPlan(plan, page, subpage, creating);
+    }
+    Q_INVOKABLE void editPlan(int index, int page = 0, int subpage = 0) { m_plans->edits()->editPlan(index, page, subpage); }
+    Q_INVOKABLE void createPlan(Plan *plan = nullptr, int page = 0, int subpage = 0)
+    {
+        m_plans->edits()->createPlan(plan, page, subpage);
+    }
+    Q_INVOKABLE void duplicatePlan(int index) { m_plans->edits()->duplicatePlan(index); }
+    void handleDuplicatePlan(QPointer<Plan> plan) { m_plans->handleDuplicatePlan(plan); }
+    Q_INVOKABLE void movePlan(int index, bool isUp) { m_plans->edits()->movePlan(index, isUp); }
+    Q_INVOKABLE void planMoved() { m_plans->edits()->planMoved(); }
+    Q_INVOKABLE void deletePlan(int index, bool deleteFromServer = true) { m_plans->edits()->deletePlan(index, deleteFromServer); }
+    Q_INVOKABLE void deleteAllPlans() { m_plans->edits()->deleteAllPlans(); }
+    Q_INVOKABLE void deleteSelectedPlans(const QVariantList &indices) { m_plans->edits()->deleteSelectedPlans(indices); }
+    Q_INVOKABLE bool submitToLibrary(int index) { return m_plans->edits()->submitToLibrary(index); }
     void commitPlanChange(Plan *plan);
+    // The command line's handler and its two stop operations.
+    QJsonObject handleCliCommand(const QJsonObject &command);
+    Q_INVOKABLE void stopPlans(const QString &reason = QString());
+    Q_INVOKABLE void stopPlansByName(const QStringList &names, const QString &reason = QString());
+    // The watcher and plan timers the teardown stops; the update check keeps running.
+    void stopTeardownTimers();
 
     Q_INVOKABLE void showMessage(const QString &message);
     Q_INVOKABLE void showWarning(const QString &message);
@@ -242,7 +285,7 @@ public:
     Q_INVOKABLE bool isDebug() const { return false; }
     Q_INVOKABLE quintptr getTargetWindowIDNative() const;
     void shouldDisplayAction(bool shouldDisplay);
-    void requestShutdownApp(const QString &reason, bool forced);
+    Q_INVOKABLE void requestShutdownApp(const QString &reason = QString(), bool forced = false);
     void saveEvent(const QString &name, const QString &data = QString());
     EventRecorder *eventRecorder() { return &m_eventRecorder; }
     // Where the plan status machine records (installed at start-up).
@@ -307,6 +350,9 @@ signals:
     void predefinedAppsHandlersChanged();
     void predefinedSitesHandlersChanged();
     void plansListChanged();
+    void planDataUpdated(int index);
+    void hideQuickScheduleWindowForPlan(int planIndex);
+    void showStartQuickScheduleWindow(int planIndex, const QString &planName);
 
 private:
     void initializeSettings();
@@ -318,7 +364,10 @@ private:
     void created(const char *name) { m_creationOrder << QString::fromLatin1(name); }
 
     QStringList m_creationOrder;
-    PlanCollection *m_plans = nullptr;
+    std::unique_ptr<MainPlanLinks> m_planLinks;
+    PlanList *m_plans = nullptr;
+    CliCommandHandler *m_cliCommands = nullptr;
+    QuitHandler *m_quit = nullptr;
     StoreSettingsAccess m_settingsAccess;
     ControllerSettings *m_controllerSettings = nullptr;
     CommonSettings *m_commonSettings = nullptr;

@@ -7,6 +7,7 @@
 #include "app/SingleInstanceGuard.h"
 #include "app/StartupSteps.h"
 #include "app/WindowControllerMain.h"
+#include "app/commands/CliCommandHandler.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -14,6 +15,7 @@
 #include <QJsonDocument>
 #include <QLocalSocket>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -24,38 +26,8 @@
 #include <cstdio>
 
 namespace {
-// The primary's answer to a command while no plan list exists: nothing to
-// list, and no plan to find.
-QJsonObject cliReplyWithoutPlans(const QJsonObject &command)
-{
-    if (command.value(QStringLiteral("cmd")).toString() == QLatin1String("list"))
-        return {{QStringLiteral("ok"), true}, {QStringLiteral("plans"), QJsonArray()}};
-    const QString plan = command.value(QStringLiteral("plan")).toString();
-    if (plan.isEmpty())
-        return {{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("No plan name specified")},
-                {QStringLiteral("exit"), 3}};
-    return {{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("Plan not found: %1").arg(plan)},
-            {QStringLiteral("exit"), 1}};
-}
-
-void handleInstanceMessage(const QByteArray &message, QLocalSocket *socket)
-{
-    const QJsonDocument document = QJsonDocument::fromJson(message);
-    if (document.isObject() && document.object().contains(QStringLiteral("cmd"))) {
-        const QJsonObject command = document.object();
-        qCInfo(lcMain) << "CLI command received from secondary instance:" << command.value(QStringLiteral("cmd")).toString();
-        const QJsonObject reply = cliReplyWithoutPlans(command);
-        if (socket->state() == QLocalSocket::ConnectedState) {
-            socket->write(QJsonDocument(reply).toJson(QJsonDocument::Compact));
-            socket->flush();
-            socket->disconnectFromServer();
-        }
-        return;
-    }
-    // A plain second start: the main window comes forward once it exists.
-    if (socket->state() == QLocalSocket::ConnectedState)
-        socket->disconnectFromServer();
-}
+// Set once the main controller exists; the termination quit goes through it then.
+QPointer<WindowControllerMain> g_main;
 } // namespace
 
 int main(int argc, char *argv[])
@@ -100,10 +72,15 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    // Logout, shutdown and Ctrl+C end the run in order, as a forced quit.
+    // Logout, shutdown and Ctrl+C end the run in order, as a forced quit. Until
+    // the main controller exists a signal just ends the event loop.
     installTerminationQuit([](int signalNumber) {
-        qCInfo(lcMain) << "Forced quit requested by signal" << (signalNumber == SIGTERM ? "SIGTERM" : "SIGINT");
-        QCoreApplication::exit(0);
+        const char *name = signalNumber == SIGTERM ? "SIGTERM" : "SIGINT";
+        qCInfo(lcMain) << "Forced quit requested by signal" << name;
+        if (g_main)
+            g_main->requestShutdownApp(QStringLiteral("Received ") + QLatin1String(name), true);
+        else
+            QCoreApplication::exit(0);
     });
 
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELMORA_VERSION));
@@ -121,9 +98,11 @@ int main(int argc, char *argv[])
 
     QmlSetup::registerTypes();
     WindowControllerMain *main = WindowControllerMain::instance();
+    g_main = main;
     QmlSetup::publishContextObjects(engine, main);
 
-    QObject::connect(&guard, &SingleInstanceGuard::receivedMessage, &guard, handleInstanceMessage, Qt::DirectConnection);
+    QObject::connect(&guard, &SingleInstanceGuard::receivedMessage, main->cliCommands(),
+                     &CliCommandHandler::handleInstanceMessage, Qt::DirectConnection);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, main, &WindowControllerMain::onAboutToQuit);
 
     qCDebug(lcMain) << "loading qml +";
@@ -159,7 +138,7 @@ int main(int argc, char *argv[])
     QTimer::singleShot(0, main, [main] { emit main->applicationReady(); });
     if (cliLaunch && !command.isEmpty()) {
         QObject::connect(main, &WindowControllerMain::applicationReady, main,
-                         [command] { StartupSteps::printOwnCliReply(cliReplyWithoutPlans(command)); },
+                         [main, command] { StartupSteps::printOwnCliReply(main->handleCliCommand(command)); },
                          Qt::DirectConnection);
     }
     QApplication::setQuitOnLastWindowClosed(false);

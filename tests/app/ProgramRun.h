@@ -3,6 +3,8 @@
 // The real Zelmora binary as a child process of a test, with both output
 // channels kept.
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
@@ -11,6 +13,9 @@
 #include <csignal>
 
 #include <grp.h>
+#include <sys/ipc.h>
+#include <sys/sem.h>
+#include <sys/shm.h>
 #include <sys/resource.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -90,6 +95,24 @@ private:
     QByteArray m_out;
     QByteArray m_err;
 };
+
+// Killed children leave the single-instance guard's kernel blocks and
+// semaphores behind; they would outlive the folder that names them.
+inline void removeInstanceMemory(const QString &tmpDir)
+{
+    const QDir tmp(tmpDir);
+    for (const QString &name : tmp.entryList({QStringLiteral("qipc_*")}, QDir::Files | QDir::Hidden)) {
+        const key_t key = ftok(QFile::encodeName(tmp.filePath(name)).constData(), 'Q');
+        if (key == -1)
+            continue;
+        const int block = shmget(key, 0, 0);
+        if (block != -1)
+            shmctl(block, IPC_RMID, nullptr);
+        const int semaphore = semget(key, 0, 0);
+        if (semaphore != -1)
+            semctl(semaphore, 0, IPC_RMID);
+    }
+}
 
 // Ends a primary the orderly way and checks that it went.
 inline void quitPrimary(Run &run)

@@ -88,20 +88,7 @@ private slots:
 
     void cleanup()
     {
-        // Killed children leave their kernel blocks and semaphores behind;
-        // they would outlive the test's folder, which names them.
-        const QDir tmp(m_tmp);
-        for (const QString &name : tmp.entryList({QStringLiteral("qipc_*")}, QDir::Files | QDir::Hidden)) {
-            const key_t key = ftok(QFile::encodeName(tmp.filePath(name)).constData(), 'Q');
-            if (key == -1)
-                continue;
-            const int block = shmget(key, 0, 0);
-            if (block != -1)
-                shmctl(block, IPC_RMID, nullptr);
-            const int semaphore = semget(key, 0, 0);
-            if (semaphore != -1)
-                semctl(semaphore, 0, IPC_RMID);
-        }
+        ProgramRun::removeInstanceMemory(m_tmp);
         qputenv("TMPDIR", m_oldTmp);
         m_data.reset();
         m_shared.reset();

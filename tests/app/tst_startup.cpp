@@ -154,7 +154,7 @@ void TestStartup::planChangeArmsDebouncedSave()
     m_main->setCurrentWindow(QStringLiteral("MainForm")); // loads the plans, starts the ticks
     auto *plan = new Plan();
     plan->setName(QStringLiteral("Wired"));
-    m_main->planCollection()->append(plan);
+    m_main->planList()->appendPlan(plan);
     emit plan->changed();
     QVERIFY(timer->isActive());
 

@@ -1,0 +1,119 @@
+#include "app/MainPlanLinks.h"
+
+#include "app/WindowControllerMain.h"
+#include "model/targets/TargetListHandler.h"
+#include "plans/collection/FolderSync.h"
+#include "store/controller/ControllerSettings.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+bool MainPlanLinks::isParvenel() const
+{
+    return m_main.isParvenel();
+}
+
+int MainPlanLinks::maxNumPlans() const
+{
+    return m_main.controllerSettings() ? m_main.controllerSettings()->maxNumPlans() : 0;
+}
+
+QString MainPlanLinks::parseServerUsername() const
+{
+    return m_main.controllerSettings() ? m_main.controllerSettings()->parseServerUsername() : QString();
+}
+
+bool MainPlanLinks::folderDeviceSync() const
+{
+    return m_main.folderDeviceSync();
+}
+
+int MainPlanLinks::folderDeviceSyncDirection() const
+{
+    return int(m_main.folderDeviceSyncDirection());
+}
+
+bool MainPlanLinks::onboardingCompleted() const
+{
+    return !m_main.getControllerOnboarding() || m_main.getControllerOnboarding()->completed();
+}
+
+bool MainPlanLinks::onboardingVisible() const
+{
+    return m_main.getControllerOnboarding() && m_main.getControllerOnboarding()->visible();
+}
+
+QString MainPlanLinks::hostName() const
+{
+    return m_main.hostName().isEmpty() ? PlanListSettings::hostName() : m_main.hostName();
+}
+
+void MainPlanLinks::upgradePredefinedGroupMatchTypes()
+{
+    for (TargetListHandler *group : m_main.predefinedSitesHandlers())
+        TargetListHandler::upgradeDefaultMatchTypes(group);
+    for (TargetListHandler *group : m_main.predefinedAppsHandlers())
+        TargetListHandler::upgradeDefaultMatchTypes(group);
+    emit m_main.predefinedSitesHandlersChanged();
+    emit m_main.predefinedAppsHandlersChanged();
+}
+
+void MainPlanLinks::exportSettings(bool isManual)
+{
+    if (m_main.folderSync())
+        m_main.folderSync()->exportSettings(isManual);
+}
+
+QString MainPlanLinks::planBreakId() const
+{
+    return m_main.breakScreens() ? m_main.breakScreens()->planBreakId() : QString();
+}
+
+bool MainPlanLinks::planBreakPomodoro() const
+{
+    return m_main.breakScreens() && m_main.breakScreens()->planBreakPomodoro();
+}
+
+void MainPlanLinks::hideBreakWindow()
+{
+    if (m_main.breakScreens())
+        m_main.breakScreens()->hideBreakWindow();
+}
+
+QString MainPlanLinks::appDisplayName() const
+{
+    return m_main.applicationDisplayName();
+}
+
+bool MainPlanLinks::lockedMode() const
+{
+    return m_main.controllerParseServer() && m_main.controllerParseServer()->lockedMode();
+}
+
+QDateTime MainPlanLinks::startTime() const
+{
+    return m_main.startTime();
+}
+
+void MainPlanLinks::stopTimers()
+{
+    m_main.stopTeardownTimers();
+}
+
+void MainPlanLinks::saveSettings()
+{
+    if (m_main.controllerSettings())
+        m_main.controllerSettings()->saveToSettings();
+}
+
+void MainPlanLinks::clearTimerWindows()
+{
+    if (m_main.getControllerTimerWindows())
+        m_main.getControllerTimerWindows()->clear();
+}
+
+void MainPlanLinks::closeTopLevelWindows()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        window->close();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/commands/QuitHandler.h"
+#include "plans/list/PlanListInterfaces.h"
+
+class WindowControllerMain;
+
+// The main controller as the plan list and the quit see it: edition, limits,
+// account, onboarding, the predefined groups, the folder sync and the break
+// screens for the list; names, start
+// time, timers, settings and windows for the teardown.
+class MainPlanLinks : public PlanListSettings, public PlanCollectionHooks, public PlanNoticeSink, public QuitEnvironment
+{
+public:
+    explicit MainPlanLinks(WindowControllerMain &main) : m_main(main) {}
+
+    // Both sides ask this.
+    bool isParvenel() const override;
+
+    // The plan list's.
+    int maxNumPlans() const override;
+    QString parseServerUsername() const override;
+    bool folderDeviceSync() const override;
+    int folderDeviceSyncDirection() const override;
+    bool onboardingCompleted() const override;
+    bool onboardingVisible() const override;
+    QString hostName() const override;
+    void upgradePredefinedGroupMatchTypes() override;
+    void exportSettings(bool isManual) override;
+    // The notices' break-screen state; the notice itself is logged until the
+    // notification window can show it.
+    QString planBreakId() const override;
+    bool planBreakPomodoro() const override;
+    void hideBreakWindow() override;
+
+    // The quit's.
+    QString appDisplayName() const override;
+    bool lockedMode() const override;
+    QDateTime startTime() const override;
+    void stopTimers() override;
+    void saveSettings() override;
+    void clearTimerWindows() override;
+    void closeTopLevelWindows() override;
+
+private:
+    WindowControllerMain &m_main;
+};

@@ -1,0 +1,211 @@
+#include "app/commands/CliCommandHandler.h"
+
+#include "model/Plan.h"
+#include "model/PlanEventRecorder.h"
+#include "plans/list/PlanEdits.h"
+#include "plans/list/PlanList.h"
+#include "platform/base/UtilsFunctions.h"
+
+#include <QJsonDocument>
+#include <QLocalSocket>
+
+Q_LOGGING_CATEGORY(lcCli, "Zelmora.Common.Cli")
+
+namespace {
+QJsonObject failure(const QString &error, int exitCode)
+{
+    return {{QStringLiteral("ok"), false}, {QStringLiteral("error"), error}, {QStringLiteral("exit"), exitCode}};
+}
+
+QJsonObject success(const QString &message)
+{
+    return {{QStringLiteral("ok"), true}, {QStringLiteral("message"), message}};
+}
+} // namespace
+
+CliCommandHandler::CliCommandHandler(PlanList *list, PlanEdits *edits, QObject *parent)
+    : QObject(parent), m_list(list), m_edits(edits)
+{
+}
+
+QJsonArray CliCommandHandler::listPlansJson() const
+{
+    QJsonArray plans;
+    for (Plan *plan : m_list->items()) {
+        plans.append(QJsonObject{{QStringLiteral("name"), plan->name()},
+                                 {QStringLiteral("status"), Plan::planStatusToString(plan->planStatus())},
+                                 {QStringLiteral("uuid"), plan->uuid()}});
+    }
+    return plans;
+}
+
+void CliCommandHandler::publishChange(Plan *plan)
+{
+    emit plan->changed();
+    const int index = m_list->indexOf(plan);
+    if (index >= 0) {
+        m_list->hooks()->savePlanNumToCloud(index);
+        m_list->announcePlanDataUpdated(index);
+    }
+}
+
+QJsonObject CliCommandHandler::handleCliCommand(const QJsonObject &command)
+{
+    const QString cmd = command.value(QStringLiteral("cmd")).toString();
+    if (cmd == QLatin1String("list"))
+        return {{QStringLiteral("ok"), true}, {QStringLiteral("plans"), listPlansJson()}};
+
+    const QString planText = command.value(QStringLiteral("plan")).toString();
+    if (planText.isEmpty())
+        return failure(QStringLiteral("No plan name specified"), 3);
+    Plan *plan = m_list->findPlanByName(planText);
+    if (!plan)
+        return failure(QStringLiteral("Plan not found: %1").arg(planText), 1);
+
+    const QString name = plan->name();
+    PlanScheduleHandler *schedule = plan->schedule();
+    const bool quick = schedule->style() == scheduleStyle::Quick;
+    const QString styleWord = PlanScheduleHandler::scheduleStyleToString(schedule->style());
+    const bool hasTime = command.contains(QStringLiteral("time"));
+    if (hasTime && !quick)
+        return failure(QStringLiteral("--time is only supported for Quick Timer plans (plan '%1' is %2).").arg(name, styleWord), 2);
+    if (cmd == QLatin1String("restart") && !quick)
+        return failure(QStringLiteral("--restart is only supported for Quick Timer plans (plan '%1' is %2). Use --start/--stop instead.")
+                           .arg(name, styleWord),
+                       2);
+
+    // Checked before the minutes become seconds: a larger value would overflow.
+    const qint64 minutes = hasTime ? command.value(QStringLiteral("time")).toInteger(0) : 0;
+    if (minutes > kMaxMinutes)
+        return failure(QStringLiteral("Time must be at most %1 minutes.").arg(kMaxMinutes), 2);
+    const int seconds = minutes > 0 ? int(minutes * 60) : 0;
+
+    const auto start = [&]() -> QJsonObject {
+        if (seconds > 0) {
+            schedule->setQuickTimeTotal(seconds);
+            schedule->setStartedNow();
+        }
+        if (!plan->updatePlanStatus(PlanStatusEnum::Active, false, QString()))
+            return failure(QStringLiteral("Failed to start plan '%1'").arg(name), 3);
+        publishChange(plan);
+        return success(QStringLiteral("Plan '%1' started").arg(name));
+    };
+
+    if (cmd == QLatin1String("start")) {
+        if (plan->planStatus() == PlanStatusEnum::Active)
+            return success(QStringLiteral("Plan '%1' is already active").arg(name));
+        return start();
+    }
+
+    if (cmd == QLatin1String("stop")) {
+        const PlanStatusEnum::Type status = plan->planStatus();
+        if (status == PlanStatusEnum::Disabled)
+            return success(QStringLiteral("Plan '%1' is already stopped").arg(name));
+        PlanProtectionHandler *protection = nullptr;
+        if (status == PlanStatusEnum::Active || status == PlanStatusEnum::Paused || status == PlanStatusEnum::Break)
+            protection = plan->protectionActive();
+        else if (status == PlanStatusEnum::Standby || status == PlanStatusEnum::Idle)
+            protection = plan->protectionStandby();
+        if (protection) {
+            switch (protection->type()) {
+            case protectionType::Enforced:
+                return failure(QStringLiteral("Cannot stop plan '%1': it has Forced protection and cannot be stopped by any means until it expires.")
+                                   .arg(name),
+                               2);
+            case protectionType::Random:
+                return failure(QStringLiteral("Cannot stop plan '%1': it has Random Character protection and cannot be stopped via CLI.").arg(name),
+                               2);
+            case protectionType::Password: {
+                const QString password = command.value(QStringLiteral("password")).toString();
+                if (password.isEmpty())
+                    return failure(QStringLiteral("Plan '%1' is password-protected. Use: Zelmora.exe --stop \"%1\" --password \"your_password\"")
+                                       .arg(name),
+                                   2);
+                if (password != protection->password())
+                    return failure(QStringLiteral("Incorrect password for plan '%1'.").arg(name), 2);
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        if (!plan->updatePlanStatus(PlanStatusEnum::Disabled, false, QStringLiteral("cli")))
+            return failure(QStringLiteral("Failed to stop plan '%1'").arg(name), 3);
+        publishChange(plan);
+        return success(QStringLiteral("Plan '%1' stopped").arg(name));
+    }
+
+    if (cmd == QLatin1String("restart")) {
+        if (plan->planStatus() != PlanStatusEnum::Active)
+            return start();
+        const int total = schedule->quickTimeTotal();
+        const int left = schedule->quickTimeLeft();
+        const bool extend = seconds > 0 ? seconds > left : left < total;
+        if (!extend)
+            return failure(QStringLiteral("Time must be greater than current time remaining (%1:%2).")
+                               .arg(left / 60)
+                               .arg(left % 60, 2, 10, QLatin1Char('0')),
+                           2);
+        if (seconds > 0)
+            schedule->setQuickTimeTotal(seconds);
+        schedule->setStartedNow();
+        // A forced update to the same status stamps statusChangedAt with the clock's now.
+        plan->updatePlanStatus(PlanStatusEnum::Active, true, QString());
+        m_edits->commitPlanChange(plan);
+        PlanEventRecorder::instance()->savePlanEvent(QStringLiteral("extend"), plan, QString());
+        return success(QStringLiteral("Plan '%1' extended (%2 min)").arg(name).arg(schedule->quickTimeTotal() / 60));
+    }
+
+    return failure(QStringLiteral("Unknown command: %1").arg(cmd), 3);
+}
+
+void CliCommandHandler::stopPlans(const QString &reason)
+{
+    if (reason.isEmpty())
+        qCInfo(lcCli) << "Stopping all plans.";
+    else
+        qCInfo(lcCli) << "Stopping all plans." << "Reason: " << reason;
+    for (Plan *plan : QList<Plan *>(m_list->items())) {
+        if (plan->updatePlanStatus(PlanStatusEnum::Disabled, false, reason)) {
+            emit plan->changed();
+            m_list->hooks()->savePlanNumToCloud(m_list->planIndexById(plan->uuid()));
+        }
+    }
+}
+
+void CliCommandHandler::stopPlansByName(const QStringList &names, const QString &reason)
+{
+    if (reason.isEmpty())
+        qCInfo(lcCli) << "Stopping plans by name:" << names;
+    else
+        qCInfo(lcCli) << "Stopping plans by name:" << names << "Reason: " << reason;
+    for (Plan *plan : QList<Plan *>(m_list->items())) {
+        if (!names.contains(plan->name()))
+            continue;
+        if (plan->updatePlanStatus(PlanStatusEnum::Disabled, false, reason)) {
+            emit plan->changed();
+            m_list->hooks()->savePlanNumToCloud(m_list->planIndexById(plan->uuid()));
+        }
+    }
+}
+
+bool CliCommandHandler::handleInstanceMessage(const QByteArray &message, QLocalSocket *socket)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(message);
+    if (document.isObject() && document.object().contains(QStringLiteral("cmd"))) {
+        const QJsonObject command = document.object();
+        // Only the command word: a --password never reaches the log.
+        qCInfo(lcCli) << "CLI command received from secondary instance:" << command.value(QStringLiteral("cmd")).toString();
+        const QJsonObject reply = handleCliCommand(command);
+        if (socket && socket->state() == QLocalSocket::ConnectedState) {
+            socket->write(QJsonDocument(reply).toJson(QJsonDocument::Compact));
+            socket->flush();
+            socket->disconnectFromServer();
+        }
+        return true;
+    }
+    if (socket && socket->state() == QLocalSocket::ConnectedState)
+        socket->disconnectFromServer();
+    emit secondaryInstanceDetected();
+    return false;
+}

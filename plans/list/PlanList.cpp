@@ -1,0 +1,297 @@
+#include "plans/list/PlanList.h"
+
+#include "model/PlanStrings.h"
+#include "model/targets/TargetListHandler.h"
+#include "plans/list/PlanEdits.h"
+#include "plans/list/PlanStatusNotices.h"
+#include "store/settings/SettingsManager.h"
+
+#include <QHostInfo>
+#include <QSysInfo>
+
+Q_LOGGING_CATEGORY(lcPlanList, "Zelmora.Common.PlanList")
+
+namespace {
+PlanListSettings g_defaultSettings;
+PlanCollectionHooks g_defaultHooks;
+PlanNoticeSink g_defaultNotices;
+
+constexpr int kSaveDebounceMs = 2000;
+} // namespace
+
+QString PlanListSettings::hostName() const
+{
+    return QSysInfo::machineHostName();
+}
+
+void PlanNoticeSink::notify(bool show, const QString &title, const QString &message, const QString &sound,
+                            int displayMs, const QString &action)
+{
+    Q_UNUSED(show) Q_UNUSED(sound) Q_UNUSED(displayMs) Q_UNUSED(action)
+    qCInfo(lcPlanList) << "Notification Hidden:" << title << message;
+}
+
+PlanList::PlanList(PlanListSettings *settings, PlanCollectionHooks *hooks, PlanNoticeSink *notices, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings ? settings : &g_defaultSettings)
+    , m_hooks(hooks ? hooks : &g_defaultHooks)
+    , m_plans(new QQmlObjectListModel<Plan>(this))
+    , m_notices(new PlanStatusNotices(this, notices ? notices : &g_defaultNotices, this))
+    , m_planSaveTimer(new QTimer(this))
+{
+    m_planSaveTimer->setSingleShot(true);
+    m_planSaveTimer->setInterval(kSaveDebounceMs);
+    connect(m_planSaveTimer, &QTimer::timeout, this, [this] { saveAllPlansToFile(false); });
+    m_lastPlanSaveClock.start();
+    m_edits = new PlanEdits(this, nullptr, this);
+    connect(SettingsManager::instance(), &SettingsManager::plansAsyncSaveCompleted, this,
+            &PlanList::onAsyncSaveCompleted);
+}
+
+PlanList::~PlanList()
+{
+    releaseAll();
+}
+
+int PlanList::planIndexById(const QString &planId) const
+{
+    const QList<Plan *> &list = items();
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i)->uuid() == planId)
+            return i;
+    }
+    return -1;
+}
+
+int PlanList::indexOf(const Plan *plan) const
+{
+    return plan ? int(items().indexOf(const_cast<Plan *>(plan))) : -1;
+}
+
+Plan *PlanList::findPlanByName(const QString &nameOrUuid) const
+{
+    for (Plan *plan : items()) {
+        if (plan->uuid().compare(nameOrUuid, Qt::CaseInsensitive) == 0)
+            return plan;
+    }
+    for (Plan *plan : items()) {
+        if (plan->name().compare(nameOrUuid, Qt::CaseInsensitive) == 0)
+            return plan;
+    }
+    return nullptr;
+}
+
+bool PlanList::isPlanNameTaken(const QString &name, const QString &excludeUuid) const
+{
+    for (Plan *plan : items()) {
+        if (plan->name().compare(name, Qt::CaseInsensitive) == 0 && plan->uuid() != excludeUuid)
+            return true;
+    }
+    return false;
+}
+
+bool PlanList::isPlanEnabled() const
+{
+    for (Plan *plan : items()) {
+        if (!PlanStatusEnum::isStopped(plan->planStatus()))
+            return true;
+    }
+    return false;
+}
+
+bool PlanList::canAddPlan()
+{
+    const int limit = m_settings->maxNumPlans();
+    if (limit > 0 && planCount() >= limit) {
+        emit showError(tr("You have reached your maximum number of plans!"), QString());
+        return false;
+    }
+    return true;
+}
+
+QString PlanList::listStoppedPlans() const
+{
+    const bool enterprise = m_settings->isParvenel();
+    QStringList names;
+    for (Plan *plan : items()) {
+        if (PlanStatusEnum::isStopped(plan->planStatus()) && !(enterprise && plan->savedToCloud()))
+            names.append(plan->name());
+    }
+    return names.join(names.size() <= 12 ? QStringLiteral("<br>") : QStringLiteral(", "));
+}
+
+void PlanList::loadPlans()
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    m_hooks->loadPendingCloudDeletes();
+
+    SettingsManager *store = SettingsManager::instance();
+    const QList<QVariant> stored = store->load(SettingsManager::PLANS).toList();
+    bool imported = false;
+    setPlans(PlanStrings::parsePlansFromStringList(stored, this, false, imported));
+
+    if (planCount() == 0 && m_settings->parseServerUsername().isEmpty() && !m_settings->isParvenel()
+        && !m_settings->onboardingCompleted() && !m_settings->onboardingVisible())
+        m_settings->showOnboarding();
+
+    if (!store->load(SettingsManager::MIGRATION_SHORT_URL_MATCH, false).toBool()) {
+        for (Plan *plan : items()) {
+            TargetListHandler::upgradeDefaultMatchTypes(plan->websitesHandler());
+            TargetListHandler::upgradeDefaultMatchTypes(plan->applicationsHandler());
+        }
+        m_hooks->upgradePredefinedGroupMatchTypes();
+        qCInfo(lcPlanList) << "Migrated target match types to type-specific defaults";
+        savePlansAfterDelay();
+        store->save(SettingsManager::MIGRATION_SHORT_URL_MATCH, true);
+    }
+    qCDebug(lcPlanList) << "void WindowControllerMain::loadPlans()" << "Elapsed time:" << elapsed.elapsed() << "ms";
+}
+
+void PlanList::setPlans(const QList<QPointer<Plan>> &plans)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    releaseAll();
+    m_plans->clear();
+    for (const QPointer<Plan> &plan : plans) {
+        if (plan)
+            m_plans->append(plan.data());
+    }
+    for (Plan *plan : items())
+        connectPlanSignals(plan);
+    emit plansListChanged();
+    qCDebug(lcPlanList) << "setPlans:" << planCount() << "plans, elapsed time:" << elapsed.elapsed() << "ms";
+}
+
+void PlanList::clearPlans()
+{
+    releaseAll();
+    m_plans->clear();
+    emit plansListChanged();
+}
+
+void PlanList::connectPlanSignals(Plan *plan)
+{
+    if (!plan)
+        return;
+    connect(plan, &Plan::planStatusChanged, m_notices, &PlanStatusNotices::handlePlanStatusChanged, Qt::UniqueConnection);
+    connect(plan, &Plan::changed, this, &PlanList::handlePlanChanged, Qt::UniqueConnection);
+    connect(plan, &Plan::stoppedWithQuickReshow, m_notices, &PlanStatusNotices::handlePlanStoppedForReshow,
+            Qt::UniqueConnection);
+    if (!m_settings->isParvenel())
+        connect(plan, &Plan::planStatusChanged, this, &PlanList::forwardStatusForParseServer, Qt::UniqueConnection);
+}
+
+void PlanList::appendPlan(Plan *plan)
+{
+    if (!plan)
+        return;
+    m_plans->append(plan);
+    connectPlanSignals(plan);
+}
+
+bool PlanList::removePlanAt(int index)
+{
+    Plan *plan = getPlan(index);
+    if (!plan)
+        return false;
+    releasePlan(plan);
+    m_plans->remove(index);
+    return true;
+}
+
+void PlanList::handleDuplicatePlan(QPointer<Plan> plan)
+{
+    m_edits->handleDuplicatePlan(plan);
+}
+
+void PlanList::commitPlanChange(Plan *plan)
+{
+    m_edits->commitPlanChange(plan);
+}
+
+void PlanList::swapWithNext(int index)
+{
+    if (index < 0 || index + 1 >= planCount())
+        return;
+    m_plans->move(index + 1, index);
+}
+
+void PlanList::releasePlan(Plan *plan)
+{
+    disconnect(plan, nullptr, this, nullptr);
+    disconnect(plan, nullptr, m_notices, nullptr);
+}
+
+void PlanList::releaseAll()
+{
+    for (Plan *plan : items())
+        releasePlan(plan);
+}
+
+void PlanList::handlePlanChanged()
+{
+    Plan *plan = qobject_cast<Plan *>(sender());
+    if (!plan) {
+        qCWarning(lcPlanList) << "handlePlanChanged was called, but the sender was not a Plan object.";
+        return;
+    }
+    const int index = indexOf(plan);
+    if (index >= 0)
+        emit planDataUpdated(index);
+    savePlansAfterDelay();
+}
+
+void PlanList::forwardStatusForParseServer()
+{
+    if (Plan *plan = qobject_cast<Plan *>(sender()))
+        m_hooks->handlePlanStatusChangedForParseServer(plan);
+}
+
+void PlanList::setSaveTimings(int debounceMs, qint64 quietMs)
+{
+    m_planSaveTimer->setInterval(debounceMs);
+    m_quietMs = quietMs;
+}
+
+void PlanList::savePlansAfterDelay()
+{
+    if (m_lastPlanSaveClock.elapsed() <= m_quietMs) {
+        m_planSaveTimer->start();
+        return;
+    }
+    m_planSaveTimer->stop();
+    saveAllPlansToFile(false);
+}
+
+void PlanList::saveAllPlansToFile(bool isManual)
+{
+    m_lastPlanSaveClock.restart();
+    // This save carries every change a pending debounce was waiting for.
+    m_planSaveTimer->stop();
+    const QStringList strings = PlanStrings::parsePlansToStringList(items());
+    SettingsManager *store = SettingsManager::instance();
+
+    const int direction = m_settings->folderDeviceSyncDirection();
+    if (m_settings->folderDeviceSync() && (direction == 0 || direction == 2 || isManual)) {
+        auto holder = std::make_shared<QMetaObject::Connection>();
+        *holder = connect(store, &SettingsManager::plansAsyncSaveCompleted, this, [this, holder, isManual](bool ok) {
+            disconnect(*holder);
+            if (!ok) {
+                qCWarning(lcPlanList) << "Settings export skipped: the plans could not be saved.";
+                return;
+            }
+            m_hooks->exportSettings(isManual);
+        });
+    }
+    store->savePlansAsync(strings);
+}
+
+void PlanList::onAsyncSaveCompleted(bool ok)
+{
+    if (!ok) {
+        qCCritical(lcPlanList) << "Saving the plans failed: settings.ini could not be written.";
+        emit plansSaveFailed();
+    }
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "model/Plan.h"
+#include "model/schedule/QQmlObjectListModel.h"
+#include "plans/collection/PlanListAccess.h"
+#include "plans/list/PlanListInterfaces.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+Q_DECLARE_LOGGING_CATEGORY(lcPlanList)
+
+class PlanEdits;
+class PlanStatusNotices;
+
+// The one list of the user's plans: it owns them, loads them from the settings
+// store, saves the whole list through a debounced asynchronous save after
+// every change, and answers lookups by index, uuid and name. The main
+// controller owns one and forwards its members to QML; the collection's parts
+// reach it through PlanListAccess. GUI thread only.
+class PlanList : public QObject, public PlanListAccess
+{
+    Q_OBJECT
+
+public:
+    // None of the interfaces is owned; null takes the harmless default.
+    explicit PlanList(PlanListSettings *settings = nullptr, PlanCollectionHooks *hooks = nullptr,
+                      PlanNoticeSink *notices = nullptr, QObject *parent = nullptr);
+    ~PlanList() override;
+
+    QQmlObjectListModel<Plan> *model() const { return m_plans; }
+    const QList<Plan *> &items() const { return m_plans->items(); }
+    // Single shot, 2000 ms; its timeout saves the list (connected here).
+    QTimer *planSaveTimer() const { return m_planSaveTimer; }
+    PlanStatusNotices *notices() const { return m_notices; }
+    // The list's own edits; the main controller gives them the wizard.
+    PlanEdits *edits() const { return m_edits; }
+    PlanListSettings *settings() const { return m_settings; }
+    PlanCollectionHooks *hooks() const { return m_hooks; }
+
+    int planCount() const override { return int(m_plans->size()); }
+    Plan *getPlan(int index) const override { return m_plans->itemAt(index); }
+    int planIndexById(const QString &planId) const override;
+    int indexOf(const Plan *plan) const;
+    Plan *findPlanByName(const QString &nameOrUuid) const;
+    bool isPlanNameTaken(const QString &name, const QString &excludeUuid = QString()) const;
+    bool isPlanEnabled() const override;
+    bool canAddPlan() override;
+    QString listStoppedPlans() const;
+
+    void loadPlans() override;
+    void setPlans(const QList<QPointer<Plan>> &plans);
+    void clearPlans() override;
+    void connectPlanSignals(Plan *plan) override;
+
+    // Appends at the end (the list takes ownership) and connects the plan.
+    void appendPlan(Plan *plan) override;
+    // Removes and later deletes the plan at index; false outside the list.
+    bool removePlanAt(int index);
+    void removePlan(int index) override { removePlanAt(index); }
+    void handleDuplicatePlan(QPointer<Plan> plan) override;
+    void commitPlanChange(Plan *plan) override;
+    // Plans made for the list before they join it are its children, so
+    // leaving the list deletes them.
+    QObject *planParent() const override { return const_cast<PlanList *>(this); }
+    // Exchanges the neighbours at index and index + 1 as one row move.
+    void swapWithNext(int index);
+
+    void savePlansAfterDelay();
+    void saveAllPlansToFile(bool isManual = false);
+    // The debounce (2000 ms) and the quiet period after a save (10000 ms); tests shorten them.
+    void setSaveTimings(int debounceMs, qint64 quietMs);
+    qint64 quietPeriodMs() const { return m_quietMs; }
+    // Milliseconds since the last save (or since construction).
+    qint64 msSinceLastSave() const { return m_lastPlanSaveClock.elapsed(); }
+
+    // Lets the other plan classes raise their row and error signals.
+    void announcePlanDataUpdated(int index) { emit planDataUpdated(index); }
+    void announcePlansListChanged() { emit plansListChanged(); }
+    void raiseError(const QString &message, const QString &title) { emit showError(message, title); }
+
+signals:
+    void plansListChanged();
+    void planDataUpdated(int index);
+    void showError(const QString &message, const QString &title);
+    // A save of the list did not reach settings.ini.
+    void plansSaveFailed();
+
+private slots:
+    void handlePlanChanged();
+    void forwardStatusForParseServer();
+    void onAsyncSaveCompleted(bool ok);
+
+private:
+    void releasePlan(Plan *plan);
+    void releaseAll();
+
+    PlanListSettings *m_settings;
+    PlanCollectionHooks *m_hooks;
+    QQmlObjectListModel<Plan> *m_plans;
+    PlanStatusNotices *m_notices;
+    PlanEdits *m_edits = nullptr;
+    QTimer *m_planSaveTimer;
+    QElapsedTimer m_lastPlanSaveClock;
+    qint64 m_quietMs = 10000;
+};

@@ -1,0 +1,146 @@
+// The real program driven from the command line: a primary on a settings
+// folder with plans, secondaries that list, start and stop them, and the
+// orderly quit on SIGTERM that leaves the plans in settings.ini.
+#include "CliProgram.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+class TestCliProcess : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> m_folder;
+    QStringList m_uuids;
+
+    Run *cli(const QStringList &args) { return new Run(args, m_folder->env); }
+
+private slots:
+    void initTestCase()
+    {
+        m_folder = std::make_unique<ProgramFolder>(QStringLiteral("tst_cliprocess"));
+        QVERIFY(m_folder->isValid());
+
+        // The settings folder, with plans made through the plan types.
+        QObject owner;
+        QList<Plan *> plans;
+        auto *weekly = new Plan(&owner);
+        weekly->setName(QStringLiteral("Deep Work"));
+        weekly->schedule()->setStyle(scheduleStyle::Weekly);
+        // Round the clock, so the running plan tick keeps it Active once started.
+        weekly->schedule()->setNonStopPreset();
+        weekly->rule()->setType(RuleTypeEnum::JustBlock);
+        weekly->setIdleTimeout(false);
+        weekly->updatePlanStatus(PlanStatusEnum::Disabled);
+        auto *quick = new Plan(&owner);
+        quick->setName(QStringLiteral("Quick Focus"));
+        quick->schedule()->setStyle(scheduleStyle::Quick);
+        quick->protectionActive()->setType(protectionType::Unprotected);
+        quick->updatePlanStatus(PlanStatusEnum::Disabled);
+        auto *guarded = new Plan(&owner);
+        guarded->setName(QStringLiteral("Guarded"));
+        guarded->schedule()->setStyle(scheduleStyle::Quick);
+        guarded->protectionActive()->setType(protectionType::Password);
+        guarded->protectionActive()->setPassword(QStringLiteral("open-sesame"));
+        guarded->updatePlanStatus(PlanStatusEnum::Disabled);
+        plans << weekly << quick << guarded;
+        for (Plan *plan : plans)
+            m_uuids << plan->uuid();
+        QVERIFY(m_folder->writePlans(plans));
+    }
+
+    void cleanupTestCase() { m_folder.reset(); }
+
+    void commandsAgainstTheRunningPrimary()
+    {
+        Run primary({}, m_folder->env);
+        QVERIFY2(waitUntilListed(primary, m_folder->env, "Guarded"), primary.err().right(2000).constData());
+
+        {
+            std::unique_ptr<Run> list(cli({QStringLiteral("--list")}));
+            QVERIFY(list->finish());
+            QCOMPARE(list->exitCode(), 0);
+            const QStringList lines = QString::fromUtf8(list->out()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QCOMPARE(lines.size(), 5);
+            QCOMPARE(lines.at(0), QStringLiteral("Plan Name").leftJustified(40) + QStringLiteral(" Status     UUID"));
+            QCOMPARE(lines.at(1), QString(80, QLatin1Char('-')));
+            QCOMPARE(lines.at(2), QStringLiteral("Deep Work").leftJustified(40) + QStringLiteral(" Disabled   ") + m_uuids.at(0));
+            QCOMPARE(lines.at(4), QStringLiteral("Guarded").leftJustified(40) + QStringLiteral(" Disabled   ") + m_uuids.at(2));
+        }
+
+        const struct
+        {
+            QStringList args;
+            int exitCode;
+            const char *out;
+            const char *err;
+            // Where the text depends on the running countdown: a pattern for the last line.
+            const char *errPattern = nullptr;
+        } steps[] = {
+            {{"--start", "Quick Focus", "--time", "5"}, 0, "Plan 'Quick Focus' started\n", ""},
+            {{"--start", "quick focus"}, 0, "Plan 'Quick Focus' is already active\n", ""},
+            {{"--restart", "Quick Focus", "--time", "3"}, 2, "", "", "Error: Time must be greater than current time remaining \\((5:00|4:[0-5]\\d)\\)\\.\n$"},
+            {{"--start", "Deep Work", "--time", "5"}, 2, "", "Error: --time is only supported for Quick Timer plans (plan 'Deep Work' is Weekly).\n"},
+            {{"--start", "Nowhere"}, 1, "", "Error: Plan not found: Nowhere\n"},
+            {{"--start", "Guarded"}, 0, "Plan 'Guarded' started\n", ""},
+            {{"--stop", "Guarded"}, 2, "",
+             "Error: Plan 'Guarded' is password-protected. Use: Zelmora.exe --stop \"Guarded\" --password \"your_password\"\n"},
+            {{"--stop", "Guarded", "--password", "Open-Sesame"}, 2, "", "Error: Incorrect password for plan 'Guarded'.\n"},
+            {{"--stop", "Guarded", "--password", "open-sesame"}, 0, "Plan 'Guarded' stopped\n", ""},
+            {{"--stop", m_uuids.at(1).toUpper()}, 0, "Plan 'Quick Focus' stopped\n", ""},
+            {{"--stop", "Deep Work"}, 0, "Plan 'Deep Work' is already stopped\n", ""},
+        };
+        for (const auto &step : steps) {
+            std::unique_ptr<Run> run(cli(step.args));
+            QVERIFY(run->finish());
+            const QByteArray what = step.args.join(QLatin1Char(' ')).toUtf8();
+            QVERIFY2(run->exitCode() == step.exitCode, what + " exit " + QByteArray::number(run->exitCode()));
+            QVERIFY2(run->out() == step.out, what + ": " + run->out());
+            QVERIFY2(run->err().endsWith(step.err), what + ": " + run->err());
+            if (step.errPattern)
+                QVERIFY2(QString::fromUtf8(run->err()).contains(QRegularExpression(QString::fromLatin1(step.errPattern))),
+                         what + ": " + run->err());
+        }
+        // The primary's log never carries the password.
+        primary.poll();
+        QVERIFY(!primary.err().contains("open-sesame"));
+
+        // Start one so the quit finds a running plan: SIGTERM quits all the same.
+        {
+            std::unique_ptr<Run> run(cli({QStringLiteral("--start"), QStringLiteral("Deep Work")}));
+            QVERIFY(run->finish());
+            QCOMPARE(run->exitCode(), 0);
+        }
+        primary.signal(SIGTERM);
+        QVERIFY(primary.finish());
+        QCOMPARE(primary.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(primary.exitCode(), 0);
+        QVERIFY(!primary.err().contains("open-sesame"));
+
+        QCOMPARE(storedPlanNames(m_folder->settingsFile),
+                 (QStringList{"Deep Work=Active", "Quick Focus=Disabled", "Guarded=Disabled"}));
+        // The user's service was told to stop last, without waiting, after the plans were saved.
+        QCOMPARE(m_folder->serviceCalls(), QByteArray("--user --no-block stop zelmora.service\n"));
+        QCOMPARE(storedPlanNames(m_folder->serviceLog + QStringLiteral(".settings")),
+                 (QStringList{"Deep Work=Active", "Quick Focus=Disabled", "Guarded=Disabled"}));
+    }
+
+    void aCommandWithoutARunningInstanceRunsInTheNewPrimary()
+    {
+        Run own({QStringLiteral("--list")}, m_folder->env);
+        QVERIFY(own.waitForOutput("Guarded"));
+        const QStringList lines = QString::fromUtf8(own.out()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const int header = int(lines.indexOf(QStringLiteral("Plan Name").leftJustified(40) + QStringLiteral(" Status")));
+        QVERIFY2(header >= 0, own.out());
+        QCOMPARE(lines.at(header + 1), QString(50, QLatin1Char('-')));
+        QCOMPARE(lines.at(header + 2), QStringLiteral("Deep Work").leftJustified(40) + QStringLiteral(" Active"));
+        own.signal(SIGTERM);
+        QVERIFY(own.finish());
+        QCOMPARE(own.exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliProcess)
+#include "tst_cliprocess.moc"
