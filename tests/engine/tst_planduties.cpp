@@ -2,7 +2,7 @@
 // desktop: break screens with postpone, skip and stop, pomodoro breaks and
 // the wait for the user, quick breaks, notices at their thresholds,
 // scheduled starts, the protection sweep and the duties after the loop.
-#include "EngineTestKit.h"
+#include "EngineRig.h"
 #include "engine/breaks/BreakScreens.h"
 #include "engine/duties/PlanDuties.h"
 #include "model/schedule/TimeLine.h"
@@ -79,24 +79,15 @@ public:
 };
 } // namespace
 
-class TestPlanDuties : public QObject
+class TestPlanDuties : public QObject, private EngineRig
 {
     Q_OBJECT
 
 private:
-    std::shared_ptr<TestClock> m_clock;
-    std::unique_ptr<ScriptedDesktop> m_desktop;
-    std::unique_ptr<Watcher> m_watcher;
-    std::unique_ptr<PlanEngine> m_engine;
     std::unique_ptr<BreakScreens> m_breaks;
     std::unique_ptr<PlanDuties> m_duties;
-    RecordingActions m_actions;
-    RecordingEvents m_events;
-    RecordingNotices m_notices;
-    StubEngineSettings m_engineSettings;
     StubDutySettings m_settings;
     RecordingNeighbours m_neighbours;
-    PlanList m_plans;
 
     void tick(int times = 1)
     {
@@ -154,30 +145,12 @@ private:
 private slots:
     void init()
     {
-        // A Tuesday, 10:00:03 local.
-        m_clock = TestClock::install(QDateTime(QDate(2026, 12, 15), QTime(10, 0, 3), Qt::UTC), 0);
-        m_desktop = std::make_unique<ScriptedDesktop>();
-        m_watcher = std::make_unique<Watcher>();
-        m_watcher->setDesktop(m_desktop.get());
-        m_engine = std::make_unique<PlanEngine>(*m_watcher);
+        setUpEngine();
         m_breaks = std::make_unique<BreakScreens>(*m_engine, *m_watcher);
         m_duties = std::make_unique<PlanDuties>(*m_engine, *m_watcher, *m_breaks);
-        m_actions = RecordingActions();
-        m_events = RecordingEvents();
-        m_notices.notices.clear();
-        m_engineSettings = StubEngineSettings();
         m_settings = StubDutySettings();
         m_neighbours = RecordingNeighbours();
-        m_plans.plans.clear();
-        m_plans.cloudSaves.clear();
-        for (auto *engineSide : {m_engine.get()}) {
-            engineSide->setActions(&m_actions);
-            engineSide->setEvents(&m_events);
-            engineSide->setNotices(&m_notices);
-            engineSide->setSettings(&m_engineSettings);
-            engineSide->setPlans(&m_plans);
-            engineSide->setDuties(m_duties.get());
-        }
+        m_engine->setDuties(m_duties.get());
         m_breaks->setPlans(&m_plans);
         m_breaks->setEvents(&m_events);
         m_duties->setActions(&m_actions);
@@ -192,14 +165,10 @@ private slots:
     }
     void cleanup()
     {
-        m_engine->setDuties(nullptr);
-        m_plans.plans.clear();
-        m_duties.reset();
-        m_breaks.reset();
-        m_engine.reset();
-        m_watcher.reset();
-        m_desktop.reset();
-        TestClock::uninstall();
+        tearDownEngine([this] {
+            m_duties.reset();
+            m_breaks.reset();
+        });
     }
 
     // ---- Break screens in the tick ----

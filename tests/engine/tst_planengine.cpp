@@ -1,29 +1,18 @@
 // The plan engine on a scripted desktop: the two passes, deletion and the
 // cloud queue, the schedule decision, evaluation, dispatch and punishment,
 // and the blocking primitives with their safety rules.
-#include "EngineTestKit.h"
-#include "support/TestClock.h"
-#include "watcher/WatcherTestKit.h"
+#include "EngineRig.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
-class TestPlanEngine : public QObject
+class TestPlanEngine : public QObject, private EngineRig
 {
     Q_OBJECT
 
 private:
-    std::shared_ptr<TestClock> m_clock;
-    std::unique_ptr<ScriptedDesktop> m_desktop;
-    std::unique_ptr<Watcher> m_watcher;
-    std::unique_ptr<PlanEngine> m_engine;
-    RecordingActions m_actions;
-    RecordingEvents m_events;
-    RecordingNotices m_notices;
     RecordingDuties m_duties;
-    StubEngineSettings m_settings;
-    PlanList m_plans;
 
     // An application window in front, known to the watcher's table as well.
     WindowInfoData &putInFront(int id, const QString &appName, const QString &windowClass, const QString &title)
@@ -93,34 +82,11 @@ private:
 private slots:
     void init()
     {
-        m_clock = TestClock::install(QDateTime(QDate(2026, 12, 15), QTime(10, 0, 3), Qt::UTC), 0);
-        m_desktop = std::make_unique<ScriptedDesktop>();
-        m_watcher = std::make_unique<Watcher>();
-        m_watcher->setDesktop(m_desktop.get());
-        m_engine = std::make_unique<PlanEngine>(*m_watcher);
-        m_actions = RecordingActions();
-        m_events = RecordingEvents();
-        m_notices.notices.clear();
+        setUpEngine();
         m_duties = RecordingDuties();
-        m_settings = StubEngineSettings();
-        m_plans.plans.clear();
-        m_plans.pending.clear();
-        m_engine->setActions(&m_actions);
-        m_engine->setEvents(&m_events);
-        m_engine->setNotices(&m_notices);
         m_engine->setDuties(&m_duties);
-        m_engine->setSettings(&m_settings);
-        m_engine->setPlans(&m_plans);
     }
-    void cleanup()
-    {
-        m_plans.plans.clear();
-        m_engine.reset();
-        m_watcher.reset();
-        m_desktop.reset();
-        TestClock::uninstall();
-        m_clock.reset();
-    }
+    void cleanup() { tearDownEngine(); }
 
     // ---- plan tick ----
 
@@ -262,7 +228,7 @@ private slots:
 
     void controlMachineEndsAfterTheFirstTick()
     {
-        m_settings.control = true;
+        m_engineSettings.control = true;
         putInFront(15, QStringLiteral("Game"), QStringLiteral("GameClass"), QStringLiteral("Level"));
         classPlan(QStringLiteral("P"), ApplicationBlockActionEnum::Close, QStringLiteral("GameClass"));
         tick();
@@ -392,7 +358,7 @@ private slots:
         tick();
         QVERIFY(m_actions.calls.isEmpty());
         QVERIFY(m_notices.notices.isEmpty());
-        m_settings.secondary = true;
+        m_engineSettings.secondary = true;
         m_actions.activatable = {23};
         tick();
         QVERIFY(m_actions.calls.contains(QStringLiteral("activate 23")));
@@ -426,7 +392,7 @@ private slots:
         classPlan(QStringLiteral("P"), ApplicationBlockActionEnum::Close, QStringLiteral("GameClass"));
         tick();
         QVERIFY(m_actions.calls.isEmpty());
-        m_settings.inactive = true;
+        m_engineSettings.inactive = true;
         tick();
         QCOMPARE(m_actions.calls, QStringList{QStringLiteral("close 32")});
         QCOMPARE(m_notices.notices.size(), 1);
@@ -434,7 +400,7 @@ private slots:
 
     void backgroundProcessesAreKilledSafely()
     {
-        m_settings.background = true;
+        m_engineSettings.background = true;
         Plan *plan = m_plans.add(makePlan(QStringLiteral("K"), ApplicationBlockActionEnum::Close));
         plan->applicationsHandler()->appendTarget(true, QStringLiteral("Process Name"), QStringLiteral("game"));
         plan->applicationsHandler()->appendTarget(true, QStringLiteral("Process Name"), QStringLiteral("chat"));
@@ -488,7 +454,7 @@ private slots:
     // list changed under the same table and a table changed in place.
     void backgroundCheckFollowsListAndTableChanges()
     {
-        m_settings.background = true;
+        m_engineSettings.background = true;
         Plan *plan = m_plans.add(makePlan(QStringLiteral("K"), ApplicationBlockActionEnum::Close));
         TargetListHandler *apps = plan->applicationsHandler();
         apps->appendTarget(true, QStringLiteral("Process Name"), QStringLiteral("game"));
@@ -605,7 +571,7 @@ private slots:
         QCOMPARE(m_actions.calls.filter(QRegularExpression(QStringLiteral("\\+"))),
                  (QStringList{QStringLiteral("alt+home"), QStringLiteral("ctrl+t"), QStringLiteral("ctrl+w")}));
         // Fallback: the browser is closed from the second failing call on.
-        m_settings.fallback = true;
+        m_engineSettings.fallback = true;
         m_engine->m_websiteBlockStep = 0;
         m_engine->m_websiteBlockFailCount = 0;
         m_actions.calls.clear();
