@@ -7,6 +7,7 @@
 #include "bridge/ControllerAddonServer.h"
 #include "model/PlanStrings.h"
 #include "model/schedule/PlanScheduleHandler.h"
+#include "plans/collection/CloudPlanClient.h"
 #include "plans/collection/CollectionDialogs.h"
 #include "platform/base/UtilsFunctions.h"
 #include "platform/clock/TrustedClock.h"
@@ -90,7 +91,21 @@ WindowControllerMain::WindowControllerMain(QObject *parent)
     , m_planDuties(new PlanDuties(*m_planEngine, *m_watcher, *m_breakScreens, this))
     , m_predefinedGroups(new PredefinedGroups(this))
     , m_folderSync(new FolderSync(m_plans, CollectionDialogs::standard(), this))
+    // No cloud client yet: the templates answer as logged out (built-in ones only).
+    , m_templates(new PlanTemplates(m_plans, CloudPlanClient::none(), this))
+    , m_planFiles(std::make_unique<PlanFiles>(m_plans, CollectionDialogs::standard()))
+    , m_recentTargets(new RecentTargets(this))
 {
+    connect(m_templates, &PlanTemplates::planTemplatesReady, this, &WindowControllerMain::planTemplatesReady);
+    connect(m_templates, &PlanTemplates::planTemplatesChanged, this, &WindowControllerMain::planTemplatesChanged);
+    connect(m_templates, &PlanTemplates::communityPlanTemplatesChanged, this,
+            &WindowControllerMain::communityPlanTemplatesChanged);
+    connect(m_recentTargets, &RecentTargets::recentTargetsStartMenuChanged, this,
+            &WindowControllerMain::recentTargetsStartMenuChanged);
+    connect(m_recentTargets, &RecentTargets::recentTargetsCurrentChanged, this,
+            &WindowControllerMain::recentTargetsCurrentChanged);
+    connect(m_recentTargets, &RecentTargets::recentTargetsActiveChanged, this,
+            &WindowControllerMain::recentTargetsActiveChanged);
     connect(m_folderSync, &FolderSync::folderDeviceSyncDirectionChanged, this,
             &WindowControllerMain::folderDeviceSyncDirectionChanged);
     connect(m_folderSync, &FolderSync::syncButtonChanged, this, &WindowControllerMain::syncButtonChanged);
@@ -226,9 +241,11 @@ void WindowControllerMain::initializeSettings()
 
     m_folderSyncMinute = int(QRandomGenerator::global()->generate() % 59);
 
+    QList<PlanTemplate *> builtIn;
     const QList<BuiltInData::TemplateText> templates = BuiltInData::planTemplates();
     for (const BuiltInData::TemplateText &text : templates)
-        m_planTemplates.append(new PlanTemplate(text.name, text.description, text.data, this));
+        builtIn.append(new PlanTemplate(text.name, text.description, text.data, this));
+    m_templates->setPlanTemplates(builtIn);
 }
 
 void WindowControllerMain::initializeControllers()
@@ -693,10 +710,6 @@ void WindowControllerMain::stopPlansByName(const QStringList &names, const QStri
     m_cliCommands->stopPlansByName(names, reason);
 }
 
-QQmlListProperty<PlanTemplate> WindowControllerMain::planTemplatesProperty()
-{
-    return QQmlListProperty<PlanTemplate>(this, &m_planTemplates);
-}
 
 void WindowControllerMain::setAppsOpen(int value)
 {

@@ -16,8 +16,11 @@
 #include "model/PlanEventRecorder.h"
 #include "plans/collection/FolderSync.h"
 #include "plans/collection/HistoryTarget.h"
+#include "plans/collection/PlanFiles.h"
 #include "plans/collection/PlanTemplate.h"
+#include "plans/collection/PlanTemplates.h"
 #include "plans/collection/PredefinedGroups.h"
+#include "plans/collection/RecentTargets.h"
 #include "stats/ActivitySessions.h"
 #include "stats/ControllerStatistic.h"
 #include "stats/EventRecorder.h"
@@ -106,7 +109,11 @@ class WindowControllerMain : public QObject, public PlanEventRecorder
     Q_PROPERTY(FolderDeviceSyncDirectionEnum::Type folderDeviceSyncDirection READ folderDeviceSyncDirection WRITE setFolderDeviceSyncDirection NOTIFY folderDeviceSyncDirectionChanged)
     Q_PROPERTY(bool syncButton READ syncButton WRITE setSyncButton NOTIFY syncButtonChanged)
     Q_PROPERTY(QString currentWindow READ currentWindow WRITE setCurrentWindow NOTIFY currentWindowChanged)
-    Q_PROPERTY(QQmlListProperty<PlanTemplate> planTemplates READ planTemplatesProperty CONSTANT)
+    Q_PROPERTY(QQmlListProperty<PlanTemplate> planTemplates READ planTemplatesProperty NOTIFY planTemplatesChanged)
+    Q_PROPERTY(QQmlListProperty<PlanTemplate> communityPlanTemplates READ communityPlanTemplatesProperty NOTIFY communityPlanTemplatesChanged)
+    Q_PROPERTY(QQmlListProperty<HistoryTarget> recentTargetsStartMenu READ recentTargetsStartMenuProperty NOTIFY recentTargetsStartMenuChanged)
+    Q_PROPERTY(QQmlListProperty<HistoryTarget> recentTargetsCurrent READ recentTargetsCurrentProperty NOTIFY recentTargetsCurrentChanged)
+    Q_PROPERTY(QQmlListProperty<HistoryTarget> recentTargetsActive READ recentTargetsActiveProperty NOTIFY recentTargetsActiveChanged)
 
 public:
     using WindowInfoData = ::WindowInfoData;
@@ -209,8 +216,25 @@ public:
 
     const QSet<QString> &ignoredWindowTitles() const { return m_ignoredWindowTitles; }
     const QSet<QString> &ignoredProcessNames() const { return m_ignoredProcessNames; }
-    QList<PlanTemplate *> planTemplates() const { return m_planTemplates; }
-    QQmlListProperty<PlanTemplate> planTemplatesProperty();
+    // The template library, plan files and recent targets keep these; the main controller forwards them.
+    PlanTemplates *templates() const { return m_templates; }
+    RecentTargets *recentTargets() const { return m_recentTargets; }
+    QList<PlanTemplate *> planTemplates() const { return m_templates->planTemplates(); }
+    QList<PlanTemplate *> communityPlanTemplates() const { return m_templates->communityPlanTemplates(); }
+    QQmlListProperty<PlanTemplate> planTemplatesProperty() { return m_templates->planTemplatesProperty(); }
+    QQmlListProperty<PlanTemplate> communityPlanTemplatesProperty() { return m_templates->communityPlanTemplatesProperty(); }
+    Q_INVOKABLE void requestTemplates() { m_templates->requestTemplates(); }
+    Q_INVOKABLE void importTemplate(int index, bool isCommunity = false) { m_templates->importTemplate(index, isCommunity); }
+    Q_INVOKABLE void importAllDefaultTemplates() { m_templates->importAllDefaultTemplates(); }
+    Q_INVOKABLE void exportPlan(int index) { m_planFiles->exportPlan(index); }
+    Q_INVOKABLE void importPlan() { m_planFiles->importPlan(); }
+    Q_INVOKABLE void updateHistoryTargets(bool isApp, int type) { m_recentTargets->updateHistoryTargets(isApp, type); }
+    QList<HistoryTarget *> recentTargetsStartMenu() const { return m_recentTargets->recentTargetsStartMenu(); }
+    QList<HistoryTarget *> recentTargetsCurrent() const { return m_recentTargets->recentTargetsCurrent(); }
+    QList<HistoryTarget *> recentTargetsActive() const { return m_recentTargets->recentTargetsActive(); }
+    QQmlListProperty<HistoryTarget> recentTargetsStartMenuProperty() { return m_recentTargets->startMenuProperty(); }
+    QQmlListProperty<HistoryTarget> recentTargetsCurrentProperty() { return m_recentTargets->currentProperty(); }
+    QQmlListProperty<HistoryTarget> recentTargetsActiveProperty() { return m_recentTargets->activeProperty(); }
 
     // The watcher holds the window records and the window table; the plan
     // tick is the engine's.
@@ -350,6 +374,12 @@ signals:
     void predefinedAppsHandlersChanged();
     void predefinedSitesHandlersChanged();
     void plansListChanged();
+    void planTemplatesReady();
+    void planTemplatesChanged();
+    void communityPlanTemplatesChanged();
+    void recentTargetsStartMenuChanged();
+    void recentTargetsCurrentChanged();
+    void recentTargetsActiveChanged();
     void planDataUpdated(int index);
     void hideQuickScheduleWindowForPlan(int planIndex);
     void showStartQuickScheduleWindow(int planIndex, const QString &planName);
@@ -402,6 +432,9 @@ private:
     PlanDuties *m_planDuties = nullptr;
     PredefinedGroups *m_predefinedGroups = nullptr;
     FolderSync *m_folderSync = nullptr;
+    PlanTemplates *m_templates = nullptr;
+    std::unique_ptr<PlanFiles> m_planFiles;
+    RecentTargets *m_recentTargets = nullptr;
     EventRecorder m_eventRecorder;
     std::unique_ptr<MainSettingsLinks> m_settingsLinks;
     std::unique_ptr<MainControllerLinks> m_controllerLinks;
@@ -432,7 +465,6 @@ private:
     QStringList m_emergencyCodes;
     QSet<QString> m_ignoredWindowTitles;
     QSet<QString> m_ignoredProcessNames;
-    QList<PlanTemplate *> m_planTemplates;
 
     quint64 m_watcherTicks = 0;
     quint64 m_planTicks = 0;

@@ -292,6 +292,9 @@ bool FolderSync::importSettings(bool forced)
             QFile::copy(backup, local);
         return false;
     }
+    // Plan saves still queued (waiting for this lock) carry the lists the
+    // import replaced; written after it they would undo the import.
+    SettingsManager::instance()->supersedePendingPlanSaves();
     // The store takes the new file as its own before its outside-edit guard looks.
     SettingsManager::instance()->backupSettings();
 

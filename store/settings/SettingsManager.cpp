@@ -270,8 +270,8 @@ void SettingsManager::save(SETTINGS_SAVE_TYPE type, const QVariant &value)
 bool SettingsManager::writePlanStrings(const QStringList &planStrings, quint64 sequence)
 {
     QMutexLocker locker(&mutex);
-    // A newer list is already on disk: this one must not replace it.
-    if (sequence < m_lastWrittenSequence) {
+    // A newer list is already on disk (or this one was superseded): it must not replace it.
+    if (sequence <= m_lastWrittenSequence) {
         QMetaObject::invokeMethod(this, [this] { emit plansAsyncSaveCompleted(true); }, Qt::QueuedConnection);
         return true;
     }
@@ -303,6 +303,12 @@ void SettingsManager::savePlansAsync(QStringList planStrings)
         writePlanStrings(strings, sequence);
         --m_pendingAsyncSaves;
     });
+}
+
+void SettingsManager::supersedePendingPlanSaves()
+{
+    QMutexLocker locker(&mutex);
+    m_lastWrittenSequence = std::max(m_lastWrittenSequence, m_lastIssuedSequence.load());
 }
 
 QStringList SettingsManager::updatePlan(const QString &uuid, const QString &planString)

@@ -158,6 +158,9 @@ public:
     QVariant load(SETTINGS_SAVE_TYPE type, const QVariant &defaultValue = QVariant(), QObject *parent = nullptr);
     void save(SETTINGS_SAVE_TYPE type, const QVariant &value);
     void savePlansAsync(QStringList planStrings);
+    // Every plan save issued so far skips its write: for a caller about to
+    // replace the settings file, whose plans supersede the queued lists.
+    void supersedePendingPlanSaves();
     // The stored plan list with the entry of this uuid replaced by planString;
     // writes nothing.
     static QStringList updatePlan(const QString &uuid, const QString &planString);

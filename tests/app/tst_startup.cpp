@@ -42,6 +42,7 @@ private slots:
     void ignoredLists();
     void templatesReadBack_data();
     void templatesReadBack();
+    void templateImportLandsInThePlanList();
 
 private:
     std::unique_ptr<TestDataDir> m_data;
@@ -397,3 +398,15 @@ int main(int argc, char *argv[])
 }
 
 #include "tst_startup.moc"
+
+// A built-in template imported through the main controller becomes a plan of its list.
+void TestStartup::templateImportLandsInThePlanList()
+{
+    const int before = m_main->planCount();
+    const QString name = m_main->planTemplates().at(0)->name();
+    m_main->importTemplate(0);
+    QCOMPARE(m_main->planCount(), before + 1);
+    QVERIFY(m_main->findPlanByName(name));
+    m_main->importTemplate(99); // out of range: nothing added
+    QCOMPARE(m_main->planCount(), before + 1);
+}

@@ -5,6 +5,7 @@
 #include "store/settings/SettingsState.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -329,6 +330,37 @@ private slots:
         QVERIFY(timer.elapsed() >= 250);
         holder->wait();
         delete holder;
+    }
+
+    // A plan save queued before the import (its worker waiting for the lock)
+    // lands after it and must not write the old plans into the imported file;
+    // a save issued after the import is written.
+    void queuedPlanSaveDoesNotOverwriteTheImport()
+    {
+        writeSettingsFile(sharedFile(), 700, QStringLiteral("shared"));
+        {
+            QSettings shared(sharedFile(), QSettings::IniFormat);
+            shared.setValue(QStringLiteral("Focus plan/Plans"), QStringList{QStringLiteral("imported plan")});
+        }
+        startSync(FolderDeviceSyncDirectionEnum::In);
+        SettingsManager *store = SettingsManager::instance();
+        QSignalSpy saved(store, &SettingsManager::plansAsyncSaveCompleted);
+        const auto storedPlans = [this] {
+            return QSettings(localFile(), QSettings::IniFormat).value(QStringLiteral("Focus plan/Plans")).toStringList();
+        };
+        {
+            QMutexLocker locker(&SettingsState::mutex);
+            store->savePlansAsync({QStringLiteral("old plan")});
+            QThread::msleep(50); // the worker is now waiting for the lock
+            QVERIFY(m_sync->importSettings(true));
+        }
+        QVERIFY(saved.wait(2000));
+        QCOMPARE(markerOf(localFile()), QStringLiteral("shared"));
+        QCOMPARE(storedPlans(), QStringList{QStringLiteral("imported plan")});
+
+        store->savePlansAsync({QStringLiteral("edited plan")});
+        QVERIFY(saved.wait(2000));
+        QCOMPARE(storedPlans(), QStringList{QStringLiteral("edited plan")});
     }
 
     void importIsOff_data()
