@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcActivitySessions, "Zelmora.Main.ActivitySessions")
 
 namespace {
@@ -56,8 +58,11 @@ void ActivitySessions::saveActivity(WindowInfoData &info, bool purge, bool saveP
     QString sessionId;
     QDateTime start;
     if (m_windows) {
-        for (auto it = m_windows->begin(); it != m_windows->end(); ++it) {
-            WindowInfoData &rec = it.value();
+        // In window-id order, so the merged session reads the same every time.
+        QList<int> ids = m_windows->keys();
+        std::sort(ids.begin(), ids.end());
+        for (const int id : std::as_const(ids)) {
+            WindowInfoData &rec = (*m_windows)[id];
             QString recKey;
             if (&rec == &info) {
                 recKey = key;

@@ -84,7 +84,8 @@ void TestProgramStart::comesUpTicksAndQuits()
     options.title = QStringLiteral("Zelmora start fixture window");
     QVERIFY(window.start(*m_session, options));
     QVERIFY2(program.waitForOutput("\"Zelmora start fixture window\""), program.err().right(3000).constData());
-    QVERIFY(program.err().contains("New active app window"));
+    // The title may first be seen by the process scan; the tick follows.
+    QVERIFY2(program.waitForOutput("New active app window"), program.err().right(3000).constData());
 
     // The plan tick runs once a second.
     const QByteArray tick = "void WindowControllerMain::checkPlans() Elapsed time:";
