@@ -125,8 +125,7 @@ void PlanEngine::checkPlans()
     if (m_watcherTimer)
         m_watcherTimer->stop();
 
-    const ClockSource *source = clock->clockSource();
-    const QDateTime systemNow = source ? source->systemLocal() : QDateTime::currentDateTime();
+    const QDateTime systemNow = clock->systemLocal();
     m_justStarted = m_watcher.m_startTime.isValid() && m_watcher.m_startTime.secsTo(systemNow) <= 9;
 
     const bool windowChanged = m_watcher.m_activeWindowInfo.windowID != m_watcher.m_lastTickWindowInfo.windowID;

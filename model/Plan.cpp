@@ -2,7 +2,6 @@
 
 #include "store/base/Separators.h"
 
-#include <QMutexLocker>
 #include <QUuid>
 #include <QtQml/qqml.h>
 
@@ -281,37 +280,31 @@ void Plan::unsetCooldown()
 
 void Plan::lockSaving()
 {
-    QMutexLocker locker(&m_savingLockedMutex);
     m_savingLocked = true;
 }
 
 void Plan::unlockSaving()
 {
-    QMutexLocker locker(&m_savingLockedMutex);
     m_savingLocked = false;
 }
 
 bool Plan::isSavingLocked()
 {
-    QMutexLocker locker(&m_savingLockedMutex);
     return m_savingLocked;
 }
 
 void Plan::setShouldEmitChanges()
 {
-    QMutexLocker locker(&m_shouldEmitChangesMutex);
     m_shouldEmitChanges = true;
 }
 
 void Plan::unsetShouldEmitChanges()
 {
-    QMutexLocker locker(&m_shouldEmitChangesMutex);
     m_shouldEmitChanges = false;
 }
 
 bool Plan::isShouldEmitChanges()
 {
-    QMutexLocker locker(&m_shouldEmitChangesMutex);
     return m_shouldEmitChanges;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "model/PlanEnums.h"
 #include "model/PlanProtectionHandler.h"
 #include "model/PlanRuleHandler.h"
@@ -9,7 +11,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLoggingCategory>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -373,8 +374,7 @@ private:
     bool m_idleTimeout = true;
 
     QTimer *m_cooldownTimer = nullptr;
-    bool m_savingLocked = false;
-    bool m_shouldEmitChanges = false;
-    QMutex m_savingLockedMutex;
-    QMutex m_shouldEmitChangesMutex;
+    // Set and read from the save threads too.
+    std::atomic<bool> m_savingLocked = false;
+    std::atomic<bool> m_shouldEmitChanges = false;
 };

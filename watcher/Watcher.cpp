@@ -53,42 +53,12 @@ void WatcherActivity::resetSession(WindowInfoData &info)
 
 namespace {
 
-UtilsLinuxDesktop &defaultDesktop()
+// The harmless neighbour a watcher uses until it is given its own.
+template <typename Neighbour>
+Neighbour &fallback()
 {
-    static UtilsLinuxDesktop desktop;
-    return desktop;
-}
-WatcherSettings &defaultSettings()
-{
-    static WatcherSettings settings;
-    return settings;
-}
-WatcherActivity &defaultActivity()
-{
-    static WatcherActivity activity;
-    return activity;
-}
-WatcherNotices &defaultNotices()
-{
-    static WatcherNotices notices;
-    return notices;
-}
-WatcherEngine &defaultEngine()
-{
-    static WatcherEngine engine;
-    return engine;
-}
-WatcherController &defaultController()
-{
-    static WatcherController controller;
-    return controller;
-}
-
-QDateTime systemLocalNow()
-{
-    if (ClockSource *source = UtilsFunctions::instance()->clockSource())
-        return source->systemLocal();
-    return QDateTime::currentDateTime();
+    static Neighbour neighbour;
+    return neighbour;
 }
 
 } // namespace
@@ -121,12 +91,12 @@ private:
 
 Watcher::Watcher(QObject *parent)
     : QObject(parent)
-    , m_desktop(&defaultDesktop())
-    , m_settings(&defaultSettings())
-    , m_activity(&defaultActivity())
-    , m_notices(&defaultNotices())
-    , m_engine(&defaultEngine())
-    , m_controller(&defaultController())
+    , m_desktop(&fallback<UtilsLinuxDesktop>())
+    , m_settings(&fallback<WatcherSettings>())
+    , m_activity(&fallback<WatcherActivity>())
+    , m_notices(&fallback<WatcherNotices>())
+    , m_engine(&fallback<WatcherEngine>())
+    , m_controller(&fallback<WatcherController>())
     , m_finderInputs(std::make_unique<FinderInputs>(this))
     , m_finder(nullptr, m_finderInputs.get())
 {
@@ -134,7 +104,7 @@ Watcher::Watcher(QObject *parent)
                              QStringLiteral("Global Media Controls")};
     for (const QString &name : ignoredProcessNames())
         m_ignoredProcesses.insert(name);
-    m_startTime = systemLocalNow();
+    m_startTime = UtilsFunctions::instance()->systemLocal();
     m_monotonic = [] {
         static QElapsedTimer timer;
         if (!timer.isValid())
@@ -147,19 +117,19 @@ Watcher::~Watcher() = default;
 
 void Watcher::setDesktop(WatcherDesktop *desktop)
 {
-    m_desktop = desktop ? desktop : &defaultDesktop();
+    m_desktop = desktop ? desktop : &fallback<UtilsLinuxDesktop>();
 }
 void Watcher::setSettings(WatcherSettings *settings)
 {
-    m_settings = settings ? settings : &defaultSettings();
+    m_settings = settings ? settings : &fallback<WatcherSettings>();
 }
 void Watcher::setActivity(WatcherActivity *activity)
 {
-    m_activity = activity ? activity : &defaultActivity();
+    m_activity = activity ? activity : &fallback<WatcherActivity>();
 }
 void Watcher::setNotices(WatcherNotices *notices)
 {
-    m_notices = notices ? notices : &defaultNotices();
+    m_notices = notices ? notices : &fallback<WatcherNotices>();
 }
 void Watcher::setCloud(WatcherCloud *cloud)
 {
@@ -167,11 +137,11 @@ void Watcher::setCloud(WatcherCloud *cloud)
 }
 void Watcher::setEngine(WatcherEngine *engine)
 {
-    m_engine = engine ? engine : &defaultEngine();
+    m_engine = engine ? engine : &fallback<WatcherEngine>();
 }
 void Watcher::setController(WatcherController *controller)
 {
-    m_controller = controller ? controller : &defaultController();
+    m_controller = controller ? controller : &fallback<WatcherController>();
 }
 void Watcher::setAddonBridge(const AddonBridge *addon)
 {

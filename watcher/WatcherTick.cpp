@@ -17,20 +17,6 @@
 
 namespace {
 
-QDateTime systemUtcNow()
-{
-    if (ClockSource *source = UtilsFunctions::instance()->clockSource())
-        return source->systemUtc();
-    return QDateTime::currentDateTimeUtc();
-}
-
-QDateTime systemLocalNow()
-{
-    if (ClockSource *source = UtilsFunctions::instance()->clockSource())
-        return source->systemLocal();
-    return QDateTime::currentDateTime();
-}
-
 const QString &sessionSeparator()
 {
     static const QString separator = QStringLiteral("||");
@@ -474,7 +460,7 @@ void Watcher::applicationProtections(int key)
     }
     if (!WindowClassification::isTaskManagerApp(*r))
         return;
-    const bool launch = m_startTime.secsTo(systemLocalNow()) <= 9;
+    const bool launch = m_startTime.secsTo(UtilsFunctions::instance()->systemLocal()) <= 9;
     const bool applies = (m_engine->planEnabled() && m_settings->blockTaskManager()) || (m_settings->protectProcess() && launch);
     if (!applies)
         return;
@@ -524,7 +510,7 @@ void Watcher::sessionPasses(bool newSecond, Pass &pass)
 
     // 3. Cloud save in the enterprise edition.
     if (newSecond && m_settings->isParvenel() && m_workingTime && m_idleSeconds <= 30) {
-        const QDateTime systemNow = systemUtcNow();
+        const QDateTime systemNow = UtilsFunctions::instance()->systemUtc();
         QSet<QString> cloud;
         for (auto it = m_appWindows.cbegin(); it != m_appWindows.cend(); ++it) {
             const WindowInfoData &r = *it;
@@ -550,7 +536,7 @@ void Watcher::sessionPasses(bool newSecond, Pass &pass)
             m_activity->saveActivity(*it, false, false, true, QStringLiteral("cloud save"));
             it = m_appWindows.find(*id);
             if (it != m_appWindows.end())
-                it->lastCloudSave = systemUtcNow();
+                it->lastCloudSave = UtilsFunctions::instance()->systemUtc();
         }
     }
 

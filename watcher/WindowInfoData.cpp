@@ -1,26 +1,14 @@
 #include "watcher/WindowInfoData.h"
 
-#include "platform/base/ClockSource.h"
 #include "platform/base/UtilsFunctions.h"
 
 Q_LOGGING_CATEGORY(lcWindowInfo, "Zelmora.Watcher.WindowInfo")
-
-namespace {
-
-QDateTime systemNowUtc()
-{
-    if (ClockSource *source = UtilsFunctions::instance()->clockSource())
-        return source->systemUtc();
-    return QDateTime::currentDateTimeUtc();
-}
-
-} // namespace
 
 WindowInfoData::WindowInfoData()
     // The system clock on purpose: records are built before the internal clock
     // may be trusted, and every later write uses the internal clock. Read
     // through the clock source so a test clock governs it too.
-    : lastActive(systemNowUtc())
+    : lastActive(UtilsFunctions::instance()->systemUtc())
 {
     lastCloudSave = lastActive.addDays(-1);
 }

@@ -45,6 +45,16 @@ UtilsFunctions::UtilsFunctions(bool internalClock)
 
 UtilsFunctions::~UtilsFunctions() = default;
 
+QDateTime UtilsFunctions::systemUtc() const
+{
+    return m_source->systemUtc();
+}
+
+QDateTime UtilsFunctions::systemLocal() const
+{
+    return m_source->systemLocal();
+}
+
 void UtilsFunctions::installClockSource(std::shared_ptr<ClockSource> source)
 {
     m_source = source ? std::move(source) : std::make_shared<SystemClockSource>();

@@ -33,6 +33,9 @@ public:
     // system). The clock restarts from the new source at once.
     void installClockSource(std::shared_ptr<ClockSource> source);
     ClockSource *clockSource() const { return m_source.get(); }
+    // The system's own time (not the internal clock), read through the source.
+    QDateTime systemUtc() const;
+    QDateTime systemLocal() const;
 
     // The stored device id (setting COMMON_DEVICE_ID), supplied by the settings store.
     void setDeviceIdProvider(std::function<QString()> provider);

@@ -9,20 +9,6 @@
 
 Q_LOGGING_CATEGORY(lcNtp, "Zelmora.Platform.Ntp")
 
-namespace {
-QDateTime systemUtcNow()
-{
-    ClockSource *source = UtilsFunctions::instance()->clockSource();
-    return source ? source->systemUtc() : QDateTime::currentDateTimeUtc();
-}
-
-QDateTime systemLocalNow()
-{
-    ClockSource *source = UtilsFunctions::instance()->clockSource();
-    return source ? source->systemLocal() : QDateTime::currentDateTime();
-}
-} // namespace
-
 NtpClient::NtpClient(QObject *parent)
     : QObject(parent)
 {
@@ -66,7 +52,7 @@ bool NtpClient::sendRequest(const QHostAddress &address, quint16 port)
     packet[0] = char(0x23); // leap 0, version 4, mode 3 (client)
     quint32 seconds = 0;
     quint32 fraction = 0;
-    NtpReply::msecsToTimestamp(systemUtcNow().toMSecsSinceEpoch(), seconds, fraction);
+    NtpReply::msecsToTimestamp(UtilsFunctions::instance()->systemUtc().toMSecsSinceEpoch(), seconds, fraction);
     qToBigEndian(seconds, packet.data() + 40);
     qToBigEndian(fraction, packet.data() + 44);
     m_address = address;
@@ -115,7 +101,7 @@ void NtpClient::readPendingDatagrams()
         if (!sender.isEqual(m_address, QHostAddress::TolerantConversion) || senderPort != m_port
             || buffer.mid(24, 8) != m_transmitTimestamp)
             continue;
-        const NtpReply reply(buffer, systemLocalNow());
+        const NtpReply reply(buffer, UtilsFunctions::instance()->systemLocal());
         if (!acceptable(reply))
             continue;
         emit replyReceived(sender, senderPort, reply);

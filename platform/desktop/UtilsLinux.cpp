@@ -32,9 +32,7 @@ bool g_warnedOnce = false;
 
 void logAction(const char *signature)
 {
-    QDateTime now = QDateTime::currentDateTime();
-    if (ClockSource *source = UtilsFunctions::instance()->clockSource())
-        now = source->systemLocal();
+    const QDateTime now = UtilsFunctions::instance()->systemLocal();
     qDebug().noquote() << now.time().toString(QStringLiteral("hh:mm:ss,zzz")) << "+" << signature;
 }
 

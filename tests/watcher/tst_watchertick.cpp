@@ -35,6 +35,12 @@ private:
 
     Watcher &w() { return m_rig->watcher; }
     ScriptedDesktop &desk() { return m_rig->desktop; }
+    // A window of the browser process 100.
+    void addChromeWindow(int id, const QString &title)
+    {
+        desk().addWindow(id, 100, QStringLiteral("chrome"), title, QStringLiteral("Google-chrome"),
+                         QStringLiteral("Google-chrome"));
+    }
     // One internal-clock second, then one tick.
     void second(int count = 1)
     {
@@ -248,8 +254,7 @@ private slots:
 
     void browserRecordFollowsItsProcess()
     {
-        desk().addWindow(10, 100, QStringLiteral("chrome"), QStringLiteral("A - Stack Overflow - Google Chrome"),
-                         QStringLiteral("Google-chrome"), QStringLiteral("Google-chrome"));
+        addChromeWindow(10, QStringLiteral("A - Stack Overflow - Google Chrome"));
         desk().addWindow(20, 200, QStringLiteral("gedit"), QStringLiteral("a.txt"));
         desk().active = 10;
         second(2);
@@ -606,8 +611,7 @@ private slots:
     void websiteChangeCutsTheSession()
     {
         // Sites the override table knows by their titles.
-        desk().addWindow(10, 100, QStringLiteral("chrome"), QStringLiteral("New Tab - Google Chrome"),
-                         QStringLiteral("Google-chrome"), QStringLiteral("Google-chrome"));
+        addChromeWindow(10, QStringLiteral("New Tab - Google Chrome"));
         desk().active = 10;
         second(2);
         desk().windows[10].title = QStringLiteral("A song - YouTube - Google Chrome");
@@ -630,8 +634,7 @@ private slots:
         FakeAddon addon;
         w().setAddonBridge(&addon);
         m_rig->settings.noAddonBlock = true;
-        desk().addWindow(10, 100, QStringLiteral("chrome"), QStringLiteral("Some page - Google Chrome"),
-                         QStringLiteral("Google-chrome"), QStringLiteral("Google-chrome"));
+        addChromeWindow(10, QStringLiteral("Some page - Google Chrome"));
         desk().active = 10;
         second(); // entered
         second(6);
@@ -687,8 +690,7 @@ private slots:
     void newTabPageIsNeverClosed()
     {
         m_rig->settings.noAddonBlock = true;
-        desk().addWindow(10, 100, QStringLiteral("chrome"), QStringLiteral("New Tab - Google Chrome"),
-                         QStringLiteral("Google-chrome"), QStringLiteral("Google-chrome"));
+        addChromeWindow(10, QStringLiteral("New Tab - Google Chrome"));
         desk().active = 10;
         for (int i = 0; i < 50; ++i) {
             second();
@@ -701,10 +703,8 @@ private slots:
     void secondaryBrowserWindowIsClosed()
     {
         m_rig->settings.secondary = true;
-        desk().addWindow(10, 100, QStringLiteral("chrome"), QStringLiteral("A - a.com - Google Chrome"),
-                         QStringLiteral("Google-chrome"), QStringLiteral("Google-chrome"));
-        desk().addWindow(11, 100, QStringLiteral("chrome"), QStringLiteral("Sign in - Google Accounts"),
-                         QStringLiteral("Google-chrome"), QStringLiteral("Google-chrome"));
+        addChromeWindow(10, QStringLiteral("A - a.com - Google Chrome"));
+        addChromeWindow(11, QStringLiteral("Sign in - Google Accounts"));
         desk().active = 10;
         second();
         desk().active = 11;
@@ -727,10 +727,8 @@ private slots:
     void aScanDuringAnEventLoopOfTheTickWaitsForItsEnd()
     {
         m_rig->settings.secondary = true;
-        desk().addWindow(10, 100, QStringLiteral("chrome"), QStringLiteral("A - a.com - Google Chrome"),
-                         QStringLiteral("Google-chrome"), QStringLiteral("Google-chrome"));
-        desk().addWindow(11, 100, QStringLiteral("chrome"), QStringLiteral("B - b.com - Google Chrome"),
-                         QStringLiteral("Google-chrome"), QStringLiteral("Google-chrome"));
+        addChromeWindow(10, QStringLiteral("A - a.com - Google Chrome"));
+        addChromeWindow(11, QStringLiteral("B - b.com - Google Chrome"));
         desk().active = 10;
         second();
         desk().active = 11;
