@@ -114,6 +114,8 @@ private slots:
 
         bringToFront(other.windowId());
         QVERIFY(QTest::qWaitFor([&] { return activeWindow() == other.windowId(); }, 3000));
+        // Let the program's watcher (every 200 ms) take the new front window as its target.
+        QTest::qWait(1000);
         std::unique_ptr<Run> run = cli({QStringLiteral("--start"), QStringLiteral("Quick Block"), QStringLiteral("--time"), QStringLiteral("10")});
         QCOMPARE(run->exitCode(), 0);
         QCOMPARE(run->out(), QByteArray("Plan 'Quick Block' started\n"));
