@@ -12,7 +12,16 @@ StandInHttpServer::StandInHttpServer()
     connect(&m_server, &QTcpServer::newConnection, this, &StandInHttpServer::accept);
 }
 
-StandInHttpServer::~StandInHttpServer() = default;
+StandInHttpServer::~StandInHttpServer()
+{
+    // The sockets go first, while the tables their handlers use still exist.
+    const QList<QTcpSocket *> sockets = m_server.findChildren<QTcpSocket *>();
+    for (QTcpSocket *socket : sockets) {
+        socket->disconnect(this);
+        socket->abort();
+        delete socket;
+    }
+}
 
 QString StandInHttpServer::base() const
 {

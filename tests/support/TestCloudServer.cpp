@@ -94,6 +94,8 @@ QString TestCloudServer::createUser(const QString &userName, const QString &pass
     const QString id = created.body.value(QStringLiteral("objectId")).toString();
     if (!created.ok() || id.isEmpty())
         return QString();
+    // The sign-up's own session ends at once: the account starts with none.
+    call("POST", QStringLiteral("logout"), QJsonObject(), created.body.value(QStringLiteral("sessionToken")).toString().toUtf8());
     if (!fields.isEmpty() && !setUserFields(id, fields))
         return QString();
     return id;

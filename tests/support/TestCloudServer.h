@@ -43,8 +43,9 @@ public:
         return call(method, path, body, QByteArray(), true);
     }
 
-    // A new account with its e-mail as user name; extra fields are set with
-    // the master key. Returns the user's object id, empty on failure.
+    // A new account with its e-mail as user name and no open session; extra
+    // fields are set with the master key. Returns the user's object id, empty
+    // on failure.
     QString createUser(const QString &userName, const QString &password, const QJsonObject &fields = QJsonObject()) const;
     bool setUserFields(const QString &objectId, const QJsonObject &fields) const;
     // A user name no other test of this run uses.
