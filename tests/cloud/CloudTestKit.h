@@ -2,7 +2,7 @@
 
 #include "cloud/CloudConfig.h"
 #include "cloud/ControllerParseServer.h"
-#include "store/settings/LogCapture.h"
+#include "support/LogCapture.h"
 #include "store/settings/SettingsManager.h"
 #include "support/StandInHttpServer.h"
 #include "support/TestCloudServer.h"
