@@ -7,6 +7,7 @@
 #include "app/MainControllerLinks.h"
 #include "app/placeholders/ControllerParseServer.h"
 #include "app/placeholders/ControllerShell.h"
+#include "coach/AnonymousUploader.h"
 #include "plans/list/PlanEdits.h"
 #include "plans/list/PlanList.h"
 #include "plans/list/PlanStatusNotices.h"
