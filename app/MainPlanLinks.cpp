@@ -137,6 +137,23 @@ void MainPlanLinks::saveUpdatedAtMap()
     m_main.controllerParseServer()->saveUpdatedAtMap();
 }
 
+bool MainPlanLinks::hasCoachUploader() const
+{
+    return m_main.getAnonymousUploader() != nullptr;
+}
+
+void MainPlanLinks::saveAppEvent(const QString &type, const QString &detail)
+{
+    if (AnonymousUploader *coach = m_main.getAnonymousUploader())
+        coach->saveAppEvent(type, detail);
+}
+
+void MainPlanLinks::uploadOnShutdown()
+{
+    if (AnonymousUploader *coach = m_main.getAnonymousUploader())
+        coach->uploadOnShutdown();
+}
+
 void MainPlanLinks::stopTimers()
 {
     m_main.stopTeardownTimers();

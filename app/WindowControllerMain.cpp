@@ -332,7 +332,8 @@ void WindowControllerMain::initializeControllers()
         m_anonymousUploader->setParseCredentials(m_controllerParseServer->serverAddress(),
                                                  m_controllerParseServer->applicationId(),
                                                  m_controllerParseServer->restKey());
-        m_anonymousUploader->setSuggestedActionsEnabled(true);
+        m_anonymousUploader->setDevMode(isDevPC());
+        m_anonymousUploader->setSupportsActions(true);
         if (m_anonymousUploader->lastAppEventType() == QLatin1String("app_start"))
             m_anonymousUploader->saveAppEvent(QStringLiteral("app_stop"), QStringLiteral("crash_inferred"));
         const QString how = qApp && qApp->property("fromUpdater").toBool() ? QStringLiteral("update")
@@ -384,6 +385,7 @@ void WindowControllerMain::linkWatcherAndEngine()
     m_eventRecorder.setEnterprise(m_isParvenel);
     m_eventRecorder.setShareEventsProvider([this] { return m_controllerSettings->shareEvents(); });
     m_eventRecorder.setCloud(m_cloudLinks.get());
+    m_eventRecorder.setPlanEventSink(m_anonymousUploader);
     PlanEventRecorder::install(this);
 
     m_settingsLinks = std::make_unique<MainSettingsLinks>(*this);

@@ -8,6 +8,7 @@
 #include "app/MainControllerLinks.h"
 #include "cloud/ControllerParseServer.h"
 #include "app/placeholders/ControllerShell.h"
+#include "coach/AnonymousUploader.h"
 #include "plans/list/PlanEdits.h"
 #include "plans/list/PlanList.h"
 #include "plans/list/PlanStatusNotices.h"
