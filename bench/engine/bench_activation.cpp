@@ -189,7 +189,13 @@ class TickController : public WatcherController
 {
 public:
     PlanEngine *engine = nullptr;
-    void checkPlans() override { engine->checkPlans(); }
+    double longestTickMs = 0; // the plan tick's own run, up to its first wait
+    void checkPlans() override
+    {
+        const Clock::time_point start = Clock::now();
+        engine->checkPlans();
+        longestTickMs = std::max(longestTickMs, msBetween(start, Clock::now()));
+    }
 };
 
 // Asks the window manager to bring a window to the front, as a pager does.
@@ -267,12 +273,17 @@ void BM_ActivationToBlock(benchmark::State &state)
 
     std::vector<double> latencies;
     std::vector<double> stalls;
+    std::vector<double> quiet; // the same measure while nothing is blocked: the machine's own noise
     QRandomGenerator rng(7);
     for (auto _ : state) {
         for (int t = 0; t < kTries; ++t) {
             // The allowed window in front, then the blocked one at a random phase of the plan timer.
             requestActivation(display, Window(notes.windowId()));
-            QTest::qWait(400 + int(rng.bounded(1000)));
+            QTest::qWait(400);
+            heartbeat.clear();
+            const Clock::time_point calm = Clock::now();
+            QTest::qWait(int(rng.bounded(1000)) + 1000);
+            quiet.push_back(heartbeat.longestGap(calm, Clock::now()));
             watch.reset();
             heartbeat.clear();
             requestActivation(display, Window(game.windowId()));
@@ -296,6 +307,9 @@ void BM_ActivationToBlock(benchmark::State &state)
     state.counters["max_ms"] = *std::max_element(latencies.begin(), latencies.end());
     state.counters["stall_ms"] = *std::max_element(stalls.begin(), stalls.end());
     state.counters["stall_median_ms"] = median(stalls);
+    state.counters["quiet_stall_ms"] = *std::max_element(quiet.begin(), quiet.end());
+    state.counters["quiet_stall_median_ms"] = median(quiet);
+    state.counters["longest_plan_tick_ms"] = controller.longestTickMs;
     state.counters["tries"] = double(latencies.size());
 }
 BENCHMARK(BM_ActivationToBlock)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
