@@ -184,8 +184,10 @@ void PlanEngine::runLoop()
         m_tick.anyEnabled = true;
         switch (plan->planStatus()) {
         case PlanStatusEnum::Active:
-            m_tick.anyActive = true;
+            // A plan that folder sync keeps off this device does not run here,
+            // so it does not make this device's Active-only protections run.
             if (!m_tick.excluded.contains(plan->name())) {
+                m_tick.anyActive = true;
                 ++m_tick.enabledCount;
                 ++m_tick.activeCount;
                 Evaluation eval;
