@@ -318,7 +318,8 @@ void WindowControllerMain::initializeControllers()
     // The activity store opens its database in the settings store's folders.
     StatsPaths::setPaths(QDir::cleanPath(SettingsManager::SETTINGS_PATH), QDir::cleanPath(SettingsManager::STATISTICS_PATH));
     qCInfo(lcWindowControllerMain) << "Allocating ControllerStatistic";
-    m_controllerStatistic = new ControllerStatistic(this);
+    // The repairs of old sessions wait until the main window is shown.
+    m_controllerStatistic = new ControllerStatistic(this, ControllerStatistic::Cleanup::Later);
     created("ControllerStatistic");
     m_activitySessions = new ActivitySessions(&m_watcher->m_appWindows, m_controllerStatistic, this);
     m_activitySessions->setEnterprise(m_isParvenel);
@@ -653,6 +654,7 @@ void WindowControllerMain::setCurrentWindow(const QString &page)
     m_watcher->setCurrentWindow(page);
     if (firstMainForm && m_watcher->m_planTimer) {
         m_planEngine->setTimers(m_watcher->m_watcherTimer, m_watcher->m_planTimer);
+        m_controllerStatistic->startCleanup();
         connect(m_watcher->m_watcherTimer, &QTimer::timeout, this, [this] { ++m_watcherTicks; });
     }
     if (page != m_currentWindow) {
