@@ -93,13 +93,12 @@ int main(int argc, char *argv[])
     StartupSteps::registerFonts();
 
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/QML/"));
     engine.addImageProvider(QStringLiteral("pixmap"), new PixmapProvider());
 
     QmlSetup::registerTypes();
     WindowControllerMain *main = WindowControllerMain::instance();
     g_main = main;
-    QmlSetup::publishContextObjects(engine, main);
+    QmlSetup::setUpEngine(engine, main);
 
     QObject::connect(&guard, &SingleInstanceGuard::receivedMessage, main->cliCommands(),
                      &CliCommandHandler::handleInstanceMessage, Qt::DirectConnection);
