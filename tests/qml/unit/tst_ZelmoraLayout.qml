@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import QtTest
 import Zelmora.UI.Components.Basic as ZMUICB
 
-// The layout spacer reads its sizes once; the separator line keeps 1 px across.
+// The layout spacer reads its sizes once; the separator line keeps 1 px
+// across and spans its layout along its length.
 Item {
     id: _root
 
@@ -122,14 +123,16 @@ Item {
             const h = layout.horizontal
             compare(h.color, "#707070")
             compare([h.Layout.minimumHeight, h.Layout.preferredHeight, h.Layout.maximumHeight], [1, 1, 1])
-            compare([h.Layout.minimumWidth, h.Layout.preferredWidth, h.Layout.maximumWidth], [0, 0, 0])
+            compare([h.Layout.minimumWidth, h.Layout.preferredWidth, h.Layout.maximumWidth], [0, 0, Infinity])
             verify(h.Layout.fillWidth && !h.Layout.fillHeight)
             compare(h.height, 1)
+            compare(h.width, layout.width)
             const v = layout.vertical
             compare([v.Layout.minimumWidth, v.Layout.preferredWidth, v.Layout.maximumWidth], [1, 1, 1])
-            compare([v.Layout.minimumHeight, v.Layout.preferredHeight, v.Layout.maximumHeight], [0, 0, 0])
+            compare([v.Layout.minimumHeight, v.Layout.preferredHeight, v.Layout.maximumHeight], [0, 0, Infinity])
             verify(v.Layout.fillHeight && !v.Layout.fillWidth)
             compare(v.width, 1)
+            verify(v.height > 100)
         }
 
         function test_separatorOtherOrientation_data() {
