@@ -13,6 +13,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTest>
 
 #include <memory>
@@ -83,6 +84,7 @@ private slots:
     void filesLoad();
     void modulesImport_data();
     void modulesImport();
+    void controlsStyleIsBasic();
 
 private:
     std::unique_ptr<TestDataDir> m_data;
@@ -184,6 +186,13 @@ void TestQmlResources::modulesImport()
                       QUrl(QStringLiteral("qrc:/tst_qmlresources/import.qml")));
     QVERIFY2(component.isReady(), qPrintable(component.errorString()));
     QVERIFY2(warningsSeen.isEmpty(), qPrintable(warningsSeen.join(QLatin1Char('\n'))));
+}
+
+// The Qt Quick Controls style of every control the program does not redraw.
+void TestQmlResources::controlsStyleIsBasic()
+{
+    QSettings conf(QStringLiteral(":/qtquickcontrols2.conf"), QSettings::IniFormat);
+    QCOMPARE(conf.value(QStringLiteral("Controls/Style")).toString(), QStringLiteral("Basic"));
 }
 
 QTEST_MAIN(TestQmlResources)
