@@ -23,9 +23,14 @@ namespace {
 QStringList warningsSeen;
 QtMessageHandler previousHandler = nullptr;
 
+// Warnings of QML itself (console, bindings, type errors); the controllers'
+// own log lines are not the files' business.
 void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtWarningMsg || type == QtCriticalMsg)
+    const QLatin1String category(context.category ? context.category : "");
+    const bool fromQml = category == QLatin1String("qml") || category == QLatin1String("js")
+                         || category.startsWith(QLatin1String("qt.qml")) || message.contains(QLatin1String("qrc:/"));
+    if ((type == QtWarningMsg || type == QtCriticalMsg) && fromQml)
         warningsSeen.append(message);
     previousHandler(type, context, message);
 }
@@ -111,6 +116,7 @@ void TestQmlResources::initTestCase()
 
 void TestQmlResources::init()
 {
+    QCoreApplication::processEvents();
     warningsSeen.clear();
 }
 
