@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,11 @@ public:
     QString clipboard;
     int sleptMs = 0;
     bool real = false; // pass window actions on to the real desktop
+    // Lets the event loop run where the program does (timers and scans due fire there).
+    bool runEvents = false;
+    // Waits on a timer are kept here until the test runs them (else they run at once).
+    bool holdWaits = false;
+    QList<std::function<void()>> heldWaits;
 
     void activateWindow(int windowId) override
     {
@@ -95,8 +101,24 @@ public:
     }
     void processEvents() override
     {
-        if (real)
+        if (real || runEvents)
             EngineActions::processEvents();
+    }
+    void after(QObject *context, int ms, std::function<void()> then) override
+    {
+        sleptMs += ms;
+        if (real)
+            EngineActions::after(context, ms, std::move(then));
+        else if (holdWaits)
+            heldWaits << std::move(then);
+        else
+            then();
+    }
+    // Runs the waits held so far, in order, and those they start.
+    void runHeldWaits()
+    {
+        while (!heldWaits.isEmpty())
+            heldWaits.takeFirst()();
     }
     void sleepMs(int ms) override
     {
@@ -165,10 +187,8 @@ class PlanList : public EnginePlans
 {
 public:
     std::vector<std::unique_ptr<Plan>> plans;
-    QStringList pending;
     int listChanged = 0;
     int savedAfterDelay = 0;
-    int pendingSaves = 0;
     QList<int> cloudSaves;
 
     int count() const override { return int(plans.size()); }
@@ -180,14 +200,33 @@ public:
     void plansListChanged() override { ++listChanged; }
     void savePlansAfterDelay() override { ++savedAfterDelay; }
     void savePlanNumToCloud(int index) override { cloudSaves << index; }
-    QStringList &pendingCloudDeletes() override { return pending; }
-    void savePendingCloudDeletes() override { ++pendingSaves; }
 
     Plan *add(std::unique_ptr<Plan> plan)
     {
         plans.push_back(std::move(plan));
         return plans.back().get();
     }
+};
+
+// The plan collection's cloud-delete queue as the tick sees it: queues the
+// plans saved to the cloud.
+class RecordingCloud : public EngineCloud
+{
+public:
+    QStringList offered;
+    QStringList queued;
+    int saves = 0;
+    int queueSteps = 0;
+    bool queueCloudDelete(const Plan *plan) override
+    {
+        offered << plan->name();
+        if (!plan->savedToCloud())
+            return false;
+        queued << plan->uuid();
+        return true;
+    }
+    void savePendingCloudDeletes() override { ++saves; }
+    void processCloudDeleteQueue() override { ++queueSteps; }
 };
 
 class RecordingDuties : public EngineDuties
