@@ -3,10 +3,12 @@
 #include "app/QmlSetup.h"
 
 #include "app/BuiltInData.h"
+#include "app/MainCoachLinks.h"
 #include "app/MainPlanLinks.h"
 #include "app/commands/CliCommandHandler.h"
 #include "app/commands/QuitHandler.h"
 #include "bridge/ControllerAddonServer.h"
+#include "coach/CoachPlanChanges.h"
 #include "model/PlanStrings.h"
 #include "model/schedule/PlanScheduleHandler.h"
 #include "plans/collection/CloudPlanClient.h"
@@ -156,6 +158,8 @@ WindowControllerMain::~WindowControllerMain()
     qCDebug(lcWindowControllerMain) << "~WindowControllerMain()";
     if (PlanEventRecorder::instance() == this)
         PlanEventRecorder::install(nullptr);
+    if (m_anonymousUploader)
+        m_anonymousUploader->setPlanHost(nullptr);
     if (m_controllerAddon == m_addonServer)
         m_controllerAddon = nullptr;
     delete m_commonSettings;
@@ -338,6 +342,10 @@ void WindowControllerMain::initializeControllers()
                                                  m_controllerParseServer->restKey());
         m_anonymousUploader->setDevMode(isDevPC());
         m_anonymousUploader->setSupportsActions(true);
+        m_coachLinks = std::make_unique<MainCoachLinks>(*this);
+        m_anonymousUploader->setPlanHost(m_coachLinks.get());
+        connect(m_anonymousUploader, &AnonymousUploader::applyActionRequested, this,
+                &WindowControllerMain::applyCoachAction);
         if (m_anonymousUploader->lastAppEventType() == QLatin1String("app_start"))
             m_anonymousUploader->saveAppEvent(QStringLiteral("app_stop"), QStringLiteral("crash_inferred"));
         const QString how = qApp && qApp->property("fromUpdater").toBool() ? QStringLiteral("update")
@@ -762,6 +770,17 @@ void WindowControllerMain::setPredefinedSitesHandlers(const QList<TargetListHand
 void WindowControllerMain::commitPlanChange(Plan *plan)
 {
     m_plans->commitPlanChange(plan);
+}
+
+QString WindowControllerMain::getCoachActionPreview(const QJsonObject &action) const
+{
+    return m_coachLinks ? CoachPlanChanges::preview(*m_coachLinks, action) : QString();
+}
+
+void WindowControllerMain::applyCoachAction(int actionIndex, const QJsonObject &action)
+{
+    if (m_anonymousUploader && m_coachLinks)
+        CoachPlanChanges::apply(*m_coachLinks, *m_anonymousUploader, actionIndex, action);
 }
 
 QJsonObject WindowControllerMain::handleCliCommand(const QJsonObject &command)

@@ -55,6 +55,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcWindowControllerMain)
 
 class CliCommandHandler;
 class ControllerAddonServer;
+class MainCoachLinks;
 class MainPlanLinks;
 class QuitHandler;
 class Plan;
@@ -312,6 +313,10 @@ public:
     Q_INVOKABLE void deleteSelectedPlans(const QVariantList &indices) { m_plans->edits()->deleteSelectedPlans(indices); }
     Q_INVOKABLE bool submitToLibrary(int index) { return m_plans->edits()->submitToLibrary(index); }
     void commitPlanChange(Plan *plan);
+    // A coaching report's suggested plan change: its preview, and applying it
+    // (the coach's applyActionRequested leads here).
+    QString getCoachActionPreview(const QJsonObject &action) const;
+    void applyCoachAction(int actionIndex, const QJsonObject &action);
     // The command line's handler and its two stop operations.
     QJsonObject handleCliCommand(const QJsonObject &command);
     Q_INVOKABLE void stopPlans(const QString &reason = QString());
@@ -414,6 +419,7 @@ private:
 
     QStringList m_creationOrder;
     std::unique_ptr<MainPlanLinks> m_planLinks;
+    std::unique_ptr<MainCoachLinks> m_coachLinks;
     PlanList *m_plans = nullptr;
     CliCommandHandler *m_cliCommands = nullptr;
     QuitHandler *m_quit = nullptr;

@@ -168,14 +168,56 @@ void ActivityAnalyzer::saveAppEvent(const QString &eventType, const QString &det
 
 QJsonArray ActivityAnalyzer::getActivityBatch(qint64 sinceRowId)
 {
-    QJsonArray rows;
     if (!openDatabase())
-        return rows;
+        return QJsonArray();
+    return readActivity(QStringLiteral("a.rowid > ?"), sinceRowId);
+}
+
+QJsonArray ActivityAnalyzer::getPendingActivity()
+{
+    if (!openDatabase())
+        return QJsonArray();
+    QJsonArray rows;
+    if (prepareRewriteLog())
+        rows = readActivity(QStringLiteral("a.rowid <= ? AND r.changes IS NOT NULL"), m_marks[ActivityMark].rowId);
+    for (const QJsonValue &row : readActivity(QStringLiteral("a.rowid > ?"), m_marks[ActivityMark].rowId))
+        rows.append(row);
+    return rows;
+}
+
+bool ActivityAnalyzer::prepareRewriteLog()
+{
+    if (m_rewriteLog)
+        return true;
+    QSqlQuery q(m_db);
+    // One record per rewritten row, counting its rewrites; the activity
+    // store's updates pay one keyed upsert.
+    if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS coach_activity_rewrites (activityRowId INTEGER PRIMARY KEY, "
+                               "changes INTEGER NOT NULL DEFAULT 1)"))
+        || !q.exec(QStringLiteral("CREATE TRIGGER IF NOT EXISTS coach_activity_rewritten AFTER UPDATE ON activity "
+                                  "BEGIN INSERT INTO coach_activity_rewrites (activityRowId, changes) VALUES (new.rowid, 1) "
+                                  "ON CONFLICT(activityRowId) DO UPDATE SET changes = changes + 1; END"))) {
+        qCWarning(lcActivityAnalyzer).noquote() << "ActivityAnalyzer: Failed to prepare the rewrite record:"
+                                                << q.lastError().text();
+        return false;
+    }
+    m_rewriteLog = true;
+    return true;
+}
+
+QJsonArray ActivityAnalyzer::readActivity(const QString &where, qint64 bound)
+{
+    QJsonArray rows;
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT rowid, startedAt, focusedTime, visibleTime, meetingTime, timeoutSec, appName, "
-                             "website, incognito, timeOffset, endedAt FROM activity WHERE rowid > ? ORDER BY rowid ASC"));
-    q.addBindValue(sinceRowId);
+    const QString changes = m_rewriteLog ? QStringLiteral("r.changes") : QStringLiteral("NULL");
+    const QString join = m_rewriteLog ? QStringLiteral(" LEFT JOIN coach_activity_rewrites r ON r.activityRowId = a.rowid")
+                                      : QString();
+    q.prepare(QStringLiteral("SELECT a.rowid, a.startedAt, a.focusedTime, a.visibleTime, a.meetingTime, a.timeoutSec, "
+                             "a.appName, a.website, a.incognito, a.timeOffset, a.endedAt, %1 FROM activity a%2 "
+                             "WHERE %3 ORDER BY a.rowid ASC")
+                  .arg(changes, join, where));
+    q.addBindValue(bound);
     if (!q.exec()) {
         qCWarning(lcActivityAnalyzer).noquote() << "ActivityAnalyzer: Query failed:" << q.lastError().text();
         emit error(QStringLiteral("Failed to query activity data"));
@@ -196,9 +238,37 @@ QJsonArray ActivityAnalyzer::getActivityBatch(qint64 sinceRowId)
         if (ended > 0)
             row.insert(QStringLiteral("endedAt"), ended);
         row.insert(kRowIdMember, q.value(0).toLongLong());
+        if (!q.value(11).isNull())
+            row.insert(kChangesMember, q.value(11).toLongLong());
         rows.append(row);
     }
     return rows;
+}
+
+void ActivityAnalyzer::confirmActivityRows(const QJsonArray &rows)
+{
+    qint64 newest = m_marks[ActivityMark].rowId;
+    bool rewritten = false;
+    for (const QJsonValue &row : rows) {
+        newest = qMax(newest, rowIdOf(row));
+        rewritten = rewritten || row.toObject().contains(kChangesMember);
+    }
+    if (newest != m_marks[ActivityMark].rowId)
+        storeMark(ActivityMark, newest);
+    if (!rewritten || !openDatabase())
+        return;
+    m_db.transaction();
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("DELETE FROM coach_activity_rewrites WHERE activityRowId = ? AND changes = ?"));
+    for (const QJsonValue &row : rows) {
+        const QJsonObject object = row.toObject();
+        if (!object.contains(kChangesMember))
+            continue;
+        q.addBindValue(rowIdOf(row));
+        q.addBindValue(object.value(kChangesMember).toInteger());
+        q.exec();
+    }
+    m_db.commit();
 }
 
 QJsonArray ActivityAnalyzer::readEvents(const char *table, const QStringList &columns, qint64 sinceRowId)
@@ -288,7 +358,7 @@ ActivityAnalyzer::Pending ActivityAnalyzer::readPending()
         return pending;
     for (MarkIndex index : {ActivityMark, PlanMark, BlockMark, AppMark})
         checkMark(index);
-    pending.activities = getActivityBatch(m_marks[ActivityMark].rowId);
+    pending.activities = getPendingActivity();
     pending.planEvents = getPlanEventBatch(m_marks[PlanMark].rowId);
     pending.blockEvents = getBlockEventBatch(m_marks[BlockMark].rowId);
     pending.appEvents = getAppEventBatch(m_marks[AppMark].rowId);

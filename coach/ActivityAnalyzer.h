@@ -39,6 +39,9 @@ public:
     // Internal members of batch rows; never sent.
     static inline const QString kRowIdMember = QStringLiteral("_rowId");
     static inline const QString kHashedMember = QStringLiteral("_hashed");
+    // On activity rows written anew since they were read: how often, so that
+    // the confirmation of an upload keeps a row rewritten in the meantime.
+    static inline const QString kChangesMember = QStringLiteral("_changes");
 
     explicit ActivityAnalyzer(QObject *parent = nullptr);
     ~ActivityAnalyzer() override;
@@ -54,6 +57,14 @@ public:
 
     // Every row with an id above sinceRowId, in id order.
     QJsonArray getActivityBatch(qint64 sinceRowId);
+    // The activity rows at or below the upload mark that the activity store
+    // wrote anew since they were sent, in id order, followed by the rows
+    // above the mark: what an upload sends.
+    QJsonArray getPendingActivity();
+    // A confirmed upload of these rows: the activity mark moves past the
+    // newest of them, and their rewrite records go unless they were
+    // rewritten again since they were read.
+    void confirmActivityRows(const QJsonArray &rows);
     QJsonArray getPlanEventBatch(qint64 sinceRowId);
     QJsonArray getBlockEventBatch(qint64 sinceRowId);
     QJsonArray getAppEventBatch(qint64 sinceRowId);
@@ -93,6 +104,10 @@ private:
         qint64 rowTime = -1; // -1: not known
     };
     void prepareTable(Table table);
+    // The record of activity rows written anew (a table and a trigger on the
+    // activity store's table); made before the first upload reads.
+    bool prepareRewriteLog();
+    QJsonArray readActivity(const QString &where, qint64 bound);
     // An event table's rows: "timestamp" as a number, "hashed" as "_hashed", an empty "detail" left out.
     QJsonArray readEvents(const char *table, const QStringList &columns, qint64 sinceRowId);
     void storeMark(MarkIndex index, qint64 rowId);
@@ -104,5 +119,6 @@ private:
     QString m_path;
     bool m_addedConnection = false;
     bool m_prepared[3] = {false, false, false};
+    bool m_rewriteLog = false;
     Mark m_marks[4];
 };

@@ -24,6 +24,7 @@ QJsonObject withoutInternals(QJsonObject row)
 {
     row.remove(ActivityAnalyzer::kRowIdMember);
     row.remove(ActivityAnalyzer::kHashedMember);
+    row.remove(ActivityAnalyzer::kChangesMember);
     return row;
 }
 
@@ -33,6 +34,14 @@ QJsonArray withoutInternals(const QJsonArray &rows, qsizetype from = 0, qsizetyp
     QJsonArray out;
     for (qsizetype i = from; i < end; ++i)
         out.append(withoutInternals(rows.at(i).toObject()));
+    return out;
+}
+
+QJsonArray slice(const QJsonArray &rows, qsizetype from, qsizetype end)
+{
+    QJsonArray out;
+    for (qsizetype i = from; i < end; ++i)
+        out.append(rows.at(i));
     return out;
 }
 
@@ -72,6 +81,7 @@ void AnonymousUploader::requestAnonymousToken()
         const bool manual = m_manualUpload;
         m_manualUpload = false;
         emit uploadError(QStringLiteral("Not logged in"), manual);
+        resumeWaitingRequest(false);
         return;
     }
     sendTokenizeRequest([this](const QString &token, const QString &error) {
@@ -104,6 +114,7 @@ void AnonymousUploader::onTokenError(const QString &error)
     const bool manual = m_manualUpload;
     m_manualUpload = false;
     emit uploadError(error, manual);
+    resumeWaitingRequest(false);
 }
 
 // ---------------------------------------------------------------- upload
@@ -259,6 +270,10 @@ void AnonymousUploader::onUploadFinished(QNetworkReply *reply)
         qCWarning(lcCoach).noquote() << "AI Coach: Upload failed:" << error;
         // Confirmed chunks keep their mark; the rest goes with the next upload.
         endUpload();
+        if (m_waiting.waiting) {
+            resumeWaitingRequest(false);
+            return;
+        }
         const bool manual = m_manualUpload;
         m_manualUpload = false;
         emit uploadError(error, manual);
@@ -266,8 +281,8 @@ void AnonymousUploader::onUploadFinished(QNetworkReply *reply)
     }
 
     const qsizetype end = qMin<qsizetype>(m_pendingRows.size(), m_chunkOffset + kChunkSize);
-    if (end > 0)
-        m_analyzer->setLastUploadRowId(ActivityAnalyzer::rowIdOf(m_pendingRows.at(end - 1)));
+    if (end > m_chunkOffset)
+        m_analyzer->confirmActivityRows(slice(m_pendingRows, m_chunkOffset, end));
     // The events travel with the first chunk only.
     if (!m_pendingPlanEvents.isEmpty())
         m_analyzer->setLastPlanEventUploadRowId(lastRowId(m_pendingPlanEvents));
@@ -289,6 +304,43 @@ void AnonymousUploader::onUploadFinished(QNetworkReply *reply)
     m_manualUpload = false;
     emit uploadSuccess(manual);
     qCDebug(lcCoach) << "AI Coach: All chunks uploaded successfully";
+    resumeWaitingRequest(true);
+}
+
+void AnonymousUploader::resumeWaitingRequest(bool uploadSucceeded)
+{
+    if (!m_waiting.waiting)
+        return;
+    const WaitingRequest request = m_waiting;
+    m_waiting = WaitingRequest();
+    if (!uploadSucceeded) {
+        qCDebug(lcCoach) << "AI Coach: Pre-upload failed, proceeding with report anyway";
+        if (!m_token.isEmpty())
+            sendInsightRequest(m_token, request.startDate, request.endDate, request.userContext);
+        else
+            endInsight(QStringLiteral("Upload failed and no cached token. Please try again."));
+        return;
+    }
+    qCDebug(lcCoach).noquote() << "AI Coach: Pre-upload done, now requesting insight for" << request.startDate << "to"
+                               << request.endDate;
+    if (!m_token.isEmpty()) {
+        sendInsightRequest(m_token, request.startDate, request.endDate, request.userContext);
+        return;
+    }
+    if (m_cloudUserId.isEmpty()) {
+        endInsight(QStringLiteral("Not logged in"));
+        return;
+    }
+    sendTokenizeRequest([this, request](const QString &token, const QString &error) {
+        if (!error.isEmpty()) {
+            endInsight(QStringLiteral("Request failed. Please try again."));
+        } else if (token.isEmpty()) {
+            endInsight(QStringLiteral("Failed to get anonymous token"));
+        } else {
+            storeToken(token);
+            sendInsightRequest(token, request.startDate, request.endDate, request.userContext);
+        }
+    });
 }
 
 // ---------------------------------------------------------------- quit
@@ -328,7 +380,7 @@ void AnonymousUploader::uploadOnShutdown()
         reply->abort();
     if (finished && reply->error() == QNetworkReply::NoError) {
         if (!pending.activities.isEmpty())
-            m_analyzer->setLastUploadRowId(lastRowId(pending.activities));
+            m_analyzer->confirmActivityRows(pending.activities);
         if (!pending.planEvents.isEmpty())
             m_analyzer->setLastPlanEventUploadRowId(lastRowId(pending.planEvents));
         if (!pending.blockEvents.isEmpty())

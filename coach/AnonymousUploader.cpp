@@ -40,7 +40,10 @@ AnonymousUploader::AnonymousUploader(ControllerSettings *settings, QObject *pare
 {
     setObjectName(QStringLiteral("anonymousUploader"));
 
+    m_pollTimer = makeTimer(this, "coachPollTimer", kPollIntervalMs, false, Qt::CoarseTimer);
+
     m_token = store()->load(SettingsManager::ANONYMOUS_DATA_CACHED_TOKEN).toString();
+    loadReports();
 
     if (store()->load(SettingsManager::AI_COACH_REPORTS_USED_DATE).toString() == isoToday())
         m_reportsUsedToday = store()->load(SettingsManager::AI_COACH_REPORTS_USED_TODAY).toInt();
@@ -49,6 +52,7 @@ AnonymousUploader::AnonymousUploader(ControllerSettings *settings, QObject *pare
         m_dailyReportLimit = limit;
 
     connect(m_uploadTimer, &QTimer::timeout, this, &AnonymousUploader::onScheduledUpload);
+    connect(m_pollTimer, &QTimer::timeout, this, &AnonymousUploader::pollInsightResult);
     connect(m_firstUploadTimer, &QTimer::timeout, this, &AnonymousUploader::startTimedUpload);
     connect(m_consentUploadTimer, &QTimer::timeout, this, &AnonymousUploader::startTimedUpload);
     if (m_settings)
@@ -68,6 +72,7 @@ void AnonymousUploader::setParseCredentials(const QString &serverUrl, const QByt
     m_serverUrl = serverUrl;
     m_applicationId = applicationId;
     m_restKey = restKey;
+    backfillReportIds();
 }
 
 QNetworkRequest AnonymousUploader::makeParseRequest(const QString &functionName) const

@@ -4,9 +4,12 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QSet>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QHash>
 #include <QLocale>
+#include <QVariantMap>
 #include <QLoggingCategory>
 #include <QNetworkRequest>
 #include <QObject>
@@ -17,6 +20,7 @@
 Q_DECLARE_LOGGING_CATEGORY(lcCoach)
 
 class ActivityAnalyzer;
+class CoachPlanHost;
 class ControllerSettings;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -38,6 +42,19 @@ class AnonymousUploader : public QObject, public PlanEventSink
     Q_PROPERTY(bool includePlans READ includePlans WRITE setIncludePlans NOTIFY includePlansChanged)
     Q_PROPERTY(bool generaliseData READ generaliseData WRITE setGeneraliseData NOTIFY generaliseDataChanged)
     Q_PROPERTY(bool devMode READ devMode CONSTANT)
+    Q_PROPERTY(bool insightLoading READ insightLoading NOTIFY insightLoadingChanged)
+    Q_PROPERTY(QString insightStatus READ insightStatus NOTIFY insightStatusChanged)
+    Q_PROPERTY(QString insightText READ insightText NOTIFY insightTextChanged)
+    Q_PROPERTY(QString insightHtml READ insightHtml NOTIFY insightTextChanged)
+    Q_PROPERTY(QString insightMeta READ insightMeta NOTIFY insightTextChanged)
+    Q_PROPERTY(QString insightContext READ insightContext NOTIFY insightTextChanged)
+    Q_PROPERTY(QString trendText READ trendText NOTIFY insightTextChanged)
+    Q_PROPERTY(QString insightVersion READ insightVersion NOTIFY insightTextChanged)
+    Q_PROPERTY(int reportCount READ reportCount NOTIFY reportCountChanged)
+    Q_PROPERTY(int currentReportIndex READ currentReportIndex NOTIFY insightTextChanged)
+    Q_PROPERTY(QString currentReportId READ currentReportId NOTIFY insightTextChanged)
+    Q_PROPERTY(QString currentFeedback READ currentFeedback NOTIFY insightTextChanged)
+    Q_PROPERTY(QJsonArray currentActions READ currentActions NOTIFY insightTextChanged)
 
 public:
     static constexpr int kChunkSize = 2000;
@@ -47,6 +64,10 @@ public:
     static constexpr int kRequestTimeoutMs = 30000;
     static constexpr int kShutdownWaitMs = 3000;
     static constexpr int kDefaultDailyReportLimit = 3;
+    static constexpr int kPollIntervalMs = 5000;
+    static constexpr int kMaxPolls = 36;
+    static constexpr int kStartTimeoutMs = 30000;
+    static constexpr int kPollTimeoutMs = 15000;
 
     AnonymousUploader(ControllerSettings *settings, QObject *parent = nullptr);
     ~AnonymousUploader() override;
@@ -62,6 +83,10 @@ public:
 
     // A POST to a cloud function of the backend, with its keys.
     QNetworkRequest makeParseRequest(const QString &functionName) const;
+    // The plans the context describes and the suggested changes edit; none
+    // (the default) means no plan context and no plan names in the reports.
+    void setPlanHost(CoachPlanHost *host) { m_planHost = host; }
+    CoachPlanHost *planHost() const { return m_planHost; }
 
     // Event hooks; without consent the event is dropped.
     void savePlanEvent(const QString &eventType, const QString &planUuid, const QString &scheduleStyle,
@@ -91,6 +116,73 @@ public:
     Q_INVOKABLE void requestDeletion();
     Q_INVOKABLE QString loadSetting(const QString &key, const QString &defaultValue = QString()) const;
     Q_INVOKABLE void saveSetting(const QString &key, const QString &value);
+
+    // Report requests and polling.
+    Q_INVOKABLE void requestInsights(const QString &startDate = QString(), const QString &endDate = QString(),
+                                     const QString &userContext = QString());
+    void sendInsightRequest(const QString &token, const QString &startDate, const QString &endDate,
+                            const QString &userContext);
+    void setDailyReportLimit(int limit);
+    void backfillReportIds();
+    bool insightLoading() const { return m_insightLoading; }
+    QString insightStatus() const { return m_insightStatus; }
+    QString pendingReportId() const { return m_pendingReportId; }
+    // For tests: the polling period (5000 ms).
+    void setPollInterval(int ms);
+
+    // The plans described to the service for a request from startDate on.
+    QJsonArray buildPlanContext(const QString &startDate, const QString &endDate) const;
+
+    // The report store and the current report.
+    void loadReports();
+    void saveReports();
+    QString reportsFilePath() const;
+    void showReport(int index);
+    Q_INVOKABLE void previousReport();
+    Q_INVOKABLE void nextReport();
+    Q_INVOKABLE void deleteCurrentReport();
+    void deleteAllReports();
+    Q_INVOKABLE void exportToPdf();
+    QJsonArray reports() const { return m_reports; }
+    QString insightText() const;
+    QString insightHtml() const;
+    QString insightMeta() const { return m_meta; }
+    QString insightContext() const { return m_context; }
+    QString trendText() const { return m_trend; }
+    QString insightVersion() const { return m_version; }
+    int reportCount() const { return int(m_reports.size()); }
+    int currentReportIndex() const { return m_currentIndex; }
+    QString currentReportId() const;
+    QString currentFeedback() const;
+    QJsonArray currentActions() const;
+    // The export's proposed file in folder, and the export itself to a chosen path.
+    QString proposedPdfPath(const QString &folder) const;
+    bool writePdf(const QString &path) const;
+    // For tests: the save dialog and the opening of the written file.
+    using SaveFileChooser = std::function<QString(const QString &proposedPath)>;
+    using FileOpener = std::function<void(const QString &path)>;
+    void setSaveFileChooser(SaveFileChooser chooser) { m_chooseFile = std::move(chooser); }
+    void setFileOpener(FileOpener opener) { m_openFile = std::move(opener); }
+
+    // The cloud's read marks and applied actions; sent by the report sync.
+    Q_INVOKABLE void markReportRead(const QString &reportId = QString());
+    void sendAppliedActions(const QString &reportId, const QJsonArray &appliedActions);
+
+    // Suggested plan changes. answer: the typed challenge of a protected
+    // plan, needed only when the change would weaken it.
+    Q_INVOKABLE void applyAction(int actionIndex, const QString &answer = QString());
+    Q_INVOKABLE bool isActionApplied(int actionIndex) const { return m_applied.contains(actionIndex); }
+    Q_INVOKABLE QString getActionPreview(int actionIndex) const;
+    // What the screens must ask before applying: {"type": protection word or
+    // empty when nothing is asked, "challenge": the text to type for Random}.
+    Q_INVOKABLE QVariantMap getActionChallenge(int actionIndex);
+    Q_INVOKABLE void testCreateAction();
+    void markActionApplied(int actionIndex);
+    // The random text last issued for an action's challenge.
+    QString issuedChallenge(int actionIndex) const { return m_challenges.value(actionIndex); }
+    // While applyActionRequested runs: whether the user met the challenge of
+    // the action's plan (a weakening change needs it).
+    bool challengeMet(int actionIndex) const { return actionIndex >= 0 && actionIndex == m_challengeMetIndex; }
 
     // The blocking upload at quit: one request, at most kShutdownWaitMs.
     void uploadOnShutdown();
@@ -124,6 +216,10 @@ signals:
     void actionError(int actionIndex, const QString &message);
     void applyActionRequested(int actionIndex, const QJsonObject &action);
     void latestServerReportFetched(const QString &headline, const QString &reportId, const QDate &reportDate);
+    void insightLoadingChanged();
+    void insightStatusChanged();
+    void insightTextChanged();
+    void reportCountChanged();
 
 private slots:
     void onScheduledUpload();
@@ -131,6 +227,7 @@ private slots:
     void onTokenReceived(const QString &token);
     void onTokenError(const QString &error);
     void onUploadFinished(QNetworkReply *reply);
+    void pollInsightResult();
 
 private:
     // The tokenize request for the cloud user id. done gets the token, or an
@@ -145,6 +242,19 @@ private:
     // The timer-driven uploads run only with consent and clear the manual mark.
     void startTimedUpload();
     void endUpload();
+    // The report request that waited for the pre-upload, after it ended.
+    void resumeWaitingRequest(bool uploadSucceeded);
+
+    void endInsight(const QString &error = QString());
+    void setInsightStatus(const QString &text);
+    void onStartReply(QNetworkReply *reply);
+    void onPollReply(QNetworkReply *reply, const QString &reportId);
+    void startPolling(const QString &reportId);
+    void stopPolling();
+    void updateDailyCounter(const QJsonObject &result);
+    void completeReport(const QJsonObject &result, const QString &reportId);
+    void clearCurrent();
+    void sendSoftDelete(const QString &reportId);
 
     QJsonObject bodyHead() const;
     void addEvents(QJsonObject &body, const QJsonArray &planEvents, const QJsonArray &blockEvents,
@@ -180,4 +290,35 @@ private:
     QByteArray m_restKey;
     QString m_machineIdPath = QStringLiteral("/etc/machine-id");
     LocaleSource m_localeSource = [] { return QLocale::system(); };
+
+    CoachPlanHost *m_planHost = nullptr;
+    QTimer *m_pollTimer;
+    bool m_insightLoading = false;
+    QString m_insightStatus;
+    struct WaitingRequest
+    {
+        bool waiting = false;
+        QString startDate;
+        QString endDate;
+        QString userContext;
+    } m_waiting;
+    QString m_requestContext;
+    QString m_pendingReportId;
+    int m_pollCount = 0;
+    int m_pollFailures = 0;
+    bool m_autoRunBusy = false;
+    bool m_autoRequest = false;
+
+    QJsonArray m_reports;
+    int m_currentIndex = -1;
+    QString m_text;
+    QString m_meta;
+    QString m_context;
+    QString m_trend;
+    QString m_version;
+    QSet<int> m_applied;
+    QHash<int, QString> m_challenges;
+    int m_challengeMetIndex = -1;
+    SaveFileChooser m_chooseFile;
+    FileOpener m_openFile;
 };

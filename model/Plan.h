@@ -102,6 +102,9 @@ public:
     Q_INVOKABLE bool updatePlanStatus(const PlanStatusEnum::Type &status, bool forced);
     Q_INVOKABLE bool updatePlanStatus(const PlanStatusEnum::Type &status);
     Q_INVOKABLE void resetPlan();
+    // A plan made outside the wizard (the coach's) starts Disabled, without
+    // the status machine's stamps and events.
+    void startDisabled() { setPlanStatus(PlanStatusEnum::Disabled); }
 
     // Once a second from the enforcement engine; returns the rule's tick word.
     QString tick(bool inUse, bool idle);

@@ -28,6 +28,8 @@ PACKAGES=(
   libbenchmark-dev
   # activity store: the statistics read activity.db through SQLite's own interface
   libsqlite3-dev
+  # the coach's PDF export is read back in its tests
+  poppler-utils
   # the test cloud's throwaway database cluster (tests/cloud/server)
   postgresql
 )

@@ -7,14 +7,20 @@
 #include "coach/ActivityAnalyzer.h"
 #include "coach/AnonymousUploader.h"
 #include "coach/CoachFiles.h"
+#include "coach/CoachPlanHost.h"
+#include "model/Plan.h"
 #include "stats/ControllerStatistic.h"
 #include "stats/StatsPaths.h"
 #include "store/controller/ControllerSettings.h"
 #include "store/settings/SettingsManager.h"
+#include "support/TestCloudServer.h"
 #include "support/TestDataDir.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QStandardPaths>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -22,6 +28,51 @@
 #include <QTest>
 
 #include <memory>
+
+// A plan list of the test's own, for the coach's reading of plans below
+// the main controller (the wiring tests use the real one).
+class TestPlanHost : public CoachPlanHost
+{
+public:
+    ~TestPlanHost() override { qDeleteAll(plans); }
+    Plan *add(const QString &name, PlanStatusEnum::Type status = PlanStatusEnum::Active)
+    {
+        auto *plan = new Plan;
+        plan->setName(name);
+        if (status != PlanStatusEnum::Undefined)
+            plan->updatePlanStatus(status, true);
+        plans << plan;
+        return plan;
+    }
+    int planCount() const override { return int(plans.size()); }
+    Plan *getPlan(int index) const override { return plans.value(index); }
+    Plan *findPlanByName(const QString &text) const override
+    {
+        for (Plan *plan : plans)
+            if (plan->uuid().compare(text, Qt::CaseInsensitive) == 0)
+                return plan;
+        for (Plan *plan : plans)
+            if (plan->name().compare(text, Qt::CaseInsensitive) == 0)
+                return plan;
+        return nullptr;
+    }
+    void commitPlanChange(Plan *plan) override
+    {
+        if (!plans.contains(plan))
+            plans << plan;
+        ++commits;
+    }
+    void savePlanEvent(const QString &type, Plan *, const QString &detail) override { events << type + ':' + detail; }
+    QObject *planParent() override { return nullptr; }
+    bool hasCloudClient() const override { return cloud; }
+    QVariantList partners() const override { return partnerList; }
+
+    QList<Plan *> plans;
+    QStringList events;
+    int commits = 0;
+    bool cloud = false;
+    QVariantList partnerList;
+};
 
 class CoachFixture
 {
@@ -63,6 +114,27 @@ public:
     }
 
     static QString iniPath() { return CoachFiles::aiCoachIniPath(); }
+    // What the test cloud's coach functions recorded for a token, oldest
+    // first: objects with "function", "number", "failed" and "params".
+    static QJsonArray recordedCalls(const TestCloudServer &cloud, const QString &token)
+    {
+        const TestCloudServer::Reply reply =
+            cloud.master("POST", QStringLiteral("functions/testAnonymousCalls"), {{"anonymousToken", token}});
+        [&] { QVERIFY2(reply.ok(), reply.raw.constData()); }();
+        return reply.body.value("result").toArray();
+    }
+    static QString reportsPath()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/ai_coach_reports.json");
+    }
+    // Stored reports, written as the report store keeps them.
+    static void writeReports(const QJsonArray &reports, const QString &path = reportsPath())
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(reports).toJson(QJsonDocument::Compact));
+    }
     static QVariant ini(const QString &key) { return QSettings(iniPath(), QSettings::IniFormat).value(key); }
     static void setIni(const QString &key, const QVariant &value)
     {
@@ -123,6 +195,7 @@ private:
             QSettings ini(iniPath(), QSettings::IniFormat);
             ini.clear();
         }
+        QFile::remove(reportsPath());
         const QString db = CoachFiles::activityDatabasePath();
         for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
             QFile::remove(db + suffix);

@@ -39,6 +39,7 @@ private slots:
     void cleanup();
     void chunksOf2000();
     void failedChunkKeepsConfirmedMarks();
+    void rewrittenRowsGoAgain();
     void chunkBody();
     void deviceIds();
     void tokenFailures_data();
@@ -64,11 +65,8 @@ private:
     // What the test cloud's functions received under this test's token, in order.
     QList<QJsonObject> calls(const QString &function = QStringLiteral("saveAnonymousActivity"), bool failed = false)
     {
-        const TestCloudServer::Reply reply =
-            m_cloud.master("POST", QStringLiteral("functions/testAnonymousCalls"), {{"anonymousToken", m_token}});
-        [&] { QVERIFY2(reply.ok(), reply.raw.constData()); }();
         QList<QJsonObject> out;
-        for (const QJsonValue &call : reply.body.value("result").toArray()) {
+        for (const QJsonValue &call : CoachFixture::recordedCalls(m_cloud, m_token)) {
             const QJsonObject object = call.toObject();
             if (object.value("function").toString() == function && object.value("failed").toBool() == failed)
                 out << object.value("params").toObject();
@@ -77,9 +75,7 @@ private:
     }
     int callCount()
     {
-        const TestCloudServer::Reply reply =
-            m_cloud.master("POST", QStringLiteral("functions/testAnonymousCalls"), {{"anonymousToken", m_token}});
-        return int(reply.body.value("result").toArray().size());
+        return int(CoachFixture::recordedCalls(m_cloud, m_token).size());
     }
     // The cloud answers these calls of the token (1, 2, ...) with an error.
     void failCalls(const QJsonArray &numbers)
@@ -205,6 +201,42 @@ void TestCoachUpload::failedChunkKeepsConfirmedMarks()
     QVERIFY(!chunks.at(1).contains("appEvents"));
     QCOMPARE(tokenRequests(), 1); // the cached token serves
     QCOMPARE(coach()->activityAnalyzer()->lastUploadRowId(), 4500);
+}
+
+void TestCoachUpload::rewrittenRowsGoAgain()
+{
+    m_fixture->addActivity(3);
+    uploadAndWait();
+    QCOMPARE(coach()->activityAnalyzer()->lastUploadRowId(), 3);
+
+    // The activity store writes a sent session anew (it grew), and a new one starts.
+    QVERIFY(m_fixture->exec("UPDATE activity SET focusedTime = 99, endedAt = endedAt + 69 WHERE rowid = 2"));
+    m_fixture->addActivity(1, 1800001000);
+    uploadAndWait();
+    QList<QJsonObject> chunks = calls();
+    QCOMPARE(chunks.size(), 2);
+    const QJsonArray rows = chunks.at(1).value("activities").toArray();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0).toObject().value("startedAt").toInteger(), 1800000060);
+    QCOMPARE(rows.at(0).toObject().value("focusedTime").toInt(), 99);
+    QCOMPARE(rows.at(1).toObject().value("startedAt").toInteger(), 1800001000);
+    QVERIFY(!QJsonDocument(chunks.at(1)).toJson().contains("_changes"));
+    QCOMPARE(coach()->activityAnalyzer()->lastUploadRowId(), 4); // the mark never goes back
+    uploadAndWait(Nothing);
+
+    // Written anew again while its upload was under way: the confirmation keeps it pending.
+    ActivityAnalyzer *analyzer = coach()->activityAnalyzer();
+    QVERIFY(m_fixture->exec("UPDATE activity SET focusedTime = 120 WHERE rowid = 1"));
+    const QJsonArray sent = analyzer->readPending().activities;
+    QCOMPARE(sent.size(), 1);
+    QVERIFY(m_fixture->exec("UPDATE activity SET focusedTime = 150 WHERE rowid = 1"));
+    analyzer->confirmActivityRows(sent);
+    const QJsonArray again = analyzer->readPending().activities;
+    QCOMPARE(again.size(), 1);
+    QCOMPARE(again.at(0).toObject().value("focusedTime").toInt(), 150);
+    analyzer->confirmActivityRows(again);
+    QVERIFY(analyzer->readPending().activities.isEmpty());
+    QCOMPARE(analyzer->lastUploadRowId(), 4);
 }
 
 void TestCoachUpload::chunkBody()

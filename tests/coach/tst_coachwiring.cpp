@@ -33,10 +33,8 @@ private:
     AnonymousUploader *coach() const { return m_main->getAnonymousUploader(); }
     QList<QJsonObject> uploads()
     {
-        const TestCloudServer::Reply reply =
-            m_cloud.master("POST", QStringLiteral("functions/testAnonymousCalls"), {{"anonymousToken", m_token}});
         QList<QJsonObject> out;
-        for (const QJsonValue &call : reply.body.value("result").toArray())
+        for (const QJsonValue &call : CoachFixture::recordedCalls(m_cloud, m_token))
             out << call.toObject().value("params").toObject();
         return out;
     }

@@ -76,3 +76,60 @@ Parse.Cloud.define('testScriptAnonymousCalls', (request) => {
   fs.writeFileSync(fileOf(tokenOf(request), 'script.json'), JSON.stringify({ fail }));
   return { fail };
 });
+
+// Coaching reports. A test scripts, per token, the answer of
+// startCoachingInsight ("start": the result object) and the answers of the
+// polls of the report it queues ("polls": one result object per poll, the
+// last repeated). Unscripted, a report is queued and complete at the first poll.
+function reportFile(reportId) {
+  const key = crypto.createHash('sha256').update(String(reportId)).digest('hex').slice(0, 24);
+  return path.join(process.env.ZELMORA_CLOUD_STATE, `coach-report-${key}.json`);
+}
+
+function appendCall(token, name, params) {
+  const calls = fileOf(token, 'calls.jsonl');
+  const number = readLines(calls).length + 1;
+  fs.appendFileSync(calls, JSON.stringify({ function: name, number, failed: false, params }) + '\n');
+}
+
+Parse.Cloud.define('testScriptCoachInsight', (request) => {
+  requireMaster(request);
+  const token = tokenOf(request);
+  const script = { start: request.params.start || null, polls: request.params.polls || null };
+  fs.writeFileSync(fileOf(token, 'insight.json'), JSON.stringify(script));
+  return script;
+});
+
+Parse.Cloud.define('startCoachingInsight', (request) => {
+  const token = tokenOf(request);
+  record(request, 'startCoachingInsight');
+  const scriptFile = fileOf(token, 'insight.json');
+  const script = fs.existsSync(scriptFile) ? JSON.parse(fs.readFileSync(scriptFile, 'utf8')) : {};
+  const result = Object.assign({ status: 'pending' }, script.start || {});
+  if ((result.status === 'pending' || result.status === 'duplicate') && !result.reportId) {
+    result.reportId = 'r' + crypto.randomBytes(6).toString('hex');
+  }
+  if (result.reportId) {
+    const polls = script.polls || [{ status: 'complete', insights: 'Your report', headline: 'Done' }];
+    fs.writeFileSync(reportFile(result.reportId), JSON.stringify({ token, polls, next: 0 }));
+  }
+  return result;
+});
+
+Parse.Cloud.define('checkCoachingInsight', (request) => {
+  const file = reportFile(request.params.reportId);
+  if (!fs.existsSync(file)) {
+    return { status: 'error', message: 'unknown report' };
+  }
+  const state = JSON.parse(fs.readFileSync(file, 'utf8'));
+  appendCall(state.token, 'checkCoachingInsight', request.params);
+  const answer = state.polls[Math.min(state.next, state.polls.length - 1)];
+  state.next += 1;
+  fs.writeFileSync(file, JSON.stringify(state));
+  return answer;
+});
+
+Parse.Cloud.define('softDeleteReport', (request) => {
+  record(request, 'softDeleteReport');
+  return { deleted: true };
+});
