@@ -225,6 +225,30 @@ void PlanEngine::checkPlans()
     qCDebug(lcEngine) << "void WindowControllerMain::checkPlans()" << "Elapsed time:" << m_tickElapsed.elapsed() << "ms";
 }
 
+int PlanEngine::countEnabledPlans() const
+{
+    const QStringList excluded = m_settings->syncExcludedPlans();
+    int count = 0;
+    for (int i = 0; i < m_plans->count(); ++i) {
+        const Plan *plan = m_plans->at(i);
+        if (!plan)
+            continue;
+        switch (plan->planStatus()) {
+        case PlanStatusEnum::Active:
+            if (!excluded.contains(plan->name()))
+                ++count;
+            break;
+        case PlanStatusEnum::Standby:
+        case PlanStatusEnum::Paused:
+            ++count;
+            break;
+        default:
+            break;
+        }
+    }
+    return count;
+}
+
 void PlanEngine::cloudDeleteQueue()
 {
     if (m_cloudDeleteInFlight) {

@@ -26,7 +26,7 @@ bool PlanEngine::dispatch(Plan *plan, int index, const Evaluation &eval)
 {
     const bool blocksComputer = plan->blockingType() == BlockingTypeEnum::BlockComputer;
     if (!isBlockingReason(eval.ruleTickReason) || (blocksComputer && !plan->planBreakAborted())
-        || m_watcher.m_systemIdle) {
+        || m_watcher.m_idleForBlocking) {
         noBlockDuties(plan);
         return false;
     }
