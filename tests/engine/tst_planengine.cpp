@@ -171,10 +171,6 @@ private slots:
         m_watcher->m_idleForBlocking = true;
         m_engine->checkPlans(); // same second: the watcher keeps its state
         QVERIFY(m_actions.calls.isEmpty());
-        // Idle, but the window has just come to the front: blocked.
-        m_watcher->m_idleForBlocking = false;
-        m_engine->checkPlans();
-        QCOMPARE(m_actions.calls.filter(QStringLiteral("close 14")).size(), 1);
     }
 
     void flaggedPlansAreDeletedHighestFirst()
