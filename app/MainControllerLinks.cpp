@@ -115,6 +115,13 @@ void MainControllerLinks::savePlanEvent(const QString &type, const Plan *plan, c
     m_main.recordPlanEvent(type, plan, detail);
 }
 
+void MainControllerLinks::saveBlockEvent(const QString &planUuid, const QString &target, const QString &type,
+                                         const QString &action)
+{
+    if (AnonymousUploader *coach = m_main.getAnonymousUploader())
+        coach->saveBlockEvent(planUuid, target, type, action);
+}
+
 bool MainControllerLinks::hasStatistics() const { return m_main.getControllerStatistic() != nullptr; }
 
 void MainControllerLinks::incBlocks(const QString &name)

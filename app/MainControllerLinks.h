@@ -104,6 +104,8 @@ public:
     void saveEvent(const QString &name, const QString &data, const Plan *plan, const QString &appName,
                    const QString &processName, const QString &title, const QString &website) override;
     void savePlanEvent(const QString &type, const Plan *plan, const QString &detail) override;
+    void saveBlockEvent(const QString &planUuid, const QString &target, const QString &type,
+                        const QString &action) override;
     bool hasStatistics() const override;
     void incBlocks(const QString &name) override;
 

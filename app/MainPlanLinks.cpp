@@ -95,6 +95,23 @@ QDateTime MainPlanLinks::startTime() const
     return m_main.startTime();
 }
 
+bool MainPlanLinks::hasCoachUploader() const
+{
+    return m_main.getAnonymousUploader() != nullptr;
+}
+
+void MainPlanLinks::saveAppEvent(const QString &type, const QString &detail)
+{
+    if (AnonymousUploader *coach = m_main.getAnonymousUploader())
+        coach->saveAppEvent(type, detail);
+}
+
+void MainPlanLinks::uploadOnShutdown()
+{
+    if (AnonymousUploader *coach = m_main.getAnonymousUploader())
+        coach->uploadOnShutdown();
+}
+
 void MainPlanLinks::stopTimers()
 {
     m_main.stopTeardownTimers();

@@ -7,8 +7,8 @@ class WindowControllerMain;
 
 // The main controller as the plan list and the quit see it: edition, limits,
 // account, onboarding, the predefined groups, the folder sync and the break
-// screens for the list; names, start
-// time, timers, settings and windows for the teardown.
+// screens for the list; names, start time, the coach, timers, settings and
+// windows for the teardown.
 class MainPlanLinks : public PlanListSettings, public PlanCollectionHooks, public PlanNoticeSink, public QuitEnvironment
 {
 public:
@@ -37,6 +37,9 @@ public:
     QString appDisplayName() const override;
     bool lockedMode() const override;
     QDateTime startTime() const override;
+    bool hasCoachUploader() const override;
+    void saveAppEvent(const QString &type, const QString &detail) override;
+    void uploadOnShutdown() override;
     void stopTimers() override;
     void saveSettings() override;
     void clearTimerWindows() override;

@@ -47,8 +47,7 @@ Q_LOGGING_CATEGORY(lcWindowControllerMain, "Zelmora.WindowControllers.Main")
 #define ZELMORA_ENTERPRISE_SUPPORT_ADDRESS "support@parvenel.com"
 #endif
 
-// Alive for the whole process, created before main() runs.
-ControllerAddonServer *WindowControllerMain::m_controllerAddon = new ControllerAddonServer();
+ControllerAddonServer *WindowControllerMain::m_controllerAddon = nullptr;
 
 namespace {
 SettingsManager *store()
@@ -65,7 +64,7 @@ QString signOnKey(int mode)
 
 WindowControllerMain *WindowControllerMain::instance()
 {
-    static WindowControllerMain *controller = nullptr;
+    static QPointer<WindowControllerMain> controller;
     if (!controller)
         controller = new WindowControllerMain();
     return controller;
@@ -73,9 +72,10 @@ WindowControllerMain *WindowControllerMain::instance()
 
 void WindowControllerMain::registerQml()
 {
-    qmlRegisterUncreatableType<FolderDeviceSyncDirectionEnum>("Zelmora.Controllers.WindowControllerMain", 1, 0,
-                                                              "folderDeviceSyncDirection",
-                                                              QStringLiteral("Enum class can not be instantiated!"));
+    // A meta-object registration: QML takes no type name in lower case.
+    qmlRegisterUncreatableMetaObject(FolderDeviceSyncDirectionEnum::staticMetaObject, "Zelmora.Controllers.WindowControllerMain",
+                                     1, 0, "folderDeviceSyncDirection",
+                                     QStringLiteral("Enum class can not be instantiated!"));
 }
 
 WindowControllerMain::WindowControllerMain(QObject *parent)
@@ -152,6 +152,8 @@ WindowControllerMain::~WindowControllerMain()
     qCDebug(lcWindowControllerMain) << "~WindowControllerMain()";
     if (PlanEventRecorder::instance() == this)
         PlanEventRecorder::install(nullptr);
+    if (m_controllerAddon == m_addonServer)
+        m_controllerAddon = nullptr;
     delete m_commonSettings;
 }
 
@@ -310,7 +312,8 @@ void WindowControllerMain::initializeControllers()
     // The activity store opens its database in the settings store's folders.
     StatsPaths::setPaths(QDir::cleanPath(SettingsManager::SETTINGS_PATH), QDir::cleanPath(SettingsManager::STATISTICS_PATH));
     qCInfo(lcWindowControllerMain) << "Allocating ControllerStatistic";
-    m_controllerStatistic = new ControllerStatistic(this);
+    // The repairs of old sessions wait until the main window is shown.
+    m_controllerStatistic = new ControllerStatistic(this, ControllerStatistic::Cleanup::Later);
     created("ControllerStatistic");
     m_activitySessions = new ActivitySessions(&m_watcher->m_appWindows, m_controllerStatistic, this);
     m_activitySessions->setEnterprise(m_isParvenel);
@@ -323,7 +326,8 @@ void WindowControllerMain::initializeControllers()
         m_anonymousUploader->setParseCredentials(m_controllerParseServer->serverAddress(),
                                                  m_controllerParseServer->applicationId(),
                                                  m_controllerParseServer->restKey());
-        m_anonymousUploader->setSuggestedActionsEnabled(true);
+        m_anonymousUploader->setDevMode(isDevPC());
+        m_anonymousUploader->setSupportsActions(true);
         if (m_anonymousUploader->lastAppEventType() == QLatin1String("app_start"))
             m_anonymousUploader->saveAppEvent(QStringLiteral("app_stop"), QStringLiteral("crash_inferred"));
         const QString how = qApp && qApp->property("fromUpdater").toBool() ? QStringLiteral("update")
@@ -333,9 +337,9 @@ void WindowControllerMain::initializeControllers()
     }
 
     const QString folder = SettingsManager::SETTINGS_PATH;
-    m_clockSettings = new QSettings(folder + SettingsManager::getSyncFileName(), QSettings::IniFormat);
-    m_syncSettings = new QSettings(folder + SettingsManager::getSyncFileName(), QSettings::IniFormat);
-    m_localSettings = new QSettings(folder + SettingsManager::getLocalFileName(), QSettings::IniFormat);
+    m_clockSettings = new QSettings(folder + SettingsManager::getSyncFileName(), QSettings::IniFormat, this);
+    m_syncSettings = new QSettings(folder + SettingsManager::getSyncFileName(), QSettings::IniFormat, this);
+    m_localSettings = new QSettings(folder + SettingsManager::getLocalFileName(), QSettings::IniFormat, this);
 
     m_trustedClock = new TrustedClock(this);
     created("TrustedClock");
@@ -364,7 +368,10 @@ void WindowControllerMain::initializeControllers()
     m_breakScreenEngine->addImportPath(QStringLiteral("qrc:/QML/"));
 
     m_dialogTrayIcon.setup();
-    m_controllerAddon->init();
+    // Ours, so its socket file goes when the controller does.
+    m_addonServer = new ControllerAddonServer(this);
+    m_controllerAddon = m_addonServer;
+    m_addonServer->init();
     created("ControllerAddonServer");
     m_utilsFunctions->setNextDayOffsetHours(m_controllerSettings->nextDayOffsetHours());
     linkWatcherAndEngine();
@@ -374,11 +381,12 @@ void WindowControllerMain::linkWatcherAndEngine()
 {
     m_eventRecorder.setEnterprise(m_isParvenel);
     m_eventRecorder.setShareEventsProvider([this] { return m_controllerSettings->shareEvents(); });
+    m_eventRecorder.setPlanEventSink(m_anonymousUploader);
     PlanEventRecorder::install(this);
 
     m_settingsLinks = std::make_unique<MainSettingsLinks>(*this);
     m_controllerLinks = std::make_unique<MainControllerLinks>(*this);
-    m_addonBridge = std::make_unique<AddonServerBridge>(m_controllerAddon);
+    m_addonBridge = std::make_unique<AddonServerBridge>(m_addonServer);
 
     m_watcher->m_ignoredWindowTitles = m_ignoredWindowTitles;
     m_watcher->m_ignoredProcesses = m_ignoredProcessNames;
@@ -416,11 +424,19 @@ void WindowControllerMain::startLoginStrategy()
     if (noLogin)
         return;
     if (!user.isEmpty()) {
-        qCInfo(lcWindowControllerMain) << "Login with saved credentials";
         m_controllerParseServer->setShowDialog(false);
-        m_controllerParseServer->setLoginInfo(user, m_controllerSettings->parseServerPassword(), QStringLiteral("Saved"));
-        m_controllerParseServer->setLockedMode(m_controllerSettings->parseServerLockedMode());
-        m_controllerParseServer->startLoginTimer();
+        // The saved password comes from the secret service when it answers.
+        const auto login = [this, user] {
+            qCInfo(lcWindowControllerMain) << "Login with saved credentials";
+            m_controllerParseServer->setLoginInfo(user, m_controllerSettings->parseServerPassword(), QStringLiteral("Saved"));
+            m_controllerParseServer->setLockedMode(m_controllerSettings->parseServerLockedMode());
+            m_controllerParseServer->startLoginTimer();
+        };
+        if (m_controllerSettings->parseServerPasswordPending())
+            connect(m_controllerSettings, &ControllerSettings::parseServerPasswordLoaded, this, login,
+                    Qt::SingleShotConnection);
+        else
+            login();
     } else if (m_isParvenel) {
         qCInfo(lcWindowControllerMain) << "Enterprise mode and no credentials saved so show sign in dialog";
         m_controllerParseServer->setShowDialog(true);
@@ -562,7 +578,7 @@ void WindowControllerMain::connectSignals()
             [this] { m_syncSettings->setValue(QStringLiteral("Direction"), int(folderDeviceSyncDirection())); });
 
     // Group 6: clock, screens and the add-on server.
-    connect(&m_trustedClock->ntpClient(), &NtpClient::replyReceived, m_trustedClock, &TrustedClock::onNtpReplyReceived);
+    // The trusted clock hears its own NTP client's replies.
     connect(m_screensManager, &ScreensManager::screenAdded, this, &WindowControllerMain::onScreenConfigurationChanged);
     connect(m_screensManager, &ScreensManager::screenRemoved, this, &WindowControllerMain::onScreenConfigurationChanged);
     if (connect(m_screensManager, &ScreensManager::screensCountChanged, this, &WindowControllerMain::adjustPlanBreakScreens))
@@ -581,7 +597,7 @@ void WindowControllerMain::connectSignals()
                 qCWarning(lcWindowControllerMain) << "PlanBreaksScreens: Failed to connect to orientationChanged signal for screen:" << screen->name();
         }
     }
-    connect(m_controllerAddon, &ControllerAddonServer::blockWebAddressTimeout, this,
+    connect(m_addonServer, &ControllerAddonServer::blockWebAddressTimeout, this,
             &WindowControllerMain::blockWebsiteTimeout);
 }
 
@@ -592,6 +608,7 @@ void WindowControllerMain::setCurrentWindow(const QString &page)
     m_watcher->setCurrentWindow(page);
     if (firstMainForm && m_watcher->m_planTimer) {
         m_planEngine->setTimers(m_watcher->m_watcherTimer, m_watcher->m_planTimer);
+        m_controllerStatistic->startCleanup();
         connect(m_watcher->m_watcherTimer, &QTimer::timeout, this, [this] { ++m_watcherTicks; });
     }
     if (page != m_currentWindow) {

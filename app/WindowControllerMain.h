@@ -7,6 +7,7 @@
 #include "app/MainControllerLinks.h"
 #include "app/placeholders/ControllerParseServer.h"
 #include "app/placeholders/ControllerShell.h"
+#include "coach/AnonymousUploader.h"
 #include "plans/list/PlanEdits.h"
 #include "plans/list/PlanList.h"
 #include "plans/list/PlanStatusNotices.h"
@@ -123,7 +124,7 @@ public:
 
     static WindowControllerMain *instance();
     static void registerQml();
-    // The one add-on server of the process.
+    // The add-on server of the running controller (made at start-up, owned by it).
     static ControllerAddonServer *m_controllerAddon;
 
     explicit WindowControllerMain(QObject *parent = nullptr);
@@ -422,6 +423,7 @@ private:
     QSettings *m_localSettings = nullptr;
     QQmlEngine *m_breakScreenEngine = nullptr;
     QLocalServer *m_instanceSignalServer = nullptr;
+    ControllerAddonServer *m_addonServer = nullptr;
     DialogTrayIcon m_dialogTrayIcon;
 
     // The watcher owns the records and the timers of the first main page;

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 
@@ -74,6 +75,12 @@ void TestProgramStart::comesUpTicksAndQuits()
     Run program({}, m_env);
     QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
     QVERIFY(program.waitForOutput("Main window successfully found!", 2000));
+    // The add-on server listens on its socket while the program runs.
+    const QRegularExpressionMatch listening =
+        QRegularExpression(QStringLiteral("Addon controller listening on (\\S+\\.sock)")).match(QString::fromLocal8Bit(program.err()));
+    QVERIFY2(listening.hasMatch(), program.err().right(3000).constData());
+    const QString socket = listening.captured(1);
+    QVERIFY(QFileInfo::exists(socket));
 
     // The first main page loads the stored plan and starts the timers.
     QVERIFY(program.waitForOutput("parsePlansFromStringList completed. Number of plans parsed: 1"));
@@ -97,6 +104,7 @@ void TestProgramStart::comesUpTicksAndQuits()
 
     ProgramRun::quitPrimary(program);
     QVERIFY(program.err().contains("Application shutdown complete"));
+    QVERIFY2(!QFileInfo::exists(socket), qPrintable(socket));
 
     // The stored plan and the first use survive the run.
     QSettings settings(dataFolder() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
