@@ -1,7 +1,9 @@
 #include "app/MainPlanLinks.h"
 
 #include "app/WindowControllerMain.h"
+#include "cloud/ControllerParseServer.h"
 #include "model/targets/TargetListHandler.h"
+#include "plans/collection/CloudPlanMerge.h"
 #include "plans/collection/FolderSync.h"
 #include "store/controller/ControllerSettings.h"
 
@@ -64,6 +66,36 @@ void MainPlanLinks::exportSettings(bool isManual)
         m_main.folderSync()->exportSettings(isManual);
 }
 
+void MainPlanLinks::loadPendingCloudDeletes()
+{
+    m_main.cloudPlanMerge()->loadPendingCloudDeletes();
+}
+
+void MainPlanLinks::handlePlanStatusChangedForParseServer(Plan *plan)
+{
+    m_main.cloudPlanMerge()->handlePlanStatusChanged(plan);
+}
+
+bool MainPlanLinks::saveCloudPlan(Plan *plan)
+{
+    return m_main.controllerParseServer() && m_main.controllerParseServer()->saveCloudPlan(plan);
+}
+
+bool MainPlanLinks::deleteCloudPlan(Plan *plan)
+{
+    return m_main.controllerParseServer() && m_main.controllerParseServer()->deleteCloudPlan(plan);
+}
+
+bool MainPlanLinks::submitToLibrary(Plan *plan)
+{
+    return m_main.controllerParseServer() && m_main.controllerParseServer()->submitToLibrary(plan);
+}
+
+void MainPlanLinks::savePlanNumToCloud(int index)
+{
+    m_main.cloudPlanMerge()->savePlanNumToCloud(index);
+}
+
 QString MainPlanLinks::planBreakId() const
 {
     return m_main.breakScreens() ? m_main.breakScreens()->planBreakId() : QString();
@@ -93,6 +125,16 @@ bool MainPlanLinks::lockedMode() const
 QDateTime MainPlanLinks::startTime() const
 {
     return m_main.startTime();
+}
+
+bool MainPlanLinks::hasCloudClient() const
+{
+    return m_main.controllerParseServer() != nullptr;
+}
+
+void MainPlanLinks::saveUpdatedAtMap()
+{
+    m_main.controllerParseServer()->saveUpdatedAtMap();
 }
 
 bool MainPlanLinks::hasCoachUploader() const

@@ -27,6 +27,13 @@ public:
     QString hostName() const override;
     void upgradePredefinedGroupMatchTypes() override;
     void exportSettings(bool isManual) override;
+    // The cloud merge and the cloud client.
+    void loadPendingCloudDeletes() override;
+    void handlePlanStatusChangedForParseServer(Plan *plan) override;
+    bool saveCloudPlan(Plan *plan) override;
+    bool deleteCloudPlan(Plan *plan) override;
+    bool submitToLibrary(Plan *plan) override;
+    void savePlanNumToCloud(int index) override;
     // The notices' break-screen state; the notice itself is logged until the
     // notification window can show it.
     QString planBreakId() const override;
@@ -37,6 +44,8 @@ public:
     QString appDisplayName() const override;
     bool lockedMode() const override;
     QDateTime startTime() const override;
+    bool hasCloudClient() const override;
+    void saveUpdatedAtMap() override;
     bool hasCoachUploader() const override;
     void saveAppEvent(const QString &type, const QString &detail) override;
     void uploadOnShutdown() override;
