@@ -2,9 +2,11 @@
 
 #include "engine/EngineInterfaces.h"
 #include "engine/duties/DutyInterfaces.h"
+#include "stats/EventRecorder.h"
 #include "watcher/AddonBridge.h"
 #include "watcher/WatcherInterfaces.h"
 
+class AnonymousUploader;
 class ControllerAddonServer;
 class WindowControllerMain;
 
@@ -13,7 +15,7 @@ class WindowControllerMain;
 class MainSettingsLinks : public WatcherSettings, public EngineSettings, public DutySettings
 {
 public:
-    explicit MainSettingsLinks(WindowControllerMain &main) : m_main(main) {}
+    explicit MainSettingsLinks(WindowControllerMain &main);
 
     // Several neighbours ask these.
     bool isParvenel() const override;
@@ -63,14 +65,19 @@ public:
     int notificationsSeparatorBelow() const override;
     QString applicationInstalledName() const override;
 
+    // The first Chromium-family identifier of this edition's own add-on.
+    QString ownAddonExtensionId() const override;
+
 private:
     WindowControllerMain &m_main;
+    QString m_ownAddonExtensionId;
 };
 
-// The main controller's slots, plan list, events and duties as the watcher
-// and the plan tick reach them.
+// The main controller's slots, plan list, events, notices and duties as the
+// watcher and the plan tick reach them.
 class MainControllerLinks : public WatcherController,
                             public WatcherActivity,
+                            public WatcherNotices,
                             public EnginePlans,
                             public EngineEvents,
                             public DutyStatistics
@@ -110,8 +117,25 @@ public:
     // Today's focused time for the screen-time alert.
     int getTodayFocusedSeconds() const override;
 
+    // Notices go to the notification controller.
+    void notify(bool show, const QString &title, const QString &message, const QString &sound, int ms,
+                const QString &action) override;
+    bool notifyBlock() const override;
+
 private:
     WindowControllerMain &m_main;
+};
+
+// Plan events as the coach's uploader stores them.
+class CoachPlanEvents : public PlanEventSink
+{
+public:
+    explicit CoachPlanEvents(AnonymousUploader *uploader) : m_uploader(uploader) {}
+    void savePlanEvent(const QString &type, const QString &planUuid, const QString &styleWord,
+                       const QString &detail) override;
+
+private:
+    AnonymousUploader *m_uploader;
 };
 
 // The add-on server as the watcher, the engine and its duties see it.

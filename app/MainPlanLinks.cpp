@@ -64,6 +64,16 @@ void MainPlanLinks::exportSettings(bool isManual)
         m_main.folderSync()->exportSettings(isManual);
 }
 
+void MainPlanLinks::notify(bool show, const QString &title, const QString &message, const QString &sound, int displayMs,
+                           const QString &action)
+{
+    // The plan list exists before the notification controller does.
+    if (ControllerNotifications *notices = m_main.getControllerNotifications())
+        notices->notify(show, title, message, sound, displayMs, action);
+    else
+        PlanNoticeSink::notify(show, title, message, sound, displayMs, action);
+}
+
 QString MainPlanLinks::planBreakId() const
 {
     return m_main.breakScreens() ? m_main.breakScreens()->planBreakId() : QString();
@@ -95,9 +105,41 @@ QDateTime MainPlanLinks::startTime() const
     return m_main.startTime();
 }
 
+bool MainPlanLinks::hasCoachUploader() const
+{
+    return m_main.getAnonymousUploader() != nullptr;
+}
+
+void MainPlanLinks::saveAppEvent(const QString &type, const QString &detail)
+{
+    if (AnonymousUploader *coach = m_main.getAnonymousUploader())
+        coach->saveAppEvent(type, detail);
+}
+
+void MainPlanLinks::uploadOnShutdown()
+{
+    if (AnonymousUploader *coach = m_main.getAnonymousUploader())
+        coach->uploadOnShutdown();
+}
+
+bool MainPlanLinks::hasCloudClient() const
+{
+    return m_main.controllerParseServer() != nullptr;
+}
+
+void MainPlanLinks::closeActivitySessions(const QString &reason)
+{
+    m_main.closeActivitySessions(reason);
+}
+
 void MainPlanLinks::stopTimers()
 {
     m_main.stopTeardownTimers();
+}
+
+void MainPlanLinks::hideTrayIcon()
+{
+    m_main.hideTrayIcon();
 }
 
 void MainPlanLinks::saveSettings()

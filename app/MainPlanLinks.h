@@ -27,8 +27,9 @@ public:
     QString hostName() const override;
     void upgradePredefinedGroupMatchTypes() override;
     void exportSettings(bool isManual) override;
-    // The notices' break-screen state; the notice itself is logged until the
-    // notification window can show it.
+    // The notices go to the notification controller; the break-screen state is the break screens'.
+    void notify(bool show, const QString &title, const QString &message, const QString &sound, int displayMs,
+                const QString &action) override;
     QString planBreakId() const override;
     bool planBreakPomodoro() const override;
     void hideBreakWindow() override;
@@ -37,7 +38,13 @@ public:
     QString appDisplayName() const override;
     bool lockedMode() const override;
     QDateTime startTime() const override;
+    bool hasCoachUploader() const override;
+    void saveAppEvent(const QString &type, const QString &detail) override;
+    void uploadOnShutdown() override;
+    bool hasCloudClient() const override;
+    void closeActivitySessions(const QString &reason) override;
     void stopTimers() override;
+    void hideTrayIcon() override;
     void saveSettings() override;
     void clearTimerWindows() override;
     void closeTopLevelWindows() override;

@@ -8,6 +8,7 @@
 
 #include <QJsonObject>
 #include <QDate>
+#include <QDebug>
 #include <QObject>
 #include <QString>
 
@@ -34,6 +35,9 @@ public:
     bool shouldDisplayAction() const { return m_displayAction; }
     bool windowInfoActionEnabled() const { return m_windowInfoEnabled; }
     bool isReady() const { return m_ready; }
+    // The quit takes the icon off the tray before it deletes it.
+    void hide() { m_visible = false; }
+    bool isVisible() const { return m_visible; }
 
 signals:
     void appReady();
@@ -45,6 +49,7 @@ private:
     bool m_displayAction = false;
     bool m_windowInfoEnabled = true;
     bool m_ready = false;
+    bool m_visible = true;
 };
 
 class DialogTrayIcon
@@ -65,6 +70,11 @@ private:
 class ControllerNotifications : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool notifyBlock READ notifyBlock WRITE setNotifyBlock NOTIFY notifyBlockChanged)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+    Q_PROPERTY(int displayDuration READ displayDuration NOTIFY displayDurationChanged)
+    Q_PROPERTY(QString notificationAction READ notificationAction NOTIFY notificationActionChanged)
 
 public:
     ControllerNotifications(std::shared_ptr<ControllerUI> ui, QObject *parent = nullptr)
@@ -75,13 +85,68 @@ public:
     void load(const QString &settings) { m_settings = settings; }
     static void registerQml() {}
 
+    bool notifyBlock() const { return m_notifyBlock; }
+    void setNotifyBlock(bool on)
+    {
+        if (on != m_notifyBlock) {
+            m_notifyBlock = on;
+            emit notifyBlockChanged(on);
+        }
+    }
+    QString title() const { return m_title; }
+    QString message() const { return m_message; }
+    int displayDuration() const { return m_displayDuration; }
+    QString notificationAction() const { return m_notificationAction; }
+
+    // Takes the notice over and logs it; the notice window and its sound
+    // arrive with the real controller.
+    void notify(const bool &show, const QString &title, const QString &message, const QString &sound, int duration,
+                const QString &action)
+    {
+        Q_UNUSED(sound)
+        if (action != m_notificationAction) {
+            m_notificationAction = action;
+            emit notificationActionChanged(action);
+        }
+        if (duration != m_displayDuration) {
+            m_displayDuration = duration;
+            emit displayDurationChanged(duration);
+        }
+        const QString oneLine = QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (!show) {
+            qInfo().noquote() << "Notification Hidden:" << title << oneLine;
+            return;
+        }
+        qInfo().noquote() << "Notification:" << title << oneLine;
+        if (title != m_title) {
+            m_title = title;
+            emit titleChanged(title);
+        }
+        if (message != m_message) {
+            m_message = message;
+            emit messageChanged(message);
+        }
+        emit showAnimated();
+    }
+
 signals:
+    void notifyBlockChanged(bool on);
+    void titleChanged(const QString &title);
+    void messageChanged(const QString &message);
+    void displayDurationChanged(int ms);
+    void notificationActionChanged(const QString &action);
+    void showAnimated();
     void notificationClicked();
     void notificationDismissed();
 
 private:
     std::shared_ptr<ControllerUI> m_ui;
     QString m_settings;
+    bool m_notifyBlock = true;
+    QString m_title;
+    QString m_message;
+    int m_displayDuration = 5000;
+    QString m_notificationAction;
 };
 
 class ControllerTimerWindows : public QObject
@@ -158,6 +223,14 @@ public:
         m_appEvents << type + QLatin1Char(':') + detail;
     }
     QStringList appEvents() const { return m_appEvents; }
+    void savePlanEvent(const QString &type, const QString &planUuid, const QString &scheduleStyle, const QString &detail)
+    {
+        m_planEvents << QStringList{type, planUuid, scheduleStyle, detail}.join(QLatin1Char(':'));
+    }
+    QStringList planEvents() const { return m_planEvents; }
+    // Nothing to upload yet; counted so the quit's call shows.
+    void uploadOnShutdown() { ++m_shutdownUploads; }
+    int shutdownUploads() const { return m_shutdownUploads; }
 
 signals:
     void applyActionRequested(int index, const QJsonObject &action);
@@ -169,4 +242,6 @@ private:
     bool m_suggestedActions = false;
     QString m_lastAppEvent;
     QStringList m_appEvents;
+    QStringList m_planEvents;
+    int m_shutdownUploads = 0;
 };

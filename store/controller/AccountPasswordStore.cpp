@@ -50,7 +50,14 @@ bool AccountPasswordStore::read(QString *password, QString *error, int timeoutMs
     } else {
         *error = job->errorString();
     }
-    job->deleteLater();
+    if (finished) {
+        job->deleteLater();
+    } else {
+        // The service may still answer: the job lives on its own until it does,
+        // since deleting a running job leaves the answer to a freed object.
+        job->setParent(nullptr);
+        connect(job, &QKeychain::Job::finished, job, &QObject::deleteLater);
+    }
     return ok;
 }
 
