@@ -47,8 +47,7 @@ Q_LOGGING_CATEGORY(lcWindowControllerMain, "Zelmora.WindowControllers.Main")
 #define ZELMORA_ENTERPRISE_SUPPORT_ADDRESS "support@parvenel.com"
 #endif
 
-// Alive for the whole process, created before main() runs.
-ControllerAddonServer *WindowControllerMain::m_controllerAddon = new ControllerAddonServer();
+ControllerAddonServer *WindowControllerMain::m_controllerAddon = nullptr;
 
 namespace {
 SettingsManager *store()
@@ -65,7 +64,7 @@ QString signOnKey(int mode)
 
 WindowControllerMain *WindowControllerMain::instance()
 {
-    static WindowControllerMain *controller = nullptr;
+    static QPointer<WindowControllerMain> controller;
     if (!controller)
         controller = new WindowControllerMain();
     return controller;
@@ -73,9 +72,10 @@ WindowControllerMain *WindowControllerMain::instance()
 
 void WindowControllerMain::registerQml()
 {
-    qmlRegisterUncreatableType<FolderDeviceSyncDirectionEnum>("Zelmora.Controllers.WindowControllerMain", 1, 0,
-                                                              "folderDeviceSyncDirection",
-                                                              QStringLiteral("Enum class can not be instantiated!"));
+    // A meta-object registration: QML takes no type name in lower case.
+    qmlRegisterUncreatableMetaObject(FolderDeviceSyncDirectionEnum::staticMetaObject, "Zelmora.Controllers.WindowControllerMain",
+                                     1, 0, "folderDeviceSyncDirection",
+                                     QStringLiteral("Enum class can not be instantiated!"));
 }
 
 WindowControllerMain::WindowControllerMain(QObject *parent)
@@ -153,6 +153,8 @@ WindowControllerMain::~WindowControllerMain()
     qCDebug(lcWindowControllerMain) << "~WindowControllerMain()";
     if (PlanEventRecorder::instance() == this)
         PlanEventRecorder::install(nullptr);
+    if (m_controllerAddon == m_addonServer)
+        m_controllerAddon = nullptr;
     delete m_commonSettings;
 }
 
@@ -340,9 +342,9 @@ void WindowControllerMain::initializeControllers()
     }
 
     const QString folder = SettingsManager::SETTINGS_PATH;
-    m_clockSettings = new QSettings(folder + SettingsManager::getSyncFileName(), QSettings::IniFormat);
-    m_syncSettings = new QSettings(folder + SettingsManager::getSyncFileName(), QSettings::IniFormat);
-    m_localSettings = new QSettings(folder + SettingsManager::getLocalFileName(), QSettings::IniFormat);
+    m_clockSettings = new QSettings(folder + SettingsManager::getSyncFileName(), QSettings::IniFormat, this);
+    m_syncSettings = new QSettings(folder + SettingsManager::getSyncFileName(), QSettings::IniFormat, this);
+    m_localSettings = new QSettings(folder + SettingsManager::getLocalFileName(), QSettings::IniFormat, this);
 
     m_trustedClock = new TrustedClock(this);
     created("TrustedClock");
@@ -368,7 +370,10 @@ void WindowControllerMain::initializeControllers()
     m_breakScreenEngine->addImportPath(QStringLiteral("qrc:/QML/"));
 
     m_dialogTrayIcon.setup();
-    m_controllerAddon->init();
+    // Ours, so its socket file goes when the controller does.
+    m_addonServer = new ControllerAddonServer(this);
+    m_controllerAddon = m_addonServer;
+    m_addonServer->init();
     created("ControllerAddonServer");
     m_utilsFunctions->setNextDayOffsetHours(m_controllerSettings->nextDayOffsetHours());
     m_utilsFunctions->setDeviceIdProvider([] { return store()->load(SettingsManager::COMMON_DEVICE_ID).toString(); });
@@ -380,6 +385,8 @@ void WindowControllerMain::initializeControllers()
     connect(m_systemServices, &SystemServices::loggingActiveChanged, this, &WindowControllerMain::loggingActiveChanged);
     m_adminCommands = new AdminCommands(this);
     m_adminCommands->setProtectUninstallSetting([this] { return m_controllerSettings->protectUninstall(); });
+    connect(m_adminCommands, &AdminCommands::uninstallProtectionStateDone, this,
+            &WindowControllerMain::uninstallProtectionStateDone);
     linkWatcherAndEngine();
 }
 
@@ -396,7 +403,7 @@ void WindowControllerMain::linkWatcherAndEngine()
 
     m_settingsLinks = std::make_unique<MainSettingsLinks>(*this);
     m_controllerLinks = std::make_unique<MainControllerLinks>(*this);
-    m_addonBridge = std::make_unique<AddonServerBridge>(m_controllerAddon);
+    m_addonBridge = std::make_unique<AddonServerBridge>(m_addonServer);
 
     m_watcher->m_ignoredWindowTitles = m_ignoredWindowTitles;
     m_watcher->m_ignoredProcesses = m_ignoredProcessNames;
@@ -437,11 +444,19 @@ void WindowControllerMain::startLoginStrategy()
     if (noLogin)
         return;
     if (!user.isEmpty()) {
-        qCInfo(lcWindowControllerMain) << "Login with saved credentials";
         m_controllerParseServer->setShowDialog(false);
-        m_controllerParseServer->setLoginInfo(user, m_controllerSettings->parseServerPassword(), QStringLiteral("Saved"));
-        m_controllerParseServer->setLockedMode(m_controllerSettings->parseServerLockedMode());
-        m_controllerParseServer->startLoginTimer();
+        // The saved password comes from the secret service when it answers.
+        const auto login = [this, user] {
+            qCInfo(lcWindowControllerMain) << "Login with saved credentials";
+            m_controllerParseServer->setLoginInfo(user, m_controllerSettings->parseServerPassword(), QStringLiteral("Saved"));
+            m_controllerParseServer->setLockedMode(m_controllerSettings->parseServerLockedMode());
+            m_controllerParseServer->startLoginTimer();
+        };
+        if (m_controllerSettings->parseServerPasswordPending())
+            connect(m_controllerSettings, &ControllerSettings::parseServerPasswordLoaded, this, login,
+                    Qt::SingleShotConnection);
+        else
+            login();
     } else if (m_isParvenel) {
         qCInfo(lcWindowControllerMain) << "Enterprise mode and no credentials saved so show sign in dialog";
         m_controllerParseServer->setShowDialog(true);
@@ -583,7 +598,7 @@ void WindowControllerMain::connectSignals()
             [this] { m_syncSettings->setValue(QStringLiteral("Direction"), int(folderDeviceSyncDirection())); });
 
     // Group 6: clock, screens and the add-on server.
-    connect(&m_trustedClock->ntpClient(), &NtpClient::replyReceived, m_trustedClock, &TrustedClock::onNtpReplyReceived);
+    // The trusted clock hears its own NTP client's replies.
     connect(m_screensManager, &ScreensManager::screenAdded, this, &WindowControllerMain::onScreenConfigurationChanged);
     connect(m_screensManager, &ScreensManager::screenRemoved, this, &WindowControllerMain::onScreenConfigurationChanged);
     if (connect(m_screensManager, &ScreensManager::screensCountChanged, this, &WindowControllerMain::adjustPlanBreakScreens))
@@ -602,7 +617,7 @@ void WindowControllerMain::connectSignals()
                 qCWarning(lcWindowControllerMain) << "PlanBreaksScreens: Failed to connect to orientationChanged signal for screen:" << screen->name();
         }
     }
-    connect(m_controllerAddon, &ControllerAddonServer::blockWebAddressTimeout, this,
+    connect(m_addonServer, &ControllerAddonServer::blockWebAddressTimeout, this,
             &WindowControllerMain::blockWebsiteTimeout);
 }
 

@@ -131,7 +131,7 @@ public:
 
     static WindowControllerMain *instance();
     static void registerQml();
-    // The one add-on server of the process.
+    // The add-on server of the running controller (made at start-up, owned by it).
     static ControllerAddonServer *m_controllerAddon;
 
     explicit WindowControllerMain(QObject *parent = nullptr);
@@ -281,7 +281,8 @@ public:
         return m_systemServices->setAutostart(enable, minimized, allUsers);
     }
     Q_INVOKABLE void removeStartup() { m_systemServices->removeStartup(); }
-    Q_INVOKABLE bool setUninstallProtectionState(bool enable) { return m_adminCommands->setUninstallProtectionState(enable); }
+    // The screens' uninstall-protection switch; the result follows as uninstallProtectionStateDone.
+    Q_INVOKABLE void setUninstallProtectionState(bool enable) { m_adminCommands->setUninstallProtectionState(enable); }
     QString generateEmergencyRequestId() const;
     void loadEmergencyCodes();
     void setPredefinedAppsHandlers(const QList<TargetListHandler *> &handlers);
@@ -409,6 +410,7 @@ signals:
     void protectSignOutChanged();
     void folderDeviceSyncChanged();
     void loggingActiveChanged();
+    void uninstallProtectionStateDone(bool enable, bool ok);
     void folderDeviceSyncDirectionChanged();
     void syncButtonChanged();
     void currentWindowChanged();
@@ -464,6 +466,7 @@ private:
     QSettings *m_localSettings = nullptr;
     QQmlEngine *m_breakScreenEngine = nullptr;
     QLocalServer *m_instanceSignalServer = nullptr;
+    ControllerAddonServer *m_addonServer = nullptr;
     DialogTrayIcon m_dialogTrayIcon;
 
     // The watcher owns the records and the timers of the first main page;

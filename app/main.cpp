@@ -24,6 +24,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
 namespace {
 // Set once the main controller exists; the termination quit goes through it then.
@@ -92,7 +93,9 @@ int main(int argc, char *argv[])
 
     StartupSteps::registerFonts();
 
-    QQmlApplicationEngine engine;
+    // Ended before the main controller it shows.
+    auto screens = std::make_unique<QQmlApplicationEngine>();
+    QQmlApplicationEngine &engine = *screens;
     engine.addImportPath(QStringLiteral("qrc:/QML/"));
     engine.addImageProvider(QStringLiteral("pixmap"), new PixmapProvider());
 
@@ -147,6 +150,10 @@ int main(int argc, char *argv[])
     const int code = QApplication::exec();
     qCInfo(lcMain) << "Main event loop exited with code" << code;
     qCInfo(lcMain) << "Performing final cleanup";
+    // The screens go first, then the main controller with all it owns (the
+    // add-on server's socket file goes with it).
+    screens.reset();
+    delete main;
     qCInfo(lcMain) << "Application shutdown complete";
     return code;
 }

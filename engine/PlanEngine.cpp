@@ -166,8 +166,10 @@ void PlanEngine::checkPlans()
         anyEnabled = true;
         switch (plan->planStatus()) {
         case PlanStatusEnum::Active:
-            anyActive = true;
+            // A plan that folder sync keeps off this device does not run here,
+            // so it does not make this device's Active-only protections run.
             if (!excluded.contains(plan->name())) {
+                anyActive = true;
                 ++enabledCount;
                 ++activeCount;
                 Evaluation eval;

@@ -5,8 +5,13 @@
 #include "store/base/SimpleCrypt.h"
 
 #include <QJsonValue>
+#include <QLoggingCategory>
 #include <QRandomGenerator64>
 #include <QtQml/qqml.h>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcProtection, "Zelmora.Common.PlanProtectionHandler")
 
 namespace {
 
@@ -167,7 +172,18 @@ void PlanProtectionHandler::load(const QString &data)
         setPassword(plain.isEmpty() ? cipher : plain);
     }
 
-    setRandomLength(part(2).toInt());
+    setStoredRandomLength(part(2).toInt());
+}
+
+void PlanProtectionHandler::setStoredRandomLength(int value)
+{
+    const int length = std::clamp(value, 0, maxRandomLength);
+    if (length != value)
+        qCWarning(lcProtection).noquote() << QStringLiteral("Random challenge length %1 is out of range 0 to %2; %3 is used.")
+                                                 .arg(value)
+                                                 .arg(maxRandomLength)
+                                                 .arg(length);
+    setRandomLength(length);
 }
 
 void PlanProtectionHandler::saveParseServer(const QString &prefix, QJsonObject &json) const
@@ -207,7 +223,7 @@ void PlanProtectionHandler::loadParseServer(const QString &prefix, const QJsonOb
         applyTypeWord(word);
     }
     setPassword(json.value(prefix + QStringLiteral("Pwd")).toString());
-    setRandomLength(json.value(prefix + QStringLiteral("RndLen")).toInt(0));
+    setStoredRandomLength(json.value(prefix + QStringLiteral("RndLen")).toInt(0));
     const QJsonValue override = json.value(prefix + QStringLiteral("PartnerOverride"));
     setAllowPartnerOverride(override.isUndefined() || override.isNull() ? true : override.toBool());
 }

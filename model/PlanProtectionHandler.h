@@ -35,6 +35,10 @@ public:
 
     static void registerQml();
 
+    // The longest random challenge the screens offer; a stored length beyond
+    // it (or below 0) is read as the nearest length in range.
+    static constexpr int maxRandomLength = 2000;
+
     // The 67 characters a random challenge is drawn from (no i, l, I, L, O, 0 or 1).
     static const QString &challengeAlphabet();
 
@@ -79,6 +83,8 @@ private:
     QString typeWord() const;
     // Sets type (and the perfect flag for the random words) from a stored word.
     void applyTypeWord(const QString &word);
+    // A length read from a stored string, file or cloud object.
+    void setStoredRandomLength(int value);
 
     protectionType::Type m_type = protectionType::Unprotected;
     QString m_password;

@@ -276,13 +276,12 @@ QPointer<Plan> PlanStrings::createPlanFromString(const QString &data, QObject *p
         plan->setNotifyIntervals(r.isOne(p + 4));
         p += 5;
     } else {
-        // Older layouts carry one switch for the four notices in field 22;
-        // the current one writes "1" there and keeps its own flags above.
-        const bool notify = r.isOne(22);
-        plan->setNotifyStatus(notify);
-        plan->setNotifyUsage(notify);
-        plan->setNotifyStarting(notify);
-        plan->setNotifyEnding(notify);
+        // Layouts without their own flags notify of everything but the
+        // intervals; field 22 is reserved and says nothing about it.
+        plan->setNotifyStatus(true);
+        plan->setNotifyUsage(true);
+        plan->setNotifyStarting(true);
+        plan->setNotifyEnding(true);
         plan->setNotifyIntervals(false);
     }
 

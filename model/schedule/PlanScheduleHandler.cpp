@@ -191,10 +191,9 @@ void PlanScheduleHandler::registerQml()
 {
     const char *uri = "Zelmora.Models.PlanScheduleHandler";
     const QString reason = QStringLiteral("Enum class can not be instantiated!");
-    // QML refuses type names that begin in lower case, so the holders are
-    // reachable as ScheduleStyle and PomodoroState.
-    qmlRegisterUncreatableType<scheduleStyle>(uri, 1, 0, "ScheduleStyle", reason);
-    qmlRegisterUncreatableType<pomodoroState>(uri, 1, 0, "PomodoroState", reason);
+    // Meta-object registrations: QML takes no type name in lower case.
+    qmlRegisterUncreatableMetaObject(scheduleStyle::staticMetaObject, uri, 1, 0, "scheduleStyle", reason);
+    qmlRegisterUncreatableMetaObject(pomodoroState::staticMetaObject, uri, 1, 0, "pomodoroState", reason);
 }
 
 void PlanScheduleHandler::initConnections()

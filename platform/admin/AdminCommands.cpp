@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -27,9 +28,10 @@ bool succeeded(const QProcess &process, bool started)
 }
 
 // Runs a program with administrator rights through pkexec, as an argument
-// list: no shell ever sees the folder's name. Waits as long as the user
-// takes at the password prompt.
-bool runPkexecWithGuiPrompt(const QString &program, const QStringList &arguments, const QString &description)
+// list: no shell ever sees the folder's name. Returns at once; done follows
+// when the user has answered the password prompt and the program ended.
+void runPkexecWithGuiPrompt(const QString &program, const QStringList &arguments, const QString &description,
+                            QObject *context, std::function<void(bool)> done)
 {
     qCInfo(lcAdmin).noquote() << "runPkexecWithGuiPrompt: Attempting to" << description;
     qCInfo(lcAdmin) << "runPkexecWithGuiPrompt: Full command is:" << QStringLiteral("pkexec") << program << arguments;
@@ -40,30 +42,35 @@ bool runPkexecWithGuiPrompt(const QString &program, const QStringList &arguments
         if (!env.contains(key))
             env.insert(key, qEnvironmentVariable(name));
     }
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral("pkexec"), QStringList{program} + arguments);
-    const bool started = process.waitForStarted(-1);
-    if (started) {
-        process.closeWriteChannel();
-        process.waitForFinished(-1);
-    }
-    if (!succeeded(process, started)) {
-        qCInfo(lcAdmin).noquote() << "runPkexecWithGuiPrompt:" << description << "failed!";
-        qCInfo(lcAdmin).noquote() << "runPkexecWithGuiPrompt: Exit Code:" << process.exitCode()
-                                  << "Exit Status:" << exitStatusName(process.exitStatus());
-        const QString error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-        const QString output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-        if (!started)
-            qCWarning(lcAdmin) << "runPkexecWithGuiPrompt: cannot start pkexec:" << process.errorString();
-        if (!error.isEmpty())
-            qCWarning(lcAdmin).noquote() << "runPkexecWithGuiPrompt: Stderr:" << error;
-        if (!output.isEmpty())
-            qCWarning(lcAdmin).noquote() << "runPkexecWithGuiPrompt: Stdout:" << output;
-        return false;
-    }
-    qCInfo(lcAdmin).noquote() << "runPkexecWithGuiPrompt:" << description << "succeeded.";
-    return true;
+    auto *process = new QProcess(context);
+    process->setProcessEnvironment(env);
+    const auto finish = [process, description, done](bool started) {
+        process->deleteLater();
+        if (!succeeded(*process, started)) {
+            qCInfo(lcAdmin).noquote() << "runPkexecWithGuiPrompt:" << description << "failed!";
+            qCInfo(lcAdmin).noquote() << "runPkexecWithGuiPrompt: Exit Code:" << process->exitCode()
+                                      << "Exit Status:" << exitStatusName(process->exitStatus());
+            const QString error = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
+            const QString output = QString::fromLocal8Bit(process->readAllStandardOutput()).trimmed();
+            if (!started)
+                qCWarning(lcAdmin) << "runPkexecWithGuiPrompt: cannot start pkexec:" << process->errorString();
+            if (!error.isEmpty())
+                qCWarning(lcAdmin).noquote() << "runPkexecWithGuiPrompt: Stderr:" << error;
+            if (!output.isEmpty())
+                qCWarning(lcAdmin).noquote() << "runPkexecWithGuiPrompt: Stdout:" << output;
+            done(false);
+            return;
+        }
+        qCInfo(lcAdmin).noquote() << "runPkexecWithGuiPrompt:" << description << "succeeded.";
+        done(true);
+    };
+    QObject::connect(process, &QProcess::finished, process, [finish] { finish(true); });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, finish](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            finish(false);
+    });
+    process->start(QStringLiteral("pkexec"), QStringList{program} + arguments);
+    process->closeWriteChannel();
 }
 
 } // namespace
@@ -135,53 +142,94 @@ bool AdminCommands::isDevelopmentRun() const
     return false;
 }
 
-bool AdminCommands::changeImmutable(bool immutable)
+void AdminCommands::protectUninstall(Done done)
 {
+    qCInfo(lcAdmin) << "protectUninstall [Linux]: Function called.";
+    changeUninstallProtection(true, std::move(done));
+}
+
+void AdminCommands::unprotectUninstall(Done done)
+{
+    qCInfo(lcAdmin) << "unprotectUninstall [Linux]: Function called.";
+    changeUninstallProtection(false, std::move(done));
+}
+
+void AdminCommands::changeUninstallProtection(bool immutable, Done done)
+{
+    m_changes.append({immutable, std::move(done)});
+    if (m_changes.size() == 1)
+        startNextChange();
+}
+
+void AdminCommands::startNextChange()
+{
+    if (m_changes.isEmpty())
+        return;
+    const bool immutable = m_changes.first().immutable;
+    const char *name = immutable ? "protectUninstall" : "unprotectUninstall";
+    if (isAppImmutableLinux(installationFolder()) == immutable) {
+        qCInfo(lcAdmin).noquote() << QStringLiteral("%1 [Linux]: NO ACTION -> Application is already %2.")
+                                         .arg(QLatin1String(name), immutable ? QStringLiteral("protected")
+                                                                             : QStringLiteral("unprotected"));
+        finishChange(true);
+        return;
+    }
+    qCInfo(lcAdmin).noquote() << QStringLiteral("%1 [Linux]: ACTION -> Attempting to %2 application.")
+                                     .arg(QLatin1String(name), immutable ? QStringLiteral("protect")
+                                                                         : QStringLiteral("unprotect"));
+    qCInfo(lcAdmin).noquote() << QStringLiteral("%1 [Linux]: Determined current user is:").arg(QLatin1String(name))
+                              << getCurrentUsername();
     // chattr runs as root: only root may set or clear the immutable flag.
     QString chattr = QStandardPaths::findExecutable(QStringLiteral("chattr"));
     if (chattr.isEmpty())
         chattr = QStringLiteral("/usr/bin/chattr");
-    return runPkexecWithGuiPrompt(chattr,
-                                  {QStringLiteral("-R"), immutable ? QStringLiteral("+i") : QStringLiteral("-i"),
-                                   QStringLiteral("--"), installationFolder()},
-                                  immutable ? QStringLiteral("protect application")
-                                            : QStringLiteral("unprotect application"));
+    QPointer<AdminCommands> self(this);
+    runPkexecWithGuiPrompt(chattr,
+                           {QStringLiteral("-R"), immutable ? QStringLiteral("+i") : QStringLiteral("-i"),
+                            QStringLiteral("--"), installationFolder()},
+                           immutable ? QStringLiteral("protect application") : QStringLiteral("unprotect application"),
+                           this, [self](bool ok) {
+                               if (self)
+                                   self->finishChange(ok);
+                           });
 }
 
-bool AdminCommands::protectUninstall()
+void AdminCommands::finishChange(bool ok)
 {
-    qCInfo(lcAdmin) << "protectUninstall [Linux]: Function called.";
-    if (isAppImmutableLinux(installationFolder())) {
-        qCInfo(lcAdmin) << "protectUninstall [Linux]: NO ACTION -> Application is already protected.";
-        return true;
-    }
-    qCInfo(lcAdmin) << "protectUninstall [Linux]: ACTION -> Attempting to protect application.";
-    qCInfo(lcAdmin) << "protectUninstall [Linux]: Determined current user is:" << getCurrentUsername();
-    return changeImmutable(true);
+    // Queued, so that a change finished at once still reports after its
+    // caller returned; it leaves the queue only then.
+    QMetaObject::invokeMethod(
+        this,
+        [this, ok] {
+            const Done done = m_changes.takeFirst().done;
+            if (done)
+                done(ok);
+            startNextChange();
+        },
+        Qt::QueuedConnection);
 }
 
-bool AdminCommands::unprotectUninstall()
+void AdminCommands::setUninstallProtectionState(bool enable)
 {
-    qCInfo(lcAdmin) << "unprotectUninstall [Linux]: Function called.";
-    if (!isAppImmutableLinux(installationFolder())) {
-        qCInfo(lcAdmin) << "unprotectUninstall [Linux]: NO ACTION -> Application is already unprotected.";
-        return true;
-    }
-    qCInfo(lcAdmin) << "unprotectUninstall [Linux]: ACTION -> Attempting to unprotect application.";
-    qCInfo(lcAdmin) << "unprotectUninstall [Linux]: Determined current user is:" << getCurrentUsername();
-    return changeImmutable(false);
+    setUninstallProtectionState(enable, {});
 }
 
-bool AdminCommands::setUninstallProtectionState(bool enable)
+void AdminCommands::setUninstallProtectionState(bool enable, Done done)
 {
     qCInfo(lcAdmin).noquote() << QString(60, QLatin1Char('='));
     qCInfo(lcAdmin).noquote() << "setUninstallProtectionState: Called with enable =" << (enable ? "true" : "false");
+    const auto report = [this, enable, done](bool ok) {
+        if (done)
+            done(ok);
+        emit uninstallProtectionStateDone(enable, ok);
+    };
     if (isDevelopmentRun()) {
         qCInfo(lcAdmin) << "setUninstallProtectionState: SKIPPING -> isDevelopmentRun() returned true.";
-        return true;
+        QMetaObject::invokeMethod(this, [report] { report(true); }, Qt::QueuedConnection);
+        return;
     }
     qCInfo(lcAdmin) << "setUninstallProtectionState: This is a production run, proceeding...";
-    return enable ? protectUninstall() : unprotectUninstall();
+    changeUninstallProtection(enable, report);
 }
 
 void AdminCommands::onProtectUninstallChanged()
@@ -193,24 +241,31 @@ void AdminCommands::onProtectUninstallChanged()
         unprotectUninstall();
 }
 
-bool AdminCommands::runCommandAsRoot(const QString &command)
+void AdminCommands::runCommandAsRoot(const QString &command, QObject *context, Done done)
 {
     qCInfo(lcAdmin) << "runCommandAsRoot: Attempting to run command:" << command;
-    QProcess process;
-    process.start(QStringLiteral("pkexec"), {QStringLiteral("/bin/sh"), QStringLiteral("-c"), command});
-    const bool started = process.waitForStarted(-1);
-    if (started) {
-        process.closeWriteChannel();
-        process.waitForFinished(-1);
-    }
-    if (!succeeded(process, started)) {
-        qCWarning(lcAdmin) << "Linux command failed or was cancelled by user. Exit code:"
-                           << (started ? process.exitCode() : -1);
-        qCWarning(lcAdmin) << "Stderr:" << process.readAllStandardError();
-        return false;
-    }
-    qCInfo(lcAdmin) << "Linux command successful.";
-    return true;
+    auto *process = new QProcess(context);
+    const auto finish = [process, done](bool started) {
+        process->deleteLater();
+        if (!succeeded(*process, started)) {
+            qCWarning(lcAdmin) << "Linux command failed or was cancelled by user. Exit code:"
+                               << (started ? process->exitCode() : -1);
+            qCWarning(lcAdmin) << "Stderr:" << process->readAllStandardError();
+            if (done)
+                done(false);
+            return;
+        }
+        qCInfo(lcAdmin) << "Linux command successful.";
+        if (done)
+            done(true);
+    };
+    QObject::connect(process, &QProcess::finished, process, [finish] { finish(true); });
+    QObject::connect(process, &QProcess::errorOccurred, process, [finish](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            finish(false);
+    });
+    process->start(QStringLiteral("pkexec"), {QStringLiteral("/bin/sh"), QStringLiteral("-c"), command});
+    process->closeWriteChannel();
 }
 
 QString AdminCommands::runProcess(const QString &program, const QStringList &arguments)

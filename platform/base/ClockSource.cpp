@@ -41,6 +41,24 @@ int ignoreXError(Display *, XErrorEvent *)
 }
 } // namespace
 
+bool SystemClockSource::openDisplay()
+{
+    // The watcher asks five times a second: without a display, a new
+    // connection is tried once per interval and the failure logged once.
+    if (m_lastTry.isValid() && !m_lastTry.hasExpired(m_retryMs))
+        return false;
+    m_display = XOpenDisplay(nullptr);
+    if (m_display)
+        return true;
+    m_lastTry.start();
+    if (!m_failureLogged) {
+        qCCritical(lcUtilsFunctions).noquote()
+            << "Cannot open display" << QStringLiteral("(trying again every %1 s)").arg(m_retryMs / 1000);
+        m_failureLogged = true;
+    }
+    return false;
+}
+
 int SystemClockSource::milliSecsIdle()
 {
     if (!m_info) {
@@ -50,13 +68,8 @@ int SystemClockSource::milliSecsIdle()
             return 0;
         }
     }
-    if (!m_display) {
-        m_display = XOpenDisplay(nullptr);
-        if (!m_display) {
-            qCCritical(lcUtilsFunctions) << "Cannot open display";
-            return 0;
-        }
-    }
+    if (!m_display && !openDisplay())
+        return 0;
     auto *display = static_cast<Display *>(m_display);
     auto *info = static_cast<XScreenSaverInfo *>(m_info);
     XErrorHandler previous = XSetErrorHandler(ignoreXError);

@@ -1,11 +1,13 @@
 #include "store/controller/AccountPasswordStore.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 
 #include <qt6keychain/keychain.h>
+
+#include <memory>
+#include <utility>
 
 AccountPasswordStore::AccountPasswordStore(QObject *parent)
     : QObject(parent)
@@ -20,45 +22,36 @@ QString AccountPasswordStore::serviceName()
 
 QString AccountPasswordStore::entryKey() { return QStringLiteral("cloud-account-password"); }
 
-bool AccountPasswordStore::read(QString *password, QString *error, int timeoutMs)
+void AccountPasswordStore::read(ReadDone done, int timeoutMs)
 {
     auto *job = new QKeychain::ReadPasswordJob(serviceName(), this);
     job->setAutoDelete(false);
     job->setInsecureFallback(false); // never a plain-text file instead
     job->setKey(entryKey());
 
-    QEventLoop loop;
-    bool finished = false;
-    connect(job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
+    // Whichever comes first, the answer or the time-out, reports; the
+    // other finds the report made.
+    auto report = std::make_shared<ReadDone>(std::move(done));
+    auto *timer = new QTimer(job);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [report] {
+        if (ReadDone d = std::exchange(*report, nullptr))
+            d(false, QString(), QStringLiteral("the secret service did not answer"));
     });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    job->start();
-    if (!finished)
-        loop.exec();
-
-    bool ok = false;
-    if (!finished) {
-        *error = QStringLiteral("the secret service did not answer");
-    } else if (job->error() == QKeychain::NoError) {
-        *password = job->textData();
-        ok = true;
-    } else if (job->error() == QKeychain::EntryNotFound) {
-        password->clear();
-        ok = true;
-    } else {
-        *error = job->errorString();
-    }
-    if (finished) {
+    connect(job, &QKeychain::Job::finished, this, [job, report] {
         job->deleteLater();
-    } else {
-        // The service may still answer: the job lives on its own until it does,
-        // since deleting a running job leaves the answer to a freed object.
-        job->setParent(nullptr);
-        connect(job, &QKeychain::Job::finished, job, &QObject::deleteLater);
-    }
-    return ok;
+        ReadDone d = std::exchange(*report, nullptr);
+        if (!d)
+            return;
+        if (job->error() == QKeychain::NoError)
+            d(true, job->textData(), QString());
+        else if (job->error() == QKeychain::EntryNotFound)
+            d(true, QString(), QString());
+        else
+            d(false, QString(), job->errorString());
+    });
+    timer->start(timeoutMs);
+    job->start();
 }
 
 void AccountPasswordStore::write(const QString &password, Done done)

@@ -6,8 +6,8 @@
 #include <functional>
 
 // The saved cloud password in the desktop's secret service (one entry for
-// this application). Reads wait for the answer; writes and removals report
-// back once the service has confirmed them.
+// this application). Reads, writes and removals report back once the
+// service has answered; nothing waits for it.
 class AccountPasswordStore : public QObject
 {
     Q_OBJECT
@@ -16,9 +16,11 @@ public:
 
     explicit AccountPasswordStore(QObject *parent = nullptr);
 
-    // True with the password (empty when no entry exists); false with the
-    // reason when the secret service cannot be used.
-    bool read(QString *password, QString *error, int timeoutMs = 10000);
+    // ok with the password (empty when no entry exists); not ok with the
+    // reason when the secret service cannot be used or does not answer in
+    // timeoutMs.
+    using ReadDone = std::function<void(bool ok, const QString &password, const QString &error)>;
+    void read(ReadDone done, int timeoutMs = 10000);
     void write(const QString &password, Done done);
     void remove(Done done);
 

@@ -1,7 +1,6 @@
 #include "store/controller/ControllerSettings.h"
 
 #include "platform/base/UtilsFunctions.h"
-#include "store/controller/AccessProtection.h"
 #include "store/settings/SettingsManager.h"
 
 #include <QDesktopServices>
@@ -16,7 +15,7 @@ ControllerSettings::ControllerSettings(QObject *parent)
 {
     setObjectName(QStringLiteral("controllerSettings"));
 
-    m_accessProtection = AccessProtection::create(this);
+    m_accessProtection = new PlanProtectionHandler(this);
     emit accessProtectionChanged();
 
     m_isApplyForAllUsers = true;
@@ -31,9 +30,9 @@ ControllerSettings::~ControllerSettings() = default;
 
 void ControllerSettings::registerQml()
 {
-    qmlRegisterUncreatableType<StartWithSystemPolicy>("Zelmora.Controllers.ControllerSettings", 1, 0,
-                                                      "startWithSystemPolicy",
-                                                      QStringLiteral("Enum class can not be instantiated!"));
+    // A meta-object registration: QML takes no type name in lower case.
+    qmlRegisterUncreatableMetaObject(StartWithSystemPolicy::staticMetaObject, "Zelmora.Controllers.ControllerSettings", 1,
+                                     0, "startWithSystemPolicy", QStringLiteral("Enum class can not be instantiated!"));
     qRegisterMetaType<ControllerSettings *>("ControllerSettings*");
 }
 
@@ -100,8 +99,7 @@ void ControllerSettings::connectSettingsString()
     connect(this, &ControllerSettings::protectPowerShellHistoryChanged, this, save);
     connect(this, &ControllerSettings::protectGuestAccountChanged, this, save);
     connect(this, &ControllerSettings::blockBrowserIfNoAccessibilityChanged, this, save);
-    if (m_accessProtection && m_accessProtection->metaObject()->indexOfSignal("changed()") >= 0)
-        connect(m_accessProtection, SIGNAL(changed()), this, SLOT(saveToSettings()));
+    connect(m_accessProtection, &PlanProtectionHandler::changed, this, save);
 }
 
 namespace {
@@ -172,10 +170,17 @@ void ControllerSettings::saveToSettings()
     SettingsManager::instance()->save(SettingsManager::TOOLS, save());
 }
 
-void ControllerSettings::setAccessProtection(QObject *protection)
+void ControllerSettings::setAccessProtection(PlanProtectionHandler *protection)
 {
-    // Always assigns and notifies, as the page expects.
+    if (!protection) {
+        qCWarning(lcControllerSettings) << "The master-password protection cannot be removed; it stays as it is.";
+        return;
+    }
+    // Always assigns and notifies, as the page expects; only the protection
+    // in place writes the settings string.
+    disconnect(m_accessProtection, &PlanProtectionHandler::changed, this, &ControllerSettings::saveToSettings);
     m_accessProtection = protection;
+    connect(m_accessProtection, &PlanProtectionHandler::changed, this, &ControllerSettings::saveToSettings);
     emit accessProtectionChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "store/controller/AdminLauncher.h"
 #include "store/controller/Controller.h"
 #include "store/controller/ControllerProperty.h"
+#include "model/PlanProtectionHandler.h"
 
 #include <QLoggingCategory>
 #include <QMutex>
@@ -33,7 +34,7 @@ class ControllerSettings : public Controller
     ZC_SETTING(StartWithSystemPolicy::Type, startWithSystemPolicy, StartWithSystemPolicy, StartWithSystemPolicy::CurrentUser)
     ZC_PLAIN(bool, isApplyForAllUsers, IsApplyForAllUsers, true)
     ZC_SETTING(bool, startMinimized, StartMinimized, false)
-    Q_PROPERTY(QObject *accessProtection READ accessProtection WRITE setAccessProtection NOTIFY accessProtectionChanged)
+    Q_PROPERTY(PlanProtectionHandler *accessProtection READ accessProtection WRITE setAccessProtection NOTIFY accessProtectionChanged)
     ZC_SETTING(bool, recoverMasterPassword, RecoverMasterPassword, false)
     ZC_SETTING(bool, militaryTime, MilitaryTime, false)
     ZC_SETTING(int, startOfWeek, StartOfWeek, -1)
@@ -143,9 +144,9 @@ public:
     QString save() const;
     void load(const QString &text, bool unused = false);
 
-    // Access protection
-    QObject *accessProtection() const { return m_accessProtection; }
-    void setAccessProtection(QObject *protection);
+    // The master-password protection of the main window; never null.
+    PlanProtectionHandler *accessProtection() const { return m_accessProtection; }
+    void setAccessProtection(PlanProtectionHandler *protection);
 
     bool protectProcess() const { return m_protectProcess; }
     void setProtectProcess(bool value);
@@ -175,6 +176,9 @@ public:
     void setParseServerWorkingEndTime(const int &value);
     // Why the saved login cannot be kept (empty while the secret service works).
     QString passwordStoreError() const { return m_passwordStoreError; }
+    // The saved password is still on its way from the secret service
+    // (parseServerPasswordLoaded follows).
+    bool parseServerPasswordPending() const { return m_passwordReadPending; }
 
     // Updater
     QString latestVersion() const { return m_latestVersion; }
@@ -209,6 +213,8 @@ signals:
     void isCheckingUpdateChanged();
     void parseServerUsernameChanged();
     void parseServerPasswordChanged();
+    // The saved password has arrived (parseServerPassword holds it, empty when none).
+    void parseServerPasswordLoaded();
     void parseServerLockedModeChanged();
     void error(const QString &message);
     void startUpdate();
@@ -222,6 +228,7 @@ private:
     void checkUpdatesFrom(bool force, bool fromTimer);
     void loadCloudAccount();
     void readPassword();
+    void passwordRead(bool reachable, const QString &stored, const QString &error, const QString &legacy);
     void storePassword(const QString &password, bool removeLegacyAfter);
     void handleVersionReply(QNetworkReply *reply);
     void handleInstallerReply(QNetworkReply *reply);
@@ -233,7 +240,7 @@ private:
     bool m_loading = false;
     bool m_protectProcess = true;
     bool m_startOfWeekUserSet = false;
-    QObject *m_accessProtection = nullptr;
+    PlanProtectionHandler *m_accessProtection = nullptr;
 
     // Cloud account
     QSettings *m_parseFile = nullptr;
@@ -247,6 +254,8 @@ private:
     int m_workingStartTime = 0;
     int m_workingEndTime = 1440;
     QString m_passwordStoreError;
+    quint64 m_passwordRead = 0;
+    bool m_passwordReadPending = false;
 
     // Updater
     QString m_latestVersion;

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QSettings>
 
+#include <utility>
+
 namespace {
 const QString kUsername = QStringLiteral("Username");
 const QString kLegacyPassword = QStringLiteral("Password");
@@ -63,12 +65,23 @@ void ControllerSettings::loadCloudAccount()
 
 void ControllerSettings::readPassword()
 {
-    QString error;
-    QString stored;
-    const bool reachable = m_passwordStore->read(&stored, &error);
-    m_passwordStoreError = reachable ? QString() : error;
-
+    // The secret service answers when it answers: the password arrives
+    // later, and a newer read or a password set meanwhile wins over it.
     const QString legacy = m_parseFile->value(kLegacyPassword).toString();
+    const quint64 read = ++m_passwordRead;
+    m_passwordReadPending = true;
+    m_passwordStore->read([this, read, legacy](bool reachable, const QString &stored, const QString &error) {
+        if (read == m_passwordRead && m_passwordReadPending)
+            passwordRead(reachable, stored, error, legacy);
+    });
+}
+
+void ControllerSettings::passwordRead(bool reachable, const QString &stored, const QString &error, const QString &legacy)
+{
+    m_passwordReadPending = false;
+    m_passwordStoreError = reachable ? QString() : error;
+    const QString before = m_parseServerPassword;
+
     if (!legacy.isEmpty()) {
         // Moved into the secret service; the key goes only once the service
         // has the new entry.
@@ -81,14 +94,16 @@ void ControllerSettings::readPassword()
             qCWarning(lcControllerSettings).noquote()
                 << "The secret service is not available (" + error + "); the saved cloud password stays where an earlier release put it.";
         }
-        return;
+    } else {
+        m_parseServerPassword = stored;
+        if (!reachable) {
+            qCWarning(lcControllerSettings).noquote()
+                << "The secret service is not available (" + error + "); the saved cloud login cannot be used, so the cloud account stays logged out.";
+        }
     }
-
-    m_parseServerPassword = stored;
-    if (!reachable) {
-        qCWarning(lcControllerSettings).noquote()
-            << "The secret service is not available (" + error + "); the saved cloud login cannot be used, so the cloud account stays logged out.";
-    }
+    if (m_parseServerPassword != before)
+        emit parseServerPasswordChanged();
+    emit parseServerPasswordLoaded();
 }
 
 void ControllerSettings::storePassword(const QString &password, bool removeLegacyAfter)
@@ -133,7 +148,11 @@ void ControllerSettings::setParseServerUsername(const QString &value)
 
 void ControllerSettings::setParseServerPassword(const QString &value)
 {
-    if (m_parseServerPassword == value)
+    // A password set while the saved one is still being read replaces it,
+    // in the secret service too, even when it equals what is known so far.
+    const bool replacesRead = std::exchange(m_passwordReadPending, false);
+    const bool changed = m_parseServerPassword != value;
+    if (!changed && !replacesRead)
         return;
     m_parseServerPassword = value;
     if (m_passwordStore) {
@@ -144,7 +163,8 @@ void ControllerSettings::setParseServerPassword(const QString &value)
         }
         storePassword(value, true);
     }
-    emit parseServerPasswordChanged();
+    if (changed)
+        emit parseServerPasswordChanged();
 }
 
 void ControllerSettings::setParseServerLockedMode(bool value)

@@ -1,4 +1,3 @@
-#include "store/controller/AccessProtection.h"
 #include "store/controller/ControllerSettings.h"
 #include "store/settings/SettingsManager.h"
 
@@ -92,7 +91,7 @@ QString ControllerSettings::save() const
       << sw(m_protectSwitchUser)                       // 24
       << sw(m_reservedFlag)                            // 25
       << sw(m_protectStatistics)                       // 26
-      << AccessProtection::save(m_accessProtection)    // 27
+      << m_accessProtection->save()    // 27
       << sw(m_trackApps)                               // 28
       << sw(m_trackWeb)                                // 29
       << sw(m_checkInactiveApps)                       // 30
@@ -210,7 +209,7 @@ void ControllerSettings::load(const QString &text, bool)
     if (version >= 1)
         ++protectionAt; // field 13, read as always true
     if (hasProtection && field(protectionAt, &v))
-        AccessProtection::load(m_accessProtection, v);
+        m_accessProtection->load(v);
 
     if (version >= 10) {
         for (const Switch &s : ControllerSettingsFields::switches()) {

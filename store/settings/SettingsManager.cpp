@@ -82,6 +82,31 @@ bool isNullValue(const QVariant &value)
     }
 }
 
+// Whether the file already holds what a save would write. The INI file
+// gives numbers and switches back as text and a list of one as its string.
+bool holdsValue(const QSettings &settings, const QString &key, const QVariant &value, bool list)
+{
+    if (!settings.contains(key))
+        return false;
+    const QVariant stored = settings.value(key);
+    if (list)
+        return (!stored.isValid() || stored.typeId() == QMetaType::QString || stored.typeId() == QMetaType::QStringList)
+            && stored.toStringList() == value.toStringList();
+    if (stored == value)
+        return true;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return stored.typeId() == QMetaType::QString && stored.toString() == value.toString();
+    default:
+        return false;
+    }
+}
+
 bool toStringList(int type, const QVariant &value, QStringList &out)
 {
     if (value.typeId() == QMetaType::QStringList) {
@@ -245,7 +270,17 @@ void SettingsManager::save(SETTINGS_SAVE_TYPE type, const QVariant &value)
     QSettings settings(fileForType(type), QSettings::IniFormat);
     settings.setAtomicSyncRequired(true);
     settings.beginGroup(group);
-    if (isNullValue(toWrite)) {
+    const bool remove = isNullValue(toWrite);
+    if (remove ? !settings.contains(key) : holdsValue(settings, key, toWrite, isListType(type))) {
+        // Nothing changes: no write and no backup.
+        if (type == PLANS)
+            m_lastWrittenSequence = std::max(m_lastWrittenSequence, sequence);
+        else
+            qCDebug(lcSettingsManager) << " -> Value unchanged. Not saving key:" << key;
+        m_saving.exchange(false);
+        return;
+    }
+    if (remove) {
         if (type != PLANS)
             qCDebug(lcSettingsManager) << " -> Value is null. Removing setting for key:" << key;
         settings.remove(key);

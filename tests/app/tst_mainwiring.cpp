@@ -619,11 +619,13 @@ void TestMainWiring::uninstallProtectionFollowsTheSetting()
     m_main->controllerSettings()->setProtectUninstall(true);
     m_main->controllerSettings()->setProtectUninstall(false);
 
-    // The screens' switch leaves a development build's folder alone.
+    // The screens' switch reports when done; the folder is unprotected already.
     Screens screens(m_main.get());
-    const QVariant result = screens.eval(QStringLiteral("windowControllerMain.setUninstallProtectionState(false)"));
-    QVERIFY(result.isValid());
-    QCOMPARE(result.toBool(), true);
+    QSignalSpy done(m_main.get(), &WindowControllerMain::uninstallProtectionStateDone);
+    screens.eval(QStringLiteral("windowControllerMain.setUninstallProtectionState(false)"));
+    QTRY_COMPARE(done.count(), 1);
+    QCOMPARE(done.first().value(0).toBool(), false);
+    QCOMPARE(done.first().value(1).toBool(), true);
 }
 
 void TestMainWiring::deviceIdFromTheStore()

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -77,6 +78,12 @@ void TestProgramStart::comesUpTicksAndQuits()
     Run program({}, m_env);
     QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
     QVERIFY(program.waitForOutput("Main window successfully found!", 2000));
+    // The add-on server listens on its socket while the program runs.
+    const QRegularExpressionMatch listening =
+        QRegularExpression(QStringLiteral("Addon controller listening on (\\S+\\.sock)")).match(QString::fromLocal8Bit(program.err()));
+    QVERIFY2(listening.hasMatch(), program.err().right(3000).constData());
+    const QString socket = listening.captured(1);
+    QVERIFY(QFileInfo::exists(socket));
 
     // The first main page loads the stored plan and starts the timers.
     QVERIFY(program.waitForOutput("parsePlansFromStringList completed. Number of plans parsed: 1"));
@@ -100,6 +107,7 @@ void TestProgramStart::comesUpTicksAndQuits()
 
     ProgramRun::quitPrimary(program);
     QVERIFY(program.err().contains("Application shutdown complete"));
+    QVERIFY2(!QFileInfo::exists(socket), qPrintable(socket));
 
     // The window's session, still open at the quit, is in the activity store.
     {

@@ -12,6 +12,9 @@
 #include "model/targets/TargetListHandler.h"
 #include "platform/base/UtilsFunctions.h"
 #include "store/settings/SettingsManager.h"
+#include "bridge/ControllerAddonServer.h"
+#include "platform/clock/TrustedClock.h"
+#include "support/LogCapture.h"
 #include "support/TestDataDir.h"
 
 #include <QApplication>
@@ -43,6 +46,8 @@ private slots:
     void templatesReadBack_data();
     void templatesReadBack();
     void templateImportLandsInThePlanList();
+    void ntpReplyIsHandledOnce();
+    void ownedObjectsGoWithTheController();
 
 private:
     std::unique_ptr<TestDataDir> m_data;
@@ -277,20 +282,19 @@ void TestStartup::templatesReadBack_data()
     QTest::addColumn<int>("websiteAction");
     QTest::addColumn<int>("blockingType");
     QTest::addColumn<bool>("showTimer");
-    QTest::addColumn<bool>("notify");
 
     const int R = protectionType::Random, U = protectionType::Unprotected;
     const int page = WebsiteBlockActionEnum::BlockPage, close = WebsiteBlockActionEnum::CloseTab;
     const int targets = BlockingTypeEnum::BlockTargets, computer = BlockingTypeEnum::BlockComputer;
-    QTest::newRow("1") << 0 << "Block Internet" << "{4c1d1d71-4d39-4a15-8a47-c5287a562520}" << int(RuleTypeEnum::JustBlock) << int(scheduleStyle::Quick) << U << page << targets << false << true;
-    QTest::newRow("2") << 1 << "Block Social Media" << "{af30634e-83a1-4b69-9257-5348fad69ffd}" << int(RuleTypeEnum::JustBlock) << int(scheduleStyle::Quick) << R << page << targets << false << true;
-    QTest::newRow("3") << 2 << "Time Limit News" << "{e7dbc432-d44e-42a3-9a74-801315e767d0}" << int(RuleTypeEnum::TimeLimit) << int(scheduleStyle::Weekly) << U << page << targets << true << true;
-    QTest::newRow("4") << 3 << "Train Email Habits" << "{173d3f66-8990-440a-ab43-7c69c654ccab}" << int(RuleTypeEnum::LaunchLimit) << int(scheduleStyle::Weekly) << U << page << targets << true << true;
-    QTest::newRow("5") << 4 << "Pomodoro Focus" << "{52780708-0c17-48a3-99ef-f1b1c1ae4af4}" << int(RuleTypeEnum::JustBlock) << int(scheduleStyle::Pomodoro) << R << page << targets << true << true;
-    QTest::newRow("6") << 5 << "Block Adult Sites" << "{35a6ed61-01e2-46f1-8c7e-0d8548bcb697}" << int(RuleTypeEnum::JustBlock) << int(scheduleStyle::Weekly) << R << close << targets << false << false;
-    QTest::newRow("7") << 6 << "Block Steam Games" << "{bbdc86b8-9dc0-423f-93ab-03fd155d748f}" << int(RuleTypeEnum::JustBlock) << int(scheduleStyle::Quick) << R << close << targets << false << true;
-    QTest::newRow("8") << 7 << "Fixed Break" << "{ea02304e-0915-4b09-a22c-5e429a8c660b}" << int(RuleTypeEnum::JustBlock) << int(scheduleStyle::Weekly) << R << close << computer << false << true;
-    QTest::newRow("9") << 8 << "Auto Break 5m/1hr" << "{4f045c66-4403-40f1-a6d4-b3b211049551}" << int(RuleTypeEnum::ScreenBreak) << int(scheduleStyle::Weekly) << R << close << computer << false << true;
+    QTest::newRow("1") << 0 << "Block Internet" << "{4c1d1d71-4d39-4a15-8a47-c5287a562520}" << int(RuleTypeEnum::JustBlock) << int(scheduleStyle::Quick) << U << page << targets << false;
+    QTest::newRow("2") << 1 << "Block Social Media" << "{af30634e-83a1-4b69-9257-5348fad69ffd}" << int(RuleTypeEnum::JustBlock) << int(scheduleStyle::Quick) << R << page << targets << false;
+    QTest::newRow("3") << 2 << "Time Limit News" << "{e7dbc432-d44e-42a3-9a74-801315e767d0}" << int(RuleTypeEnum::TimeLimit) << int(scheduleStyle::Weekly) << U << page << targets << true;
+    QTest::newRow("4") << 3 << "Train Email Habits" << "{173d3f66-8990-440a-ab43-7c69c654ccab}" << int(RuleTypeEnum::LaunchLimit) << int(scheduleStyle::Weekly) << U << page << targets << true;
+    QTest::newRow("5") << 4 << "Pomodoro Focus" << "{52780708-0c17-48a3-99ef-f1b1c1ae4af4}" << int(RuleTypeEnum::JustBlock) << int(scheduleStyle::Pomodoro) << R << page << targets << true;
+    QTest::newRow("6") << 5 << "Block Adult Sites" << "{35a6ed61-01e2-46f1-8c7e-0d8548bcb697}" << int(RuleTypeEnum::JustBlock) << int(scheduleStyle::Weekly) << R << close << targets << false;
+    QTest::newRow("7") << 6 << "Block Steam Games" << "{bbdc86b8-9dc0-423f-93ab-03fd155d748f}" << int(RuleTypeEnum::JustBlock) << int(scheduleStyle::Quick) << R << close << targets << false;
+    QTest::newRow("8") << 7 << "Fixed Break" << "{ea02304e-0915-4b09-a22c-5e429a8c660b}" << int(RuleTypeEnum::JustBlock) << int(scheduleStyle::Weekly) << R << close << computer << false;
+    QTest::newRow("9") << 8 << "Auto Break 5m/1hr" << "{4f045c66-4403-40f1-a6d4-b3b211049551}" << int(RuleTypeEnum::ScreenBreak) << int(scheduleStyle::Weekly) << R << close << computer << false;
 }
 
 void TestStartup::templatesReadBack()
@@ -304,7 +308,6 @@ void TestStartup::templatesReadBack()
     QFETCH(int, websiteAction);
     QFETCH(int, blockingType);
     QFETCH(bool, showTimer);
-    QFETCH(bool, notify);
 
     const QList<PlanTemplate *> templates = m_main->planTemplates();
     QCOMPARE(templates.size(), 9);
@@ -330,8 +333,9 @@ void TestStartup::templatesReadBack()
     QCOMPARE(int(plan->blockingType()), blockingType);
     QCOMPARE(int(plan->appBlockAction()), int(ApplicationBlockActionEnum::Minimize));
     QCOMPARE(plan->showTimer(), showTimer);
-    QCOMPARE(plan->notifyStatus(), notify);
-    QCOMPARE(plan->notifyEnding(), notify);
+    // Their layout has no notification flags of its own: every one notifies.
+    QVERIFY(plan->notifyStatus());
+    QVERIFY(plan->notifyEnding());
     QCOMPARE(plan->timerX(), -1);
 
     switch (index) {
@@ -409,4 +413,29 @@ void TestStartup::templateImportLandsInThePlanList()
     QVERIFY(m_main->findPlanByName(name));
     m_main->importTemplate(99); // out of range: nothing added
     QCOMPARE(m_main->planCount(), before + 1);
+}
+
+// The trusted clock hears each answer of its NTP client once.
+void TestStartup::ntpReplyIsHandledOnce()
+{
+    LogCapture log;
+    emit m_main->trustedClock()->ntpClient().replyReceived(QHostAddress::LocalHost, 123, NtpReply());
+    QCOMPARE(log.count(QStringLiteral("Received NTP clock reply")), 1);
+    QCOMPARE(log.count(QStringLiteral("Empty NTP reply")), 1);
+}
+
+// The settings files and the add-on server made at start belong to the
+// controller and go with it (the server's socket file with them).
+void TestStartup::ownedObjectsGoWithTheController()
+{
+    QCOMPARE(m_main->findChildren<QSettings *>(QString(), Qt::FindDirectChildrenOnly).size(), 3);
+    const QPointer<QSettings> sync = m_main->syncSettings();
+    const QPointer<QSettings> local = m_main->localSettings();
+    const QPointer<ControllerAddonServer> addon = m_main->findChild<ControllerAddonServer *>();
+    QVERIFY(sync && local && addon);
+    m_main.reset();
+    QVERIFY(!sync);
+    QVERIFY(!local);
+    QVERIFY(!addon);
+    QVERIFY(!WindowControllerMain::m_controllerAddon);
 }

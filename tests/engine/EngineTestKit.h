@@ -149,6 +149,7 @@ public:
     bool control = false;
     bool enterprise = false;
     QString host = QStringLiteral("testhost");
+    QStringList excluded;
     bool checkSecondaryBrowser() const override { return secondary; }
     bool checkInactiveApps() const override { return inactive; }
     bool checkBackgroundProcesses() const override { return background; }
@@ -157,6 +158,7 @@ public:
     bool isParvenel() const override { return enterprise; }
     QString hostName() const override { return host; }
     QString applicationDisplayName() const override { return QStringLiteral("Zelmora"); }
+    QStringList syncExcludedPlans() const override { return excluded; }
 };
 
 class PlanList : public EnginePlans

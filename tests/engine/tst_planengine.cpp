@@ -113,6 +113,25 @@ private slots:
         QCOMPARE(m_duties.afterLoops, 1);
     }
 
+    void planExcludedHereIsNotActiveHere()
+    {
+        // Folder sync keeps this plan off this device: it is enabled, but
+        // nothing of it runs here, so the Active-only sweeps must not either.
+        Plan *plan = activate(m_plans.add(makePlan(QStringLiteral("Elsewhere"), ApplicationBlockActionEnum::Close)));
+        m_engineSettings.excluded = {QStringLiteral("Elsewhere")};
+        tick();
+        QCOMPARE(plan->planStatus(), PlanStatusEnum::Active);
+        QCOMPARE(m_duties.active, 0); // not evaluated here
+        QVERIFY(!m_engine->planActive());
+        QVERIFY(m_engine->planEnabled());
+        QCOMPARE(m_engine->plansActiveCount(), 0);
+
+        // The same plan without the exclusion is active here.
+        m_engineSettings.excluded.clear();
+        tick();
+        QVERIFY(m_engine->planActive());
+    }
+
     void emptyListRunsTheDutiesAfterTheLoop()
     {
         tick();

@@ -390,32 +390,32 @@ private slots:
         }
     }
 
-    void notificationSwitchOfOlderLayouts_data()
+    void olderLayoutsNotifyWhateverField22Holds_data()
     {
         QTest::addColumn<bool>("importMode");
         QTest::addColumn<QString>("field22");
-        QTest::addColumn<bool>("notify");
         for (bool importMode : {false, true}) {
             const char *mode = importMode ? "import" : "normal";
-            QTest::addRow("%s, 1", mode) << importMode << QStringLiteral("1") << true;
-            QTest::addRow("%s, 0", mode) << importMode << QStringLiteral("0") << false;
-            QTest::addRow("%s, empty", mode) << importMode << QString() << false;
+            QTest::addRow("%s, 1", mode) << importMode << QStringLiteral("1");
+            QTest::addRow("%s, 0", mode) << importMode << QStringLiteral("0");
+            QTest::addRow("%s, empty", mode) << importMode << QString();
         }
     }
 
-    void notificationSwitchOfOlderLayouts()
+    void olderLayoutsNotifyWhateverField22Holds()
     {
+        // Field 22 is reserved: layouts without their own notification
+        // flags notify of everything but the intervals.
         QFETCH(bool, importMode);
         QFETCH(QString, field22);
-        QFETCH(bool, notify);
         QObject parent;
         QPointer<Plan> read =
             PlanStrings::createPlanFromString(withField(QString::fromLatin1(kTemplate), 22, field22), &parent, importMode);
         QVERIFY(read);
-        QCOMPARE(read->notifyStatus(), notify);
-        QCOMPARE(read->notifyUsage(), notify);
-        QCOMPARE(read->notifyStarting(), notify);
-        QCOMPARE(read->notifyEnding(), notify);
+        QVERIFY(read->notifyStatus());
+        QVERIFY(read->notifyUsage());
+        QVERIFY(read->notifyStarting());
+        QVERIFY(read->notifyEnding());
         QVERIFY(!read->notifyIntervals());
     }
 

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -285,6 +286,47 @@ private slots:
         QCOMPARE(read.allowPartnerOverride(), false);
         if (read.type() == protectionType::Random)
             QCOMPARE(read.perfectPassword(), false);
+    }
+
+    void outsideRandomLengthIsClamped_data()
+    {
+        QTest::addColumn<bool>("fromCloud");
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("logged");
+        for (bool fromCloud : {false, true}) {
+            const char *source = fromCloud ? "cloud object" : "protection string";
+            QTest::addRow("%s, huge", source) << fromCloud << qint64(2147483647) << 2000 << true;
+            QTest::addRow("%s, one above the screens' range", source) << fromCloud << qint64(2001) << 2000 << true;
+            QTest::addRow("%s, the screens' largest", source) << fromCloud << qint64(2000) << 2000 << false;
+            QTest::addRow("%s, ordinary", source) << fromCloud << qint64(12) << 12 << false;
+            QTest::addRow("%s, none", source) << fromCloud << qint64(0) << 0 << false;
+            QTest::addRow("%s, negative", source) << fromCloud << qint64(-5) << 0 << true;
+        }
+    }
+
+    void outsideRandomLengthIsClamped()
+    {
+        QFETCH(bool, fromCloud);
+        QFETCH(qint64, stored);
+        QFETCH(int, length);
+        QFETCH(bool, logged);
+        if (logged)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Random challenge length %1 is out of range")
+                                                                      .arg(stored)));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        PlanProtectionHandler read;
+        if (fromCloud) {
+            const QJsonObject json{{QStringLiteral("protectionActiveTypeV2"), int(protectionType::Random)},
+                                   {QStringLiteral("protectionActiveRndLen"), double(stored)}};
+            read.loadParseServer(QStringLiteral("protectionActive"), json, false);
+        } else {
+            read.load(QStringLiteral("RANDOM") + Separators::LVL_PROTECTION + Separators::LVL_PROTECTION
+                      + QString::number(stored));
+        }
+        QCOMPARE(read.type(), protectionType::Random);
+        QCOMPARE(read.randomLength(), length);
+        QCOMPARE(read.checkProtection().size(), length);
     }
 
     void qmlRegistration()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/settings/LogCapture.h"
+#include "support/LogCapture.h"
 #include "store/settings/StoreTestEnv.h"
 #include "support/TestClock.h"
 

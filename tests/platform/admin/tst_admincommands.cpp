@@ -9,7 +9,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <optional>
+
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -47,6 +53,16 @@ class TestAdminCommands : public QObject
         return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
+    // Runs an administrator operation and waits for its result; false also
+    // when none came.
+    template <typename Start>
+    static bool finished(Start start)
+    {
+        std::optional<bool> result;
+        start([&result](bool ok) { result = ok; });
+        return QTest::qWaitFor([&result] { return result.has_value(); }, 15000) && *result;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -62,7 +78,8 @@ private slots:
         // pkexec: the prompt answered with STANDIN_PKEXEC_EXIT, or the
         // program run as asked.
         writeScript(m_bin + QStringLiteral("/pkexec"),
-                    record + "if [ -n \"$STANDIN_PKEXEC_EXIT\" ]; then echo 'Not authorized' >&2; exit \"$STANDIN_PKEXEC_EXIT\"; fi\n"
+                    record + "if [ -n \"$STANDIN_PROMPT\" ]; then timeout 10 sh -c 'read answer < \"$0\"' \"$STANDIN_PROMPT\" || exit 126; fi\n"
+                             "if [ -n \"$STANDIN_PKEXEC_EXIT\" ]; then echo 'Not authorized' >&2; exit \"$STANDIN_PKEXEC_EXIT\"; fi\n"
                              "exec \"$@\"\n");
         writeScript(m_bin + QStringLiteral("/chattr"),
                     record + "case \"$2\" in +i) touch \"$STANDIN_STATE\";; -i) rm -f \"$STANDIN_STATE\";; esac\n"
@@ -83,6 +100,7 @@ private slots:
         qunsetenv("STANDIN_PKEXEC_EXIT");
         qunsetenv("STANDIN_CHATTR_EXIT");
         qunsetenv("STANDIN_LSATTR_OUTPUT");
+        qunsetenv("STANDIN_PROMPT");
     }
 
     void attributeField_data()
@@ -123,7 +141,7 @@ private slots:
         admin.setInstallationFolder(folder);
         const QString chattr = m_bin + QStringLiteral("/chattr");
 
-        QVERIFY(admin.protectUninstall());
+        QVERIFY(finished([&](auto done) { admin.protectUninstall(done); }));
         QCOMPARE(calls(), (QStringList{QStringLiteral("lsattr [-d] [%1]").arg(folder),
                                        QStringLiteral("pkexec [%1] [-R] [+i] [--] [%2]").arg(chattr, folder),
                                        QStringLiteral("chattr [-R] [+i] [--] [%1]").arg(folder)}));
@@ -131,17 +149,17 @@ private slots:
 
         // Already protected: no prompt.
         QFile::remove(m_log);
-        QVERIFY(admin.protectUninstall());
+        QVERIFY(finished([&](auto done) { admin.protectUninstall(done); }));
         QCOMPARE(calls(), QStringList{QStringLiteral("lsattr [-d] [%1]").arg(folder)});
 
         QFile::remove(m_log);
-        QVERIFY(admin.unprotectUninstall());
+        QVERIFY(finished([&](auto done) { admin.unprotectUninstall(done); }));
         QCOMPARE(calls().at(1), QStringLiteral("pkexec [%1] [-R] [-i] [--] [%2]").arg(chattr, folder));
         QVERIFY(!QFile::exists(m_state));
 
         // Already unprotected: no prompt.
         QFile::remove(m_log);
-        QVERIFY(admin.unprotectUninstall());
+        QVERIFY(finished([&](auto done) { admin.unprotectUninstall(done); }));
         QCOMPARE(calls().size(), 1);
     }
 
@@ -151,11 +169,11 @@ private slots:
         admin.setInstallationFolder(m_dir->path());
         qputenv("STANDIN_PKEXEC_EXIT", "126");
         QTest::ignoreMessage(QtWarningMsg, "runPkexecWithGuiPrompt: Stderr: Not authorized");
-        QVERIFY(!admin.protectUninstall());
+        QVERIFY(!finished([&](auto done) { admin.protectUninstall(done); }));
         QVERIFY(!QFile::exists(m_state));
         qunsetenv("STANDIN_PKEXEC_EXIT");
         qputenv("STANDIN_CHATTR_EXIT", "1");
-        QVERIFY(!admin.protectUninstall());
+        QVERIFY(!finished([&](auto done) { admin.protectUninstall(done); }));
     }
 
     void settingPathAndScreensSwitch()
@@ -165,29 +183,33 @@ private slots:
         admin.setInstallationFolder(m_dir->path());
         admin.setProtectUninstallSetting([&] { return setting; });
         admin.onProtectUninstallChanged();
-        QVERIFY(QFile::exists(m_state));
+        QTRY_VERIFY(QFile::exists(m_state));
         setting = false;
         admin.onProtectUninstallChanged();
-        QVERIFY(!QFile::exists(m_state));
+        QTRY_VERIFY(!QFile::exists(m_state));
 
         // A development run: the switch leaves the folder alone.
         admin.setInstallationFolder(m_dir->filePath(QStringLiteral("build/bin")));
         QTest::ignoreMessage(QtInfoMsg, "isDevelopmentRun: YES -> Reason: Path contains '/build/'.");
         QFile::remove(m_log);
-        QVERIFY(admin.setUninstallProtectionState(true));
+        QVERIFY(finished([&](auto done) { admin.setUninstallProtectionState(true, done); }));
         QVERIFY(calls().isEmpty());
         admin.setInstallationFolder(m_dir->path());
         admin.setArguments({QStringLiteral("Zelmora"), QStringLiteral("-qmljsdebugger=port:3768")});
         QTest::ignoreMessage(QtInfoMsg, "isDevelopmentRun: YES -> Reason: QML debugger argument found.");
-        QVERIFY(admin.setUninstallProtectionState(true));
+        QVERIFY(finished([&](auto done) { admin.setUninstallProtectionState(true, done); }));
         QVERIFY(calls().isEmpty());
 
         admin.setArguments({QStringLiteral("Zelmora")});
         QVERIFY(!admin.isDevelopmentRun() || m_dir->path().contains(QLatin1String("/build/")));
         if (!m_dir->path().contains(QLatin1String("/build/"))) {
-            QVERIFY(admin.setUninstallProtectionState(true));
+            // The screens' form reports by signal.
+            QSignalSpy done(&admin, &AdminCommands::uninstallProtectionStateDone);
+            admin.setUninstallProtectionState(true);
+            QTRY_COMPARE(done.count(), 1);
+            QCOMPARE(done.first(), (QVariantList{true, true}));
             QVERIFY(QFile::exists(m_state));
-            QVERIFY(admin.setUninstallProtectionState(false));
+            QVERIFY(finished([&](auto done) { admin.setUninstallProtectionState(false, done); }));
             QVERIFY(!QFile::exists(m_state));
         }
     }
@@ -196,13 +218,61 @@ private slots:
     {
         const QString marker = m_dir->filePath(QStringLiteral("updated"));
         const QString command = QStringLiteral("touch '%1'").arg(marker);
-        QVERIFY(AdminCommands::runCommandAsRoot(command));
+        QVERIFY(finished([&](auto done) { AdminCommands::runCommandAsRoot(command, this, done); }));
         QVERIFY(QFile::exists(marker));
         QCOMPARE(calls(), QStringList{QStringLiteral("pkexec [/bin/sh] [-c] [%1]").arg(command)});
         qputenv("STANDIN_PKEXEC_EXIT", "126");
         QTest::ignoreMessage(QtWarningMsg, "Linux command failed or was cancelled by user. Exit code: 126");
         QTest::ignoreMessage(QtWarningMsg, "Stderr: \"Not authorized\\n\"");
-        QVERIFY(!AdminCommands::runCommandAsRoot(command));
+        QVERIFY(!finished([&](auto done) { AdminCommands::runCommandAsRoot(command, this, done); }));
+    }
+
+    void ticksGoOnWhileThePromptIsOpen()
+    {
+        // The prompt stays open until the test answers it.
+        const QString prompt = m_dir->filePath(QStringLiteral("prompt"));
+        QFile::remove(prompt);
+        QVERIFY(::mkfifo(QFile::encodeName(prompt).constData(), 0600) == 0);
+        qputenv("STANDIN_PROMPT", prompt.toUtf8());
+        const auto prompts = [this] {
+            int n = 0;
+            for (const QString &call : calls())
+                n += call.startsWith(QLatin1String("pkexec ")) ? 1 : 0;
+            return n;
+        };
+        const auto answer = [&prompt] {
+            QFile pipe(prompt);
+            return pipe.open(QIODevice::WriteOnly) && pipe.write("yes\n") == 4;
+        };
+        AdminCommands admin;
+        admin.setInstallationFolder(m_dir->path());
+        int ticks = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        tick.start(10);
+
+        std::optional<bool> protectedNow;
+        admin.protectUninstall([&](bool ok) { protectedNow = ok; });
+        // A second change waits for the first and finds the folder protected.
+        std::optional<bool> unprotectedNow;
+        admin.unprotectUninstall([&](bool ok) { unprotectedNow = ok; });
+        QTRY_COMPARE(prompts(), 1);
+        const int before = ticks;
+        QTRY_VERIFY(ticks >= before + 5);
+        QVERIFY(!protectedNow.has_value());
+        QVERIFY(!QFile::exists(m_state));
+
+        QVERIFY(answer());
+        QTRY_VERIFY(protectedNow.has_value());
+        QVERIFY(*protectedNow);
+        QVERIFY(QFile::exists(m_state));
+        QTRY_COMPARE(prompts(), 2);
+        QVERIFY(!unprotectedNow.has_value());
+        QVERIFY(answer());
+        QTRY_VERIFY(unprotectedNow.has_value());
+        QVERIFY(*unprotectedNow);
+        QVERIFY(!QFile::exists(m_state));
+        QFile::remove(prompt);
     }
 
     void runProcessResults()

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "store/controller/ControllerSettings.h"
-#include "tests/store/settings/LogCapture.h"
+#include "support/LogCapture.h"
 #include "tests/store/settings/StoreTestEnv.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 // A private data folder with the settings store started in it. Without a
 // session bus of the test's own, the secret service is unreachable and the
@@ -40,4 +41,11 @@ inline QString joinFields(const QStringList &fields)
     for (const QString &f : fields)
         text += f + SettingsManager::SEPARATOR_LVL_1;
     return text;
+}
+
+// Loads the controller and waits for the saved password from the secret service.
+inline bool loadWithPassword(ControllerSettings &c, const QString &text = QString())
+{
+    c.load(text);
+    return QTest::qWaitFor([&c] { return !c.parseServerPasswordPending(); }, 15000);
 }

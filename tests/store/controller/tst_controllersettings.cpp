@@ -2,7 +2,7 @@
 
 #include "platform/base/UtilsFunctions.h"
 #include "store/base/SimpleCrypt.h"
-#include "store/controller/AccessProtection.h"
+#include "model/PlanProtectionHandler.h"
 
 #include "CryptKeys.h"
 
@@ -14,6 +14,18 @@
 namespace {
 const QString kMarker = QStringLiteral("untouched");
 const QString kProtection = QStringLiteral("PASSWORD|M^ZZ^XX|cipher|M^ZZ^XX|0");
+
+PlanProtectionHandler *protectionOf(const ControllerSettings &c)
+{
+    return qobject_cast<PlanProtectionHandler *>(c.accessProtection());
+}
+
+// kProtection read in: a password kept as text before it was enciphered.
+bool holdsStoredProtection(const ControllerSettings &c)
+{
+    const PlanProtectionHandler *p = protectionOf(c);
+    return p && p->type() == protectionType::Password && p->password() == QStringLiteral("cipher") && p->randomLength() == 0;
+}
 
 // Properties the settings string carries and reads back.
 const char *const kStringProperties[] = {
@@ -65,7 +77,7 @@ private slots:
         const QStringList f = fieldsOf(text);
         QCOMPARE(f.size(), 67);
         QCOMPARE(f.mid(0, 9), (QStringList{"42", "1", "Current", "1", "", "0", "600", "1800", "300"}));
-        QCOMPARE(f.at(27), AccessProtection::defaultString());
+        QCOMPARE(f.at(27), PlanProtectionHandler().save());
         QCOMPARE(f.at(27), QStringLiteral("UNDEFINED|M^ZZ^XX||M^ZZ^XX|0"));
         QCOMPARE(f.at(53), QStringLiteral("4"));
         QCOMPARE(m_env->tools(), kMarker); // constructing writes nothing
@@ -110,7 +122,7 @@ private slots:
         ControllerSettings source;
         source.setBlockTaskManager(true);
         source.setNextDayOffsetHours(2);
-        AccessProtection::load(source.accessProtection(), kProtection);
+        protectionOf(source)->load(kProtection);
         const QString text = source.save();
 
         m_env->setTools(kMarker);
@@ -123,7 +135,7 @@ private slots:
         QCOMPARE(offset.count(), 0);
         QVERIFY(c.blockTaskManager());
         QCOMPARE(c.nextDayOffsetHours(), 2);
-        QCOMPARE(AccessProtection::save(c.accessProtection()), kProtection);
+        QVERIFY(holdsStoredProtection(c));
     }
 
     void policyAndLatestVersionAreNotReadBack_data()
@@ -237,13 +249,60 @@ private slots:
         QVERIFY(restarted.startOfWeekUserSet());
     }
 
-    void accessProtectionChangeWritesTheString()
+    void accessProtectionIsAProtectionSetting()
     {
         ControllerSettings c;
-        auto *stored = qobject_cast<AccessProtection::StoredString *>(c.accessProtection());
-        QVERIFY(stored);
-        stored->setText(kProtection);
-        QCOMPARE(fieldsOf(m_env->tools()).at(27), kProtection);
+        auto *protection = qobject_cast<PlanProtectionHandler *>(c.accessProtection());
+        QVERIFY(protection);
+        QCOMPARE(protection->parent(), &c);
+        QVERIFY(protection->checkProtection().isEmpty());
+
+        // The settings page writes its fields; each change is stored at once.
+        protection->setPassword(QStringLiteral("open sesame"));
+        protection->setType(protectionType::Password);
+        QCOMPARE(protection->checkProtection(), QStringLiteral("open sesame"));
+        ControllerSettings restarted;
+        restarted.load(m_env->tools());
+        auto *read = qobject_cast<PlanProtectionHandler *>(restarted.accessProtection());
+        QVERIFY(read);
+        QCOMPARE(read->type(), protectionType::Password);
+        QCOMPARE(read->password(), QStringLiteral("open sesame"));
+        QVERIFY(!fieldsOf(m_env->tools()).at(27).contains(QStringLiteral("open sesame")));
+
+        protection->setType(protectionType::Random);
+        protection->setRandomLength(12);
+        QCOMPARE(protection->checkProtection().size(), 12);
+        QVERIFY(fieldsOf(m_env->tools()).at(27).startsWith(QStringLiteral("RANDOM")));
+    }
+
+    void replacedAccessProtectionIsTheOneStored()
+    {
+        ControllerSettings c;
+        auto *first = qobject_cast<PlanProtectionHandler *>(c.accessProtection());
+        QVERIFY(first);
+        auto *second = new PlanProtectionHandler(&c);
+        QSignalSpy replaced(&c, &ControllerSettings::accessProtectionChanged);
+        c.setProperty("accessProtection", QVariant::fromValue(second));
+        QCOMPARE(replaced.count(), 1);
+        QCOMPARE(static_cast<QObject *>(c.accessProtection()), static_cast<QObject *>(second));
+
+        // Only the protection in place writes the settings string.
+        m_env->setTools(kMarker);
+        first->setType(protectionType::Enforced);
+        QCOMPARE(m_env->tools(), kMarker);
+        second->setType(protectionType::Random);
+        second->setRandomLength(6);
+        QCOMPARE(fieldsOf(m_env->tools()).at(27), second->save());
+
+        // Put back twice: still one connection, so one write per change.
+        c.setProperty("accessProtection", QVariant::fromValue(first));
+        c.setProperty("accessProtection", QVariant::fromValue(first));
+        QCOMPARE(replaced.count(), 3);
+        m_env->setTools(kMarker);
+        QSignalSpy stores(first, &PlanProtectionHandler::changed);
+        first->setType(protectionType::Password);
+        QCOMPARE(stores.count(), 1);
+        QCOMPARE(fieldsOf(m_env->tools()).at(27), first->save());
     }
 
     // Earlier layouts, written out field by field as those releases stored them.
@@ -266,7 +325,7 @@ private slots:
         QVERIFY(c.startMinimized());
         QVERIFY(!c.allowTimeToTypeUrl()); // untouched
         QVERIFY(!c.trackApps());          // untouched
-        QCOMPARE(AccessProtection::save(c.accessProtection()), AccessProtection::defaultString());
+        QCOMPARE(protectionOf(c)->save(), PlanProtectionHandler().save());
     }
 
     void protectionPositionOfEachVersion_data()
@@ -297,7 +356,7 @@ private slots:
             f << "0";
         ControllerSettings c;
         c.load(joinFields(f));
-        QCOMPARE(AccessProtection::save(c.accessProtection()), kProtection);
+        QVERIFY(holdsStoredProtection(c));
         QVERIFY(c.protectTerminalCommands()); // field 14, from version 1
         QCOMPARE(c.protectStatistics(), version >= 8);
         QCOMPARE(c.importExport(), true);
@@ -389,7 +448,7 @@ private slots:
         QCOMPARE(c.protectTerminalCommands(), laterFieldsRead);
         QCOMPARE(c.blockBrowserIfNoAccessibility(), laterFieldsRead);
         if (laterFieldsRead)
-            QCOMPARE(AccessProtection::save(c.accessProtection()), kProtection);
+            QVERIFY(holdsStoredProtection(c));
     }
 
     void shortStringKeepsMissingValues()
@@ -412,7 +471,7 @@ private slots:
             file.setValue(QStringLiteral("Username"), QStringLiteral("ana"));
         }
         ControllerSettings c;
-        c.load(QString());
+        QVERIFY(loadWithPassword(c));
         QCOMPARE(c.parseServerUsername(), QStringLiteral("ana"));
         QVERIFY(c.parseServerPassword().isEmpty());
         QVERIFY(!c.passwordStoreError().isEmpty());
@@ -426,7 +485,7 @@ private slots:
             file.setValue(QStringLiteral("Password"), cipher.encryptToString(QStringLiteral("old")));
         }
         ControllerSettings again;
-        again.load(QString());
+        QVERIFY(loadWithPassword(again));
         QCOMPARE(again.parseServerPassword(), QStringLiteral("old"));
         QTest::qWait(200);
         QVERIFY(QSettings(parseFile, QSettings::IniFormat).contains(QStringLiteral("Password")));

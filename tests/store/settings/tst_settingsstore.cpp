@@ -1,4 +1,4 @@
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "StoreTestEnv.h"
 #include "model/Plan.h"
 #include "model/PlanProtectionHandler.h"
@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSize>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestSettingsStore : public QObject
 {
@@ -75,6 +77,66 @@ private slots:
         const QString key = SettingsManager::settingKey(type);
         QCOMPARE(rawValue(m_env->coachFile(), key).isValid(), coachFile);
         QCOMPARE(rawValue(m_env->settingsFile(), key).isValid(), !coachFile);
+    }
+
+    void unchangedValueIsNotWrittenAgain_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("other");
+        QTest::addColumn<bool>("coachFile");
+        const QStringList two{QStringLiteral("Games|A^S^D|1"), QStringLiteral("Chat|A^S^D|0")};
+        QTest::newRow("settings string") << int(SettingsManager::TOOLS) << QVariant(QStringLiteral("a|A^S^D|b"))
+                                         << QVariant(QStringLiteral("a|A^S^D|c")) << false;
+        QTest::newRow("flag") << int(SettingsManager::COMMON_NIGHT_MODE) << QVariant(true) << QVariant(false) << false;
+        QTest::newRow("number") << int(SettingsManager::COMMON_FONT_SCALE) << QVariant(2) << QVariant(1) << false;
+        QTest::newRow("window size") << int(SettingsManager::COMMON_MAIN_WINDOW_SIZE) << QVariant(QSize(1000, 750))
+                                     << QVariant(QSize(1000, 751)) << false;
+        QTest::newRow("date") << int(SettingsManager::STATISTIC_FIRST_USAGE) << QVariant(QDate(2026, 1, 2))
+                              << QVariant(QDate(2026, 1, 3)) << false;
+        QTest::newRow("empty string") << int(SettingsManager::COMMON_LOCALE) << QVariant(QStringLiteral(""))
+                                      << QVariant(QStringLiteral("de")) << false;
+        QTest::newRow("list of one") << int(SettingsManager::PREDEFINED_APPS_HANDLERS) << QVariant(two.mid(0, 1))
+                                     << QVariant(two) << false;
+        QTest::newRow("list of two") << int(SettingsManager::PREDEFINED_APPS_HANDLERS) << QVariant(two)
+                                     << QVariant(two.mid(1)) << false;
+        QTest::newRow("empty list") << int(SettingsManager::PREDEFINED_SITES_HANDLERS) << QVariant(QStringList())
+                                    << QVariant(two) << false;
+        QTest::newRow("coach value") << int(SettingsManager::AI_COACH_AUTO_FREQUENCY) << QVariant(3) << QVariant(0) << true;
+    }
+    void unchangedValueIsNotWrittenAgain()
+    {
+        QFETCH(int, type);
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, other);
+        QFETCH(bool, coachFile);
+        const auto t = SettingsManager::SETTINGS_SAVE_TYPE(type);
+        const QString file = coachFile ? m_env->coachFile() : m_env->settingsFile();
+        // Every write replaces the file as a whole: a new file is a new inode.
+        const auto id = [&file] {
+            struct stat st{};
+            return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? qint64(st.st_ino) : qint64(-1);
+        };
+        store()->save(t, value);
+        const qint64 written = id();
+        QVERIFY(written != -1);
+        store()->save(t, value);
+        QCOMPARE(id(), written);
+        store()->save(t, other);
+        QVERIFY(id() != written);
+        if (type == SettingsManager::PREDEFINED_APPS_HANDLERS || type == SettingsManager::PREDEFINED_SITES_HANDLERS) {
+            // Lists are never removed through the store; the next case starts without one.
+            QSettings(file, QSettings::IniFormat).remove(SettingsManager::settingKey(type));
+            return;
+        }
+        // A value stored but then removed is a change too; removing it again is not.
+        const qint64 before = id();
+        store()->save(t, QVariant());
+        QVERIFY(id() != before);
+        QVERIFY(!store()->load(t).isValid());
+        const qint64 removed = id();
+        store()->save(t, QVariant());
+        QCOMPARE(id(), removed);
     }
 
     void nullValueRemovesTheKey_data()
