@@ -124,6 +124,13 @@ void MainControllerLinks::savePlanEvent(const QString &type, const Plan *plan, c
     m_main.recordPlanEvent(type, plan, detail);
 }
 
+void MainControllerLinks::saveBlockEvent(const QString &planUuid, const QString &target, const QString &type,
+                                         const QString &action)
+{
+    if (AnonymousUploader *coach = m_main.getAnonymousUploader())
+        coach->saveBlockEvent(planUuid, target, type, action);
+}
+
 bool MainControllerLinks::hasStatistics() const { return m_main.getControllerStatistic() != nullptr; }
 
 void MainControllerLinks::incBlocks(const QString &name)
@@ -149,12 +156,6 @@ bool MainControllerLinks::notifyBlock() const
 {
     ControllerNotifications *notices = m_main.getControllerNotifications();
     return notices ? notices->notifyBlock() : WatcherNotices::notifyBlock();
-}
-
-void CoachPlanEvents::savePlanEvent(const QString &type, const QString &planUuid, const QString &styleWord,
-                                    const QString &detail)
-{
-    m_uploader->savePlanEvent(type, planUuid, styleWord, detail);
 }
 
 // ---- the add-on server ----

@@ -2,11 +2,9 @@
 
 #include "engine/EngineInterfaces.h"
 #include "engine/duties/DutyInterfaces.h"
-#include "stats/EventRecorder.h"
 #include "watcher/AddonBridge.h"
 #include "watcher/WatcherInterfaces.h"
 
-class AnonymousUploader;
 class ControllerAddonServer;
 class WindowControllerMain;
 
@@ -111,6 +109,8 @@ public:
     void saveEvent(const QString &name, const QString &data, const Plan *plan, const QString &appName,
                    const QString &processName, const QString &title, const QString &website) override;
     void savePlanEvent(const QString &type, const Plan *plan, const QString &detail) override;
+    void saveBlockEvent(const QString &planUuid, const QString &target, const QString &type,
+                        const QString &action) override;
     bool hasStatistics() const override;
     void incBlocks(const QString &name) override;
 
@@ -124,18 +124,6 @@ public:
 
 private:
     WindowControllerMain &m_main;
-};
-
-// Plan events as the coach's uploader stores them.
-class CoachPlanEvents : public PlanEventSink
-{
-public:
-    explicit CoachPlanEvents(AnonymousUploader *uploader) : m_uploader(uploader) {}
-    void savePlanEvent(const QString &type, const QString &planUuid, const QString &styleWord,
-                       const QString &detail) override;
-
-private:
-    AnonymousUploader *m_uploader;
 };
 
 // The add-on server as the watcher, the engine and its duties see it.

@@ -7,8 +7,8 @@ class WindowControllerMain;
 
 // The main controller as the plan list and the quit see it: edition, limits,
 // account, onboarding, the predefined groups, the folder sync and the break
-// screens for the list; names, start
-// time, timers, settings and windows for the teardown.
+// screens for the list; names, start time, the coach, timers, settings and
+// windows for the teardown.
 class MainPlanLinks : public PlanListSettings, public PlanCollectionHooks, public PlanNoticeSink, public QuitEnvironment
 {
 public:

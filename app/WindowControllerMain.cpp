@@ -308,7 +308,8 @@ void WindowControllerMain::initializeControllers()
     // The activity store opens its database in the settings store's folders.
     StatsPaths::setPaths(QDir::cleanPath(SettingsManager::SETTINGS_PATH), QDir::cleanPath(SettingsManager::STATISTICS_PATH));
     qCInfo(lcWindowControllerMain) << "Allocating ControllerStatistic";
-    m_controllerStatistic = new ControllerStatistic(this);
+    // The repairs of old sessions wait until the main window is shown.
+    m_controllerStatistic = new ControllerStatistic(this, ControllerStatistic::Cleanup::Later);
     created("ControllerStatistic");
     m_activitySessions = new ActivitySessions(&m_watcher->m_appWindows, m_controllerStatistic, this);
     m_activitySessions->setEnterprise(m_isParvenel);
@@ -332,7 +333,8 @@ void WindowControllerMain::initializeControllers()
         m_anonymousUploader->setParseCredentials(m_controllerParseServer->serverAddress(),
                                                  m_controllerParseServer->applicationId(),
                                                  m_controllerParseServer->restKey());
-        m_anonymousUploader->setSuggestedActionsEnabled(true);
+        m_anonymousUploader->setDevMode(isDevPC());
+        m_anonymousUploader->setSupportsActions(true);
         if (m_anonymousUploader->lastAppEventType() == QLatin1String("app_start"))
             m_anonymousUploader->saveAppEvent(QStringLiteral("app_stop"), QStringLiteral("crash_inferred"));
         const QString how = qApp && qApp->property("fromUpdater").toBool() ? QStringLiteral("update")
@@ -394,11 +396,7 @@ void WindowControllerMain::linkWatcherAndEngine()
 {
     m_eventRecorder.setEnterprise(m_isParvenel);
     m_eventRecorder.setShareEventsProvider([this] { return m_controllerSettings->shareEvents(); });
-    // Plan events go to the coach, which the enterprise edition does not have.
-    if (m_anonymousUploader) {
-        m_coachPlanEvents = std::make_unique<CoachPlanEvents>(m_anonymousUploader);
-        m_eventRecorder.setPlanEventSink(m_coachPlanEvents.get());
-    }
+    m_eventRecorder.setPlanEventSink(m_anonymousUploader);
     PlanEventRecorder::install(this);
 
     m_settingsLinks = std::make_unique<MainSettingsLinks>(*this);
@@ -628,6 +626,7 @@ void WindowControllerMain::setCurrentWindow(const QString &page)
     m_watcher->setCurrentWindow(page);
     if (firstMainForm && m_watcher->m_planTimer) {
         m_planEngine->setTimers(m_watcher->m_watcherTimer, m_watcher->m_planTimer);
+        m_controllerStatistic->startCleanup();
         connect(m_watcher->m_watcherTimer, &QTimer::timeout, this, [this] { ++m_watcherTicks; });
     }
     if (page != m_currentWindow) {

@@ -7,6 +7,7 @@
 #include "app/MainControllerLinks.h"
 #include "app/placeholders/ControllerParseServer.h"
 #include "app/placeholders/ControllerShell.h"
+#include "coach/AnonymousUploader.h"
 #include "plans/list/PlanEdits.h"
 #include "plans/list/PlanList.h"
 #include "plans/list/PlanStatusNotices.h"
@@ -54,7 +55,6 @@
 Q_DECLARE_LOGGING_CATEGORY(lcWindowControllerMain)
 
 class CliCommandHandler;
-class CoachPlanEvents;
 class ControllerAddonServer;
 class MainPlanLinks;
 class QuitHandler;
@@ -484,7 +484,6 @@ private:
     std::unique_ptr<MainSettingsLinks> m_settingsLinks;
     std::unique_ptr<MainControllerLinks> m_controllerLinks;
     std::unique_ptr<AddonServerBridge> m_addonBridge;
-    std::unique_ptr<CoachPlanEvents> m_coachPlanEvents;
     AdminCommands *m_adminCommands = nullptr;
     SystemServices *m_systemServices = nullptr;
 

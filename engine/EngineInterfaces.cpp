@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHostInfo>
 #include <QThread>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/types.h>
@@ -85,6 +86,11 @@ void EngineActions::processEvents()
 void EngineActions::sleepMs(int ms)
 {
     QThread::msleep(ulong(ms));
+}
+
+void EngineActions::after(QObject *context, int ms, std::function<void()> then)
+{
+    QTimer::singleShot(ms, context, std::move(then));
 }
 
 QString EngineActions::clipboardText()

@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Plan;
+class QObject;
 
 // What the plan engine needs of the subsystems around it. Each is a small
 // interface with harmless defaults; the main controller hands in the real
@@ -158,6 +161,9 @@ public:
     // Lets pending events run once (the wait of a window activation).
     virtual void processEvents();
     virtual void sleepMs(int ms);
+    // Runs `then` on this thread once `ms` have passed, while `context` lives;
+    // the thread goes on with its events meanwhile.
+    virtual void after(QObject *context, int ms, std::function<void()> then);
     virtual QString clipboardText();
     virtual void setClipboardText(const QString &text);
 };

@@ -93,6 +93,12 @@ void PlanEngine::startPlanTimer()
 
 void PlanEngine::checkPlans()
 {
+    if (tickInProgress()) {
+        // The tick in progress waits after a block; this one follows it.
+        qCDebug(lcEngine) << "checkPlans() waits for the tick in progress";
+        m_tickQueued = true;
+        return;
+    }
     UtilsFunctions *clock = UtilsFunctions::instance();
     m_tickElapsed.start();
     m_duties->tickStarted();
@@ -125,6 +131,14 @@ void PlanEngine::checkPlans()
     if (m_watcherTimer)
         m_watcherTimer->stop();
 
+    m_tick = Tick();
+    m_tick.running = true;
+    m_tick.second = s;
+    // No table the tick walks changes until it ends, waits included.
+    m_watcher.setPlanTickRunning(true);
+    // The tick judges what is in front now, not what the watcher's timer saw last.
+    m_watcher.checkWins();
+
     const QDateTime systemNow = clock->systemLocal();
     m_justStarted = m_watcher.m_startTime.isValid() && m_watcher.m_startTime.secsTo(systemNow) <= 9;
 
@@ -137,54 +151,63 @@ void PlanEngine::checkPlans()
 
     m_forcedShorts = false;
     m_forcedReels = false;
-    int enabledCount = 0;
-    int activeCount = 0;
-    bool anyEnabled = false;
-    bool anyActive = false;
-    const QStringList excluded = m_settings->syncExcludedPlans();
+    m_tick.excluded = m_settings->syncExcludedPlans();
+    runLoop();
+}
 
-    const int n = m_plans->count();
-    bool blocked = false;
-    for (int i = 0; i < 2 * n && !blocked; ++i) {
-        const bool firstPass = i < n;
-        const int index = firstPass ? i : i - n;
+void PlanEngine::runLoop()
+{
+    for (;;) {
+        const int n = m_plans->count();
+        if (m_tick.blocked || m_tick.i >= 2 * n)
+            break;
+        const bool firstPass = m_tick.i < n;
+        const int index = firstPass ? m_tick.i : m_tick.i - n;
         Plan *plan = m_plans->at(index);
-        if (!plan || !inPass(plan->appBlockAction(), firstPass))
+        if (!plan || !inPass(plan->appBlockAction(), firstPass)) {
+            ++m_tick.i;
             continue;
+        }
         if (plan->shouldDelete()) {
             deleteFlaggedPlans();
+            endTick();
             return;
         }
-        QElapsedTimer planElapsed;
-        planElapsed.start();
+        m_tick.planElapsed.start();
         if (PlanStatusEnum::isStopped(plan->planStatus())) {
             m_duties->stoppedPlan(plan, index);
+            ++m_tick.i;
             continue;
         }
         m_duties->beforeStatusUpdate(plan);
         plan->updatePlanStatus(PlanStatusEnum::Type(checkPlanNow(plan)), false, QString());
-        anyEnabled = true;
+        m_tick.anyEnabled = true;
         switch (plan->planStatus()) {
         case PlanStatusEnum::Active:
             // A plan that folder sync keeps off this device does not run here,
             // so it does not make this device's Active-only protections run.
-            if (!excluded.contains(plan->name())) {
-                anyActive = true;
-                ++enabledCount;
-                ++activeCount;
+            if (!m_tick.excluded.contains(plan->name())) {
+                m_tick.anyActive = true;
+                ++m_tick.enabledCount;
+                ++m_tick.activeCount;
                 Evaluation eval;
-                if (!evaluatePlan(plan, index, eval))
-                    return; // the control machine ends the tick after the first tick of a plan
+                if (!evaluatePlan(plan, index, eval)) {
+                    endTick(); // the control machine ends the tick after the first tick of a plan
+                    return;
+                }
                 m_duties->activePlan(plan, index, eval.tickReason, eval.ruleTickReason);
-                blocked = dispatch(plan, index, eval);
+                const Dispatch d = dispatch(plan, index, eval);
+                if (d == Dispatch::Waiting)
+                    return; // goes on when the website block has been checked
+                m_tick.blocked = d == Dispatch::Blocked;
             }
             break;
         case PlanStatusEnum::Standby:
-            ++enabledCount;
+            ++m_tick.enabledCount;
             m_duties->standbyPlan(plan, index);
             break;
         case PlanStatusEnum::Paused:
-            ++enabledCount;
+            ++m_tick.enabledCount;
             m_duties->pausedPlan(plan, index);
             break;
         case PlanStatusEnum::Break:
@@ -197,26 +220,48 @@ void PlanEngine::checkPlans()
             qCDebug(lcEngine) << "Plan has unknown status:" << int(plan->planStatus());
             break;
         }
-        qCDebug(lcEngine) << "Plan" << plan->name() << "Elapsed time:" << planElapsed.elapsed() << "ms";
+        planDone(plan);
     }
+    loopEnded();
+}
 
+void PlanEngine::planDone(Plan *plan)
+{
+    if (plan)
+        qCDebug(lcEngine) << "Plan" << plan->name() << "Elapsed time:" << m_tick.planElapsed.elapsed() << "ms";
+    ++m_tick.i;
+}
+
+void PlanEngine::loopEnded()
+{
+    // The window manager and the browser settle before the watcher looks
+    // again; the thread goes on with its events meanwhile.
+    if (m_tick.blocked)
+        m_actions->after(this, 500, [this] { afterLoopSteps(); });
+    else
+        afterLoopSteps();
+}
+
+void PlanEngine::afterLoopSteps()
+{
     // The flags the watcher reads; the rest of the duties after the loop are handed on.
-    m_plansEnabledCount = enabledCount;
-    m_plansActiveCount = activeCount;
-    if (m_planActive != anyActive) {
-        m_planActive = anyActive;
-        emit planActiveChanged(anyActive);
+    m_plansEnabledCount = m_tick.enabledCount;
+    m_plansActiveCount = m_tick.activeCount;
+    if (m_planActive != m_tick.anyActive) {
+        m_planActive = m_tick.anyActive;
+        emit planActiveChanged(m_planActive);
     }
-    if (m_planEnabled != anyEnabled) {
-        m_planEnabled = anyEnabled;
-        emit planEnabledChanged(anyEnabled);
+    if (m_planEnabled != m_tick.anyEnabled) {
+        m_planEnabled = m_tick.anyEnabled;
+        emit planEnabledChanged(m_planEnabled);
     }
-    m_duties->afterLoop(enabledCount, activeCount, m_forcedShorts, m_forcedReels);
+    m_duties->afterLoop(m_tick.enabledCount, m_tick.activeCount, m_forcedShorts, m_forcedReels);
 
     m_watcher.checkWins();
     if (m_watcherTimer)
         m_watcherTimer->start();
 
+    const int s = m_tick.second;
     if (s != 0) {
         if (s % 30 == 0)
             m_duties->clockTimerCheck();
@@ -225,6 +270,44 @@ void PlanEngine::checkPlans()
         m_duties->clockTimerCheck();
     }
     qCDebug(lcEngine) << "void WindowControllerMain::checkPlans()" << "Elapsed time:" << m_tickElapsed.elapsed() << "ms";
+    endTick();
+}
+
+void PlanEngine::endTick()
+{
+    m_tick.running = false;
+    m_watcher.setPlanTickRunning(false);
+    if (m_retryDue) {
+        // The add-on time-out's retry came during the tick; a tick due now follows it.
+        m_retryDue = false;
+        QTimer::singleShot(0, this, [this] { blockWebsiteTimeout(); });
+    } else {
+        runQueuedTick();
+    }
+}
+
+void PlanEngine::runQueuedTick()
+{
+    if (!m_tickQueued)
+        return;
+    m_tickQueued = false;
+    QTimer::singleShot(0, this, [this] { checkPlans(); });
+}
+
+Plan *PlanEngine::planByUuid(const QString &uuid, int index) const
+{
+    if (uuid.isEmpty())
+        return nullptr;
+    if (index >= 0 && index < m_plans->count()) {
+        if (Plan *p = m_plans->at(index); p && p->uuid() == uuid)
+            return p;
+    }
+    for (int i = 0; i < m_plans->count(); ++i) {
+        Plan *p = m_plans->at(i);
+        if (p && p->uuid() == uuid)
+            return p;
+    }
+    return nullptr;
 }
 
 void PlanEngine::cloudDeleteQueue()

@@ -12,6 +12,10 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
 
 class AddonBridge;
 class Plan;
@@ -49,8 +53,12 @@ public:
     // The watcher and plan timers whose intervals the tick asserts (may stay null).
     void setTimers(QTimer *watcherTimer, QTimer *planTimer);
 
-    // The plan tick.
+    // The plan tick. A block ends it with a wait on a timer, and a website
+    // block waits for its re-check the same way: the tick goes on from there,
+    // and a tick due meanwhile follows it.
     void checkPlans();
+    // A tick is in progress, waiting or not.
+    bool tickInProgress() const { return m_tick.running || m_retryRunning; }
     // The status the plan's schedule calls for now.
     int checkPlanNow(Plan *plan);
 
@@ -62,6 +70,13 @@ public:
     bool reloadTab(WindowInfoData &info);
     bool blockWebsite(WindowInfoData &info, int action, const QString &planUuid) override;
     bool blockWebsite(WindowInfoData &info, int action, Plan *plan);
+    // The same without blocking the thread for the re-check: steps up to the
+    // chord or add-on command now, the re-check after the wait on the record
+    // that `lookup` finds then (the copy taken now when it finds none). The
+    // result comes at once when nothing was sent, else through `done`.
+    using RecordLookup = std::function<WindowInfoData *()>;
+    std::optional<bool> blockWebsiteLater(WindowInfoData &info, int action, const QString &planUuid,
+                                          RecordLookup lookup, std::function<void(bool gone)> done);
     void blockWebsiteTimeout();
     void closeTab(WindowInfoData &info);
     void newTab(WindowInfoData &info);
@@ -106,13 +121,70 @@ private:
         QString ruleTickReason;
     };
 
+    enum class Dispatch { None, Blocked, Waiting };
+
+    // The tick in progress, kept so that it can go on after a wait.
+    struct Tick {
+        bool running = false;
+        int second = 0;
+        int i = 0;           // the pass position over the plans
+        int enabledCount = 0;
+        int activeCount = 0;
+        bool anyEnabled = false;
+        bool anyActive = false;
+        bool blocked = false;
+        QStringList excluded;
+        QElapsedTimer planElapsed;
+    };
+    // The windows a plan's dispatch marked, walked one website block at a time.
+    struct MarkedWindows {
+        QString planUuid;
+        int index = -1;
+        int action = 0;
+        bool websiteHit = false;
+        bool inactiveWindow = false;
+        bool allowlist = false;
+        QList<int> keys;
+        int next = 0;
+        int carried = 0;
+        int blockingKey = 0;
+        QString matched;
+        QString message;
+    };
+    // A website block waiting for its re-check.
+    struct SiteCheck {
+        WindowInfoData copy;
+        int action = 0;
+        bool activated = false;
+        QString planUuid;
+        RecordLookup lookup;
+        std::function<void(bool)> done;
+    };
+
+    void runLoop();
+    void planDone(Plan *plan);
+    void loopEnded();
+    void afterLoopSteps();
+    void endTick();
+    void runQueuedTick();
+    Plan *planByUuid(const QString &uuid, int index = -1) const;
+    // Steps of a website block before and after its wait; the start returns
+    // the wait in ms, or -1 with the result in `gone` when nothing waits.
+    int blockWebsiteStart(WindowInfoData &info, int &action, bool &activated, bool &gone);
+    bool blockWebsiteFinish(WindowInfoData &info, int action, bool activated, Plan *plan);
+    void finishSiteCheck();
+    Dispatch walkMarked();
+    void markedSiteDone(bool gone);
+    void resumeDispatch();
+    Dispatch killBackground(Plan *plan, int index, int action, QString message);
     void deleteFlaggedPlans();
     void cloudDeleteQueue();
     // Returns false when the tick must end here (control machine).
     bool evaluatePlan(Plan *plan, int index, Evaluation &eval);
     bool appFails(Plan *plan, const WindowInfoData &r, const PreparedWindow &w, bool allowlist, QString &reason) const;
-    // True when a block was carried out.
-    bool dispatch(Plan *plan, int index, const Evaluation &eval);
+    // Blocked when a block was carried out; Waiting when a website block
+    // waits, and the tick goes on when it ends.
+    Dispatch dispatch(Plan *plan, int index, const Evaluation &eval);
     void noBlockDuties(Plan *plan);
     void punish(Plan *plan, int index, QString message);
     int quickStatus(Plan *plan);
@@ -144,4 +216,12 @@ private:
     BackgroundProcessCheck m_backgroundProcesses;
     PreparedWindows m_preparedWindows;
     QElapsedTimer m_tickElapsed;
+    Tick m_tick;
+    MarkedWindows m_marked;
+    SiteCheck m_siteCheck;
+    // The add-on time-out's retry: waits for a tick in progress, and a tick waits for it.
+    bool m_retryRunning = false;
+    bool m_retryDue = false;
+    // A tick came due while another one or the retry waited.
+    bool m_tickQueued = false;
 };

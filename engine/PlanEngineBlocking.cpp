@@ -6,6 +6,7 @@
 #include "watcher/WebAddressFinder.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace {
 struct AppAction {
@@ -97,22 +98,26 @@ void PlanEngine::killProcessName(const QString &name)
 bool PlanEngine::activateWindow(WindowInfoData &info)
 {
     WindowInfoData &active = m_watcher.m_activeWindowInfo;
-    if (info.windowID == active.windowID) {
+    // Taken before the events run: they may change the table that holds the record.
+    const int windowId = info.windowID;
+    const int processId = info.processID;
+    const QString title = info.title;
+    if (windowId == active.windowID) {
         qCDebug(lcEngine) << "windowActive" << true;
         return true;
     }
-    m_actions->activateWindow(info.windowID);
+    m_actions->activateWindow(windowId);
     for (int n = 1; n <= 5; ++n) {
         qCInfo(lcEngine) << "Waiting for application window to become active:" << n << "Expected process ID"
-                         << info.processID << "Actual" << active.processID << "Expected window ID" << info.windowID
-                         << "Actual" << active.windowID << "Expected window title" << info.title << "Actual"
+                         << processId << "Actual" << active.processID << "Expected window ID" << windowId
+                         << "Actual" << active.windowID << "Expected window title" << title << "Actual"
                          << active.title;
         m_actions->processEvents();
         qCInfo(lcEngine) << "get the active process ID and window ID again";
         m_actions->getActiveWindowInfo(active.processID, active.title, active.windowID);
         qCInfo(lcEngine) << "m_activeWindowInfo.processID" << active.processID << "m_activeWindowInfo.windowID"
                          << active.windowID << "m_activeWindowInfo.title" << active.title;
-        if (active.windowID == info.windowID) {
+        if (active.windowID == windowId) {
             qCInfo(lcEngine) << "Window successfully activated on attempt" << n;
             return true;
         }
@@ -194,33 +199,63 @@ void PlanEngine::openBrowser(const QString &program, const QString &url)
 
 bool PlanEngine::blockWebsite(WindowInfoData &info, int action, const QString &planUuid)
 {
-    Plan *plan = nullptr;
-    for (int i = 0; i < m_plans->count() && !planUuid.isEmpty(); ++i) {
-        Plan *p = m_plans->at(i);
-        if (p && p->uuid() == planUuid) {
-            plan = p;
-            break;
-        }
-    }
-    return blockWebsite(info, action, plan);
+    return blockWebsite(info, action, planByUuid(planUuid));
 }
 
 bool PlanEngine::blockWebsite(WindowInfoData &info, int action, Plan *plan)
 {
+    bool activated = false;
+    bool gone = false;
+    const int wait = blockWebsiteStart(info, action, activated, gone);
+    if (wait < 0)
+        return gone;
+    m_actions->sleepMs(wait);
+    return blockWebsiteFinish(info, action, activated, plan);
+}
+
+std::optional<bool> PlanEngine::blockWebsiteLater(WindowInfoData &info, int action, const QString &planUuid,
+                                                  RecordLookup lookup, std::function<void(bool)> done)
+{
+    bool activated = false;
+    bool gone = false;
+    const int wait = blockWebsiteStart(info, action, activated, gone);
+    if (wait < 0)
+        return gone;
+    m_siteCheck = SiteCheck{info, action, activated, planUuid, std::move(lookup), std::move(done)};
+    m_actions->after(this, wait, [this] { finishSiteCheck(); });
+    return std::nullopt;
+}
+
+void PlanEngine::finishSiteCheck()
+{
+    SiteCheck check = std::move(m_siteCheck);
+    m_siteCheck = SiteCheck();
+    WindowInfoData *record = check.lookup ? check.lookup() : nullptr;
+    WindowInfoData &info = record ? *record : check.copy;
+    Plan *plan = check.planUuid.isEmpty() ? nullptr : planByUuid(check.planUuid);
+    const bool gone = blockWebsiteFinish(info, check.action, check.activated, plan);
+    if (check.done)
+        check.done(gone);
+}
+
+int PlanEngine::blockWebsiteStart(WindowInfoData &info, int &action, bool &activated, bool &gone)
+{
     m_websiteActionTaken = false;
     if (info.processName.isEmpty()) {
         qCWarning(lcEngine) << "blockWebsite() browser process name is empty";
-        return false;
+        gone = false;
+        return -1;
     }
     if (info.processID <= 0 || info.windowID <= 0) {
         // Nothing can be acted on, so the site is not gone either.
         qCWarning(lcEngine) << "Invalid browser window info";
-        return false;
+        gone = false;
+        return -1;
     }
     if (action == WebsiteBlockActionEnum::BlockPage)
         action = WebsiteBlockActionEnum::CloseTab;
 
-    const bool activated = activateWindow(info);
+    activated = activateWindow(info);
     WindowInfoData &blocked = m_watcher.m_blockedSiteWindowInfo;
     if (blocked.url.isEmpty() && blocked.title.isEmpty())
         blocked = info;
@@ -231,12 +266,14 @@ bool PlanEngine::blockWebsite(WindowInfoData &info, int action, Plan *plan)
         qCInfo(lcEngine) << "New block attempt";
     }
 
+    // The wait before the re-check: 250 ms, and 250 more after an add-on command.
+    int wait = 250;
     auto addonStep = [&] {
         if (!m_addon->connected())
             return;
         qCInfo(lcEngine) << "Try to close tab with addon";
         const bool sent = m_addon->blockWebAddress(info.url, action, QString());
-        m_actions->sleepMs(250);
+        wait += 250;
         if (sent) {
             qCInfo(lcEngine) << "Send addon command SUCCESS";
             m_watcher.m_addonBlockWindowInfo = info;
@@ -285,8 +322,12 @@ bool PlanEngine::blockWebsite(WindowInfoData &info, int action, Plan *plan)
     default:
         break;
     }
+    return wait;
+}
 
-    m_actions->sleepMs(250);
+bool PlanEngine::blockWebsiteFinish(WindowInfoData &info, int action, bool activated, Plan *plan)
+{
+    WindowInfoData &blocked = m_watcher.m_blockedSiteWindowInfo;
     m_watcher.webAddressFinder().getWebsite(info, activated);
 
     const bool stillShown = info.windowID == blocked.windowID && (info.title == blocked.title || blocked.urlFromTitle)
@@ -326,9 +367,26 @@ bool PlanEngine::blockWebsite(WindowInfoData &info, int action, Plan *plan)
 
 void PlanEngine::blockWebsiteTimeout()
 {
+    if (m_retryRunning)
+        return; // the retry in progress uses the record
+    if (m_tick.running) {
+        // A tick in progress may be waiting for a website block of its own.
+        m_retryDue = true;
+        return;
+    }
     qCWarning(lcEngine) << "Addon block website timeout";
     WindowInfoData info = m_watcher.m_addonBlockWindowInfo;
-    if (!info.processName.isEmpty())
-        blockWebsite(info, WebsiteBlockActionEnum::CloseTab, static_cast<Plan *>(nullptr));
-    m_watcher.m_addonBlockWindowInfo = m_watcher.m_blankWindowInfo;
+    if (info.processName.isEmpty()) {
+        m_watcher.m_addonBlockWindowInfo = m_watcher.m_blankWindowInfo;
+        return;
+    }
+    m_retryRunning = true;
+    auto finished = [this](bool) {
+        m_watcher.m_addonBlockWindowInfo = m_watcher.m_blankWindowInfo;
+        m_retryRunning = false;
+        runQueuedTick();
+    };
+    // The record is a copy: the retry re-checks that copy after its wait.
+    if (const std::optional<bool> gone = blockWebsiteLater(info, WebsiteBlockActionEnum::CloseTab, QString(), {}, finished))
+        finished(*gone);
 }

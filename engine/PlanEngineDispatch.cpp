@@ -22,13 +22,13 @@ bool closes(int action)
 }
 } // namespace
 
-bool PlanEngine::dispatch(Plan *plan, int index, const Evaluation &eval)
+PlanEngine::Dispatch PlanEngine::dispatch(Plan *plan, int index, const Evaluation &eval)
 {
     const bool blocksComputer = plan->blockingType() == BlockingTypeEnum::BlockComputer;
     if (!isBlockingReason(eval.ruleTickReason) || (blocksComputer && !plan->planBreakAborted())
         || m_watcher.m_systemIdle) {
         noBlockDuties(plan);
-        return false;
+        return Dispatch::None;
     }
     const int action = plan->appBlockAction();
     QString message;
@@ -59,70 +59,117 @@ bool PlanEngine::dispatch(Plan *plan, int index, const Evaluation &eval)
             }
             qCDebug(lcEngine) << "kill count:" << 1;
             punish(plan, index, message);
-            return true;
+            return Dispatch::Blocked;
         }
     }
 
     if (eval.tickReason > 0 && (eval.foregroundWebsite || eval.backgroundWebsite || eval.inactiveWindow)) {
-        int carried = 0;
-        const bool websiteHit = eval.foregroundWebsite || eval.backgroundWebsite;
-        // The actions below may run the event loop; the ids are taken first.
-        QList<int> marked;
+        // The website blocks wait for their re-check: the ids are taken
+        // first and each record is looked up again when its turn comes.
+        m_marked = MarkedWindows();
+        m_marked.planUuid = plan->uuid();
+        m_marked.index = index;
+        m_marked.action = action;
+        m_marked.websiteHit = eval.foregroundWebsite || eval.backgroundWebsite;
+        m_marked.inactiveWindow = eval.inactiveWindow;
+        m_marked.allowlist = eval.allowlist;
         for (auto it = m_watcher.m_appWindows.cbegin(); it != m_watcher.m_appWindows.cend(); ++it) {
             if (it->ruleTriggered)
-                marked.append(it.key());
+                m_marked.keys.append(it.key());
         }
-        for (int key : marked) {
-            auto it = m_watcher.m_appWindows.find(key);
-            if (it == m_watcher.m_appWindows.end())
-                continue;
-            WindowInfoData &r = *it;
-            if (r.processType == WindowInfoData::BROWSER && websiteHit) {
-                const bool confirmed = r.title.contains(r.urlTitle) || r.title.contains(r.url)
-                    || r.urlTitle.contains(r.url);
-                if (!confirmed) {
-                    qCInfo(lcEngine) << "Website title not verified so skip closing." << r.title << r.urlTitle;
-                    continue;
-                }
-                qCInfo(lcEngine) << "Blocked website:" << r.url << r.title << plan->name();
-                const QString matched = r.matchedTarget;
-                const bool gone = blockWebsite(r, plan->websiteBlockAction(), plan);
-                if (m_websiteActionTaken) {
-                    ++carried;
-                    message += QStringLiteral("Blocked website: ") + matched + QLatin1Char('\n');
-                }
-                if (gone) {
-                    auto again = m_watcher.m_appWindows.find(key);
-                    if (again != m_watcher.m_appWindows.end())
-                        clearWindowInfo(*again, true);
-                    m_watcher.m_lastWindowChangeTime = UtilsFunctions::instance()->getCurrentDateTimeUtc();
-                }
-            } else if (eval.inactiveWindow) {
-                qCInfo(lcEngine) << "Blocking background app window" << r.appName << r.title << plan->name();
-                const QString done = blockApp(r, action, plan->uuid());
-                if (done.isEmpty())
-                    continue;
-                ++carried;
-                message += done + QStringLiteral(": ") + r.matchedTarget + QLatin1Char('\n');
-                if (closes(action))
-                    clearWindowInfo(r, false);
-                else if (action == ApplicationBlockActionEnum::Minimize)
-                    r.visible = false;
-            }
-        }
-        if (carried > 0) {
-            punish(plan, index, message);
-            return true;
-        }
-        if (!marked.isEmpty() || eval.allowlist) {
-            noBlockDuties(plan);
-            return false;
-        }
-    } else if (eval.allowlist) {
-        noBlockDuties(plan);
-        return false;
+        return walkMarked();
     }
+    if (eval.allowlist) {
+        noBlockDuties(plan);
+        return Dispatch::None;
+    }
+    return killBackground(plan, index, action, message);
+}
 
+PlanEngine::Dispatch PlanEngine::walkMarked()
+{
+    Plan *plan = planByUuid(m_marked.planUuid, m_marked.index);
+    if (!plan)
+        return Dispatch::None; // the plan went while a block waited
+    const int action = m_marked.action;
+    while (m_marked.next < m_marked.keys.size()) {
+        const int key = m_marked.keys.at(m_marked.next++);
+        auto it = m_watcher.m_appWindows.find(key);
+        if (it == m_watcher.m_appWindows.end())
+            continue;
+        WindowInfoData &r = *it;
+        if (r.processType == WindowInfoData::BROWSER && m_marked.websiteHit) {
+            const bool confirmed = r.title.contains(r.urlTitle) || r.title.contains(r.url)
+                || r.urlTitle.contains(r.url);
+            if (!confirmed) {
+                qCInfo(lcEngine) << "Website title not verified so skip closing." << r.title << r.urlTitle;
+                continue;
+            }
+            qCInfo(lcEngine) << "Blocked website:" << r.url << r.title << plan->name();
+            m_marked.matched = r.matchedTarget;
+            m_marked.blockingKey = key;
+            auto lookup = [this, key]() -> WindowInfoData * {
+                auto found = m_watcher.m_appWindows.find(key);
+                return found == m_watcher.m_appWindows.end() ? nullptr : &*found;
+            };
+            const std::optional<bool> gone = blockWebsiteLater(r, plan->websiteBlockAction(), plan->uuid(), lookup,
+                                                               [this](bool g) {
+                                                                   markedSiteDone(g);
+                                                                   resumeDispatch();
+                                                               });
+            if (!gone)
+                return Dispatch::Waiting;
+            markedSiteDone(*gone);
+        } else if (m_marked.inactiveWindow) {
+            qCInfo(lcEngine) << "Blocking background app window" << r.appName << r.title << plan->name();
+            const QString done = blockApp(r, action, plan->uuid());
+            if (done.isEmpty())
+                continue;
+            ++m_marked.carried;
+            m_marked.message += done + QStringLiteral(": ") + r.matchedTarget + QLatin1Char('\n');
+            if (closes(action))
+                clearWindowInfo(r, false);
+            else if (action == ApplicationBlockActionEnum::Minimize)
+                r.visible = false;
+        }
+    }
+    if (m_marked.carried > 0) {
+        punish(plan, m_marked.index, m_marked.message);
+        return Dispatch::Blocked;
+    }
+    if (!m_marked.keys.isEmpty() || m_marked.allowlist) {
+        noBlockDuties(plan);
+        return Dispatch::None;
+    }
+    return killBackground(plan, m_marked.index, action, m_marked.message);
+}
+
+void PlanEngine::resumeDispatch()
+{
+    const Dispatch d = walkMarked();
+    if (d == Dispatch::Waiting)
+        return;
+    m_tick.blocked = d == Dispatch::Blocked;
+    planDone(planByUuid(m_marked.planUuid, m_marked.index));
+    runLoop();
+}
+
+void PlanEngine::markedSiteDone(bool gone)
+{
+    if (m_websiteActionTaken) {
+        ++m_marked.carried;
+        m_marked.message += QStringLiteral("Blocked website: ") + m_marked.matched + QLatin1Char('\n');
+    }
+    if (gone) {
+        auto again = m_watcher.m_appWindows.find(m_marked.blockingKey);
+        if (again != m_watcher.m_appWindows.end())
+            clearWindowInfo(*again, true);
+        m_watcher.m_lastWindowChangeTime = UtilsFunctions::instance()->getCurrentDateTimeUtc();
+    }
+}
+
+PlanEngine::Dispatch PlanEngine::killBackground(Plan *plan, int index, int action, QString message)
+{
     if (m_settings->checkBackgroundProcesses() && closes(action)) {
         QMap<QString, int> kills;
         const TargetListHandler *apps = plan->applicationsHandler();
@@ -150,11 +197,11 @@ bool PlanEngine::dispatch(Plan *plan, int index, const Evaluation &eval)
         }
         if (!kills.isEmpty()) {
             punish(plan, index, message);
-            return true;
+            return Dispatch::Blocked;
         }
     }
     noBlockDuties(plan);
-    return false;
+    return Dispatch::None;
 }
 
 void PlanEngine::punish(Plan *plan, int index, QString message)
@@ -182,7 +229,7 @@ void PlanEngine::punish(Plan *plan, int index, QString message)
     }
     m_notices->notify(m_notices->notifyBlock(), plan->name(), message, QStringLiteral("blocked.wav"), 5000, QString());
     qCInfo(lcEngine).noquote() << QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    m_actions->sleepMs(500);
+    // The 500 ms that follow a block are the tick's wait on a timer (loopEnded).
 }
 
 void PlanEngine::noBlockDuties(Plan *plan)

@@ -2,7 +2,9 @@
 
 #include "platform/base/ClockSource.h"
 #include "platform/base/UtilsFunctions.h"
+#include "stats/ActivityCleanup.h"
 #include "stats/StatsPaths.h"
+#include "stats/StatisticsWorker.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <QSqlRecord>
 #include <QHash>
 #include <QSqlDriver>
+#include <QThread>
 #include <QVariantMap>
 
 #include <sqlite3.h>
@@ -55,12 +58,16 @@ QVariant secsOrNull(const QDateTime &dt)
     return dt.isValid() ? QVariant(dt.toSecsSinceEpoch()) : QVariant(QMetaType::fromType<qlonglong>());
 }
 
-// Start of a plan day: the date at the day-start hour, local time.
-qint64 planDayStart(const QDate &date, int hour)
+using ActivityTotals::planDayStart;
+
+sqlite3 *handleOf(const QSqlDatabase &db)
 {
-    if (hour >= 0 && hour <= 23)
-        return QDateTime(date, QTime(hour, 0), Qt::LocalTime).toSecsSinceEpoch();
-    return QDateTime(date, QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch() + qint64(hour) * 3600;
+    if (!db.isOpen())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+        ? *static_cast<sqlite3 *const *>(handle.constData())
+        : nullptr;
 }
 
 int systemOffsetMinutes()
@@ -122,8 +129,9 @@ void listRemoveLast(QQmlListProperty<StatisticTarget> *p)
 }
 } // namespace
 
-ControllerStatistic::ControllerStatistic(QObject *parent)
+ControllerStatistic::ControllerStatistic(QObject *parent, Cleanup cleanup)
     : QObject(parent)
+    , m_cleanupLater(cleanup == Cleanup::Later)
 {
     setObjectName(QStringLiteral("controllerStatistic"));
     const QDate today = UtilsFunctions::instance(false)->getTodayWithOffset();
@@ -141,12 +149,19 @@ ControllerStatistic::ControllerStatistic(QObject *parent)
 
     m_uiVisible = true;
     m_historyTimer = new QTimer(this);
-    connect(m_historyTimer, &QTimer::timeout, this, &ControllerStatistic::updateHistoryTargets);
+    // Once a second while a view shows: the figures are made on the statistics' thread.
+    connect(m_historyTimer, &QTimer::timeout, this, &ControllerStatistic::requestHistoryRefresh);
     m_historyTimer->setInterval(1000);
 }
 
 ControllerStatistic::~ControllerStatistic()
 {
+    if (m_workerThread) {
+        m_worker->interrupt();
+        m_workerThread->quit();
+        m_workerThread->wait();
+        delete m_worker;
+    }
     m_updateQuery.reset();
     m_insertQuery.reset();
     m_todayQuery.reset();
@@ -198,7 +213,8 @@ void ControllerStatistic::setupStore()
                 qCCritical(lcStatistic) << "Cannot create index on" << kActivityTable << q.lastError().text();
         }
     }
-    cleanupActivityData();
+    if (!m_cleanupLater)
+        cleanupActivityData();
 }
 
 bool ControllerStatistic::ensureActivityTable()
@@ -278,69 +294,40 @@ void ControllerStatistic::fixZombieEndedAt()
 
 void ControllerStatistic::cleanupActivityData()
 {
-    struct Step { const char *sql; const char *failure; const char *cleaned; };
-    // Cut an extension address before the first "/" at or after position p (1-based), else keep n characters.
-#define ZELMORA_CUT(W, P, N) \
-    "CASE WHEN instr(substr(" W ", " #P "), '/') > 0 THEN substr(" W ", 1, " #P " + instr(substr(" W ", " #P "), '/') - 2) " \
-    "ELSE substr(" W ", 1, " #N ") END"
-    const Step steps[] = {
-        {"UPDATE activity SET website = " ZELMORA_CUT("replace(website, 'filesystem:', '')", 23, 21)
-         " WHERE website LIKE 'filesystem:chrome-extension://%/%'",
-         "Failed to clean filesystem extension URLs:", "filesystem extension URLs."},
-        {"UPDATE activity SET website = " ZELMORA_CUT("website", 23, 21) " WHERE website LIKE 'chrome-extension://%/%'",
-         "Failed to clean extension URLs:", "extension URLs."},
-        {"UPDATE activity SET website = " ZELMORA_CUT("website", 19, 17) " WHERE website LIKE 'moz-extension://%/%'",
-         "Failed to clean moz-extension URLs:", nullptr},
-        {"UPDATE activity SET website = '' WHERE website LIKE 'file:///%' OR website LIKE 'blob:%'",
-         "Failed to clean junk URLs:", nullptr},
-        // Duplicates by start, application and site (NULL sites equal): keep the most focused row.
-        {"DELETE FROM activity WHERE rowid IN ("
-         " SELECT a.rowid FROM activity a JOIN ("
-         "  SELECT startedAt AS s, appName AS ap, website AS w FROM activity"
-         "  GROUP BY startedAt, appName, website HAVING count(*) > 1) d"
-         " ON a.startedAt = d.s AND a.appName IS d.ap AND a.website IS d.w"
-         " WHERE a.rowid <> (SELECT b.rowid FROM activity b WHERE b.startedAt = d.s AND b.appName IS d.ap"
-         "  AND b.website IS d.w ORDER BY b.focusedTime DESC LIMIT 1))",
-         "Failed to clean up activity data:", nullptr},
-        {"UPDATE activity SET focusedTime = endedAt - startedAt "
-         "WHERE endedAt > startedAt AND focusedTime > endedAt - startedAt",
-         "Failed to cap focusedTime:", nullptr},
-        {"UPDATE activity SET focusedTime = max(focusedTime, 0), visibleTime = max(visibleTime, 0), "
-         "meetingTime = max(meetingTime, 0) WHERE focusedTime < 0 OR visibleTime < 0 OR meetingTime < 0",
-         "Failed to fix negative times:", nullptr},
-    };
-#undef ZELMORA_CUT
-    for (int i = 0; i < int(std::size(steps)); ++i) {
-        const Step &s = steps[i];
-        QSqlQuery q(m_store);
-        if (!q.exec(QString::fromLatin1(s.sql))) {
-            qCCritical(lcStatistic).noquote() << s.failure << q.lastError().text();
-            continue;
-        }
-        const int rows = q.numRowsAffected();
-        if (rows <= 0)
-            continue;
-        if (s.cleaned)
-            qCDebug(lcStatistic).noquote() << "Cleaned" << rows << s.cleaned;
-        else if (i == 5)
-            qCDebug(lcStatistic) << "Capped focusedTime on" << rows << "rows.";
-        else if (i == 6)
-            qCDebug(lcStatistic) << "Fixed negative times on" << rows << "rows.";
+    sqlite3 *db = handleOf(m_store);
+    if (!db) {
+        qCCritical(lcStatistic) << "Failed to clean up activity data:" << "Database is not open";
+        return;
     }
+    const int minutes = systemOffsetMinutes();
+    const bool backfill = !markerExists(kOffsetMarker);
+    ActivityCleanup::run(db, backfill ? &minutes : nullptr, [] { touchMarker(kOffsetMarker); });
+}
 
-    if (!markerExists(kOffsetMarker)) {
-        const int minutes = systemOffsetMinutes();
-        QSqlQuery q(m_store);
-        const bool prepared = q.prepare(QStringLiteral("UPDATE activity SET timeOffset = ? WHERE timeOffset = 0 OR timeOffset IS NULL"));
-        q.addBindValue(minutes);
-        if (!prepared || !q.exec()) {
-            qCCritical(lcStatistic).noquote() << "Failed to backfill timeOffset:" << q.lastError().text();
-        } else if (q.numRowsAffected() > 0) {
-            qCInfo(lcStatistic) << "Backfilled timeOffset =" << minutes << "on" << q.numRowsAffected() << "rows.";
-        }
-        touchMarker(kOffsetMarker);
+void ControllerStatistic::startCleanup()
+{
+    const int minutes = systemOffsetMinutes();
+    const bool backfill = !markerExists(kOffsetMarker);
+    const int hour = UtilsFunctions::instance(false)->nextDayOffsetHours();
+    StatisticsWorker *w = worker();
+    QMetaObject::invokeMethod(w, [this, w, minutes, backfill, hour] {
+        w->cleanup(backfill ? &minutes : nullptr, [] { touchMarker(kOffsetMarker); });
+        // The totals are ready before the statistics page first asks.
+        w->prepareTotals(hour);
+        QMetaObject::invokeMethod(this, [this] { emit cleanupFinished(); });
+    });
+}
+
+StatisticsWorker *ControllerStatistic::worker()
+{
+    if (!m_worker) {
+        m_workerThread = new QThread(this);
+        m_workerThread->setObjectName(QStringLiteral("statistics"));
+        m_worker = new StatisticsWorker(databasePath());
+        m_worker->moveToThread(m_workerThread);
+        m_workerThread->start(QThread::LowPriority);
     }
-    qCDebug(lcStatistic) << "Cleanup of activity data completed successfully.";
+    return m_worker;
 }
 
 QSqlQuery *ControllerStatistic::savedQuery(std::unique_ptr<QSqlQuery> &slot, const char *sql)
@@ -514,7 +501,7 @@ void ControllerStatistic::removeFromHistory(const QString &nameToRemove)
 {
     if (!deleteHistory(nameToRemove))
         qCCritical(lcStatistic).noquote() << "Failed to delete history for: " + nameToRemove;
-    updateHistoryTargets();
+    requestHistoryRefresh();
 }
 
 bool ControllerStatistic::clearStoreTable(const QString &tableName)
@@ -525,6 +512,13 @@ bool ControllerStatistic::clearStoreTable(const QString &tableName)
     if (tableName != kActivityTable && tableName != kExclusionsTable) {
         qCCritical(lcStatistic) << "Cannot delete rows from table" << tableName << "unknown table";
         return false;
+    }
+    if (tableName == kActivityTable) {
+        // Every session goes: the totals go with them, not row by row, and
+        // the next refresh builds them anew.
+        QString error;
+        if (sqlite3 *db = handleOf(m_store); db && !ActivityTotals::drop(db, &error))
+            qCCritical(lcStatistic) << "Cannot drop the day totals:" << error;
     }
     QSqlQuery q(m_store);
     const bool ok = q.exec(QStringLiteral("DELETE FROM ") + tableName);
@@ -683,10 +677,10 @@ void ControllerStatistic::setUiGloballyVisible(bool visible)
 void ControllerStatistic::refreshHistory()
 {
     qCDebug(lcStatistic) << "Refresh requested by UI.";
-    updateHistoryTargets();
+    requestHistoryRefresh();
 }
 
-void ControllerStatistic::updateHistoryTargets()
+ActivityTotals::Range ControllerStatistic::refreshRange()
 {
     UtilsFunctions *uf = UtilsFunctions::instance(false);
     const QDate today = uf->getTodayWithOffset();
@@ -700,121 +694,95 @@ void ControllerStatistic::updateHistoryTargets()
             emit historyDatesChanged();
         }
     }
+    ActivityTotals::Range range;
+    range.from = QDate::fromString(m_historyFrom, QStringLiteral("yyyyMMdd"));
+    range.to = QDate::fromString(m_historyTo, QStringLiteral("yyyyMMdd"));
+    range.hour = uf->nextDayOffsetHours();
+    return range;
+}
 
-    const QDate fromDate = QDate::fromString(m_historyFrom, QStringLiteral("yyyyMMdd"));
-    const QDate toDate = QDate::fromString(m_historyTo, QStringLiteral("yyyyMMdd"));
-    const int hour = uf->nextDayOffsetHours();
-    const qint64 rangeStart = planDayStart(fromDate, hour);
-    const qint64 rangeEnd = planDayStart(toDate.addDays(1), hour);
+void ControllerStatistic::updateHistoryTargets()
+{
+    const ActivityTotals::Range range = refreshRange();
+    ActivityTotals::Figures figures;
+    if (sqlite3 *db = handleOf(m_store))
+        figures = ActivityTotals::compute(db, range, true);
+    else
+        figures.firstError = figures.lastError = figures.passError = QStringLiteral("Database is not open");
+    applyFigures(range, figures);
+}
 
-    // First activity
+void ControllerStatistic::requestHistoryRefresh()
+{
+    if (m_refreshInFlight) {
+        m_refreshAgain = true;
+        return;
+    }
+    m_refreshInFlight = true;
+    const ActivityTotals::Range range = refreshRange();
+    StatisticsWorker *w = worker();
+    QMetaObject::invokeMethod(w, [this, w, range] {
+        const ActivityTotals::Figures figures = w->refresh(range);
+        QMetaObject::invokeMethod(this, [this, range, figures] {
+            m_refreshInFlight = false;
+            applyFigures(range, figures);
+            if (m_refreshAgain) {
+                m_refreshAgain = false;
+                requestHistoryRefresh();
+            }
+        });
+    });
+}
+
+void ControllerStatistic::applyFigures(const ActivityTotals::Range &range, const ActivityTotals::Figures &figures)
+{
     m_firstActivityTimestamp = -1;
-    {
-        QSqlQuery q(m_store);
-        q.setForwardOnly(true);
-        const bool prepared = q.prepare(QStringLiteral("SELECT startedAt, website, appName, focusedTime FROM activity "
-                                 "WHERE startedAt >= ? AND startedAt < ? AND focusedTime >= ? ORDER BY startedAt LIMIT 1"));
-        q.addBindValue(rangeStart);
-        q.addBindValue(rangeEnd);
-        q.addBindValue(kFirstActivityMinSeconds);
-        if (!prepared || !q.exec()) {
-            qCCritical(lcStatistic) << "[FAIL] First significant activity query failed:" << q.lastError().text();
-        } else if (q.next()) {
-            const qint64 started = q.value(0).toLongLong();
-            m_firstActivityTimestamp = started * 1000;
-            QString what = q.value(1).toString();
-            if (isBlankSite(what))
-                what = q.value(2).toString();
-            qCInfo(lcStatistic).noquote()
-                << QStringLiteral("First activity (>=%1s) in range was: %2 for %3 seconds, starting at %4.")
-                       .arg(kFirstActivityMinSeconds)
-                       .arg(what)
-                       .arg(q.value(3).toInt())
-                       .arg(QDateTime::fromSecsSinceEpoch(started).toLocalTime().toString(QStringLiteral("hh:mm:ss")));
-        } else {
-            qCInfo(lcStatistic).noquote()
-                << QStringLiteral("No first activity (>=%1s) found in the selected time range.").arg(kFirstActivityMinSeconds);
-        }
+    if (!figures.firstError.isEmpty()) {
+        qCCritical(lcStatistic) << "[FAIL] First significant activity query failed:" << figures.firstError;
+    } else if (figures.firstStarted >= 0) {
+        m_firstActivityTimestamp = figures.firstStarted * 1000;
+        qCInfo(lcStatistic).noquote()
+            << QStringLiteral("First activity (>=%1s) in range was: %2 for %3 seconds, starting at %4.")
+                   .arg(kFirstActivityMinSeconds)
+                   .arg(figures.firstWhat)
+                   .arg(figures.firstFocused)
+                   .arg(QDateTime::fromSecsSinceEpoch(figures.firstStarted).toLocalTime().toString(QStringLiteral("hh:mm:ss")));
+    } else {
+        qCInfo(lcStatistic).noquote()
+            << QStringLiteral("No first activity (>=%1s) found in the selected time range.").arg(kFirstActivityMinSeconds);
     }
-
-    // Last activity: the newest start through the index, the same as the largest start.
     m_lastActivityTimestamp = -1;
-    {
-        QSqlQuery q(m_store);
-        q.setForwardOnly(true);
-        const bool prepared = q.prepare(QStringLiteral("SELECT startedAt FROM activity WHERE startedAt >= ? AND startedAt < ? "
-                                 "AND focusedTime > 0 ORDER BY startedAt DESC LIMIT 1"));
-        q.addBindValue(rangeStart);
-        q.addBindValue(rangeEnd);
-        if (!prepared || !q.exec())
-            qCCritical(lcStatistic) << "[FAIL] Last activity query failed:" << q.lastError().text();
-        else if (q.next())
-            m_lastActivityTimestamp = q.value(0).toLongLong() * 1000;
-    }
+    if (!figures.lastError.isEmpty())
+        qCCritical(lcStatistic) << "[FAIL] Last activity query failed:" << figures.lastError;
+    else if (figures.lastStarted >= 0)
+        m_lastActivityTimestamp = figures.lastStarted * 1000;
     emit historyDatesChanged();
 
-    // Daily totals, website targets and application targets in one pass over
-    // the range through the covering index; the same figures as grouping by
-    // plan day, by website and by application in three queries, at a third of the cost.
-    struct Sums { qint64 focused = 0; qint64 visible = 0; int count = 0; };
-    QMap<QDate, Sums> days;
-    QHash<QByteArray, Sums> sites;
-    QHash<QByteArray, Sums> apps;
-    QString passError;
-    if (!scanRange(rangeStart, rangeEnd, [&](qint64 started, const char *app, int appLen, const char *site,
-                                             int siteLen, bool siteNull, qint64 focused, qint64 visible) {
-            const bool isSite = !siteNull && siteLen > 0 && !(siteLen == 1 && site[0] == ' ');
-            QHash<QByteArray, Sums> &bucket = isSite ? sites : apps;
-            const QByteArray raw = isSite ? QByteArray::fromRawData(site, siteLen) : QByteArray::fromRawData(app, appLen);
-            auto it = bucket.find(raw);
-            if (it == bucket.end())
-                it = bucket.insert(QByteArray(raw.constData(), raw.size()), Sums());
-            it->focused += focused;
-            it->visible += visible;
-            ++it->count;
-            if (focused > 0) {
-                Sums &d = days[planDayOf(started, hour)];
-                d.focused += focused;
-                d.visible += visible;
-            }
-        }, &passError)) {
-        qCCritical(lcStatistic) << "[FAIL] Daily totals query failed:" << passError;
-        qCCritical(lcStatistic) << "[FAIL] Website history query failed:" << passError;
-        qCCritical(lcStatistic) << "[FAIL] App history query failed:" << passError;
-        days.clear();
-        sites.clear();
-        apps.clear();
+    if (!figures.passError.isEmpty()) {
+        qCCritical(lcStatistic) << "[FAIL] Daily totals query failed:" << figures.passError;
+        qCCritical(lcStatistic) << "[FAIL] Website history query failed:" << figures.passError;
+        qCCritical(lcStatistic) << "[FAIL] App history query failed:" << figures.passError;
     }
-
-    QVariantList daily;
-    daily.reserve(days.size());
-    for (auto it = days.cbegin(); it != days.cend(); ++it) {
-        QVariantMap m;
-        m.insert(QStringLiteral("date"), it.key().toString(QStringLiteral("yyyy-MM-dd")));
-        m.insert(QStringLiteral("focusTime"), int(it->focused));
-        m.insert(QStringLiteral("visibleTime"), int(it->visible));
-        daily.append(m);
-    }
-    if (daily != m_dailyTotals) {
-        m_dailyTotals = daily;
+    if (figures.daily != m_dailyTotals) {
+        m_dailyTotals = figures.daily;
         emit dailyTotalsChanged();
     }
 
-    const int dayNumber = int(fromDate.toJulianDay());
+    const int dayNumber = int(range.from.toJulianDay());
     QMap<QString, StatisticTarget *> byName;
-    for (auto it = sites.cbegin(); it != sites.cend(); ++it) {
-        const QString name = QString::fromUtf8(it.key());
-        const int focused = int(it->focused);
+    for (const ActivityTotals::Figures::Target &t : figures.sites) {
+        const QString name = QString::fromUtf8(t.name);
+        const int focused = int(t.focused);
         byName.insert(name, new StatisticTarget(name, dayNumber, QString(), QString(), focused,
-                                                qMax(focused, int(it->visible)), it->count, 0, true, this));
+                                                qMax(focused, int(t.visible)), t.sessions, 0, true, this));
     }
-    for (auto it = apps.cbegin(); it != apps.cend(); ++it) {
-        const QString name = QString::fromUtf8(it.key());
+    for (const ActivityTotals::Figures::Target &t : figures.apps) {
+        const QString name = QString::fromUtf8(t.name);
         if (isBlankSite(name))
             continue;
-        const int focused = int(it->focused);
+        const int focused = int(t.focused);
         auto *target = new StatisticTarget(name, dayNumber, QString(), QString(), focused,
-                                           qMax(focused, int(it->visible)), it->count, 0, false, this);
+                                           qMax(focused, int(t.visible)), t.sessions, 0, false, this);
         if (StatisticTarget *site = byName.value(name))
             delete site;
         byName.insert(name, target);
@@ -824,64 +792,6 @@ void ControllerStatistic::updateHistoryTargets()
     m_historyAllTargets = byName.values();
     qCDebug(lcStatistic) << "[4] Created" << m_historyAllTargets.size() << "final StatisticTarget objects.";
     emit historyTargetsChanged();
-}
-
-QDate ControllerStatistic::planDayOf(qint64 started, int hour)
-{
-    // Sessions come in start order, so the bounds of the last day answer most rows.
-    if (started < m_dayCacheFrom || started >= m_dayCacheTo || hour != m_dayCacheHour) {
-        const qint64 shift = qint64(hour) * 3600;
-        m_dayCacheDay = QDateTime::fromSecsSinceEpoch(started - shift, Qt::LocalTime).date();
-        m_dayCacheFrom = QDateTime(m_dayCacheDay, QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch() + shift;
-        m_dayCacheTo = QDateTime(m_dayCacheDay.addDays(1), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch() + shift;
-        m_dayCacheHour = hour;
-        if (started < m_dayCacheFrom || started >= m_dayCacheTo) { // an odd zone change: no caching
-            m_dayCacheFrom = started;
-            m_dayCacheTo = started;
-        }
-    }
-    return m_dayCacheDay;
-}
-
-bool ControllerStatistic::scanRange(qint64 from, qint64 to, const RowVisitor &visit, QString *error)
-{
-    if (!m_store.isOpen()) {
-        *error = QStringLiteral("Database is not open");
-        return false;
-    }
-    const QVariant handle = m_store.driver()->handle();
-    sqlite3 *db = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
-                      ? *static_cast<sqlite3 *const *>(handle.constData())
-                      : nullptr;
-    if (!db) {
-        *error = QStringLiteral("No SQLite handle");
-        return false;
-    }
-    sqlite3_stmt *stmt = nullptr;
-    static const char sql[] = "SELECT startedAt, appName, website, focusedTime, visibleTime FROM activity "
-                              "WHERE startedAt >= ?1 AND startedAt < ?2";
-    if (sqlite3_prepare_v2(db, sql, int(sizeof(sql)), &stmt, nullptr) != SQLITE_OK) {
-        *error = QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_finalize(stmt);
-        return false;
-    }
-    sqlite3_bind_int64(stmt, 1, from);
-    sqlite3_bind_int64(stmt, 2, to);
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const auto *app = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1));
-        const int appLen = sqlite3_column_bytes(stmt, 1);
-        const bool siteNull = sqlite3_column_type(stmt, 2) == SQLITE_NULL;
-        const auto *site = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 2));
-        const int siteLen = sqlite3_column_bytes(stmt, 2);
-        visit(sqlite3_column_int64(stmt, 0), app ? app : "", appLen, site ? site : "", siteLen, siteNull,
-              sqlite3_column_int64(stmt, 3), sqlite3_column_int64(stmt, 4));
-    }
-    const bool ok = rc == SQLITE_DONE;
-    if (!ok)
-        *error = QString::fromUtf8(sqlite3_errmsg(db));
-    sqlite3_finalize(stmt);
-    return ok;
 }
 
 void ControllerStatistic::incBlocks(const QString &name)

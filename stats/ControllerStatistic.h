@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stats/ActivityRecords.h"
+#include "stats/ActivityTotals.h"
 #include "stats/StatisticTarget.h"
 
 #include <QDate>
@@ -22,6 +23,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcStatistic)
 
 // Owner of activity.db (sessions per application and website) and the model
 // of the statistics page: totals per target and per plan day of a range.
+class QThread;
+class StatisticsWorker;
+
 class ControllerStatistic : public QObject
 {
     Q_OBJECT
@@ -36,7 +40,11 @@ class ControllerStatistic : public QObject
     Q_PROPERTY(QVariantList dailyTotals READ dailyTotals NOTIFY dailyTotalsChanged)
 
 public:
-    explicit ControllerStatistic(QObject *parent = nullptr);
+    // The start-up repairs of stored sessions: at construction, or later, in
+    // batches on the statistics' own thread (startCleanup).
+    enum class Cleanup { AtConstruction, Later };
+
+    explicit ControllerStatistic(QObject *parent = nullptr, Cleanup cleanup = Cleanup::AtConstruction);
     ~ControllerStatistic() override;
 
     // Where activity.db lies: the statistics folder followed by "/activity.db".
@@ -79,7 +87,14 @@ public:
     Q_INVOKABLE void clearHistory();
     Q_INVOKABLE void addExclusion(const QString &name);
     Q_INVOKABLE void removeExclusion(const QString &name);
+    // The refresh on the calling thread, through the program's connection.
     void updateHistoryTargets();
+    // The same on the statistics' own thread: the figures come to this
+    // thread when ready, and a refresh asked for meanwhile follows.
+    void requestHistoryRefresh();
+    bool isRefreshing() const { return m_refreshInFlight; }
+    // The start-up repairs, in batches on the statistics' own thread; then cleanupFinished.
+    void startCleanup();
     void incBlocks(const QString &name);
     bool loadHistory();
 
@@ -97,6 +112,7 @@ signals:
     void historyExclusionsChanged();
     void dailyTotalsChanged();
     void changed();
+    void cleanupFinished();
 
 private slots:
     void setupStore();
@@ -108,10 +124,10 @@ private slots:
 
 private:
     void updateTimerState();
-    using RowVisitor = std::function<void(qint64 started, const char *app, int appLen, const char *site, int siteLen,
-                                          bool siteNull, qint64 focused, qint64 visible)>;
-    bool scanRange(qint64 from, qint64 to, const RowVisitor &visit, QString *error);
-    QDate planDayOf(qint64 started, int hour);
+    // The day rollover of a refresh, then its range.
+    ActivityTotals::Range refreshRange();
+    void applyFigures(const ActivityTotals::Range &range, const ActivityTotals::Figures &figures);
+    StatisticsWorker *worker();
     bool ensureActivityTable();
     void fixZombieEndedAt();
     QSqlQuery *savedQuery(std::unique_ptr<QSqlQuery> &slot, const char *sql);
@@ -138,8 +154,11 @@ private:
     std::unique_ptr<QSqlQuery> m_insertQuery;
     std::unique_ptr<QSqlQuery> m_todayQuery;
     QString m_lastPrepareError;
-    qint64 m_dayCacheFrom = 0;
-    qint64 m_dayCacheTo = 0;
-    int m_dayCacheHour = -1;
-    QDate m_dayCacheDay;
+
+    // The statistics' own thread, started at its first use.
+    QThread *m_workerThread = nullptr;
+    StatisticsWorker *m_worker = nullptr;
+    bool m_refreshInFlight = false;
+    bool m_refreshAgain = false;
+    bool m_cleanupLater = false;
 };

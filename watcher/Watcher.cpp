@@ -221,6 +221,10 @@ void Watcher::setCurrentWindow(const QString &name)
             m_startMinimizedTimer->setInterval(5000);
             connect(m_startMinimizedTimer, &QTimer::timeout, this, [this] { m_controller->enableStartMinimized(); });
             m_startMinimizedTimer->start();
+
+            // A window that comes to the front is seen at once, not at the next timer tick.
+            if (m_desktop->watchActiveWindow(this, [this] { activeWindowChanged(); }))
+                qCDebug(lcWatcher) << "Watching the active window";
         }
         if (!m_mouseTimer) {
             qCDebug(lcWatcher) << "m_mouseTimer initialisation";
@@ -248,6 +252,29 @@ void Watcher::setCurrentWindow(const QString &name)
                        << "Elapsed time:" << elapsed.elapsed() << "ms";
 }
 
+void Watcher::activeWindowChanged()
+{
+    // The plan tick reads the window itself; a tick in progress has its own reading.
+    if (m_planTickRunning || m_watcherRunning)
+        return;
+    checkWins();
+}
+
+void Watcher::setPlanTickRunning(bool running)
+{
+    m_planTickRunning = running;
+    if (running)
+        return;
+    if (m_windowScanDeferred) {
+        m_windowScanDeferred = false;
+        QTimer::singleShot(0, this, &Watcher::getRunningProcessesWindows);
+    }
+    if (m_processScanDeferred) {
+        m_processScanDeferred = false;
+        QTimer::singleShot(0, this, [this] { getRunningProcesses(); });
+    }
+}
+
 void Watcher::mouseTimerTick()
 {
     const QPoint pos = m_desktop->cursorPos();
@@ -272,6 +299,10 @@ bool Watcher::throttled(qint64 &lastMs, const char *name)
 
 void Watcher::getRunningProcesses(bool force)
 {
+    if (!force && m_planTickRunning) {
+        m_processScanDeferred = true;
+        return;
+    }
     if (!force && throttled(m_lastProcessesMs, "getRunningProcesses"))
         return;
     m_lastProcessesMs = m_monotonic();
@@ -318,8 +349,8 @@ QString Watcher::getApplicationName(const QString &path)
 
 void Watcher::getRunningProcessesWindows()
 {
-    if (m_watcherRunning) {
-        // Called from an event loop run inside the tick: the table is being
+    if (m_watcherRunning || m_planTickRunning) {
+        // Called from an event loop run inside a tick: the table is being
         // walked, so the scan waits for the tick to end.
         m_windowScanDeferred = true;
         return;

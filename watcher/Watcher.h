@@ -63,6 +63,11 @@ public:
 
     // The watcher tick.
     void checkWins();
+    // The plan tick runs (from its start to the end of any wait it continues
+    // after): the window and process scans that change the tables it walks
+    // wait for its end, and so does a tick for an active-window change.
+    void setPlanTickRunning(bool running);
+    bool planTickRunning() const { return m_planTickRunning; }
 
     // Start-up.
     QString currentWindow() const { return m_currentWindow; }
@@ -162,6 +167,8 @@ private:
         bool meetingTimedOut = false;
     };
 
+    // The desktop reported another active window.
+    void activeWindowChanged();
     // Steps of the tick.
     void refreshActiveWindow();
     void firstPassRecord(int key, bool newSecond, const QDateTime &now, Pass &pass);
@@ -209,6 +216,9 @@ private:
     bool m_processTableReplaced = false;
     // A window scan asked for while the tick walks the table runs after it.
     bool m_windowScanDeferred = false;
+    // The same for the timer's process scan while the plan tick runs.
+    bool m_processScanDeferred = false;
+    bool m_planTickRunning = false;
     int m_lastIdleMs = 0;
     qint64 m_lastProcessesMs = -1;   // m_processesElapsed
     qint64 m_lastAppWindowsMs = -1;  // m_appWindowsElapsed

@@ -13,6 +13,11 @@ int UtilsLinuxDesktop::getWindowId()
     return UtilsLinux::getWindowId();
 }
 
+bool UtilsLinuxDesktop::watchActiveWindow(QObject *receiver, std::function<void()> changed)
+{
+    return UtilsLinux::watchActiveWindow(receiver, std::move(changed));
+}
+
 void UtilsLinuxDesktop::getActiveWindowInfo(int &processId, QString &title, int &windowId)
 {
     UtilsLinux::getActiveWindowInfo(processId, title, windowId);

@@ -5,6 +5,10 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 // The desktop as the watcher sees it: the queries of UtilsLinux, the process
 // listing of /proc, the pointer and a blocking pause. The program uses
 // UtilsLinuxDesktop; tests script one of their own. Window and process ids
@@ -29,6 +33,14 @@ public:
     virtual QPoint cursorPos() = 0;
     // Blocks the calling thread, without running events.
     virtual void sleepMs(int ms) = 0;
+    // Calls `changed` whenever the active window changes, while `receiver`
+    // lives; false when the desktop cannot tell.
+    virtual bool watchActiveWindow(QObject *receiver, std::function<void()> changed)
+    {
+        (void)receiver;
+        (void)changed;
+        return false;
+    }
 };
 
 // The real desktop: UtilsLinux's in-process X11 queries and /proc.
@@ -48,6 +60,7 @@ public:
     QMap<int, QString> listProcesses() override;
     QPoint cursorPos() override;
     void sleepMs(int ms) override;
+    bool watchActiveWindow(QObject *receiver, std::function<void()> changed) override;
 
     // The scan of a /proc-like folder: numeric entries with a readable comm,
     // less kernel workers and the system's session helpers.

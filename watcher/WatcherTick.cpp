@@ -167,7 +167,7 @@ void Watcher::checkWins()
     }
     m_watcherRunning = false;
 
-    if (m_windowScanDeferred) {
+    if (m_windowScanDeferred && !m_planTickRunning) {
         m_windowScanDeferred = false;
         QTimer::singleShot(0, this, &Watcher::getRunningProcessesWindows);
     }

@@ -1,13 +1,11 @@
 #pragma once
 
 // Stand-ins for the tray icon, the helper window, the notifications, the
-// floating plan timers, the plan wizard, the onboarding and the coach
-// uploader until their own folders land. Each holds only the members the
-// main controller wires and the screens read; none shows anything.
+// floating plan timers, the plan wizard and the onboarding until their own
+// folders land. Each holds only the members the main controller wires and
+// the screens read; none shows anything.
 #include "app/ControllerUI.h"
 
-#include <QJsonObject>
-#include <QDate>
 #include <QDebug>
 #include <QObject>
 #include <QString>
@@ -200,48 +198,4 @@ public:
 
 signals:
     void visibleChanged(bool visible);
-};
-
-class AnonymousUploader : public QObject
-{
-    Q_OBJECT
-
-public:
-    AnonymousUploader(ControllerSettings *, QObject *parent = nullptr)
-        : QObject(parent)
-    {
-        setObjectName(QStringLiteral("anonymousUploader"));
-    }
-    void setParseCredentials(const QString &, const QByteArray &, const QByteArray &) {}
-    void setSuggestedActionsEnabled(bool on) { m_suggestedActions = on; }
-    bool suggestedActionsEnabled() const { return m_suggestedActions; }
-    QString lastAppEventType() const { return m_lastAppEvent; }
-    // Kept for this run only: the coach's event table is not built yet.
-    void saveAppEvent(const QString &type, const QString &detail)
-    {
-        m_lastAppEvent = type;
-        m_appEvents << type + QLatin1Char(':') + detail;
-    }
-    QStringList appEvents() const { return m_appEvents; }
-    void savePlanEvent(const QString &type, const QString &planUuid, const QString &scheduleStyle, const QString &detail)
-    {
-        m_planEvents << QStringList{type, planUuid, scheduleStyle, detail}.join(QLatin1Char(':'));
-    }
-    QStringList planEvents() const { return m_planEvents; }
-    // Nothing to upload yet; counted so the quit's call shows.
-    void uploadOnShutdown() { ++m_shutdownUploads; }
-    int shutdownUploads() const { return m_shutdownUploads; }
-
-signals:
-    void applyActionRequested(int index, const QJsonObject &action);
-    void latestServerReportFetched(const QString &text, const QString &headline, const QDate &date);
-    void autoReportReady(const QString &text);
-    void manualReportReady(const QString &text);
-
-private:
-    bool m_suggestedActions = false;
-    QString m_lastAppEvent;
-    QStringList m_appEvents;
-    QStringList m_planEvents;
-    int m_shutdownUploads = 0;
 };

@@ -4,9 +4,16 @@
 #include "stats/ControllerStatistic.h"
 #include "stats/StatsPaths.h"
 
+#ifdef ZELMORA_PROGRAM
+#include "app/ProgramRun.h"
+#include "support/XvfbSession.h"
+#endif
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -15,6 +22,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -26,10 +35,18 @@ constexpr int kTargets = 1000;
 QTemporaryDir *g_dir = nullptr;
 std::unique_ptr<ControllerStatistic> g_stat;
 
+QString fullDataHome()
+{
+    return g_dir->path() + QStringLiteral("/full");
+}
+
 void generate()
 {
     g_dir = new QTemporaryDir();
-    StatsPaths::setPaths(g_dir->path(), g_dir->path());
+    // A data home of the program's layout, so that the real program can start on it.
+    const QString folder = fullDataHome() + QStringLiteral("/Zelmora");
+    QDir().mkpath(folder);
+    StatsPaths::setPaths(folder, folder);
     g_stat = std::make_unique<ControllerStatistic>(); // creates the schema
 
     QElapsedTimer timer;
@@ -89,6 +106,31 @@ void setRange(int days)
     g_stat->setHistoryFrom(today.addDays(-(days - 1)).toString(QStringLiteral("yyyyMMdd")));
 }
 
+// The refresh as the statistics page gets it: asked for on the GUI thread,
+// made on the statistics' own thread from the day totals (built by the first
+// one), and its targets made on the GUI thread. The time is the round trip.
+void BM_StatisticsRefreshWorker(benchmark::State &state)
+{
+    setRange(int(state.range(0)));
+    auto wait = [] {
+        while (g_stat->isRefreshing())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    };
+    QElapsedTimer first;
+    first.start();
+    g_stat->requestHistoryRefresh();
+    wait();
+    state.counters["first_ms"] = double(first.elapsed()); // with the totals' build when missing
+    for (auto _ : state) {
+        g_stat->requestHistoryRefresh();
+        wait();
+    }
+    state.counters["targets"] = double(g_stat->historyAllTargets().size());
+    state.counters["days"] = double(g_stat->dailyTotals().size());
+}
+BENCHMARK(BM_StatisticsRefreshWorker)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond);
+
+// The same figures on the calling thread (from the totals once they exist).
 void BM_StatisticsRefresh(benchmark::State &state)
 {
     setRange(int(state.range(0)));
@@ -155,6 +197,98 @@ void BM_StartupCleanup(benchmark::State &state)
     }
 }
 BENCHMARK(BM_StartupCleanup)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// What the program's start waits for now: the store opened, the repairs left for later.
+void BM_StartupCleanupLater(benchmark::State &state)
+{
+    for (auto _ : state) {
+        g_stat.reset();
+        g_stat = std::make_unique<ControllerStatistic>(nullptr, ControllerStatistic::Cleanup::Later);
+    }
+}
+BENCHMARK(BM_StartupCleanupLater)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The repairs themselves, in batches on the statistics' own thread.
+void BM_CleanupInBatches(benchmark::State &state)
+{
+    for (auto _ : state) {
+        bool done = false;
+        QObject context;
+        QObject::connect(g_stat.get(), &ControllerStatistic::cleanupFinished, &context, [&done] { done = true; });
+        g_stat->startCleanup();
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+}
+BENCHMARK(BM_CleanupInBatches)->Iterations(3)->Unit(benchmark::kMillisecond);
+#ifdef ZELMORA_PROGRAM
+// The real program from its start to its first plan tick, on a private X
+// server, over an empty data folder and over the 1,000,000 sessions; runs
+// alternate, after one unmeasured run of each.
+qint64 startToFirstTick(XvfbSession &session, const QString &dataHome)
+{
+    const QString tmp = dataHome + QStringLiteral("/tmp");
+    const QString runtime = dataHome + QStringLiteral("/runtime");
+    QDir().mkpath(tmp);
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env = session.environment();
+    env.insert(QStringLiteral("HOME"), dataHome);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), dataHome + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("TMPDIR"), tmp);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + tmp + QStringLiteral("/no-bus"));
+    env.insert(QStringLiteral("USER"), QStringLiteral("zelmora-bench-%1").arg(QCoreApplication::applicationPid()));
+    env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    QElapsedTimer timer;
+    timer.start();
+    ProgramRun::Run run({}, env, 0, 0, QStringLiteral(ZELMORA_PROGRAM));
+    const bool ticked = run.waitForOutput("void WindowControllerMain::checkPlans() Elapsed time:", 60000);
+    const qint64 ms = timer.elapsed();
+    run.signal(SIGTERM);
+    run.finish(20000);
+    ProgramRun::removeInstanceMemory(tmp);
+    return ticked ? ms : -1;
+}
+
+void BM_StartToFirstPlanTick(benchmark::State &state)
+{
+    g_stat.reset(); // the program opens the file on its own
+    XvfbSession session;
+    if (!session.start()) {
+        state.SkipWithError("cannot start Xvfb");
+        return;
+    }
+    const QString empty = g_dir->path() + QStringLiteral("/empty");
+    QList<qint64> emptyRuns, fullRuns;
+    for (auto _ : state) {
+        for (int i = 0; i < 4; ++i) {
+            const qint64 e = startToFirstTick(session, empty);
+            const qint64 f = startToFirstTick(session, fullDataHome());
+            if (e < 0 || f < 0) {
+                state.SkipWithError("the program did not reach its first plan tick");
+                break;
+            }
+            if (i > 0) {
+                emptyRuns << e;
+                fullRuns << f;
+            }
+        }
+        state.SetIterationTime(1);
+    }
+    std::sort(emptyRuns.begin(), emptyRuns.end());
+    std::sort(fullRuns.begin(), fullRuns.end());
+    if (!emptyRuns.isEmpty()) {
+        state.counters["empty_median_ms"] = double(emptyRuns.at(emptyRuns.size() / 2));
+        state.counters["full_median_ms"] = double(fullRuns.at(fullRuns.size() / 2));
+        state.counters["difference_ms"] = double(fullRuns.at(fullRuns.size() / 2) - emptyRuns.at(emptyRuns.size() / 2));
+    }
+    g_stat = std::make_unique<ControllerStatistic>();
+}
+BENCHMARK(BM_StartToFirstPlanTick)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+#endif
 } // namespace
 
 int main(int argc, char **argv)

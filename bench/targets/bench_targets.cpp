@@ -191,9 +191,11 @@ BENCHMARK(BM_ProcessHitPure)->SIZES;
 BENCHMARK(BM_ProcessMissMixed)->SIZES;
 BENCHMARK(BM_ProcessHitMixed)->SIZES;
 BENCHMARK(BM_BuildWorker)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildStartOnGuiThread)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BuildApplyOnGuiThread)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BuildRoundTrip)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Each iteration of the GUI-thread cases waits for a whole build: a fixed
+// count keeps the run short (the measured share alone would ask for thousands).
+BENCHMARK(BM_BuildStartOnGuiThread)->Arg(10000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildApplyOnGuiThread)->Arg(10000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildRoundTrip)->Arg(10000)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

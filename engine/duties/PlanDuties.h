@@ -106,7 +106,8 @@ private:
     void orphanedBreakScreen();
     void writeClockKeys(int second);
     bool dangerousClipboard();
-    void sweepBrowser(WindowInfoData &record);
+    // Looks its record up by window id, again after the reload.
+    void sweepBrowser(int key);
     // Kills only a process that still carries the expected (known) name, never init nor ourselves.
     void killChecked(int processId, const QString &expectedName);
 

@@ -81,30 +81,40 @@ bool PlanDuties::dangerousClipboard()
         || (!service.isEmpty() && text.contains(service, Qt::CaseInsensitive));
 }
 
-void PlanDuties::sweepBrowser(WindowInfoData &record)
+void PlanDuties::sweepBrowser(int key)
 {
     static const QStringList ownPages{QStringLiteral("Add-ons Manager"), QStringLiteral("Restore Session"),
                                       QStringLiteral("Extensions")};
-    if (!WebAddressFinder::isAddonBrowser(record.processName, record.appName)
-        && record.processName != QLatin1String("Safari")) {
-        record.urlFailCount = 0;
+    auto it = m_watcher.m_appWindows.find(key);
+    if (it == m_watcher.m_appWindows.end())
+        return;
+    WindowInfoData *record = &*it;
+    if (!WebAddressFinder::isAddonBrowser(record->processName, record->appName)
+        && record->processName != QLatin1String("Safari")) {
+        record->urlFailCount = 0;
         return;
     }
     const QString product = m_settings->applicationDisplayName();
-    if (!record.visible || !record.url.isEmpty() || record.blankPage || record.title.isEmpty()
-        || ownPages.contains(record.title) || (!product.isEmpty() && record.title.startsWith(product))) {
-        record.urlFailCount = 0;
+    if (!record->visible || !record->url.isEmpty() || record->blankPage || record->title.isEmpty()
+        || ownPages.contains(record->title) || (!product.isEmpty() && record->title.startsWith(product))) {
+        record->urlFailCount = 0;
         return;
     }
-    ++record.urlFailCount;
-    qCDebug(lcDuties) << "Browser URL fail count:" << record.urlFailCount << record.title;
-    if (record.urlFailCount == 2)
-        m_engine.reloadTab(record);
-    if (record.urlFailCount > 6) {
-        m_engine.blockApp(record, ApplicationBlockActionEnum::Close, QString());
+    ++record->urlFailCount;
+    qCDebug(lcDuties) << "Browser URL fail count:" << record->urlFailCount << record->title;
+    if (record->urlFailCount == 2) {
+        m_engine.reloadTab(*record);
+        // The activation ran the event loop: the record is looked up again.
+        it = m_watcher.m_appWindows.find(key);
+        if (it == m_watcher.m_appWindows.end())
+            return;
+        record = &*it;
+    }
+    if (record->urlFailCount > 6) {
+        m_engine.blockApp(*record, ApplicationBlockActionEnum::Close, QString());
         notifyProtection(tr("Browser was blocked because the URL could not be obtained. Please stop plans and install our addon!"),
                          tr("Protection"));
-        record.urlFailCount = 0;
+        record->urlFailCount = 0;
     }
 }
 
@@ -124,10 +134,19 @@ void PlanDuties::sweepEnabled()
     const bool terminals = m_settings->blockCommandPrompt() || m_dangerousClipboard;
     const bool taskManagers = m_settings->blockTaskManager();
 
-    for (auto it = m_watcher.m_appWindows.begin(); it != m_watcher.m_appWindows.end(); ++it) {
+    // By key, each record found afresh: a browser's reload runs the event loop.
+    const QList<int> keys = m_watcher.m_appWindows.keys();
+    for (const int key : keys) {
+        auto it = m_watcher.m_appWindows.find(key);
+        if (it == m_watcher.m_appWindows.end())
+            continue;
+        if (browsers && it->processType == WindowInfoData::BROWSER) {
+            sweepBrowser(key);
+            it = m_watcher.m_appWindows.find(key);
+            if (it == m_watcher.m_appWindows.end())
+                continue;
+        }
         WindowInfoData &record = it.value();
-        if (browsers && record.processType == WindowInfoData::BROWSER)
-            sweepBrowser(record);
         if (ownProperties && record.processType == WindowInfoData::APPLICATION && record.title == propertiesTitle) {
             m_engine.blockApp(record, ApplicationBlockActionEnum::Close, QString());
             clearWindowInfo(record, false);

@@ -4,7 +4,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QObject;
 
 // What UtilsLinux asks of the running desktop. The program uses X11Desktop;
 // watcher and engine tests install a scripted desktop through
@@ -43,4 +46,14 @@ public:
     virtual void minimize(int windowId) = 0;
     // The chord goes to whichever window has the keyboard focus.
     virtual void sendKeyChord(KeyChord chord) = 0;
+
+    // Calls `changed` on the calling (GUI) thread each time the desktop's
+    // active window changes, while `receiver` lives; a null `changed` stops
+    // it. False when this desktop cannot tell (the caller keeps polling).
+    virtual bool watchActiveWindow(QObject *receiver, std::function<void()> changed)
+    {
+        (void)receiver;
+        (void)changed;
+        return false;
+    }
 };

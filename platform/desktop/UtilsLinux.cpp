@@ -183,6 +183,13 @@ bool isWaylandSession()
     return g_sessionKind == 1;
 }
 
+bool watchActiveWindow(QObject *receiver, std::function<void()> changed)
+{
+    if (isWaylandSession())
+        return false;
+    return backend()->watchActiveWindow(receiver, std::move(changed));
+}
+
 void getActiveWindowInfo(int &processId, QString &title, int &windowId)
 {
     const DesktopBackend::ActiveWindow active = backend()->activeWindow();

@@ -4,9 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class DesktopBackend;
+class QObject;
 class QWindow;
 
 // The program's only contact with the windows and processes of the running
@@ -38,6 +40,9 @@ QString getProcessPath(int processId);
 QString getProcessName(int processId);
 QString getAppNameTemporary(int windowId);
 void getActiveWindowInfo(int &processId, QString &title, int &windowId);
+// Calls `changed` whenever the active window changes, while `receiver` lives;
+// false where the desktop cannot tell (a Wayland session).
+bool watchActiveWindow(QObject *receiver, std::function<void()> changed);
 bool isWaylandSession();
 
 void activateWindow(int windowId);

@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QPointer>
+#include <QSocketNotifier>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -116,6 +118,12 @@ struct X11Desktop::Impl {
     Atom netWmDesktop = 0;
     Atom netCurrentDesktop = 0;
 
+    // Who hears of active-window changes, and the notifier on the connection's socket.
+    QPointer<QObject> watchReceiver;
+    std::function<void()> watchChanged;
+    std::unique_ptr<QSocketNotifier> notifier;
+    bool drainQueued = false;
+
     static void onIoError(Display *, void *data)
     {
         // The server went away: the connection is dropped and opened again
@@ -125,6 +133,8 @@ struct X11Desktop::Impl {
 
     void dropConnection()
     {
+        notifier.reset();
+        drainQueued = false;
         if (display)
             XCloseDisplay(display);
         display = nullptr;
@@ -169,7 +179,46 @@ struct X11Desktop::Impl {
         netCurrentDesktop = atoms[9];
         int eventBase = 0, errorBase = 0, major = 0, minor = 0;
         xtest = XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor);
+        if (watchChanged)
+            setUpWatch();
         return display;
+    }
+
+    // The root window's property changes arrive as events on this connection.
+    void setUpWatch()
+    {
+        XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
+        XFlush(display);
+        notifier = std::make_unique<QSocketNotifier>(ConnectionNumber(display), QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, notifier.get(), [this] { drain(); });
+        scheduleDrain();
+    }
+
+    // Replies read for a query may have brought events along into Xlib's
+    // queue, where the socket no longer shows them: they are taken next.
+    void scheduleDrain()
+    {
+        if (drainQueued || !notifier)
+            return;
+        drainQueued = true;
+        QMetaObject::invokeMethod(notifier.get(), [this] { drain(); }, Qt::QueuedConnection);
+    }
+
+    void drain()
+    {
+        drainQueued = false;
+        if (!display || broken)
+            return;
+        bool changed = false;
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == PropertyNotify && event.xproperty.window == DefaultRootWindow(display)
+                && event.xproperty.atom == netActiveWindow)
+                changed = true;
+        }
+        if (changed && watchReceiver && watchChanged)
+            watchChanged();
     }
 
     // Reads a property; false when the window is gone or the property is missing.
@@ -190,6 +239,8 @@ struct X11Desktop::Impl {
                 XFree(data);
             return false;
         }
+        if (watchChanged && XEventsQueued(display, QueuedAlready) > 0)
+            scheduleDrain();
         out.type = actualType;
         out.format = format;
         out.items = items;
@@ -493,4 +544,22 @@ void X11Desktop::sendKeyChord(KeyChord chord)
     XTestFakeKeyEvent(display, modifierCode, False, CurrentTime);
     if (!trap.syncOk())
         qCDebug(lcX11Desktop) << "sendKeyChord: X error" << trap.errorCode();
+}
+
+bool X11Desktop::watchActiveWindow(QObject *receiver, std::function<void()> changed)
+{
+    d->watchReceiver = receiver;
+    d->watchChanged = receiver ? std::move(changed) : std::function<void()>();
+    if (!d->watchChanged) {
+        d->notifier.reset();
+        if (d->display)
+            XSelectInput(d->display, DefaultRootWindow(d->display), NoEventMask);
+        return true;
+    }
+    // Without a server now, the watch starts with the connection.
+    if (d->display)
+        d->setUpWatch();
+    else
+        d->ensure();
+    return true;
 }

@@ -34,6 +34,8 @@ public:
     void close(int windowId) override;
     void minimize(int windowId) override;
     void sendKeyChord(KeyChord chord) override;
+    // Through the root window's property changes on this same connection.
+    bool watchActiveWindow(QObject *receiver, std::function<void()> changed) override;
 
 private:
     struct Impl;

@@ -9,6 +9,8 @@
 #include "app/WindowControllerMain.h"
 #include "app/commands/QuitHandler.h"
 #include "bridge/ControllerAddonServer.h"
+#include "coach/ActivityAnalyzer.h"
+#include "coach/AnonymousUploader.h"
 #include "model/Plan.h"
 #include "model/PlanEnums.h"
 #include "model/PlanRuleHandler.h"
@@ -28,6 +30,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPainter>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -194,6 +198,11 @@ void TestMainWiring::initTestCase()
     QVERIFY(QDir(m_data->path()).mkpath(QStringLiteral("tmp")));
     qputenv("TMPDIR", m_data->filePath(QStringLiteral("tmp")).toLocal8Bit());
     QmlSetup::registerTypes();
+    // The user agreed to share anonymous data: the coach records its events.
+    // (The older settings string's preference was taken over before.)
+    SettingsManager::instance()->save(SettingsManager::ANONYMOUS_DATA_PREFERENCE, 1);
+    QCoreApplication::setApplicationName(QStringLiteral("Zelmora"));
+    QSettings().setValue(QStringLiteral("AnonymousData/preference"), 1);
 }
 
 void TestMainWiring::cleanup()
@@ -208,8 +217,8 @@ void TestMainWiring::sessionOpenAtQuitIsStored_data()
     QTest::addColumn<QString>("stopEvent");
     // SIGTERM and the tray's Quit end in the forced or plain quit request; a
     // logout ends the event loop without one.
-    QTest::newRow("quit request") << true << QStringLiteral("app_stop:user_exit");
-    QTest::newRow("end of the desktop session") << false << QStringLiteral("app_stop:system_shutdown");
+    QTest::newRow("quit request") << true << QStringLiteral("user_exit");
+    QTest::newRow("end of the desktop session") << false << QStringLiteral("system_shutdown");
 }
 
 void TestMainWiring::sessionOpenAtQuitIsStored()
@@ -233,6 +242,14 @@ void TestMainWiring::sessionOpenAtQuitIsStored()
     const int focused = recordTitled(*m_main, title)->focusedSeconds;
     QVERIFY(activityRows(QStringLiteral("SELECT 1 FROM activity WHERE title = ?"), {title}).isEmpty());
 
+    const auto appStops = [this] {
+        QStringList stops;
+        for (const QJsonValue &event : m_main->getAnonymousUploader()->activityAnalyzer()->getAppEventBatch(0))
+            if (event.toObject().value(QStringLiteral("eventType")).toString() == QLatin1String("app_stop"))
+                stops << event.toObject().value(QStringLiteral("detail")).toString();
+        return stops;
+    };
+    const QStringList stopsBefore = appStops();
     QPointer<ControllerTrayIcon> tray = m_main->getControllerTrayIcon();
     if (quitRequest)
         m_main->requestShutdownApp(QStringLiteral("Received SIGTERM"), true);
@@ -248,10 +265,8 @@ void TestMainWiring::sessionOpenAtQuitIsStored()
     if (const WindowInfoData *record = recordTitled(*m_main, title))
         QVERIFY(!record->sessionStart.isValid());
 
-    // The coach's stop is recorded once, and its pending upload made at the end.
-    const QStringList appEvents = m_main->getAnonymousUploader()->appEvents();
-    QCOMPARE(appEvents.filter(QStringLiteral("app_stop")), QStringList{stopEvent});
-    QCOMPARE(m_main->getAnonymousUploader()->shutdownUploads(), 1);
+    // The coach's stop is recorded once.
+    QCOMPARE(appStops(), stopsBefore + QStringList{stopEvent});
 
     // A quit request takes the tray icon away.
     if (quitRequest) {
@@ -356,6 +371,18 @@ void TestMainWiring::eventsFromScreensAndPlans()
     plan->updatePlanStatus(PlanStatusEnum::Disabled, true, QString());
     plan->updatePlanStatus(PlanStatusEnum::Active, true, QString());
     plan->updatePlanStatus(PlanStatusEnum::Disabled, true, QStringLiteral("manual"));
+    const auto recorded = [this] {
+        QStringList events;
+        for (const QJsonValue &value : m_main->getAnonymousUploader()->activityAnalyzer()->getPlanEventBatch(0)) {
+            const QJsonObject event = value.toObject();
+            events << QStringList{event.value(QStringLiteral("eventType")).toString(),
+                                  event.value(QStringLiteral("planUuid")).toString(),
+                                  event.value(QStringLiteral("scheduleStyle")).toString(),
+                                  event.value(QStringLiteral("detail")).toString()}
+                          .join(QLatin1Char(':'));
+        }
+        return events;
+    };
     const QString id = plan->uuid();
     const QStringList expected{
         QStringList{QStringLiteral("edit"), id, style, QStringLiteral("rules changed")}.join(QLatin1Char(':')),
@@ -363,13 +390,13 @@ void TestMainWiring::eventsFromScreensAndPlans()
         QStringList{QStringLiteral("start"), id, style, QString()}.join(QLatin1Char(':')),
         QStringList{QStringLiteral("stop"), id, style, QStringLiteral("manual")}.join(QLatin1Char(':')),
     };
-    const QStringList recorded = m_main->getAnonymousUploader()->planEvents();
+    const QStringList events = recorded();
     for (const QString &event : expected)
-        QVERIFY2(recorded.contains(event), qPrintable(recorded.join(QLatin1Char('\n'))));
+        QVERIFY2(events.contains(event), qPrintable(events.join(QLatin1Char('\n'))));
 
     // A plan event without a plan records nothing.
     screens.eval(QStringLiteral("windowControllerMain.savePlanEvent('edit', null)"));
-    QCOMPARE(m_main->getAnonymousUploader()->planEvents().size(), recorded.size());
+    QCOMPARE(recorded().size(), events.size());
 }
 
 void TestMainWiring::recentTargetsAndTheirIcons()

@@ -77,7 +77,8 @@ void TestStartup::creationOrder()
     QVERIFY(m_main->getControllerTrayIcon() && !m_main->getControllerTrayIcon()->windowInfoActionEnabled());
     QCOMPARE(m_main->controllerParseServer()->loggedIn(), int(ControllerParseServer::LoggedOut));
     QCOMPARE(m_main->controllerParseServer()->loginStarts(), 1); // guest login outside enterprise mode
-    QVERIFY(m_main->getAnonymousUploader()->appEvents().contains(QStringLiteral("app_start:manual")));
+    // The preference is undecided: the coach records nothing.
+    QVERIFY(m_main->getAnonymousUploader()->lastAppEventType().isEmpty());
 
     // The plan status machine records through the main controller; the
     // watcher works from the main controller's built-in sets.

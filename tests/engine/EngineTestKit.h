@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,11 @@ public:
     QString clipboard;
     int sleptMs = 0;
     bool real = false; // pass window actions on to the real desktop
+    // Lets the event loop run where the program does (timers and scans due fire there).
+    bool runEvents = false;
+    // Waits on a timer are kept here until the test runs them (else they run at once).
+    bool holdWaits = false;
+    QList<std::function<void()>> heldWaits;
 
     void activateWindow(int windowId) override
     {
@@ -95,8 +101,24 @@ public:
     }
     void processEvents() override
     {
-        if (real)
+        if (real || runEvents)
             EngineActions::processEvents();
+    }
+    void after(QObject *context, int ms, std::function<void()> then) override
+    {
+        sleptMs += ms;
+        if (real)
+            EngineActions::after(context, ms, std::move(then));
+        else if (holdWaits)
+            heldWaits << std::move(then);
+        else
+            then();
+    }
+    // Runs the waits held so far, in order, and those they start.
+    void runHeldWaits()
+    {
+        while (!heldWaits.isEmpty())
+            heldWaits.takeFirst()();
     }
     void sleepMs(int ms) override
     {

@@ -238,6 +238,8 @@ private slots:
         qInfo() << "ms from the front to the action: minimise" << minimized << "close" << closed << "close tab" << chord;
         // The tab closes as in a browser; a site still shown would be pulled to the front again.
         m_x11.setTitle(int(browser.windowId()), "New Tab \u2014 Mozilla Firefox");
+        // The block's re-check and its notice follow on a timer.
+        QTRY_VERIFY(!m_engine->tickInProgress());
         stopTicks();
 
         // Each plan blocked its own window: three notices, one per plan.

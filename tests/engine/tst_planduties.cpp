@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 class StubDutySettings : public DutySettings
@@ -793,6 +794,32 @@ private slots:
         QCOMPARE(closes, QStringList{QStringLiteral("7")});
         QCOMPARE(m_notices.count(QStringLiteral("Browser was blocked")), 1);
         QCOMPARE(m_watcher->m_appWindows.value(31).urlFailCount, 2);
+    }
+
+    // The reload of a browser without an address activates it and lets the
+    // event loop run while a window scan is due: the scan waits for the end
+    // of the tick, so the sweep's records stay in place.
+    void sweepReloadDefersTheWindowScan()
+    {
+        m_settings.noUrlBrowsers = true;
+        activate(m_plans.add(makePlan(QStringLiteral("On"), ApplicationBlockActionEnum::Minimize)));
+        for (int id = 200; id < 210; ++id)
+            addRecord(id, QStringLiteral("editor%1").arg(id), QStringLiteral("Notes %1").arg(id));
+        WindowInfoData &browser = addRecord(31, QStringLiteral("firefox"), QStringLiteral("Some page"), WindowInfoData::BROWSER);
+        browser.appName = QStringLiteral("Firefox");
+        browser.urlFailCount = 1; // reloaded in this tick
+        m_actions.activatable << 31;
+        m_actions.runEvents = true;
+        for (int id = 300; id < 364; ++id)
+            m_desktop->addWindow(id, id + 1000, QStringLiteral("app%1").arg(id), QStringLiteral("Window %1").arg(id));
+        const qsizetype before = m_watcher->m_appWindows.size();
+        QTimer::singleShot(0, m_watcher.get(), &Watcher::getRunningProcessesWindows);
+
+        tick();
+        QCOMPARE(m_actions.calls.count(QStringLiteral("activate 31")), 1);
+        QCOMPARE(m_watcher->m_appWindows.value(31).urlFailCount, 2);
+        QCOMPARE(m_watcher->m_appWindows.size(), before);
+        QTRY_VERIFY(m_watcher->m_appWindows.size() > before + 60);
     }
 
     void ownAndAddonPagesNeverCount_data()

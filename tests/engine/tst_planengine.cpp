@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 class TestPlanEngine : public QObject, private EngineRig
 {
@@ -181,13 +182,24 @@ private slots:
     {
         putInFront(14, QStringLiteral("Game"), QStringLiteral("GameClass"), QStringLiteral("Level"));
         classPlan(QStringLiteral("P"), ApplicationBlockActionEnum::Close, QStringLiteral("GameClass"));
+        // The flags as the watcher's tick left them: the plan tick's own
+        // watcher passes find that tick still running and change nothing.
+        m_watcher->m_watcherRunning = true;
+        QTest::ignoreMessage(QtWarningMsg, "checkWins() already running");
+        QTest::ignoreMessage(QtWarningMsg, "checkWins() already running");
         m_watcher->m_meetingTimedOut = true;
         tick();
         QVERIFY(m_actions.calls.isEmpty());
+        m_watcher->m_watcherRunning = false;
         m_watcher->m_meetingTimedOut = false;
-        m_watcher->m_systemIdle = true;
-        m_engine->checkPlans(); // same second: the watcher keeps its state
+        // Idle as the watcher reads it at the start of the tick.
+        m_clock->setIdleSeconds(400);
+        tick();
+        QVERIFY(m_watcher->m_systemIdle);
         QVERIFY(m_actions.calls.isEmpty());
+        m_clock->setIdleSeconds(0);
+        tick();
+        QCOMPARE(m_actions.calls, QStringList{QStringLiteral("close 14")});
     }
 
     void flaggedPlansAreDeletedHighestFirst()
@@ -382,6 +394,50 @@ private slots:
         tick();
         QVERIFY(m_actions.calls.contains(QStringLiteral("activate 23")));
         QVERIFY(m_actions.calls.contains(QStringLiteral("ctrl+w")));
+    }
+
+    // A window scan falls due while a website block activates its browser
+    // and lets the event loop run: the scan would insert into and erase from
+    // the table the dispatch walks, so it waits for the tick to end; the tick
+    // itself waits for the re-check and the wait after the block on timers,
+    // and a tick due meanwhile follows it.
+    void scansAndTicksWaitForTheBlockInProgress()
+    {
+        putBrowser(22, QStringLiteral("news.test"), true);
+        putBrowser(23, QStringLiteral("social.test"), false);
+        sitePlan(QStringLiteral("Web"), QStringLiteral("social.test"));
+        m_engineSettings.secondary = true;
+        m_actions.activatable = {23};
+        m_actions.runEvents = true;
+        m_actions.holdWaits = true;
+        // Enough new windows for the table to grow past its capacity.
+        for (int id = 300; id < 364; ++id)
+            m_desktop->addWindow(id, id + 1000, QStringLiteral("app%1").arg(id), QStringLiteral("Window %1").arg(id));
+        const qsizetype before = m_watcher->m_appWindows.size();
+        QTimer::singleShot(0, m_watcher.get(), &Watcher::getRunningProcessesWindows);
+
+        tick();
+        QVERIFY(m_actions.calls.contains(QStringLiteral("activate 23")));
+        QVERIFY(m_actions.calls.contains(QStringLiteral("ctrl+w")));
+        QCOMPARE(m_watcher->m_appWindows.size(), before); // the scan waits
+        QVERIFY(m_engine->tickInProgress());
+        QCOMPARE(m_duties.afterLoops, 0);
+        // A tick that comes due now waits for this one.
+        QCoreApplication::processEvents();
+        tick();
+        QCOMPARE(m_duties.afterLoops, 0);
+        QCOMPARE(m_watcher->m_appWindows.size(), before);
+
+        // The re-check, then the wait after the block: the tick ends.
+        m_actions.runHeldWaits();
+        QVERIFY(!m_engine->tickInProgress());
+        QCOMPARE(m_duties.afterLoops, 1);
+        QCOMPARE(m_notices.notices.size(), 1);
+        QCOMPARE(m_actions.sleptMs, 750);
+        // Then the scan and the tick that came due.
+        m_actions.holdWaits = false;
+        QTRY_COMPARE(m_duties.afterLoops, 2);
+        QTRY_VERIFY(m_watcher->m_appWindows.size() > before + 60);
     }
 
     void chordGoesOnlyToTheWindowInFront()

@@ -88,8 +88,17 @@ private slots:
         QCOMPARE(q.value(4).toInt(), 3);
     }
 
+    // The repairs at construction, and later in batches on the statistics'
+    // own thread, as the program runs them once its window is shown.
+    void startupRepairs_data()
+    {
+        QTest::addColumn<bool>("later");
+        QTest::newRow("at construction") << false;
+        QTest::newRow("later, in batches") << true;
+    }
     void startupRepairs()
     {
+        QFETCH(bool, later);
         {
             ControllerStatistic stat; // creates the table and the first marker
         }
@@ -118,10 +127,22 @@ private slots:
             }
         }
         QFile::remove(m_fx->marker("fixZombieEndedAt.done"));
+        QFile::remove(m_fx->marker(".timeoffset_backfill_done"));
         QTest::ignoreMessage(QtInfoMsg, "Migration fixZombieEndedAt: corrected 1 rows with inflated endedAt timestamps");
-        {
+        if (later) {
+            ControllerStatistic stat(nullptr, ControllerStatistic::Cleanup::Later);
+            {
+                // Nothing repaired yet: the start does not wait for it.
+                SideConnection side(m_fx->dbPath(), QStringLiteral("before"));
+                QCOMPARE(side.scalar("SELECT count(*) FROM activity WHERE startedAt = 300").toInt(), 2);
+            }
+            QSignalSpy done(&stat, &ControllerStatistic::cleanupFinished);
+            stat.startCleanup();
+            QVERIFY(done.wait(10000));
+        } else {
             ControllerStatistic stat;
         }
+        QVERIFY(QFile::exists(m_fx->marker(".timeoffset_backfill_done")));
         SideConnection side(m_fx->dbPath());
         QCOMPARE(side.scalar("SELECT endedAt FROM activity WHERE startedAt = 100").toInt(), 200);
         QCOMPARE(side.scalar("SELECT timeoutSec FROM activity WHERE startedAt = 100").toInt(), 0);
@@ -261,7 +282,7 @@ private slots:
         QTest::ignoreMessage(QtCriticalMsg, "Failed to delete history for: nothing");
         QSignalSpy targets(&stat, &ControllerStatistic::historyTargetsChanged);
         stat.removeFromHistory(QStringLiteral("nothing"));
-        QCOMPARE(targets.count(), 1);
+        QTRY_COMPARE(targets.count(), 1);
         QSqlQuery q(stat.store());
         QVERIFY(q.exec("SELECT appName FROM activity"));
         QVERIFY(q.next());

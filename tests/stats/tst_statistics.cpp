@@ -186,7 +186,8 @@ private slots:
         ControllerStatistic stat;
         QSignalSpy targets(&stat, &ControllerStatistic::historyTargetsChanged);
         stat.registerStatisticsView();
-        QCOMPARE(targets.count(), 1); // first view refreshes at once
+        QVERIFY(stat.isRefreshing()); // first view refreshes at once, on the statistics' thread
+        QTRY_COMPARE(targets.count(), 1);
         stat.registerStatisticsView();
         QCOMPARE(targets.count(), 1);
         stat.unregisterStatisticsView();

@@ -68,6 +68,57 @@ private slots:
         m_clock.reset();
     }
 
+    // Once the main page is shown, a change of the desktop's active window
+    // runs the tick at once, through the desktop's own connection; while a
+    // plan tick runs it waits for that tick's own reading.
+    void activeWindowChangeRunsTheTick()
+    {
+        TestDataDir data;
+        TestWindow alpha, beta;
+        TestWindow::Options a;
+        a.title = QStringLiteral("Alpha front");
+        a.windowClass = QStringLiteral("AlphaApp");
+        TestWindow::Options b;
+        b.title = QStringLiteral("Beta front");
+        b.windowClass = QStringLiteral("BetaApp");
+        QVERIFY(alpha.start(*g_session, a));
+        QVERIFY(beta.start(*g_session, b));
+        const int alphaId = int(alpha.windowId());
+        const int betaId = int(beta.windowId());
+        QVERIFY(activate(alphaId));
+
+        RecordingActivity activity;
+        RecordingEngine engine;
+        RecordingController controller;
+        Watcher watcher; // the real desktop
+        watcher.setActivity(&activity);
+        watcher.setEngine(&engine);
+        watcher.setController(&controller);
+        watcher.setCurrentWindow(QStringLiteral("MainForm"));
+        // No timer ticks: only the desktop's report can run the tick.
+        watcher.m_watcherTimer->stop();
+        watcher.m_planTimer->stop();
+        m_clock->advance(1);
+        watcher.checkWins();
+        QCOMPARE(watcher.m_activeWindowInfo.windowID, alphaId);
+
+        UtilsLinux::activateWindow(betaId);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.m_activeWindowInfo.windowID, betaId, 3000);
+        QCOMPARE(watcher.m_targetWindowInfo.windowID, betaId);
+        QVERIFY(watcher.m_appWindows.contains(betaId));
+
+        watcher.setPlanTickRunning(true);
+        QVERIFY(activate(alphaId));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(watcher.m_activeWindowInfo.windowID, betaId);
+        watcher.setPlanTickRunning(false);
+        QVERIFY(activate(betaId));
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.m_activeWindowInfo.windowID, betaId, 3000);
+        UtilsLinux::activateWindow(alphaId);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.m_activeWindowInfo.windowID, alphaId, 3000);
+    }
+
     void realWatcherBuildsRecordsAndSessions()
     {
         TestDataDir data; // no desktop entries: the window class names the application

@@ -1,0 +1,226 @@
+#include "coach/AnonymousUploader.h"
+
+#include "coach/ActivityAnalyzer.h"
+#include "store/controller/ControllerSettings.h"
+#include "store/settings/SettingsManager.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QSet>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcCoach, "Zelmora.Coach")
+
+namespace {
+SettingsManager *store() { return SettingsManager::instance(); }
+
+QString isoToday() { return QDate::currentDate().toString(Qt::ISODate); }
+
+QTimer *makeTimer(QObject *parent, const char *name, int intervalMs, bool singleShot, Qt::TimerType type)
+{
+    auto *timer = new QTimer(parent);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(intervalMs);
+    timer->setSingleShot(singleShot);
+    timer->setTimerType(type);
+    return timer;
+}
+} // namespace
+
+AnonymousUploader::AnonymousUploader(ControllerSettings *settings, QObject *parent)
+    : QObject(parent),
+      m_settings(settings),
+      m_network(new QNetworkAccessManager(this)),
+      m_analyzer(new ActivityAnalyzer(this)),
+      m_uploadTimer(makeTimer(this, "coachUploadTimer", kUploadIntervalMs, false, Qt::CoarseTimer)),
+      m_firstUploadTimer(makeTimer(this, "coachFirstUploadTimer", kFirstUploadDelayMs, true, Qt::CoarseTimer)),
+      m_consentUploadTimer(makeTimer(this, "coachConsentUploadTimer", kConsentUploadDelayMs, true, Qt::PreciseTimer))
+{
+    setObjectName(QStringLiteral("anonymousUploader"));
+
+    m_token = store()->load(SettingsManager::ANONYMOUS_DATA_CACHED_TOKEN).toString();
+
+    if (store()->load(SettingsManager::AI_COACH_REPORTS_USED_DATE).toString() == isoToday())
+        m_reportsUsedToday = store()->load(SettingsManager::AI_COACH_REPORTS_USED_TODAY).toInt();
+    const int limit = store()->load(SettingsManager::AI_COACH_DAILY_REPORT_LIMIT).toInt();
+    if (limit > 0)
+        m_dailyReportLimit = limit;
+
+    connect(m_uploadTimer, &QTimer::timeout, this, &AnonymousUploader::onScheduledUpload);
+    connect(m_firstUploadTimer, &QTimer::timeout, this, &AnonymousUploader::startTimedUpload);
+    connect(m_consentUploadTimer, &QTimer::timeout, this, &AnonymousUploader::startTimedUpload);
+    if (m_settings)
+        connect(m_settings, &ControllerSettings::anonDataEnabledChanged, this, &AnonymousUploader::onAnonDataEnabledChanged);
+
+    if (effectiveShareData()) {
+        m_firstUploadTimer->start();
+        m_uploadTimer->start();
+    }
+}
+
+AnonymousUploader::~AnonymousUploader() = default;
+
+void AnonymousUploader::setParseCredentials(const QString &serverUrl, const QByteArray &applicationId,
+                                            const QByteArray &restKey)
+{
+    m_serverUrl = serverUrl;
+    m_applicationId = applicationId;
+    m_restKey = restKey;
+}
+
+QNetworkRequest AnonymousUploader::makeParseRequest(const QString &functionName) const
+{
+    QNetworkRequest request(QUrl(m_serverUrl + QStringLiteral("functions/") + functionName));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setRawHeader("X-Parse-Application-Id", m_applicationId);
+    request.setRawHeader("X-Parse-REST-API-Key", m_restKey);
+    return request;
+}
+
+// ---------------------------------------------------------------- consent
+
+bool AnonymousUploader::effectiveShareData() const
+{
+    // Undecided (-1) is no: nothing leaves the computer before the user said yes.
+    return m_settings && m_settings->anonDataEnabled() == 1;
+}
+
+bool AnonymousUploader::isGdprRegion() const
+{
+    static const QSet<QLocale::Territory> gdpr = {
+        QLocale::Austria,   QLocale::Belgium,     QLocale::Bulgaria,   QLocale::Croatia,    QLocale::Cyprus,
+        QLocale::Czechia,   QLocale::Denmark,     QLocale::Estonia,    QLocale::Finland,    QLocale::France,
+        QLocale::Germany,   QLocale::Greece,      QLocale::Hungary,    QLocale::Ireland,    QLocale::Italy,
+        QLocale::Latvia,    QLocale::Lithuania,   QLocale::Luxembourg, QLocale::Malta,      QLocale::Netherlands,
+        QLocale::Poland,    QLocale::Portugal,    QLocale::Romania,    QLocale::Slovakia,   QLocale::Slovenia,
+        QLocale::Spain,     QLocale::Sweden,      QLocale::Iceland,    QLocale::Liechtenstein, QLocale::Norway,
+        QLocale::UnitedKingdom};
+    const QLocale locale = m_localeSource();
+    const QLocale::Territory territory = locale.territory();
+    qCInfo(lcCoach).noquote() << "AI Coach: System locale:" << locale.name() << "territory:"
+                              << QMetaEnum::fromType<QLocale::Territory>().valueToKey(territory)
+                              << QStringLiteral("(%1)").arg(QLocale::territoryToString(territory));
+    return territory == QLocale::AnyTerritory || gdpr.contains(territory);
+}
+
+void AnonymousUploader::onAnonDataEnabledChanged()
+{
+    emit consentedChanged();
+    if (!effectiveShareData()) {
+        // A running upload finishes; nothing new starts.
+        m_uploadTimer->stop();
+        m_firstUploadTimer->stop();
+        m_consentUploadTimer->stop();
+        return;
+    }
+    m_uploadTimer->start(kUploadIntervalMs);
+    m_consentUploadTimer->start();
+}
+
+void AnonymousUploader::onScheduledUpload()
+{
+    startTimedUpload();
+}
+
+void AnonymousUploader::startTimedUpload()
+{
+    if (!effectiveShareData() || m_uploading)
+        return;
+    uploadNow();
+    m_manualUpload = false;
+}
+
+// ---------------------------------------------------------------- settings
+
+bool AnonymousUploader::includePlans() const
+{
+    const QVariant value = store()->load(SettingsManager::ANONYMOUS_DATA_INCLUDE_PLANS);
+    return value.isNull() || value.toBool();
+}
+
+void AnonymousUploader::setIncludePlans(bool on)
+{
+    if (on == includePlans())
+        return;
+    store()->save(SettingsManager::ANONYMOUS_DATA_INCLUDE_PLANS, on);
+    emit includePlansChanged();
+}
+
+bool AnonymousUploader::generaliseData() const
+{
+    const QVariant value = store()->load(SettingsManager::ANONYMOUS_DATA_GENERALISE_DATA);
+    return !value.isNull() && value.toBool();
+}
+
+void AnonymousUploader::setGeneraliseData(bool on)
+{
+    if (on == generaliseData())
+        return;
+    store()->save(SettingsManager::ANONYMOUS_DATA_GENERALISE_DATA, on);
+    emit generaliseDataChanged();
+}
+
+namespace {
+// The two keys the screens may read and write.
+bool screenSettingType(const QString &key, SettingsManager::SETTINGS_SAVE_TYPE *type)
+{
+    if (key == QLatin1String("coachContext"))
+        *type = SettingsManager::ANONYMOUS_DATA_COACH_CONTEXT;
+    else if (key == QLatin1String("windowGeometry"))
+        *type = SettingsManager::AI_COACH_WINDOW_GEOMETRY;
+    else
+        return false;
+    return true;
+}
+} // namespace
+
+QString AnonymousUploader::loadSetting(const QString &key, const QString &defaultValue) const
+{
+    SettingsManager::SETTINGS_SAVE_TYPE type;
+    if (!screenSettingType(key, &type))
+        return defaultValue;
+    const QString stored = store()->load(type).toString();
+    return stored.isEmpty() ? defaultValue : stored;
+}
+
+void AnonymousUploader::saveSetting(const QString &key, const QString &value)
+{
+    SettingsManager::SETTINGS_SAVE_TYPE type;
+    if (screenSettingType(key, &type))
+        store()->save(type, value);
+}
+
+// ---------------------------------------------------------------- event hooks
+
+void AnonymousUploader::savePlanEvent(const QString &eventType, const QString &planUuid, const QString &scheduleStyle,
+                                      const QString &detail)
+{
+    if (effectiveShareData())
+        m_analyzer->savePlanEvent(eventType, planUuid, scheduleStyle, detail);
+}
+
+void AnonymousUploader::saveBlockEvent(const QString &planUuid, const QString &target, const QString &type,
+                                       const QString &action)
+{
+    if (effectiveShareData())
+        m_analyzer->saveBlockEvent(QDateTime::currentSecsSinceEpoch(), planUuid, target, type, action);
+}
+
+void AnonymousUploader::saveAppEvent(const QString &eventType, const QString &detail)
+{
+    if (effectiveShareData())
+        m_analyzer->saveAppEvent(eventType, detail);
+}
+
+QString AnonymousUploader::lastAppEventType() const
+{
+    return m_analyzer->lastAppEventType();
+}
+
+QString AnonymousUploader::anonymousPlanId(const QString &planUuid, const QString &token)
+{
+    const QByteArray digest = QCryptographicHash::hash((planUuid + token).toUtf8(), QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.toHex().left(16));
+}

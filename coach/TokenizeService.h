@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QNetworkRequest>
+#include <QString>
+
+// The anonymising proxy that turns the cloud user id into the anonymous
+// token. Its base address and bearer token are settings of the deployment,
+// kept in aicoach.ini (group "TokenizeService", keys "address" and
+// "bearerToken"); nothing of them is built in and the token is never logged.
+namespace TokenizeService {
+
+// The POST request to "<address>/tokenize" with its bearer token, or, when
+// the service is not set up or its address is not safe for the token, a
+// request with an empty URL and the reason in error.
+QNetworkRequest makeRequest(QString *error);
+
+} // namespace TokenizeService

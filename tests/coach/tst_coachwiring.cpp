@@ -1,0 +1,138 @@
+// The coach in the real main controller: created with the settings
+// controller, published to the screens, fed by the main controller's plan
+// events, the engine's block actions and the start and quit, and uploading
+// at quit.
+#include "CoachFixture.h"
+#include "HttpStandIn.h"
+
+#include "app/QmlSetup.h"
+#include "app/WindowControllerMain.h"
+#include "model/Plan.h"
+#include "model/schedule/PlanScheduleHandler.h"
+#include "watcher/WindowInfoData.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QTest>
+
+namespace {
+const QString kToken = QStringLiteral("tok-wiring-0001");
+}
+
+class TestCoachWiring : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void createdWithTheSettingsController();
+    void eventsReachTheCoachTables();
+    void quitRecordsTheStopAndUploads();
+
+private:
+    AnonymousUploader *coach() const { return m_main->getAnonymousUploader(); }
+    std::unique_ptr<WindowControllerMain> m_main;
+};
+
+void TestCoachWiring::initTestCase()
+{
+    CoachFixture::setUpProcess(QStringLiteral("coachwiring"));
+    SettingsManager::instance()->save(SettingsManager::ANONYMOUS_DATA_PREFERENCE, 1);
+    SettingsManager::instance()->save(SettingsManager::ANONYMOUS_DATA_CACHED_TOKEN, kToken);
+    SettingsManager::instance()->save(SettingsManager::ANONYMOUS_DATA_DEVICE_ID, QStringLiteral("0a1b2c3d4e5f"));
+    m_main = std::make_unique<WindowControllerMain>();
+}
+
+void TestCoachWiring::createdWithTheSettingsController()
+{
+    QVERIFY(coach());
+    QCOMPARE(coach()->parent(), m_main.get());
+    QVERIFY(coach()->property("consented").toBool());
+    QCOMPARE(coach()->anonymousId(), kToken.left(8));
+
+    QQmlApplicationEngine engine;
+    QmlSetup::publishContextObjects(engine, m_main.get());
+    QCOMPARE(engine.rootContext()->contextProperty(QStringLiteral("anonymousUploader")).value<QObject *>(),
+             static_cast<QObject *>(coach()));
+
+    // The start was recorded by hand from the screens' point of view.
+    const QJsonArray apps = coach()->activityAnalyzer()->getAppEventBatch(0);
+    QCOMPARE(apps.size(), 1);
+    QCOMPARE(apps.at(0).toObject().value("eventType").toString(), QStringLiteral("app_start"));
+    QCOMPARE(apps.at(0).toObject().value("detail").toString(), QStringLiteral("manual"));
+
+    // The consent is the main controller's settings controller, read live.
+    m_main->controllerSettings()->setAnonDataEnabled(0);
+    QVERIFY(!coach()->property("consented").toBool());
+    m_main->savePlanEvent(QStringLiteral("start"), new Plan(m_main.get()), QString());
+    QVERIFY(coach()->activityAnalyzer()->getPlanEventBatch(0).isEmpty());
+    m_main->controllerSettings()->setAnonDataEnabled(1);
+    QVERIFY(coach()->property("consented").toBool());
+}
+
+void TestCoachWiring::eventsReachTheCoachTables()
+{
+    auto *plan = new Plan(m_main.get());
+    plan->schedule()->setStyle(scheduleStyle::Weekly);
+    m_main->savePlanEvent(QStringLiteral("edit"), plan, QStringLiteral("protection: Random"));
+    const QJsonArray plans = coach()->activityAnalyzer()->getPlanEventBatch(0);
+    QCOMPARE(plans.size(), 1);
+    QCOMPARE(plans.at(0).toObject().value("planUuid").toString(), plan->uuid());
+    QCOMPARE(plans.at(0).toObject().value("scheduleStyle").toString(),
+             PlanScheduleHandler::scheduleStyleToString(scheduleStyle::Weekly));
+    QCOMPARE(plans.at(0).toObject().value("detail").toString(), QStringLiteral("protection: Random"));
+
+    // A block by the engine: the blocked process, the kind and the action word.
+    WindowInfoData info;
+    info.windowID = 4242;
+    info.appName = QStringLiteral("Game");
+    info.processName = QStringLiteral("game-bin");
+    QVERIFY(!m_main->planEngine()->blockApp(info, ApplicationBlockActionEnum::Minimize, plan->uuid()).isEmpty());
+    const QJsonArray blocks = coach()->activityAnalyzer()->getBlockEventBatch(0);
+    QCOMPARE(blocks.size(), 1);
+    const QJsonObject block = blocks.at(0).toObject();
+    QCOMPARE(block.value("planUuid").toString(), plan->uuid());
+    QCOMPARE(block.value("target").toString(), QStringLiteral("game-bin"));
+    QCOMPARE(block.value("type").toString(), QStringLiteral("app"));
+    QCOMPARE(block.value("action").toString(), QStringLiteral("Minimize"));
+}
+
+void TestCoachWiring::quitRecordsTheStopAndUploads()
+{
+    HttpStandIn cloud;
+    // The cloud client hands the backend's address and keys; its stand-in has none yet.
+    coach()->setParseCredentials(cloud.baseUrl() + QStringLiteral("/parse/"), "app", "rest");
+
+    m_main->onAboutToQuit();
+    QCOMPARE(coach()->lastAppEventType(), QStringLiteral("app_stop"));
+    QCOMPARE(cloud.requests.size(), 1); // sent and answered before the quit goes on
+    const QJsonObject body = cloud.requests.at(0).json();
+    QCOMPARE(cloud.requests.at(0).path, QByteArray("/parse/functions/saveAnonymousActivity"));
+    QCOMPARE(body.value("anonymousToken").toString(), kToken);
+    QCOMPARE(body.value("deviceId").toString(), QStringLiteral("0a1b2c3d4e5f"));
+    const QJsonArray apps = body.value("appEvents").toArray();
+    QCOMPARE(apps.size(), 2);
+    QCOMPARE(apps.at(1).toObject().value("eventType").toString(), QStringLiteral("app_stop"));
+    QCOMPARE(apps.at(1).toObject().value("detail").toString(), QStringLiteral("system_shutdown"));
+    const QString uuid = coach()->activityAnalyzer()->getPlanEventBatch(0).at(0).toObject().value("planUuid").toString();
+    QCOMPARE(body.value("planEvents").toArray().at(0).toObject().value("planUuid").toString(),
+             AnonymousUploader::anonymousPlanId(uuid, kToken));
+    QCOMPARE(body.value("blockEvents").toArray().size(), 1);
+    QVERIFY(coach()->activityAnalyzer()->readPending().isEmpty());
+
+    // A second quit path in the same run records no second stop.
+    m_main->onAboutToQuit();
+    QCOMPARE(coach()->activityAnalyzer()->getAppEventBatch(0).size(), 2);
+}
+
+int main(int argc, char *argv[])
+{
+    // A socket name of this test's own for the add-on server.
+    qputenv("USER", QByteArray("zelmora-coachwiring-test-") + QByteArray::number(qint64(QCoreApplication::applicationPid())));
+    QApplication app(argc, argv);
+    TestCoachWiring test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_coachwiring.moc"
