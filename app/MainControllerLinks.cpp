@@ -1,6 +1,7 @@
 #include "app/MainControllerLinks.h"
 
 #include "app/WindowControllerMain.h"
+#include "plans/collection/CloudPlanMerge.h"
 #include "bridge/ControllerAddonServer.h"
 
 
@@ -111,6 +112,11 @@ void MainControllerLinks::remove(int index)
 
 void MainControllerLinks::plansListChanged() { m_main.planList()->announcePlansListChanged(); }
 void MainControllerLinks::savePlansAfterDelay() { m_main.savePlansAfterDelay(); }
+void MainControllerLinks::savePlanNumToCloud(int index)
+{
+    m_main.cloudPlanMerge()->savePlanNumToCloud(index);
+}
+
 void MainControllerLinks::importSettings(bool forced) { m_main.folderSync()->importSettings(forced); }
 
 void MainControllerLinks::saveEvent(const QString &name, const QString &data, const Plan *plan, const QString &appName,

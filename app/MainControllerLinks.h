@@ -103,6 +103,7 @@ public:
     void remove(int index) override;
     void plansListChanged() override;
     void savePlansAfterDelay() override;
+    void savePlanNumToCloud(int index) override;
     void importSettings(bool forced) override;
 
     // Events.

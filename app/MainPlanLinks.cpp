@@ -1,7 +1,9 @@
 #include "app/MainPlanLinks.h"
 
 #include "app/WindowControllerMain.h"
+#include "cloud/ControllerParseServer.h"
 #include "model/targets/TargetListHandler.h"
+#include "plans/collection/CloudPlanMerge.h"
 #include "plans/collection/FolderSync.h"
 #include "store/controller/ControllerSettings.h"
 
@@ -74,6 +76,36 @@ void MainPlanLinks::notify(bool show, const QString &title, const QString &messa
         PlanNoticeSink::notify(show, title, message, sound, displayMs, action);
 }
 
+void MainPlanLinks::loadPendingCloudDeletes()
+{
+    m_main.cloudPlanMerge()->loadPendingCloudDeletes();
+}
+
+void MainPlanLinks::handlePlanStatusChangedForParseServer(Plan *plan)
+{
+    m_main.cloudPlanMerge()->handlePlanStatusChanged(plan);
+}
+
+bool MainPlanLinks::saveCloudPlan(Plan *plan)
+{
+    return m_main.controllerParseServer() && m_main.controllerParseServer()->saveCloudPlan(plan);
+}
+
+bool MainPlanLinks::deleteCloudPlan(Plan *plan)
+{
+    return m_main.controllerParseServer() && m_main.controllerParseServer()->deleteCloudPlan(plan);
+}
+
+bool MainPlanLinks::submitToLibrary(Plan *plan)
+{
+    return m_main.controllerParseServer() && m_main.controllerParseServer()->submitToLibrary(plan);
+}
+
+void MainPlanLinks::savePlanNumToCloud(int index)
+{
+    m_main.cloudPlanMerge()->savePlanNumToCloud(index);
+}
+
 QString MainPlanLinks::planBreakId() const
 {
     return m_main.breakScreens() ? m_main.breakScreens()->planBreakId() : QString();
@@ -105,6 +137,16 @@ QDateTime MainPlanLinks::startTime() const
     return m_main.startTime();
 }
 
+bool MainPlanLinks::hasCloudClient() const
+{
+    return m_main.controllerParseServer() != nullptr;
+}
+
+void MainPlanLinks::saveUpdatedAtMap()
+{
+    m_main.controllerParseServer()->saveUpdatedAtMap();
+}
+
 bool MainPlanLinks::hasCoachUploader() const
 {
     return m_main.getAnonymousUploader() != nullptr;
@@ -120,11 +162,6 @@ void MainPlanLinks::uploadOnShutdown()
 {
     if (AnonymousUploader *coach = m_main.getAnonymousUploader())
         coach->uploadOnShutdown();
-}
-
-bool MainPlanLinks::hasCloudClient() const
-{
-    return m_main.controllerParseServer() != nullptr;
 }
 
 void MainPlanLinks::closeActivitySessions(const QString &reason)

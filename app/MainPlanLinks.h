@@ -27,6 +27,13 @@ public:
     QString hostName() const override;
     void upgradePredefinedGroupMatchTypes() override;
     void exportSettings(bool isManual) override;
+    // The cloud merge and the cloud client.
+    void loadPendingCloudDeletes() override;
+    void handlePlanStatusChangedForParseServer(Plan *plan) override;
+    bool saveCloudPlan(Plan *plan) override;
+    bool deleteCloudPlan(Plan *plan) override;
+    bool submitToLibrary(Plan *plan) override;
+    void savePlanNumToCloud(int index) override;
     // The notices go to the notification controller; the break-screen state is the break screens'.
     void notify(bool show, const QString &title, const QString &message, const QString &sound, int displayMs,
                 const QString &action) override;
@@ -38,10 +45,11 @@ public:
     QString appDisplayName() const override;
     bool lockedMode() const override;
     QDateTime startTime() const override;
+    bool hasCloudClient() const override;
+    void saveUpdatedAtMap() override;
     bool hasCoachUploader() const override;
     void saveAppEvent(const QString &type, const QString &detail) override;
     void uploadOnShutdown() override;
-    bool hasCloudClient() const override;
     void closeActivitySessions(const QString &reason) override;
     void stopTimers() override;
     void hideTrayIcon() override;

@@ -91,8 +91,9 @@ WindowControllerMain::WindowControllerMain(QObject *parent)
     , m_planDuties(new PlanDuties(*m_planEngine, *m_watcher, *m_breakScreens, this))
     , m_predefinedGroups(new PredefinedGroups(this))
     , m_folderSync(new FolderSync(m_plans, CollectionDialogs::standard(), this))
-    // No cloud client yet: the templates answer as logged out (built-in ones only).
+    // The cloud client joins both once it exists (initializeControllers).
     , m_templates(new PlanTemplates(m_plans, CloudPlanClient::none(), this))
+    , m_cloudMerge(new CloudPlanMerge(m_plans, CloudPlanClient::none(), this))
     , m_planFiles(std::make_unique<PlanFiles>(m_plans, CollectionDialogs::standard()))
     , m_recentTargets(new RecentTargets(this))
 {
@@ -299,6 +300,11 @@ void WindowControllerMain::initializeControllers()
     m_controllerParseServer->setWorkingStartTime(m_controllerSettings->parseServerWorkingStartTime());
     m_controllerParseServer->setWorkingEndTime(m_controllerSettings->parseServerWorkingEndTime());
     m_isWorkingTime = m_isParvenel ? m_controllerParseServer->isWorkingTime() : true;
+    m_templates->setClient(m_controllerParseServer);
+    m_cloudMerge->setClient(m_controllerParseServer);
+    m_cloudMerge->setEnterprise(m_isParvenel);
+    m_cloudMerge->setStartMinimizedHook([this] { m_controllerSettings->setStartMinimized(true); });
+    m_cloudLinks = std::make_unique<MainCloudLinks>(m_controllerParseServer, m_cloudMerge);
 
     qCInfo(lcWindowControllerMain).noquote()
         << "SignOn: Checking m_signOnMode to determine login strategy. Value:" << m_signOnMode
@@ -325,6 +331,7 @@ void WindowControllerMain::initializeControllers()
     sources.ignoredProcessNames = m_ignoredProcessNames;
     m_recentTargets->setSources(sources);
     m_recentTargets->setApplicationInstalledName(m_applicationInstalledName);
+    m_activitySessions->setCloud(m_cloudLinks.get());
 
     if (!m_isParvenel && !m_isKalvoren) {
         qCInfo(lcWindowControllerMain) << "Allocating AnonymousUploader";
@@ -396,6 +403,7 @@ void WindowControllerMain::linkWatcherAndEngine()
 {
     m_eventRecorder.setEnterprise(m_isParvenel);
     m_eventRecorder.setShareEventsProvider([this] { return m_controllerSettings->shareEvents(); });
+    m_eventRecorder.setCloud(m_cloudLinks.get());
     m_eventRecorder.setPlanEventSink(m_anonymousUploader);
     PlanEventRecorder::install(this);
 
@@ -412,6 +420,7 @@ void WindowControllerMain::linkWatcherAndEngine()
     m_watcher->setAddonBridge(m_addonBridge.get());
     m_watcher->setEngine(m_planEngine);
     m_watcher->setNotices(m_controllerLinks.get());
+    m_watcher->setCloud(m_cloudLinks.get());
 
     m_planEngine->setSettings(m_settingsLinks.get());
     m_planEngine->setPlans(m_controllerLinks.get());
@@ -419,6 +428,7 @@ void WindowControllerMain::linkWatcherAndEngine()
     m_planEngine->setDuties(m_planDuties);
     m_planEngine->setAddonBridge(m_addonBridge.get());
     m_planEngine->setNotices(m_controllerLinks.get());
+    m_planEngine->setCloud(m_cloudLinks.get());
 
     m_breakScreens->setPlans(m_controllerLinks.get());
     m_breakScreens->setEvents(m_controllerLinks.get());
@@ -433,6 +443,7 @@ void WindowControllerMain::linkWatcherAndEngine()
     m_planDuties->setTrustedClock(m_trustedClock);
     m_planDuties->setSyncSettings(m_clockSettings);
     m_planDuties->setNotices(m_controllerLinks.get());
+    m_planDuties->setCloud(m_cloudLinks.get());
 }
 
 void WindowControllerMain::startLoginStrategy()
@@ -548,35 +559,7 @@ void WindowControllerMain::connectSignals()
     connect(settings, &ControllerSettings::protectUninstallChanged, this, &WindowControllerMain::onProtectUninstallChanged);
     onProtectUninstallChanged();
 
-    // Group 4: the cloud client and the account fields.
-    ControllerParseServer *cloud = m_controllerParseServer;
-    connect(this, &WindowControllerMain::userIsActiveChanged, cloud, &ControllerParseServer::setUserIsActive);
-    connect(cloud, &ControllerParseServer::loggedInChanged, this, [this](int state) {
-        const QString user = m_controllerParseServer->userName();
-        if (state != ControllerParseServer::LoggedIn || user.isEmpty())
-            return;
-        saveEvent(QStringLiteral("User login") + (m_interactiveLogin ? QStringLiteral(" interactively") : QString()), user);
-        if (m_interactiveLogin) {
-            for (Plan *plan : m_plans->items())
-                if (plan->savedToCloud())
-                    plan->setSavedToCloud(false);
-        }
-        m_interactiveLogin = false;
-    });
-    connect(cloud, &ControllerParseServer::userObjectIdChanged, this,
-            [this] { m_controllerSettings->setParseServerUserObjectId(m_controllerParseServer->userObjectId()); });
-    connect(cloud, &ControllerParseServer::deviceObjectIdChanged, this,
-            [this] { m_controllerSettings->setParseServerDeviceObjectId(m_controllerParseServer->deviceObjectId()); });
-    connect(cloud, &ControllerParseServer::workingDaysOfWeekChanged, this,
-            [this] { m_controllerSettings->setParseServerWorkingDaysOfWeek(m_controllerParseServer->workingDaysOfWeek()); });
-    connect(cloud, &ControllerParseServer::workingStartTimeChanged, this,
-            [this] { m_controllerSettings->setParseServerWorkingStartTime(m_controllerParseServer->workingStartTime()); });
-    connect(cloud, &ControllerParseServer::workingEndTimeChanged, this,
-            [this] { m_controllerSettings->setParseServerWorkingEndTime(m_controllerParseServer->workingEndTime()); });
-    connect(cloud, &ControllerParseServer::lockedModeChanged, this,
-            [this] { m_controllerSettings->setParseServerLockedMode(m_controllerParseServer->lockedMode()); });
-    connect(settings, &ControllerSettings::parseServerLockedModeChanged, this,
-            [this] { m_controllerParseServer->setLockedMode(m_controllerSettings->parseServerLockedMode()); });
+    connectCloudSignals();
 
     // What the watcher's tick finds shows in the controller's own properties.
     connect(m_watcher, &Watcher::appsOpenChanged, this, &WindowControllerMain::setAppsOpen);
@@ -617,6 +600,72 @@ void WindowControllerMain::connectSignals()
     }
     connect(m_addonServer, &ControllerAddonServer::blockWebAddressTimeout, this,
             &WindowControllerMain::blockWebsiteTimeout);
+}
+
+void WindowControllerMain::connectCloudSignals()
+{
+    // Group 4: the cloud client and the account fields.
+    ControllerParseServer *cloud = m_controllerParseServer;
+    ControllerSettings *settings = m_controllerSettings;
+    connect(cloud, &ControllerParseServer::requestSuccess, this,
+            [this](ControllerParseServer::RequestType type) { m_cloudMerge->onRequestSuccess(int(type)); });
+    connect(cloud, &ControllerParseServer::deviceRenamed, m_cloudMerge, &CloudPlanMerge::onDeviceRenamed);
+    connect(cloud, &ControllerParseServer::planDataReady, m_cloudMerge, &CloudPlanMerge::onPlanDataReady);
+    connect(cloud, &ControllerParseServer::templateDataReady, m_templates, &PlanTemplates::onTemplateDataReady);
+    connect(this, &WindowControllerMain::userIsActiveChanged, cloud, &ControllerParseServer::setUserIsActive);
+    connect(cloud, &ControllerParseServer::loggedInChanged, this, &WindowControllerMain::onCloudLoggedIn);
+    // What the coach makes of these arrives with it.
+    connect(cloud, &ControllerParseServer::anonDataLoaded, this, [](bool optedIn, bool enabled) {
+        qCInfo(lcWindowControllerMain) << "Anonymous data from cloud: optedIn=" << optedIn << "enabled=" << enabled;
+    });
+    connect(cloud, &ControllerParseServer::aiCoachReportLimitLoaded, this,
+            [](int limit) { qCInfo(lcWindowControllerMain) << "AI Coach report limit from cloud:" << limit; });
+    connect(cloud, &ControllerParseServer::userObjectIdChanged, this,
+            [this] { m_controllerSettings->setParseServerUserObjectId(m_controllerParseServer->userObjectId()); });
+    if (m_anonymousUploader) {
+        connect(settings, &ControllerSettings::anonDataEnabledChanged, this, [this](int consent) {
+            if (m_controllerParseServer->userName() == QLatin1String(ControllerParseServer::kGuestUser))
+                return;
+            m_controllerParseServer->updateUserField(QStringLiteral("anonDataOptIn"), consent == 1);
+            m_controllerParseServer->updateUserField(QStringLiteral("anonDataEnabled"), consent == 1);
+        });
+    }
+    connect(cloud, &ControllerParseServer::deviceObjectIdChanged, this,
+            [this] { m_controllerSettings->setParseServerDeviceObjectId(m_controllerParseServer->deviceObjectId()); });
+    connect(cloud, &ControllerParseServer::workingDaysOfWeekChanged, this,
+            [this] { m_controllerSettings->setParseServerWorkingDaysOfWeek(m_controllerParseServer->workingDaysOfWeek()); });
+    connect(cloud, &ControllerParseServer::workingStartTimeChanged, this,
+            [this] { m_controllerSettings->setParseServerWorkingStartTime(m_controllerParseServer->workingStartTime()); });
+    connect(cloud, &ControllerParseServer::workingEndTimeChanged, this,
+            [this] { m_controllerSettings->setParseServerWorkingEndTime(m_controllerParseServer->workingEndTime()); });
+    connect(cloud, &ControllerParseServer::lockedModeChanged, this,
+            [this] { m_controllerSettings->setParseServerLockedMode(m_controllerParseServer->lockedMode()); });
+    connect(settings, &ControllerSettings::parseServerLockedModeChanged, this,
+            [this] { m_controllerParseServer->setLockedMode(m_controllerSettings->parseServerLockedMode()); });
+    connect(cloud, &ControllerParseServer::activityObjectCreated, m_activitySessions,
+            &ActivitySessions::onActivityObjectCreated);
+}
+
+void WindowControllerMain::onCloudLoggedIn(int state)
+{
+    const QString user = m_controllerParseServer->userName();
+    if (state != ControllerParseServer::LoggedIn || user.isEmpty())
+        return;
+    saveEvent(QStringLiteral("User login") + (m_interactiveLogin ? QStringLiteral(" interactively") : QString()), user);
+    if (m_interactiveLogin) {
+        for (Plan *plan : m_plans->items())
+            if (plan->savedToCloud())
+                plan->setSavedToCloud(false);
+        // The queued deletes belong to the account they were made in.
+        const QString previous = m_controllerSettings->parseServerUsername();
+        const int queued = int(m_cloudMerge->pendingCloudDeletes().size());
+        if (queued > 0 && previous.compare(user, Qt::CaseInsensitive) != 0) {
+            qCInfo(lcWindowControllerMain) << "Clearing" << queued << "pending cloud deletes - account changed from"
+                                           << previous << "to" << user;
+            m_cloudMerge->clearPendingCloudDeletes();
+        }
+    }
+    m_interactiveLogin = false;
 }
 
 void WindowControllerMain::setCurrentWindow(const QString &page)

@@ -4,8 +4,9 @@
 #include "app/ControllerTranslations.h"
 #include "app/ControllerUI.h"
 #include "app/StoreSettingsAccess.h"
+#include "app/MainCloudLinks.h"
 #include "app/MainControllerLinks.h"
-#include "app/placeholders/ControllerParseServer.h"
+#include "cloud/ControllerParseServer.h"
 #include "app/placeholders/ControllerShell.h"
 #include "coach/AnonymousUploader.h"
 #include "plans/list/PlanEdits.h"
@@ -17,6 +18,7 @@
 #include "model/Plan.h"
 #include "model/PlanEventRecorder.h"
 #include "model/targets/TargetListHandler.h"
+#include "plans/collection/CloudPlanMerge.h"
 #include "plans/collection/FolderSync.h"
 #include "plans/collection/HistoryTarget.h"
 #include "plans/collection/PlanFiles.h"
@@ -104,6 +106,7 @@ class WindowControllerMain : public QObject, public PlanEventRecorder
     Q_PROPERTY(QString linkRegister READ linkRegister NOTIFY linkRegisterChanged)
     Q_PROPERTY(QString linkResetPw READ linkResetPw NOTIFY linkResetPwChanged)
     Q_PROPERTY(QString linkAccessibilityAccess READ linkAccessibilityAccess NOTIFY linkAccessibilityAccessChanged)
+    Q_PROPERTY(bool interactiveLogin READ interactiveLogin WRITE setInteractiveLogin NOTIFY interactiveLoginChanged)
     Q_PROPERTY(bool showAnonymousConsent READ showAnonymousConsent WRITE setShowAnonymousConsent NOTIFY showAnonymousConsentChanged)
     Q_PROPERTY(QString deviceId READ deviceId CONSTANT)
     Q_PROPERTY(int appsOpen READ appsOpen WRITE setAppsOpen NOTIFY appsOpenChanged)
@@ -146,6 +149,8 @@ public:
     ControllerSettings *controllerSettings() const { return m_controllerSettings; }
     ControllerTranslations *languageController() const { return m_languageController; }
     ControllerParseServer *controllerParseServer() const { return m_controllerParseServer; }
+    // The plan list's side of the cloud account: merge, uploads, the stored cloud-delete queue.
+    CloudPlanMerge *cloudPlanMerge() const { return m_cloudMerge; }
     ControllerTrayIcon *getControllerTrayIcon() const { return m_controllerTrayIcon; }
     ControllerTabs *getControllerTabs() const { return m_controllerTabs; }
     ControllerPlanWizard *getControllerPlanWizard() const { return m_controllerPlanWizard; }
@@ -192,6 +197,15 @@ public:
     QString linkRegister() const;
     QString linkResetPw() const;
     QString linkAccessibilityAccess() const;
+    // Set by the login dialog once its login request is sent.
+    bool interactiveLogin() const { return m_interactiveLogin; }
+    void setInteractiveLogin(bool on)
+    {
+        if (on != m_interactiveLogin) {
+            m_interactiveLogin = on;
+            emit interactiveLoginChanged();
+        }
+    }
     bool showAnonymousConsent() const { return m_showAnonymousConsent; }
     void setShowAnonymousConsent(bool show);
     QString deviceId() const { return m_deviceId; }
@@ -403,6 +417,7 @@ signals:
     void linkRegisterChanged();
     void linkResetPwChanged();
     void linkAccessibilityAccessChanged();
+    void interactiveLoginChanged();
     void showAnonymousConsentChanged();
     void appsOpenChanged();
     void plansEnabledCountChanged();
@@ -433,6 +448,8 @@ private:
     void initializeControllers();
     void connectSignals();
     void startLoginStrategy();
+    void connectCloudSignals();
+    void onCloudLoggedIn(int state);
     void readFolderSyncSettings();
     void linkWatcherAndEngine();
     void created(const char *name) { m_creationOrder << QString::fromLatin1(name); }
@@ -478,6 +495,8 @@ private:
     PredefinedGroups *m_predefinedGroups = nullptr;
     FolderSync *m_folderSync = nullptr;
     PlanTemplates *m_templates = nullptr;
+    CloudPlanMerge *m_cloudMerge = nullptr;
+    std::unique_ptr<MainCloudLinks> m_cloudLinks;
     std::unique_ptr<PlanFiles> m_planFiles;
     RecentTargets *m_recentTargets = nullptr;
     EventRecorder m_eventRecorder;

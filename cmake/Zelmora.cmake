@@ -46,10 +46,21 @@ endfunction()
 # Adds every subfolder below <dir> that has a CMakeLists.txt.
 function(zelmora_add_subfolders dir)
   file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${dir}/*/CMakeLists.txt)
-  list(FILTER lists EXCLUDE REGEX "/support/")
+  list(FILTER lists EXCLUDE REGEX "/support/|/node_modules/")
   list(SORT lists)
   foreach(l ${lists})
     get_filename_component(d ${l} DIRECTORY)
     add_subdirectory(${d})
+  endforeach()
+endfunction()
+
+# zelmora_use_cloud_server(<test>...)
+# The tests need the test cloud (tests/cloud/server): CTest starts it once
+# before the first of them and ends it after the last; each finds it through
+# ZELMORA_CLOUD_ENV (read by tests/support/TestCloudServer).
+function(zelmora_use_cloud_server)
+  foreach(t ${ARGN})
+    set_property(TEST ${t} APPEND PROPERTY FIXTURES_REQUIRED cloud_server)
+    set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "ZELMORA_CLOUD_ENV=${ZELMORA_CLOUD_STATE}/cloud.env")
   endforeach()
 endfunction()

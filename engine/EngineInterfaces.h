@@ -58,12 +58,6 @@ public:
     virtual void savePlansAfterDelay() {}
     virtual void savePlanNumToCloud(int index) { Q_UNUSED(index) }
     virtual void importSettings(bool forced) { Q_UNUSED(forced) }
-    // The queue of plan uuids whose cloud copy is still to be deleted.
-    virtual QStringList &pendingCloudDeletes() { return m_pendingDeletes; }
-    virtual void savePendingCloudDeletes() {}
-
-private:
-    QStringList m_pendingDeletes;
 };
 
 // Events, block events, the statistics counter and the site cache.
@@ -96,18 +90,23 @@ public:
     }
 };
 
-// The cloud client.
+// The queue of plans deleted here whose cloud copy must still go: the plan
+// collection keeps it (stored across restarts) and sends it through the
+// cloud client. The default is a device without an account.
 class EngineCloud
 {
 public:
     virtual ~EngineCloud() = default;
 
-    // 0 not sent, 1 not in the cloud cache, 2 sent.
-    virtual int deleteCloudPlanByUuid(const QString &uuid)
+    // Queues the plan's uuid when its cloud copy must be deleted; true when queued.
+    virtual bool queueCloudDelete(const Plan *plan)
     {
-        Q_UNUSED(uuid)
-        return 0;
+        Q_UNUSED(plan)
+        return false;
     }
+    virtual void savePendingCloudDeletes() {}
+    // The sending step of the queue, once per plan tick.
+    virtual void processCloudDeleteQueue() {}
 };
 
 // The per-plan duties and the duties after the loop that land with the

@@ -147,7 +147,7 @@ void PlanEngine::checkPlans()
     if (s % 15 == 0 || windowChanged)
         m_watcher.m_blockedSiteWindowInfo = m_watcher.m_blankWindowInfo;
 
-    cloudDeleteQueue();
+    m_cloud->processCloudDeleteQueue();
 
     m_forcedShorts = false;
     m_forcedReels = false;
@@ -310,32 +310,6 @@ Plan *PlanEngine::planByUuid(const QString &uuid, int index) const
     return nullptr;
 }
 
-void PlanEngine::cloudDeleteQueue()
-{
-    if (m_cloudDeleteInFlight) {
-        ++m_cloudDeleteWaitTicks;
-        if (m_cloudDeleteWaitTicks <= 60)
-            return;
-        qCWarning(lcEngine) << "Cloud delete timed out, retrying";
-        m_cloudDeleteInFlight = false;
-        m_cloudDeleteWaitTicks = 0;
-    }
-    QStringList &queue = m_plans->pendingCloudDeletes();
-    if (queue.isEmpty())
-        return;
-    const QString uuid = queue.first();
-    const int result = m_cloud->deleteCloudPlanByUuid(uuid);
-    if (result == 2) {
-        qCInfo(lcEngine) << "Processing queued cloud delete for:" << uuid;
-        m_cloudDeleteInFlight = true;
-        m_cloudDeleteWaitTicks = 0;
-    } else if (result == 1) {
-        qCInfo(lcEngine) << "Cloud plan already gone, removing from pending:" << uuid;
-        queue.removeFirst();
-        m_plans->savePendingCloudDeletes();
-    }
-}
-
 void PlanEngine::deleteFlaggedPlans()
 {
     QList<int> flagged;
@@ -344,28 +318,16 @@ void PlanEngine::deleteFlaggedPlans()
         if (plan && plan->shouldDelete())
             flagged.append(i);
     }
-    const QString host = m_settings->hostName();
+    bool queued = false;
     for (int index : flagged) {
         Plan *plan = m_plans->at(index);
-        bool deleteCloud = false;
-        if (!m_settings->isParvenel() && plan->savedToCloud()) {
-            deleteCloud = true;
-            const QVariantMap devices = plan->syncDevices();
-            for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
-                if (it.key().compare(host, Qt::CaseInsensitive) == 0 && !it.value().toBool()) {
-                    deleteCloud = false;
-                    break;
-                }
-            }
-        }
         m_events->saveEvent(QStringLiteral("Delete plan"), QString(), plan, QString(), QString(), QString(), QString());
         m_events->savePlanEvent(QStringLiteral("delete"), plan, QString());
-        if (deleteCloud)
-            m_plans->pendingCloudDeletes().append(plan->uuid());
+        queued = m_cloud->queueCloudDelete(plan) || queued;
         m_plans->remove(index);
     }
     m_plans->plansListChanged();
     m_plans->savePlansAfterDelay();
-    if (!m_plans->pendingCloudDeletes().isEmpty())
-        m_plans->savePendingCloudDeletes();
+    if (queued)
+        m_cloud->savePendingCloudDeletes();
 }

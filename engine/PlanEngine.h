@@ -97,8 +97,6 @@ public:
     PlanProtectionHandler *m_planBreakProtectionSkip = nullptr;
 
     // Tick state.
-    bool m_cloudDeleteInFlight = false;
-    int m_cloudDeleteWaitTicks = 0;
     int m_websiteBlockStep = 0;
     int m_websiteBlockFailCount = 0;
     // The last website block sent a chord or command or closed a window.
@@ -178,7 +176,6 @@ private:
     void resumeDispatch();
     Dispatch killBackground(Plan *plan, int index, int action, QString message);
     void deleteFlaggedPlans();
-    void cloudDeleteQueue();
     // Returns false when the tick must end here (control machine).
     bool evaluatePlan(Plan *plan, int index, Evaluation &eval);
     bool appFails(Plan *plan, const WindowInfoData &r, const PreparedWindow &w, bool allowlist, QString &reason) const;

@@ -26,6 +26,8 @@ PACKAGES=(
   libbenchmark-dev
   # activity store: the statistics read activity.db through SQLite's own interface
   libsqlite3-dev
+  # the test cloud's throwaway database cluster (tests/cloud/server)
+  postgresql
 )
 
 missing=()
@@ -35,16 +37,27 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then
+    SUDO="sudo"
+  fi
+  echo "install-deps: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then
-  SUDO="sudo"
+# The test cloud's server packages, from the committed lockfile; again only
+# when the lockfile changed since the last install.
+root="$(cd "$(dirname "$0")/.." && pwd)"
+server="$root/tests/cloud/server"
+"$server/check-node.sh" || {
+  echo "install-deps: install Node.js 20.19 or later (with npm) and run this script again." >&2
+  exit 1
+}
+if ! cmp -s "$server/package-lock.json" "$server/node_modules/.zelmora-installed-lock"; then
+  echo "install-deps: installing the test cloud's packages (npm ci)"
+  (cd "$server" && npm ci --no-audit --no-fund --loglevel=error)
+  cp "$server/package-lock.json" "$server/node_modules/.zelmora-installed-lock"
 fi
-
-echo "install-deps: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -60,11 +60,12 @@ private slots:
         const qint64 took = start.elapsed();
         m_secrets->resume();
         QVERIFY2(took < 5000, qPrintable(QStringLiteral("the constructor took %1 ms").arg(took)));
-        QCOMPARE(m_main->controllerParseServer()->loginStarts(), 0);
+        QVERIFY(m_main->controllerParseServer()->userName().isEmpty());
+        QVERIFY(!m_main->controllerParseServer()->loginTimer()->isActive());
 
         // The answer arrives: the saved login goes ahead.
-        QTRY_COMPARE(m_main->controllerParseServer()->loginStarts(), 1);
-        QCOMPARE(m_main->controllerParseServer()->userName(), QStringLiteral("ana@example.org"));
+        QTRY_COMPARE(m_main->controllerParseServer()->userName(), QStringLiteral("ana@example.org"));
+        QCOMPARE(m_main->controllerParseServer()->password(), QStringLiteral("s3cret"));
         QCOMPARE(m_main->controllerSettings()->parseServerPassword(), QStringLiteral("s3cret"));
     }
 

@@ -76,7 +76,7 @@ void TestStartup::creationOrder()
     QCOMPARE(m_main->currentWindow(), QStringLiteral("Loading"));
     QVERIFY(m_main->getControllerTrayIcon() && !m_main->getControllerTrayIcon()->windowInfoActionEnabled());
     QCOMPARE(m_main->controllerParseServer()->loggedIn(), int(ControllerParseServer::LoggedOut));
-    QCOMPARE(m_main->controllerParseServer()->loginStarts(), 1); // guest login outside enterprise mode
+    QVERIFY(m_main->controllerParseServer()->loginTimer()->isActive()); // guest login outside enterprise mode
     // The preference is undecided: the coach records nothing.
     QVERIFY(m_main->getAnonymousUploader()->lastAppEventType().isEmpty());
 
@@ -224,7 +224,7 @@ void TestStartup::enterpriseEdition()
     QVERIFY(!enterprise.getAnonymousUploader()); // no coach in the enterprise edition
     QVERIFY(!enterprise.creationOrder().contains(QStringLiteral("AnonymousUploader")));
     QVERIFY(enterprise.controllerParseServer()->showDialog()); // no saved credentials
-    QCOMPARE(enterprise.controllerParseServer()->loginStarts(), 0);
+    QVERIFY(!enterprise.controllerParseServer()->loginTimer()->isActive());
     QVERIFY(enterprise.supportInfo() != m_main->supportInfo());
 }
 

@@ -20,6 +20,7 @@ protected:
     RecordingNotices m_notices;
     StubEngineSettings m_engineSettings;
     PlanList m_plans;
+    RecordingCloud m_cloud;
 
     // A Tuesday, 10:00:03 UTC (and local). The caller gives the engine its duties.
     void setUpEngine()
@@ -34,13 +35,14 @@ protected:
         m_notices.notices.clear();
         m_engineSettings = StubEngineSettings();
         m_plans.plans.clear();
-        m_plans.pending.clear();
         m_plans.cloudSaves.clear();
+        m_cloud = RecordingCloud();
         m_engine->setActions(&m_actions);
         m_engine->setEvents(&m_events);
         m_engine->setNotices(&m_notices);
         m_engine->setSettings(&m_engineSettings);
         m_engine->setPlans(&m_plans);
+        m_engine->setCloud(&m_cloud);
     }
 
     // Plans go first, then what the caller built on the engine, then the engine.

@@ -187,10 +187,8 @@ class PlanList : public EnginePlans
 {
 public:
     std::vector<std::unique_ptr<Plan>> plans;
-    QStringList pending;
     int listChanged = 0;
     int savedAfterDelay = 0;
-    int pendingSaves = 0;
     QList<int> cloudSaves;
 
     int count() const override { return int(plans.size()); }
@@ -202,14 +200,33 @@ public:
     void plansListChanged() override { ++listChanged; }
     void savePlansAfterDelay() override { ++savedAfterDelay; }
     void savePlanNumToCloud(int index) override { cloudSaves << index; }
-    QStringList &pendingCloudDeletes() override { return pending; }
-    void savePendingCloudDeletes() override { ++pendingSaves; }
 
     Plan *add(std::unique_ptr<Plan> plan)
     {
         plans.push_back(std::move(plan));
         return plans.back().get();
     }
+};
+
+// The plan collection's cloud-delete queue as the tick sees it: queues the
+// plans saved to the cloud.
+class RecordingCloud : public EngineCloud
+{
+public:
+    QStringList offered;
+    QStringList queued;
+    int saves = 0;
+    int queueSteps = 0;
+    bool queueCloudDelete(const Plan *plan) override
+    {
+        offered << plan->name();
+        if (!plan->savedToCloud())
+            return false;
+        queued << plan->uuid();
+        return true;
+    }
+    void savePendingCloudDeletes() override { ++saves; }
+    void processCloudDeleteQueue() override { ++queueSteps; }
 };
 
 class RecordingDuties : public EngineDuties

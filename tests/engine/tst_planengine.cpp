@@ -212,6 +212,7 @@ private slots:
         three->setSavedToCloud(true);
         three->setSyncDevices({{QStringLiteral("TESTHOST"), false}});
         const QString oneUuid = one->uuid();
+        const QString threeUuid = three->uuid();
         QSignalSpy firstTicked(m_plans.at(0), &Plan::ticked);
         one->setShouldDelete(true);
         three->setShouldDelete(true);
@@ -220,41 +221,26 @@ private slots:
         QCOMPARE(m_plans.at(0)->name(), QStringLiteral("P0"));
         QCOMPARE(m_plans.at(1)->name(), QStringLiteral("P2"));
         QCOMPARE(m_plans.at(2)->name(), QStringLiteral("P4"));
-        QCOMPARE(m_plans.pending, QStringList{oneUuid});
+        // Both are offered to the cloud-delete queue, whose rules decide (the plan list's tests).
+        QCOMPARE(m_cloud.offered, (QStringList{QStringLiteral("P3"), QStringLiteral("P1")}));
+        QCOMPARE(m_cloud.queued, (QStringList{threeUuid, oneUuid}));
         QCOMPARE(m_events.planEvents, (QStringList{QStringLiteral("delete"), QStringLiteral("delete")}));
         QCOMPARE(m_plans.listChanged, 1);
         QCOMPARE(m_plans.savedAfterDelay, 1);
-        QCOMPARE(m_plans.pendingSaves, 1);
+        QCOMPARE(m_cloud.saves, 1);
         QCOMPARE(m_duties.afterLoops, 0); // the tick ends there
         QCOMPARE(firstTicked.count(), 1); // the plan before the flagged one was handled
     }
 
-    void cloudDeleteQueue()
+    void cloudDeleteQueueStepsOncePerTick()
     {
-        struct Cloud : EngineCloud {
-            int result = 2;
-            QStringList asked;
-            int deleteCloudPlanByUuid(const QString &uuid) override
-            {
-                asked << uuid;
-                return result;
-            }
-        } cloud;
-        m_engine->setCloud(&cloud);
-        m_plans.pending = {QStringLiteral("a"), QStringLiteral("b")};
         tick();
-        QVERIFY(m_engine->m_cloudDeleteInFlight);
-        for (int i = 0; i < 60; ++i)
-            tick();
-        QCOMPARE(cloud.asked.size(), 1); // waiting for the answer
-        cloud.result = 1;
-        tick(); // timed out: retried at once, and gone
-        QCOMPARE(cloud.asked.size(), 2);
-        QCOMPARE(m_plans.pending, QStringList{QStringLiteral("b")});
-        cloud.result = 0;
         tick();
-        QCOMPARE(m_plans.pending, QStringList{QStringLiteral("b")});
-        m_engine->setCloud(nullptr);
+        QCOMPARE(m_cloud.queueSteps, 2);
+        m_plans.add(makePlan(QStringLiteral("Local"), ApplicationBlockActionEnum::Close))->setShouldDelete(true);
+        tick();
+        QCOMPARE(m_cloud.offered, QStringList{QStringLiteral("Local")});
+        QCOMPARE(m_cloud.saves, 0); // nothing was queued: nothing to store
     }
 
     void controlMachineEndsAfterTheFirstTick()

@@ -1,9 +1,10 @@
 #include "ControllerTestEnv.h"
-#include "StandInHttpServer.h"
+#include "support/StandInHttpServer.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>

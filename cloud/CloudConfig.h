@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Where the cloud backend is and how the client introduces itself: the
+// base address, the application id and REST key, and the password of the
+// shared guest account. Each is a setting of the cloud account file
+// (`parse`), with the build's value as default.
+struct CloudConfig
+{
+    QString baseAddress;      // ends with "/"; empty when the setting was rejected
+    QByteArray applicationId;
+    QByteArray restKey;
+    QString guestPassword;
+
+    static const char *const kAddressKey;
+    static const char *const kApplicationIdKey;
+    static const char *const kRestKey;
+    static const char *const kGuestPasswordKey;
+
+    // The settings of the cloud account file in the settings folder.
+    static CloudConfig load();
+    static CloudConfig load(const QString &iniPath);
+    void save(const QString &iniPath) const;
+    static QString accountFilePath();
+
+    // The address with a "/" at its end when it is https, or http to
+    // 127.0.0.1; otherwise empty, with the reason in *error.
+    static QString acceptedAddress(const QString &address, QString *error = nullptr);
+};

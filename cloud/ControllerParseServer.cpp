@@ -1,0 +1,274 @@
+#include "cloud/ControllerParseServer.h"
+
+#include <QDateTime>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSslCertificate>
+#include <QSslError>
+#include <QSslSocket>
+#include <QTimer>
+#include <QtQml>
+
+Q_LOGGING_CATEGORY(lcCloud, "zelmora.cloud.client")
+
+namespace {
+double s_timeScale = 1.0;
+
+template<class T>
+bool assign(T &member, const T &value)
+{
+    if (member == value)
+        return false;
+    member = value;
+    return true;
+}
+} // namespace
+
+ControllerParseServer::ControllerParseServer(QObject *parent)
+    : QObject(parent)
+    , m_network(new QNetworkAccessManager(this))
+{
+    setObjectName(QStringLiteral("controllerParseServer"));
+    static const bool registered = [] {
+        qmlRegisterAnonymousType<ControllerParseServer>("ControllerParseServer", 1);
+        return true;
+    }();
+    Q_UNUSED(registered)
+
+    loadUpdatedAtMap();
+    connectNetwork();
+    setupCache();
+    setUpTimers();
+
+    // The zone's offset, not a time: read from the system once.
+    m_timeOffset = timeOffsetText(QDateTime::currentDateTime().offsetFromUtc());
+    qCDebug(lcCloud).noquote() << "Time Zone Offset:" << m_timeOffset;
+
+    qCInfo(lcCloud) << "Cloud: Production Customers App";
+    m_config = CloudConfig::load();
+
+    restoreAllPendingApprovalRequests();
+    setAnonymizedId(getOrCreateUniqueUserID());
+}
+
+ControllerParseServer::~ControllerParseServer() = default;
+
+void ControllerParseServer::setTimeScale(double scale)
+{
+    s_timeScale = scale > 0 ? scale : 1.0;
+}
+
+double ControllerParseServer::timeScale()
+{
+    return s_timeScale;
+}
+
+void ControllerParseServer::startScaled(QTimer *timer, int intervalMs)
+{
+    timer->start(qMax(1, int(intervalMs * s_timeScale)));
+}
+
+void ControllerParseServer::connectNetwork()
+{
+    connect(m_network, &QNetworkAccessManager::proxyAuthenticationRequired, this,
+            [] { qCWarning(lcCloud) << "Proxy authentication required"; });
+    // No credentials are given, so such a request fails.
+    connect(m_network, &QNetworkAccessManager::authenticationRequired, this,
+            [] { qCWarning(lcCloud) << "Authentication required"; });
+    // The errors are not ignored: the reply fails and the failure rules run.
+    connect(m_network, &QNetworkAccessManager::sslErrors, this, [](QNetworkReply *reply, const QList<QSslError> &errors) {
+        qCWarning(lcCloud) << "SSL errors for:" << reply->url().toString();
+        qCWarning(lcCloud) << "Backend reports SSL support:" << QSslSocket::supportsSsl();
+        qCWarning(lcCloud) << "SSL build version:" << QSslSocket::sslLibraryBuildVersionString();
+        qCWarning(lcCloud) << "SSL runtime version:" << QSslSocket::sslLibraryVersionString();
+        const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
+        qCWarning(lcCloud) << "Peer cert isNull:" << peer.isNull()
+                           << "subject:" << peer.subjectInfo(QSslCertificate::CommonName)
+                           << "issuer:" << peer.issuerInfo(QSslCertificate::CommonName)
+                           << "effective:" << peer.effectiveDate() << "expiry:" << peer.expiryDate();
+        for (const QSslError &error : errors)
+            qCWarning(lcCloud) << " - SSL:" << error.errorString() << "code=" << int(error.error());
+    });
+    connect(m_network, &QNetworkAccessManager::finished, this, &ControllerParseServer::requestFinished);
+}
+
+void ControllerParseServer::setUpTimers()
+{
+    m_cacheTimer = new QTimer(this);
+    m_cacheTimer->setTimerType(Qt::CoarseTimer);
+    m_cacheTimer->setInterval(300000);
+    connect(m_cacheTimer, &QTimer::timeout, this, &ControllerParseServer::sendCachedActivity);
+
+    m_loginTimer = new QTimer(this);
+    m_loginTimer->setSingleShot(true);
+    m_loginTimer->setTimerType(Qt::CoarseTimer);
+    connect(m_loginTimer, &QTimer::timeout, this, &ControllerParseServer::startLogin);
+
+    m_loginRetryTimer = new QTimer(this);
+    m_loginRetryTimer->setSingleShot(true);
+    connect(m_loginRetryTimer, &QTimer::timeout, this, &ControllerParseServer::startLogin);
+
+    m_refreshPlanTimer = new QTimer(this);
+    m_refreshPlanTimer->setTimerType(Qt::CoarseTimer);
+    m_refreshPlanTimer->setInterval(m_refreshPlansPeriodMs);
+    connect(m_refreshPlanTimer, &QTimer::timeout, this, &ControllerParseServer::requestPlanData);
+
+    m_approvalPollTimer = new QTimer(this);
+    m_approvalPollTimer->setTimerType(Qt::CoarseTimer);
+    connect(m_approvalPollTimer, &QTimer::timeout, this, &ControllerParseServer::checkApprovalRequests);
+}
+
+QString ControllerParseServer::timeOffsetText(int offsetSeconds)
+{
+    const int magnitude = qAbs(offsetSeconds);
+    return QStringLiteral("%1%2:%3")
+        .arg(offsetSeconds < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(magnitude / 3600, 2, 10, QLatin1Char('0'))
+        .arg((magnitude % 3600) / 60, 2, 10, QLatin1Char('0'));
+}
+
+QJsonObject ControllerParseServer::pointer(const QString &className, const QString &objectId)
+{
+    return {{QStringLiteral("__type"), QStringLiteral("Pointer")},
+            {QStringLiteral("className"), className},
+            {QStringLiteral("objectId"), objectId}};
+}
+
+void ControllerParseServer::setUsername(const QString &value)
+{
+    if (assign(m_username, value))
+        emit usernameChanged(m_username);
+}
+
+void ControllerParseServer::setPassword(const QString &value)
+{
+    if (assign(m_password, value))
+        emit passwordChanged(m_password);
+}
+
+void ControllerParseServer::setAnonymizedId(const QString &value)
+{
+    if (assign(m_anonymizedId, value))
+        emit anonymizedIdChanged(m_anonymizedId);
+}
+
+void ControllerParseServer::setGroups(const QString &value)
+{
+    if (assign(m_groups, value))
+        emit groupsChanged(m_groups);
+}
+
+void ControllerParseServer::setGroupIds(const QString &value)
+{
+    if (assign(m_groupIds, value))
+        emit groupIdsChanged(m_groupIds);
+}
+
+void ControllerParseServer::setOrganizationObjectId(const QString &value)
+{
+    if (assign(m_organizationObjectId, value))
+        emit organizationObjectIdChanged(m_organizationObjectId);
+}
+
+void ControllerParseServer::setZelmoraActive(bool value)
+{
+    if (assign(m_zelmoraActive, value))
+        emit zelmoraActiveChanged(m_zelmoraActive);
+}
+
+void ControllerParseServer::setLoggedIn(int value)
+{
+    if (assign(m_loggedIn, value))
+        emit loggedInChanged(m_loggedIn);
+}
+
+void ControllerParseServer::setLockedMode(bool value)
+{
+    if (assign(m_lockedMode, value))
+        emit lockedModeChanged(m_lockedMode);
+}
+
+void ControllerParseServer::setEnablePlans(bool value)
+{
+    if (assign(m_enablePlans, value))
+        emit enablePlansChanged(m_enablePlans);
+}
+
+void ControllerParseServer::setCreatePlans(bool value)
+{
+    if (assign(m_createPlans, value))
+        emit createPlansChanged(m_createPlans);
+}
+
+void ControllerParseServer::setEnterpriseTracking(bool value)
+{
+    if (assign(m_enterpriseTracking, value))
+        emit enterpriseTrackingChanged(m_enterpriseTracking);
+}
+
+void ControllerParseServer::setShowDialog(bool value)
+{
+    if (assign(m_showDialog, value))
+        emit showDialogChanged(m_showDialog);
+}
+
+void ControllerParseServer::setDeepUrl(bool value)
+{
+    if (assign(m_deepUrl, value))
+        emit deepUrlChanged(m_deepUrl);
+}
+
+void ControllerParseServer::setCorporateTargets(bool value)
+{
+    if (assign(m_corporateTargets, value))
+        emit corporateTargetsChanged(m_corporateTargets);
+}
+
+void ControllerParseServer::setErrorMessage(const QString &text)
+{
+    if (assign(m_errorMessage, text))
+        emit errorMessageChanged(m_errorMessage);
+}
+
+void ControllerParseServer::setWorkingDaysOfWeek(int value)
+{
+    if (assign(m_workingDaysOfWeek, value))
+        emit workingDaysOfWeekChanged(m_workingDaysOfWeek);
+}
+
+void ControllerParseServer::setWorkingStartTime(int value)
+{
+    if (assign(m_workingStartTime, value))
+        emit workingStartTimeChanged(m_workingStartTime);
+}
+
+void ControllerParseServer::setWorkingEndTime(int value)
+{
+    if (assign(m_workingEndTime, value))
+        emit workingEndTimeChanged(m_workingEndTime);
+}
+
+void ControllerParseServer::setUserIsActive(bool value)
+{
+    if (assign(m_userIsActive, value))
+        emit userIsActiveChanged(m_userIsActive);
+}
+
+void ControllerParseServer::setHasPartners(bool value)
+{
+    if (assign(m_hasPartners, value))
+        emit hasPartnersChanged(m_hasPartners);
+}
+
+void ControllerParseServer::setPartnerLoading(bool value)
+{
+    if (assign(m_partnerLoading, value))
+        emit partnerLoadingChanged(m_partnerLoading);
+}
+
+void ControllerParseServer::setLockPartners(bool value)
+{
+    if (assign(m_lockPartners, value))
+        emit lockPartnersChanged(m_lockPartners);
+}
+

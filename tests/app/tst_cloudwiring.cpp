@@ -1,0 +1,150 @@
+// The real main controller with the real cloud client against the test
+// cloud: the login at start, the account ids in the settings, and the plan
+// tick's cloud-delete queue kept with the plan merge across restarts.
+#include "app/WindowControllerMain.h"
+#include "cloud/CloudConfig.h"
+#include "model/Plan.h"
+#include "store/settings/SettingsManager.h"
+#include "support/TestCloudServer.h"
+#include "support/TestDataDir.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using CPS = ControllerParseServer;
+
+class TestCloudWiring : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestCloudServer m_server;
+    std::unique_ptr<TestDataDir> m_data;
+
+    static bool waitForState(CPS *client, int state)
+    {
+        QSignalSpy changed(client, &CPS::loggedInChanged);
+        while (client->loggedIn() != state)
+            if (!changed.wait(20000))
+                return false;
+        return true;
+    }
+
+    static QString storedQueue()
+    {
+        return SettingsManager::instance()->load(SettingsManager::PENDING_CLOUD_DELETES).toString();
+    }
+
+    // A plan of the list that the cloud has and that the next tick deletes here.
+    static QString flagForDeletion(WindowControllerMain &main, const QString &name)
+    {
+        auto *plan = new Plan();
+        plan->setName(name);
+        plan->setSavedToCloud(true);
+        main.planList()->appendPlan(plan);
+        plan->setShouldDelete(true);
+        const QString uuid = plan->uuid();
+        main.checkPlans();
+        return uuid;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_server.load(), qPrintable(m_server.error()));
+        m_data = std::make_unique<TestDataDir>(QStringLiteral("cloudwiring"));
+        QVERIFY(QDir(m_data->path()).mkpath(QStringLiteral("tmp")));
+        qputenv("TMPDIR", m_data->filePath(QStringLiteral("tmp")).toLocal8Bit());
+        SettingsManager::instance()->load(SettingsManager::TOOLS); // settles the settings folders
+        CloudConfig config;
+        config.baseAddress = m_server.baseAddress();
+        config.applicationId = m_server.applicationId();
+        config.restKey = m_server.restKey();
+        config.guestPassword = m_server.guestPassword();
+        config.save(CloudConfig::accountFilePath());
+    }
+
+    void guestLoginAtStartStoresTheAccountId()
+    {
+        WindowControllerMain main;
+        CPS *client = main.controllerParseServer();
+        QCOMPARE(client->serverAddress(), m_server.baseAddress());
+        QVERIFY(waitForState(client, CPS::Guest));
+        QVERIFY(!client->userObjectId().isEmpty());
+        QCOMPARE(main.controllerSettings()->parseServerUserObjectId(), client->userObjectId());
+        // The coach gets the same backend.
+        QVERIFY(main.getAnonymousUploader());
+    }
+
+    void deleteQueueSurvivesARestart()
+    {
+        QString uuid;
+        {
+            WindowControllerMain main;
+            main.setCurrentWindow(QStringLiteral("MainForm")); // loads the plans
+            uuid = flagForDeletion(main, QStringLiteral("Gone here"));
+            QCOMPARE(main.planIndexById(uuid), -1);
+            QCOMPARE(main.cloudPlanMerge()->pendingCloudDeletes(), QStringList{uuid});
+            QCOMPARE(storedQueue(), uuid);
+            // Logged in as a guest, the client has no plan list: the queue waits.
+            main.checkPlans();
+            QCOMPARE(main.cloudPlanMerge()->pendingCloudDeletes(), QStringList{uuid});
+        }
+        WindowControllerMain restarted;
+        restarted.setCurrentWindow(QStringLiteral("MainForm"));
+        QCOMPARE(restarted.cloudPlanMerge()->pendingCloudDeletes(), QStringList{uuid});
+        restarted.cloudPlanMerge()->clearPendingCloudDeletes();
+    }
+
+    void interactiveLoginToAnotherAccountDropsTheQueue_data()
+    {
+        QTest::addColumn<bool>("sameAccount");
+        QTest::newRow("another account") << false;
+        QTest::newRow("the same account in capitals") << true;
+    }
+
+    void interactiveLoginToAnotherAccountDropsTheQueue()
+    {
+        QFETCH(bool, sameAccount);
+        const QString name = TestCloudServer::uniqueUserName(QStringLiteral("wiring"));
+        QVERIFY(!m_server.createUser(name, QStringLiteral("Secret123")).isEmpty());
+
+        WindowControllerMain main;
+        CPS *client = main.controllerParseServer();
+        QVERIFY(waitForState(client, CPS::Guest));
+        main.setCurrentWindow(QStringLiteral("MainForm"));
+        auto *saved = new Plan();
+        saved->setName(QStringLiteral("Uploaded"));
+        saved->setSavedToCloud(true);
+        main.planList()->appendPlan(saved);
+        const QString uuid = flagForDeletion(main, QStringLiteral("Deleted before the switch"));
+        QCOMPARE(storedQueue(), uuid);
+
+        main.controllerSettings()->setParseServerUsername(sameAccount ? name.toUpper() : QStringLiteral("previous@example.com"));
+        main.setInteractiveLogin(true);
+        QVERIFY(client->setLoginInfo(name, QStringLiteral("Secret123"), QStringLiteral("Interactive")));
+        QVERIFY(client->startLogin());
+        QVERIFY(waitForState(client, CPS::LoggedIn));
+        QVERIFY(!main.interactiveLogin());
+        QVERIFY(!saved->savedToCloud()); // counts as not yet uploaded to this account
+        QCOMPARE(main.cloudPlanMerge()->pendingCloudDeletes().isEmpty(), !sameAccount);
+        QCOMPARE(storedQueue().isEmpty(), !sameAccount);
+        main.cloudPlanMerge()->clearPendingCloudDeletes();
+        main.controllerSettings()->setParseServerUsername(QString());
+        client->startLogout();
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    qputenv("USER", QByteArray("zelmora-cloudwiring-test-") + QByteArray::number(qint64(QCoreApplication::applicationPid())));
+    QApplication app(argc, argv);
+    TestCloudWiring test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_cloudwiring.moc"
