@@ -47,7 +47,10 @@ private slots:
         QVERIFY(unset.start(QByteArray()));
         QVERIFY(empty.start(QByteArray("")));
         for (HostProcess *host : {&unset, &empty}) {
-            QVERIFY(host->waitForExit(15000));
+            const bool exited = host->waitForExit(15000);
+            if (!exited && host->logHas("Successfully connected to UNIX socket."))
+                QSKIP("a program of the unknown user started listening here");
+            QVERIFY(exited);
             QVERIFY(host->exitedNormally());
             QCOMPARE(host->exitCode(), 1);
             QVERIFY2(host->elapsed() >= 9500, qPrintable(QString::number(host->elapsed())));
