@@ -66,7 +66,8 @@ void AnonymousUploader::requestInsights(const QString &startDate, const QString 
     m_insightLoading = true;
     emit insightLoadingChanged();
 
-    const ActivityAnalyzer::Pending pending = m_analyzer->readPending();
+    // Without the user's yes nothing of the activity leaves the computer, a report request neither.
+    const ActivityAnalyzer::Pending pending = effectiveShareData() ? m_analyzer->readPending() : ActivityAnalyzer::Pending();
     if (!pending.activities.isEmpty() && !m_uploading) {
         qCDebug(lcCoach).noquote() << "AI Coach: Pre-uploading" << pending.activities.size()
                                    << "rows before generating report";

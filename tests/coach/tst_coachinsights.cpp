@@ -344,6 +344,15 @@ void TestCoachInsights::preUploadFirst()
     QCOMPARE(sent.value("userContext").toString(), QStringLiteral("context"));
     QCOMPARE(coach()->activityAnalyzer()->lastUploadRowId(), 3);
     QCOMPARE(coach()->insightContext(), QStringLiteral("context"));
+
+    // Without consent the request goes alone.
+    m_fixture->addActivity(2, 1900000000);
+    m_fixture->settings->setAnonDataEnabled(0);
+    coach()->requestInsights();
+    QVERIFY(!coach()->uploading());
+    QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 2, 20000);
+    QCOMPARE(calls("saveAnonymousActivity").size(), 1);
+    QCOMPARE(calls("startCoachingInsight").size(), 2);
 }
 
 void TestCoachInsights::notLoggedIn()
