@@ -63,6 +63,12 @@ inline QByteArray json(const QJsonObject &object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+// A scripted answer with this status and body.
+inline StandInHttpServer::Route reply(int status, const QByteArray &body)
+{
+    return {status, body, 0, {}};
+}
+
 inline QJsonObject bodyOf(const StandInHttpServer::Request &request)
 {
     return QJsonDocument::fromJson(request.body).object();
