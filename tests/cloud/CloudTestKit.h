@@ -82,3 +82,19 @@ inline bool waitFor(QSignalSpy &spy, int count, int timeoutMs = 10000)
         spy.wait(int(qMax<qint64>(1, deadline.remainingTime())));
     return spy.count() >= count;
 }
+
+// Waits until the spy (on requestSuccess or requestFail) has a signal of
+// this request kind; false after timeoutMs.
+inline bool waitForKind(QSignalSpy &spy, ControllerParseServer::RequestType type, int timeoutMs = 20000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    const auto seen = [&spy, type] {
+        for (const QList<QVariant> &signal : spy)
+            if (signal.first().value<ControllerParseServer::RequestType>() == type)
+                return true;
+        return false;
+    };
+    while (!seen() && !deadline.hasExpired())
+        spy.wait(int(qMax<qint64>(1, qMin<qint64>(200, deadline.remainingTime()))));
+    return seen();
+}
