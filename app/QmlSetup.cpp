@@ -12,7 +12,7 @@
 #include "platform/base/UtilsFunctions.h"
 #include "platform/facade/Platform.h"
 
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQmlContext>
 #include <QtQml>
 
@@ -50,7 +50,7 @@ void registerTypes()
     Platform::registerQml();
 }
 
-void publishContextObjects(QQmlApplicationEngine &engine, WindowControllerMain *main)
+void publishContextObjects(QQmlEngine &engine, WindowControllerMain *main)
 {
     QQmlContext *context = engine.rootContext();
     const auto publish = [context](QObject *object, const QString &fallback) {
@@ -70,6 +70,13 @@ void publishContextObjects(QQmlApplicationEngine &engine, WindowControllerMain *
     context->setContextProperty(QStringLiteral("platform"), Platform::instance());
     context->setContextProperty(QStringLiteral("anonymousUploader"), main->getAnonymousUploader());
     publish(main->getControllerOnboarding(), QStringLiteral("controllerOnboarding"));
+}
+
+void setUpEngine(QQmlEngine &engine, WindowControllerMain *main)
+{
+    if (!engine.importPathList().contains(importPath))
+        engine.addImportPath(importPath);
+    publishContextObjects(engine, main);
 }
 
 } // namespace QmlSetup

@@ -1,5 +1,7 @@
 #include "app/WindowControllerMain.h"
 
+#include "app/QmlSetup.h"
+
 #include "app/BuiltInData.h"
 #include "app/MainPlanLinks.h"
 #include "app/commands/CliCommandHandler.h"
@@ -79,7 +81,7 @@ void WindowControllerMain::registerQml()
 }
 
 WindowControllerMain::WindowControllerMain(QObject *parent)
-    : QObject(parent)
+    : MainBreakMembers(parent)
     , m_planLinks(std::make_unique<MainPlanLinks>(*this))
     , m_plans(new PlanList(m_planLinks.get(), m_planLinks.get(), m_planLinks.get(), this))
     , m_cliCommands(new CliCommandHandler(m_plans, m_plans->edits(), this))
@@ -97,6 +99,7 @@ WindowControllerMain::WindowControllerMain(QObject *parent)
     , m_planFiles(std::make_unique<PlanFiles>(m_plans, CollectionDialogs::standard()))
     , m_recentTargets(new RecentTargets(this))
 {
+    forwardBreakScreens(m_breakScreens);
     connect(m_templates, &PlanTemplates::planTemplatesReady, this, &WindowControllerMain::planTemplatesReady);
     connect(m_templates, &PlanTemplates::planTemplatesChanged, this, &WindowControllerMain::planTemplatesChanged);
     connect(m_templates, &PlanTemplates::communityPlanTemplatesChanged, this,
@@ -366,10 +369,10 @@ void WindowControllerMain::initializeControllers()
 
     // The break screens' own engine: their window talks to the break
     // properties, which the break screens hold under the controller's name.
+    // The break screens' own engine, set up as every engine of the program.
     m_breakScreenEngine = m_breakScreens->breakScreenEngine();
     created("breakScreenEngine");
-    m_breakScreenEngine->rootContext()->setContextProperty(QStringLiteral("UI"), m_controllerUI.get());
-    m_breakScreenEngine->addImportPath(QStringLiteral("qrc:/QML/"));
+    QmlSetup::setUpEngine(*m_breakScreenEngine, this);
 
     m_dialogTrayIcon.setup();
     // Ours, so its socket file goes when the controller does.

@@ -3,6 +3,7 @@
 #include "app/ControllerTabs.h"
 #include "app/ControllerTranslations.h"
 #include "app/ControllerUI.h"
+#include "app/MainBreakMembers.h"
 #include "app/StoreSettingsAccess.h"
 #include "app/MainCloudLinks.h"
 #include "app/MainControllerLinks.h"
@@ -71,7 +72,7 @@ class WindowGeometry;
 // The hub the screens and every controller see: it loads the settings,
 // creates the controllers in their fixed order and wires them in one place.
 // Each subsystem's share lives in its own class; this one keeps the names.
-class WindowControllerMain : public QObject, public PlanEventRecorder
+class WindowControllerMain : public MainBreakMembers, public PlanEventRecorder
 {
     Q_OBJECT
     Q_PROPERTY(QQmlObjectListModelBase *plans READ plansModel CONSTANT)

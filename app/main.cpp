@@ -96,13 +96,12 @@ int main(int argc, char *argv[])
     // Ended before the main controller it shows.
     auto screens = std::make_unique<QQmlApplicationEngine>();
     QQmlApplicationEngine &engine = *screens;
-    engine.addImportPath(QStringLiteral("qrc:/QML/"));
     engine.addImageProvider(QStringLiteral("pixmap"), new PixmapProvider());
 
     QmlSetup::registerTypes();
     WindowControllerMain *main = WindowControllerMain::instance();
     g_main = main;
-    QmlSetup::publishContextObjects(engine, main);
+    QmlSetup::setUpEngine(engine, main);
 
     QObject::connect(&guard, &SingleInstanceGuard::receivedMessage, main->cliCommands(),
                      &CliCommandHandler::handleInstanceMessage, Qt::DirectConnection);

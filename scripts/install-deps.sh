@@ -15,6 +15,8 @@ PACKAGES=(
   qml6-module-qtquick-shapes qml6-module-qtqml-workerscript qml6-module-qt5compat-graphicaleffects
   qml6-module-qtmultimedia qml6-module-qttest qml6-module-qtqml
   qml6-module-qtqml-models
+  # the fonts copied into the resources
+  fonts-open-sans fonts-lato
   # X11
   libx11-dev libxss-dev libxtst-dev libxrandr-dev
   xvfb openbox xdotool x11-utils x11-xserver-utils wmctrl

@@ -101,6 +101,7 @@ start() {
     ZELMORA_CLOUD_PORT="$port" \
       ZELMORA_CLOUD_DATABASE="postgres://zelmora:$password@127.0.0.1:$pgport/zelmora_cloud" \
       ZELMORA_CLOUD_STATE="$state" \
+      PARSE_SERVER_LOGS_FOLDER="$state/logs" \
       setsid node server.js </dev/null >"$state/logs/server.log" 2>&1 &
     echo $! >"$state/server.pid"
   )

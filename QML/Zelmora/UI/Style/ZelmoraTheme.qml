@@ -1,0 +1,632 @@
+pragma Singleton
+
+import QtQuick
+import Zelmora.UI.Style as ZMUIS
+
+// The palette of every screen: each role holds its dark value while the
+// user has chosen the dark theme and its light value otherwise, and most
+// ease to a new value over 250 ms. Sections follow their consumers; a role
+// name is read exactly as written, misspellings included, because the
+// screens bind to these names.
+QtObject {
+    id: _theme
+
+    property bool darkTheme: UI.nightMode > 0
+    property bool kalvorenTheme: windowControllerMain.isKalvoren
+    property string mainColor: kalvorenTheme ? "#F7AAF3" : (darkTheme ? "#5844E1" : "#4F97F0")
+    property string secondColor: kalvorenTheme ? "#F7AAF3" : (darkTheme ? "#5844E1" : "#4F97F0")
+
+    // ZMUIC.ZelmoraCalendarItem
+    property color calendarItemBackgroundColor: darkTheme ? "#22304D" : "#FFFFFF"
+    property color calendarItemCurrentDayColor: darkTheme ? "#F33C3C" : "#F33C3C"
+    property color calendarItemSelectedDayPanelColor: darkTheme ? mainColor : mainColor
+    property color calendarItemTextColor: darkTheme ? "#FFFFFF" : "#354052"
+    Behavior on calendarItemBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on calendarItemCurrentDayColor { ColorAnimation { duration: 250 } }
+    Behavior on calendarItemSelectedDayPanelColor { ColorAnimation { duration: 250 } }
+    Behavior on calendarItemTextColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraCardItem
+    property color cardItemCheckedColor: darkTheme ? mainColor : mainColor
+    property color cardItemNotCheckedColor: darkTheme ? "#22304D" : "#FFFFFF"
+    property color cardItemCardCheckColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    property color cardItemCheckedLabelColor: darkTheme ? "#FFFFFF" : "#343F4E"
+    property color cardItemNotCheckedLabelColor: darkTheme ? "#AAFFFFFF" : "#343F4E"
+    Behavior on cardItemCheckedColor { ColorAnimation { duration: 250 } }
+    Behavior on cardItemNotCheckedColor { ColorAnimation { duration: 250 } }
+    Behavior on cardItemCardCheckColor { ColorAnimation { duration: 250 } }
+    Behavior on cardItemCheckedLabelColor { ColorAnimation { duration: 250 } }
+    Behavior on cardItemNotCheckedLabelColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraCheckbox
+    property color checkboxTextColor: darkTheme ? "#CCFFFFFF" : "#CC383941"
+    property color checkboxFrameColor: darkTheme ? "#CCFFFFFF" : "#CC383941"
+    property color checkboxActiveColor: darkTheme ? mainColor : mainColor
+    Behavior on checkboxTextColor { ColorAnimation { duration: 250 } }
+    Behavior on checkboxFrameColor { ColorAnimation { duration: 250 } }
+    Behavior on checkboxActiveColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraPageTitleLabel and ZMUIC.ZelmoraPageTitleEditable
+    property color pageTitleLabelColor: darkTheme ? "#FFFFFF" : "#343F4E"
+    Behavior on pageTitleLabelColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraPageTitleUnderline
+    property color pageTitleUnderlineColor: darkTheme ? "#FFFFFF" : mainColor
+    Behavior on pageTitleUnderlineColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraChipItem
+    property color chipItemColor: darkTheme ? "#4DFFFFFF" : "#EAEAEA"
+    property color chipItemActiveColor: darkTheme ? mainColor : mainColor
+    property color chipItemTextColor: darkTheme ? "#CCFFFFFF" : "#656878"
+    property color chipItemActiveTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    Behavior on chipItemColor { ColorAnimation { duration: 250 } }
+    Behavior on chipItemActiveColor { ColorAnimation { duration: 250 } }
+    Behavior on chipItemTextColor { ColorAnimation { duration: 250 } }
+    Behavior on chipItemActiveTextColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraPlanWizardTextField
+    property color planWizardTextFieldIndicatorColor: darkTheme ? "#4DFFFFFF" : mainColor
+    property color planWizardTextFieldBackgroundColor: darkTheme ? "#7D1B2A48" : "#E4E4EB"
+    property color planWizardTextFieldPlaceholderColor: darkTheme ? "#AAFFFFFF" : "#656878"
+    property color planWizardTextFieldTextColor: darkTheme ? "#FFFFFF" : "#656878"
+    Behavior on planWizardTextFieldIndicatorColor { ColorAnimation { duration: 250 } }
+    Behavior on planWizardTextFieldBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on planWizardTextFieldPlaceholderColor { ColorAnimation { duration: 250 } }
+    Behavior on planWizardTextFieldTextColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraPageIndicator
+    property color pageIndicatorColor: darkTheme ? "#FFFFFF" : mainColor
+    Behavior on pageIndicatorColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraPageIndicatorLabel
+    property color pageIndicatorLabelCurrentPageColor: darkTheme ? "#FFFFFF" : "#343F4E"
+    property color pageIndicatorLabelPageCountColor: darkTheme ? "#656878" : "#656878"
+    Behavior on pageIndicatorLabelCurrentPageColor { ColorAnimation { duration: 250 } }
+    Behavior on pageIndicatorLabelPageCountColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraRadioButton
+    property color radioButtonTextColor: darkTheme ? "#FFFFFF" : "#CC383941"
+    property color radioButtonFrameColor: darkTheme ? "#CCFFFFFF" : "#CC383941"
+    property color radioButtonActiveColor: darkTheme ? mainColor : mainColor
+    Behavior on radioButtonTextColor { ColorAnimation { duration: 250 } }
+    Behavior on radioButtonFrameColor { ColorAnimation { duration: 250 } }
+    Behavior on radioButtonActiveColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraTabButton
+    property color tabButtonTextColor: darkTheme ? "#FFFFFF" : "#14161C"
+    Behavior on tabButtonTextColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraTabBar
+    property color tabBarUnderlineColor: darkTheme ? "#FFFFFF" : mainColor
+    property color tabBarHighlightColor: darkTheme ? "#FFFFFF" : mainColor
+    Behavior on tabBarUnderlineColor { ColorAnimation { duration: 250 } }
+    Behavior on tabBarHighlightColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraLinkLabel
+    property color linkLabelColor: darkTheme ? "#FFFFFF" : "#0CB817"
+    Behavior on linkLabelColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraTableView
+    property color tableViewHeaderColor: darkTheme ? "#1B2A48" : "#EEEEF3"
+    property color tableViewBackgroundColor: darkTheme ? "#22304D" : "#FFFFFF"
+    property color tableViewHeaderTitleLabelColor: darkTheme ? "#FFFFFF" : "#383941"
+    property color tableViewScrollBarIndicatorColor: darkTheme ? "#CC383941" : "#CC383941"
+    property color tableViewSelectionColor: darkTheme ? "#FFFFFF" : mainColor
+    property color tableViewLabelTextColor: darkTheme ? "#FFFFFF" : "#656878"
+    property color tableViewDropdownBackgroundColor: darkTheme ? "#324670" : "#FFFFFF"
+    property color tableViewTextInputDelegateTextColor: darkTheme ? "#FFFFFF" : "#656878"
+    Behavior on tableViewHeaderColor { ColorAnimation { duration: 250 } }
+    Behavior on tableViewBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on tableViewHeaderTitleLabelColor { ColorAnimation { duration: 250 } }
+    Behavior on tableViewScrollBarIndicatorColor { ColorAnimation { duration: 250 } }
+    Behavior on tableViewSelectionColor { ColorAnimation { duration: 250 } }
+    Behavior on tableViewLabelTextColor { ColorAnimation { duration: 250 } }
+    Behavior on tableViewDropdownBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on tableViewTextInputDelegateTextColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraDropdownListItem
+    property color dropdownListItemColor: darkTheme ? "#AAFFFFFF" : "#383941"
+    property color dropdownListItemActiveColor: darkTheme ? "#FFFFFF" : mainColor
+    Behavior on dropdownListItemColor { ColorAnimation { duration: 250 } }
+    Behavior on dropdownListItemActiveColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraDropdownList
+    property color dropdownListColor: darkTheme ? "#324670" : "#FFFFFF"
+    Behavior on dropdownListColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraFlatButton
+    property color flatButtonTextColor: darkTheme ? "#FFFFFF" : mainColor
+    property color flatButtonBorderColor: darkTheme ? "#FFFFFF" : mainColor
+    property double flatButtonPressedBackgroundOpacity: darkTheme ? 0.24 : 0.24
+    property color removeFlatButtonTextColor: darkTheme ? "#F33C3C" : "#F33C3C"
+    property color removeFlatButtonBorderColor: darkTheme ? "#F33C3C" : "#F33C3C"
+    property double removeFlatButtonPressedBackgroundOpacity: darkTheme ? 0.24 : 0.24
+    Behavior on flatButtonTextColor { ColorAnimation { duration: 250 } }
+    Behavior on flatButtonBorderColor { ColorAnimation { duration: 250 } }
+    Behavior on flatButtonPressedBackgroundOpacity { NumberAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraDialog
+    property color dialogTitleColor: darkTheme ? "#FFFFFF" : mainColor
+    property color dialogOverlayColor: darkTheme ? "#161616" : "#161616"
+    property color dialogBackgroundColor: darkTheme ? "#324670" : "#FFFFFF"
+    Behavior on dialogTitleColor { ColorAnimation { duration: 250 } }
+    Behavior on dialogOverlayColor { ColorAnimation { duration: 250 } }
+    Behavior on dialogBackgroundColor { ColorAnimation { duration: 250 } }
+
+    // ZMUICB.ZelmoraDialogWindow
+    property color dialogWindowTitleColor: darkTheme ? "#FFFFFF" : mainColor
+    property color dialogWindowBackgroundColor: darkTheme ? "#324670" : "#FFFFFF"
+    Behavior on dialogWindowTitleColor { ColorAnimation { duration: 250 } }
+    Behavior on dialogWindowBackgroundColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraTimeIntevalSpinBox
+    property color timeIntevalSpinBoxIndicatorIconColor: darkTheme ? "#4DFFFFFF" : "#383941"
+    property color timeIntevalSpinBoxActiveIndicatorIconColor: darkTheme ? "#ccffffff" : mainColor
+    property color timeIntevalSpinBoxIndicatorColor: darkTheme ? "#1A5298" : "#C9CBD5"
+    property color timeIntevalSpinBoxBackgroundColor: darkTheme ? "#4E78EE" : "#E4E4EB"
+    property color timeIntevalSpinBoxTextColor: darkTheme ? "#FFFFFF" : "#383941"
+    property color timeIntevalSpinBoxTextSelectionColor: darkTheme ? "#AAFFFFFF" : "#21be2b"
+    Behavior on timeIntevalSpinBoxIndicatorIconColor { ColorAnimation { duration: 250 } }
+    Behavior on timeIntevalSpinBoxActiveIndicatorIconColor { ColorAnimation { duration: 250 } }
+    Behavior on timeIntevalSpinBoxIndicatorColor { ColorAnimation { duration: 250 } }
+    Behavior on timeIntevalSpinBoxBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on timeIntevalSpinBoxTextColor { ColorAnimation { duration: 250 } }
+    Behavior on timeIntevalSpinBoxTextSelectionColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraNumberSpinBox
+    property color numberSpinBoxIndicatorIconColor: darkTheme ? "#4DFFFFFF" : "#383941"
+    property color numberSpinBoxActiveIndicatorIconColor: darkTheme ? "#ccffffff" : mainColor
+    property color numberSpinBoxIndicatorColor: darkTheme ? "#1A5298" : "#C9CBD5"
+    property color numberSpinBoxBackgroundColor: darkTheme ? "#4E78EE" : "#E4E4EB"
+    property color numberSpinBoxTextColor: darkTheme ? "#FFFFFF" : "#383941"
+    property color numberSpinBoxTextSelectionColor: darkTheme ? "#AAFFFFFF" : "#21be2b"
+    Behavior on numberSpinBoxIndicatorIconColor { ColorAnimation { duration: 250 } }
+    Behavior on numberSpinBoxActiveIndicatorIconColor { ColorAnimation { duration: 250 } }
+    Behavior on numberSpinBoxIndicatorColor { ColorAnimation { duration: 250 } }
+    Behavior on numberSpinBoxBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on numberSpinBoxTextColor { ColorAnimation { duration: 250 } }
+    Behavior on numberSpinBoxTextSelectionColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraQuickNumberSpinBox
+    property color quickNumberSpinBoxIndicatorIconColor: darkTheme ? "#AAFFFFFF" : "#383941"
+    property color quickNumberSpinBoxActiveIndicatorIconColor: darkTheme ? "#ccffffff" : mainColor
+    property color quickNumberSpinBoxIndicatorColor: darkTheme ? "#1A5298" : "#C9CBD5"
+    property color quickNumberSpinBoxBackgroundColor: darkTheme ? "#4E78EE" : "#E4E4EB"
+    property color quickNumberSpinBoxTextColor: darkTheme ? "#FFFFFF" : "#383941"
+    property color quickNumberSpinBoxTextSelectionColor: darkTheme ? "#AAFFFFFF" : "#21be2b"
+    Behavior on quickNumberSpinBoxIndicatorIconColor { ColorAnimation { duration: 250 } }
+    Behavior on quickNumberSpinBoxActiveIndicatorIconColor { ColorAnimation { duration: 250 } }
+    Behavior on quickNumberSpinBoxIndicatorColor { ColorAnimation { duration: 250 } }
+    Behavior on quickNumberSpinBoxBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on quickNumberSpinBoxTextColor { ColorAnimation { duration: 250 } }
+    Behavior on quickNumberSpinBoxTextSelectionColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraQuickTimeIntervalSpinBox
+    property color quickTimeIntervalSpinBoxIndicatorIconColor: darkTheme ? "#4DFFFFFF" : "#383941"
+    property color quickTimeIntervalSpinBoxActiveIndicatorIconColor: darkTheme ? "#ccffffff" : mainColor
+    property color quickTimeIntervalSpinBoxIndicatorColor: darkTheme ? "#1A5298" : "#C9CBD5"
+    property color quickTimeIntervalSpinBoxBackgroundColor: darkTheme ? "#4E78EE" : "#E4E4EB"
+    property color quickTimeIntervalSpinBoxTextColor: darkTheme ? "#FFFFFF" : "#383941"
+    property color quickTimeIntervalSpinBoxTextSelectionColor: darkTheme ? "#AAFFFFFF" : "#21be2b"
+    Behavior on quickTimeIntervalSpinBoxIndicatorIconColor { ColorAnimation { duration: 250 } }
+    Behavior on quickTimeIntervalSpinBoxActiveIndicatorIconColor { ColorAnimation { duration: 250 } }
+    Behavior on quickTimeIntervalSpinBoxIndicatorColor { ColorAnimation { duration: 250 } }
+    Behavior on quickTimeIntervalSpinBoxBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on quickTimeIntervalSpinBoxTextColor { ColorAnimation { duration: 250 } }
+    Behavior on quickTimeIntervalSpinBoxTextSelectionColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraFlatComboBox
+    property color flatComboBoxBackgroundColor: darkTheme ? "#1A656878" : "#1A656878"
+    property color flatComboBoxActiveBackgroundColor: darkTheme ? "transparent" : "transparent"
+    property color flatComboBoxBorderColor: darkTheme ? "#1A656878" : "#1A656878"
+    property color flatComboBoxActiveBorderColor: darkTheme ? mainColor : mainColor
+    property color flatComboBoxTextColor: darkTheme ? "#AAFFFFFF" : "#656878"
+    property color flatComboBoxActiveTextColor: darkTheme ? "#FFFFFF" : "#383941"
+    property color flatComboBoxDropdownBackgroundColor: darkTheme ? "#324670" : "#FFFFFF"
+    Behavior on flatComboBoxBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on flatComboBoxActiveBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on flatComboBoxBorderColor { ColorAnimation { duration: 250 } }
+    Behavior on flatComboBoxActiveBorderColor { ColorAnimation { duration: 250 } }
+    Behavior on flatComboBoxTextColor { ColorAnimation { duration: 250 } }
+    Behavior on flatComboBoxActiveTextColor { ColorAnimation { duration: 250 } }
+    Behavior on flatComboBoxDropdownBackgroundColor { ColorAnimation { duration: 250 } }
+
+    // ZMUICB.ZelmoraComboBox
+    property color comboBoxBackgroundColor: darkTheme ? "#1A656878" : "#1A656878"
+    property color comboBoxActiveBackgroundColor: darkTheme ? "transparent" : "transparent"
+    property color comboBoxBorderColor: darkTheme ? "#1A656878" : "#1A656878"
+    property color comboBoxActiveBorderColor: darkTheme ? mainColor : mainColor
+    property color comboBoxTextColor: darkTheme ? "#AAFFFFFF" : "#656878"
+    property color comboBoxDisabledTextColor: darkTheme ? "#33ffffff" : "#999cb2"
+    property color comboBoxActiveTextColor: darkTheme ? "#FFFFFF" : "#383941"
+    property color comboBoxDropdownBackgroundColor: darkTheme ? "#324670" : "#FFFFFF"
+    property color comboBoxDropdownListItemColor: darkTheme ? "#AAFFFFFF" : "#383941"
+    property color comboBoxDropdownListItemActiveColor: darkTheme ? "#FFFFFF" : mainColor
+    Behavior on comboBoxBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on comboBoxActiveBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on comboBoxBorderColor { ColorAnimation { duration: 250 } }
+    Behavior on comboBoxActiveBorderColor { ColorAnimation { duration: 250 } }
+    Behavior on comboBoxTextColor { ColorAnimation { duration: 250 } }
+    Behavior on comboBoxActiveTextColor { ColorAnimation { duration: 250 } }
+    Behavior on comboBoxDropdownBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on comboBoxDropdownListItemColor { ColorAnimation { duration: 250 } }
+    Behavior on comboBoxDropdownListItemActiveColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraFlatTextField
+    property color flatTextFieldTextColor: darkTheme ? "#FFFFFF" : "#354052"
+    property color flatTextFieldIndicatorColor: darkTheme ? mainColor : mainColor
+    property color flatTextFieldPlaceholderColor: darkTheme ? "#FFFFFF" : "#354052"
+    Behavior on flatTextFieldTextColor { ColorAnimation { duration: 250 } }
+    Behavior on flatTextFieldIndicatorColor { ColorAnimation { duration: 250 } }
+    Behavior on flatTextFieldPlaceholderColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraTimeSpanLabel
+    property color timeSpanLabelColor: darkTheme ? "#FFFFFF" : mainColor
+    property color timeSpanLabelInnerColor: darkTheme ? "#1Fffffff" : "#F3F5F8"
+    Behavior on timeSpanLabelColor { ColorAnimation { duration: 250 } }
+    Behavior on timeSpanLabelInnerColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraTimeLine
+    property color timeLineBackgroundColor: darkTheme ? "#3B4E65" : "#69dedee3"
+    property color timeLineStrokeColor: darkTheme ? "#4Dffffff" : "#264f97f0"
+    property color timeLineIndicatorColor: darkTheme ? mainColor : mainColor
+    property color timeLineTimeTickLabelColor: darkTheme ? "#5E6368" : "#5E6368"
+    property color timeLineIntervalLeftBackgroundColor: darkTheme ? "#0B3D7A" : "#0B3D7A"
+    property color timeLineIntervalRightBackgroundColor: darkTheme ? mainColor : mainColor
+    property color timeLineIntervalIndicatorBackgroundColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    property color timeLineIntervalLeftIndicatorColor: darkTheme ? "#0B3D7A" : "#0B3D7A"
+    property color timeLineIntervalRightIndicatorColor: darkTheme ? mainColor : mainColor
+    Behavior on timeLineBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on timeLineStrokeColor { ColorAnimation { duration: 250 } }
+    Behavior on timeLineIndicatorColor { ColorAnimation { duration: 250 } }
+    Behavior on timeLineTimeTickLabelColor { ColorAnimation { duration: 250 } }
+    Behavior on timeLineIntervalLeftBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on timeLineIntervalRightBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on timeLineIntervalIndicatorBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on timeLineIntervalLeftIndicatorColor { ColorAnimation { duration: 250 } }
+    Behavior on timeLineIntervalRightIndicatorColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraTextField
+    property color textFieldIndicatorColor: darkTheme ? "#FFFFFF" : mainColor
+    property color textFieldPlaceholderTextColor: darkTheme ? "#AAFFFFFF" : "#66161616"
+    property color textFieldBackgroundColor: darkTheme ? "#17365D" : "#F4F4FB"
+    property color textFieldActiveBorderColor: darkTheme ? "#17365D" : "#4E81EF"
+    property color textFieldTextColor: darkTheme ? "#AAFFFFFF" : "#5E6368"
+    Behavior on textFieldIndicatorColor { ColorAnimation { duration: 250 } }
+    Behavior on textFieldPlaceholderTextColor { ColorAnimation { duration: 250 } }
+    Behavior on textFieldBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on textFieldActiveBorderColor { ColorAnimation { duration: 250 } }
+    Behavior on textFieldTextColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIC.ZelmoraToolTip
+    property color tooltipBackgroudColor: darkTheme ? mainColor : mainColor
+    property color tooltipTextColor: darkTheme ? "#CCFFFFFF" : "#FFFFFF"
+    property color tooltipErrorBackgroudColor: darkTheme ? "#F33C3C" : "#F33C3C"
+    property color tooltipErrorTextColor: darkTheme ? "#CCFFFFFF" : "#FFFFFF"
+    Behavior on tooltipBackgroudColor { ColorAnimation { duration: 250 } }
+    Behavior on tooltipTextColor { ColorAnimation { duration: 250 } }
+    Behavior on tooltipErrorBackgroudColor { ColorAnimation { duration: 250 } }
+    Behavior on tooltipErrorTextColor { ColorAnimation { duration: 250 } }
+
+    // ZMUICG.ZelmoraWindow
+    property color windowBackgroundColor: darkTheme ? "#324670" : "#FFFFFF"
+    Behavior on windowBackgroundColor { ColorAnimation { duration: 250 } }
+
+    // ZMUICB.ZelmoraNotificationWindow
+    property color notificationWindowBackgroundColor: darkTheme ? "#324670" : "#FFFFFF"
+    property color notificationWindowIconColor: darkTheme ? (kalvorenTheme ? "#F7AAF3" : "#5844E1") : (kalvorenTheme ? "#F7AAF3" : "#5844E1")
+    property color notificationWindowTitleColor: darkTheme ? "#FFFFFF" : "#5844E1"
+    property color notificationWindowSubtitleColor: darkTheme ? "#3B4E65" : "#80354052"
+    property color notificationWindowMessageColor: darkTheme ? "#66FFFFFF" : "#354052"
+    Behavior on notificationWindowBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on notificationWindowIconColor { ColorAnimation { duration: 250 } }
+    Behavior on notificationWindowTitleColor { ColorAnimation { duration: 250 } }
+    Behavior on notificationWindowSubtitleColor { ColorAnimation { duration: 250 } }
+    Behavior on notificationWindowMessageColor { ColorAnimation { duration: 250 } }
+
+    // ZMUICB.ZelmoraToolButton
+    property color zelmoraToolButtonBorderColor: darkTheme ? "#1FFFFFFF" : "#1FFFFFFF"
+    property color zelmoraToolButtonBorderActiveColor: darkTheme ? "#1FFFFFFF" : "#1FFFFFFF"
+    property color zelmoraToolButtonBackgroundColor: darkTheme ? "transparent" : "transparent"
+    property color zelmoraToolBackgroundActiveColor: darkTheme ? "#1FFFFFFF" : "#1FFFFFFF"
+    property color zelmoraToolButtonIconColor: darkTheme ? "#ccffffff" : "#ccffffff"
+    property color zelmoraToolButtonIconActiveColor: darkTheme ? "#ccffffff" : "#ccffffff"
+    Behavior on zelmoraToolButtonBorderColor { ColorAnimation { duration: 250 } }
+    Behavior on zelmoraToolButtonBorderActiveColor { ColorAnimation { duration: 250 } }
+    Behavior on zelmoraToolButtonBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on zelmoraToolBackgroundActiveColor { ColorAnimation { duration: 250 } }
+    Behavior on zelmoraToolButtonIconColor { ColorAnimation { duration: 250 } }
+    Behavior on zelmoraToolButtonIconActiveColor { ColorAnimation { duration: 250 } }
+
+    // ZMUICA.ZelmoraVolumeLevelSlider
+    property color zelmoraVolumeLevelSliderBackgroundColor: darkTheme ? "#1FFFFFFF" : "#1F4F97F0"
+    property color zelmoraVolumeLevelSliderrHandleColor: darkTheme ? "#FFFFFF" : "#5844E1"
+    property color zelmoraVolumeLevelSliderHandleActiveColor: darkTheme ? "#FFFFFF" : "#5844E1"
+    Behavior on zelmoraVolumeLevelSliderBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on zelmoraVolumeLevelSliderrHandleColor { ColorAnimation { duration: 250 } }
+    Behavior on zelmoraVolumeLevelSliderHandleActiveColor { ColorAnimation { duration: 250 } }
+
+    // ZMUICA.ZelmoraVolumeLevelSliderPopup
+    property color zelmoraVolumeLevelSliderPopupBackgroundColor: darkTheme ? "#324670" : "#FFFFFF"
+    Behavior on zelmoraVolumeLevelSliderPopupBackgroundColor { ColorAnimation { duration: 250 } }
+
+    // TabButton
+    property color v1TabButtonShadowColor: darkTheme ? "#634F97F0" : "#634F97F0"
+    property int v1TabButtonShadowBlur: darkTheme ? 4 : 19
+    property int v1TabButtonShadowYOffset: darkTheme ? 0 : 5
+    property color v1TabButtonTextColor: darkTheme ? "#99FFFFFF" : "#990B3D7A"
+    property color v1TabButtonActiveTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    property color v1TabButtonActiveBackgroundColor: darkTheme ? mainColor : mainColor
+    Behavior on v1TabButtonShadowColor { ColorAnimation { duration: 250 } }
+    Behavior on v1TabButtonShadowBlur { NumberAnimation { duration: 250 } }
+    Behavior on v1TabButtonShadowYOffset { NumberAnimation { duration: 250 } }
+    Behavior on v1TabButtonTextColor { ColorAnimation { duration: 250 } }
+    Behavior on v1TabButtonActiveTextColor { ColorAnimation { duration: 250 } }
+    Behavior on v1TabButtonActiveBackgroundColor { ColorAnimation { duration: 250 } }
+
+    // HorizontalTabBar
+    property color v1HorizontalTabBarIndicatorColor: darkTheme ? "#FFFFFF" : mainColor
+    property color v1HorizontalTabBarUnderlineColor: darkTheme ? "#33FFFFFF" : "#334F97F0"
+    property color v1HorizontalTabBarTextColor: darkTheme ? "#AAFFFFFF" : "#6614161C"
+    property color v1HorizontalTabBarActiveTextColor: darkTheme ? "#FFFFFF" : "#14161C"
+    Behavior on v1HorizontalTabBarIndicatorColor { ColorAnimation { duration: 250 } }
+    Behavior on v1HorizontalTabBarUnderlineColor { ColorAnimation { duration: 250 } }
+    Behavior on v1HorizontalTabBarTextColor { ColorAnimation { duration: 250 } }
+    Behavior on v1HorizontalTabBarActiveTextColor { ColorAnimation { duration: 250 } }
+
+    // SettingsRowItem
+    property color v1SettingsRowItemTextColor: darkTheme ? "#CCFFFFFF" : "#656878"
+    Behavior on v1SettingsRowItemTextColor { ColorAnimation { duration: 250 } }
+
+    // CustomComboBox
+    property color v1CustomComboBoxIndicatorColor: darkTheme ? "#AAFFFFFF" : "#656878"
+    property color v1CustomComboBoxTextColor: darkTheme ? "#AAFFFFFF" : "#383941"
+    property color v1CustomComboBoxActiveTextColor: darkTheme ? "#FFFFFF" : "#383941"
+    property color v1CustomComboBoxDisabledTextColor: darkTheme ? "#33ffffff" : "#999cb2"
+    property color v1CustomComboBoxBackgroundColor: darkTheme ? "#1A656878" : "#1A4F97F0"
+    property color v1CustomComboBoxActiveBackgroundColor: darkTheme ? "transparent" : "#FFFFFF"
+    property color v1CustomComboBoxBorderColor: darkTheme ? "#1A656878" : "#1A383941"
+    property color v1CustomComboBoxActiveBorderColor: darkTheme ? mainColor : mainColor
+    property color v1CustomComboBoxDropdownBackgroundColor: darkTheme ? "#324670" : "#FFFFFF"
+    property color v1CustomComboBoxDropdownShadowColor: darkTheme ? "#990D294D" : "#26383941"
+    property int v1CustomComboBoxDropdownShadowBlur: darkTheme ? 15 : 19
+    property int v1CustomComboBoxDropdownShadowYOffset: darkTheme ? 0 : 3
+    property color v1CustomComboBoxDropdownItemTextColor: darkTheme ? "#AAFFFFFF" : "#383941"
+    property color v1CustomComboBoxDropdownActiveItemTextColor: darkTheme ? "#FFFFFF" : mainColor
+    Behavior on v1CustomComboBoxIndicatorColor { ColorAnimation { duration: 250 } }
+    Behavior on v1CustomComboBoxTextColor { ColorAnimation { duration: 250 } }
+    Behavior on v1CustomComboBoxActiveTextColor { ColorAnimation { duration: 250 } }
+    Behavior on v1CustomComboBoxDisabledTextColor { ColorAnimation { duration: 250 } }
+    Behavior on v1CustomComboBoxBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on v1CustomComboBoxActiveBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on v1CustomComboBoxBorderColor { ColorAnimation { duration: 250 } }
+    Behavior on v1CustomComboBoxActiveBorderColor { ColorAnimation { duration: 250 } }
+    Behavior on v1CustomComboBoxDropdownBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on v1CustomComboBoxDropdownShadowColor { ColorAnimation { duration: 250 } }
+    Behavior on v1CustomComboBoxDropdownShadowBlur { NumberAnimation { duration: 250 } }
+    Behavior on v1CustomComboBoxDropdownShadowYOffset { NumberAnimation { duration: 250 } }
+    Behavior on v1CustomComboBoxDropdownItemTextColor { ColorAnimation { duration: 250 } }
+    Behavior on v1CustomComboBoxDropdownActiveItemTextColor { ColorAnimation { duration: 250 } }
+
+    // CustomToggleButton
+    property color v1CustomToggleButtonHandleColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    property color v1CustomToggleButtonBackgroundColor: darkTheme ? "#80656878" : "#80656878"
+    property color v1CustomToggleButtonToggledBackgroundColor: darkTheme ? mainColor : mainColor
+    Behavior on v1CustomToggleButtonHandleColor { ColorAnimation { duration: 250 } }
+    Behavior on v1CustomToggleButtonBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on v1CustomToggleButtonToggledBackgroundColor { ColorAnimation { duration: 250 } }
+
+    // TableHeader
+    property color v1TableHeaderTextColor: darkTheme ? "#AAFFFFFF" : "#383941"
+    Behavior on v1TableHeaderTextColor { ColorAnimation { duration: 250 } }
+
+    // PlansListRowDelegate
+    property color v1plansListRowPlanNameColor: darkTheme ? "#AAFFFFFF" : "#656878"
+    property color v1plansListRowActivePlanNameColor: darkTheme ? "#FFFFFF" : "#656878"
+    property color v1plansListRowPlanSettingsIconColor: darkTheme ? "#AAFFFFFF" : "#8da1ba"
+    property color v1plansListRowPlanSettingsActiveIconColor: darkTheme ? "#FFFFFF" : "#8da1ba"
+    Behavior on v1plansListRowPlanNameColor { ColorAnimation { duration: 250 } }
+    Behavior on v1plansListRowActivePlanNameColor { ColorAnimation { duration: 250 } }
+    Behavior on v1plansListRowPlanSettingsIconColor { ColorAnimation { duration: 250 } }
+    Behavior on v1plansListRowPlanSettingsActiveIconColor { ColorAnimation { duration: 250 } }
+
+    // TypeLine
+    property color v1TypeLineTextColor: darkTheme ? "#AAFFFFFF" : "#3A3B41"
+    property int v1TypeLineTextSize: darkTheme ? 13 : 13
+    property color v1TypeLineActiveTextColor: darkTheme ? "#FFFFFF" : "#3A3B41"
+    property int v1TypeLineActiveTextSize: darkTheme ? 13 : 13
+    Behavior on v1TypeLineTextColor { ColorAnimation { duration: 250 } }
+    Behavior on v1TypeLineTextSize { NumberAnimation { duration: 250 } }
+    Behavior on v1TypeLineActiveTextColor { ColorAnimation { duration: 250 } }
+    Behavior on v1TypeLineActiveTextSize { NumberAnimation { duration: 250 } }
+
+    // ZMUIPPP.ZelmoraBlockingItemsStatisticsPanel
+    property color blockingItemsStatisticsPanelAllowlistGrayedColor: darkTheme ? "#4D656878" : "#4D656878"
+    property color blockingItemsStatisticsPanelAllowlistActiveColor: darkTheme ? "#F33C3C" : "#F33C3C"
+    property color blockingItemsStatisticsPanelBlocklistGrayedColor: darkTheme ? "#33FFFFFF" : "#D0D1D6"
+    property color blockingItemsStatisticsPanelBlocklistActiveColor: darkTheme ? "#29B146" : "#29B146"
+    property color blockingItemsStatisticsPanelBlockComputerActiveColor: darkTheme ? "#F33C3C" : "#F33C3C"
+    property color blockingItemsStatisticsPanelBlockComputerGrayedColor: darkTheme ? "#4D656878" : "#4D656878"
+    property color blockingItemsStatisticsPanelLabelColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    Behavior on blockingItemsStatisticsPanelAllowlistGrayedColor { ColorAnimation { duration: 250 } }
+    Behavior on blockingItemsStatisticsPanelAllowlistActiveColor { ColorAnimation { duration: 250 } }
+    Behavior on blockingItemsStatisticsPanelBlocklistGrayedColor { ColorAnimation { duration: 250 } }
+    Behavior on blockingItemsStatisticsPanelBlocklistActiveColor { ColorAnimation { duration: 250 } }
+    Behavior on blockingItemsStatisticsPanelBlockComputerActiveColor { ColorAnimation { duration: 250 } }
+    Behavior on blockingItemsStatisticsPanelBlockComputerGrayedColor { ColorAnimation { duration: 250 } }
+    Behavior on blockingItemsStatisticsPanelLabelColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIP.ZelmoraBottomInformationPanel
+    property color bottomInformationPanelBackgroundColor: darkTheme ? "#5844E1" : mainColor
+    property color bottomInformationPanelTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    Behavior on bottomInformationPanelBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on bottomInformationPanelTextColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIW.QuickTimeScheduleWindow
+    property color quickPeriodButtonColor: darkTheme ? "#FFFFFF" : mainColor
+    property color quickPeriodButtonActiveColor: darkTheme ? "#CCFFFFFF" : "#CC4F97F0"
+    property color quickPeriodTextColor: darkTheme ? "#AAFFFFFF" : "#656878"
+    Behavior on quickPeriodButtonColor { ColorAnimation { duration: 250 } }
+    Behavior on quickPeriodButtonActiveColor { ColorAnimation { duration: 250 } }
+    Behavior on quickPeriodTextColor { ColorAnimation { duration: 250 } }
+
+    // AccessPasswordWindow
+    property color accessPasswordWindowMatchIndicatorColor: darkTheme ? "#CCFFFFFF" : "#8B8D99"
+    property color accessPasswordWindowActiveMatchIndicatorColor: darkTheme ? "#FFFFFF" : mainColor
+    property color accessPasswordWindowSuccessMatchIndicatorColor: darkTheme ? "#0CB817" : "#0CB817"
+    Behavior on accessPasswordWindowMatchIndicatorColor { ColorAnimation { duration: 250 } }
+    Behavior on accessPasswordWindowActiveMatchIndicatorColor { ColorAnimation { duration: 250 } }
+    Behavior on accessPasswordWindowSuccessMatchIndicatorColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIW.PlanBreaksWindow
+    property color planBreaksWindowBackgroundColor: darkTheme ? "#22304D" : "#3360DC"
+    property color planBreaksWindowTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    property color planBreaksWindowPlanNameLabelColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    property color planBreaksWindowMessageLabelColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    Behavior on planBreaksWindowBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on planBreaksWindowTextColor { ColorAnimation { duration: 250 } }
+    Behavior on planBreaksWindowPlanNameLabelColor { ColorAnimation { duration: 250 } }
+    Behavior on planBreaksWindowMessageLabelColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIW.TimerWindow
+    property color timerWindowBackgroundColor: darkTheme ? "#324670" : "#FFFFFF"
+    property color timerWindowIconColor: darkTheme ? "#5844E1" : "#5844E1"
+    property color timerWindowTitleColor: darkTheme ? "#FFFFFF" : "#5844E1"
+    property color timerWindowMessageColor: darkTheme ? "#66FFFFFF" : "#354052"
+    property color timerWindowAdditionalMessageColor: darkTheme ? "#66FFFFFF" : "#80354052"
+    Behavior on timerWindowBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on timerWindowIconColor { ColorAnimation { duration: 250 } }
+    Behavior on timerWindowTitleColor { ColorAnimation { duration: 250 } }
+    Behavior on timerWindowMessageColor { ColorAnimation { duration: 250 } }
+    Behavior on timerWindowAdditionalMessageColor { ColorAnimation { duration: 250 } }
+
+    // Application
+    property color pageBackgroundColor: darkTheme ? "#2A3856" : "#B3FAF9FF"
+    property color appTextColor: darkTheme ? "#AAFFFFFF" : "#656878"
+    Behavior on pageBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on appTextColor { ColorAnimation { duration: 250 } }
+
+    // MainForm
+    property color mainFormAppHeaderLeftGradientColor: darkTheme ? mainColor : mainColor
+    property color mainFormAppHeaderRightGradientColor: darkTheme ? mainColor : mainColor
+    property color mainFormAppHeaderShadowColor: darkTheme ? "#264F97F0" : "#634F97F0"
+    property int mainFormAppHeaderShadowBlur: darkTheme ? 11 : 19
+    property int mainFormAppHeaderShadowYOffset: darkTheme ? 4 : 5
+    property color mainFormTabBarBackgroundColor: darkTheme ? "#22304D" : "#FFFFFF"
+    property color mainFormTabBarBackgroundShadowColor: darkTheme ? "#260D214A" : "#0D000000"
+    property int mainFormTabBarShadowBlur: darkTheme ? 9 : 40
+    property color mainFormBackgroundColor: darkTheme ? "#2A3856" : "#B3FAF9FF"
+    Behavior on mainFormAppHeaderLeftGradientColor { ColorAnimation { duration: 250 } }
+    Behavior on mainFormAppHeaderRightGradientColor { ColorAnimation { duration: 250 } }
+    Behavior on mainFormAppHeaderShadowColor { ColorAnimation { duration: 250 } }
+    Behavior on mainFormAppHeaderShadowBlur { NumberAnimation { duration: 250 } }
+    Behavior on mainFormAppHeaderShadowYOffset { NumberAnimation { duration: 250 } }
+    Behavior on mainFormTabBarBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on mainFormTabBarBackgroundShadowColor { ColorAnimation { duration: 250 } }
+    Behavior on mainFormTabBarShadowBlur { NumberAnimation { duration: 250 } }
+    Behavior on mainFormBackgroundColor { ColorAnimation { duration: 250 } }
+
+    // PlansPage
+    property color plansPagePlansListViewBackgroundColor: darkTheme ? "#22304D" : "#FFFFFF"
+    property color plansPagePlansListViewTitleBackgroundColor: darkTheme ? "#1B2A48" : "#EEEEF3"
+    property color plansPagePlansListViewNonActivePlanBackgroundColor: darkTheme ? "#22304D" : "#FFFFFF"
+    property color plansPagePlansListViewActivePlanBackgroundColor: darkTheme ? "#22304D" : "#FFFFFF"
+    Behavior on plansPagePlansListViewBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on plansPagePlansListViewTitleBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on plansPagePlansListViewNonActivePlanBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on plansPagePlansListViewActivePlanBackgroundColor { ColorAnimation { duration: 250 } }
+
+    // StatisticsPage
+    property color statisticsPageViewBackgroundColor: darkTheme ? "#22304D" : "#FFFFFF"
+    property color statisticsPageViewTitleBackgroundColor: darkTheme ? "#1B2A48" : "#EEEEF3"
+    property color statisticsPageStatisticsDelegateTextColor: darkTheme ? "#CCFFFFFF" : "#656878"
+    property color statisticsPageStatisticsDelegateSeparatorColor: darkTheme ? "#1AFFFFFF" : "#26383941"
+    property color statisticsPageStatisticsPeriodLabelColor: darkTheme ? "#FFFFFF" : "#383941"
+    property color statisticsPageCustomDatesLabelColor: darkTheme ? "#FFFFFF" : "#383941"
+    Behavior on statisticsPageViewBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on statisticsPageViewTitleBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on statisticsPageStatisticsDelegateTextColor { ColorAnimation { duration: 250 } }
+    Behavior on statisticsPageStatisticsDelegateSeparatorColor { ColorAnimation { duration: 250 } }
+    Behavior on statisticsPageStatisticsPeriodLabelColor { ColorAnimation { duration: 250 } }
+    Behavior on statisticsPageCustomDatesLabelColor { ColorAnimation { duration: 250 } }
+
+    // SettingsPage
+    property color settingsPageBackgroundColor: darkTheme ? "#2A3856" : "#C4FAF9FF"
+    property color settingsPageSettingPanelBackgroundColor: darkTheme ? "#22304D" : "#FFFFFF"
+    Behavior on settingsPageBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on settingsPageSettingPanelBackgroundColor { ColorAnimation { duration: 250 } }
+
+    // PlanWizard pages
+    property color wizardSeparatorColor: darkTheme ? "#33707070" : "#33707070"
+    property color wizardTextColor: darkTheme ? "#AAFFFFFF" : "#656878"
+    property color wizardGroupboxTitleLabelColor: darkTheme ? "#FFFFFF" : "#161616"
+    property color wizardRemoveColor: darkTheme ? "#F33C3C" : "#F33C3C"
+    Behavior on wizardSeparatorColor { ColorAnimation { duration: 250 } }
+    Behavior on wizardTextColor { ColorAnimation { duration: 250 } }
+    Behavior on wizardGroupboxTitleLabelColor { ColorAnimation { duration: 250 } }
+    Behavior on wizardRemoveColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIPPW.PlanWizard
+    property color planWizardColor: darkTheme ? "#2A3856" : "#FFFFFF"
+    property color planWizardTopDecorationCircleColor: darkTheme ? "#0ACBDEF5" : "#59CBDEF5"
+    property color planWizardBottomDecorationCircleColor: darkTheme ? "#0A4F97F0" : "#1A4F97F0"
+    property color planWizardCloseIconColor: darkTheme ? "#FFFFFF" : "#383941"
+    property color planWizardBackIconColor: darkTheme ? "#FFFFFF" : "#383941"
+    Behavior on planWizardColor { ColorAnimation { duration: 250 } }
+    Behavior on planWizardTopDecorationCircleColor { ColorAnimation { duration: 250 } }
+    Behavior on planWizardBottomDecorationCircleColor { ColorAnimation { duration: 250 } }
+    Behavior on planWizardCloseIconColor { ColorAnimation { duration: 250 } }
+    Behavior on planWizardBackIconColor { ColorAnimation { duration: 250 } }
+
+    // ZMUICA.ZelmoraWizardPage
+    property color planWizardPageScrollBarColor: darkTheme ? "#FFFFFF" : "#CC383941"
+    property color planWizardPageScrollBarBackgroundColor: darkTheme ? "#26FFFFFF" : "#1F383941"
+    Behavior on planWizardPageScrollBarColor { ColorAnimation { duration: 250 } }
+    Behavior on planWizardPageScrollBarBackgroundColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIPPW.PlanDetailsPage
+    property color planDetailsPageTextColor: darkTheme ? "#FFFFFF" : "#161616"
+    Behavior on planDetailsPageTextColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIPPW.ApplicationsAddTargetPage
+    property color applicationsAddTargetPageColor: darkTheme ? "#2A3856" : "#FFFFFF"
+    property color applicationsAddTargetPageContentBackgroundColor: darkTheme ? "#22304D" : "#FFFFFF"
+    property color applicationsAddTargetPageAlreadyAddedColor: darkTheme ? "#0CB817" : "#0CB817"
+    Behavior on applicationsAddTargetPageColor { ColorAnimation { duration: 250 } }
+    Behavior on applicationsAddTargetPageContentBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on applicationsAddTargetPageAlreadyAddedColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIPPW.ApplicationsTargetListsPage
+    property color applicationsTargetListsPageColor: darkTheme ? "#2A3856" : "#FFFFFF"
+    property color applicationsTargetListsLinkLabelColor: darkTheme ? "#FFFFFF" : mainColor
+    Behavior on applicationsTargetListsPageColor { ColorAnimation { duration: 250 } }
+    Behavior on applicationsTargetListsLinkLabelColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIPPW.WebsitesAddTargetPage
+    property color websitesAddTargetPageColor: darkTheme ? "#2A3856" : "#FFFFFF"
+    property color websitesAddTargetPageContentBackgroundColor: darkTheme ? "#22304D" : "#FFFFFF"
+    property color websitesAddTargetPageAlreadyAddedColor: darkTheme ? "#0CB817" : "#0CB817"
+    Behavior on websitesAddTargetPageColor { ColorAnimation { duration: 250 } }
+    Behavior on websitesAddTargetPageContentBackgroundColor { ColorAnimation { duration: 250 } }
+    Behavior on websitesAddTargetPageAlreadyAddedColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIPPW.WebsitesTargetListsPage
+    property color websitesTargetListsPageColor: darkTheme ? "#2A3856" : "#FFFFFF"
+    property color websitesTargetListsLinkLabelColor: darkTheme ? "#FFFFFF" : mainColor
+    Behavior on websitesTargetListsPageColor { ColorAnimation { duration: 250 } }
+    Behavior on websitesTargetListsLinkLabelColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIPPW.ScheduleModeSchedulePage
+    property color scheduleModeSchedulePageLinkLabelColor: darkTheme ? "#FFFFFF" : "#383941"
+    property color scheduleModeSchedulePageTimeLinePanelColor: darkTheme ? "#22304D" : "#FFFFFF"
+    Behavior on scheduleModeSchedulePageLinkLabelColor { ColorAnimation { duration: 250 } }
+    Behavior on scheduleModeSchedulePageTimeLinePanelColor { ColorAnimation { duration: 250 } }
+
+    // ZMUID.ZelmoraLoginDialog
+    property color zelmoraLoginDialogTextColor: darkTheme ? "#FFFFFF" : "#161616"
+    property color zelmoraLoginDialogTitleTextColor: darkTheme ? "#FFFFFF" : mainColor
+    property color zelmoraLoginDialogErrorTextColor: darkTheme ? "#F33C3C" : "#FF1A03"
+    property color zelmoraLoginDialogLinkTextColor: darkTheme ? "#FFFFFF" : mainColor
+    property color zelmoraLoginDialogHoveredLinkTextColor: darkTheme ? mainColor : "#0CB817"
+    property string zelmoraLoginDialogIcon: "qrc:/resources/icons/" + windowControllerMain.applicationName + (darkTheme ? "_white.svg" : "_blue.svg")
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class QQmlEngine;
+class QQuickWindow;
+class WindowControllerMain;
+
+// The screens the screenshot command can render. A screen issue adds its
+// screens to the list in ScreenRegistry.cpp: a name, the QML file (a root
+// Window, or an item that is shown in a window of `size`) and, where the
+// screen needs it, a step that puts the controllers into the state to show
+// (open a dialog, pick a plan) before the file is loaded, and one after.
+struct ScreenContext {
+    WindowControllerMain &main;
+    QQmlEngine &engine;
+};
+
+struct Screen {
+    QString name;
+    QString qmlFile;
+    QSize size;
+    std::function<void(ScreenContext &)> prepare;         // before loading; may be empty
+    std::function<void(ScreenContext &, QQuickWindow &)> shown; // after the first frame; may be empty
+};
+
+namespace ScreenRegistry {
+const QList<Screen> &screens();
+const Screen *find(const QString &name);
+} // namespace ScreenRegistry

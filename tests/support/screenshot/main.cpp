@@ -1,0 +1,186 @@
+// The screenshot command of the test rig (scripts/screenshot.sh): starts the
+// real controllers on a temporary data folder with the sample plans at a
+// fixed clock time, shows a registered screen on a private Xvfb with
+// openbox in the light or the dark theme, and saves the window to a PNG.
+//
+//   zelmora_screenshot <screen> <light|dark> <file.png>
+//   zelmora_screenshot --all <folder>      every screen in both themes
+//   zelmora_screenshot --list
+#include "SamplePlans.h"
+#include "ScreenRegistry.h"
+
+#include "app/QmlSetup.h"
+#include "app/WindowControllerMain.h"
+#include "support/TestClock.h"
+#include "support/TestDataDir.h"
+#include "support/XvfbSession.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct Job {
+    const Screen *screen;
+    bool dark;
+    QString file;
+};
+
+int usage()
+{
+    std::fputs("usage: zelmora_screenshot <screen> <light|dark> <file.png>\n"
+               "       zelmora_screenshot --all <folder>\n"
+               "       zelmora_screenshot --list\n",
+               stderr);
+    return 2;
+}
+
+// True while an image of the scene is still loading.
+bool imagesLoading(QQuickItem *item)
+{
+    const QVariant status = item->property("status");
+    if (status.isValid() && item->metaObject()->indexOfProperty("sourceSize") >= 0 && status.toInt() == 2)
+        return true;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (imagesLoading(child))
+            return true;
+    }
+    return false;
+}
+
+// Waits for frames until the scene has settled: images loaded and a few
+// frames drawn after that. A window that stops drawing (nothing changed) is
+// settled too; the grab renders the scene itself.
+void settle(QQuickWindow &window)
+{
+    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+    for (int round = 0; round < 50; ++round) {
+        window.requestUpdate();
+        const bool drawn = frames.wait(1000);
+        if (!imagesLoading(window.contentItem()) && (round >= 2 || !drawn))
+            return;
+    }
+}
+
+bool render(WindowControllerMain &main, const Job &job)
+{
+    main.getControllerUI()->setNightMode(job.dark ? 1 : 0);
+    QQmlEngine engine;
+    QmlSetup::setUpEngine(engine, &main);
+    ScreenContext context{main, engine};
+    if (job.screen->prepare)
+        job.screen->prepare(context);
+
+    QQmlComponent component(&engine, QUrl(job.screen->qmlFile));
+    std::unique_ptr<QObject> root(component.create());
+    if (!root) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(job.screen->name), qPrintable(component.errorString()));
+        return false;
+    }
+    std::unique_ptr<QQuickWindow> host;
+    QQuickWindow *window = qobject_cast<QQuickWindow *>(root.get());
+    if (!window) {
+        auto *item = qobject_cast<QQuickItem *>(root.get());
+        if (!item) {
+            std::fprintf(stderr, "%s: the root is neither a window nor an item\n", qPrintable(job.screen->name));
+            return false;
+        }
+        host = std::make_unique<QQuickWindow>();
+        item->setParentItem(host->contentItem());
+        item->setSize(job.screen->size);
+        window = host.get();
+    }
+    if (job.screen->size.isValid())
+        window->resize(job.screen->size);
+    window->setTitle(QStringLiteral("Zelmora screenshot: ") + job.screen->name);
+    window->show();
+    settle(*window);
+    if (job.screen->shown) {
+        job.screen->shown(context, *window);
+        settle(*window);
+    }
+    const QImage image = window->grabWindow();
+    if (image.isNull() || !image.save(job.file)) {
+        std::fprintf(stderr, "%s: cannot write %s\n", qPrintable(job.screen->name), qPrintable(job.file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(job.file));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QList<Job> jobs;
+    const QStringList args = [&] {
+        QStringList list;
+        for (int i = 1; i < argc; ++i)
+            list.append(QString::fromLocal8Bit(argv[i]));
+        return list;
+    }();
+    if (args.size() == 1 && args[0] == QLatin1String("--list")) {
+        for (const Screen &screen : ScreenRegistry::screens())
+            std::printf("%s\t%s\n", qPrintable(screen.name), qPrintable(screen.qmlFile));
+        return 0;
+    }
+    if (args.size() == 2 && args[0] == QLatin1String("--all")) {
+        QDir().mkpath(args[1]);
+        for (const Screen &screen : ScreenRegistry::screens()) {
+            for (const bool dark : {false, true}) {
+                const QString file = QDir(args[1]).absoluteFilePath(
+                    QStringLiteral("%1-%2.png").arg(screen.name, dark ? QStringLiteral("dark") : QStringLiteral("light")));
+                jobs.append({&screen, dark, file});
+            }
+        }
+    } else if (args.size() == 3) {
+        const Screen *screen = ScreenRegistry::find(args[0]);
+        if (!screen) {
+            std::fprintf(stderr, "unknown screen '%s' (see --list)\n", qPrintable(args[0]));
+            return 2;
+        }
+        if (args[1] != QLatin1String("light") && args[1] != QLatin1String("dark"))
+            return usage();
+        jobs.append({screen, args[1] == QLatin1String("dark"), QFileInfo(args[2]).absoluteFilePath()});
+    } else {
+        return usage();
+    }
+
+    XvfbSession::Options options;
+    options.width = 1920;
+    options.height = 1600;
+    XvfbSession xvfb(options);
+    if (!xvfb.start()) {
+        std::fprintf(stderr, "cannot start Xvfb: %s\n", qPrintable(xvfb.errorString()));
+        return 1;
+    }
+    xvfb.exportToEnvironment();
+    TestDataDir data(QStringLiteral("zelmora-screenshot"));
+    QDir(data.path()).mkpath(QStringLiteral("tmp"));
+    qputenv("TMPDIR", data.filePath(QStringLiteral("tmp")).toLocal8Bit());
+    qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false");
+
+    QApplication app(argc, argv);
+    // Wednesday 4 March 2026, 09:30 on the internal clock.
+    TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
+    QmlSetup::registerTypes();
+    int failures = 0;
+    {
+        WindowControllerMain main;
+        SamplePlans::populate(main);
+        for (const Job &job : std::as_const(jobs))
+            failures += render(main, job) ? 0 : 1;
+    }
+    TestClock::uninstall();
+    return failures == 0 ? 0 : 1;
+}
