@@ -3,11 +3,11 @@
 // tick's cloud-delete queue kept with the plan merge across restarts, and
 // plans going up to the account and coming back from it.
 #include "app/WindowControllerMain.h"
-#include "cloud/CloudConfig.h"
 #include "cloud/CloudTestKit.h"
 #include "model/Plan.h"
 #include "model/PlanCloudObject.h"
 #include "store/settings/SettingsManager.h"
+#include "support/TestCloudConfig.h"
 #include "support/TestCloudServer.h"
 #include "support/TestDataDir.h"
 
@@ -86,12 +86,7 @@ private slots:
         QVERIFY(QDir(m_data->path()).mkpath(QStringLiteral("tmp")));
         qputenv("TMPDIR", m_data->filePath(QStringLiteral("tmp")).toLocal8Bit());
         SettingsManager::instance()->load(SettingsManager::TOOLS); // settles the settings folders
-        CloudConfig config;
-        config.baseAddress = m_server.baseAddress();
-        config.applicationId = m_server.applicationId();
-        config.restKey = m_server.restKey();
-        config.guestPassword = m_server.guestPassword();
-        config.save(CloudConfig::accountFilePath());
+        pointCloudAccountAt(m_server);
     }
 
     void guestLoginAtStartStoresTheAccountId()
