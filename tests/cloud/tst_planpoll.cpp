@@ -416,6 +416,57 @@ private slots:
         QCOMPARE(m_client->deleteCloudPlanByUuid(QStringLiteral("{p1}")), 1);
     }
 
+    // A delete that times out no longer holds the merges back; before the
+    // first merge after sign-in the delete queue is told to wait.
+    void timedOutDeleteReleasesTheMerge()
+    {
+        m_standIn->serve(QStringLiteral("/parse/login"),
+                         json({{"objectId", "u1"}, {"sessionToken", "r:token"}, {"username", "alice@example.com"}}));
+        m_standIn->set(kPlans, {200, page({}), 0, {}, StandInHttpServer::Behaviour::Hang});
+        m_client->setLoginInfo(QStringLiteral("alice@example.com"), QStringLiteral("Sesame-Pass1"));
+        QSignalSpy success(m_client.get(), &CPS::requestSuccess);
+        QVERIFY(m_client->startLogin());
+        QVERIFY(waitForKind(success, CPS::LogIn));
+        QCOMPARE(m_client->deleteCloudPlanByUuid(QStringLiteral("{p1}")), 0);
+        m_client.reset();
+        m_standIn->clear();
+        m_client = m_rig->client();
+
+        QVERIFY(signIn({result("{p1}", kT0)}));
+        m_client->setDeviceObjectId(QStringLiteral("d1"));
+        m_standIn->serve(kPlans, page({result("{p1}", kT0)}));
+        m_standIn->set(kPlans + QStringLiteral("/op1"), {200, {}, 0, {}, StandInHttpServer::Behaviour::Hang});
+        CPS::setTimeScale(0.01); // the delete's time-out, set as it is sent
+        QCOMPARE(m_client->deleteCloudPlanByUuid(QStringLiteral("{p1}")), 2);
+        QVERIFY(m_standIn->waitForRequests(2));
+        QCOMPARE(m_standIn->received().last().method, QByteArray("DELETE"));
+        QTRY_COMPARE(m_client->pendingPlanDeletes(), 0);
+        CPS::setTimeScale(1.0);
+        QSignalSpy ready(m_client.get(), &CPS::planDataReady);
+        QVERIFY(poll(page({result("{p1}", kT0)})));
+        QCOMPARE(ready.count(), 1);
+        QVERIFY(copy(QStringLiteral("{p1}")));
+    }
+
+    // A plan deleted here while its create is on the way: the reply marks
+    // nothing and asks for no update time.
+    void planGoneBeforeItsCreateAnswers()
+    {
+        QVERIFY(signIn());
+        m_standIn->script(kPlans, {reply(200, page({})),
+                                   {200, json({{"objectId", "oNew"}, {"createdAt", iso(kT0)}}), 300, {}}});
+        auto plan = std::make_unique<Plan>();
+        QSignalSpy success(m_client.get(), &CPS::requestSuccess);
+        QVERIFY(m_client->saveCloudPlan(plan.get()));
+        QVERIFY(m_standIn->waitForRequests(2));
+        QCOMPARE(m_standIn->received().last().method, QByteArray("POST"));
+        plan.reset();
+        QVERIFY(waitForKind(success, CPS::CreatePlan));
+        QTest::qWait(50);
+        QCOMPARE(m_standIn->received().size(), 2);
+        QCOMPARE(m_client->pendingUpdatedAtReads(), 0);
+    }
+
     void refreshInterval_data()
     {
         QTest::addColumn<int>("ms");
