@@ -9,6 +9,7 @@
 #include "app/MainControllerLinks.h"
 #include "cloud/ControllerParseServer.h"
 #include "app/placeholders/ControllerShell.h"
+#include "app/placeholders/ControllerNotifications.h"
 #include "coach/AnonymousUploader.h"
 #include "plans/list/PlanEdits.h"
 #include "plans/list/PlanList.h"

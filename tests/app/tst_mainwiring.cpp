@@ -56,6 +56,32 @@ namespace {
 
 XvfbSession *g_display = nullptr;
 
+// The log lines written while it lives, on top of the test's own handler.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        s_lines.clear();
+        s_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            s_lines << text;
+            s_previous(type, context, text);
+        });
+    }
+    ~LogCapture() { qInstallMessageHandler(s_previous); }
+    bool has(const QString &start) const
+    {
+        for (const QString &line : s_lines)
+            if (line.startsWith(start))
+                return true;
+        return false;
+    }
+
+private:
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 // A main controller as main() makes it; its quit leaves the user's service alone.
 std::unique_ptr<WindowControllerMain> makeMain()
 {
@@ -313,6 +339,21 @@ void TestMainWiring::noticesReachTheNotificationController()
     QVERIFY(blocked.start(*g_display, blockedOptions));
     QTRY_VERIFY_WITH_TIMEOUT(notices->message().contains(QStringLiteral("WiringBlocked")), 10000);
     QCOMPARE(notices->title(), planName);
+
+    // With block notices turned off in the notification settings, blocks go on but their notices stay hidden.
+    notices->setNotifyBlock(false);
+    QSignalSpy shownWhileOff(notices, &ControllerNotifications::showAnimated);
+    {
+        LogCapture log;
+        TestWindow quiet;
+        TestWindow::Options quietOptions;
+        quietOptions.title = QStringLiteral("Wiring quietly blocked window");
+        quietOptions.windowClass = QStringLiteral("WiringBlocked");
+        QVERIFY(quiet.start(*g_display, quietOptions));
+        QTRY_VERIFY_WITH_TIMEOUT(log.has(QStringLiteral("Notification Hidden: ") + planName), 10000);
+    }
+    QCOMPARE(shownWhileOff.count(), 0);
+    notices->setNotifyBlock(true);
 
     plan->updatePlanStatus(PlanStatusEnum::Disabled, true, QStringLiteral("manual"));
     QCOMPARE(notices->message(), QStringLiteral("Plan stopped"));
