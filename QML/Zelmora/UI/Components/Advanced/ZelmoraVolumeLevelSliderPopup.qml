@@ -16,6 +16,8 @@ Popup {
     leftPadding: 0
     rightPadding: 0
     modal: true
+    // Escape reaches only a popup that has the focus.
+    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
 
     // Nothing behind the popup is dimmed.

@@ -93,6 +93,8 @@ ZMUICG.ZelmoraWindow {
         id: _pushButton
 
         ZMUIC.ZelmoraPushButton {
+            // Fills its cell (the loader), whatever its caption asks for.
+            anchors.fill: parent
             focusPolicy: Qt.NoFocus
             activeFocusOnTab: false
         }
@@ -102,6 +104,8 @@ ZMUICG.ZelmoraWindow {
         id: _flatButton
 
         ZMUIC.ZelmoraFlatButton {
+            // Fills its cell (the loader), whatever its caption asks for.
+            anchors.fill: parent
             focusPolicy: Qt.NoFocus
             activeFocusOnTab: false
             textColor: ZMUIS.ZelmoraTheme.flatButtonTextColor

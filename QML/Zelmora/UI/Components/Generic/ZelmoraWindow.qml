@@ -23,8 +23,13 @@ Window {
 
     // Every showing, the first included, opens the panel from half size.
     onVisibleChanged: {
-        if (visible)
-            _openAnimation.restart()
+        if (!visible)
+            return
+        // The first frame already shows the start, also when an earlier
+        // opening is still running.
+        _shadowBase.scale = 0.5
+        _shadowBase.opacity = 0
+        _openAnimation.restart()
     }
 
     Rectangle {
@@ -34,6 +39,9 @@ Window {
         height: _itm.height - 2 * _itm.shadowLayerOffset
         x: (_itm.width - width) / 2
         y: (_itm.height - height) / 2
+        // At the start of the opening until the window shows.
+        scale: 0.5
+        opacity: 0
         color: _itm.windowBackgroundColor
         radius: 5
         border.width: 1
