@@ -4,6 +4,9 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 
 #include <memory>
 
@@ -26,6 +29,27 @@ void publishThemeRoles(ScreenContext &context)
     context.engine.rootContext()->setContextProperty(QStringLiteral("themeRoles"), names);
 }
 
+// The base controls' showcase opens its lists and popups once it is shown,
+// and both showcases wait out their opening animations.
+void openShowcasePopups(ScreenContext &, QQuickWindow &window)
+{
+    const QList<QQuickItem *> roots = window.contentItem()->childItems();
+    if (!roots.isEmpty())
+        QMetaObject::invokeMethod(roots.first(), "openPopups");
+    QTest::qWait(400);
+}
+
+// A frameless window's panel (the first item of its content) opens from
+// half size; wait until it rests at full size.
+void waitForWindowOpening(ScreenContext &, QQuickWindow &window)
+{
+    const QList<QQuickItem *> items = window.contentItem()->childItems();
+    if (items.isEmpty())
+        return;
+    QQuickItem *panel = items.first();
+    QTest::qWaitFor([panel] { return panel->scale() == 1.0 && panel->opacity() == 1.0; }, 5000);
+}
+
 } // namespace
 
 namespace ScreenRegistry {
@@ -35,6 +59,10 @@ const QList<Screen> &screens()
     static const QList<Screen> list = {
         // The theme's colour roles and the library's labels and surfaces.
         {QStringLiteral("gallery"), QStringLiteral("qrc:/ScreenshotRig/ThemeGallery.qml"), QSize(1600, 1660), publishThemeRoles, {}},
+        // The base controls: buttons, combo boxes with open lists, scroll bars, fading views.
+        {QStringLiteral("basecontrols"), QStringLiteral("qrc:/ScreenshotRig/BaseControlsShowcase.qml"), QSize(1400, 860), {}, openShowcasePopups},
+        // The frameless dialog window with its button strip.
+        {QStringLiteral("dialogwindow"), QStringLiteral("qrc:/ScreenshotRig/DialogWindowShowcase.qml"), QSize(480, 260), {}, waitForWindowOpening},
     };
     return list;
 }
