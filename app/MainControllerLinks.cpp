@@ -7,6 +7,13 @@
 
 // ---- settings ----
 
+MainSettingsLinks::MainSettingsLinks(WindowControllerMain &main)
+    : m_main(main)
+    // Read once from the edition's manifest; the watcher asks for it per page.
+    , m_ownAddonExtensionId(ControllerAddonServer::ownChromiumExtensionId(main.applicationName()))
+{
+}
+
 bool MainSettingsLinks::isParvenel() const { return m_main.isParvenel(); }
 bool MainSettingsLinks::saveActivityLocal() const { return m_main.saveActivityLocal(); }
 QString MainSettingsLinks::applicationDisplayName() const { return m_main.applicationDisplayName(); }
@@ -50,6 +57,8 @@ int MainSettingsLinks::notificationsSeparator() const { return m_main.controller
 int MainSettingsLinks::notificationsSeparatorAbove() const { return m_main.controllerSettings()->notificationsSeparatorAbove(); }
 int MainSettingsLinks::notificationsSeparatorBelow() const { return m_main.controllerSettings()->notificationsSeparatorBelow(); }
 QString MainSettingsLinks::applicationInstalledName() const { return m_main.applicationInstalledName(); }
+
+QString MainSettingsLinks::ownAddonExtensionId() const { return m_ownAddonExtensionId; }
 
 // ---- the main controller ----
 
@@ -140,6 +149,19 @@ int MainControllerLinks::getTodayFocusedSeconds() const
 {
     ControllerStatistic *statistic = m_main.getControllerStatistic();
     return statistic ? statistic->getTodayFocusedSeconds() : 0;
+}
+
+void MainControllerLinks::notify(bool show, const QString &title, const QString &message, const QString &sound, int ms,
+                                 const QString &action)
+{
+    if (ControllerNotifications *notices = m_main.getControllerNotifications())
+        notices->notify(show, title, message, sound, ms, action);
+}
+
+bool MainControllerLinks::notifyBlock() const
+{
+    ControllerNotifications *notices = m_main.getControllerNotifications();
+    return notices ? notices->notifyBlock() : WatcherNotices::notifyBlock();
 }
 
 // ---- the add-on server ----

@@ -13,7 +13,7 @@ class WindowControllerMain;
 class MainSettingsLinks : public WatcherSettings, public EngineSettings, public DutySettings
 {
 public:
-    explicit MainSettingsLinks(WindowControllerMain &main) : m_main(main) {}
+    explicit MainSettingsLinks(WindowControllerMain &main);
 
     // Several neighbours ask these.
     bool isParvenel() const override;
@@ -63,14 +63,19 @@ public:
     int notificationsSeparatorBelow() const override;
     QString applicationInstalledName() const override;
 
+    // The first Chromium-family identifier of this edition's own add-on.
+    QString ownAddonExtensionId() const override;
+
 private:
     WindowControllerMain &m_main;
+    QString m_ownAddonExtensionId;
 };
 
-// The main controller's slots, plan list, events and duties as the watcher
-// and the plan tick reach them.
+// The main controller's slots, plan list, events, notices and duties as the
+// watcher and the plan tick reach them.
 class MainControllerLinks : public WatcherController,
                             public WatcherActivity,
+                            public WatcherNotices,
                             public EnginePlans,
                             public EngineEvents,
                             public DutyStatistics
@@ -112,6 +117,11 @@ public:
 
     // Today's focused time for the screen-time alert.
     int getTodayFocusedSeconds() const override;
+
+    // Notices go to the notification controller.
+    void notify(bool show, const QString &title, const QString &message, const QString &sound, int ms,
+                const QString &action) override;
+    bool notifyBlock() const override;
 
 private:
     WindowControllerMain &m_main;

@@ -66,6 +66,16 @@ void MainPlanLinks::exportSettings(bool isManual)
         m_main.folderSync()->exportSettings(isManual);
 }
 
+void MainPlanLinks::notify(bool show, const QString &title, const QString &message, const QString &sound, int displayMs,
+                           const QString &action)
+{
+    // The plan list exists before the notification controller does.
+    if (ControllerNotifications *notices = m_main.getControllerNotifications())
+        notices->notify(show, title, message, sound, displayMs, action);
+    else
+        PlanNoticeSink::notify(show, title, message, sound, displayMs, action);
+}
+
 void MainPlanLinks::loadPendingCloudDeletes()
 {
     m_main.cloudPlanMerge()->loadPendingCloudDeletes();
@@ -154,9 +164,19 @@ void MainPlanLinks::uploadOnShutdown()
         coach->uploadOnShutdown();
 }
 
+void MainPlanLinks::closeActivitySessions(const QString &reason)
+{
+    m_main.closeActivitySessions(reason);
+}
+
 void MainPlanLinks::stopTimers()
 {
     m_main.stopTeardownTimers();
+}
+
+void MainPlanLinks::hideTrayIcon()
+{
+    m_main.hideTrayIcon();
 }
 
 void MainPlanLinks::saveSettings()

@@ -34,8 +34,9 @@ public:
     bool deleteCloudPlan(Plan *plan) override;
     bool submitToLibrary(Plan *plan) override;
     void savePlanNumToCloud(int index) override;
-    // The notices' break-screen state; the notice itself is logged until the
-    // notification window can show it.
+    // The notices go to the notification controller; the break-screen state is the break screens'.
+    void notify(bool show, const QString &title, const QString &message, const QString &sound, int displayMs,
+                const QString &action) override;
     QString planBreakId() const override;
     bool planBreakPomodoro() const override;
     void hideBreakWindow() override;
@@ -49,7 +50,9 @@ public:
     bool hasCoachUploader() const override;
     void saveAppEvent(const QString &type, const QString &detail) override;
     void uploadOnShutdown() override;
+    void closeActivitySessions(const QString &reason) override;
     void stopTimers() override;
+    void hideTrayIcon() override;
     void saveSettings() override;
     void clearTimerWindows() override;
     void closeTopLevelWindows() override;

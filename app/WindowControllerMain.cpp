@@ -113,6 +113,7 @@ WindowControllerMain::WindowControllerMain(QObject *parent)
     connect(m_folderSync, &FolderSync::folderDeviceSyncDirectionChanged, this,
             &WindowControllerMain::folderDeviceSyncDirectionChanged);
     connect(m_folderSync, &FolderSync::syncButtonChanged, this, &WindowControllerMain::syncButtonChanged);
+    connect(m_folderSync, &FolderSync::folderDeviceSyncChanged, this, &WindowControllerMain::folderDeviceSyncChanged);
     // The groups' own change signals are the main controller's.
     connect(m_predefinedGroups, &PredefinedGroups::predefinedAppsHandlersChanged, this,
             &WindowControllerMain::predefinedAppsHandlersChanged);
@@ -207,15 +208,10 @@ void WindowControllerMain::initializeSettings()
     if (!m_commonSettings->loaded())
         m_commonSettings->setLoaded(true);
 
-    {
-        QSettings marker(QStringLiteral("HKEY_CURRENT_USER\\Software\\") + m_applicationInstalledName,
-                         QSettings::NativeFormat);
-        bool ok = false;
-        if (marker.contains(QStringLiteral("RecoverMasterPassword"))
-            && marker.value(QStringLiteral("RecoverMasterPassword")).toInt(&ok) == 1 && ok
-            && !m_controllerSettings->recoverMasterPassword())
-            m_controllerSettings->setRecoverMasterPassword(true);
-    }
+    // The one place of the recovery flag: the system services remove it there.
+    if (SystemServices::readRecoverMasterPassword(QDir::cleanPath(SettingsManager::SETTINGS_PATH))
+        && !m_controllerSettings->recoverMasterPassword())
+        m_controllerSettings->setRecoverMasterPassword(true);
 
     loadEmergencyCodes();
 
@@ -327,6 +323,17 @@ void WindowControllerMain::initializeControllers()
     m_activitySessions = new ActivitySessions(&m_watcher->m_appWindows, m_controllerStatistic, this);
     m_activitySessions->setEnterprise(m_isParvenel);
     m_activitySessions->setWorkingTimeProvider([this] { return m_isWorkingTime; });
+    m_activitySessions->setCacheWebsitesProvider([this] { return m_controllerSettings->cacheWebsites(); });
+    m_activitySessions->setOverrideAddressProvider([this] { return m_watcher->webAddressFinder().lastUrlOverridden(); });
+
+    // The add-target pages' lists: the watcher's processes, the activity store's websites.
+    RecentTargets::Sources sources = RecentTargets::defaultSources();
+    sources.processes = [this] { return m_watcher->getProcesses(); };
+    sources.processPath = [this](int pid) { return m_watcher->getProcessPath(pid); };
+    sources.recentWebsites = [this] { return m_controllerStatistic->readRecentWebsites(); };
+    sources.ignoredProcessNames = m_ignoredProcessNames;
+    m_recentTargets->setSources(sources);
+    m_recentTargets->setApplicationInstalledName(m_applicationInstalledName);
     m_activitySessions->setCloud(m_cloudLinks.get());
 
     if (!m_isParvenel && !m_isKalvoren) {
@@ -381,6 +388,17 @@ void WindowControllerMain::initializeControllers()
     m_addonServer->init();
     created("ControllerAddonServer");
     m_utilsFunctions->setNextDayOffsetHours(m_controllerSettings->nextDayOffsetHours());
+    m_utilsFunctions->setDeviceIdProvider([] { return store()->load(SettingsManager::COMMON_DEVICE_ID).toString(); });
+
+    m_systemServices = new SystemServices(this);
+    m_systemServices->setSettingsFolder(QDir::cleanPath(SettingsManager::SETTINGS_PATH));
+    m_systemServices->setCloudUsername([this] { return m_controllerParseServer->userName(); });
+    m_systemServices->setEventRecorder([this](const QString &name, const QString &data) { saveEvent(name, data); });
+    connect(m_systemServices, &SystemServices::loggingActiveChanged, this, &WindowControllerMain::loggingActiveChanged);
+    m_adminCommands = new AdminCommands(this);
+    m_adminCommands->setProtectUninstallSetting([this] { return m_controllerSettings->protectUninstall(); });
+    connect(m_adminCommands, &AdminCommands::uninstallProtectionStateDone, this,
+            &WindowControllerMain::uninstallProtectionStateDone);
     linkWatcherAndEngine();
 }
 
@@ -404,6 +422,7 @@ void WindowControllerMain::linkWatcherAndEngine()
     m_watcher->setController(m_controllerLinks.get());
     m_watcher->setAddonBridge(m_addonBridge.get());
     m_watcher->setEngine(m_planEngine);
+    m_watcher->setNotices(m_controllerLinks.get());
     m_watcher->setCloud(m_cloudLinks.get());
 
     m_planEngine->setSettings(m_settingsLinks.get());
@@ -411,6 +430,7 @@ void WindowControllerMain::linkWatcherAndEngine()
     m_planEngine->setEvents(m_controllerLinks.get());
     m_planEngine->setDuties(m_planDuties);
     m_planEngine->setAddonBridge(m_addonBridge.get());
+    m_planEngine->setNotices(m_controllerLinks.get());
     m_planEngine->setCloud(m_cloudLinks.get());
 
     m_breakScreens->setPlans(m_controllerLinks.get());
@@ -425,6 +445,7 @@ void WindowControllerMain::linkWatcherAndEngine()
     m_planDuties->setStatistics(m_controllerLinks.get());
     m_planDuties->setTrustedClock(m_trustedClock);
     m_planDuties->setSyncSettings(m_clockSettings);
+    m_planDuties->setNotices(m_controllerLinks.get());
     m_planDuties->setCloud(m_cloudLinks.get());
 }
 
@@ -732,6 +753,26 @@ void WindowControllerMain::saveWindowState()
     m_windowGeometry->saveWindowState();
 }
 
+QPoint WindowControllerMain::validateWindowPosition(int x, int y, int width, int height)
+{
+    return m_windowGeometry->validateWindowPosition(x, y, width, height);
+}
+
+void WindowControllerMain::showAndPositionWindow()
+{
+    m_windowGeometry->showAndPositionWindow();
+}
+
+void WindowControllerMain::setWindowIcon(QQuickWindow *window, const QString &iconSource, const QString &overlaySource)
+{
+    m_windowGeometry->setWindowIcon(window, iconSource, overlaySource);
+}
+
+void WindowControllerMain::setWindowIcon(QQuickWindow *window, const QString &iconSource)
+{
+    m_windowGeometry->setWindowIcon(window, iconSource);
+}
+
 QString WindowControllerMain::localUsername() const
 {
     return SettingsManager::userName();
@@ -924,17 +965,29 @@ void WindowControllerMain::stopTeardownTimers()
             timer->stop();
 }
 
+void WindowControllerMain::closeActivitySessions(const QString &reason)
+{
+    if (!m_activitySessions)
+        return;
+    for (WindowInfoData &record : m_watcher->m_appWindows)
+        m_activitySessions->saveActivity(record, true, false, true, reason);
+}
+
+void WindowControllerMain::hideTrayIcon()
+{
+    if (!m_controllerTrayIcon)
+        return;
+    m_controllerTrayIcon->hide();
+    m_controllerTrayIcon->deleteLater();
+    m_controllerTrayIcon = nullptr;
+}
+
 void WindowControllerMain::onAboutToQuit()
 {
     m_quit->onAboutToQuit();
     stopTeardownTimers();
     if (m_watcher->m_updateCheckTimer)
         m_watcher->m_updateCheckTimer->stop();
-}
-
-void WindowControllerMain::saveEvent(const QString &name, const QString &data)
-{
-    m_eventRecorder.saveEvent(name, data);
 }
 
 namespace {

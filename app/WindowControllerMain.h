@@ -9,6 +9,7 @@
 #include "app/MainControllerLinks.h"
 #include "cloud/ControllerParseServer.h"
 #include "app/placeholders/ControllerShell.h"
+#include "app/placeholders/ControllerNotifications.h"
 #include "coach/AnonymousUploader.h"
 #include "plans/list/PlanEdits.h"
 #include "plans/list/PlanList.h"
@@ -16,7 +17,9 @@
 #include "engine/PlanEngine.h"
 #include "engine/breaks/BreakScreens.h"
 #include "engine/duties/PlanDuties.h"
+#include "model/Plan.h"
 #include "model/PlanEventRecorder.h"
+#include "model/targets/TargetListHandler.h"
 #include "plans/collection/CloudPlanMerge.h"
 #include "plans/collection/FolderSync.h"
 #include "plans/collection/HistoryTarget.h"
@@ -31,8 +34,10 @@
 #include "store/controller/ControllerSettings.h"
 #include "watcher/Watcher.h"
 #include "model/schedule/QQmlObjectListModel.h"
+#include "platform/admin/AdminCommands.h"
 #include "platform/facade/ScreensManager.h"
 #include "platform/geometry/CommonSettings.h"
+#include "platform/session/SystemServices.h"
 #include "watcher/WindowInfoData.h"
 
 #include <QElapsedTimer>
@@ -110,7 +115,7 @@ class WindowControllerMain : public MainBreakMembers, public PlanEventRecorder
     Q_PROPERTY(int plansEnabledCount READ plansEnabledCount WRITE setPlansEnabledCount NOTIFY plansEnabledCountChanged)
     Q_PROPERTY(int plansActiveCount READ plansActiveCount WRITE setPlansActiveCount NOTIFY plansActiveCountChanged)
     Q_PROPERTY(bool protectSignOut READ protectSignOut WRITE setProtectSignOut NOTIFY protectSignOutChanged)
-    Q_PROPERTY(bool folderDeviceSync READ folderDeviceSync WRITE setFolderDeviceSync)
+    Q_PROPERTY(bool folderDeviceSync READ folderDeviceSync WRITE setFolderDeviceSync NOTIFY folderDeviceSyncChanged)
     Q_PROPERTY(FolderDeviceSyncDirectionEnum::Type folderDeviceSyncDirection READ folderDeviceSyncDirection WRITE setFolderDeviceSyncDirection NOTIFY folderDeviceSyncDirectionChanged)
     Q_PROPERTY(bool syncButton READ syncButton WRITE setSyncButton NOTIFY syncButtonChanged)
     Q_PROPERTY(QString currentWindow READ currentWindow WRITE setCurrentWindow NOTIFY currentWindowChanged)
@@ -119,6 +124,9 @@ class WindowControllerMain : public MainBreakMembers, public PlanEventRecorder
     Q_PROPERTY(QQmlListProperty<HistoryTarget> recentTargetsStartMenu READ recentTargetsStartMenuProperty NOTIFY recentTargetsStartMenuChanged)
     Q_PROPERTY(QQmlListProperty<HistoryTarget> recentTargetsCurrent READ recentTargetsCurrentProperty NOTIFY recentTargetsCurrentChanged)
     Q_PROPERTY(QQmlListProperty<HistoryTarget> recentTargetsActive READ recentTargetsActiveProperty NOTIFY recentTargetsActiveChanged)
+    Q_PROPERTY(QQmlListProperty<TargetListHandler> predefinedAppsHandlers READ predefinedAppsHandlersProperty NOTIFY predefinedAppsHandlersChanged)
+    Q_PROPERTY(QQmlListProperty<TargetListHandler> predefinedSitesHandlers READ predefinedSitesHandlersProperty NOTIFY predefinedSitesHandlersChanged)
+    Q_PROPERTY(bool loggingActive READ loggingActive NOTIFY loggingActiveChanged)
 
 public:
     using WindowInfoData = ::WindowInfoData;
@@ -160,6 +168,8 @@ public:
     TrustedClock *trustedClock() const { return m_trustedClock; }
     QQmlEngine *breakScreenEngine() const { return m_breakScreenEngine; }
     QTimer *planSaveTimer() const { return m_plans->planSaveTimer(); }
+    AdminCommands *adminCommands() const { return m_adminCommands; }
+    SystemServices *systemServices() const { return m_systemServices; }
     QSettings *syncSettings() const { return m_syncSettings; }
     QSettings *localSettings() const { return m_localSettings; }
     // The names of the controllers in the order they were created.
@@ -220,6 +230,7 @@ public:
     }
     bool syncButton() const { return m_folderSync->syncButton(); }
     void setSyncButton(bool on) { m_folderSync->setSyncButton(on); }
+    Q_INVOKABLE bool setupSync() { return m_folderSync->setupSync(); }
     int syncPeriod() const { return m_folderSync->syncPeriod(); }
     QString syncPath() const { return m_folderSync->syncPath(); }
     QStringList excludedPlans() const { return m_folderSync->excludedPlans(); }
@@ -270,13 +281,37 @@ public:
     bool shouldStartMinimized() const;
     void loadWindowState();
     Q_INVOKABLE void saveWindowState();
-    QString localUsername() const;
+    Q_INVOKABLE QPoint validateWindowPosition(int x, int y, int width, int height);
+    Q_INVOKABLE void showAndPositionWindow();
+    Q_INVOKABLE void setWindowIcon(QQuickWindow *window, const QString &iconSource, const QString &overlaySource);
+    Q_INVOKABLE void setWindowIcon(QQuickWindow *window, const QString &iconSource);
+    Q_INVOKABLE QString localUsername() const;
+    // The operating-system services: uninstall page, logging switch, user
+    // identity, the recovery flag and the start-up hooks.
+    bool loggingActive() const { return m_systemServices->loggingActive(); }
+    Q_INVOKABLE void disableLogging() { m_systemServices->disableLogging(); }
+    Q_INVOKABLE QString localUserPrincipalName() const { return m_systemServices->localUserPrincipalName(); }
+    Q_INVOKABLE void disableRecoverMasterPassword() { m_systemServices->disableRecoverMasterPassword(); }
+    Q_INVOKABLE bool setAutostart(bool enable, bool minimized, bool allUsers)
+    {
+        return m_systemServices->setAutostart(enable, minimized, allUsers);
+    }
+    Q_INVOKABLE void removeStartup() { m_systemServices->removeStartup(); }
+    // The screens' uninstall-protection switch; the result follows as uninstallProtectionStateDone.
+    Q_INVOKABLE void setUninstallProtectionState(bool enable) { m_adminCommands->setUninstallProtectionState(enable); }
     QString generateEmergencyRequestId() const;
     void loadEmergencyCodes();
     void setPredefinedAppsHandlers(const QList<TargetListHandler *> &handlers);
     void setPredefinedSitesHandlers(const QList<TargetListHandler *> &handlers);
     QList<TargetListHandler *> predefinedAppsHandlers() const { return m_predefinedGroups->predefinedAppsHandlers(); }
     QList<TargetListHandler *> predefinedSitesHandlers() const { return m_predefinedGroups->predefinedSitesHandlers(); }
+    QQmlListProperty<TargetListHandler> predefinedAppsHandlersProperty() { return m_predefinedGroups->appsProperty(); }
+    QQmlListProperty<TargetListHandler> predefinedSitesHandlersProperty() { return m_predefinedGroups->sitesProperty(); }
+    Q_INVOKABLE bool appendPredefinedHandler(bool isApps, const QString &name)
+    {
+        return m_predefinedGroups->appendPredefinedHandler(isApps, name);
+    }
+    Q_INVOKABLE void removePredefinedHandler(bool isApps, int index) { m_predefinedGroups->removePredefinedHandler(isApps, index); }
 
     // The plan list, its edits and lookups as QML and the other controllers call them.
     void loadPlans() { m_plans->loadPlans(); }
@@ -318,6 +353,10 @@ public:
     Q_INVOKABLE void stopPlansByName(const QStringList &names, const QString &reason = QString());
     // The watcher and plan timers the teardown stops; the update check keeps running.
     void stopTeardownTimers();
+    // Every record of the window table closed into the activity store.
+    void closeActivitySessions(const QString &reason);
+    // The quit takes the tray icon away for good.
+    void hideTrayIcon();
 
     Q_INVOKABLE void showMessage(const QString &message);
     Q_INVOKABLE void showWarning(const QString &message);
@@ -326,18 +365,20 @@ public:
     Q_INVOKABLE quintptr getTargetWindowIDNative() const;
     void shouldDisplayAction(bool shouldDisplay);
     Q_INVOKABLE void requestShutdownApp(const QString &reason = QString(), bool forced = false);
-    void saveEvent(const QString &name, const QString &data = QString());
     EventRecorder *eventRecorder() { return &m_eventRecorder; }
-    // Where the plan status machine records (installed at start-up).
-    void saveEvent(const QString &type, const QString &details, Plan *plan, const QString &appName,
-                   const QString &processName, const QString &title, const QString &website) override;
-    void savePlanEvent(const QString &event, Plan *plan, const QString &reason) override;
     void recordEvent(const QString &name, const QString &data, const Plan *plan, const QString &appName = QString(),
                      const QString &processName = QString(), const QString &title = QString(),
                      const QString &website = QString());
     void recordPlanEvent(const QString &type, const Plan *plan, const QString &detail);
 
 public slots:
+    // The screens, the plan status machine and the controllers record here.
+    void saveEvent(const QString &type, const QString &details = QString(), Plan *plan = nullptr,
+                   const QString &appName = QString(), const QString &processName = QString(),
+                   const QString &title = QString(), const QString &website = QString()) override;
+    void savePlanEvent(const QString &event, Plan *plan, const QString &reason = QString()) override;
+    void writeUninstallUrl() { m_systemServices->writeUninstallUrl(); }
+    void openUninstallUrl() { m_systemServices->openUninstallUrl(); }
     void showHelper(bool shouldDisplay = true);
     void toggleHelper();
     void checkWins();
@@ -348,7 +389,7 @@ public slots:
     void getRunningProcesses();
     void clockTimerCheck();
     void runLaunchAgent() {}
-    void onProtectUninstallChanged() {}
+    void onProtectUninstallChanged() { m_adminCommands->onProtectUninstallChanged(); }
     void onScreenConfigurationChanged();
     void adjustPlanBreakScreens();
     // The engine hears the add-on's time-outs through its bridge link.
@@ -384,6 +425,9 @@ signals:
     void plansEnabledCountChanged();
     void plansActiveCountChanged();
     void protectSignOutChanged();
+    void folderDeviceSyncChanged();
+    void loggingActiveChanged();
+    void uninstallProtectionStateDone(bool enable, bool ok);
     void folderDeviceSyncDirectionChanged();
     void syncButtonChanged();
     void currentWindowChanged();
@@ -461,6 +505,8 @@ private:
     std::unique_ptr<MainSettingsLinks> m_settingsLinks;
     std::unique_ptr<MainControllerLinks> m_controllerLinks;
     std::unique_ptr<AddonServerBridge> m_addonBridge;
+    AdminCommands *m_adminCommands = nullptr;
+    SystemServices *m_systemServices = nullptr;
 
     QPointer<QQuickWindow> m_mainWindow;
     QString m_currentWindow;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QStandardPaths>
 
 namespace {
@@ -104,6 +105,27 @@ QString ControllerAddonServer::manifestFromTemplate(const QString &templateText,
         }
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+QString ControllerAddonServer::ownChromiumExtensionId(const QString &applicationName)
+{
+    QFile templateFile(QStringLiteral(":/resources/NativeMessagingHost/chrome/com.") + applicationName.toLower()
+                       + QStringLiteral(".navbridge.json"));
+    if (!templateFile.open(QIODevice::ReadOnly))
+        return QString();
+    const QString origin = QJsonDocument::fromJson(templateFile.readAll())
+                               .object()
+                               .value(QStringLiteral("allowed_origins"))
+                               .toArray()
+                               .at(0)
+                               .toString();
+    const QString prefix = QStringLiteral("chrome-extension://");
+    if (!origin.startsWith(prefix))
+        return QString();
+    QString id = origin.mid(prefix.size());
+    if (id.endsWith(QLatin1Char('/')))
+        id.chop(1);
+    return id;
 }
 
 void ControllerAddonServer::createAddonFiles(BrowserType type)

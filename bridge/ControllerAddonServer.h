@@ -65,6 +65,9 @@ public:
     void createAddonFiles(BrowserType type);
     // The template with its "path" line naming hostPath as a JSON string.
     static QString manifestFromTemplate(const QString &templateText, const QString &hostPath);
+    // The first Chromium-family add-on identifier of the edition named by
+    // applicationName, from its manifest template; empty when it has none.
+    static QString ownChromiumExtensionId(const QString &applicationName);
 
 signals:
     void blockWebAddressTimeout(QString url, char code);

@@ -1,9 +1,9 @@
 #pragma once
 
-// Stand-ins for the tray icon, the helper window, the notifications, the
-// floating plan timers, the plan wizard and the onboarding until their own
-// folders land. Each holds only the members the main controller wires and
-// the screens read; none shows anything.
+// Stand-ins for the tray icon, the helper window, the floating plan timers,
+// the plan wizard and the onboarding until their own folders land. Each
+// holds only the members the main controller wires and the screens read;
+// none shows anything. The notices' stand-in has a file of its own.
 #include "app/ControllerUI.h"
 
 #include <QObject>
@@ -32,6 +32,9 @@ public:
     bool shouldDisplayAction() const { return m_displayAction; }
     bool windowInfoActionEnabled() const { return m_windowInfoEnabled; }
     bool isReady() const { return m_ready; }
+    // The quit takes the icon off the tray before it deletes it.
+    void hide() { m_visible = false; }
+    bool isVisible() const { return m_visible; }
 
 signals:
     void appReady();
@@ -43,6 +46,7 @@ private:
     bool m_displayAction = false;
     bool m_windowInfoEnabled = true;
     bool m_ready = false;
+    bool m_visible = true;
 };
 
 class DialogTrayIcon
@@ -58,28 +62,6 @@ public:
 private:
     bool m_visible = false;
     bool m_setUp = false;
-};
-
-class ControllerNotifications : public QObject
-{
-    Q_OBJECT
-
-public:
-    ControllerNotifications(std::shared_ptr<ControllerUI> ui, QObject *parent = nullptr)
-        : QObject(parent), m_ui(std::move(ui))
-    {
-        setObjectName(QStringLiteral("controllerNotifications"));
-    }
-    void load(const QString &settings) { m_settings = settings; }
-    static void registerQml() {}
-
-signals:
-    void notificationClicked();
-    void notificationDismissed();
-
-private:
-    std::shared_ptr<ControllerUI> m_ui;
-    QString m_settings;
 };
 
 class ControllerTimerWindows : public QObject

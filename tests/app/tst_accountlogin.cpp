@@ -14,6 +14,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 class TestAccountLogin : public QObject
 {
     Q_OBJECT
@@ -75,6 +77,8 @@ private:
 
 int main(int argc, char *argv[])
 {
+    // The add-on socket is named after the user: this test's own.
+    qputenv("USER", QByteArray("zelmora-accountlogin-test-") + QByteArray::number(qint64(getpid())));
     QApplication app(argc, argv);
     TestAccountLogin test;
     return QTest::qExec(&test, argc, argv);

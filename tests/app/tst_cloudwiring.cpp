@@ -2,9 +2,9 @@
 // cloud: the login at start, the account ids in the settings, and the plan
 // tick's cloud-delete queue kept with the plan merge across restarts.
 #include "app/WindowControllerMain.h"
-#include "cloud/CloudConfig.h"
 #include "model/Plan.h"
 #include "store/settings/SettingsManager.h"
+#include "support/TestCloudConfig.h"
 #include "support/TestCloudServer.h"
 #include "support/TestDataDir.h"
 
@@ -60,12 +60,7 @@ private slots:
         QVERIFY(QDir(m_data->path()).mkpath(QStringLiteral("tmp")));
         qputenv("TMPDIR", m_data->filePath(QStringLiteral("tmp")).toLocal8Bit());
         SettingsManager::instance()->load(SettingsManager::TOOLS); // settles the settings folders
-        CloudConfig config;
-        config.baseAddress = m_server.baseAddress();
-        config.applicationId = m_server.applicationId();
-        config.restKey = m_server.restKey();
-        config.guestPassword = m_server.guestPassword();
-        config.save(CloudConfig::accountFilePath());
+        pointCloudAccountAt(m_server);
     }
 
     void guestLoginAtStartStoresTheAccountId()

@@ -83,6 +83,10 @@ private slots:
         m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         m_env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        // The add-on socket is named after the user: this test's own, never
+        // the path of an unnamed user that other tests probe.
+        m_env.insert(QStringLiteral("USER"),
+                     QStringLiteral("zelmora-process-test-%1").arg(QCoreApplication::applicationPid()));
         m_log = m_data->filePath(QStringLiteral("Documents/Zelmora.log"));
     }
 

@@ -1,6 +1,7 @@
 // The real Zelmora binary on a private X server with a prepared settings
 // folder: it comes up, keeps the stored plan and first-use date, creates its
-// files, runs the watcher and the plan tick, and quits in order on SIGTERM.
+// files, runs the watcher and the plan tick, and quits in order on SIGTERM,
+// with the open window session stored.
 #include "ProgramRun.h"
 #include "model/Plan.h"
 #include "support/TestDataDir.h"
@@ -13,6 +14,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <memory>
@@ -94,10 +97,10 @@ void TestProgramStart::comesUpTicksAndQuits()
     // The title may first be seen by the process scan; the tick follows.
     QVERIFY2(program.waitForOutput("New active app window"), program.err().right(3000).constData());
 
-    // The plan tick runs once a second.
+    // The plan tick runs once a second; the window stays in front long enough to count as a session.
     const QByteArray tick = "void WindowControllerMain::checkPlans() Elapsed time:";
     const qsizetype ticks = program.err().count(tick);
-    QTRY_VERIFY_WITH_TIMEOUT((program.poll(), program.err().count(tick) >= ticks + 3), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT((program.poll(), program.err().count(tick) >= ticks + 6), 12000);
 
     // Its files: the settings with the locale chosen at start, and the activity store.
     QVERIFY(QFileInfo(dataFolder() + QStringLiteral("/activity.db")).size() > 0);
@@ -105,6 +108,20 @@ void TestProgramStart::comesUpTicksAndQuits()
     ProgramRun::quitPrimary(program);
     QVERIFY(program.err().contains("Application shutdown complete"));
     QVERIFY2(!QFileInfo::exists(socket), qPrintable(socket));
+
+    // The window's session, still open at the quit, is in the activity store.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("start-reader"));
+        db.setDatabaseName(dataFolder() + QStringLiteral("/activity.db"));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("SELECT focusedTime FROM activity WHERE title = 'Zelmora start fixture window'")));
+        QVERIFY2(query.next(), "no session of the fixture window");
+        QVERIFY(query.value(0).toInt() > 4);
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("start-reader"));
 
     // The stored plan and the first use survive the run.
     QSettings settings(dataFolder() + QStringLiteral("/settings.ini"), QSettings::IniFormat);

@@ -1,21 +1,32 @@
-// The anonymous upload end to end: the tokenize request to a stand-in of
-// the anonymising proxy, the chunks of 2000 rows, their bodies, the marks
-// after success and failure, the time-outs, the upload at quit, the reset
-// and the deletion.
+// The anonymous upload end to end: the tokenize request to a stand-in of the
+// anonymising proxy, then the chunks of 2000 rows to the test cloud's
+// functions, which record what they receive: the bodies, the marks after
+// success and failure, the upload at quit, the reset and the deletion. A
+// hanging backend, which the test cloud cannot be, is a stand-in.
 #include "CoachFixture.h"
-#include "HttpStandIn.h"
+
+#include "support/StandInHttpServer.h"
+#include "support/TestCloudServer.h"
 
 #include <QElapsedTimer>
 #include <QHostInfo>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QUuid>
+
+using Route = StandInHttpServer::Route;
+using Behaviour = StandInHttpServer::Behaviour;
 
 namespace {
 const QString kBearer = QStringLiteral("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08");
-const QString kToken = QStringLiteral("tok-4711-abcdef");
-const QByteArray kSave = "/parse/functions/saveAnonymousActivity";
-const QByteArray kDelete = "/parse/functions/deleteAnonymousActivity";
+const QString kSavePath = QStringLiteral("/parse/functions/saveAnonymousActivity");
+
+QByteArray tokenReply(const QString &token)
+{
+    return QJsonDocument(QJsonObject{{"token", token}}).toJson();
+}
 } // namespace
 
 class TestCoachUpload : public QObject
@@ -23,7 +34,7 @@ class TestCoachUpload : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { CoachFixture::setUpProcess(QStringLiteral("coachupload")); }
+    void initTestCase();
     void init();
     void cleanup();
     void chunksOf2000();
@@ -40,63 +51,89 @@ private slots:
     void resetAndDeletion();
 
 private:
-    // Requests to one path, in order.
-    QList<StandInRequest> sent(const QByteArray &path) const
+    AnonymousUploader *coach() { return m_fixture->coach.get(); }
+    AnonymousUploader *newCoach()
     {
-        QList<StandInRequest> out;
-        for (const StandInRequest &r : m_server->requests)
-            if (r.path == path)
-                out << r;
+        AnonymousUploader *c = m_fixture->makeCoach();
+        c->setParseCredentials(m_cloud.baseAddress(), m_cloud.applicationId(), m_cloud.restKey());
+        c->setCloudUserId(QStringLiteral("user42"));
+        c->setMachineIdPath(m_machineId.fileName());
+        return c;
+    }
+
+    // What the test cloud's functions received under this test's token, in order.
+    QList<QJsonObject> calls(const QString &function = QStringLiteral("saveAnonymousActivity"), bool failed = false)
+    {
+        const TestCloudServer::Reply reply =
+            m_cloud.master("POST", QStringLiteral("functions/testAnonymousCalls"), {{"anonymousToken", m_token}});
+        [&] { QVERIFY2(reply.ok(), reply.raw.constData()); }();
+        QList<QJsonObject> out;
+        for (const QJsonValue &call : reply.body.value("result").toArray()) {
+            const QJsonObject object = call.toObject();
+            if (object.value("function").toString() == function && object.value("failed").toBool() == failed)
+                out << object.value("params").toObject();
+        }
         return out;
     }
-    AnonymousUploader *coach() { return m_fixture->coach.get(); }
+    int callCount()
+    {
+        const TestCloudServer::Reply reply =
+            m_cloud.master("POST", QStringLiteral("functions/testAnonymousCalls"), {{"anonymousToken", m_token}});
+        return int(reply.body.value("result").toArray().size());
+    }
+    // The cloud answers these calls of the token (1, 2, ...) with an error.
+    void failCalls(const QJsonArray &numbers)
+    {
+        const TestCloudServer::Reply reply = m_cloud.master(
+            "POST", QStringLiteral("functions/testScriptAnonymousCalls"), {{"anonymousToken", m_token}, {"fail", numbers}});
+        QVERIFY(reply.ok());
+    }
+    int tokenRequests() const { return m_proxy->count(QStringLiteral("/tokenize")); }
+
     enum Outcome { Success, Failure, Nothing };
     void uploadAndWait(Outcome outcome = Success)
     {
         QSignalSpy success(coach(), &AnonymousUploader::uploadSuccess);
         QSignalSpy failure(coach(), &AnonymousUploader::uploadError);
         coach()->uploadNow();
-        QTRY_VERIFY_WITH_TIMEOUT(!coach()->uploading(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!coach()->uploading(), 20000);
         QCOMPARE(success.size(), outcome == Success ? 1 : 0);
         QCOMPARE(failure.size(), outcome == Failure ? 1 : 0);
     }
 
+    TestCloudServer m_cloud;
     std::unique_ptr<CoachFixture> m_fixture;
-    std::unique_ptr<HttpStandIn> m_server;
+    std::unique_ptr<StandInHttpServer> m_proxy;
+    QString m_token;
     QTemporaryFile m_machineId;
-    int m_failSaveNumber = 0; // the n-th save answers 500; 0 for none
 };
+
+void TestCoachUpload::initTestCase()
+{
+    QVERIFY2(m_cloud.load(), qPrintable(m_cloud.error()));
+    CoachFixture::setUpProcess(QStringLiteral("coachupload"));
+}
 
 void TestCoachUpload::init()
 {
+    // A token of this test's own: the test cloud keeps every run's calls.
+    m_token = QStringLiteral("tok-") + QUuid::createUuid().toString(QUuid::Id128);
     m_fixture = std::make_unique<CoachFixture>(1);
-    m_server = std::make_unique<HttpStandIn>();
-    m_failSaveNumber = 0;
-    m_server->setHandler([this](const StandInRequest &r) {
-        StandInReply reply;
-        if (r.path == "/tokenize")
-            reply.body = QJsonDocument(QJsonObject{{"token", kToken}}).toJson();
-        if (r.path == kSave && int(sent(kSave).size()) == m_failSaveNumber)
-            reply = {500, "{\"code\":1,\"error\":\"scripted\"}", false};
-        return reply;
-    });
-    CoachFixture::setIni(QStringLiteral("TokenizeService/address"), m_server->baseUrl());
+    m_proxy = std::make_unique<StandInHttpServer>();
+    m_proxy->serve(QStringLiteral("/tokenize"), tokenReply(m_token));
+    CoachFixture::setIni(QStringLiteral("TokenizeService/address"), m_proxy->base());
     CoachFixture::setIni(QStringLiteral("TokenizeService/bearerToken"), kBearer);
     QVERIFY(m_machineId.open());
     m_machineId.resize(0);
     m_machineId.write("abc123\n");
     m_machineId.flush();
-
-    AnonymousUploader *c = m_fixture->makeCoach();
-    c->setParseCredentials(m_server->baseUrl() + QStringLiteral("/parse/"), "test-app", "test-rest");
-    c->setCloudUserId(QStringLiteral("user42"));
-    c->setMachineIdPath(m_machineId.fileName());
+    newCoach();
 }
 
 void TestCoachUpload::cleanup()
 {
     m_fixture.reset();
-    m_server.reset();
+    m_proxy.reset();
 }
 
 void TestCoachUpload::chunksOf2000()
@@ -112,36 +149,33 @@ void TestCoachUpload::chunksOf2000()
     QCOMPARE(success.at(0).at(0).toBool(), true); // started from the screens
 
     // The token first, with the bearer token and the cloud user id.
-    const QList<StandInRequest> tokenize = sent("/tokenize");
-    QCOMPARE(tokenize.size(), 1);
-    QCOMPARE(tokenize.at(0).headers.value("authorization"), "Bearer " + kBearer.toLatin1());
-    QCOMPARE(tokenize.at(0).json(), QJsonObject({{"user_id", "user42"}}));
-    QCOMPARE(SettingsManager::instance()->load(SettingsManager::ANONYMOUS_DATA_CACHED_TOKEN).toString(), kToken);
-    QCOMPARE(coach()->anonymousId(), kToken.left(8));
+    QCOMPARE(tokenRequests(), 1);
+    const StandInHttpServer::Request tokenize = m_proxy->received().at(0);
+    QCOMPARE(tokenize.method, QByteArray("POST"));
+    QCOMPARE(tokenize.header("authorization"), "Bearer " + kBearer.toLatin1());
+    QCOMPARE(QJsonDocument::fromJson(tokenize.body).object(), QJsonObject({{"user_id", "user42"}}));
+    QCOMPARE(SettingsManager::instance()->load(SettingsManager::ANONYMOUS_DATA_CACHED_TOKEN).toString(), m_token);
+    QCOMPARE(coach()->anonymousId(), m_token.left(8));
 
-    const QList<StandInRequest> chunks = sent(kSave);
+    const QList<QJsonObject> chunks = calls();
     QCOMPARE(chunks.size(), 3);
     const int sizes[] = {2000, 2000, 500};
     qint64 expectedStart = 1800000000;
     for (int i = 0; i < 3; ++i) {
-        const QJsonObject body = chunks.at(i).json();
-        const QJsonArray rows = body.value("activities").toArray();
+        const QJsonArray rows = chunks.at(i).value("activities").toArray();
         QCOMPARE(rows.size(), sizes[i]);
         QCOMPARE(rows.first().toObject().value("startedAt").toInteger(), expectedStart);
         expectedStart += 60 * sizes[i];
-        QCOMPARE(body.contains("planEvents"), i == 0); // the events go with the first chunk only
-        QCOMPARE(chunks.at(i).headers.value("x-parse-application-id"), QByteArray("test-app"));
-        QCOMPARE(chunks.at(i).headers.value("x-parse-rest-api-key"), QByteArray("test-rest"));
+        QCOMPARE(chunks.at(i).contains("planEvents"), i == 0); // the events go with the first chunk only
     }
-    QCOMPARE(chunks.at(0).json().value("planEvents").toArray().size(), 3);
+    QCOMPARE(chunks.at(0).value("planEvents").toArray().size(), 3);
     QCOMPARE(coach()->activityAnalyzer()->lastUploadRowId(), 4500);
     QCOMPARE(coach()->activityAnalyzer()->lastPlanEventUploadRowId(), 3);
     QVERIFY(CoachFixture::ini(QStringLiteral("AnonymousData/reuploadMigrationV2Done")).toBool());
 
     // Nothing new: no request, no signal.
-    m_server->requests.clear();
     uploadAndWait(Nothing);
-    QCOMPARE(m_server->requests.size(), 0);
+    QCOMPARE(callCount(), 3);
 }
 
 void TestCoachUpload::failedChunkKeepsConfirmedMarks()
@@ -149,28 +183,27 @@ void TestCoachUpload::failedChunkKeepsConfirmedMarks()
     m_fixture->addActivity(4500);
     coach()->saveAppEvent(QStringLiteral("app_start"), QStringLiteral("manual"));
     coach()->saveAppEvent(QStringLiteral("app_stop"), QStringLiteral("user_exit"));
-    m_failSaveNumber = 2;
+    failCalls({2});
 
     QSignalSpy failure(coach(), &AnonymousUploader::uploadError);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^AI Coach: Upload failed:"));
     uploadAndWait(Failure);
     QCOMPARE(failure.at(0).at(1).toBool(), true);
     QVERIFY(!failure.at(0).at(0).toString().isEmpty());
-    QCOMPARE(sent(kSave).size(), 2);
+    QCOMPARE(calls().size(), 1);
+    QCOMPARE(calls(QStringLiteral("saveAnonymousActivity"), true).size(), 1);
     // Chunk 1 and its events stay confirmed; chunk 2 goes again.
     QCOMPARE(coach()->activityAnalyzer()->lastUploadRowId(), 2000);
     QCOMPARE(coach()->activityAnalyzer()->lastAppEventUploadRowId(), 2);
 
-    m_failSaveNumber = 0;
-    m_server->requests.clear();
     uploadAndWait();
-    const QList<StandInRequest> chunks = sent(kSave);
-    QCOMPARE(chunks.size(), 2);
-    QCOMPARE(chunks.at(0).json().value("activities").toArray().first().toObject().value("startedAt").toInteger(),
+    const QList<QJsonObject> chunks = calls();
+    QCOMPARE(chunks.size(), 3);
+    QCOMPARE(chunks.at(1).value("activities").toArray().first().toObject().value("startedAt").toInteger(),
              1800000000 + 60 * 2000);
-    QCOMPARE(chunks.at(1).json().value("activities").toArray().size(), 500);
-    QVERIFY(!chunks.at(0).json().contains("appEvents"));
-    QCOMPARE(sent("/tokenize").size(), 0); // the cached token serves
+    QCOMPARE(chunks.at(2).value("activities").toArray().size(), 500);
+    QVERIFY(!chunks.at(1).contains("appEvents"));
+    QCOMPARE(tokenRequests(), 1); // the cached token serves
     QCOMPARE(coach()->activityAnalyzer()->lastUploadRowId(), 4500);
 }
 
@@ -187,10 +220,10 @@ void TestCoachUpload::chunkBody()
     QCoreApplication::setApplicationVersion(QStringLiteral("7.7.2.3"));
 
     uploadAndWait();
-    QCOMPARE(sent(kSave).size(), 1);
-    const QJsonObject body = sent(kSave).at(0).json();
+    QCOMPARE(calls().size(), 1);
+    const QJsonObject body = calls().at(0);
     QCOMPARE(body.value("activities").toArray(), QJsonArray());
-    QCOMPARE(body.value("anonymousToken").toString(), kToken);
+    QCOMPARE(body.value("anonymousToken").toString(), m_token);
     QCOMPARE(body.value("version").toString(), QStringLiteral("7.7.2.3"));
     QCOMPARE(body.value("platform").toString(), QStringLiteral("linux"));
     QCOMPARE(body.value("deviceType").toString(), QStringLiteral("unknown"));
@@ -202,17 +235,16 @@ void TestCoachUpload::chunkBody()
     const QJsonArray plans = body.value("planEvents").toArray();
     QCOMPARE(plans.size(), 2);
     const QJsonObject mine = plans.at(0).toObject();
-    QCOMPARE(mine.value("planUuid").toString(), AnonymousUploader::anonymousPlanId(uuid, kToken));
+    QCOMPARE(mine.value("planUuid").toString(), AnonymousUploader::anonymousPlanId(uuid, m_token));
     QCOMPARE(mine.value("detail").toString(), QStringLiteral("manual"));
     QCOMPARE(plans.at(1).toObject().value("planUuid").toString(), QStringLiteral("00aa11bb22cc33dd"));
     QCOMPARE(body.value("blockEvents").toArray().at(0).toObject().value("planUuid").toString(),
-             AnonymousUploader::anonymousPlanId(uuid, kToken));
+             AnonymousUploader::anonymousPlanId(uuid, m_token));
     QCOMPARE(body.value("appEvents").toArray().at(0).toObject().value("detail").toString(), QStringLiteral("boot"));
     // The internal members never leave the computer.
-    const QByteArray raw = sent(kSave).at(0).body;
+    const QByteArray raw = QJsonDocument(body).toJson();
     QVERIFY(!raw.contains("_hashed"));
     QVERIFY(!raw.contains("_rowId"));
-    QVERIFY(raw.contains("\n    ")); // indented JSON text
 }
 
 void TestCoachUpload::deviceIds()
@@ -229,32 +261,32 @@ void TestCoachUpload::deviceIds()
     coach()->setGeneraliseData(true);
     m_fixture->addActivity(1, 1900000000);
     uploadAndWait();
-    QJsonObject body = sent(kSave).last().json();
+    QJsonObject body = calls().last();
     QCOMPARE(body.value("deviceId").toString(), QStringLiteral("b525b3fb1a7f"));
     QCOMPARE(body.value("oldDeviceId").toString(), QStringLiteral("6ca13d52ca70"));
     QVERIFY(!body.contains("deviceName"));
     m_fixture->addActivity(1, 1910000000);
     uploadAndWait();
-    QVERIFY(!sent(kSave).last().json().contains("oldDeviceId"));
+    QVERIFY(!calls().last().contains("oldDeviceId"));
 
     // No machine id to read and no stored id: a random one, kept from then on.
     SettingsManager::instance()->save(SettingsManager::ANONYMOUS_DATA_DEVICE_ID, QVariant());
     coach()->setMachineIdPath(QStringLiteral("/nonexistent/machine-id"));
     m_fixture->addActivity(1, 1920000000);
     uploadAndWait();
-    const QString random = sent(kSave).last().json().value("deviceId").toString();
+    const QString random = calls().last().value("deviceId").toString();
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{12}$")).match(random).hasMatch());
     QCOMPARE(SettingsManager::instance()->load(SettingsManager::ANONYMOUS_DATA_DEVICE_ID).toString(), random);
     m_fixture->addActivity(1, 1930000000);
     uploadAndWait();
-    QCOMPARE(sent(kSave).last().json().value("deviceId").toString(), random);
-    QVERIFY(!sent(kSave).last().json().contains("oldDeviceId"));
+    QCOMPARE(calls().last().value("deviceId").toString(), random);
+    QVERIFY(!calls().last().contains("oldDeviceId"));
 }
 
 void TestCoachUpload::tokenFailures_data()
 {
     QTest::addColumn<QString>("userId");
-    QTest::addColumn<QString>("address"); // "server" for the stand-in
+    QTest::addColumn<QString>("address"); // "proxy" for the stand-in
     QTest::addColumn<QString>("bearer");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("reply");
@@ -262,22 +294,22 @@ void TestCoachUpload::tokenFailures_data()
     QTest::addColumn<QString>("message"); // a prefix; empty for the network's text
     QTest::addColumn<bool>("reachesProxy");
 
-    const QString server = QStringLiteral("server");
+    const QString proxy = QStringLiteral("proxy");
     const QString user = QStringLiteral("user42");
     const QString empty = QStringLiteral("Empty token received from anonymization proxy");
     const QString unset = QStringLiteral("Anonymization proxy is not configured");
     QTest::newRow("guest account, no user id")
-        << QString() << server << kBearer << 200 << QByteArray() << false << "Not logged in" << false;
-    QTest::newRow("proxy refuses") << user << server << kBearer << 401 << QByteArray("{}") << false << "" << true;
+        << QString() << proxy << kBearer << 200 << QByteArray() << false << "Not logged in" << false;
+    QTest::newRow("proxy refuses") << user << proxy << kBearer << 401 << QByteArray("{}") << false << "" << true;
     QTest::newRow("reply without a token")
-        << user << server << kBearer << 200 << QByteArray("{\"id\":1}") << false << empty << true;
-    QTest::newRow("reply not JSON") << user << server << kBearer << 200 << QByteArray("<html>") << false << empty << true;
+        << user << proxy << kBearer << 200 << QByteArray("{\"id\":1}") << false << empty << true;
+    QTest::newRow("reply not JSON") << user << proxy << kBearer << 200 << QByteArray("<html>") << false << empty << true;
     QTest::newRow("no proxy address") << user << "" << kBearer << 200 << QByteArray() << false << unset << false;
     QTest::newRow("malformed bearer token")
-        << user << server << "abc\r\nX-Evil: 1" << 200 << QByteArray() << false << unset << false;
+        << user << proxy << "abc\r\nX-Evil: 1" << 200 << QByteArray() << false << unset << false;
     QTest::newRow("plain http to another host") << user << "http://proxy.example" << kBearer << 200 << QByteArray()
                                                 << false << "Anonymization proxy address must use https" << false;
-    QTest::newRow("proxy never answers") << user << server << kBearer << 200 << QByteArray() << true << "" << true;
+    QTest::newRow("proxy never answers") << user << proxy << kBearer << 200 << QByteArray() << true << "" << true;
 }
 
 void TestCoachUpload::tokenFailures()
@@ -291,8 +323,8 @@ void TestCoachUpload::tokenFailures()
     QFETCH(QString, message);
     QFETCH(bool, reachesProxy);
 
-    m_server->setHandler([=](const StandInRequest &) { return StandInReply{status, reply, hang}; });
-    CoachFixture::setIni(QStringLiteral("TokenizeService/address"), address == "server" ? m_server->baseUrl() : address);
+    m_proxy->set(QStringLiteral("/tokenize"), Route{status, reply, 0, {}, hang ? Behaviour::Hang : Behaviour::Answer});
+    CoachFixture::setIni(QStringLiteral("TokenizeService/address"), address == "proxy" ? m_proxy->base() : address);
     CoachFixture::setIni(QStringLiteral("TokenizeService/bearerToken"), bearer);
     coach()->setCloudUserId(userId);
     coach()->setRequestTimeout(300);
@@ -308,10 +340,9 @@ void TestCoachUpload::tokenFailures()
     const QString text = failure.at(0).at(0).toString();
     QVERIFY2(message.isEmpty() ? !text.isEmpty() : text.startsWith(message), qPrintable(text));
     QCOMPARE(failure.at(0).at(1).toBool(), true);
-    QCOMPARE(sent(kSave).size(), 0);
+    QCOMPARE(tokenRequests(), reachesProxy ? 1 : 0);
     QCOMPARE(coach()->activityAnalyzer()->lastUploadRowId(), 0);
     QCOMPARE(coach()->anonymousToken(), QString());
-    QCOMPARE(m_server->requests.size(), reachesProxy ? 1 : 0);
 }
 
 void TestCoachUpload::chunkFailures_data()
@@ -324,17 +355,21 @@ void TestCoachUpload::chunkFailures_data()
 void TestCoachUpload::chunkFailures()
 {
     QFETCH(bool, backendKnown);
-    m_server->setHandler([](const StandInRequest &r) {
-        return r.path == "/tokenize" ? StandInReply{200, QJsonDocument(QJsonObject{{"token", kToken}}).toJson(), false}
-                                     : StandInReply{200, "{}", true};
-    });
-    if (!backendKnown)
-        coach()->setParseCredentials(QString(), QByteArray(), QByteArray());
+    StandInHttpServer backend;
+    backend.set(kSavePath, Route{200, "{}", 0, {}, Behaviour::Hang});
+    coach()->setParseCredentials(backendKnown ? backend.base() + QStringLiteral("/parse/") : QString(), "app", "rest");
     coach()->setRequestTimeout(300);
     m_fixture->addActivity(3);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^AI Coach: Upload failed:"));
     uploadAndWait(Failure);
     QCOMPARE(coach()->activityAnalyzer()->lastUploadRowId(), 0);
+    QCOMPARE(backend.count(kSavePath), backendKnown ? 1 : 0);
+    if (backendKnown) {
+        const StandInHttpServer::Request chunk = backend.received().at(0);
+        QVERIFY(chunk.body.contains("\n    ")); // indented JSON text
+        QCOMPARE(chunk.header("x-parse-application-id"), QByteArray("app"));
+        QCOMPARE(chunk.header("x-parse-rest-api-key"), QByteArray("rest"));
+    }
 }
 
 void TestCoachUpload::bearerTokenNeverLogged()
@@ -347,50 +382,41 @@ void TestCoachUpload::bearerTokenNeverLogged()
     });
     m_fixture->addActivity(2);
     // A refusal, then a good reply, then the deletion.
-    int calls = 0;
-    m_server->setHandler([&calls](const StandInRequest &r) {
-        if (r.path == "/tokenize" && ++calls == 1)
-            return StandInReply{403, "{\"error\":\"bad bearer\"}", false};
-        if (r.path == "/tokenize")
-            return StandInReply{200, QJsonDocument(QJsonObject{{"token", kToken}}).toJson(), false};
-        return StandInReply();
-    });
+    m_proxy->script(QStringLiteral("/tokenize"), {Route{403, "{\"error\":\"bad bearer\"}", 0, {}}, Route{200, tokenReply(m_token), 0, {}}});
     coach()->uploadNow();
     QTRY_VERIFY(!coach()->uploading());
     coach()->uploadNow();
-    QTRY_VERIFY(!coach()->uploading());
+    QTRY_VERIFY_WITH_TIMEOUT(!coach()->uploading(), 20000);
     QSignalSpy deleted(coach(), &AnonymousUploader::deletionSuccess);
     coach()->requestDeletion();
-    QTRY_COMPARE(deleted.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(deleted.size(), 1, 20000);
     qInstallMessageHandler(previous);
     QLoggingCategory::setFilterRules(QString());
 
     QVERIFY(lines.join('\n').contains(QStringLiteral("AI Coach: Token request failed:")));
+    QVERIFY(lines.join('\n').contains(QStringLiteral("AI Coach: All chunks uploaded successfully")));
     for (const QString &line : std::as_const(lines)) {
         QVERIFY2(!line.contains(kBearer, Qt::CaseInsensitive), qPrintable(line));
-        QVERIFY2(!line.contains(kToken), qPrintable(line));
+        QVERIFY2(!line.contains(m_token), qPrintable(line));
     }
 }
 
 void TestCoachUpload::uploadAtQuit()
 {
     // Nothing is sent without a device id, even with a token.
-    SettingsManager::instance()->save(SettingsManager::ANONYMOUS_DATA_CACHED_TOKEN, kToken);
-    m_fixture->makeCoach();
-    coach()->setParseCredentials(m_server->baseUrl() + QStringLiteral("/parse/"), "test-app", "test-rest");
+    SettingsManager::instance()->save(SettingsManager::ANONYMOUS_DATA_CACHED_TOKEN, m_token);
+    newCoach();
     m_fixture->addActivity(2500);
     coach()->saveAppEvent(QStringLiteral("app_stop"), QStringLiteral("system_shutdown"));
     coach()->uploadOnShutdown();
-    QCOMPARE(m_server->requests.size(), 0);
+    QCOMPARE(callCount(), 0);
 
     SettingsManager::instance()->save(SettingsManager::ANONYMOUS_DATA_DEVICE_ID, QStringLiteral("aaaabbbbcccc"));
     QTest::ignoreMessage(QtInfoMsg, "AI Coach: Shutdown upload - 2500 activity rows, 0 plan events, 0 block events, 1 app events");
     QTest::ignoreMessage(QtInfoMsg, "AI Coach: Shutdown upload succeeded");
     coach()->uploadOnShutdown(); // returns with the reply in
-    QCOMPARE(sent(kSave).size(), 1);
-    const StandInRequest request = sent(kSave).at(0);
-    QVERIFY(!request.body.contains('\n')); // compact
-    const QJsonObject body = request.json();
+    QCOMPARE(calls().size(), 1);
+    const QJsonObject body = calls().at(0);
     QCOMPARE(body.value("activities").toArray().size(), 2500); // no chunks at quit
     QCOMPARE(body.value("deviceId").toString(), QStringLiteral("aaaabbbbcccc"));
     QVERIFY(!body.contains("oldDeviceId"));
@@ -403,16 +429,16 @@ void TestCoachUpload::uploadAtQuit()
     m_fixture->addActivity(1, 1900000000);
     m_fixture->settings->setAnonDataEnabled(0);
     coach()->uploadOnShutdown();
-    QCOMPARE(sent(kSave).size(), 1);
+    QCOMPARE(callCount(), 1);
 }
 
 void TestCoachUpload::uploadAtQuitWithoutAnswer()
 {
-    m_server->setHandler([](const StandInRequest &) { return StandInReply{200, "{}", true}; });
-    SettingsManager::instance()->save(SettingsManager::ANONYMOUS_DATA_CACHED_TOKEN, kToken);
+    StandInHttpServer backend;
+    backend.set(kSavePath, Route{200, "{}", 0, {}, Behaviour::Hang});
+    SettingsManager::instance()->save(SettingsManager::ANONYMOUS_DATA_CACHED_TOKEN, m_token);
     SettingsManager::instance()->save(SettingsManager::ANONYMOUS_DATA_DEVICE_ID, QStringLiteral("aaaabbbbcccc"));
-    m_fixture->makeCoach();
-    coach()->setParseCredentials(m_server->baseUrl() + QStringLiteral("/parse/"), "test-app", "test-rest");
+    newCoach()->setParseCredentials(backend.base() + QStringLiteral("/parse/"), "app", "rest");
     m_fixture->addActivity(3);
     coach()->savePlanEvent(QStringLiteral("stop"), QStringLiteral("{p}"), QStringLiteral("Quick"), QString());
 
@@ -421,7 +447,8 @@ void TestCoachUpload::uploadAtQuitWithoutAnswer()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^AI Coach: Shutdown upload failed:"));
     coach()->uploadOnShutdown();
     QVERIFY(clock.elapsed() < 6000);
-    QCOMPARE(sent(kSave).size(), 1);
+    QCOMPARE(backend.count(kSavePath), 1);
+    QVERIFY(!backend.received().at(0).body.contains('\n')); // compact JSON text
     QCOMPARE(coach()->activityAnalyzer()->lastUploadRowId(), 0);
     QCOMPARE(coach()->activityAnalyzer()->lastPlanEventUploadRowId(), 0);
 }
@@ -436,30 +463,29 @@ void TestCoachUpload::resetAndDeletion()
     coach()->resetUploadState();
     QCOMPARE(coach()->anonymousToken(), QString());
     QCOMPARE(SettingsManager::instance()->load(SettingsManager::ANONYMOUS_DATA_CACHED_TOKEN).toString(), QString());
-    m_server->requests.clear();
     uploadAndWait();
-    QCOMPARE(sent("/tokenize").size(), 1);
-    QCOMPARE(sent(kSave).at(0).json().value("activities").toArray().size(), 10);
-    QVERIFY(!sent(kSave).at(0).json().contains("appEvents"));
+    QCOMPARE(tokenRequests(), 2);
+    QCOMPARE(calls().size(), 2);
+    QCOMPARE(calls().at(1).value("activities").toArray().size(), 10);
+    QVERIFY(!calls().at(1).contains("appEvents"));
 
     // A refused deletion changes nothing.
-    m_server->setHandler([](const StandInRequest &) { return StandInReply{500, "{}", false}; });
+    failCalls({callCount() + 1});
     QSignalSpy refused(coach(), &AnonymousUploader::deletionError);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^AI Coach: Deletion failed:"));
     coach()->requestDeletion();
-    QTRY_COMPARE(refused.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 1, 20000);
     QCOMPARE(refused.at(0).at(0).toString(), QStringLiteral("Request failed. Please try again."));
-    QCOMPARE(coach()->anonymousToken(), kToken);
+    QCOMPARE(coach()->anonymousToken(), m_token);
     QCOMPARE(coach()->activityAnalyzer()->lastUploadRowId(), 10);
 
     // An accepted one clears the token and the activity mark.
-    m_server->setHandler([](const StandInRequest &) { return StandInReply(); });
-    m_server->requests.clear();
     QSignalSpy deleted(coach(), &AnonymousUploader::deletionSuccess);
     coach()->requestDeletion();
-    QTRY_COMPARE(deleted.size(), 1);
-    QCOMPARE(sent(kDelete).size(), 1);
-    QCOMPARE(sent(kDelete).at(0).json(), QJsonObject({{"anonymousToken", kToken}}));
+    QTRY_COMPARE_WITH_TIMEOUT(deleted.size(), 1, 20000);
+    const QList<QJsonObject> deletions = calls(QStringLiteral("deleteAnonymousActivity"));
+    QCOMPARE(deletions.size(), 1);
+    QCOMPARE(deletions.at(0), QJsonObject({{"anonymousToken", m_token}}));
     QCOMPARE(coach()->anonymousToken(), QString());
     QVERIFY(!SettingsManager::instance()->load(SettingsManager::ANONYMOUS_DATA_CACHED_TOKEN).isValid());
     QCOMPARE(coach()->activityAnalyzer()->lastUploadRowId(), 0);

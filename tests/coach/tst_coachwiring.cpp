@@ -1,9 +1,11 @@
 // The coach in the real main controller: created with the settings
-// controller, published to the screens, fed by the main controller's plan
-// events, the engine's block actions and the start and quit, and uploading
-// at quit.
+// controller and the cloud client's backend, published to the screens, fed
+// by the main controller's plan events, the engine's block actions and the
+// start and quit, and uploading to the test cloud at quit.
 #include "CoachFixture.h"
-#include "HttpStandIn.h"
+
+#include "support/TestCloudConfig.h"
+#include "support/TestCloudServer.h"
 
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
@@ -15,10 +17,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QTest>
-
-namespace {
-const QString kToken = QStringLiteral("tok-wiring-0001");
-}
+#include <QUuid>
 
 class TestCoachWiring : public QObject
 {
@@ -32,14 +31,27 @@ private slots:
 
 private:
     AnonymousUploader *coach() const { return m_main->getAnonymousUploader(); }
+    QList<QJsonObject> uploads()
+    {
+        const TestCloudServer::Reply reply =
+            m_cloud.master("POST", QStringLiteral("functions/testAnonymousCalls"), {{"anonymousToken", m_token}});
+        QList<QJsonObject> out;
+        for (const QJsonValue &call : reply.body.value("result").toArray())
+            out << call.toObject().value("params").toObject();
+        return out;
+    }
+    TestCloudServer m_cloud;
+    QString m_token = QStringLiteral("tok-") + QUuid::createUuid().toString(QUuid::Id128);
     std::unique_ptr<WindowControllerMain> m_main;
 };
 
 void TestCoachWiring::initTestCase()
 {
+    QVERIFY2(m_cloud.load(), qPrintable(m_cloud.error()));
     CoachFixture::setUpProcess(QStringLiteral("coachwiring"));
+    pointCloudAccountAt(m_cloud);
     SettingsManager::instance()->save(SettingsManager::ANONYMOUS_DATA_PREFERENCE, 1);
-    SettingsManager::instance()->save(SettingsManager::ANONYMOUS_DATA_CACHED_TOKEN, kToken);
+    SettingsManager::instance()->save(SettingsManager::ANONYMOUS_DATA_CACHED_TOKEN, m_token);
     SettingsManager::instance()->save(SettingsManager::ANONYMOUS_DATA_DEVICE_ID, QStringLiteral("0a1b2c3d4e5f"));
     m_main = std::make_unique<WindowControllerMain>();
 }
@@ -49,7 +61,7 @@ void TestCoachWiring::createdWithTheSettingsController()
     QVERIFY(coach());
     QCOMPARE(coach()->parent(), m_main.get());
     QVERIFY(coach()->property("consented").toBool());
-    QCOMPARE(coach()->anonymousId(), kToken.left(8));
+    QCOMPARE(coach()->anonymousId(), m_token.left(8));
 
     QQmlApplicationEngine engine;
     QmlSetup::publishContextObjects(engine, m_main.get());
@@ -100,16 +112,13 @@ void TestCoachWiring::eventsReachTheCoachTables()
 
 void TestCoachWiring::quitRecordsTheStopAndUploads()
 {
-    HttpStandIn cloud;
-    // The cloud client hands the backend's address and keys; its stand-in has none yet.
-    coach()->setParseCredentials(cloud.baseUrl() + QStringLiteral("/parse/"), "app", "rest");
-
     m_main->onAboutToQuit();
     QCOMPARE(coach()->lastAppEventType(), QStringLiteral("app_stop"));
-    QCOMPARE(cloud.requests.size(), 1); // sent and answered before the quit goes on
-    const QJsonObject body = cloud.requests.at(0).json();
-    QCOMPARE(cloud.requests.at(0).path, QByteArray("/parse/functions/saveAnonymousActivity"));
-    QCOMPARE(body.value("anonymousToken").toString(), kToken);
+    // Sent to the cloud client's backend and answered before the quit goes on.
+    const QList<QJsonObject> sent = uploads();
+    QCOMPARE(sent.size(), 1);
+    const QJsonObject body = sent.at(0);
+    QCOMPARE(body.value("anonymousToken").toString(), m_token);
     QCOMPARE(body.value("deviceId").toString(), QStringLiteral("0a1b2c3d4e5f"));
     const QJsonArray apps = body.value("appEvents").toArray();
     QCOMPARE(apps.size(), 2);
@@ -117,7 +126,7 @@ void TestCoachWiring::quitRecordsTheStopAndUploads()
     QCOMPARE(apps.at(1).toObject().value("detail").toString(), QStringLiteral("system_shutdown"));
     const QString uuid = coach()->activityAnalyzer()->getPlanEventBatch(0).at(0).toObject().value("planUuid").toString();
     QCOMPARE(body.value("planEvents").toArray().at(0).toObject().value("planUuid").toString(),
-             AnonymousUploader::anonymousPlanId(uuid, kToken));
+             AnonymousUploader::anonymousPlanId(uuid, m_token));
     QCOMPARE(body.value("blockEvents").toArray().size(), 1);
     QVERIFY(coach()->activityAnalyzer()->readPending().isEmpty());
 

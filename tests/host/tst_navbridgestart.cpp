@@ -3,6 +3,7 @@
 #include "bridge/BridgeProtocol.h"
 #include "support/TestDataDir.h"
 
+#include <QLocalSocket>
 #include <QTest>
 
 #include <memory>
@@ -32,14 +33,24 @@ private slots:
     void noProgramRunning()
     {
         const QByteArray unknownPath = "/tmp/zelmora-13122686269251629214.sock";
-        if (QFileInfo::exists(QString::fromLatin1(unknownPath)))
-            QSKIP("a program of the unknown user is listening here");
+        const QString unknownSocket = QString::fromLatin1(unknownPath);
+        if (QFileInfo::exists(unknownSocket)) {
+            QLocalSocket probe;
+            probe.connectToServer(unknownSocket);
+            if (probe.waitForConnected(1000))
+                QSKIP("a program of the unknown user is listening here");
+            // A socket file that nobody listens on is left over from an ended run.
+            QVERIFY(QFile::remove(unknownSocket));
+        }
         HostProcess unset(m_data->path() + "/unset");
         HostProcess empty(m_data->path() + "/empty");
         QVERIFY(unset.start(QByteArray()));
         QVERIFY(empty.start(QByteArray("")));
         for (HostProcess *host : {&unset, &empty}) {
-            QVERIFY(host->waitForExit(15000));
+            const bool exited = host->waitForExit(15000);
+            if (!exited && host->logHas("Successfully connected to UNIX socket."))
+                QSKIP("a program of the unknown user started listening here");
+            QVERIFY(exited);
             QVERIFY(host->exitedNormally());
             QCOMPARE(host->exitCode(), 1);
             QVERIFY2(host->elapsed() >= 9500, qPrintable(QString::number(host->elapsed())));

@@ -9,8 +9,9 @@
 
 // The main() of a display test: starts a private X server, exports it for
 // this process and its children, then runs the test object under a
-// QGuiApplication. `session` points at the server while the tests run.
-template <typename TestObject>
+// QGuiApplication (or the application class given). `session` points at the
+// server while the tests run.
+template <typename TestObject, typename Application = QGuiApplication>
 int execOnXvfb(int argc, char **argv, XvfbSession *&session, const XvfbSession::Options &options = {})
 {
     XvfbSession server(options);
@@ -20,7 +21,7 @@ int execOnXvfb(int argc, char **argv, XvfbSession *&session, const XvfbSession::
     }
     server.exportToEnvironment();
     session = &server;
-    QGuiApplication app(argc, argv);
+    Application app(argc, argv);
     TestObject test;
     const int result = QTest::qExec(&test, argc, argv);
     session = nullptr;

@@ -8,6 +8,8 @@
 #include "model/PlanStrings.h"
 #include "support/TestDataDir.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -85,6 +87,9 @@ struct ProgramFolder
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("PATH"), stubs + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
         env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        // The add-on socket is named after the user: this run's own.
+        env.insert(QStringLiteral("USER"),
+                   QStringLiteral("zelmora-cli-test-%1").arg(QCoreApplication::applicationPid()));
     }
     ~ProgramFolder() { removeInstanceMemory(); }
 

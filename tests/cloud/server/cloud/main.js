@@ -38,3 +38,6 @@ Parse.Cloud.define('resolveSSOUser', async (request) => {
   const user = await query.first({ useMasterKey: true });
   return user ? { found: true, username: user.get('username') } : { found: false };
 });
+
+// The coach's functions.
+require('./coach.js');
