@@ -217,6 +217,40 @@ Item {
             tryCompare(box.popup, "visible", false)
         }
 
+        function test_closingWithoutAChange_data() {
+            return [
+                {tag: "escape", close: function(box) { keyClick(Qt.Key_Escape) }},
+                {tag: "press outside", close: function(box) { mouseClick(_root, 350, 580) }}
+            ]
+        }
+
+        function test_closingWithoutAChange(data) {
+            const box = createTemporaryObject(_basic, _root)
+            box.currentIndex = 1
+            mouseClick(box)
+            tryCompare(box.popup, "opened", true)
+            verify(box.down)
+            data.close(box)
+            tryCompare(box.popup, "visible", false)
+            compare(box.currentIndex, 1)
+            compare(box.displayText, "Hours")
+        }
+
+        function test_keyboardChoice() {
+            const box = createTemporaryObject(_basic, _root)
+            const activated = createTemporaryObject(_spy, _root, {target: box, signalName: "activated"})
+            box.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            tryCompare(box.popup, "opened", true)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            compare(box.popup.contentItem.currentIndex, 2)
+            keyClick(Qt.Key_Return)
+            tryCompare(box.popup, "visible", false)
+            compare(box.currentIndex, 2)
+            compare(activated.count, 1)
+        }
+
         function test_pressOnPanelBetweenRows() {
             const box = createTemporaryObject(_generic, _root)
             openPopup(box)
