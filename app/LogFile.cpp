@@ -35,6 +35,20 @@ std::atomic<int> s_logFd{-1};
 std::atomic<int> s_quitPipeWrite{-1};
 std::atomic<int> s_quitRequested{0};
 
+// Message types by weight; the console shows those from s_consoleRank on.
+int rankOf(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg: return 0;
+    case QtInfoMsg: return 1;
+    case QtWarningMsg: return 2;
+    case QtCriticalMsg: return 3;
+    case QtFatalMsg: return 4;
+    }
+    return 4;
+}
+std::atomic<int> s_consoleRank{0};
+
 // Lines still in the file's buffer reach the disk when the process ends normally.
 struct FlushAtExit
 {
@@ -159,6 +173,13 @@ QString LogFile::chooseLogFile(const QStringList &candidates)
     return QString();
 }
 
+void LogFile::filterConsole(const QByteArray &level)
+{
+    const QByteArray word = level.trimmed().toLower();
+    s_consoleRank = word == "debug" ? rankOf(QtDebugMsg) : word == "info" ? rankOf(QtInfoMsg) : rankOf(QtWarningMsg);
+    qInstallMessageHandler(customMessageHandler);
+}
+
 void LogFile::flush()
 {
     QMutexLocker lock(&g_logMutex);
@@ -202,7 +223,8 @@ void customMessageHandler(QtMsgType type, const QMessageLogContext &context, con
         LogFile::flush(); // the abort that follows would drop the buffered line
         break;
     }
-    QT_DEFAULT_MESSAGE_HANDLER(type, context, message);
+    if (rankOf(type) >= s_consoleRank.load(std::memory_order_relaxed))
+        QT_DEFAULT_MESSAGE_HANDLER(type, context, message);
 }
 
 void installCrashHandler()

@@ -29,6 +29,11 @@ QStringList candidatePaths();
 // keeps logging off; otherwise the first existing candidate turns it on and
 // installs the message handler. Returns the chosen path (empty: off).
 QString chooseLogFile(const QStringList &candidates = candidatePaths());
+// The console shows warnings and above unless ZELMORA_CONSOLE_LOG raises it
+// to "info" or "debug" (the log file gets info and above either way).
+// Installs the message handler, so the console is filtered also without a
+// log file. Until this is called the console shows everything.
+void filterConsole(const QByteArray &level = qgetenv("ZELMORA_CONSOLE_LOG"));
 // Marker name beside a log file: "." + base name + ".nolog".
 QString markerPathFor(const QString &logPath);
 // Flushes buffered lines (used at exit; the file stays open).

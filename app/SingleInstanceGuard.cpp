@@ -1,11 +1,18 @@
 #include "app/SingleInstanceGuard.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -17,17 +24,91 @@ QString userSuffix() { return QLatin1Char('_') + QString::number(geteuid()); }
 } // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const QString &key, QObject *parent)
+    : SingleInstanceGuard(key, defaultDataFolder(), parent)
+{
+}
+
+SingleInstanceGuard::SingleInstanceGuard(const QString &key, const QString &dataFolder, QObject *parent)
     : QObject(parent)
     , m_key(key)
     , m_memoryKey(key + QStringLiteral("_mem") + userSuffix())
     , m_serverName(key + QStringLiteral("_socket") + userSuffix())
     , m_sharedMemory(m_memoryKey)
+    , m_folderLockPath(dataFolder + QLatin1Char('/') + key + QStringLiteral(".instance"))
 {
 }
 
 SingleInstanceGuard::~SingleInstanceGuard()
 {
     releaseMemory();
+    releaseFolderLock();
+}
+
+QString SingleInstanceGuard::defaultDataFolder()
+{
+    // The settings folder, named before the application has its own names.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Zelmora");
+}
+
+bool SingleInstanceGuard::takeFolderLock()
+{
+    if (m_folderLockFd >= 0)
+        return true;
+    QDir().mkpath(QFileInfo(m_folderLockPath).absolutePath());
+    const int fd = ::open(QFile::encodeName(m_folderLockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        // A folder that cannot hold the lock leaves the decision to the shared block.
+        qCWarning(lcSingleInstance) << "Could not open the instance lock" << m_folderLockPath << ":" << strerror(errno);
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        readFolderLockOwner(fd);
+        ::close(fd);
+        return false;
+    }
+    m_folderLockFd = fd;
+    return true;
+}
+
+bool SingleInstanceGuard::folderLockHeldByOther()
+{
+    if (m_folderLockFd >= 0)
+        return false;
+    const int fd = ::open(QFile::encodeName(m_folderLockPath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    bool held = false;
+    if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+        readFolderLockOwner(fd);
+        held = true;
+    } else {
+        ::flock(fd, LOCK_UN);
+    }
+    ::close(fd);
+    return held;
+}
+
+void SingleInstanceGuard::readFolderLockOwner(int fd)
+{
+    char buffer[4096];
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer - 1, 0);
+    const QStringList lines = QString::fromUtf8(buffer, n > 0 ? int(n) : 0).split(QLatin1Char('\n'));
+    const QString pid = lines.value(0).trimmed();
+    const QString socket = lines.value(1).trimmed();
+    qCInfo(lcSingleInstance).noquote()
+        << QStringLiteral("Another instance (PID %1) runs on the data folder %2")
+               .arg(pid, QFileInfo(m_folderLockPath).absolutePath());
+    // Its socket may be in another temporary folder than ours.
+    if (socket.startsWith(QLatin1Char('/')))
+        m_serverName = socket;
+}
+
+void SingleInstanceGuard::releaseFolderLock()
+{
+    if (m_folderLockFd < 0)
+        return;
+    ::close(m_folderLockFd); // the lock goes with the descriptor
+    m_folderLockFd = -1;
 }
 
 void SingleInstanceGuard::releaseMemory()
@@ -60,6 +141,8 @@ bool SingleInstanceGuard::serverReachable()
 
 bool SingleInstanceGuard::isAnotherInstanceRunning()
 {
+    if (folderLockHeldByOther())
+        return true;
     if (!m_sharedMemory.attach(QSharedMemory::ReadWrite))
         return false;
     qint64 pid = 0;
@@ -76,13 +159,15 @@ bool SingleInstanceGuard::isAnotherInstanceRunning()
 
 bool SingleInstanceGuard::tryToRun()
 {
-    if (isAnotherInstanceRunning()) {
+    if (!takeFolderLock() || isAnotherInstanceRunning()) {
+        releaseFolderLock();
         m_primary = false;
         return false;
     }
     releaseMemory();
     if (!m_sharedMemory.create(sizeof(qint64), QSharedMemory::ReadWrite)) {
         qCCritical(lcSingleInstance) << "Unable to create shared memory segment. Error:" << m_sharedMemory.errorString();
+        releaseFolderLock();
         return false;
     }
     const qint64 pid = qint64(::getpid());
@@ -97,6 +182,12 @@ bool SingleInstanceGuard::tryToRun()
     if (!m_server->listen(m_serverName))
         qCCritical(lcSingleInstance) << "Could not start local server for IPC, even as primary. Error:"
                                      << m_server->errorString();
+    if (m_folderLockFd >= 0) {
+        const QByteArray owner = QByteArray::number(qint64(::getpid())) + '\n'
+            + QFile::encodeName(m_server->fullServerName()) + '\n';
+        if (::ftruncate(m_folderLockFd, 0) != 0 || ::pwrite(m_folderLockFd, owner.constData(), size_t(owner.size()), 0) < 0)
+            qCWarning(lcSingleInstance) << "Could not write the instance lock:" << strerror(errno);
+    }
     m_primary = true;
     return true;
 }

@@ -14,17 +14,25 @@ Q_DECLARE_LOGGING_CATEGORY(lcSingleInstance)
 // One primary instance per user: a small shared block holds the primary's
 // pid, and the primary listens on a local socket for the later starts. Both
 // names carry the user id, so other users' instances never meet this one.
+// Both live in the temporary folder, which a start may have of its own: the
+// primary also holds a lock in the data folder, naming its pid and socket,
+// so that one data folder never has two primaries.
 class SingleInstanceGuard : public QObject
 {
     Q_OBJECT
 
 public:
     explicit SingleInstanceGuard(const QString &key, QObject *parent = nullptr);
+    // dataFolder: where the folder lock lives; by default the user's data
+    // folder of the program ("<data home>/Zelmora").
+    SingleInstanceGuard(const QString &key, const QString &dataFolder, QObject *parent = nullptr);
     ~SingleInstanceGuard() override;
 
     QString key() const { return m_key; }
     QString memoryKey() const { return m_memoryKey; }
     QString serverName() const { return m_serverName; }
+    QString folderLockPath() const { return m_folderLockPath; }
+    static QString defaultDataFolder();
 
     bool isAnotherInstanceRunning();
     bool tryToRun();
@@ -44,6 +52,12 @@ public slots:
     void handleNewConnection();
 
 private:
+    // The folder lock: taken (true), or held by another process, whose
+    // socket then becomes the one to talk to.
+    bool takeFolderLock();
+    bool folderLockHeldByOther();
+    void readFolderLockOwner(int fd);
+    void releaseFolderLock();
     void readMessage(QLocalSocket *socket);
     bool serverReachable();
     bool connectToPrimary(QLocalSocket &socket, int timeoutMs);
@@ -54,4 +68,6 @@ private:
     QSharedMemory m_sharedMemory;
     QLocalServer *m_server = nullptr;
     bool m_primary = false;
+    QString m_folderLockPath;
+    int m_folderLockFd = -1;
 };

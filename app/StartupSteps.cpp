@@ -18,6 +18,10 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
+#include <X11/Xlib.h> // after the Qt headers: its macros clash with theirs
+
 namespace {
 void printTo(FILE *stream, const QString &line)
 {
@@ -142,6 +146,57 @@ QJsonObject StartupSteps::buildCliCommand(const QCommandLineParser &parser)
     if (parser.isSet(QStringLiteral("password")))
         command.insert(QStringLiteral("password"), parser.value(QStringLiteral("password")));
     return command;
+}
+
+bool StartupSteps::displayAvailable()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM").trimmed();
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return true;
+    if (Display *display = XOpenDisplay(nullptr)) {
+        XCloseDisplay(display);
+        return true;
+    }
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    if (wayland.isEmpty())
+        return false;
+    const QByteArray socket = wayland.startsWith('/') ? wayland : qgetenv("XDG_RUNTIME_DIR") + '/' + wayland;
+    struct stat info;
+    return ::stat(socket.constData(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+int StartupSteps::runWithoutDisplay(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    SingleInstanceGuard guard(QStringLiteral("com.zelmora.lock"));
+    QCommandLineParser parser;
+    addOptions(parser);
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs((parser.helpText() + QLatin1Char('\n')).toUtf8().constData(), stdout);
+        return 0;
+    }
+    const bool cliLaunch = hasCliCommand(parser);
+    const bool fromUpdater = parser.isSet(QStringLiteral("from-updater"));
+    if (!fromUpdater && guard.isAnotherInstanceRunning()) {
+        if (cliLaunch)
+            return sendCliCommand(guard, buildCliCommand(parser));
+        qCInfo(lcMain) << "Secondary instance detected. Sending message to primary and quitting.";
+        guard.sendMessageToPrimary(QCoreApplication::arguments().join(QLatin1Char(' ')).toUtf8(), 1000);
+        return 0;
+    }
+    const QString reason = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        ? QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set")
+        : QStringLiteral("the display named by DISPLAY or WAYLAND_DISPLAY cannot be opened");
+    if (cliLaunch) {
+        printTo(stderr, QStringLiteral("Error: Zelmora is not running, and it cannot be started for this command "
+                                       "without a display (%1). Start Zelmora in your desktop session, then run the "
+                                       "command again.")
+                            .arg(reason));
+        return 3;
+    }
+    printTo(stderr, QStringLiteral("Error: Zelmora needs a display to run, and none is available (%1).").arg(reason));
+    return 1;
 }
 
 int StartupSteps::sendCliCommand(SingleInstanceGuard &guard, const QJsonObject &command)

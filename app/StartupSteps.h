@@ -23,6 +23,14 @@ void addOptions(QCommandLineParser &parser);
 bool hasCliCommand(const QCommandLineParser &parser);
 QJsonObject buildCliCommand(const QCommandLineParser &parser);
 
+// Whether the toolkit can open the display it will ask for: an X server or a
+// Wayland socket, or a platform that needs none (offscreen, say).
+bool displayAvailable();
+// The whole run of a start that has no display: help, and the hand-over of a
+// command or a second start to the running instance, need none; becoming the
+// primary does, which is refused with a clear error. Returns the exit code.
+int runWithoutDisplay(int argc, char *argv[]);
+
 // A secondary's command: sent to the primary, its reply printed; returns the exit code.
 int sendCliCommand(SingleInstanceGuard &guard, const QJsonObject &command);
 // Prints a reply in the primary that was started with the command.

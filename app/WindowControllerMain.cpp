@@ -361,7 +361,10 @@ void WindowControllerMain::initializeControllers()
     m_trustedClock = new TrustedClock(this);
     created("TrustedClock");
     m_trustedClock->setInternalClockSetting([this] { return m_controllerSettings->internalClock(); });
-    m_trustedClock->setPlansEnabledCount([this] { return m_plansEnabledCount; });
+    // Counted from the plans themselves: the tick's own count is 0 until a
+    // tick has run through them, and the check may come first.
+    m_trustedClock->setPlansEnabledCount(
+        [this] { return m_planEngine ? m_planEngine->countEnabledPlans() : m_plansEnabledCount; });
     m_trustedClock->setSyncSettings(m_clockSettings);
     if (m_controllerSettings->internalClock())
         m_trustedClock->loadStoredClock();
@@ -985,6 +988,9 @@ void WindowControllerMain::hideTrayIcon()
 void WindowControllerMain::onAboutToQuit()
 {
     m_quit->onAboutToQuit();
+    // The controller outlives the event loop; its socket file must not.
+    if (m_instanceSignalServer)
+        m_instanceSignalServer->close();
     stopTeardownTimers();
     if (m_watcher->m_updateCheckTimer)
         m_watcher->m_updateCheckTimer->stop();

@@ -3,6 +3,7 @@
 // runs the event loop until it is told to quit.
 #include "app/LogFile.h"
 #include "app/PixmapProvider.h"
+#include "app/PrivateSessionBus.h"
 #include "app/QmlSetup.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/StartupSteps.h"
@@ -34,9 +35,17 @@ QPointer<WindowControllerMain> g_main;
 int main(int argc, char *argv[])
 {
     LogFile::chooseLogFile();
+    LogFile::filterConsole();
     installCrashHandler();
     StartupSteps::setOpenGLModuleType();
 
+    // The widgets application aborts without a display; what needs none is
+    // done without one.
+    if (!StartupSteps::displayAvailable())
+        return StartupSteps::runWithoutDisplay(argc, argv);
+
+    // Ended after the application object, once nothing uses it any more.
+    PrivateSessionBus sessionBus;
     QApplication app(argc, argv);
     SingleInstanceGuard guard(QStringLiteral("com.zelmora.lock"));
 
@@ -72,6 +81,10 @@ int main(int argc, char *argv[])
         guard.sendMessageToPrimary(QCoreApplication::arguments().join(QLatin1Char(' ')).toUtf8(), 1000);
         return 0;
     }
+
+    // The primary from here on. Nothing has used a session bus yet.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        sessionBus.start();
 
     // Logout, shutdown and Ctrl+C end the run in order, as a forced quit. Until
     // the main controller exists a signal just ends the event loop.

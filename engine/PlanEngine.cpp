@@ -310,6 +310,30 @@ Plan *PlanEngine::planByUuid(const QString &uuid, int index) const
     return nullptr;
 }
 
+int PlanEngine::countEnabledPlans() const
+{
+    const QStringList excluded = m_settings->syncExcludedPlans();
+    int count = 0;
+    for (int i = 0; i < m_plans->count(); ++i) {
+        const Plan *plan = m_plans->at(i);
+        if (!plan)
+            continue;
+        switch (plan->planStatus()) {
+        case PlanStatusEnum::Active:
+            if (!excluded.contains(plan->name()))
+                ++count;
+            break;
+        case PlanStatusEnum::Standby:
+        case PlanStatusEnum::Paused:
+            ++count;
+            break;
+        default:
+            break;
+        }
+    }
+    return count;
+}
+
 void PlanEngine::deleteFlaggedPlans()
 {
     QList<int> flagged;

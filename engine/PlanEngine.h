@@ -88,6 +88,9 @@ public:
     bool planBreakHidden() const override { return m_planBreakHidden; }
     bool justStarted() const { return m_justStarted; }
     int plansEnabledCount() const { return m_plansEnabledCount; }
+    // The plans the tick counts as enabled, from their statuses as they stand
+    // now: right after the plans are read, before any tick has counted them.
+    int countEnabledPlans() const;
     int plansActiveCount() const { return m_plansActiveCount; }
 
     // Break-screen state shared with the break screens.

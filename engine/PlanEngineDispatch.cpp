@@ -26,7 +26,7 @@ PlanEngine::Dispatch PlanEngine::dispatch(Plan *plan, int index, const Evaluatio
 {
     const bool blocksComputer = plan->blockingType() == BlockingTypeEnum::BlockComputer;
     if (!isBlockingReason(eval.ruleTickReason) || (blocksComputer && !plan->planBreakAborted())
-        || m_watcher.m_systemIdle) {
+        || m_watcher.m_idleForBlocking) {
         noBlockDuties(plan);
         return Dispatch::None;
     }

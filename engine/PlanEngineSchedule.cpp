@@ -16,6 +16,14 @@ int roundedElapsed(const QDateTime &from, const QDateTime &now)
     return int(secs);
 }
 
+// What a countdown shows: never below 0, and never more than its length,
+// also when the clock was put back to before the countdown's stamp (the
+// countdown then goes on from where it stood).
+int countdownLeft(int left, int length)
+{
+    return qBound(0, left, qMax(0, length));
+}
+
 constexpr int pomodoroIdleMinimumMs = 5000;
 
 } // namespace
@@ -83,16 +91,17 @@ int PlanEngine::quickStatus(Plan *plan)
             qCDebug(lcEngine) << "Previous start delay left:" << schedule->quickDelayLeft();
             qCDebug(lcEngine) << "Plan statusChangedAt:" << changedAt;
             qCDebug(lcEngine) << "Now UTC:" << now;
-            if (changedAt.isValid()) {
-                const int elapsed = roundedElapsed(changedAt, now);
+            const int elapsed = changedAt.isValid() ? roundedElapsed(changedAt, now) : -1;
+            if (elapsed >= 0) {
                 qCDebug(lcEngine) << "Elapsed time (seconds):" << elapsed;
                 remaining = schedule->quickDelayTime() - elapsed;
             } else {
-                qCInfo(lcEngine) << "Invalid statusChangedAt, fallback to quickDelayLeft - 1";
+                if (!changedAt.isValid())
+                    qCInfo(lcEngine) << "Invalid statusChangedAt, fallback to quickDelayLeft - 1";
                 remaining = schedule->quickDelayLeft() - 1;
             }
             qCDebug(lcEngine) << "Remaining start delay:" << remaining;
-            schedule->setQuickDelayLeft(qMax(remaining, 0));
+            schedule->setQuickDelayLeft(countdownLeft(remaining, schedule->quickDelayTime()));
             if (schedule->quickDelayLeft() > 0)
                 return PlanStatusEnum::Standby;
         }
@@ -106,9 +115,11 @@ int PlanEngine::quickStatus(Plan *plan)
             const int elapsed = changedAt.isValid()
                 ? roundedElapsed(changedAt, now)
                 : int(schedule->planStartedDateTimeUtc().secsTo(now));
-            schedule->setQuickTimeLeft(qMax(0, schedule->quickTimeTotal() - elapsed));
+            schedule->setQuickTimeLeft(countdownLeft(elapsed >= 0 ? schedule->quickTimeTotal() - elapsed
+                                                                  : schedule->quickTimeLeft() - 1,
+                                                     schedule->quickTimeTotal()));
         } else {
-            schedule->setQuickTimeLeft(qMax(0, schedule->quickTimeLeft() - 1));
+            schedule->setQuickTimeLeft(countdownLeft(schedule->quickTimeLeft() - 1, schedule->quickTimeTotal()));
         }
         return PlanStatusEnum::Active;
     case PlanStatusEnum::Break:
@@ -116,10 +127,14 @@ int PlanEngine::quickStatus(Plan *plan)
             qCInfo(lcEngine) << "Break complete. Stopping plan.";
             return PlanStatusEnum::Disabled;
         }
-        if (schedule->countdownWhenOff())
-            schedule->setQuickBreakLeft(qMax(0, schedule->quickBreakTime() - roundedElapsed(changedAt, now)));
-        else
-            schedule->setQuickBreakLeft(qMax(0, schedule->quickBreakLeft() - 1));
+        if (schedule->countdownWhenOff()) {
+            const int elapsed = changedAt.isValid() ? roundedElapsed(changedAt, now) : -1;
+            schedule->setQuickBreakLeft(countdownLeft(elapsed >= 0 ? schedule->quickBreakTime() - elapsed
+                                                                   : schedule->quickBreakLeft() - 1,
+                                                      schedule->quickBreakTime()));
+        } else {
+            schedule->setQuickBreakLeft(countdownLeft(schedule->quickBreakLeft() - 1, schedule->quickBreakTime()));
+        }
         return PlanStatusEnum::Break;
     default:
         return PlanStatusEnum::Disabled;
@@ -160,7 +175,8 @@ int PlanEngine::pomodoroStatus(Plan *plan)
     int current = schedule->pomodoroCurrentTime() + 1;
     if (schedule->countdownWhenOff()) {
         const qint64 d = schedule->planStartedDateTimeUtc().secsTo(clock->getCurrentDateTimeUtc());
-        if (qAbs(d - current) < 300)
+        // A clock put back before the start keeps counting on from the count.
+        if (d >= 0 && qAbs(d - current) < 300)
             current = int(d);
     }
     schedule->setPomodoroCurrentTime(current);

@@ -18,6 +18,12 @@ QStringList PlanStrings::parsePlansToStringList(const QList<Plan *> &plans)
 QList<QPointer<Plan>> PlanStrings::parsePlansFromStringList(const QList<QVariant> &items, QObject *parent,
                                                              bool importFlag, bool &imported)
 {
+    return parsePlansFromStringList(items, parent, importFlag, imported, nullptr);
+}
+
+QList<QPointer<Plan>> PlanStrings::parsePlansFromStringList(const QList<QVariant> &items, QObject *parent,
+                                                             bool importFlag, bool &imported, QStringList *unread)
+{
     qCDebug(lcPlanStrings).nospace() << "parsePlansFromStringList called with parameters: Number of plans:"
                                      << items.size() << ". Import flag:" << (importFlag ? "true" : "false");
     // The stored plans are read in normal mode whatever the flag says.
@@ -36,6 +42,11 @@ QList<QPointer<Plan>> PlanStrings::parsePlansFromStringList(const QList<QVariant
         QPointer<Plan> plan = createPlanFromString(text, parent, false);
         if (!plan) {
             qCDebug(lcPlanStrings) << "Failed to create plan from string data:" << "item" << i;
+            if (unread && !text.isEmpty()) {
+                qCWarning(lcPlanStrings) << "Stored plan" << "item" << i << "," << text.size()
+                                         << "characters, could not be read: kept unchanged in the settings file.";
+                unread->append(text);
+            }
             continue;
         }
         qCDebug(lcPlanStrings).noquote() << "Generated plan UUID:" << plan->uuid();

@@ -173,6 +173,13 @@ QPointer<Plan> PlanStrings::createPlanFromString(const QString &data, QObject *p
         delete plan;
         return nullptr;
     }
+    // Read shifted, a plan would come back with the wrong status and protections.
+    if (const int field = layoutMismatch(items); field >= 0) {
+        qCWarning(lcPlanStrings) << "Plan data matches no known layout: field" << field << "of" << n - 1
+                                 << "does not have its form. Not read.";
+        delete plan;
+        return nullptr;
+    }
 
     plan->setPlanLoading(true);
 

@@ -27,11 +27,18 @@ public:
     // A new plan with the given parent filled from a plan string, or null.
     // importMode: a plan file or template being imported, not a stored plan.
     static QPointer<Plan> createPlanFromString(const QString &data, QObject *parent, bool importMode);
+    // The first field of a split plan string whose form fits no layout the
+    // reader knows (the string is then not read), or -1.
+    static int layoutMismatch(const QStringList &items);
 
     static QStringList parsePlansToStringList(const QList<Plan *> &plans);
     // One plan per stored item that reads and whose uuid is new; the first of a uuid wins.
     static QList<QPointer<Plan>> parsePlansFromStringList(const QList<QVariant> &items, QObject *parent, bool importFlag,
                                                          bool &imported);
+    // The same; the stored items that could not be read are added to unread
+    // unchanged, so that the next save keeps them.
+    static QList<QPointer<Plan>> parsePlansFromStringList(const QList<QVariant> &items, QObject *parent, bool importFlag,
+                                                         bool &imported, QStringList *unread);
 
     static QStringList parsePredefinedGroupsToStringList(const QList<TargetListHandler *> &groups);
     static QList<TargetListHandler *> parsePredefinedGroupsFromStringList(const QList<QVariant> &items, QObject *parent);

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and starts build/bin/Zelmora with the given
-# arguments. With --headless, or when there is no display, it runs on a
-# private Xvfb with openbox.
+# Installs what is needed, builds the two programs, and starts build/bin/Zelmora
+# with the given arguments. With --headless, or when there is no display, it
+# runs on a private Xvfb with openbox, and says which display that is.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" --programs
 
 headless=0
 args=()
@@ -19,7 +19,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   headless=1
 fi
 
-bin="$root/build/bin/Zelmora"
+bin="${ZELMORA_BUILD_DIR:-$root/build}/bin/Zelmora"
 if [ "$headless" -eq 0 ]; then
   exec "$bin" "${args[@]}"
 fi
@@ -34,7 +34,7 @@ cleanup() {
   kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-export DISPLAY=":$n" XDG_SESSION_TYPE=x11
+export DISPLAY=":$n" XDG_SESSION_TYPE=x11 QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 for _ in $(seq 1 100); do
   xdpyinfo >/dev/null 2>&1 && break
@@ -42,4 +42,5 @@ for _ in $(seq 1 100); do
 done
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
+echo "run.sh: Zelmora runs on the private display DISPLAY=:$n" >&2
 "$bin" "${args[@]}"

@@ -116,6 +116,11 @@ public:
     bool m_targetAccepted = false;
     bool m_processRefreshRequested = false;
     bool m_systemIdle = false;
+    // Idle as m_systemIdle, and the front window has not changed for as long:
+    // what the block decision asks. A window brought to the front (by a script,
+    // say) while the user is away is blocked like any other.
+    bool m_idleForBlocking = false;
+    QDateTime m_frontChangedAt;
     bool m_meetingTimedOut = false;
     QSet<QString> m_ignoredWindowTitles;
     QPoint m_lastCursorPos;

@@ -78,6 +78,26 @@ void UtilsLinuxDesktop::sleepMs(int ms)
     QThread::msleep(ulong(ms));
 }
 
+namespace {
+// A kernel thread has no program file: asking for its path only fails. The
+// flags are the ninth field of stat, after the name in parentheses.
+bool isKernelThread(const QString &statPath)
+{
+    constexpr qulonglong kernelThreadFlag = 0x00200000; // PF_KTHREAD
+    QFile stat(statPath);
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.read(1024);
+    const qsizetype nameEnd = line.lastIndexOf(')');
+    if (nameEnd < 0)
+        return false;
+    const QList<QByteArray> fields = line.mid(nameEnd + 1).simplified().split(' ');
+    bool ok = false;
+    const qulonglong flags = fields.value(6).toULongLong(&ok);
+    return ok && (flags & kernelThreadFlag) != 0;
+}
+} // namespace
+
 QMap<int, QString> UtilsLinuxDesktop::scanProcesses(const QString &procRoot)
 {
     static const QRegularExpression numeric(QStringLiteral("\\b\\d+\\b"));
@@ -93,6 +113,8 @@ QMap<int, QString> UtilsLinuxDesktop::scanProcesses(const QString &procRoot)
         const QString name = QString::fromUtf8(comm.readAll()).trimmed();
         if (name.startsWith(QLatin1String("kworker")) || name.startsWith(QLatin1String("gsd-"))
             || name.startsWith(QLatin1String("xdg-")) || name.startsWith(QLatin1String("systemd")))
+            continue;
+        if (isKernelThread(dir.filePath(entry) + QStringLiteral("/stat")))
             continue;
         bool ok = false;
         const int pid = entry.toInt(&ok);

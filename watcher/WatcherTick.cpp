@@ -52,6 +52,8 @@ void Watcher::checkWins()
     // while there is a process to read it from.
     if (m_activeWindowInfo.windowID != m_lastActiveWindowID
         || (m_activeWindowInfo.processName.isEmpty() && m_activeWindowInfo.processID > 0)) {
+        if (m_activeWindowInfo.windowID != m_lastActiveWindowID)
+            m_frontChangedAt = now;
         m_lastActiveWindowID = m_activeWindowInfo.windowID;
         m_activeWindowChanged = true;
         m_lastWindowChangeTime = now;
@@ -139,11 +141,13 @@ void Watcher::checkWins()
 
     // 17. Flags for the plan tick.
     m_meetingTimedOut = pass.meetingTimedOut;
-    const bool systemIdle = m_idleSeconds >= qMax(pass.largestIdleLimit, 300);
+    const int idleLimit = qMax(pass.largestIdleLimit, 300);
+    const bool systemIdle = m_idleSeconds >= idleLimit;
     if (systemIdle != m_systemIdle) {
         m_systemIdle = systemIdle;
         qCInfo(lcWatcher) << (systemIdle ? "System is idle" : "System is active");
     }
+    m_idleForBlocking = systemIdle && (!m_frontChangedAt.isValid() || m_frontChangedAt.secsTo(now) >= idleLimit);
 
     // 18. Properties.
     setAppsOpen(pass.openWindows);
@@ -191,8 +195,9 @@ void Watcher::refreshActiveWindow()
     if (a.isLocation)
         a.folderLocation = WindowClassification::getFolderLocation(a);
 
-    // Without an active process the title is only the last one seen: no target.
-    if (a.processID > 0 && acceptsTarget(a.title)) {
+    // Without an active process or window the title is only the last one
+    // seen: no target. A window without a process id is a target by its id.
+    if ((a.processID > 0 || a.windowID > 0) && acceptsTarget(a.title)) {
         m_targetWindowInfo = a;
         m_targetAccepted = true;
         m_lastWindowChangeTime = UtilsFunctions::instance()->getCurrentDateTimeUtc();
@@ -650,7 +655,7 @@ void Watcher::secondPass(Pass &pass)
 
         // 1. Shown or not.
         bool shown;
-        if (!r.processName.isEmpty() && !r.title.isEmpty()) {
+        if ((!r.processName.isEmpty() || r.processID <= 0) && !r.title.isEmpty()) {
             r.minimized = m_desktop->isWindowMinimized(r.windowID);
             shown = !r.minimized;
         } else {
@@ -658,8 +663,10 @@ void Watcher::secondPass(Pass &pass)
             shown = !r.title.isEmpty();
         }
 
-        // 2. Program gone.
-        if (r.processName.isEmpty()) {
+        // 2. Program gone. A window that names no process has no process
+        // name to lose: it is gone when its window is (or it was cleared).
+        const bool gone = r.processName.isEmpty() && (r.processID > 0 || r.title.isEmpty() || r.appName.isEmpty());
+        if (gone) {
             handOverTime(r, QStringLiteral("app window closed"));
             if (browser) {
                 m_shownBrowserWindows.remove(r.windowID);

@@ -129,7 +129,8 @@ void PlanList::loadPlans()
     SettingsManager *store = SettingsManager::instance();
     const QList<QVariant> stored = store->load(SettingsManager::PLANS).toList();
     bool imported = false;
-    setPlans(PlanStrings::parsePlansFromStringList(stored, this, false, imported));
+    m_unreadPlanStrings.clear();
+    setPlans(PlanStrings::parsePlansFromStringList(stored, this, false, imported, &m_unreadPlanStrings));
 
     if (planCount() == 0 && m_settings->parseServerUsername().isEmpty() && !m_settings->isParvenel()
         && !m_settings->onboardingCompleted() && !m_settings->onboardingVisible())
@@ -270,7 +271,8 @@ void PlanList::saveAllPlansToFile(bool isManual)
     m_lastPlanSaveClock.restart();
     // This save carries every change a pending debounce was waiting for.
     m_planSaveTimer->stop();
-    const QStringList strings = PlanStrings::parsePlansToStringList(items());
+    // Stored plans this version could not read go back as they were.
+    const QStringList strings = PlanStrings::parsePlansToStringList(items()) + m_unreadPlanStrings;
     SettingsManager *store = SettingsManager::instance();
 
     const int direction = m_settings->folderDeviceSyncDirection();

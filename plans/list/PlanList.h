@@ -108,4 +108,6 @@ private:
     QTimer *m_planSaveTimer;
     QElapsedTimer m_lastPlanSaveClock;
     qint64 m_quietMs = 10000;
+    // Stored plan strings that did not read, kept for every save.
+    QStringList m_unreadPlanStrings;
 };

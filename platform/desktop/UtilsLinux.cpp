@@ -29,6 +29,8 @@ std::shared_ptr<DesktopBackend> &backendSlot()
 // -1 not yet decided, 0 not Wayland, 1 Wayland.
 int g_sessionKind = -1;
 bool g_warnedOnce = false;
+// The window without a process id last warned about.
+int g_warnedNoPidWindow = -1;
 
 void logAction(const char *signature)
 {
@@ -203,8 +205,15 @@ void getActiveWindowInfo(int &processId, QString &title, int &windowId)
     }
     processId = 0;
     if (!isWaylandSession()) {
-        qWarning() << "Cannot get process ID for active window";
-        windowId = 0;
+        // A window without _NET_WM_PID is still a window: it keeps its id and
+        // title, so it is matched by class and title and acted on by its id.
+        // Such a window stays so: one warning while it is in front.
+        if (active.windowId == 0 || g_warnedNoPidWindow != active.windowId)
+            qWarning() << "Cannot get process ID for active window";
+        g_warnedNoPidWindow = active.windowId;
+        windowId = active.windowId;
+        if (windowId != 0)
+            title = active.title.trimmed();
         return;
     }
     processId = -1;
@@ -260,6 +269,7 @@ void resetRunState()
 {
     g_sessionKind = -1;
     g_warnedOnce = false;
+    g_warnedNoPidWindow = -1;
 }
 
 QStringList desktopEntryFolders()

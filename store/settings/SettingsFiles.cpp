@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringTokenizer>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,6 +67,41 @@ qint64 fileSize(const QString &path)
 {
     const QFileInfo info(path);
     return info.isFile() ? info.size() : -1;
+}
+
+bool isIniText(const QByteArray &data)
+{
+    if (data.contains('\0'))
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(data);
+    if (decoder.hasError())
+        return false;
+    bool continued = false;
+    for (const QStringView line : QStringTokenizer(text, u'\n')) {
+        const QStringView trimmed = line.trimmed();
+        // A value may go on over the next line after a trailing backslash.
+        const bool continuation = continued;
+        continued = trimmed.endsWith(u'\\');
+        if (continuation || trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#'))
+            continue;
+        if (trimmed.startsWith(u'[')) {
+            if (!trimmed.endsWith(u']'))
+                return false;
+            continue;
+        }
+        if (trimmed.indexOf(u'=') <= 0)
+            return false;
+    }
+    return true;
+}
+
+bool parsesAsIni(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return isIniText(file.readAll());
 }
 
 } // namespace SettingsFiles

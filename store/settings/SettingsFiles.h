@@ -19,4 +19,10 @@ bool pathIsFree(const QString &path);
 
 qint64 fileSize(const QString &path); // -1 when missing
 
+// The bytes read as an INI file: UTF-8 text without NUL bytes whose lines
+// are blank, comments, section headers or key=value pairs. A file of garbage
+// reads as an almost empty settings file otherwise, and its plans are gone.
+bool isIniText(const QByteArray &data);
+bool parsesAsIni(const QString &path);
+
 } // namespace SettingsFiles

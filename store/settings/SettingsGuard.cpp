@@ -126,8 +126,14 @@ void SettingsManager::backupSettings()
         qCWarning(lcSettingsManager) << "Failed to open settings file for backup:" << file.errorString();
         return;
     }
-    g_settingsBackup = file.readAll();
+    const QByteArray content = file.readAll();
     file.close();
+    // A damaged file must not replace the copies it could be repaired from.
+    if (!SettingsFiles::isIniText(content)) {
+        qCWarning(lcSettingsManager) << "Skipping backups. Primary settings file does not parse as a settings file:" << path;
+        return;
+    }
+    g_settingsBackup = content;
     g_lastSavedAt = QDateTime::currentDateTimeUtc();
 
     const QString persistent = persistentBackupPath();

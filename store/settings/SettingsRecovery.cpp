@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QSettings>
+#include <QSet>
 #include <QThread>
 
 using namespace SettingsState;
@@ -27,14 +28,33 @@ bool isUsableCopy(const QString &path)
     return SettingsFiles::fileSize(path) > kSmallestRealSettingsFile;
 }
 
-// A copy that is a settings file, not some other content: it has one of the
-// keys every real settings file carries.
-bool looksLikeSettingsFile(const QString &path)
+bool hasCommonKeys(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
-        return false;
     const QSettings settings(path, QSettings::IniFormat);
     return settings.contains(QStringLiteral("Common/NightMode")) || settings.contains(QStringLiteral("Common/DisplayWatcherInfo"));
+}
+
+// A copy that is a settings file, not some other content: it parses and has
+// one of the keys every real settings file carries, or holds the plans (a
+// file the program made on a new installation may have no Common key yet).
+bool looksLikeSettingsFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile() || !SettingsFiles::parsesAsIni(path))
+        return false;
+    const QSettings settings(path, QSettings::IniFormat);
+    return hasCommonKeys(path) || settings.contains(SettingsManager::settingKey(SettingsManager::PLANS));
+}
+
+// The first fields (the uuids) of the stored plan strings.
+QSet<QString> storedPlanIds(const QString &path)
+{
+    const QSettings settings(path, QSettings::IniFormat);
+    const QVariant value = settings.value(SettingsManager::settingKey(SettingsManager::PLANS));
+    const QStringList plans = value.typeId() == QMetaType::QString ? QStringList{value.toString()} : value.toStringList();
+    QSet<QString> ids;
+    for (const QString &plan : plans)
+        ids.insert(Separators::split(plan, Separators::SUB).value(0));
+    return ids;
 }
 
 // The temporary folder is shared: a copy there counts only when it is a plain
@@ -58,6 +78,20 @@ bool isCutShortCopyOf(const QString &path, const QString &persistent)
     if (!file.open(QIODevice::ReadOnly) || !copy.open(QIODevice::ReadOnly))
         return false;
     return copy.read(size) == file.readAll();
+}
+
+// The file lacks plans that the persistent copy holds.
+bool losesPlansOf(const QString &path, const QString &persistent)
+{
+    if (!isUsablePersistentCopy(persistent) || !SettingsFiles::parsesAsIni(persistent))
+        return false;
+    const QSet<QString> kept = storedPlanIds(path);
+    const QSet<QString> backedUp = storedPlanIds(persistent);
+    for (const QString &id : backedUp) {
+        if (!kept.contains(id))
+            return true;
+    }
+    return false;
 }
 
 // Day folders of a backup folder, newest first.
@@ -214,7 +248,11 @@ bool SettingsManager::repairDamagedSettingsFile()
 
     const QString persistent = persistentBackupPath();
 
-    if (size > kDamageCheckSize && !looksLikeSettingsFile(path)) {
+    if (size > 0 && !SettingsFiles::parsesAsIni(path)) {
+        qCWarning(lcSettingsManager).noquote()
+            << "Settings integrity check FAILED: the file does not parse as a settings file (size:" << size
+            << "). Attempting restore.";
+    } else if (size > kDamageCheckSize && !hasCommonKeys(path)) {
         qCWarning(lcSettingsManager).noquote()
             << "Settings integrity check FAILED: Common section keys missing (size:" << size << "). Attempting restore.";
     } else if (size == 0 || isCutShortCopyOf(path, persistent)) {
@@ -223,6 +261,12 @@ bool SettingsManager::repairDamagedSettingsFile()
         // last write, made just before the persistent copy could follow.
         qCWarning(lcSettingsManager).noquote()
             << "Settings integrity check FAILED: file is empty or cut short (size:" << size << "). Attempting restore.";
+    } else if (losesPlansOf(path, persistent)) {
+        // The program refreshes the copy with every write of the plans, so
+        // plans missing from the file were taken out while it was not running.
+        qCWarning(lcSettingsManager).noquote()
+            << "Settings integrity check FAILED: plans held by the backup are missing (size:" << size
+            << "). Attempting restore.";
     } else {
         return false;
     }

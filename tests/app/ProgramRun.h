@@ -34,7 +34,12 @@ public:
     Run(const QStringList &args, const QProcessEnvironment &env, uid_t asUser = 0, gid_t asGroup = 0,
         const QString &program = binary())
     {
-        m_process.setProcessEnvironment(env);
+        // The tests follow the program by its info and debug lines, which
+        // the console shows only when asked to.
+        QProcessEnvironment withLog = env;
+        if (!withLog.contains(QStringLiteral("ZELMORA_CONSOLE_LOG")))
+            withLog.insert(QStringLiteral("ZELMORA_CONSOLE_LOG"), QStringLiteral("debug"));
+        m_process.setProcessEnvironment(withLog);
         m_process.setWorkingDirectory(env.value(QStringLiteral("HOME")));
         m_process.setChildProcessModifier([asUser, asGroup] {
             const struct rlimit noCore = {0, 0};

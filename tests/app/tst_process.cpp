@@ -150,6 +150,112 @@ private slots:
         QVERIFY(primary.err().contains("CLI command received from secondary instance: \"stop\""));
     }
 
+    // The instance keys live in the temporary folder, which a start may have
+    // of its own: the lock in the data folder still finds the primary.
+    void oneDataFolderHasOnePrimary()
+    {
+        Run primary({}, m_env);
+        QVERIFY(primary.waitForPrimary());
+        QTemporaryDir otherTmp;
+        QVERIFY(otherTmp.isValid());
+        QProcessEnvironment other = m_env;
+        other.insert(QStringLiteral("TMPDIR"), otherTmp.path());
+        const auto cleanOther = qScopeGuard([&] { ProgramRun::removeInstanceMemory(otherTmp.path()); });
+
+        Run second({QStringLiteral("--some")}, other);
+        QVERIFY(second.finish());
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY2(!second.err().contains("Initialization complete"), second.err().constData());
+        QVERIFY(second.err().contains("Another instance (PID " + QByteArray::number(primary.pid()) + ") runs on the data folder"));
+        // Its hand-over and commands reach the primary through the socket the lock names.
+        QVERIFY(primary.waitForOutput("IPC: Received message from secondary instance: "));
+        Run list({QStringLiteral("--list")}, other);
+        QVERIFY(list.finish());
+        QCOMPARE(list.exitCode(), 0);
+        QVERIFY(list.out().startsWith("Plan Name"));
+        quitPrimary(primary);
+
+        // Once the primary has gone the folder is free again.
+        Run next({}, other);
+        QVERIFY2(next.waitForPrimary(), next.err().constData());
+        quitPrimary(next);
+    }
+
+    // A terminal without a display: a command to the running instance needs
+    // none; where one is truly needed the error says so, and nothing aborts.
+    void commandsWithoutADisplay()
+    {
+        QProcessEnvironment headless = m_env;
+        headless.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        headless.remove(QStringLiteral("DISPLAY"));
+        headless.remove(QStringLiteral("WAYLAND_DISPLAY"));
+
+        Run help({QStringLiteral("--help")}, headless);
+        QVERIFY(help.finish());
+        QCOMPARE(help.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(help.exitCode(), 0);
+        QVERIFY(help.out().contains("Zelmora - Stay focused and productive"));
+
+        Run alone({QStringLiteral("--list")}, headless);
+        QVERIFY(alone.finish());
+        QCOMPARE(alone.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(alone.exitCode(), 3);
+        QVERIFY2(alone.err().contains("Error: Zelmora is not running, and it cannot be started for this command without "
+                                      "a display (neither DISPLAY nor WAYLAND_DISPLAY is set)."),
+                 alone.err().constData());
+        QVERIFY(!alone.err().contains("[CRASH]"));
+
+        Run start({}, headless);
+        QVERIFY(start.finish());
+        QCOMPARE(start.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(start.exitCode(), 1);
+        QVERIFY(start.err().contains("Error: Zelmora needs a display to run, and none is available"));
+
+        Run primary({}, m_env);
+        QVERIFY(primary.waitForPrimary());
+        Run list({QStringLiteral("--list")}, headless);
+        QVERIFY(list.finish());
+        QCOMPARE(list.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(list.exitCode(), 0);
+        QVERIFY2(list.out().startsWith("Plan Name"), list.err().constData());
+        Run stop({QStringLiteral("--stop"), QStringLiteral("Work")}, headless);
+        QVERIFY(stop.finish());
+        QCOMPARE(stop.exitCode(), 1);
+        QVERIFY(stop.err().contains("Error: Plan not found: Work"));
+        quitPrimary(primary);
+    }
+
+    // The terminal gets warnings and above; the log file still gets the info lines.
+    void consoleShowsWarningsUnlessRaised()
+    {
+        writeFile(m_log);
+        QProcessEnvironment quiet = m_env;
+        quiet.insert(QStringLiteral("ZELMORA_CONSOLE_LOG"), QString());
+        Run primary({}, quiet);
+        // Its console says nothing: it is the primary once its socket is
+        // there, and ready when it answers a terminal.
+        const QString socket = m_tmp + QLatin1Char('/') + SingleInstanceGuard(lockKey).serverName();
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 15000));
+        QByteArray listErr;
+        const bool answered = QTest::qWaitFor(
+            [&] {
+                Run list({QStringLiteral("--list")}, quiet);
+                list.finish();
+                listErr = list.err();
+                return list.exitCode() == 0 && list.out().startsWith("Plan Name");
+            },
+            15000);
+        QVERIFY(answered);
+        quitPrimary(primary);
+        for (const QByteArray &output : {primary.out(), primary.err(), listErr}) {
+            QVERIFY2(!output.contains("[info]") && !output.contains("[debug]"), output.left(2000).constData());
+            QVERIFY(!output.contains("Initialization complete"));
+        }
+        const QString log = readFile(m_log);
+        QVERIFY2(log.contains(QLatin1String("Info: Initialization complete, entering main event loop")), qPrintable(log.right(3000)));
+        QVERIFY(log.contains(QLatin1String("Info: Application shutdown complete")));
+    }
+
     void secondUserIsNotBlocked()
     {
         const struct passwd *nobody = getpwnam("nobody");

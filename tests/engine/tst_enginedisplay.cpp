@@ -114,9 +114,11 @@ private:
         startTicks();
         return true;
     }
-    bool startWindow(TestWindow &window, const QString &title, const QString &windowClass, const QString &keysName)
+    bool startWindow(TestWindow &window, const QString &title, const QString &windowClass, const QString &keysName,
+                     bool setPid = true)
     {
         TestWindow::Options o;
+        o.setPid = setPid;
         o.title = title;
         o.windowClass = windowClass;
         o.instance = windowClass.toLower();
@@ -163,6 +165,9 @@ private slots:
     }
     void init()
     {
+        m_actions.calls.clear();
+        m_actions.stamps.clear();
+        m_actions.sinceFront.invalidate();
         m_clock = TestClock::install();
         m_data = std::make_unique<TestDataDir>(); // no desktop entries: the window class names the application
         m_watcher = std::make_unique<Watcher>(); // the real desktop
@@ -260,6 +265,63 @@ private slots:
         QVERIFY(!UtilsLinux::isWindowMinimized(int(notes.windowId())));
         QVERIFY(notes.receivedKeys().isEmpty());
         QCOMPARE(UtilsLinux::backend()->activeWindowId(), int(notes.windowId()));
+    }
+
+    // The user away for longer than the idle limit, and a window brought to
+    // the front by a script: it is blocked all the same.
+    void windowBroughtUpWhileIdleIsBlocked()
+    {
+        QVERIFY(classPlan(QStringLiteral("No idle games"), ApplicationBlockActionEnum::Minimize,
+                          QStringLiteral("IdleGame")));
+        TestWindow notes, game;
+        QVERIFY(startWindow(notes, QStringLiteral("Meeting notes"), QStringLiteral("NotesApp"), QStringLiteral("notes")));
+        QVERIFY(startWindow(game, QStringLiteral("Idle level"), QStringLiteral("IdleGame"), QStringLiteral("game")));
+        QVERIFY(bringToFront(notes));
+        QTest::qWait(700);
+        stopTicks();
+        m_clock->setIdleSeconds(600);
+        m_clock->advance(600);
+        startTicks();
+        QVERIFY(QTest::qWaitFor([&] { return m_watcher->m_systemIdle; }, 3000));
+        // A few ticks of the idle user with the same window in front.
+        QTest::qWait(600);
+        QVERIFY(m_actions.calls.isEmpty());
+
+        QVERIFY(bringToFront(game));
+        QVERIFY2(QTest::qWaitFor([&] { return UtilsLinux::isWindowMinimized(int(game.windowId())); }, 3000),
+                 qPrintable(m_actions.calls.join(QLatin1String(", "))));
+        QVERIFY(m_watcher->m_systemIdle);
+        stopTicks();
+    }
+
+    // A window that does not name its process (_NET_WM_PID) is matched by its
+    // class and acted on by its window id.
+    void windowWithoutProcessIdIsBlocked()
+    {
+        QVERIFY(classPlan(QStringLiteral("No anonymous games"), ApplicationBlockActionEnum::Minimize,
+                          QStringLiteral("NoPidGame")));
+        TestWindow notes, game;
+        QVERIFY(startWindow(notes, QStringLiteral("Meeting notes"), QStringLiteral("NotesApp"), QStringLiteral("notes")));
+        QVERIFY(startWindow(game, QStringLiteral("Anonymous level"), QStringLiteral("NoPidGame"), QStringLiteral("game"),
+                            false));
+        QVERIFY(bringToFront(notes));
+        QTest::qWait(1500);
+        QVERIFY2(m_actions.calls.isEmpty(), qPrintable(m_actions.calls.join(QLatin1String(", "))));
+
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QVERIFY(bringToFront(game));
+            QVERIFY2(QTest::qWaitFor([&] { return UtilsLinux::isWindowMinimized(int(game.windowId())); }, 3000),
+                     qPrintable(m_actions.calls.join(QLatin1String(", "))));
+            const qint64 minimized = m_actions.stampOf(QStringLiteral("minimize ") + QString::number(game.windowId()));
+            QVERIFY2(minimized >= 0 && minimized <= 2000, qPrintable(QString::number(minimized)));
+            stopTicks();
+            m_actions.calls.clear();
+            m_actions.stamps.clear();
+            QVERIFY(bringToFront(notes));
+            QTest::qWait(600);
+        }
+        QVERIFY(game.isRunning());
+        QVERIFY(!UtilsLinux::isWindowMinimized(int(notes.windowId())));
     }
 };
 

@@ -2,6 +2,7 @@
 // cloud queue, the schedule decision, evaluation, dispatch and punishment,
 // and the blocking primitives with their safety rules.
 #include "EngineRig.h"
+#include "platform/base/UtilsFunctions.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -192,10 +193,14 @@ private slots:
         QVERIFY(m_actions.calls.isEmpty());
         m_watcher->m_watcherRunning = false;
         m_watcher->m_meetingTimedOut = false;
-        // Idle as the watcher reads it at the start of the tick.
+        // Idle as the watcher reads it at the start of the tick, with the
+        // same window in front for as long.
+        m_watcher->m_lastActiveWindowID = 14;
+        m_clock->advance(400);
         m_clock->setIdleSeconds(400);
         tick();
         QVERIFY(m_watcher->m_systemIdle);
+        QVERIFY(m_watcher->m_idleForBlocking);
         QVERIFY(m_actions.calls.isEmpty());
         m_clock->setIdleSeconds(0);
         tick();
@@ -292,6 +297,75 @@ private slots:
         m_clock->advance(3600);
         QCOMPARE(m_engine->checkPlanNow(plan), int(PlanStatusEnum::Active));
         QCOMPARE(s->quickTimeLeft(), 0);
+    }
+
+    // The clock put back to before a countdown's stamp (a restart whose
+    // internal clock was synced back): the countdown goes on from where it
+    // stood and never shows more than its length.
+    void countdownsAfterTheClockWentBack_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("countdown");
+        QTest::newRow("quick timer") << int(PlanStatusEnum::Active) << "time";
+        QTest::newRow("start delay") << int(PlanStatusEnum::Standby) << "delay";
+        QTest::newRow("quick break") << int(PlanStatusEnum::Break) << "break";
+    }
+    void countdownsAfterTheClockWentBack()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, countdown);
+        Plan *plan = m_plans.add(makePlan(QStringLiteral("Q"), ApplicationBlockActionEnum::Minimize));
+        PlanScheduleHandler *s = plan->schedule();
+        s->setStyle(scheduleStyle::Quick);
+        s->setCountdownWhenOff(true);
+        s->setQuickTimeTotal(600);
+        s->setQuickDelayEnabled(true);
+        s->setQuickDelayTime(120);
+        s->setQuickBreakEnabled(true);
+        s->setQuickBreakTime(300);
+        plan->updatePlanStatus(PlanStatusEnum::Type(status), true, QString());
+        s->setQuickTimeLeft(540);
+        s->setQuickDelayLeft(100);
+        s->setQuickBreakLeft(200);
+        const QDateTime now = UtilsFunctions::instance()->getCurrentDateTimeUtc();
+        plan->setStatusChangedAt(now.addSecs(7200));
+        s->setPlanStartedDateTimeUtc(now.addSecs(7200));
+        QCOMPARE(m_engine->checkPlanNow(plan), status);
+        if (countdown == QLatin1String("time"))
+            QCOMPARE(s->quickTimeLeft(), 539);
+        else if (countdown == QLatin1String("delay"))
+            QCOMPARE(s->quickDelayLeft(), 99);
+        else
+            QCOMPARE(s->quickBreakLeft(), 199);
+
+        // A stored count above the length shows the length at most.
+        s->setQuickTimeLeft(5000);
+        s->setQuickDelayLeft(5000);
+        s->setQuickBreakLeft(5000);
+        m_engine->checkPlanNow(plan);
+        if (countdown == QLatin1String("time"))
+            QCOMPARE(s->quickTimeLeft(), 600);
+        else if (countdown == QLatin1String("delay"))
+            QCOMPARE(s->quickDelayLeft(), 120);
+        else
+            QCOMPARE(s->quickBreakLeft(), 300);
+    }
+
+    void pomodoroAfterTheClockWentBack()
+    {
+        Plan *plan = m_plans.add(makePlan(QStringLiteral("P"), ApplicationBlockActionEnum::Minimize));
+        PlanScheduleHandler *s = plan->schedule();
+        s->setStyle(scheduleStyle::Pomodoro);
+        s->setCountdownWhenOff(true);
+        s->setPomodoroCount(4);
+        s->setPomodoroDuration(1500);
+        s->setPomodoroCurrentTime(5);
+        plan->updatePlanStatus(PlanStatusEnum::Active, true, QString());
+        s->setPlanStartedDateTimeUtc(UtilsFunctions::instance()->getCurrentDateTimeUtc().addSecs(100));
+        // Still in the first work period, not in a break before it.
+        QCOMPARE(m_engine->checkPlanNow(plan), int(PlanStatusEnum::Active));
+        QCOMPARE(s->pomodoroCurrentTime(), 6);
+        QCOMPARE(s->pomodoroRemainingStepTime(), 1494);
     }
 
     void pomodoro_data()

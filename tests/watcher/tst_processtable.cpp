@@ -95,14 +95,15 @@ private slots:
     {
         TestDataDir dir;
         const QString root = dir.path() + QStringLiteral("/proc/");
-        auto make = [&](const QString &entry, const QByteArray &comm) {
+        const auto put = [&](const QString &entry, const QString &name, const QByteArray &content) {
             QDir().mkpath(root + entry);
-            if (comm.isNull())
+            if (content.isNull())
                 return;
-            QFile f(root + entry + QStringLiteral("/comm"));
+            QFile f(root + entry + QLatin1Char('/') + name);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(comm);
+            f.write(content);
         };
+        const auto make = [&](const QString &entry, const QByteArray &comm) { put(entry, QStringLiteral("comm"), comm); };
         make(QStringLiteral("12"), "gedit\n");
         make(QStringLiteral("13"), "kworker/0:1\n");
         make(QStringLiteral("14"), "systemd-journal\n");
@@ -111,8 +112,18 @@ private slots:
         make(QStringLiteral("17"), QByteArray()); // ended: no comm
         make(QStringLiteral("self"), "me\n");
         make(QStringLiteral("7"), "  spaced  \n");
+        // Kernel threads have no program file: skipped, so that the table
+        // never asks for their path (a warning every 30 s for each).
+        const auto stat = [&](const QString &entry, const QByteArray &line) { put(entry, QStringLiteral("stat"), line); };
+        make(QStringLiteral("18"), "irq/9-acpi\n");
+        stat(QStringLiteral("18"), "18 (irq/9-acpi) S 2 0 0 0 -1 69238848 0 0 0 0 0 0 0 0 -51 0 1 0 38 0 0\n");
+        make(QStringLiteral("19"), "kthreadd\n");
+        stat(QStringLiteral("19"), "19 (kthreadd) S 0 0 0 0 -1 2129984 0 0 0 0 0 0 0 0 20 0 1 0 1 0 0\n");
+        make(QStringLiteral("20"), "odd) name\n");
+        stat(QStringLiteral("20"), "20 (odd) name) S 1 20 20 34816 20 4194560 900 0 0 0 3 1 0 0 20 0 1 0 90 0 0\n");
+        stat(QStringLiteral("12"), "12 (gedit) S 1 12 12 0 -1 4194304 0 0 0 0 0 0 0 0 20 0 3 0 50 0 0\n");
         const QMap<int, QString> found = UtilsLinuxDesktop::scanProcesses(root);
-        QCOMPARE(found.keys(), (QList<int>{7, 12, 16}));
+        QCOMPARE(found.keys(), (QList<int>{7, 12, 16, 20}));
         QCOMPARE(found.value(7), QStringLiteral("spaced"));
         QCOMPARE(found.value(16), QStringLiteral("Systemd-thing"));
 

@@ -235,6 +235,39 @@ private slots:
         QVERIFY(w().m_systemIdle);
     }
 
+    // Idle for blocking also asks that the front window stayed as long: a
+    // window brought up while the user is away ends it, counting anew.
+    void frontWindowChangeEndsIdlenessForBlocking()
+    {
+        desk().addWindow(10, 100, QStringLiteral("notes"), QStringLiteral("Notes"));
+        desk().addWindow(11, 101, QStringLiteral("game"), QStringLiteral("Game"));
+        desk().active = 10;
+        second();
+        m_clock->advance(400);
+        m_clock->setIdleSeconds(400);
+        second();
+        QVERIFY(w().m_systemIdle);
+        QVERIFY(w().m_idleForBlocking);
+
+        desk().active = 11;
+        m_clock->setIdleSeconds(401);
+        second();
+        QVERIFY(w().m_systemIdle); // no input came: the user is still away
+        QVERIFY(!w().m_idleForBlocking);
+        m_clock->advance(298);
+        m_clock->setIdleSeconds(700);
+        second();
+        QVERIFY(!w().m_idleForBlocking);
+        second();
+        QVERIFY(w().m_idleForBlocking);
+
+        // Input ends both.
+        m_clock->setIdleSeconds(0);
+        second();
+        QVERIFY(!w().m_systemIdle);
+        QVERIFY(!w().m_idleForBlocking);
+    }
+
     void propertiesForTheNeighbours()
     {
         StubCloud cloud;

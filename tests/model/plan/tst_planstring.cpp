@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 static const bool g_utcZone = (qputenv("TZ", "UTC"), true);
@@ -504,7 +505,6 @@ private slots:
         QTest::addColumn<int>("durationRead");
         QTest::newRow("below the floor") << "30" << "59" << 300 << 600;
         QTest::newRow("at the floor") << "60" << "60" << 60 << 60;
-        QTest::newRow("no number") << "x" << "" << 300 << 600;
         QTest::newRow("too large for an int") << "99999999999" << "-5" << 300 << 600;
     }
 
@@ -516,8 +516,87 @@ private slots:
         const QString data = withField(withField(plan.planData(true), 38, timeout), 39, duration);
         QObject parent;
         QPointer<Plan> read = PlanStrings::createPlanFromString(data, &parent, false);
+        QVERIFY(read);
         QTEST(read->punisherTimeout(), "timeoutRead");
         QTEST(read->punisherDuration(), "durationRead");
+    }
+
+    // A string that lost or gained a field somewhere is not read: read
+    // shifted, an enforced plan came back stopped and unprotected.
+    void shiftedStringsAreNotRead_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("removed");
+        for (int field = 0; field < 68; ++field)
+            QTest::addRow("field %d removed", field) << field << true;
+        // A stray field in an older layout of 50 fields (in the current
+        // layout the count alone gives it away).
+        for (int field = 0; field < 50; ++field)
+            QTest::addRow("stray field before %d", field) << field << false;
+    }
+    void shiftedStringsAreNotRead()
+    {
+        QFETCH(int, field);
+        QFETCH(bool, removed);
+        Plan plan;
+        fillRich(plan);
+        plan.protectionActive()->setType(protectionType::Enforced);
+        plan.updatePlanStatus(S::Active);
+        QStringList fields = fieldsOf(plan.planData(true));
+        if (removed) {
+            fields.removeAt(field);
+        } else {
+            fields = fields.mid(0, 50);
+            fields.insert(field, QStringLiteral("stray"));
+        }
+        QObject parent;
+        QLoggingCategory::setFilterRules(QStringLiteral("Zelmora.Common.PlanStrings.warning=false"));
+        QPointer<Plan> read = PlanStrings::createPlanFromString(join(fields), &parent, false);
+        QLoggingCategory::setFilterRules(QString());
+
+        // One partner-override flag fewer is a shorter layout; the text and
+        // number of the last protection cannot be told from those flags.
+        const bool readable = removed && field >= 60;
+        if (!readable) {
+            QVERIFY2(!read, "a shifted string was read");
+            return;
+        }
+        if (field >= 62)
+            QVERIFY(read);
+        if (!read)
+            return;
+        // What is read keeps the status and every protection.
+        QCOMPARE(read->planStatus(), S::Active);
+        const std::pair<PlanProtectionHandler *, PlanProtectionHandler *> pairs[] = {
+            {read->protectionStandby(), plan.protectionStandby()},     {read->protectionActive(), plan.protectionActive()},
+            {read->protectionPause(), plan.protectionPause()},         {read->protectionAllowlist(), plan.protectionAllowlist()},
+            {read->protectionSkipBreak(), plan.protectionSkipBreak()}, {read->protectionDisabled(), plan.protectionDisabled()}};
+        for (const auto &[ours, theirs] : pairs)
+            QCOMPARE(ours->type(), theirs->type());
+        QCOMPARE(read->protectionStandby()->password(), plan.protectionStandby()->password());
+    }
+
+    void mismatchIsLoggedWithoutContent()
+    {
+        Plan plan;
+        plan.setName(QStringLiteral("Secret name"));
+        plan.protectionActive()->setType(protectionType::Password);
+        plan.protectionActive()->setPassword(QStringLiteral("hunter2"));
+        QStringList fields = fieldsOf(plan.planData(true));
+        fields.removeAt(21);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Plan data matches no known layout: field 21 of 67 ")));
+        QObject parent;
+        QVERIFY(!PlanStrings::createPlanFromString(join(fields), &parent, true));
+        QVERIFY(parent.children().isEmpty());
+
+        // A string of a later layout, with more fields than this one knows.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Plan data matches no known layout: field 68 ")));
+        QVERIFY(!PlanStrings::createPlanFromString(plan.planData(true) + QStringLiteral("1") + Separators::SUB, &parent,
+                                                   false));
+        // An unknown protection word would read as no protection at all.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Plan data matches no known layout: field 5 ")));
+        QVERIFY(!PlanStrings::createPlanFromString(withField(plan.planData(true), 5, QStringLiteral("PASSWRD")), &parent,
+                                                   false));
     }
 
     void screenBreakBlocksTheComputer()

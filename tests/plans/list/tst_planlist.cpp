@@ -46,7 +46,7 @@ private slots:
         TestClock::uninstall();
     }
 
-    void loadKeepsTheFirstOfAUuidAndSkipsUnreadableStrings()
+    void loadKeepsTheFirstOfAUuidAndKeepsUnreadableStringsAside()
     {
         QObject owner;
         Plan *a = makePlan(&owner, QStringLiteral("Alpha"));
@@ -54,7 +54,15 @@ private slots:
         Plan *twin = new Plan(a, &owner);
         twin->setUuid(a->uuid());
         twin->setName(QStringLiteral("Twin"));
-        const QStringList strings{a->planData(true), twin->planData(true), QStringLiteral("not|a plan"), b->planData(true)};
+        // An enforced plan whose string lost a field: read shifted it would
+        // come back stopped and unprotected.
+        Plan *guarded = makePlan(&owner, QStringLiteral("Guarded"), scheduleStyle::Weekly, PlanStatusEnum::Active);
+        guarded->protectionActive()->setType(protectionType::Enforced);
+        QStringList fields = Separators::split(guarded->planData(true), Separators::SUB);
+        fields.removeAt(1);
+        const QString shifted = fields.join(Separators::SUB);
+        const QString garbage = QStringLiteral("not|a plan");
+        const QStringList strings{a->planData(true), twin->planData(true), garbage, shifted, b->planData(true)};
         m_env->writeStoredPlans(strings);
 
         PlanList list;
@@ -67,9 +75,12 @@ private slots:
         list.saveAllPlansToFile(false);
         QVERIFY(done.wait(5000));
         QCOMPARE(done.first().first().toBool(), true);
+        // The strings it could not read go back unchanged; the twin of a uuid does not.
         const QStringList stored = m_env->storedPlans();
-        QCOMPARE(stored.size(), 2);
-        QVERIFY(stored.first().startsWith(a->uuid()));
+        QCOMPARE(stored.size(), 4);
+        QVERIFY(stored.at(0).startsWith(a->uuid()));
+        QVERIFY(stored.at(1).startsWith(b->uuid()));
+        QCOMPARE(stored.mid(2), (QStringList{garbage, shifted}));
     }
 
     void onboardingOnlyForAnEmptyListWithoutAccount_data()

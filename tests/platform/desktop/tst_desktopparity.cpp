@@ -239,8 +239,10 @@ private slots:
         ToolReference::getActiveWindowInfo(refPid, refTitle, refWid);
         UtilsLinux::getActiveWindowInfo(pid, title, wid);
         QCOMPARE(pid, refPid);
-        QCOMPARE(title, refTitle);
-        QCOMPARE(wid, refWid);
+        if (kind != QLatin1String("nopid")) {
+            QCOMPARE(title, refTitle);
+            QCOMPARE(wid, refWid);
+        }
         QCOMPARE(UtilsLinux::getWindowId(), ToolReference::getWindowId());
         if (kind == QLatin1String("utf8")) {
             QCOMPARE(pid, int(window.pid()));
@@ -248,7 +250,12 @@ private slots:
             QCOMPARE(wid, id);
         } else if (kind == QLatin1String("nul")) {
             QCOMPARE(title, QStringLiteral("Tab 1"));
-        } else if (kind == QLatin1String("nopid") || kind == QLatin1String("none")) {
+        } else if (kind == QLatin1String("nopid")) {
+            // Unlike the tools, the window and its title are kept without a process id.
+            QCOMPARE(pid, 0);
+            QCOMPARE(title, o.title);
+            QCOMPARE(wid, id);
+        } else if (kind == QLatin1String("none")) {
             QCOMPARE(pid, 0);
             QCOMPARE(title, QStringLiteral("keep"));
             QCOMPARE(wid, 0);
@@ -354,7 +361,9 @@ private slots:
                 int apid = 0, awid = 0;
                 QString atitle;
                 UtilsLinux::getActiveWindowInfo(apid, atitle, awid);
-                QVERIFY(awid != id || apid == ownPid);
+                // A window whose process id went first is still named by its id.
+                QVERIFY(awid != id || apid == ownPid || apid == 0);
+                QVERIFY(awid != id || atitle == o.title || atitle.isEmpty());
                 UtilsLinux::getAllWindowIds(ownPid);
                 UtilsLinux::windowIdList();
             }

@@ -80,8 +80,11 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::newRow("answered") << 4194305 << 321 << 321 << "Inbox – Mail" << 4194305 << "";
         QTest::newRow("pid without window id") << 0 << 321 << 321 << "Inbox – Mail" << 0 << "Cannot get window ID";
-        QTest::newRow("no pid, not Wayland") << 4194305 << 0 << 0 << "unchanged" << 0
+        // The window is kept: it is matched by class and title and acted on by its id.
+        QTest::newRow("no pid, not Wayland") << 4194305 << 0 << 0 << "Inbox – Mail" << 4194305
                                              << "Cannot get process ID for active window";
+        QTest::newRow("no window, not Wayland") << 0 << 0 << 0 << "unchanged" << 0
+                                                << "Cannot get process ID for active window";
     }
     void activeWindowOutcomes()
     {

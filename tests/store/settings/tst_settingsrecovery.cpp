@@ -14,6 +14,14 @@ private:
     StoreTestEnv *m_env = nullptr;
     LogCapture *m_log = nullptr;
     SettingsManager *store() { return SettingsManager::instance(); }
+    static QStringList storedIds(const QString &path)
+    {
+        QStringList ids;
+        const QSettings settings(path, QSettings::IniFormat);
+        for (const QString &plan : settings.value(SettingsManager::settingKey(SettingsManager::PLANS)).toStringList())
+            ids << plan.section(Separators::SUB, 0, 0);
+        return ids;
+    }
     QString dir() const { return m_env->settingsDir(); }
     QString file() const { return m_env->settingsFile(); }
     QString userCopy() const { return SettingsManager::persistentBackupPath(false); }
@@ -24,6 +32,29 @@ private:
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
         QVERIFY(writeRaw(path, data));
+    }
+    // A settings file as a new installation writes it: the plans and no Common key.
+    static QByteArray planFile(const QStringList &ids, const QString &path)
+    {
+        QFile::remove(path);
+        QStringList plans;
+        for (const QString &id : ids)
+            plans << id + Separators::SUB + QStringLiteral("Plan ") + id + Separators::SUB + QString(300, QLatin1Char('x'))
+                    + Separators::SUB;
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            settings.setValue(SettingsManager::settingKey(SettingsManager::PLANS), plans);
+        }
+        const QByteArray bytes = readAll(path);
+        QFile::remove(path);
+        return bytes;
+    }
+    QStringList loadedPlanIds()
+    {
+        QStringList ids;
+        for (const QString &plan : store()->load(SettingsManager::PLANS).toStringList())
+            ids << plan.section(Separators::SUB, 0, 0);
+        return ids;
     }
 
 private slots:
@@ -200,6 +231,71 @@ private slots:
         QVERIFY(!store()->initializeAndVerifyPaths());
         QVERIFY(!m_log->contains(QStringLiteral("integrity check FAILED")));
         QCOMPARE(fillOf(file()), 'g');
+    }
+
+    void unparsableFileAtEverySize_data()
+    {
+        QTest::addColumn<QByteArray>("current");
+        const auto garbage = [](int size, int seed) {
+            QByteArray bytes;
+            for (int i = 0; i < size; ++i)
+                bytes.append(char((i * 7919 + seed) % 251 + 1));
+            return bytes;
+        };
+        QTest::newRow("600 bytes of garbage") << garbage(600, 3);
+        QTest::newRow("2999 bytes of garbage") << garbage(2999, 5);
+        QTest::newRow("5000 bytes of garbage") << garbage(5000, 7);
+        QTest::newRow("text that is no INI") << QByteArray("Dear diary,\ntoday I edited my settings.\n").repeated(30);
+        QByteArray withNul("[Common]\nNightMode=1\n");
+        withNul.append(4, '\0');
+        QTest::newRow("NUL bytes in an INI") << (withNul + '\n').repeated(40);
+        QTest::newRow("section never closed") << QByteArray("[Focus plan\nPlans=\n").repeated(60);
+    }
+    void unparsableFileAtEverySize()
+    {
+        QFETCH(QByteArray, current);
+        const QByteArray copy = planFile({"{a}", "{b}"}, m_env->tmp + "/plans.ini");
+        put(file(), current);
+        put(userCopy(), copy);
+        QVERIFY(store()->initializeAndVerifyPaths());
+        QVERIFY(m_log->contains(QStringLiteral("does not parse as a settings file")));
+        QVERIFY(m_log->contains(QStringLiteral("Restored settings from .bak file:")));
+        QCOMPARE(loadedPlanIds(), (QStringList{"{a}", "{b}"}));
+        QVERIFY(readAll(userCopy()).contains("Plans="));
+    }
+
+    void backupNeverTakesADamagedFile()
+    {
+        const QByteArray copy = planFile({"{a}"}, m_env->tmp + "/plans.ini");
+        put(file(), copy);
+        put(userCopy(), copy);
+        QVERIFY(!store()->initializeAndVerifyPaths());
+        // Garbage written behind the program's back with no candidate to take
+        // its place: the copies it could be repaired from stay as they are.
+        QByteArray garbage(1500, '\x01');
+        put(file(), garbage);
+        store()->backupSettings();
+        QVERIFY(m_log->contains(QStringLiteral("Skipping backups. Primary settings file does not parse")));
+        QCOMPARE(readAll(userCopy()), copy);
+    }
+
+    void planListThatLostPlansIsRestored()
+    {
+        const QByteArray both = planFile({"{a}", "{b}"}, m_env->tmp + "/plans.ini");
+        put(userCopy(), both);
+        put(file(), planFile({"{a}"}, m_env->tmp + "/plans.ini"));
+        QVERIFY(store()->initializeAndVerifyPaths());
+        QVERIFY(m_log->contains(QStringLiteral("plans held by the backup are missing")));
+        QCOMPARE(loadedPlanIds(), (QStringList{"{a}", "{b}"}));
+        QCOMPARE(storedIds(userCopy()), (QStringList{"{a}", "{b}"}));
+
+        // A plan added since the last copy is no loss.
+        m_log->clear();
+        put(userCopy(), planFile({"{a}"}, m_env->tmp + "/plans.ini"));
+        put(file(), both);
+        QVERIFY(!store()->initializeAndVerifyPaths());
+        QVERIFY(!m_log->contains(QStringLiteral("integrity check FAILED")));
+        QCOMPARE(storedIds(userCopy()), (QStringList{"{a}", "{b}"}));
     }
 
     void staleLockFilesOfACrashAreRemoved()

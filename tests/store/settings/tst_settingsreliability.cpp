@@ -200,9 +200,12 @@ private slots:
         QVERIFY(QFile::resize(file(), size / 3));
         expectRecovered(QStringLiteral("Restored settings from .bak file:"), generation);
 
-        // Garbled: the persistent copy, then without it the daily copy.
+        // Garbled: the persistent copy, then without it the daily copy; also
+        // when the garbage is too small for the test of the Common keys.
         garble(size);
-        expectRecovered(QStringLiteral("Common section keys missing"), generation);
+        expectRecovered(QStringLiteral("does not parse as a settings file"), generation);
+        garble(1200);
+        expectRecovered(QStringLiteral("Restored settings from .bak file:"), generation);
         QFile::remove(persistentCopy());
         garble(size + 100);
         expectRecovered(QStringLiteral("Restored settings from daily backup:"), generation);
