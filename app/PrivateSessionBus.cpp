@@ -3,6 +3,9 @@
 #include "app/LogFile.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QList>
 
 #include <cerrno>
 #include <csignal>
@@ -28,6 +31,44 @@ bool reap(pid_t pid, int timeoutMs)
         ::usleep(10000);
     }
     return false;
+}
+
+// The services the bus started for its clients (the secret service): the
+// bus names itself to them in their environment. They are no children of
+// the bus, nor of ours.
+QList<pid_t> servicesStartedBy(const QByteArray &address)
+{
+    QList<pid_t> services;
+    const QByteArray mark = "DBUS_STARTER_ADDRESS=" + address;
+    const pid_t self = ::getpid();
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool ok = false;
+        const pid_t pid = pid_t(entry.toInt(&ok));
+        if (!ok || pid == self)
+            continue;
+        // Readable only for the processes of this user.
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (!environment.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> variables = environment.readAll().split('\0');
+        if (variables.contains(mark))
+            services << pid;
+    }
+    return services;
+}
+
+// Whether the process has ended (a zombie has): its state, the first field
+// of its stat line after the name in parentheses.
+bool ended(pid_t pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = file.read(1024);
+    const qsizetype nameEnd = line.lastIndexOf(')');
+    const char state = nameEnd >= 0 && nameEnd + 2 < line.size() ? line.at(nameEnd + 2) : 0;
+    return state == 0 || state == 'Z' || state == 'X';
 }
 } // namespace
 
@@ -96,11 +137,21 @@ void PrivateSessionBus::stop()
 {
     if (m_pid <= 0)
         return;
-    // The services started on the bus (the secret service) end with it.
+    // The services started on the bus (the secret service) mostly end with
+    // it, but not always: they are ended too.
+    const QList<pid_t> services = servicesStartedBy(m_address.toUtf8());
     ::kill(m_pid, SIGTERM);
     if (!reap(m_pid, kStopTimeoutMs)) {
         ::kill(m_pid, SIGKILL);
         reap(m_pid, kStopTimeoutMs);
+    }
+    for (const pid_t service : services)
+        ::kill(service, SIGTERM);
+    for (const pid_t service : services) {
+        for (int waited = 0; !ended(service) && waited < kStopTimeoutMs; waited += 10)
+            ::usleep(10000);
+        if (!ended(service))
+            ::kill(service, SIGKILL);
     }
     m_pid = -1;
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");

@@ -547,14 +547,16 @@ void WindowControllerMain::connectSignals()
     connect(settings, &ControllerSettings::startUpdate, this, [this] {
         qCInfo(lcWindowControllerMain) << "startUpdate()";
         const QString path = SettingsManager::updatePath();
-        QString error;
-        if (m_controllerSettings->installUpdate(error)) {
-            if (!path.endsWith(QLatin1String(".pkg")))
-                requestShutdownApp(QStringLiteral("Update started"), true);
-        } else {
-            QMessageBox::warning(nullptr, QGuiApplication::applicationDisplayName(),
-                                 error + QLatin1Char('\n') + tr("Please install update manually!"));
-        }
+        // Answered once the administrator prompt was; every tick goes on meanwhile.
+        m_controllerSettings->installUpdate([this, path](bool started, const QString &error) {
+            if (started) {
+                if (!path.endsWith(QLatin1String(".pkg")))
+                    requestShutdownApp(QStringLiteral("Update started"), true);
+            } else {
+                QMessageBox::warning(nullptr, QGuiApplication::applicationDisplayName(),
+                                     error + QLatin1Char('\n') + tr("Please install update manually!"));
+            }
+        });
     });
     connect(settings, &ControllerSettings::protectProcessChanged, this, &WindowControllerMain::runLaunchAgent);
     connect(settings, &ControllerSettings::forceBrowserActivationChanged, this, &WindowControllerMain::runLaunchAgent);

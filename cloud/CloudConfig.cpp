@@ -26,6 +26,7 @@ const char *const CloudConfig::kAddressKey = "Cloud/ServerAddress";
 const char *const CloudConfig::kApplicationIdKey = "Cloud/ApplicationId";
 const char *const CloudConfig::kRestKey = "Cloud/RestKey";
 const char *const CloudConfig::kGuestPasswordKey = "Cloud/GuestPassword";
+const char *const CloudConfig::kEnforcedLockAccountKey = "Cloud/EnforcedLockAccountId";
 
 QString CloudConfig::accountFilePath()
 {
@@ -51,6 +52,7 @@ CloudConfig CloudConfig::load(const QString &iniPath)
     config.restKey = file.value(QLatin1String(kRestKey), QStringLiteral(ZELMORA_CLOUD_REST_KEY)).toString().toUtf8();
     config.guestPassword =
         file.value(QLatin1String(kGuestPasswordKey), QStringLiteral(ZELMORA_CLOUD_GUEST_PASSWORD)).toString();
+    config.enforcedLockAccountId = file.value(QLatin1String(kEnforcedLockAccountKey)).toString();
     return config;
 }
 
@@ -61,6 +63,10 @@ void CloudConfig::save(const QString &iniPath) const
     file.setValue(QLatin1String(kApplicationIdKey), QString::fromUtf8(applicationId));
     file.setValue(QLatin1String(kRestKey), QString::fromUtf8(restKey));
     file.setValue(QLatin1String(kGuestPasswordKey), guestPassword);
+    if (enforcedLockAccountId.isEmpty())
+        file.remove(QLatin1String(kEnforcedLockAccountKey));
+    else
+        file.setValue(QLatin1String(kEnforcedLockAccountKey), enforcedLockAccountId);
     file.sync();
 }
 

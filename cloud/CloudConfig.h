@@ -13,11 +13,15 @@ struct CloudConfig
     QByteArray applicationId;
     QByteArray restKey;
     QString guestPassword;
+    // The one account whose plans running here under enforced protection the
+    // plan merge never overwrites; none by default.
+    QString enforcedLockAccountId;
 
     static const char *const kAddressKey;
     static const char *const kApplicationIdKey;
     static const char *const kRestKey;
     static const char *const kGuestPasswordKey;
+    static const char *const kEnforcedLockAccountKey;
 
     // The settings of the cloud account file in the settings folder.
     static CloudConfig load();

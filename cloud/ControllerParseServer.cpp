@@ -35,6 +35,9 @@ ControllerParseServer::ControllerParseServer(QObject *parent)
     }();
     Q_UNUSED(registered)
 
+    // The backend first: reading the update-time map settles the settings
+    // store's folders, which may move where the cloud account file is looked for.
+    m_config = CloudConfig::load();
     loadUpdatedAtMap();
     connectNetwork();
     setupCache();
@@ -45,7 +48,6 @@ ControllerParseServer::ControllerParseServer(QObject *parent)
     qCDebug(lcCloud).noquote() << "Time Zone Offset:" << m_timeOffset;
 
     qCInfo(lcCloud) << "Cloud: Production Customers App";
-    m_config = CloudConfig::load();
 
     restoreAllPendingApprovalRequests();
     setAnonymizedId(getOrCreateUniqueUserID());

@@ -4,6 +4,7 @@
 #include "plans/collection/CloudPlanClient.h"
 #include "stats/ActivityRecords.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLoggingCategory>
@@ -12,7 +13,10 @@
 #include <QPointer>
 #include <QString>
 #include <QUrlQuery>
+#include <QVariantHash>
 #include <QVariantList>
+
+#include <memory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcCloud)
 
@@ -261,34 +265,61 @@ public:
     // The login timer's interval before any time scale: 500 ms, or 60 s once offline.
     int loginDelayMs() const { return m_loginDelayMs; }
 
-    // Members whose requests arrive with plan upload, plan polling, activity
-    // upload, devices, templates and partners; until then they send nothing
-    // and answer as an account without cloud data.
-    QList<QPointer<Plan>> plans() const override { return m_plans; }
-    bool planListReceived() const override { return m_planListReceived; }
-    bool parseInProgress() const override { return m_planLoadPending; }
+    // Plan upload: each save, status upload and delete looks the plan's
+    // object up by plan id and account first, then sends its follow-up.
     bool saveCloudPlan(Plan *plan) override;
-    void createOrUpdatePlan(Plan *plan, bool create) override;
-    void updatePlanStatus(Plan *plan) override;
+    bool updatePlanStatus(Plan *plan) override;
     bool deleteCloudPlan(Plan *plan);
+    // 0: try again later, 1: no cloud copy of that uuid, 2: delete sent.
     int deleteCloudPlanByUuid(const QString &uuid) override;
-    bool submitToLibrary(Plan *plan);
+    bool readPlanObjectId(Plan *plan, RequestType nextRequestType);
+    void parsePlanObjectId(const QJsonObject &reply, Plan *plan, RequestType nextRequestType);
+    // Runs only as the follow-up of a lookup of the same plan.
+    bool createOrUpdatePlan(Plan *plan, bool create);
+    bool readPlanUpdatedAt(Plan *plan);
+    void parsePlanUpdatedAt(const QJsonObject &reply, Plan *plan);
     void saveUpdatedAtMap() override;
     void loadUpdatedAtMap();
+    // Plan uuid to the server's update time (UTC) of the last version this computer knows.
+    QVariantHash updatedAtMap() const { return m_updatedAtMap; }
+    int pendingUpdatedAtReads() const { return m_pendingUpdatedAtReads; }
+    int pendingPlanDeletes() const { return m_pendingPlanDeletes; }
+    bool plansLoaded() const { return m_plansLoaded; }
+
+    // Plan polling and merge. The cloud copies belong to the client: the
+    // plan list takes over none of them.
+    QList<QPointer<Plan>> plans() const override { return m_cloudPlans; }
+    bool planListReceived() const override { return m_planListReceived; }
+    bool parseInProgress() const override { return m_planLoadPending; }
+    bool requestPlanData();
+    void setRefreshPlanInterval(int ms);
+    void parseAllPlans(const QJsonObject &reply);
+    Q_INVOKABLE int cloudPlanIndexById(const QString &planId) const;
+    // Plans the poll asks for per request; a full page asks for the next one.
+    static constexpr int kPlanPageSize = 100;
+
+    // Plan templates.
+    bool requestStandardTemplateData() override;
+    bool requestCommunityTemplateData() override;
+    QList<QPointer<Plan>> standardTemplates() const override { return m_standardTemplates; }
+    QList<QPointer<Plan>> communityTemplates() const override { return m_communityTemplates; }
+    bool submitToLibrary(Plan *plan);
+    bool readTemplateObjectId(Plan *plan, RequestType nextRequestType);
+    void parseTemplateObjectId(const QJsonObject &reply, Plan *plan, RequestType nextRequestType);
+    bool createOrUpdateTemplate(Plan *plan, bool create);
+    void parseTemplatesFromPayload(const QJsonObject &reply, QList<QPointer<Plan>> &list);
+
+    // Members whose requests arrive with activity upload, devices and
+    // partners; until then they send nothing and answer as an account
+    // without cloud data.
     void createLegacyDevice(const CloudDeviceInfo &device, bool readFirst) override;
     void sendCachedActivities() override;
     void sendCachedActivity();
     void setupCache();
-    void requestPlanData();
-    void setRefreshPlanInterval(int ms);
     void fetchPartners();
     void activateDelayedPartners();
     void restoreAllPendingApprovalRequests();
     void checkApprovalRequests();
-    void requestStandardTemplateData() override;
-    void requestCommunityTemplateData() override;
-    QList<QPointer<Plan>> standardTemplates() const override { return m_standardTemplates; }
-    QList<QPointer<Plan>> communityTemplates() const override { return m_communityTemplates; }
     bool isWorkingTime() const;
     bool isUserTracked(const QString &appName, const QString &website) const;
     void recordActivity(const ActivityInfo &info, bool fromCache, bool cacheable);
@@ -356,6 +387,18 @@ private:
     void popActivity();
     // The dispatch branches of the request kinds whose senders come later.
     bool processLaterReply(const Request &request, const QJsonObject &body);
+    // The replies of plan upload, polling and templates.
+    bool processPlanReply(const Request &request, const QJsonObject &body);
+    bool processTemplateReply(const Request &request, const QJsonObject &body);
+    bool sendPlanPage(const QString &afterObjectId);
+    bool finishPlanPage(const QJsonObject &body);
+    void recordPlanUpdateTime(const QJsonObject &reply, Plan *plan);
+    Plan *cloudCopy(const QString &uuid) const;
+    void markPendingSave(const QString &uuid);
+    void storeUpdatedAt(const QString &planId, const QDateTime &updated);
+    void backfillSkipped(Plan *old, const QJsonObject &result, const QString &name);
+    void commitCloudPlan(std::unique_ptr<Plan> fresh, int k, int &insertAt);
+    void finishPlanMerge(qint64 startedMs);
 
     CloudConfig m_config;
     QNetworkAccessManager *m_network = nullptr;
@@ -406,8 +449,13 @@ private:
     QTimer *m_refreshPlanTimer = nullptr;
     QTimer *m_approvalPollTimer = nullptr;
 
-    QList<QPointer<Plan>> m_plans;
+    QList<QPointer<Plan>> m_cloudPlans;
     bool m_planListReceived = false;
+    QVariantHash m_updatedAtMap;
+    bool m_planPollToggle = false;
+    // The pages of the poll in flight; the merge runs on the whole list.
+    bool m_planPollInFlight = false;
+    QJsonArray m_planPages;
     QList<QPointer<Plan>> m_standardTemplates;
     QList<QPointer<Plan>> m_communityTemplates;
 };

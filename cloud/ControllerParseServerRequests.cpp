@@ -336,10 +336,15 @@ void ControllerParseServer::failLogin(QNetworkReply *reply, int status, const QJ
 
 void ControllerParseServer::releasePendingCount(RequestType type)
 {
-    if (type == ReadPlanUpdatedAt && m_pendingUpdatedAtReads > 0)
+    if (type == ReadPlanUpdatedAt && m_pendingUpdatedAtReads > 0) {
         --m_pendingUpdatedAtReads;
-    else if (type == DeletePlan && m_pendingPlanDeletes > 0)
+    } else if (type == DeletePlan && m_pendingPlanDeletes > 0) {
         --m_pendingPlanDeletes;
+    } else if (type == LoadAllPlans) {
+        // A poll whose page failed merges nothing: the next tick starts afresh.
+        m_planPollInFlight = false;
+        m_planPages = QJsonArray();
+    }
 }
 
 bool ControllerParseServer::processError(const QJsonObject &body, RequestType type)
@@ -416,6 +421,17 @@ bool ControllerParseServer::processReply(const Request &request, const QJsonObje
         emit requestSuccess(type);
         return true;
     }
+    case CreatePlan:
+    case UpdatePlan:
+    case UpdatePlanStatus:
+    case ReadPlanObjectId:
+    case ReadPlanUpdatedAt:
+    case LoadAllPlans:
+        return processPlanReply(request, body);
+    case ReadTemplateObjectId:
+    case LoadStandardTemplates:
+    case LoadCommunityTemplates:
+        return processTemplateReply(request, body);
     case Unknown:
         return false;
     default:

@@ -1,48 +1,10 @@
-// Members whose requests arrive with plan upload and polling, activity and
-// event upload, devices, templates and accountability partners. Until then
-// they send nothing and answer as an account without cloud data, so the
-// program's callers are wired to the real client already.
+// Members whose requests arrive with activity and event upload, devices and
+// accountability partners. Until then they send nothing and answer as an
+// account without cloud data, so the program's callers are wired to the real
+// client already.
 #include "cloud/ControllerParseServer.h"
 
 #include <QTimer>
-
-bool ControllerParseServer::saveCloudPlan(Plan *plan)
-{
-    Q_UNUSED(plan)
-    return false;
-}
-
-void ControllerParseServer::createOrUpdatePlan(Plan *plan, bool create)
-{
-    Q_UNUSED(plan) Q_UNUSED(create)
-}
-
-void ControllerParseServer::updatePlanStatus(Plan *plan)
-{
-    Q_UNUSED(plan)
-}
-
-bool ControllerParseServer::deleteCloudPlan(Plan *plan)
-{
-    Q_UNUSED(plan)
-    return false;
-}
-
-int ControllerParseServer::deleteCloudPlanByUuid(const QString &uuid)
-{
-    Q_UNUSED(uuid)
-    return 0; // as with no plan list received since sign-in: the queue waits
-}
-
-bool ControllerParseServer::submitToLibrary(Plan *plan)
-{
-    Q_UNUSED(plan)
-    return false;
-}
-
-void ControllerParseServer::saveUpdatedAtMap() {}
-
-void ControllerParseServer::loadUpdatedAtMap() {}
 
 void ControllerParseServer::createLegacyDevice(const CloudDeviceInfo &device, bool readFirst)
 {
@@ -62,20 +24,6 @@ void ControllerParseServer::pushActivity(const ActivityInfo &activity)
 
 void ControllerParseServer::popActivity() {}
 
-void ControllerParseServer::requestPlanData() {}
-
-void ControllerParseServer::setRefreshPlanInterval(int ms)
-{
-    if (ms <= 0 || ms == m_refreshPlansPeriodMs)
-        return;
-    m_refreshPlansPeriodMs = ms;
-    if (m_refreshPlanTimer->isActive())
-        startScaled(m_refreshPlanTimer, ms);
-    else
-        m_refreshPlanTimer->setInterval(ms);
-    emit refreshPlansPeriodMsChanged(ms);
-}
-
 void ControllerParseServer::fetchPartners() {}
 
 void ControllerParseServer::activateDelayedPartners() {}
@@ -83,10 +31,6 @@ void ControllerParseServer::activateDelayedPartners() {}
 void ControllerParseServer::restoreAllPendingApprovalRequests() {}
 
 void ControllerParseServer::checkApprovalRequests() {}
-
-void ControllerParseServer::requestStandardTemplateData() {}
-
-void ControllerParseServer::requestCommunityTemplateData() {}
 
 bool ControllerParseServer::isWorkingTime() const
 {

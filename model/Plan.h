@@ -304,6 +304,7 @@ private slots:
 
 private:
     friend class PlanStrings;
+    friend class PlanCloudObject;
 
     template <typename T, typename Signal>
     void assign(T &member, const T &value, Signal signal)

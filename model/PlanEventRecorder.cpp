@@ -14,12 +14,23 @@ public:
 
 DroppingRecorder g_dropping;
 PlanEventRecorder *g_installed = nullptr;
+int g_quiet = 0;
 
 } // namespace
 
 PlanEventRecorder *PlanEventRecorder::instance()
 {
-    return g_installed ? g_installed : &g_dropping;
+    return g_installed && g_quiet == 0 ? g_installed : &g_dropping;
+}
+
+PlanEventRecorder::Quiet::Quiet()
+{
+    ++g_quiet;
+}
+
+PlanEventRecorder::Quiet::~Quiet()
+{
+    --g_quiet;
 }
 
 void PlanEventRecorder::install(PlanEventRecorder *recorder)

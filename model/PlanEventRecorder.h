@@ -22,4 +22,15 @@ public:
     static PlanEventRecorder *instance();
     // nullptr goes back to dropping events. The recorder is not owned.
     static void install(PlanEventRecorder *recorder);
+
+    // While one exists, events are dropped: the status changes of plan objects
+    // that are no plan of the user (the cloud client's copies) record nothing.
+    class Quiet
+    {
+    public:
+        Quiet();
+        ~Quiet();
+        Quiet(const Quiet &) = delete;
+        Quiet &operator=(const Quiet &) = delete;
+    };
 };

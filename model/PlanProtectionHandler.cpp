@@ -31,6 +31,25 @@ bool sameWord(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// A password as the plan string and the cloud object hold it: enciphered.
+QString storedForm(const QString &password)
+{
+    return password.isEmpty() ? QString() : g_protectionCipher.encryptToString(password);
+}
+
+// The password of a stored form. Text the cipher does not recognise is a
+// password stored before it was enciphered; checked here first, so reading
+// logs nothing.
+QString storedPassword(const QString &stored)
+{
+    if (stored.isEmpty())
+        return QString();
+    const QByteArray raw = QByteArray::fromBase64(stored.toLatin1());
+    const bool cipherForm = !raw.isEmpty() && quint8(raw.at(0)) == SimpleCrypt::Version;
+    const QString plain = cipherForm ? g_protectionCipher.decryptToString(stored) : QString();
+    return plain.isEmpty() ? stored : plain;
+}
+
 } // namespace
 
 PlanProtectionHandler::PlanProtectionHandler(QObject *parent)
@@ -146,8 +165,7 @@ void PlanProtectionHandler::applyTypeWord(const QString &word)
 
 QString PlanProtectionHandler::save() const
 {
-    const QString cipher = m_password.isEmpty() ? QString() : g_protectionCipher.encryptToString(m_password);
-    return typeWord() + Separators::LVL_PROTECTION + cipher + Separators::LVL_PROTECTION
+    return typeWord() + Separators::LVL_PROTECTION + storedForm(m_password) + Separators::LVL_PROTECTION
         + QString::number(m_randomLength);
 }
 
@@ -160,17 +178,7 @@ void PlanProtectionHandler::load(const QString &data)
 
     applyTypeWord(part(0));
 
-    const QString cipher = part(1);
-    if (cipher.isEmpty()) {
-        setPassword(QString());
-    } else {
-        // Text the cipher does not recognise is a password stored before it
-        // was enciphered. Checked here first, so reading logs nothing.
-        const QByteArray raw = QByteArray::fromBase64(cipher.toLatin1());
-        const bool cipherForm = !raw.isEmpty() && quint8(raw.at(0)) == SimpleCrypt::Version;
-        const QString plain = cipherForm ? g_protectionCipher.decryptToString(cipher) : QString();
-        setPassword(plain.isEmpty() ? cipher : plain);
-    }
+    setPassword(storedPassword(part(1)));
 
     setStoredRandomLength(part(2).toInt());
 }
@@ -191,7 +199,8 @@ void PlanProtectionHandler::saveParseServer(const QString &prefix, QJsonObject &
     json.insert(prefix + QStringLiteral("Type"), typeWord());
     json.insert(prefix + QStringLiteral("TypeV2"), int(m_type));
     json.insert(prefix + QStringLiteral("PerfectV2"), m_perfectPassword);
-    json.insert(prefix + QStringLiteral("Pwd"), m_password);
+    // Never in the clear: the account's copy holds what the plan string holds.
+    json.insert(prefix + QStringLiteral("Pwd"), storedForm(m_password));
     json.insert(prefix + QStringLiteral("RndLen"), m_randomLength);
     json.insert(prefix + QStringLiteral("PartnerOverride"), m_allowPartnerOverride);
 }
@@ -201,6 +210,7 @@ void PlanProtectionHandler::loadParseServer(const QString &prefix, const QJsonOb
     const QString word = json.value(prefix + QStringLiteral("Type")).toString();
 
     if (isTemplate) {
+        m_loadedTypeV2 = false;
         // A template never carries a password: any protection becomes a short random text.
         if (!word.isEmpty() && !sameWord(word, kUndefined)) {
             setType(protectionType::Random);
@@ -216,13 +226,14 @@ void PlanProtectionHandler::loadParseServer(const QString &prefix, const QJsonOb
     }
 
     const QJsonValue typeV2 = json.value(prefix + QStringLiteral("TypeV2"));
-    if (!typeV2.isUndefined() && !typeV2.isNull()) {
+    m_loadedTypeV2 = !typeV2.isUndefined() && !typeV2.isNull();
+    if (m_loadedTypeV2) {
         setType(protectionType::Type(typeV2.toInt()));
         setPerfectPassword(json.value(prefix + QStringLiteral("PerfectV2")).toBool(false));
     } else {
         applyTypeWord(word);
     }
-    setPassword(json.value(prefix + QStringLiteral("Pwd")).toString());
+    setPassword(storedPassword(json.value(prefix + QStringLiteral("Pwd")).toString()));
     setStoredRandomLength(json.value(prefix + QStringLiteral("RndLen")).toInt(0));
     const QJsonValue override = json.value(prefix + QStringLiteral("PartnerOverride"));
     setAllowPartnerOverride(override.isUndefined() || override.isNull() ? true : override.toBool());

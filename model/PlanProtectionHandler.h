@@ -53,6 +53,9 @@ public:
 
     void saveParseServer(const QString &prefix, QJsonObject &json) const;
     void loadParseServer(const QString &prefix, const QJsonObject &json, bool isTemplate);
+    // Whether the last loadParseServer found a numbered type (objects written
+    // before the numbered type carry only the word).
+    bool loadedTypeV2() const { return m_loadedTypeV2; }
 
     protectionType::Type type() const { return m_type; }
     void setType(protectionType::Type value);
@@ -91,4 +94,5 @@ private:
     int m_randomLength = 0;
     bool m_perfectPassword = false;
     bool m_allowPartnerOverride = true;
+    bool m_loadedTypeV2 = false;
 };

@@ -18,21 +18,6 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("yyyy.MM.dd");
 
-QString statusWord(PlanStatusEnum::Type status)
-{
-    switch (status) {
-    case PlanStatusEnum::Undefined: return QStringLiteral("Undefined");
-    case PlanStatusEnum::Disabled: return QStringLiteral("Stopped");
-    case PlanStatusEnum::Active: return QStringLiteral("Active");
-    case PlanStatusEnum::Standby: return QStringLiteral("Inactive");
-    case PlanStatusEnum::Idle: return QStringLiteral("Idle");
-    case PlanStatusEnum::Expired: return QStringLiteral("Expired");
-    case PlanStatusEnum::Paused: return QStringLiteral("Paused");
-    case PlanStatusEnum::Break: return QStringLiteral("Break");
-    }
-    return QString();
-}
-
 PlanStatusEnum::Type statusFromWord(const QString &word)
 {
     static const struct {
@@ -65,6 +50,21 @@ void appendProtection(QStringList &fields, const PlanProtectionHandler *protecti
 
 } // namespace
 
+QString PlanStrings::statusWord(int status)
+{
+    switch (PlanStatusEnum::Type(status)) {
+    case PlanStatusEnum::Undefined: return QStringLiteral("Undefined");
+    case PlanStatusEnum::Disabled: return QStringLiteral("Stopped");
+    case PlanStatusEnum::Active: return QStringLiteral("Active");
+    case PlanStatusEnum::Standby: return QStringLiteral("Inactive");
+    case PlanStatusEnum::Idle: return QStringLiteral("Idle");
+    case PlanStatusEnum::Expired: return QStringLiteral("Expired");
+    case PlanStatusEnum::Paused: return QStringLiteral("Paused");
+    case PlanStatusEnum::Break: return QStringLiteral("Break");
+    }
+    return QString();
+}
+
 QString Plan::planData(bool includeId) const
 {
     const QDate today = UtilsFunctions::instance()->getTodayWithOffset();
@@ -81,7 +81,7 @@ QString Plan::planData(bool includeId) const
         fields << QString();
     fields << m_applicationsHandler->saveData() << m_websitesHandler->saveData() << m_rule->saveData()
            << m_schedule->saveData();
-    fields << statusWord(m_planStatus) << QStringLiteral("1");
+    fields << PlanStrings::statusWord(m_planStatus) << QStringLiteral("1");
     const QString date = m_statusChangeDate.toString(kDateFormat);
     fields << (date.isEmpty() ? today.toString(kDateFormat) : date);
     fields << boolText(m_showTimer);

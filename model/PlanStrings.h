@@ -19,6 +19,9 @@ class TargetListHandler;
 class PlanStrings
 {
 public:
+    // The stored word of a status ("Stopped", "Active", "Inactive", ...); empty for a number outside the list.
+    static QString statusWord(int status);
+
     // Set once by the settings store's protection migration, before any plan
     // is read: unprotected pause, allowlist and skip-break protections are
     // then read as enforced for the rest of the run.

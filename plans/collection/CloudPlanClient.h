@@ -37,16 +37,15 @@ public:
     virtual bool parseInProgress() const = 0;
 
     virtual bool saveCloudPlan(Plan *plan) = 0;
-    virtual void createOrUpdatePlan(Plan *plan, bool create) = 0;
-    virtual void updatePlanStatus(Plan *plan) = 0;
+    virtual bool updatePlanStatus(Plan *plan) = 0;
     // 0: not sent, 1: no cloud copy of that uuid, 2: delete request sent.
     virtual int deleteCloudPlanByUuid(const QString &uuid) = 0;
     virtual void saveUpdatedAtMap() = 0;
     virtual void createLegacyDevice(const CloudDeviceInfo &device, bool readFirst) = 0;
     virtual void sendCachedActivities() = 0;
 
-    virtual void requestStandardTemplateData() = 0;
-    virtual void requestCommunityTemplateData() = 0;
+    virtual bool requestStandardTemplateData() = 0;
+    virtual bool requestCommunityTemplateData() = 0;
     virtual QList<QPointer<Plan>> standardTemplates() const = 0;
     virtual QList<QPointer<Plan>> communityTemplates() const = 0;
 

@@ -114,7 +114,8 @@ void CloudPlanMerge::migrateSyncDevices()
             plan->setSyncDevices(moved);
         qCInfo(lcCloudPlanMerge) << "Migrated syncDevices key" << oldKey << "->" << m_hostMigrationTo << "on plan"
                                  << plan->name();
-        m_client->createOrUpdatePlan(plan, false);
+        // Through the lookup, so the update goes to this plan's own object.
+        m_client->saveCloudPlan(plan);
     }
     m_hostMigrationFrom.clear();
     m_hostMigrationTo.clear();

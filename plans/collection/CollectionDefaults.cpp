@@ -14,14 +14,13 @@ public:
     bool planListReceived() const override { return false; }
     bool parseInProgress() const override { return false; }
     bool saveCloudPlan(Plan *) override { return false; }
-    void createOrUpdatePlan(Plan *, bool) override {}
-    void updatePlanStatus(Plan *) override {}
+    bool updatePlanStatus(Plan *) override { return false; }
     int deleteCloudPlanByUuid(const QString &) override { return 0; }
     void saveUpdatedAtMap() override {}
     void createLegacyDevice(const CloudDeviceInfo &, bool) override {}
     void sendCachedActivities() override {}
-    void requestStandardTemplateData() override {}
-    void requestCommunityTemplateData() override {}
+    bool requestStandardTemplateData() override { return false; }
+    bool requestCommunityTemplateData() override { return false; }
     QList<QPointer<Plan>> standardTemplates() const override { return {}; }
     QList<QPointer<Plan>> communityTemplates() const override { return {}; }
 };

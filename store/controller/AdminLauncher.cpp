@@ -4,8 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QMetaObject>
 #include <QStandardPaths>
-#include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <csignal>
@@ -13,11 +14,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcAdminLauncher, "Zelmora.Store.AdminLauncher")
 
 namespace {
+// A pkexec still there this long after the SIGTERM of a prompt given up on gets SIGKILL.
+constexpr int kKillAfterMs = 2000;
+
 // The command name of a process as the kernel shows it; empty once it is gone.
 QByteArray commandName(pid_t pid)
 {
@@ -26,16 +32,81 @@ QByteArray commandName(pid_t pid)
         return QByteArray();
     return file.readAll().trimmed();
 }
+
+void report(const AdminLauncher::Done &done, bool ok, const QString &why)
+{
+    if (!ok)
+        qCWarning(lcAdminLauncher).noquote() << why;
+    if (done)
+        done(ok, ok ? QString() : why);
+}
+
+// One started pkexec, looked at by a timer on the caller's thread until the
+// prompt was answered, and reaped when it was given up on.
+struct Watch
+{
+    pid_t pid = -1;
+    QByteArray startedName;
+    QString program;
+    int timeoutMs = 0;
+    QElapsedTimer waited;
+    QElapsedTimer sinceGivenUp; // valid once the prompt timed out
+    AdminLauncher::Done done;
+};
+
+struct Outcome
+{
+    bool over = false; // nothing more to look at
+    bool answered = false; // the result is known: ok and why
+    bool ok = false;
+    QString why;
+};
+
+Outcome look(Watch &w)
+{
+    int status = 0;
+    const pid_t ended = ::waitpid(w.pid, &status, WNOHANG);
+    if (w.sinceGivenUp.isValid()) {
+        if (ended == w.pid || (ended < 0 && errno == ECHILD))
+            return {true};
+        if (w.sinceGivenUp.elapsed() > kKillAfterMs)
+            ::kill(w.pid, SIGKILL);
+        return {};
+    }
+    if (ended == w.pid) {
+        // An early end is a refusal or a failed start, unless it ended with 0.
+        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (code == 0)
+            return {true, true, true};
+        if (code == 126 || code == 127)
+            return {true, true, false,
+                    QStringLiteral("Authentication was refused or the installer could not be started (pkexec exit code %1).")
+                        .arg(code)};
+        return {true, true, false, QStringLiteral("The installer failed (exit code %1).").arg(code)};
+    }
+    // pkexec replaces itself with the program once authentication passed:
+    // the process's command name changes then.
+    if (commandName(w.pid) == w.startedName) {
+        qCInfo(lcAdminLauncher).noquote() << "Started as administrator:" << w.program << "pid" << w.pid;
+        return {true, true, true};
+    }
+    if (w.waited.elapsed() > w.timeoutMs) {
+        ::kill(w.pid, SIGTERM);
+        w.sinceGivenUp.start();
+        // Still looked at until it has ended, so that no zombie is left.
+        return {false, true, false, QStringLiteral("No answer to the authentication prompt; the update was not started.")};
+    }
+    return {};
+}
 } // namespace
 
-bool PkexecLauncher::startDetached(const QString &program, const QStringList &arguments, const QString &logPath,
-                                   QString *error)
+void PkexecLauncher::startDetached(const QString &program, const QStringList &arguments, const QString &logPath,
+                                   QObject *context, Done done)
 {
-    auto fail = [error](const QString &why) {
-        if (error)
-            *error = why;
-        qCWarning(lcAdminLauncher).noquote() << why;
-        return false;
+    Q_ASSERT(context);
+    // Also a failure before the start is reported after this returns.
+    auto fail = [context, done](const QString &why) {
+        QMetaObject::invokeMethod(context, [done, why] { report(done, false, why); }, Qt::QueuedConnection);
     };
 
     const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
@@ -56,9 +127,6 @@ bool PkexecLauncher::startDetached(const QString &program, const QStringList &ar
     for (QByteArray &a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-
-    // The kernel keeps the first 15 bytes of the started file's name.
-    const QByteArray startedName = QFile::encodeName(QFileInfo(program).fileName()).left(15);
 
     const int logFd = ::open(log.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (logFd < 0)
@@ -82,33 +150,27 @@ bool PkexecLauncher::startDetached(const QString &program, const QStringList &ar
     }
     ::close(logFd);
 
-    // pkexec replaces itself with the program once authentication passed:
-    // the process's command name changes then. An early end is a refusal or
-    // a failed start, unless it ended with 0.
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        int status = 0;
-        const pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid) {
-            const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            if (code == 0)
-                return true;
-            if (code == 126 || code == 127)
-                return fail(QStringLiteral("Authentication was refused or the installer could not be started (pkexec exit code %1).")
-                                .arg(code));
-            return fail(QStringLiteral("The installer failed (exit code %1).").arg(code));
+    auto watch = std::make_shared<Watch>();
+    watch->pid = pid;
+    // The kernel keeps the first 15 bytes of the started file's name.
+    watch->startedName = QFile::encodeName(QFileInfo(program).fileName()).left(15);
+    watch->program = program;
+    watch->timeoutMs = m_timeoutMs;
+    watch->done = std::move(done);
+    watch->waited.start();
+    // Looked at from the event loop: every tick goes on while the prompt is open.
+    auto *timer = new QTimer(context);
+    timer->setInterval(kPollIntervalMs);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, watch] {
+        const Outcome outcome = look(*watch);
+        // Stopped before the result is told: its receiver may open a dialog
+        // whose event loop would tick this timer again.
+        if (outcome.over) {
+            timer->stop();
+            timer->deleteLater();
         }
-        const QByteArray name = commandName(pid);
-        if (name == startedName) {
-            qCInfo(lcAdminLauncher).noquote() << "Started as administrator:" << program << "pid" << pid;
-            return true;
-        }
-        if (waited.elapsed() > m_timeoutMs) {
-            ::kill(pid, SIGTERM);
-            ::waitpid(pid, &status, 0);
-            return fail(QStringLiteral("No answer to the authentication prompt; the update was not started."));
-        }
-        QThread::msleep(20);
-    }
+        if (outcome.answered)
+            report(std::exchange(watch->done, nullptr), outcome.ok, outcome.why);
+    });
+    timer->start();
 }

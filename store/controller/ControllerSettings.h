@@ -189,7 +189,13 @@ public:
     Q_INVOKABLE void checkUpdates() { checkUpdates(false); }
     Q_INVOKABLE void downloadUpdate();
     Q_INVOKABLE void attemptUpdate();
-    Q_INVOKABLE bool installUpdate(QString &updateError);
+    // Verifies the downloaded installer and runs it with administrator
+    // rights. Returns at once: the event loop goes on while the prompt is
+    // open. done follows with whether the installer was started, or why not.
+    // A call while an earlier one's prompt is open asks nothing and is not answered.
+    using UpdateDone = std::function<void(bool started, const QString &updateError)>;
+    void installUpdate(UpdateDone done);
+    bool isUpdatePromptOpen() const { return m_updatePromptOpen; }
     Q_INVOKABLE void abortRequest();
     void checkForUpdate();
     void updateVersionUrls();
@@ -274,4 +280,5 @@ private:
     QMutex m_replyMutex;
     mutable QMutex m_checkMutex;
     std::unique_ptr<AdminLauncher> m_adminLauncher;
+    bool m_updatePromptOpen = false;
 };

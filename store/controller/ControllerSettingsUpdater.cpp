@@ -356,8 +356,12 @@ void ControllerSettings::attemptUpdate()
     }
 }
 
-bool ControllerSettings::installUpdate(QString &updateError)
+void ControllerSettings::installUpdate(UpdateDone done)
 {
+    if (m_updatePromptOpen) {
+        qCInfo(lcUpdater) << "installUpdate(): the administrator prompt of an earlier start is still open.";
+        return;
+    }
     const QString target = SettingsManager::updatePath();
     const QString log = updateLogPath();
     qCInfo(lcUpdater) << "installUpdate()";
@@ -381,24 +385,38 @@ bool ControllerSettings::installUpdate(QString &updateError)
     if (expected.size() != 64 || actual.isEmpty() || actual != expected) {
         QFile::remove(target);
         QFile::remove(digestPath());
-        updateError = tr("The downloaded update failed verification and was deleted.");
+        const QString updateError = tr("The downloaded update failed verification and was deleted.");
         qCWarning(lcUpdater).noquote() << updateError;
-        return false;
+        // Told after this returns, as when the prompt was answered.
+        QMetaObject::invokeMethod(
+            this, [done, updateError] { if (done) done(false, updateError); }, Qt::QueuedConnection);
+        return;
     }
 
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                                       | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
 
-    QString why;
-    if (m_adminLauncher && m_adminLauncher->startDetached(target, {QStringLiteral("-s")}, log, &why)) {
-        qCInfo(lcUpdater) << "Authentication successful. Update started. Application will now quit.";
-        return true;
+    const auto answered = [this, done](bool started, const QString &why) {
+        m_updatePromptOpen = false;
+        if (started) {
+            qCInfo(lcUpdater) << "Authentication successful. Update started. Application will now quit.";
+            if (done)
+                done(true, QString());
+            return;
+        }
+        QString updateError = tr("Update cancelled by user or failed to authenticate.");
+        if (!why.isEmpty())
+            updateError += QLatin1Char('\n') + why;
+        qCWarning(lcUpdater).noquote() << updateError;
+        if (done)
+            done(false, updateError);
+    };
+    if (!m_adminLauncher) {
+        QMetaObject::invokeMethod(this, [answered] { answered(false, QString()); }, Qt::QueuedConnection);
+        return;
     }
-    updateError = tr("Update cancelled by user or failed to authenticate.");
-    if (!why.isEmpty())
-        updateError += QLatin1Char('\n') + why;
-    qCWarning(lcUpdater).noquote() << updateError;
-    return false;
+    m_updatePromptOpen = true;
+    m_adminLauncher->startDetached(target, {QStringLiteral("-s")}, log, this, answered);
 }
 
 void ControllerSettings::abortRequest()

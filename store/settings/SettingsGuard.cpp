@@ -52,6 +52,11 @@ QString SettingsManager::persistentBackupPath()
     return persistentBackupPath(settingsFilePath().contains(QLatin1String("ProgramData"), Qt::CaseInsensitive));
 }
 
+QString SettingsManager::persistentBackupBehindPath()
+{
+    return persistentBackupPath() + QStringLiteral(".behind");
+}
+
 bool SettingsManager::restoreSettingsIfModified()
 {
     if (!g_protectSettings || m_saving)
@@ -112,8 +117,13 @@ void SettingsManager::checkSettingsFileTick()
 
 void SettingsManager::backupSettings()
 {
-    if (!g_protectSettings)
+    if (!g_protectSettings) {
+        // No copy is written, so an existing one falls behind the file.
+        const QString behind = persistentBackupBehindPath();
+        if (SettingsFiles::isOwnRegularFile(persistentBackupPath()) && SettingsFiles::pathIsFree(behind))
+            SettingsFiles::writeAtomically(behind, QByteArray(), nullptr, true);
         return;
+    }
     QMutexLocker locker(&mutex);
     const QString path = settingsFilePath();
     if (SettingsFiles::fileSize(path) <= kSmallestRealSettingsFile) {
@@ -142,6 +152,8 @@ void SettingsManager::backupSettings()
         qCWarning(lcSettingsManager) << "Failed to write persistent backup file:" << persistent << "is not a file of this user";
     else if (!SettingsFiles::writeAtomically(persistent, g_settingsBackup, &error, true))
         qCWarning(lcSettingsManager) << "Failed to write persistent backup file:" << error;
+    else if (SettingsFiles::isOwnRegularFile(persistentBackupBehindPath()))
+        QFile::remove(persistentBackupBehindPath());
 
     if (QFileInfo::exists(preUpdatePath()))
         QFile::remove(preUpdatePath());

@@ -182,6 +182,10 @@ public:
     // picks the copy of a shared settings folder.
     static QString persistentBackupPath(bool programData);
     static QString persistentBackupPath();
+    // Beside the persistent copy while settings.ini was written without the
+    // copy following it (protection off): the copy may lack what the user
+    // changed since, so it is no measure of plans lost.
+    static QString persistentBackupBehindPath();
 
     // Start-up recovery
     bool initializeAndVerifyPaths();

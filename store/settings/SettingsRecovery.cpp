@@ -80,10 +80,12 @@ bool isCutShortCopyOf(const QString &path, const QString &persistent)
     return copy.read(size) == file.readAll();
 }
 
-// The file lacks plans that the persistent copy holds.
+// The file lacks plans that the persistent copy holds, and the copy has
+// followed every write of the program (it does not while protection is off).
 bool losesPlansOf(const QString &path, const QString &persistent)
 {
-    if (!isUsablePersistentCopy(persistent) || !SettingsFiles::parsesAsIni(persistent))
+    if (!isUsablePersistentCopy(persistent) || !SettingsFiles::parsesAsIni(persistent)
+        || SettingsFiles::isOwnRegularFile(SettingsManager::persistentBackupBehindPath()))
         return false;
     const QSet<QString> kept = storedPlanIds(path);
     const QSet<QString> backedUp = storedPlanIds(persistent);
@@ -262,8 +264,8 @@ bool SettingsManager::repairDamagedSettingsFile()
         qCWarning(lcSettingsManager).noquote()
             << "Settings integrity check FAILED: file is empty or cut short (size:" << size << "). Attempting restore.";
     } else if (losesPlansOf(path, persistent)) {
-        // The program refreshes the copy with every write of the plans, so
-        // plans missing from the file were taken out while it was not running.
+        // The copy followed every write of the plans, so plans missing from
+        // the file were taken out while the program was not running.
         qCWarning(lcSettingsManager).noquote()
             << "Settings integrity check FAILED: plans held by the backup are missing (size:" << size
             << "). Attempting restore.";

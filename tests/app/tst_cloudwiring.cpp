@@ -1,8 +1,11 @@
 // The real main controller with the real cloud client against the test
-// cloud: the login at start, the account ids in the settings, and the plan
-// tick's cloud-delete queue kept with the plan merge across restarts.
+// cloud: the login at start, the account ids in the settings, the plan
+// tick's cloud-delete queue kept with the plan merge across restarts, and
+// plans going up to the account and coming back from it.
 #include "app/WindowControllerMain.h"
+#include "cloud/CloudTestKit.h"
 #include "model/Plan.h"
+#include "model/PlanCloudObject.h"
 #include "store/settings/SettingsManager.h"
 #include "support/TestCloudConfig.h"
 #include "support/TestCloudServer.h"
@@ -10,6 +13,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -32,6 +37,27 @@ private:
             if (!changed.wait(20000))
                 return false;
         return true;
+    }
+
+    // Signs the running program in to an account, as the login dialog does,
+    // once its guest login at start is through; true after the first plan poll.
+    static bool signInAs(WindowControllerMain &main, const QString &name)
+    {
+        CPS *client = main.controllerParseServer();
+        if (!waitForState(client, CPS::Guest))
+            return false;
+        QSignalSpy success(client, &CPS::requestSuccess);
+        if (!client->setLoginInfo(name, QStringLiteral("Secret123"), QStringLiteral("Interactive")) || !client->startLogin())
+            return false;
+        return waitForKind(success, CPS::LoadAllPlans);
+    }
+
+    QJsonArray serverPlan(const QString &planId) const
+    {
+        const QString where = QString::fromUtf8(QJsonDocument(QJsonObject{{"planId", planId}}).toJson(QJsonDocument::Compact));
+        return m_server.master("GET", QStringLiteral("classes/Plan?where=") + QString::fromUtf8(QUrl::toPercentEncoding(where)))
+            .body.value(QStringLiteral("results"))
+            .toArray();
     }
 
     static QString storedQueue()
@@ -131,6 +157,71 @@ private slots:
         main.cloudPlanMerge()->clearPendingCloudDeletes();
         main.controllerSettings()->setParseServerUsername(QString());
         client->startLogout();
+    }
+
+    // A plan saved on the plans page goes up to the account.
+    void planSavedLocallyReachesTheServer()
+    {
+        const QString name = TestCloudServer::uniqueUserName(QStringLiteral("upload"));
+        QVERIFY(!m_server.createUser(name, QStringLiteral("Secret123")).isEmpty());
+        WindowControllerMain main;
+        main.setCurrentWindow(QStringLiteral("MainForm"));
+        QVERIFY(signInAs(main, name));
+        CPS *client = main.controllerParseServer();
+        auto *plan = new Plan();
+        plan->setName(QStringLiteral("Saved here"));
+        plan->protectionActive()->setType(protectionType::Password);
+        plan->protectionActive()->setPassword(QStringLiteral("open sesame"));
+        QSignalSpy success(client, &CPS::requestSuccess);
+        main.commitPlanChange(plan);
+        QVERIFY(waitForKind(success, CPS::CreatePlan));
+        QVERIFY(plan->savedToCloud());
+        const QJsonArray objects = serverPlan(plan->uuid());
+        QCOMPARE(objects.size(), 1);
+        const QJsonObject object = objects.first().toObject();
+        QCOMPARE(object.value(QStringLiteral("name")).toString(), QStringLiteral("Saved here"));
+        QCOMPARE(object.value(QStringLiteral("user")).toObject().value(QStringLiteral("objectId")).toString(),
+                 client->userObjectId());
+        QVERIFY(!object.value(QStringLiteral("protectionActivePwd")).toString().contains(QStringLiteral("sesame")));
+        client->startLogout();
+    }
+
+    // A plan changed on the server since the version this computer knows
+    // reaches the plan list at the next poll; the plan list keeps its own plan.
+    void planChangedOnServerReachesThePlanList()
+    {
+        const QString name = TestCloudServer::uniqueUserName(QStringLiteral("merge"));
+        const QString userId = m_server.createUser(name, QStringLiteral("Secret123"));
+        QVERIFY(!userId.isEmpty());
+        auto *local = new Plan();
+        local->setName(QStringLiteral("As this computer knows it"));
+        local->setSavedToCloud(true);
+        Plan elsewhere;
+        elsewhere.setUuid(local->uuid());
+        elsewhere.setName(QStringLiteral("Changed elsewhere"));
+        elsewhere.setDescription(QStringLiteral("on the other computer"));
+        QVERIFY(m_server.master("POST", QStringLiteral("classes/Plan"),
+                                PlanCloudObject::planObject(elsewhere, CPS::userPointer(userId),
+                                                            CPS::devicePointer(QStringLiteral("other")), true)).ok());
+        const QDateTime updated = QDateTime::fromString(
+            serverPlan(local->uuid()).first().toObject().value(QStringLiteral("updatedAt")).toString(), Qt::ISODate);
+        QVERIFY(updated.isValid());
+        // This computer last saw the version of a minute before.
+        SettingsManager::instance()->save(SettingsManager::PARSE_SERVER_UPDATED_AT_MAP,
+                                          QVariantHash{{local->uuid(), updated.addSecs(-60)}});
+
+        WindowControllerMain main;
+        main.setCurrentWindow(QStringLiteral("MainForm"));
+        main.planList()->appendPlan(local);
+        QVERIFY(signInAs(main, name));
+        QTRY_COMPARE(local->name(), QStringLiteral("Changed elsewhere"));
+        QCOMPARE(local->description(), QStringLiteral("on the other computer"));
+        QCOMPARE(main.planIndexById(local->uuid()), main.planList()->indexOf(local));
+        const QList<QPointer<Plan>> copies = main.controllerParseServer()->plans();
+        QCOMPARE(copies.size(), 1);
+        QVERIFY(copies.first() != local);
+        QCOMPARE(main.controllerParseServer()->updatedAtMap().value(local->uuid()).toDateTime(), updated);
+        main.controllerParseServer()->startLogout();
     }
 };
 

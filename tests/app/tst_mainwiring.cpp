@@ -27,8 +27,10 @@
 #include "support/XvfbTestMain.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -40,6 +42,7 @@
 #include <QQmlExpression>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -47,9 +50,11 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -163,6 +168,16 @@ WindowInfoData chromeRecord(quint64 windowId)
     return info;
 }
 
+// The details of the app_stop events the coach holds.
+QStringList appStopDetails(WindowControllerMain &main)
+{
+    QStringList stops;
+    for (const QJsonValue &event : main.getAnonymousUploader()->activityAnalyzer()->getAppEventBatch(0))
+        if (event.toObject().value(QStringLiteral("eventType")).toString() == QLatin1String("app_stop"))
+            stops << event.toObject().value(QStringLiteral("detail")).toString();
+    return stops;
+}
+
 Plan *blockingPlan(const QString &name, const QString &windowClass)
 {
     auto *plan = new Plan();
@@ -207,6 +222,7 @@ private slots:
     void uninstallProtectionFollowsTheSetting();
     void deviceIdFromTheStore();
     void mainWindowGeometryFromQml();
+    void updateQuitsOnceThePromptIsAnswered();
     void cleanupTestCase();
 
 private:
@@ -268,13 +284,7 @@ void TestMainWiring::sessionOpenAtQuitIsStored()
     const int focused = recordTitled(*m_main, title)->focusedSeconds;
     QVERIFY(activityRows(QStringLiteral("SELECT 1 FROM activity WHERE title = ?"), {title}).isEmpty());
 
-    const auto appStops = [this] {
-        QStringList stops;
-        for (const QJsonValue &event : m_main->getAnonymousUploader()->activityAnalyzer()->getAppEventBatch(0))
-            if (event.toObject().value(QStringLiteral("eventType")).toString() == QLatin1String("app_stop"))
-                stops << event.toObject().value(QStringLiteral("detail")).toString();
-        return stops;
-    };
+    const auto appStops = [this] { return appStopDetails(*m_main); };
     const QStringList stopsBefore = appStops();
     QPointer<ControllerTrayIcon> tray = m_main->getControllerTrayIcon();
     if (quitRequest)
@@ -746,6 +756,58 @@ void TestMainWiring::mainWindowGeometryFromQml()
     QCOMPARE(QColor(badged.pixel(12, 12)), QColor(Qt::red));
     QCOMPARE(QColor(badged.pixel(3, 3)), QColor(Qt::darkCyan));
     m_main->setMainWindow(nullptr);
+}
+
+void TestMainWiring::updateQuitsOnceThePromptIsAnswered()
+{
+    m_main = makeMain();
+    // A stand-in pkexec first on PATH: its prompt stays open until the test
+    // answers it, then it runs the installer.
+    const QString tools = m_data->filePath(QStringLiteral("update-tools"));
+    QVERIFY(QDir().mkpath(tools));
+    const QString prompt = tools + QStringLiteral("/prompt");
+    const QString ran = tools + QStringLiteral("/installer-ran");
+    QFile::remove(prompt);
+    QVERIFY(::mkfifo(QFile::encodeName(prompt).constData(), 0600) == 0);
+    const auto writeProgram = [](const QString &path, const QByteArray &text) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size()
+            && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    };
+    QVERIFY(writeProgram(tools + QStringLiteral("/pkexec"),
+                         "#!/bin/sh\nread answer < '" + QFile::encodeName(prompt) + "'\nexec \"$@\"\n"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(tools) + ':' + path);
+    const auto restorePath = qScopeGuard([path] { qputenv("PATH", path); });
+    // The downloaded installer and its digest, as the updater leaves them.
+    const QByteArray installer = "#!/bin/sh\necho \"$@\" > '" + QFile::encodeName(ran) + "'\n";
+    QVERIFY(QDir().mkpath(QFileInfo(SettingsManager::updatePath()).absolutePath()));
+    QVERIFY(writeProgram(SettingsManager::updatePath(), installer));
+    QFile digest(SettingsManager::updatePath() + QStringLiteral(".sha256"));
+    QVERIFY(digest.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    digest.write(QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex() + "  Zelmora.bin\n");
+    digest.close();
+
+    const auto appStops = [this] { return appStopDetails(*m_main); };
+    const int stopsBefore = int(appStops().count(QStringLiteral("update")));
+    int ticks = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    tick.start(10);
+    emit m_main->controllerSettings()->startUpdate();
+    QTRY_VERIFY(m_main->controllerSettings()->isUpdatePromptOpen());
+    const int before = ticks;
+    QTRY_VERIFY(ticks >= before + 5);
+    QVERIFY(m_main->controllerSettings()->isUpdatePromptOpen());
+    QCOMPARE(int(appStops().count(QStringLiteral("update"))), stopsBefore);
+
+    QFile pipe(prompt);
+    QVERIFY(pipe.open(QIODevice::WriteOnly) && pipe.write("yes\n") == 4);
+    pipe.close();
+    QTRY_VERIFY(!m_main->controllerSettings()->isUpdatePromptOpen());
+    QTRY_COMPARE(int(appStops().count(QStringLiteral("update"))), stopsBefore + 1);
+    QTRY_VERIFY(QFile::exists(ran));
+    QFile::remove(prompt);
 }
 
 void TestMainWiring::cleanupTestCase()

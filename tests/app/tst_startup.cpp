@@ -22,6 +22,7 @@
 #include <QQmlApplicationEngine>
 #include <QSettings>
 #include <QQmlContext>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -40,6 +41,8 @@ private slots:
     void bootstrapNamesAndFirstUse();
     void enterpriseEdition_data();
     void enterpriseEdition();
+    void mainWindowSetsThePlanPollInEnterpriseOnly_data();
+    void mainWindowSetsThePlanPollInEnterpriseOnly();
     void folderSyncMinute();
     void folderSyncAtStart();
     void ignoredLists();
@@ -226,6 +229,35 @@ void TestStartup::enterpriseEdition()
     QVERIFY(enterprise.controllerParseServer()->showDialog()); // no saved credentials
     QVERIFY(!enterprise.controllerParseServer()->loginTimer()->isActive());
     QVERIFY(enterprise.supportInfo() != m_main->supportInfo());
+}
+
+void TestStartup::mainWindowSetsThePlanPollInEnterpriseOnly_data()
+{
+    QTest::addColumn<bool>("enterprise");
+    QTest::newRow("Zelmora") << false;
+    QTest::newRow("enterprise edition") << true;
+}
+
+// Hiding the main window slows the cloud plan poll to two minutes in the
+// enterprise edition; elsewhere the poll keeps its own period.
+void TestStartup::mainWindowSetsThePlanPollInEnterpriseOnly()
+{
+    QFETCH(bool, enterprise);
+    SettingsManager *store = SettingsManager::instance();
+    store->save(SettingsManager::COMMON_ENTERPRISE_MODE, enterprise);
+    QQuickWindow window;
+    WindowControllerMain main;
+    store->save(SettingsManager::COMMON_ENTERPRISE_MODE, false);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Zelmora"));
+    main.setMainWindow(&window);
+    ControllerParseServer *client = main.controllerParseServer();
+    window.show();
+    QCOMPARE(client->refreshPlansPeriodMs(), 15000);
+    window.hide();
+    QCOMPARE(client->refreshPlansPeriodMs(), enterprise ? 120000 : 15000);
+    window.show();
+    QCOMPARE(client->refreshPlansPeriodMs(), 15000);
+    main.setMainWindow(nullptr);
 }
 
 void TestStartup::folderSyncMinute()

@@ -63,6 +63,12 @@ inline QByteArray json(const QJsonObject &object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+// A scripted answer with this status and body.
+inline StandInHttpServer::Route reply(int status, const QByteArray &body)
+{
+    return {status, body, 0, {}};
+}
+
 inline QJsonObject bodyOf(const StandInHttpServer::Request &request)
 {
     return QJsonDocument::fromJson(request.body).object();
@@ -75,4 +81,20 @@ inline bool waitFor(QSignalSpy &spy, int count, int timeoutMs = 10000)
     while (spy.count() < count && !deadline.hasExpired())
         spy.wait(int(qMax<qint64>(1, deadline.remainingTime())));
     return spy.count() >= count;
+}
+
+// Waits until the spy (on requestSuccess or requestFail) has a signal of
+// this request kind; false after timeoutMs.
+inline bool waitForKind(QSignalSpy &spy, ControllerParseServer::RequestType type, int timeoutMs = 20000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    const auto seen = [&spy, type] {
+        for (const QList<QVariant> &signal : spy)
+            if (signal.first().value<ControllerParseServer::RequestType>() == type)
+                return true;
+        return false;
+    };
+    while (!seen() && !deadline.hasExpired())
+        spy.wait(int(qMax<qint64>(1, qMin<qint64>(200, deadline.remainingTime()))));
+    return seen();
 }

@@ -27,11 +27,6 @@ QByteArray accountReply(const QString &name, const QJsonObject &extra = QJsonObj
     return json(reply);
 }
 
-StandInHttpServer::Route reply(int status, const QByteArray &body)
-{
-    return {status, body, 0, {}};
-}
-
 StandInHttpServer::Route hang()
 {
     StandInHttpServer::Route route;
@@ -59,14 +54,17 @@ private:
     std::unique_ptr<StandInHttpServer> m_standIn;
     std::unique_ptr<CPS> m_client;
 
-    // A signed-in client: the stand-in accepted its login.
+    // A signed-in client: the stand-in accepted its login and answered the
+    // first plan poll that a login starts.
     void signIn()
     {
         m_standIn->serve(QStringLiteral("/parse/login"), accountReply(QStringLiteral("alice@example.com")));
+        m_standIn->serve(QStringLiteral("/parse/classes/Plan"), R"({"results":[]})");
         m_client->setLoginInfo(QStringLiteral("alice@example.com"), kPassword);
         QSignalSpy success(m_client.get(), &CPS::requestSuccess);
         QVERIFY(m_client->startLogin());
-        QVERIFY(waitFor(success, 1));
+        QVERIFY(waitFor(success, 2));
+        QCOMPARE(success.at(1).first().value<CPS::RequestType>(), CPS::LoadAllPlans);
         QCOMPARE(m_client->loggedIn(), int(CPS::LoggedIn));
         m_standIn->clear();
     }

@@ -228,7 +228,10 @@ private slots:
         QCOMPARE(json.value(QStringLiteral("protectionPauseType")).toString(), QStringLiteral("RANDOMPERFECT"));
         QCOMPARE(json.value(QStringLiteral("protectionPauseTypeV2")).toInt(), 2);
         QCOMPARE(json.value(QStringLiteral("protectionPausePerfectV2")).toBool(), true);
-        QCOMPARE(json.value(QStringLiteral("protectionPausePwd")).toString(), QStringLiteral("pw"));
+        // The password goes up enciphered, as the plan string holds it.
+        const QString stored = json.value(QStringLiteral("protectionPausePwd")).toString();
+        QVERIFY(!stored.isEmpty());
+        QVERIFY(!stored.contains(QStringLiteral("pw")));
         QCOMPARE(json.value(QStringLiteral("protectionPauseRndLen")).toInt(), 9);
         QCOMPARE(json.value(QStringLiteral("protectionPausePartnerOverride")).toBool(), false);
 
@@ -239,6 +242,26 @@ private slots:
         QCOMPARE(read.password(), QStringLiteral("pw"));
         QCOMPARE(read.randomLength(), 9);
         QCOMPARE(read.allowPartnerOverride(), false);
+        QVERIFY(read.loadedTypeV2());
+    }
+
+    // Objects of older versions hold the password in the clear: it is taken as it stands.
+    void cloudPlainPasswordOfOlderData()
+    {
+        PlanProtectionHandler read;
+        read.loadParseServer(QStringLiteral("protectionActive"),
+                             QJsonObject{{QStringLiteral("protectionActiveType"), QStringLiteral("PASSWORD")},
+                                         {QStringLiteral("protectionActivePwd"), QStringLiteral("open sesame")}},
+                             false);
+        QCOMPARE(read.type(), protectionType::Password);
+        QCOMPARE(read.password(), QStringLiteral("open sesame"));
+        QVERIFY(!read.loadedTypeV2());
+        QJsonObject json;
+        read.saveParseServer(QStringLiteral("protectionActive"), json);
+        QVERIFY(json.value(QStringLiteral("protectionActivePwd")).toString() != QStringLiteral("open sesame"));
+        PlanProtectionHandler back;
+        back.loadParseServer(QStringLiteral("protectionActive"), json, false);
+        QCOMPARE(back.password(), QStringLiteral("open sesame"));
     }
 
     void cloudIntegerWins()

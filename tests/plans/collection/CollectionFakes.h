@@ -100,8 +100,11 @@ public:
         saved << plan->uuid();
         return status > 0;
     }
-    void createOrUpdatePlan(Plan *plan, bool create) override { updated << (plan->uuid() + (create ? "+" : "")); }
-    void updatePlanStatus(Plan *plan) override { statusUploads << plan->uuid(); }
+    bool updatePlanStatus(Plan *plan) override
+    {
+        statusUploads << plan->uuid();
+        return status > 0;
+    }
     int deleteCloudPlanByUuid(const QString &uuid) override
     {
         deleteRequests << uuid;
@@ -114,8 +117,8 @@ public:
         lastReadFirst = readFirst;
     }
     void sendCachedActivities() override { ++cachedSends; }
-    void requestStandardTemplateData() override { ++standardRequests; }
-    void requestCommunityTemplateData() override { ++communityRequests; }
+    bool requestStandardTemplateData() override { return ++standardRequests > 0; }
+    bool requestCommunityTemplateData() override { return ++communityRequests > 0; }
     QList<QPointer<Plan>> standardTemplates() const override { return standard; }
     QList<QPointer<Plan>> communityTemplates() const override { return community; }
 
@@ -138,7 +141,7 @@ public:
     QList<QPointer<Plan>> standard;
     QList<QPointer<Plan>> community;
     QList<Plan *> owned;
-    QStringList saved, updated, statusUploads, deleteRequests, devices;
+    QStringList saved, statusUploads, deleteRequests, devices;
     bool lastReadFirst = false;
     int updatedAtSaves = 0, cachedSends = 0, standardRequests = 0, communityRequests = 0;
 };

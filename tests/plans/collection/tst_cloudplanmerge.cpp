@@ -425,11 +425,11 @@ private slots:
         QCOMPARE(a->syncDevices(), (QVariantMap{{"Desk-01", true}, {"new-host", false}}));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(b->syncDevices(), (QVariantMap{{"Laptop", true}}));
-        QCOMPARE(m_cloud->updated, QStringList{"ma"});
+        QCOMPARE(m_cloud->saved, QStringList{"ma"});
         QVERIFY(m_env->log.contains(QStringLiteral("Migrated syncDevices key \"old-host\" -> \"new-host\" on plan \"A\"")));
 
         m_merge->onPlanDataReady();
-        QCOMPARE(m_cloud->updated.size(), 1);
+        QCOMPARE(m_cloud->saved.size(), 1);
     }
 
     void savePlanNumToCloud_data()

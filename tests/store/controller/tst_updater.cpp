@@ -4,10 +4,16 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace {
 const QString kVersion = QStringLiteral("/download/version_linux.txt");
@@ -68,11 +74,13 @@ private slots:
         m_server = new StandInHttpServer;
         m_log = new LogCapture;
         ControllerSettings::setUpdateAddresses(QUrl(m_server->base()), QUrl(m_server->base() + QStringLiteral("/files/")));
-        // A stand-in pkexec first on PATH: refuses when asked to, else runs
-        // its arguments as they are.
+        // A stand-in pkexec first on PATH: waits for the answer to its prompt
+        // when there is one, refuses when asked to, else runs its arguments
+        // as they are.
         QVERIFY(writeScript(m_tools.filePath(QStringLiteral("pkexec")),
                             "#!/bin/sh\necho \"$@\" >> \"" + QFile::encodeName(pkexecLog())
-                                + "\"\n[ -n \"$ZELMORA_TEST_REFUSE\" ] && exit 126\nexec \"$@\"\n"));
+                                + "\"\n[ -n \"$ZELMORA_TEST_PROMPT\" ] && read answer < \"$ZELMORA_TEST_PROMPT\""
+                                  "\n[ -n \"$ZELMORA_TEST_REFUSE\" ] && exit 126\nexec \"$@\"\n"));
         m_path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(m_tools.path()) + ":" + m_path);
     }
@@ -280,11 +288,14 @@ private slots:
         const QString target = SettingsManager::updatePath();
         QCOMPARE(readAll(target), installer);
 
-        QString error;
+        std::optional<std::pair<bool, QString>> result;
         QElapsedTimer took;
         took.start();
-        const bool ok = c.installUpdate(error);
+        c.installUpdate([&result](bool ok, const QString &error) { result = {ok, error}; });
         qputenv("PATH", QFile::encodeName(m_tools.path()) + ":" + m_path);
+        QVERIFY(!result.has_value());
+        QTRY_VERIFY(result.has_value());
+        const auto &[ok, error] = *result;
         QCOMPARE(ok, started);
         if (started) {
             QVERIFY(error.isEmpty());
@@ -308,6 +319,73 @@ private slots:
                 QVERIFY(!QFile::exists(pkexecLog()));
             }
         }
+    }
+
+    // The administrator prompt stays open until the test answers it: the
+    // event loop and every tick go on meanwhile, and a second start asks
+    // nothing more. Unanswered, it is given up on after its time.
+    void ticksGoOnWhileThePromptIsOpen_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("answered") << true;
+        QTest::newRow("never answered") << false;
+    }
+    void ticksGoOnWhileThePromptIsOpen()
+    {
+        QFETCH(bool, answered);
+        const QByteArray installer = installerScript();
+        serveRelease("7.7.2.4", installer, sha256Hex(installer));
+        const QString prompt = m_tools.filePath(QStringLiteral("prompt"));
+        QFile::remove(prompt);
+        QVERIFY(::mkfifo(QFile::encodeName(prompt).constData(), 0600) == 0);
+        qputenv("ZELMORA_TEST_PROMPT", QFile::encodeName(prompt));
+        const auto cleanPrompt = qScopeGuard([&prompt] {
+            qunsetenv("ZELMORA_TEST_PROMPT");
+            QFile::remove(prompt);
+        });
+
+        ControllerSettings c;
+        if (!answered)
+            c.setAdminLauncher(std::make_unique<PkexecLauncher>(600));
+        QSignalSpy start(&c, &ControllerSettings::startUpdate);
+        c.downloadUpdate();
+        QTRY_COMPARE(start.count(), 1);
+        int ticks = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        tick.start(10);
+
+        std::optional<std::pair<bool, QString>> result;
+        int results = 0;
+        c.installUpdate([&](bool started, const QString &error) {
+            result = {started, error};
+            ++results;
+        });
+        QVERIFY(c.isUpdatePromptOpen());
+        c.installUpdate([&](bool, const QString &) { ++results; });
+        QTRY_VERIFY(QFile::exists(pkexecLog()));
+        const int before = ticks;
+        QTRY_VERIFY(ticks >= before + 5);
+        QVERIFY(!result.has_value());
+        QVERIFY(!QFile::exists(marker()));
+
+        if (answered) {
+            QFile pipe(prompt);
+            QVERIFY(pipe.open(QIODevice::WriteOnly) && pipe.write("yes\n") == 4);
+            pipe.close();
+            QTRY_VERIFY(result.has_value());
+            QVERIFY2(result->first, qPrintable(result->second));
+            QTRY_COMPARE(QString::fromUtf8(readAll(marker())).trimmed(), QStringLiteral("-s"));
+            QTest::qWait(1100); // let the stand-in end before the next row
+        } else {
+            QTRY_VERIFY(result.has_value());
+            QVERIFY(!result->first);
+            QVERIFY2(result->second.contains(QLatin1String("No answer to the authentication prompt")), qPrintable(result->second));
+            QVERIFY(!QFile::exists(marker()));
+        }
+        QVERIFY(!c.isUpdatePromptOpen());
+        QCOMPARE(results, 1);
+        QCOMPARE(readAll(pkexecLog()).count('\n'), 1);
     }
 
     void missingInstallerIsReported()

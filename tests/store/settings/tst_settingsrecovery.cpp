@@ -78,6 +78,7 @@ private slots:
         QDir(dir()).removeRecursively();
         QFile::remove(userCopy());
         QFile::remove(sharedCopy());
+        QFile::remove(userCopy() + QStringLiteral(".behind"));
         m_log->clear();
     }
 
@@ -296,6 +297,33 @@ private slots:
         QVERIFY(!store()->initializeAndVerifyPaths());
         QVERIFY(!m_log->contains(QStringLiteral("integrity check FAILED")));
         QCOMPARE(storedIds(userCopy()), (QStringList{"{a}", "{b}"}));
+    }
+
+    // With protection off the copy does not follow the saves: a plan the user
+    // deleted then is not brought back from it at the next start.
+    void copyBehindTheSavesIsNoMeasureOfLoss()
+    {
+        put(file(), planFile({"{a}", "{b}", "{c}"}, m_env->tmp + "/plans.ini"));
+        QVERIFY(!store()->initializeAndVerifyPaths());
+        QCOMPARE(storedIds(userCopy()), (QStringList{"{a}", "{b}", "{c}"}));
+        SettingsManager::setProtectSettings(false);
+        QStringList kept;
+        for (const QString &plan : store()->load(SettingsManager::PLANS).toStringList())
+            if (!plan.startsWith(QLatin1String("{b}")))
+                kept << plan;
+        store()->save(SettingsManager::PLANS, kept);
+        QCOMPARE(storedIds(file()), (QStringList{"{a}", "{c}"}));
+        QCOMPARE(storedIds(userCopy()), (QStringList{"{a}", "{b}", "{c}"}));
+
+        // The next start, before the switch is read again.
+        SettingsManager::setProtectSettings(true);
+        m_log->clear();
+        QVERIFY(!store()->initializeAndVerifyPaths());
+        QVERIFY(!m_log->contains(QStringLiteral("integrity check FAILED")));
+        QCOMPARE(loadedPlanIds(), (QStringList{"{a}", "{c}"}));
+        // The copy has caught up, and counts again.
+        QCOMPARE(storedIds(userCopy()), (QStringList{"{a}", "{c}"}));
+        QVERIFY(!QFile::exists(userCopy() + QStringLiteral(".behind")));
     }
 
     void staleLockFilesOfACrashAreRemoved()
