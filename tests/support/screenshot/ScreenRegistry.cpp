@@ -1,5 +1,8 @@
 #include "ScreenRegistry.h"
 
+#include "app/WindowControllerMain.h"
+#include "notify/ControllerNotifications.h"
+
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -50,6 +53,19 @@ void waitForWindowOpening(ScreenContext &, QQuickWindow &window)
     QTest::qWaitFor([panel] { return panel->scale() == 1.0 && panel->opacity() == 1.0; }, 5000);
 }
 
+// The notice window shows the controller's current notice: one is raised
+// (silently) before the window loads. Its colours are fixed, so both themes
+// must look alike.
+std::function<void(ScreenContext &)> notice(const QString &title, const QString &message, const QString &sound,
+                                            const QString &action)
+{
+    return [=](ScreenContext &context) {
+        ControllerNotifications *notices = context.main.getControllerNotifications();
+        notices->setShouldPlaySound(false);
+        notices->notify(true, title, message, sound, 5000, action);
+    };
+}
+
 } // namespace
 
 namespace ScreenRegistry {
@@ -63,6 +79,24 @@ const QList<Screen> &screens()
         {QStringLiteral("basecontrols"), QStringLiteral("qrc:/ScreenshotRig/BaseControlsShowcase.qml"), QSize(1400, 860), {}, openShowcasePopups},
         // The frameless dialog window with its button strip.
         {QStringLiteral("dialogwindow"), QStringLiteral("qrc:/ScreenshotRig/DialogWindowShowcase.qml"), QSize(480, 260), {}, waitForWindowOpening},
+        // The notice window in its classic and modern styles, at its own size.
+        {QStringLiteral("notice-classic"), ControllerNotifications::windowUrl(), QSize(),
+         notice(QStringLiteral("Deep work"), QStringLiteral("Plan started"), QStringLiteral("start.wav"), QString()), {}},
+        {QStringLiteral("notice-long"), ControllerNotifications::windowUrl(), QSize(),
+         notice(QStringLiteral("Social media"),
+                QStringLiteral("Blocked \"www.example.com\" until 17:00. The plan allows 10 more minutes after lunch."),
+                QStringLiteral("blocked.wav"), QString()),
+         {}},
+        {QStringLiteral("notice-pomodoro"), ControllerNotifications::windowUrl(), QSize(),
+         notice(QStringLiteral("Pomodoro"), QStringLiteral("Break time"), QStringLiteral("pomodoro-pause.wav"), QString()), {}},
+        {QStringLiteral("notice-coach"), ControllerNotifications::windowUrl(), QSize(),
+         notice(QStringLiteral("AI Coach"), QStringLiteral("Your weekly report is ready: two focused mornings more than last week."),
+                QStringLiteral("notify.wav"), QStringLiteral("openAICoach")),
+         {}},
+        {QStringLiteral("notice-screentime"), ControllerNotifications::windowUrl(), QSize(),
+         notice(QStringLiteral("Screen Time Alert"), QStringLiteral("You've been at the screen for 4h 12m today."),
+                QStringLiteral("notify.wav"), QStringLiteral("screenTimeAlert")),
+         {}},
     };
     return list;
 }
