@@ -9,6 +9,7 @@
 #include "app/commands/QuitHandler.h"
 #include "bridge/ControllerAddonServer.h"
 #include "coach/CoachPlanChanges.h"
+#include "notify/NotificationSounds.h"
 #include "model/PlanStrings.h"
 #include "model/schedule/PlanScheduleHandler.h"
 #include "plans/collection/CloudPlanClient.h"
@@ -287,7 +288,10 @@ void WindowControllerMain::initializeControllers()
 
     qCInfo(lcWindowControllerMain) << "Allocating ControllerNotifications";
     qCInfo(lcWindowControllerMain) << "--> About to construct ControllerNotifications...";
-    m_controllerNotifications = new ControllerNotifications(m_controllerUI, this);
+    // Its engine is set up as every engine of the program, before the window loads.
+    m_controllerNotifications = new ControllerNotifications(m_controllerUI, this, [this](QQmlEngine &engine) {
+        QmlSetup::setUpEngine(engine, this);
+    });
     created("ControllerNotifications");
     qCInfo(lcWindowControllerMain) << "--> ControllerNotifications constructed. About to load settings...";
     m_controllerNotifications->load(store()->load(SettingsManager::NOTIFICATIONS).toString());
@@ -937,13 +941,13 @@ void WindowControllerMain::showWarning(const QString &message)
 
 void WindowControllerMain::playSound(const QString &soundclip)
 {
-    // One effect for the process: a new sound replaces one still playing.
-    static QSoundEffect *effect = nullptr;
-    if (!effect)
-        effect = new QSoundEffect();
-    effect->setSource(QUrl(QStringLiteral("qrc:/resources/sounds/") + soundclip));
-    effect->setVolume(1.0);
-    effect->play();
+    // One effect of the controller's own, outside the notices' queue: a new
+    // clip replaces one still playing.
+    if (!m_soundEffect)
+        m_soundEffect = new QSoundEffect(this);
+    m_soundEffect->setSource(QUrl(NotificationSounds::folder() + soundclip));
+    m_soundEffect->setVolume(1.0);
+    m_soundEffect->play();
 }
 
 quintptr WindowControllerMain::getTargetWindowIDNative() const

@@ -9,7 +9,6 @@
 #include "app/MainControllerLinks.h"
 #include "cloud/ControllerParseServer.h"
 #include "app/placeholders/ControllerShell.h"
-#include "app/placeholders/ControllerNotifications.h"
 #include "coach/AnonymousUploader.h"
 #include "plans/list/PlanEdits.h"
 #include "plans/list/PlanList.h"
@@ -17,6 +16,7 @@
 #include "engine/PlanEngine.h"
 #include "engine/breaks/BreakScreens.h"
 #include "engine/duties/PlanDuties.h"
+#include "notify/ControllerNotifications.h"
 #include "model/Plan.h"
 #include "model/PlanEventRecorder.h"
 #include "model/targets/TargetListHandler.h"
@@ -68,6 +68,7 @@ class QLocalServer;
 class QQmlEngine;
 
 class QSettings;
+class QSoundEffect;
 class QTimer;
 
 class TrustedClock;
@@ -366,6 +367,8 @@ public:
     Q_INVOKABLE void showMessage(const QString &message);
     Q_INVOKABLE void showWarning(const QString &message);
     Q_INVOKABLE void playSound(const QString &soundclip);
+    // The effect playSound plays through; none before its first call.
+    QSoundEffect *soundEffect() const { return m_soundEffect; }
     Q_INVOKABLE bool isDebug() const { return false; }
     Q_INVOKABLE quintptr getTargetWindowIDNative() const;
     void shouldDisplayAction(bool shouldDisplay);
@@ -480,6 +483,7 @@ private:
     ControllerOnboarding *m_controllerOnboarding = nullptr;
     ControllerTrayIcon *m_controllerTrayIcon = nullptr;
     ControllerNotifications *m_controllerNotifications = nullptr;
+    QSoundEffect *m_soundEffect = nullptr;
     ControllerTimerWindows *m_controllerTimerWindows = nullptr;
     ControllerParseServer *m_controllerParseServer = nullptr;
     ControllerStatistic *m_controllerStatistic = nullptr;

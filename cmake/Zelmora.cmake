@@ -25,6 +25,7 @@ endfunction()
 
 # zelmora_add_test(<name> SOURCES <file>... [LIBS <lib>...] [LABELS unit|display|integration] [TIMEOUT s])
 # A QtTest executable registered with CTest; each test gets a data folder of its own.
+# Sounds go to no server unless a test starts its own (tests/support/PulseNullSink.h).
 function(zelmora_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT ARG_LABELS)
@@ -40,7 +41,7 @@ function(zelmora_add_test name)
   set_tests_properties(${name} PROPERTIES
     LABELS "${ARG_LABELS}"
     TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELMORA_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ZELMORA_TEST_BIN_DIR=${CMAKE_BINARY_DIR}/tests;ZELMORA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELMORA_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ZELMORA_TEST_BIN_DIR=${CMAKE_BINARY_DIR}/tests;ZELMORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};PULSE_SERVER=unix:${CMAKE_BINARY_DIR}/no-sound-server")
 endfunction()
 
 # Adds every subfolder below <dir> that has a CMakeLists.txt.

@@ -15,6 +15,10 @@ PACKAGES=(
   qml6-module-qtquick-shapes qml6-module-qtqml-workerscript qml6-module-qt5compat-graphicaleffects
   qml6-module-qtmultimedia qml6-module-qttest qml6-module-qtqml
   qml6-module-qtqml-models
+  # notice sounds: made with sox at build time, played through GStreamer
+  # (the media player's backend) into PulseAudio; the tests play them into a
+  # private null sink
+  sox gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio pulseaudio
   # the fonts copied into the resources
   fonts-open-sans fonts-lato
   # X11

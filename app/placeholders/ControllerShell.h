@@ -3,7 +3,7 @@
 // Stand-ins for the tray icon, the helper window, the floating plan timers,
 // the plan wizard and the onboarding until their own folders land. Each
 // holds only the members the main controller wires and the screens read;
-// none shows anything. The notices' stand-in has a file of its own.
+// none shows anything.
 #include "app/ControllerUI.h"
 
 #include <QObject>

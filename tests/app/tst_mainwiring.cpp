@@ -1,5 +1,6 @@
 // The running program's wiring, driven through a real main controller on a
-// private X server: activity closed at quit, notices, events from the screens
+// private X server: activity closed at quit, notices with their window and
+// sounds, the notice settings and the direct clip, events from the screens
 // and the plans, recent targets with their icons, the site cache settings,
 // the own add-on's pages, the predefined groups and the folder sync from QML,
 // the system services, the uninstall protection, the device id and the main
@@ -16,11 +17,13 @@
 #include "model/PlanRuleHandler.h"
 #include "model/schedule/PlanScheduleHandler.h"
 #include "model/targets/TargetListHandler.h"
+#include "notify/NotificationSounds.h"
 #include "platform/base/UtilsFunctions.h"
 #include "platform/desktop/UtilsLinux.h"
 #include "platform/session/LogState.h"
 #include "stats/StatsPaths.h"
 #include "store/settings/SettingsManager.h"
+#include "support/PulseNullSink.h"
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
 #include "support/TestWindow.h"
@@ -34,6 +37,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMediaPlayer>
 #include <QPainter>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -45,6 +49,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSoundEffect>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -52,6 +57,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 #include <sys/stat.h>
@@ -212,6 +218,7 @@ private slots:
     void sessionOpenAtQuitIsStored();
     void noticesReachTheNotificationController();
     void screenTimeAlertReachesTheNotificationController();
+    void noticeSettingsAndTheDirectClip();
     void eventsFromScreensAndPlans();
     void recentTargetsAndTheirIcons();
     void siteCacheFollowsTheSettingAndTheOverrideTable();
@@ -318,6 +325,15 @@ void TestMainWiring::noticesReachTheNotificationController()
     m_main = makeMain();
     ControllerNotifications *notices = m_main->getControllerNotifications();
     QVERIFY(notices);
+    // Whatever the hour of the run, the sounds play.
+    notices->setQuietHoursEnabled(false);
+    notices->setShouldPlaySound(true);
+    notices->setWindowPosition(WindowPositionEnum::TopLeft);
+    QQuickWindow *window = notices->notificationWindow();
+    QVERIFY(window);
+    QStringList played;
+    connect(notices->sounds()->player(), &QMediaPlayer::sourceChanged, this,
+            [&played](const QUrl &clip) { played << clip.fileName(); });
     m_main->controllerSettings()->setProtectProcess(true);
     m_main->setCurrentWindow(QStringLiteral("MainForm"));
 
@@ -340,6 +356,10 @@ void TestMainWiring::noticesReachTheNotificationController()
     QCOMPARE(notices->title(), planName);
     QCOMPARE(notices->message(), QStringLiteral("Plan started"));
     QVERIFY(shown.count() >= 1);
+    // It is on screen, in the chosen corner of the primary screen.
+    QTRY_VERIFY_WITH_TIMEOUT(window->isVisible() && window->isExposed(), 5000);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(window->position(), area.topLeft() + QPoint(10, 10));
 
     // The engine: the plan's block of a window is announced under the plan's name.
     TestWindow blocked;
@@ -367,6 +387,45 @@ void TestMainWiring::noticesReachTheNotificationController()
 
     plan->updatePlanStatus(PlanStatusEnum::Disabled, true, QStringLiteral("manual"));
     QCOMPARE(notices->message(), QStringLiteral("Plan stopped"));
+
+    // Their sounds play on the sound server one after another, in the order
+    // of the notices: the watcher's block, the plan's start, the engine's block.
+    QTRY_VERIFY_WITH_TIMEOUT(played.size() >= 3, 15000);
+    QCOMPARE(played.mid(0, 3), QStringList({"blocked.wav", "start.wav", "blocked.wav"}));
+}
+
+void TestMainWiring::noticeSettingsAndTheDirectClip()
+{
+    // The stored notice settings of an older version: sounds off, bottom right.
+    SettingsManager::instance()->save(SettingsManager::NOTIFICATIONS, QStringLiteral("0|A^S^D|3"));
+    m_main = makeMain();
+    ControllerNotifications *notices = m_main->getControllerNotifications();
+    QVERIFY(!notices->shouldPlaySound());
+    QCOMPARE(notices->windowPosition(), WindowPositionEnum::BottomRight);
+    QVERIFY(notices->notifyBlock());
+    QVERIFY(notices->notificationWindow());
+    // The notice window's engine sees what every engine of the program sees.
+    QQmlContext *own = notices->engine()->rootContext();
+    QCOMPARE(own->contextProperty(QStringLiteral("windowControllerMain")).value<QObject *>(), m_main.get());
+    QCOMPARE(own->contextProperty(QStringLiteral("controllerNotifications")).value<QObject *>(), notices);
+    QCOMPARE(own->contextProperty(QStringLiteral("UI")).value<QObject *>(), m_main->getControllerUI());
+
+    // The settings page writes through the main engine, and setting type 12 follows.
+    Screens screens(m_main.get());
+    screens.eval(QStringLiteral("controllerNotifications.quietHoursEnd = 420"));
+    QCOMPARE(SettingsManager::instance()->load(SettingsManager::NOTIFICATIONS).toString(),
+             QStringLiteral("0|A^S^D|3|A^S^D|1|A^S^D|1|A^S^D|1320|A^S^D|420"));
+
+    // The screens' error clip plays at once through the main controller's own
+    // effect, sounds off or not, and leaves the notices' queue alone.
+    screens.eval(QStringLiteral("windowControllerMain.playSound('error.wav')"));
+    QSoundEffect *effect = m_main->soundEffect();
+    QVERIFY(effect);
+    QCOMPARE(effect->source(), QUrl(QStringLiteral("qrc:/resources/sounds/error.wav")));
+    QTRY_VERIFY_WITH_TIMEOUT(effect->isPlaying(), 5000);
+    QVERIFY(!notices->sounds()->isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(!effect->isPlaying(), 5000);
+    SettingsManager::instance()->save(SettingsManager::NOTIFICATIONS, QVariant());
 }
 
 void TestMainWiring::screenTimeAlertReachesTheNotificationController()
@@ -822,6 +881,13 @@ int main(int argc, char *argv[])
     qputenv("USER", QByteArray("zelmora-wiring-test-") + QByteArray::number(qint64(getpid())));
     // No session bus: the secret service is simply absent, and none is autolaunched.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zelmora-wiring-bus");
+    // The notices' sounds play into a sink of the test's own.
+    PulseNullSink sink;
+    if (!sink.start()) {
+        std::fprintf(stderr, "cannot start the sound server: %s\n", qPrintable(sink.errorString()));
+        return 1;
+    }
+    sink.exportToEnvironment();
     return execOnXvfb<TestMainWiring, QApplication>(argc, argv, g_display);
 }
 

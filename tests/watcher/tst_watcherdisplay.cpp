@@ -98,9 +98,15 @@ private slots:
         // No timer ticks: only the desktop's report can run the tick.
         watcher.m_watcherTimer->stop();
         watcher.m_planTimer->stop();
-        m_clock->advance(1);
-        watcher.checkWins();
-        QCOMPARE(watcher.m_activeWindowInfo.windowID, alphaId);
+        // The window manager may still hand the focus to the window mapped
+        // last; read again until the desktop settles on alpha.
+        QVERIFY(QTest::qWaitFor([&] {
+            if (UtilsLinux::backend()->activeWindowId() != alphaId)
+                UtilsLinux::activateWindow(alphaId);
+            m_clock->advance(1);
+            watcher.checkWins();
+            return watcher.m_activeWindowInfo.windowID == alphaId;
+        }, 3000));
 
         UtilsLinux::activateWindow(betaId);
         QTRY_COMPARE_WITH_TIMEOUT(watcher.m_activeWindowInfo.windowID, betaId, 3000);

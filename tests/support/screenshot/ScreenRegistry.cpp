@@ -1,9 +1,15 @@
 #include "ScreenRegistry.h"
 
+#include "app/WindowControllerMain.h"
+#include "notify/ControllerNotifications.h"
+
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 
 #include <memory>
 
@@ -26,6 +32,40 @@ void publishThemeRoles(ScreenContext &context)
     context.engine.rootContext()->setContextProperty(QStringLiteral("themeRoles"), names);
 }
 
+// The base controls' showcase opens its lists and popups once it is shown,
+// and both showcases wait out their opening animations.
+void openShowcasePopups(ScreenContext &, QQuickWindow &window)
+{
+    const QList<QQuickItem *> roots = window.contentItem()->childItems();
+    if (!roots.isEmpty())
+        QMetaObject::invokeMethod(roots.first(), "openPopups");
+    QTest::qWait(400);
+}
+
+// A frameless window's panel (the first item of its content) opens from
+// half size; wait until it rests at full size.
+void waitForWindowOpening(ScreenContext &, QQuickWindow &window)
+{
+    const QList<QQuickItem *> items = window.contentItem()->childItems();
+    if (items.isEmpty())
+        return;
+    QQuickItem *panel = items.first();
+    QTest::qWaitFor([panel] { return panel->scale() == 1.0 && panel->opacity() == 1.0; }, 5000);
+}
+
+// The notice window shows the controller's current notice: one is raised
+// (silently) before the window loads. Its colours are fixed, so both themes
+// must look alike.
+std::function<void(ScreenContext &)> notice(const QString &title, const QString &message, const QString &sound,
+                                            const QString &action)
+{
+    return [=](ScreenContext &context) {
+        ControllerNotifications *notices = context.main.getControllerNotifications();
+        notices->setShouldPlaySound(false);
+        notices->notify(true, title, message, sound, 5000, action);
+    };
+}
+
 } // namespace
 
 namespace ScreenRegistry {
@@ -35,6 +75,28 @@ const QList<Screen> &screens()
     static const QList<Screen> list = {
         // The theme's colour roles and the library's labels and surfaces.
         {QStringLiteral("gallery"), QStringLiteral("qrc:/ScreenshotRig/ThemeGallery.qml"), QSize(1600, 1660), publishThemeRoles, {}},
+        // The base controls: buttons, combo boxes with open lists, scroll bars, fading views.
+        {QStringLiteral("basecontrols"), QStringLiteral("qrc:/ScreenshotRig/BaseControlsShowcase.qml"), QSize(1400, 860), {}, openShowcasePopups},
+        // The frameless dialog window with its button strip.
+        {QStringLiteral("dialogwindow"), QStringLiteral("qrc:/ScreenshotRig/DialogWindowShowcase.qml"), QSize(480, 260), {}, waitForWindowOpening},
+        // The notice window in its classic and modern styles, at its own size.
+        {QStringLiteral("notice-classic"), ControllerNotifications::windowUrl(), QSize(),
+         notice(QStringLiteral("Deep work"), QStringLiteral("Plan started"), QStringLiteral("start.wav"), QString()), {}},
+        {QStringLiteral("notice-long"), ControllerNotifications::windowUrl(), QSize(),
+         notice(QStringLiteral("Social media"),
+                QStringLiteral("Blocked \"www.example.com\" until 17:00. The plan allows 10 more minutes after lunch."),
+                QStringLiteral("blocked.wav"), QString()),
+         {}},
+        {QStringLiteral("notice-pomodoro"), ControllerNotifications::windowUrl(), QSize(),
+         notice(QStringLiteral("Pomodoro"), QStringLiteral("Break time"), QStringLiteral("pomodoro-pause.wav"), QString()), {}},
+        {QStringLiteral("notice-coach"), ControllerNotifications::windowUrl(), QSize(),
+         notice(QStringLiteral("AI Coach"), QStringLiteral("Your weekly report is ready: two focused mornings more than last week."),
+                QStringLiteral("notify.wav"), QStringLiteral("openAICoach")),
+         {}},
+        {QStringLiteral("notice-screentime"), ControllerNotifications::windowUrl(), QSize(),
+         notice(QStringLiteral("Screen Time Alert"), QStringLiteral("You've been at the screen for 4h 12m today."),
+                QStringLiteral("notify.wav"), QStringLiteral("screenTimeAlert")),
+         {}},
     };
     return list;
 }

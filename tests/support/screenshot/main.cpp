@@ -102,7 +102,9 @@ bool render(WindowControllerMain &main, const Job &job)
     }
     if (job.screen->size.isValid())
         window->resize(job.screen->size);
-    window->setTitle(QStringLiteral("Zelmora screenshot: ") + job.screen->name);
+    // A window that shows its own title (the dialog window) keeps it.
+    if (window->title().isEmpty())
+        window->setTitle(QStringLiteral("Zelmora screenshot: ") + job.screen->name);
     window->show();
     settle(*window);
     if (job.screen->shown) {

@@ -1,0 +1,154 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import Zelmora.UI.Components as ZMUIC
+import Zelmora.UI.Style as ZMUIS
+
+// A combo box over rows {value, text}: a rounded box with its text and arrow
+// and a dropdown list that slides down into place. Nine colour properties
+// with fixed defaults paint it; the Basic box binds them to the theme.
+T.ComboBox {
+    id: _itm
+
+    property color backgroundColor: _privateProperties.defaultBackgroundColor
+    property color activeBackgroundColor: _privateProperties.defaultActiveBackgroundColor
+    property color borderColor: _privateProperties.defaultBorderColor
+    property color activeBorderColor: _privateProperties.defaultActiveBorderColor
+    property color textColor: _privateProperties.defaultTextColor
+    property color activeTextColor: _privateProperties.defaultActiveTextColor
+    property color dropdownBackgroundColor: _privateProperties.defaultDropdownBackgroundColor
+    property color dropdownListItemColor: _privateProperties.defaultDropdownListItemColor
+    property color dropdownListItemActiveColor: _privateProperties.defaultDropdownListItemActiveColor
+
+    // The index of the first row whose field `value` is strictly equal to
+    // `value`, or -1. Read through the model's count and get(i), whatever
+    // `valueRole` names.
+    function indexOfValue(value) {
+        const rows = model
+        if (rows === null || rows === undefined || typeof rows.get !== "function" || rows.count === undefined) {
+            console.warn("ZelmoraComboBox.indexOfValue: the combo box has no list model")
+            return -1
+        }
+        for (let i = 0; i < rows.count; ++i) {
+            const row = rows.get(i)
+            if (row && row.value === value)
+                return i
+        }
+        return -1
+    }
+
+    textRole: "text"
+    valueRole: "value"
+    height: 40
+    implicitHeight: height
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    leftPadding: 15
+    rightPadding: 10 + (indicator ? indicator.width : 0) + 10
+
+    background: Rectangle {
+        radius: 5
+        border.width: 1
+        color: _itm.down ? _itm.activeBackgroundColor : _itm.backgroundColor
+        border.color: _itm.down ? _itm.activeBorderColor : _itm.borderColor
+
+        Behavior on color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
+        Behavior on border.color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
+    }
+
+    contentItem: ZMUIC.ZelmoraLabel {
+        type: ZMUIC.ZelmoraLabel.Type.TypeComboBox
+        font.letterSpacing: 0
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        text: _itm.displayText
+        color: _itm.down ? _itm.activeTextColor : _itm.textColor
+
+        Behavior on color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
+    }
+
+    indicator: ZMUIC.ZelmoraIcon {
+        x: _itm.width - width - 10
+        y: (_itm.height - height) / 2
+        source: "qrc:/resources/icons/dropdown_arrow_icon.svg"
+        color: _itm.down ? _itm.activeTextColor : _itm.textColor
+    }
+
+    delegate: ZMUIC.ZelmoraDropdownListItem {
+        required property var model
+        required property int index
+
+        width: ListView.view ? ListView.view.width : 0
+        height: 40
+        color: _itm.dropdownListItemColor
+        activeColor: _itm.dropdownListItemActiveColor
+        text: Array.isArray(_itm.model) ? model.modelData[_itm.textRole] : model[_itm.textRole]
+        highlighted: _itm.highlightedIndex === index
+    }
+
+    popup: Popup {
+        y: _itm.height + 2
+        width: _itm.width
+        topMargin: 10
+        bottomMargin: 10
+        height: Math.min(_list.contentHeight + 40, _itm.Window.height - 20)
+        topPadding: 15
+        modal: true
+
+        // Nothing behind the list is dimmed.
+        Overlay.modal: Item {}
+
+        background: ZMUIC.ZelmoraElevatedPanel {
+            color: _itm.dropdownBackgroundColor
+
+            // Presses on the panel between and around the rows go no further.
+            MouseArea {
+                anchors.fill: parent
+                propagateComposedEvents: false
+                preventStealing: true
+            }
+        }
+
+        contentItem: ListView {
+            id: _list
+
+            clip: true
+            implicitHeight: contentHeight
+            model: _itm.delegateModel
+            currentIndex: _itm.highlightedIndex
+            spacing: 11
+            interactive: height < contentHeight
+
+            ScrollIndicator.vertical: ZelmoraScrollIndicator {
+                visible: _list.interactive
+            }
+        }
+
+        enter: Transition {
+            NumberAnimation { property: "topPadding"; from: -20; to: 15; duration: 220; easing.type: Easing.OutQuint }
+            NumberAnimation { property: "scale"; from: 0.9; to: 1.0; duration: 220; easing.type: Easing.OutQuint }
+            NumberAnimation { property: "opacity"; from: 0.0; to: 1.0; duration: 150; easing.type: Easing.OutCubic }
+        }
+
+        exit: Transition {
+            NumberAnimation { property: "topPadding"; from: 15; to: -20; duration: 220; easing.type: Easing.OutQuint }
+            NumberAnimation { property: "scale"; from: 1.0; to: 0.9; duration: 220; easing.type: Easing.OutQuint }
+            NumberAnimation { property: "opacity"; from: 1.0; to: 0.0; duration: 150; easing.type: Easing.OutCubic }
+        }
+    }
+
+    QtObject {
+        id: _privateProperties
+
+        readonly property color defaultBackgroundColor: "#1A656878"
+        readonly property color defaultActiveBackgroundColor: "transparent"
+        readonly property color defaultBorderColor: "#1A656878"
+        readonly property color defaultActiveBorderColor: ZMUIS.ZelmoraTheme.mainColor
+        readonly property color defaultTextColor: "#656878"
+        readonly property color defaultActiveTextColor: "#383941"
+        readonly property color defaultDropdownBackgroundColor: "#FFFFFF"
+        readonly property color defaultDropdownListItemColor: "#383941"
+        readonly property color defaultDropdownListItemActiveColor: ZMUIS.ZelmoraTheme.mainColor
+    }
+}

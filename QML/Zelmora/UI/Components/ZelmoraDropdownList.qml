@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls
+import Zelmora.UI.Components as ZMUIC
+
+// A themed menu on an elevated panel that grows and fades in when it opens.
+// Screens fill it with ZelmoraDropdownListItem entries and place it themselves.
+Menu {
+    id: _itm
+
+    property color color: _privateProperties.defaultColor
+
+    background: ZMUIC.ZelmoraElevatedPanel {
+        implicitWidth: 220
+        color: _itm.color
+    }
+
+    contentItem: ListView {
+        implicitHeight: contentHeight
+        model: _itm.contentModel
+        spacing: 0
+        clip: true
+        currentIndex: _itm.currentIndex
+        // Scrolls only when the entries do not fit the window that shows the menu.
+        interactive: Window.window ? contentHeight > Window.window.height : false
+    }
+
+    enter: Transition {
+        NumberAnimation { property: "scale"; from: 0.9; to: 1.0; duration: 220; easing.type: Easing.OutQuint }
+        NumberAnimation { property: "opacity"; from: 0.0; to: 1.0; duration: 150; easing.type: Easing.OutCubic }
+    }
+
+    exit: Transition {
+        NumberAnimation { property: "scale"; from: 1.0; to: 0.9; duration: 220; easing.type: Easing.OutQuint }
+        NumberAnimation { property: "opacity"; from: 1.0; to: 0.0; duration: 150; easing.type: Easing.OutCubic }
+    }
+
+    QtObject {
+        id: _privateProperties
+
+        readonly property color defaultColor: "#FFFFFF"
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QLoggingCategory>
+#include <QMediaPlayer>
+#include <QObject>
+#include <QUrl>
+
+class QAudioOutput;
+class QTimer;
+
+Q_DECLARE_LOGGING_CATEGORY(lcNotificationSounds)
+
+// The notices' sounds: one media player plays the queued clips of the
+// resources one after another, so sounds of notices raised close together
+// never overlap. A clip that ends, fails to load or reports an error moves
+// the queue on, and so does one that has not ended after its own length plus
+// a margin (a stalled or silent audio device), so one bad clip never silences
+// the notices after it. GUI thread only.
+class NotificationSounds : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Clips waiting beyond this many are dropped: a burst of notices can not
+    // keep the speaker busy for minutes.
+    static constexpr int MaxQueued = 10;
+    // Time a clip gets beyond its length before the queue moves on without it.
+    static constexpr int EndMarginMs = 3000;
+    // Used as a clip's length when its file does not give one.
+    static constexpr int UnknownLengthMs = 10000;
+
+    static QString folder() { return QStringLiteral("qrc:/resources/sounds/"); }
+
+    explicit NotificationSounds(QObject *parent = nullptr);
+
+    // Queues the clip of that file name; plays it at once when nothing plays.
+    void playSound(const QString &soundclip);
+
+    bool isPlaying() const { return m_playing; }
+    int queuedCount() const { return int(m_soundQueue.size()); }
+    QMediaPlayer *player() const { return m_player; }
+    QAudioOutput *audioOutput() const { return m_audioOutput; }
+
+    // Length in ms of a PCM WAV clip of the resources; -1 when it can not be read.
+    static int clipLengthMs(const QUrl &clip);
+
+private:
+    void playNextSound();
+    void handlePlayerStateChanged(QMediaPlayer::MediaStatus status);
+    void handlePlayerError(QMediaPlayer::Error error, const QString &errorString);
+    // Moves on from the current clip in the next turn of the event loop (the
+    // player may still be inside its own call); once per clip.
+    void finishCurrent();
+
+    QList<QUrl> m_soundQueue;
+    bool m_playing = false;
+    bool m_finishing = false;
+    QAudioOutput *m_audioOutput = nullptr;
+    QMediaPlayer *m_player = nullptr;
+    QTimer *m_endGuard = nullptr;
+    QHash<QUrl, int> m_lengths;
+};

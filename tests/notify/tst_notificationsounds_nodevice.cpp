@@ -1,0 +1,37 @@
+// Without any sound server the notices' queue still goes on, clip by clip.
+#include "notify/NotificationSounds.h"
+
+#include <QGuiApplication>
+#include <QMediaPlayer>
+#include <QTest>
+
+class TestNotificationSoundsNoDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // CTest points every test at a server that does not exist.
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        QVERIFY2(!server.isEmpty(), "PULSE_SERVER must name a missing server");
+    }
+
+    void queueDrainsWithoutAudioDevice()
+    {
+        NotificationSounds sounds;
+        QStringList started;
+        connect(sounds.player(), &QMediaPlayer::sourceChanged, this,
+                [&](const QUrl &url) { started << url.fileName(); });
+        sounds.playSound(QStringLiteral("notify.wav"));
+        sounds.playSound(QStringLiteral("blocked.wav"));
+        sounds.playSound(QStringLiteral("start.wav"));
+        const int bound = 1470 + 1010 + 1920 + 3 * NotificationSounds::EndMarginMs + 3000;
+        QVERIFY(QTest::qWaitFor([&] { return !sounds.isPlaying(); }, bound));
+        QCOMPARE(started, QStringList({"notify.wav", "blocked.wav", "start.wav"}));
+        QCOMPARE(sounds.queuedCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestNotificationSoundsNoDevice)
+#include "tst_notificationsounds_nodevice.moc"
