@@ -316,6 +316,7 @@ void WindowControllerMain::initializeControllers()
     m_cloudMerge->setEnterprise(m_isParvenel);
     m_cloudMerge->setStartMinimizedHook([this] { m_controllerSettings->setStartMinimized(true); });
     m_cloudLinks = std::make_unique<MainCloudLinks>(m_controllerParseServer, m_cloudMerge);
+    setUpAccountPrompts();
 
     qCInfo(lcWindowControllerMain).noquote()
         << "SignOn: Checking m_signOnMode to determine login strategy. Value:" << m_signOnMode
@@ -363,6 +364,7 @@ void WindowControllerMain::initializeControllers()
                             : m_controllerSettings->startMinimized()   ? QStringLiteral("boot")
                                                                        : QStringLiteral("manual");
         m_anonymousUploader->saveAppEvent(QStringLiteral("app_start"), how);
+        startEmailSubscriptionCheck();
     }
 
     const QString folder = SettingsManager::SETTINGS_PATH;

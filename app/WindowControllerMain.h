@@ -7,6 +7,7 @@
 #include "app/StoreSettingsAccess.h"
 #include "app/MainCloudLinks.h"
 #include "app/MainControllerLinks.h"
+#include "cloud/AccountPrompts.h"
 #include "cloud/ControllerParseServer.h"
 #include "app/placeholders/ControllerShell.h"
 #include "coach/AnonymousUploader.h"
@@ -129,6 +130,11 @@ class WindowControllerMain : public MainBreakMembers, public PlanEventRecorder
     Q_PROPERTY(QQmlListProperty<TargetListHandler> predefinedAppsHandlers READ predefinedAppsHandlersProperty NOTIFY predefinedAppsHandlersChanged)
     Q_PROPERTY(QQmlListProperty<TargetListHandler> predefinedSitesHandlers READ predefinedSitesHandlersProperty NOTIFY predefinedSitesHandlersChanged)
     Q_PROPERTY(bool loggingActive READ loggingActive NOTIFY loggingActiveChanged)
+    Q_PROPERTY(int emailSubscriptionStatus READ emailSubscriptionStatus WRITE setEmailSubscriptionStatus NOTIFY emailSubscriptionStatusChanged)
+    Q_PROPERTY(bool emailSubGettingStarted READ emailSubGettingStarted WRITE setEmailSubGettingStarted NOTIFY emailSubGettingStartedChanged)
+    Q_PROPERTY(bool emailSubProductUpdates READ emailSubProductUpdates WRITE setEmailSubProductUpdates NOTIFY emailSubProductUpdatesChanged)
+    Q_PROPERTY(bool emailSubBlogPosts READ emailSubBlogPosts WRITE setEmailSubBlogPosts NOTIFY emailSubBlogPostsChanged)
+    Q_PROPERTY(bool emailSubBetaTester READ emailSubBetaTester WRITE setEmailSubBetaTester NOTIFY emailSubBetaTesterChanged)
 
 public:
     using WindowInfoData = ::WindowInfoData;
@@ -364,6 +370,35 @@ public:
     // The quit takes the tray icon away for good.
     void hideTrayIcon();
 
+    // The account's e-mail subscription, the update prompt and the site's
+    // pages; the account prompts keep them.
+    AccountPrompts *accountPrompts() const { return m_accountPrompts; }
+    int emailSubscriptionStatus() const { return m_accountPrompts->emailSubscriptionStatus(); }
+    void setEmailSubscriptionStatus(int status) { m_accountPrompts->setEmailSubscriptionStatus(status); }
+    bool emailSubGettingStarted() const { return m_accountPrompts->emailSubGettingStarted(); }
+    void setEmailSubGettingStarted(bool on) { m_accountPrompts->setEmailSubGettingStarted(on); }
+    bool emailSubProductUpdates() const { return m_accountPrompts->emailSubProductUpdates(); }
+    void setEmailSubProductUpdates(bool on) { m_accountPrompts->setEmailSubProductUpdates(on); }
+    bool emailSubBlogPosts() const { return m_accountPrompts->emailSubBlogPosts(); }
+    void setEmailSubBlogPosts(bool on) { m_accountPrompts->setEmailSubBlogPosts(on); }
+    bool emailSubBetaTester() const { return m_accountPrompts->emailSubBetaTester(); }
+    void setEmailSubBetaTester(bool on) { m_accountPrompts->setEmailSubBetaTester(on); }
+    Q_INVOKABLE void checkEmailSubscription() { m_accountPrompts->checkEmailSubscription(); }
+    Q_INVOKABLE void subscribeToUpdates(const QString &email, bool gettingStarted, bool productUpdates, bool blogPosts,
+                                        bool betaTester)
+    {
+        m_accountPrompts->subscribeToUpdates(email, gettingStarted, productUpdates, blogPosts, betaTester);
+    }
+    Q_INVOKABLE void enableBetaTester() { m_accountPrompts->enableBetaTester(); }
+    Q_INVOKABLE void dismissEmailSubscribe() { m_accountPrompts->dismissEmailSubscribe(); }
+    Q_INVOKABLE bool isEmailSubscribeDismissed() const { return m_accountPrompts->isEmailSubscribeDismissed(); }
+    Q_INVOKABLE QString getSubscriptionEmail() const { return m_accountPrompts->getSubscriptionEmail(); }
+    Q_INVOKABLE void requestShowSubscribe() { m_accountPrompts->requestShowSubscribe(); }
+    Q_INVOKABLE void downloadUpdate() { m_accountPrompts->downloadUpdate(); }
+    Q_INVOKABLE void skipUpdateVersion() { m_accountPrompts->skipUpdateVersion(); }
+    Q_INVOKABLE void openSupport();
+    Q_INVOKABLE void openContactUs();
+
     Q_INVOKABLE void showMessage(const QString &message);
     Q_INVOKABLE void showWarning(const QString &message);
     Q_INVOKABLE void playSound(const QString &soundclip);
@@ -392,6 +427,13 @@ public slots:
     void checkWins();
     void checkPlans();
     void updateCheck() {}
+    void openHelp() { m_accountPrompts->openLink(linkDocs(), QStringLiteral("Open Documentation")); }
+    void openTOS() { m_accountPrompts->openLink(linkTos(), QStringLiteral("Open ToS")); }
+    void openWebsite() { m_accountPrompts->openLink(linkHomepage(), QStringLiteral("Open Zelmora Homepage")); }
+    void openPrivacy() { m_accountPrompts->openLink(linkPrivacy(), QStringLiteral("Open Privacy Policy")); }
+    void openRegister() { m_accountPrompts->openLink(linkRegister(), QStringLiteral("Open Register Account")); }
+    void openResetPw() { m_accountPrompts->openLink(linkResetPw(), QStringLiteral("Open Reset Password")); }
+    void openAccessibilityHelp() { m_accountPrompts->openLink(linkAccessibilityAccess(), QString()); }
     void enableStartMinimized() {}
     void mouseTimerTick();
     void getRunningProcesses();
@@ -452,6 +494,12 @@ signals:
     void planDataUpdated(int index);
     void hideQuickScheduleWindowForPlan(int planIndex);
     void showStartQuickScheduleWindow(int planIndex, const QString &planName);
+    void emailSubscriptionStatusChanged(int status);
+    void emailSubGettingStartedChanged(bool on);
+    void emailSubProductUpdatesChanged(bool on);
+    void emailSubBlogPostsChanged(bool on);
+    void emailSubBetaTesterChanged(bool on);
+    void showSubscribeRequested();
 
 private:
     void initializeSettings();
@@ -459,6 +507,8 @@ private:
     void connectSignals();
     void startLoginStrategy();
     void connectCloudSignals();
+    void setUpAccountPrompts();
+    void startEmailSubscriptionCheck();
     void onCloudLoggedIn(int state);
     void readFolderSyncSettings();
     void linkWatcherAndEngine();
@@ -486,6 +536,7 @@ private:
     QSoundEffect *m_soundEffect = nullptr;
     ControllerTimerWindows *m_controllerTimerWindows = nullptr;
     ControllerParseServer *m_controllerParseServer = nullptr;
+    AccountPrompts *m_accountPrompts = nullptr;
     ControllerStatistic *m_controllerStatistic = nullptr;
     ActivitySessions *m_activitySessions = nullptr;
     AnonymousUploader *m_anonymousUploader = nullptr;
