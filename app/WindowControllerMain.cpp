@@ -233,6 +233,9 @@ void WindowControllerMain::initializeSettings()
     qCInfo(lcWindowControllerMain) << "Local Username:" << m_localUser;
     qCInfo(lcWindowControllerMain) << "Hostname:" << m_hostName;
 
+    // The plan day counts from the user's next-day hour, so it is set before
+    // the first start's date is taken.
+    m_utilsFunctions->setNextDayOffsetHours(m_controllerSettings->nextDayOffsetHours());
     if (store()->load(SettingsManager::STATISTIC_FIRST_USAGE).isNull())
         store()->save(SettingsManager::STATISTIC_FIRST_USAGE, m_utilsFunctions->getTodayWithOffset());
 
