@@ -136,6 +136,9 @@ private slots:
         m_rig = std::make_unique<CloudClientRig>(QStringLiteral("activityupload"));
         m_standIn = std::make_unique<StandInHttpServer>();
         m_rig->pointAt(*m_standIn);
+        // No approval requests of an earlier case: their polls would go to this case's stand-in.
+        SettingsManager::instance()->save(SettingsManager::APPROVAL_PENDING_REQUESTS, QString());
+        SettingsManager::instance()->save(SettingsManager::SUPPORT_PENDING_REQUEST, QString());
         m_client = accountClient();
     }
 

@@ -83,6 +83,9 @@ private slots:
         config.emailAppApiKey = kAppKey;
         config.emailTrackingCredentials = kCredentials;
         config.save(CloudConfig::accountFilePath());
+        // No approval requests of an earlier case: their polls would go to this case's stand-in.
+        SettingsManager::instance()->save(SettingsManager::APPROVAL_PENDING_REQUESTS, QString());
+        SettingsManager::instance()->save(SettingsManager::SUPPORT_PENDING_REQUEST, QString());
         m_cloud = m_rig->client();
         m_cloud->setUsername(kEmail);
         m_settings = std::make_unique<ControllerSettings>();

@@ -119,6 +119,9 @@ private slots:
         m_standIn = std::make_unique<StandInHttpServer>();
         m_rig->pointAt(*m_standIn);
         SettingsManager::instance()->save(SettingsManager::PARSE_SERVER_UPDATED_AT_MAP, QVariant());
+        // No approval requests of an earlier case: their polls would go to this case's stand-in.
+        SettingsManager::instance()->save(SettingsManager::APPROVAL_PENDING_REQUESTS, QString());
+        SettingsManager::instance()->save(SettingsManager::SUPPORT_PENDING_REQUEST, QString());
         m_client = m_rig->client();
     }
 
