@@ -42,6 +42,19 @@ void openShowcasePopups(ScreenContext &, QQuickWindow &window)
     QTest::qWait(400);
 }
 
+// A showcase whose popups open with an animation says when they rest
+// through its `settled` property.
+void openSettledPopups(ScreenContext &context, QQuickWindow &window)
+{
+    openShowcasePopups(context, window);
+    const QList<QQuickItem *> roots = window.contentItem()->childItems();
+    if (!roots.isEmpty()) {
+        QQuickItem *root = roots.first();
+        QTest::qWaitFor([root] { return root->property("settled").toBool(); }, 5000);
+    }
+    QTest::qWait(200);
+}
+
 // A frameless window's panel (the first item of its content) opens from
 // half size; wait until it rests at full size.
 void waitForWindowOpening(ScreenContext &, QQuickWindow &window)
@@ -97,6 +110,10 @@ const QList<Screen> &screens()
          notice(QStringLiteral("Screen Time Alert"), QStringLiteral("You've been at the screen for 4h 12m today."),
                 QStringLiteral("notify.wav"), QStringLiteral("screenTimeAlert")),
          {}},
+        // Page titles and indicators, tab bar, chips, check boxes, radio buttons, cards, interval chips.
+        {QStringLiteral("pagecontrols"), QStringLiteral("qrc:/ScreenshotRig/PageControlsShowcase.qml"), QSize(1400, 900), {}, openShowcasePopups},
+        // The date picker popup and the date range calendar, open.
+        {QStringLiteral("calendars"), QStringLiteral("qrc:/ScreenshotRig/CalendarsShowcase.qml"), QSize(1200, 500), {}, openSettledPopups},
     };
     return list;
 }
