@@ -3,6 +3,7 @@
 #include "app/WindowControllerMain.h"
 #include "notify/ControllerNotifications.h"
 
+#include <QJSValue>
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -53,6 +54,25 @@ void openSettledPopups(ScreenContext &context, QQuickWindow &window)
         QTest::qWaitFor([root] { return root->property("settled").toBool(); }, 5000);
     }
     QTest::qWait(200);
+}
+
+// A showcase that needs a user's clicks to show its state (a chooser
+// opened, an interval selected) lists them in window coordinates from
+// `clickPoints()`; they are clicked as a user would.
+void clickShowcasePoints(ScreenContext &, QQuickWindow &window)
+{
+    const QList<QQuickItem *> roots = window.contentItem()->childItems();
+    if (roots.isEmpty())
+        return;
+    QVariant points;
+    QMetaObject::invokeMethod(roots.first(), "clickPoints", Q_RETURN_ARG(QVariant, points));
+    const QVariantList list = points.value<QJSValue>().isArray() ? points.value<QJSValue>().toVariant().toList() : points.toList();
+    for (const QVariant &point : list) {
+        const QVariantList xy = point.toList();
+        if (xy.size() == 2)
+            QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(xy[0].toInt(), xy[1].toInt()));
+        QTest::qWait(400);
+    }
 }
 
 // A frameless window's panel (the first item of its content) opens from
@@ -129,6 +149,10 @@ const QList<Screen> &screens()
         {QStringLiteral("pagecontrols"), QStringLiteral("qrc:/ScreenshotRig/PageControlsShowcase.qml"), QSize(1400, 900), {}, openShowcasePopups},
         // The date picker popup and the date range calendar, open.
         {QStringLiteral("calendars"), QStringLiteral("qrc:/ScreenshotRig/CalendarsShowcase.qml"), QSize(1200, 500), {}, openSettledPopups},
+        // The table view: a plan's block list (its match chooser open) and a cell list with a selection.
+        {QStringLiteral("tableview"), QStringLiteral("qrc:/ScreenshotRig/TableViewShowcase.qml"), QSize(1200, 760), {}, clickShowcasePoints},
+        // The 24-hour interval editor with a selected interval, and in harden-only mode.
+        {QStringLiteral("timeline"), QStringLiteral("qrc:/ScreenshotRig/TimeLineShowcase.qml"), QSize(1200, 560), {}, clickShowcasePoints},
     };
     return list;
 }
