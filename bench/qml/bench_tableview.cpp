@@ -189,14 +189,15 @@ void BM_TableEditKeystroke(benchmark::State &state)
     waitForFrame(window);
     // The value field of the second row.
     QQuickItem *editor = findItem(list, [](QQuickItem *item) {
-        return item->inherits("QQuickTextInput") && item->property("text").toString() == QLatin1String("site-1.example.com");
+        return item->inherits("QQuickTextInput") && item->property("text").toString().startsWith(QLatin1String("site-1.example.com"));
     });
     if (!editor) {
         state.SkipWithError("no value field");
         return;
     }
     editor->forceActiveFocus();
-    bool typed = false;
+    // Each run of the benchmark goes on from the text the last one left.
+    bool typed = editor->property("text").toString().endsWith(QLatin1Char('x'));
     timeToFrame(state, [&] {
         if (typed)
             QTest::keyClick(&window, Qt::Key_Backspace);
@@ -204,7 +205,7 @@ void BM_TableEditKeystroke(benchmark::State &state)
             QTest::keyClick(&window, Qt::Key_X);
         typed = !typed;
     });
-    if (g_rig->model->getValue(1) != QLatin1String("site-1.example.com") && !typed)
+    if (g_rig->model->getValue(1) != editor->property("text").toString())
         state.SkipWithError("the edit did not reach the model");
 }
 BENCHMARK(BM_TableEditKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
