@@ -19,6 +19,7 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -230,7 +231,9 @@ void DialogTrayIcon::updateDialog()
         return;
     QString chosen;
     bool scroll = false;
-    if (isActiveWindow()) {
+    // The window system's focus decides; the widget's own flag can lag behind a hide and show.
+    const bool active = isVisible() && (isActiveWindow() || (windowHandle() && windowHandle()->isActive()));
+    if (active) {
         const QList<QTableWidgetItem *> selected = m_table->selectedItems();
         if (!selected.isEmpty()) {
             if (QTableWidgetItem *id = m_table->item(selected.first()->row(), kIdColumn))
@@ -375,7 +378,9 @@ void DialogTrayIcon::saveScreenTime()
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
-    const QString now = UtilsFunctions::instance()->getCurrentDateTimeLocal().toString(Qt::TextDate);
+    // The wall-clock time alone, without a zone, as the loader reads it back.
+    const QDateTime local = UtilsFunctions::instance()->getCurrentDateTimeLocal();
+    const QString now = QDateTime(local.date(), local.time()).toString(Qt::TextDate);
     const QString text = QStringLiteral("ActiveTime=%1\nIdleTime=%2\nActiveTimeToday=%3\nLastUpdate=%4\n")
                              .arg(m_activeMinutes)
                              .arg(m_idleMinutes)
