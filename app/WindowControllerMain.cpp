@@ -22,7 +22,6 @@
 #include "stats/StatsPaths.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QHostInfo>
 #include <QIcon>
@@ -124,6 +123,10 @@ WindowControllerMain::WindowControllerMain(QObject *parent)
             &WindowControllerMain::predefinedAppsHandlersChanged);
     connect(m_predefinedGroups, &PredefinedGroups::predefinedSitesHandlersChanged, this,
             &WindowControllerMain::predefinedSitesHandlersChanged);
+    m_stopCodes = new EmergencyStopCodes({[this](const QString &reason) { stopPlans(reason); },
+                                          [this](const QString &name) { saveEvent(name); },
+                                          [this] { return m_watcher->queltPC(); }},
+                                         this);
     m_deviceId = generateEmergencyRequestId();
     setObjectName(QStringLiteral("windowControllerMain"));
     setCurrentWindow(QStringLiteral("Loading"));
@@ -235,6 +238,9 @@ void WindowControllerMain::initializeSettings()
     qCInfo(lcWindowControllerMain) << "Local Username:" << m_localUser;
     qCInfo(lcWindowControllerMain) << "Hostname:" << m_hostName;
 
+    // The plan day counts from the user's next-day hour, so it is set before
+    // the first start's date is taken.
+    m_utilsFunctions->setNextDayOffsetHours(m_controllerSettings->nextDayOffsetHours());
     if (store()->load(SettingsManager::STATISTIC_FIRST_USAGE).isNull())
         store()->save(SettingsManager::STATISTIC_FIRST_USAGE, m_utilsFunctions->getTodayWithOffset());
 
@@ -809,18 +815,6 @@ void WindowControllerMain::setWindowIcon(QQuickWindow *window, const QString &ic
 QString WindowControllerMain::localUsername() const
 {
     return SettingsManager::userName();
-}
-
-QString WindowControllerMain::generateEmergencyRequestId() const
-{
-    // The stop codes arrive with their own class; this stays stable per computer and user.
-    const QByteArray seed = (QHostInfo::localHostName() + QLatin1Char('/') + SettingsManager::userName()).toUtf8();
-    return QString::fromLatin1(QCryptographicHash::hash(seed, QCryptographicHash::Sha256).toHex().left(8)).toUpper();
-}
-
-void WindowControllerMain::loadEmergencyCodes()
-{
-    m_emergencyCodes = store()->load(SettingsManager::COMMON_EMERGENCY_CODES).toStringList();
 }
 
 void WindowControllerMain::setPredefinedAppsHandlers(const QList<TargetListHandler *> &handlers)

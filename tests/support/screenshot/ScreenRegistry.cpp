@@ -187,6 +187,8 @@ const QList<Screen> &screens()
         {QStringLiteral("timer-pomodoro"), QString(), QSize(), {}, {}, timerCard(QStringLiteral("Focus Sprints"))},
         // The Helper window (a widget dialog: the desktop's palette in both themes).
         {QStringLiteral("helper"), QString(), QSize(), {}, {}, helperWindow},
+        // The older screens' widgets: sidebar entries, inputs, switches, buttons, table cells.
+        {QStringLiteral("items"), QStringLiteral("qrc:/ScreenshotRig/ItemsShowcase.qml"), QSize(1100, 720), {}, openShowcasePopups},
     };
     return list;
 }
