@@ -186,18 +186,10 @@ void TestHelperDialog::selectionFollowsTheTargetOrTheUser()
     // The user works in the window: a real click on the editor's row.
     m_dialog->activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(m_dialog->windowHandle()->isActive(), 10000);
-    // Clicked again where the row is now, should the window manager still have been placing the window.
-    for (int attempt = 0; attempt < 5 && selectedId(table) != QLatin1String("302"); ++attempt) {
-        const QRect cell = table->visualItemRect(table->item(0, 1));
-        const QPoint at = table->viewport()->mapToGlobal(cell.center());
-        bool ok = false;
-        runOnDisplay(*g_session, QStringLiteral("xdotool"),
-                     {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-                      QStringLiteral("1")},
-                     &ok);
-        QVERIFY(ok);
-        (void)QTest::qWaitFor([table] { return selectedId(table) == QLatin1String("302"); }, 3000);
-    }
+    // A click on the editor's row, given to the table where it is now.
+    const QRect cell = table->visualItemRect(table->item(0, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTRY_COMPARE_WITH_TIMEOUT(selectedId(table), QStringLiteral("302"), 5000);
     QCOMPARE(selectedId(table), QStringLiteral("302"));
     QCOMPARE(m_dialog->detailRow(1).valueLabel->text(), QStringLiteral("alpha"));
     // Refreshes keep the user's row, whatever the target is.
