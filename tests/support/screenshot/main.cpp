@@ -85,6 +85,15 @@ bool render(WindowControllerMain &main, const Job &job)
     if (job.screen->prepare)
         job.screen->prepare(context);
 
+    if (job.screen->capture) {
+        const QImage image = job.screen->capture(context);
+        if (image.isNull() || !image.save(job.file)) {
+            std::fprintf(stderr, "%s: cannot write %s\n", qPrintable(job.screen->name), qPrintable(job.file));
+            return false;
+        }
+        std::printf("%s\n", qPrintable(job.file));
+        return true;
+    }
     QQmlComponent component(&engine, QUrl(job.screen->qmlFile));
     std::unique_ptr<QObject> root(component.create());
     if (!root) {
