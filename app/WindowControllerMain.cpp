@@ -4,6 +4,7 @@
 
 #include "app/BuiltInData.h"
 #include "app/MainCoachLinks.h"
+#include "app/MainNotifyLinks.h"
 #include "app/MainPlanLinks.h"
 #include "app/commands/CliCommandHandler.h"
 #include "app/commands/QuitHandler.h"
@@ -88,7 +89,8 @@ WindowControllerMain::WindowControllerMain(QObject *parent)
     , m_plans(new PlanList(m_planLinks.get(), m_planLinks.get(), m_planLinks.get(), this))
     , m_cliCommands(new CliCommandHandler(m_plans, m_plans->edits(), this))
     , m_quit(new QuitHandler(m_plans, m_planLinks.get(), this))
-    , m_dialogTrayIcon(this)
+    , m_notifyLinks(std::make_unique<MainNotifyLinks>(*this))
+    , m_dialogTrayIcon(m_notifyLinks.get())
     , m_watcher(new Watcher(this))
     , m_planEngine(new PlanEngine(*m_watcher, this))
     , m_breakScreens(new BreakScreens(*m_planEngine, *m_watcher, this))
@@ -167,6 +169,9 @@ WindowControllerMain::~WindowControllerMain()
         m_anonymousUploader->setPlanHost(nullptr);
     if (m_controllerAddon == m_addonServer)
         m_controllerAddon = nullptr;
+    // The timer cards bind to this controller: they go while it still exists.
+    delete m_controllerTimerWindows;
+    m_controllerTimerWindows = nullptr;
     delete m_commonSettings;
 }
 
@@ -304,7 +309,8 @@ void WindowControllerMain::initializeControllers()
     qCInfo(lcWindowControllerMain) << "--> Notification settings loaded.";
 
     qCInfo(lcWindowControllerMain) << "Allocating ControllerTimerWindows";
-    m_controllerTimerWindows = new ControllerTimerWindows(m_controllerUI, m_screensManager, this, this);
+    m_controllerTimerWindows = new ControllerTimerWindows(m_controllerUI, m_screensManager, m_notifyLinks.get(), this,
+                                                          [this](QQmlEngine &engine) { QmlSetup::setUpEngine(engine, this); });
     created("ControllerTimerWindows");
 
     m_controllerParseServer = new ControllerParseServer(this);
@@ -470,6 +476,7 @@ void WindowControllerMain::linkWatcherAndEngine()
     m_planDuties->setSyncSettings(m_clockSettings);
     m_planDuties->setNotices(m_controllerLinks.get());
     m_planDuties->setCloud(m_cloudLinks.get());
+    m_planDuties->setTimerWindows(m_controllerTimerWindows);
 }
 
 void WindowControllerMain::startLoginStrategy()
@@ -533,6 +540,15 @@ void WindowControllerMain::connectSignals()
             [this](const QString &reason) { requestShutdownApp(reason, false); });
     connect(m_controllerTrayIcon, &ControllerTrayIcon::showApplication, this, &WindowControllerMain::showMainWindow);
     connect(m_controllerTrayIcon, &ControllerTrayIcon::displayWatcherInfo, this, &WindowControllerMain::showHelper);
+    // Once the main window is up, the Helper entry works and the Helper window is as the user left it.
+    connect(m_controllerTrayIcon, &ControllerTrayIcon::appReady, this, [this] {
+        if (m_controllerTrayIcon)
+            m_controllerTrayIcon->enableWindowInfoAction(true);
+        if (m_commonSettings->shouldShowWatcherInfo())
+            m_dialogTrayIcon.show();
+        else
+            m_dialogTrayIcon.hide();
+    });
 
     // Group 3: the settings controller.
     qCInfo(lcWindowControllerMain) << "ControllerSettings connections";
@@ -949,6 +965,19 @@ void WindowControllerMain::playSound(const QString &soundclip)
 quintptr WindowControllerMain::getTargetWindowIDNative() const
 {
     return quintptr(qintptr(m_watcher->m_targetWindowInfo.windowID));
+}
+
+void WindowControllerMain::requestPlanTimerResetPosition(const QString &planId)
+{
+    m_controllerTimerWindows->resetTimerPosition(planId);
+}
+
+void WindowControllerMain::requestPlanTimerWindowVisibilityChange(const QString &planId, bool visible)
+{
+    if (visible)
+        m_controllerTimerWindows->showTimer(planId);
+    else
+        m_controllerTimerWindows->hideTimer(planId);
 }
 
 void WindowControllerMain::showHelper(bool shouldDisplay)

@@ -19,6 +19,9 @@
 #include "engine/breaks/BreakScreens.h"
 #include "engine/duties/PlanDuties.h"
 #include "notify/ControllerNotifications.h"
+#include "notify/timers/ControllerTimerWindows.h"
+#include "notify/tray/ControllerTrayIcon.h"
+#include "notify/tray/DialogTrayIcon.h"
 #include "model/Plan.h"
 #include "model/PlanEventRecorder.h"
 #include "model/targets/TargetListHandler.h"
@@ -63,6 +66,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcWindowControllerMain)
 class CliCommandHandler;
 class ControllerAddonServer;
 class MainCoachLinks;
+class MainNotifyLinks;
 class MainPlanLinks;
 class QuitHandler;
 class Plan;
@@ -171,6 +175,7 @@ public:
     AnonymousUploader *getAnonymousUploader() const { return m_anonymousUploader; }
     ControllerNotifications *getControllerNotifications() const { return m_controllerNotifications; }
     ControllerTimerWindows *getControllerTimerWindows() const { return m_controllerTimerWindows; }
+    DialogTrayIcon *helperDialog() { return &m_dialogTrayIcon; }
     ControllerUI *getControllerUI() const { return m_controllerUI.get(); }
     ControllerOnboarding *getControllerOnboarding() const { return m_controllerOnboarding; }
     ScreensManager *screensManager() const { return m_screensManager; }
@@ -412,6 +417,11 @@ public:
     QSoundEffect *soundEffect() const { return m_soundEffect; }
     Q_INVOKABLE bool isDebug() const { return false; }
     Q_INVOKABLE quintptr getTargetWindowIDNative() const;
+    // Copies of the records of every window the watcher tracks.
+    QList<WindowInfoData> getOpenWindows() const { return m_watcher->m_appWindows.values(); }
+    // The plans page's requests for a plan's floating timer.
+    Q_INVOKABLE void requestPlanTimerResetPosition(const QString &planId);
+    Q_INVOKABLE void requestPlanTimerWindowVisibilityChange(const QString &planId, bool visible);
     void shouldDisplayAction(bool shouldDisplay);
     Q_INVOKABLE void requestShutdownApp(const QString &reason = QString(), bool forced = false);
     EventRecorder *eventRecorder() { return &m_eventRecorder; }
@@ -555,6 +565,7 @@ private:
     QQmlEngine *m_breakScreenEngine = nullptr;
     QLocalServer *m_instanceSignalServer = nullptr;
     ControllerAddonServer *m_addonServer = nullptr;
+    std::unique_ptr<MainNotifyLinks> m_notifyLinks;
     DialogTrayIcon m_dialogTrayIcon;
 
     // The watcher owns the records and the timers of the first main page;
