@@ -61,6 +61,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcWindowControllerMain)
 class CliCommandHandler;
 class ControllerAddonServer;
 class MainCoachLinks;
+class MainCoachHooks;
 class MainPlanLinks;
 class QuitHandler;
 class Plan;
@@ -162,6 +163,7 @@ public:
     ControllerStatistic *getControllerStatistic() const { return m_controllerStatistic; }
     ActivitySessions *activitySessions() const { return m_activitySessions; }
     AnonymousUploader *getAnonymousUploader() const { return m_anonymousUploader; }
+    MainCoachHooks *coachHooks() const { return m_coachHooks; }
     ControllerNotifications *getControllerNotifications() const { return m_controllerNotifications; }
     ControllerTimerWindows *getControllerTimerWindows() const { return m_controllerTimerWindows; }
     ControllerUI *getControllerUI() const { return m_controllerUI.get(); }
@@ -429,6 +431,8 @@ signals:
     void linkAccessibilityAccessChanged();
     void interactiveLoginChanged();
     void showAnonymousConsentChanged();
+    // A coach notice was clicked: the main window opens the coach window.
+    void showAICoachWindow();
     void appsOpenChanged();
     void plansEnabledCountChanged();
     void plansActiveCountChanged();
@@ -467,6 +471,7 @@ private:
     QStringList m_creationOrder;
     std::unique_ptr<MainPlanLinks> m_planLinks;
     std::unique_ptr<MainCoachLinks> m_coachLinks;
+    MainCoachHooks *m_coachHooks = nullptr;
     PlanList *m_plans = nullptr;
     CliCommandHandler *m_cliCommands = nullptr;
     QuitHandler *m_quit = nullptr;

@@ -301,6 +301,8 @@ private:
     void completeReport(const QJsonObject &result, const InsightRun &run, bool automatic);
     void clearCurrent();
     void sendSoftDelete(const QString &reportId);
+    // The newest complete reports of this identity on the server, newest first.
+    QNetworkReply *queryCompleteReports(const QString &keys, int limit);
     // Posts a cloud function's body as indented JSON with a transfer time-out.
     QNetworkReply *postFunction(const QString &name, const QJsonObject &body, int timeoutMs);
     // Marks synced the records whose applied actions are still the ones sent.

@@ -7,14 +7,12 @@
 #include "store/settings/SettingsManager.h"
 
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 
 namespace {
 constexpr int kMaxIdleSeconds = 299;
 constexpr int kFirstHour = 9;
 constexpr qint64 kMinDataSeconds = 172800;
-constexpr int kLatestReportTimeoutMs = 15000;
 
 // The automatic reports read the system clock (through the clock source, so
 // tests can move it); only the week start follows the internal clock.
@@ -92,13 +90,7 @@ void AnonymousUploader::fetchLatestServerReport()
     if (m_token.isEmpty() || !effectiveShareData() || m_serverUrl.isEmpty())
         return;
     qCInfo(lcCoach) << "AI Coach: Fetching latest server report for startup notification";
-    const QJsonObject where{{QStringLiteral("anonymousToken"), anonymousId()}, {QStringLiteral("status"), QStringLiteral("complete")}};
-    QNetworkRequest request = makeClassRequest(QStringLiteral("classes/AnonymousReport"), where,
-                                               {{QStringLiteral("keys"), QStringLiteral("createdAt,headline,feedbackRating")},
-                                                {QStringLiteral("order"), QStringLiteral("-createdAt")},
-                                                {QStringLiteral("limit"), QStringLiteral("1")}});
-    request.setTransferTimeout(kLatestReportTimeoutMs);
-    QNetworkReply *reply = m_network->get(request);
+    QNetworkReply *reply = queryCompleteReports(QStringLiteral("createdAt,headline,feedbackRating"), 1);
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {

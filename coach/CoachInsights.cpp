@@ -359,6 +359,17 @@ void AnonymousUploader::completeReport(const QJsonObject &result, const InsightR
                                << m_reports.size() << "meta:" << meta.left(80);
 }
 
+QNetworkReply *AnonymousUploader::queryCompleteReports(const QString &keys, int limit)
+{
+    const QJsonObject where{{QStringLiteral("anonymousToken"), anonymousId()}, {QStringLiteral("status"), QStringLiteral("complete")}};
+    QNetworkRequest request = makeClassRequest(QStringLiteral("classes/AnonymousReport"), where,
+                                               {{QStringLiteral("keys"), keys},
+                                                {QStringLiteral("order"), QStringLiteral("-createdAt")},
+                                                {QStringLiteral("limit"), QString::number(limit)}});
+    request.setTransferTimeout(kPollTimeoutMs);
+    return m_network->get(request);
+}
+
 void AnonymousUploader::backfillReportIds()
 {
     bool missing = false;
@@ -368,13 +379,7 @@ void AnonymousUploader::backfillReportIds()
         return;
     qCDebug(lcCoach).noquote() << "AI Coach: backfilling reportIds for" << m_reports.size() << "local reports";
 
-    const QJsonObject where{{QStringLiteral("anonymousToken"), m_token.left(8)}, {QStringLiteral("status"), QStringLiteral("complete")}};
-    QNetworkRequest request = makeClassRequest(QStringLiteral("classes/AnonymousReport"), where,
-                                               {{QStringLiteral("keys"), QStringLiteral("createdAt,startDate,endDate")},
-                                                {QStringLiteral("order"), QStringLiteral("-createdAt")},
-                                                {QStringLiteral("limit"), QStringLiteral("100")}});
-    request.setTransferTimeout(kPollTimeoutMs);
-    QNetworkReply *reply = m_network->get(request);
+    QNetworkReply *reply = queryCompleteReports(QStringLiteral("createdAt,startDate,endDate"), 100);
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {
