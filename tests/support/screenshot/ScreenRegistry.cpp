@@ -112,6 +112,8 @@ const QList<Screen> &screens()
         {QStringLiteral("dialog-text"), QStringLiteral("qrc:/ScreenshotRig/InputDialogsShowcase.qml"), QSize(760, 520), showcaseDialog(QStringLiteral("text")), openShowcasePopups},
         {QStringLiteral("dialog-time"), QStringLiteral("qrc:/ScreenshotRig/InputDialogsShowcase.qml"), QSize(760, 520), showcaseDialog(QStringLiteral("time")), openShowcasePopups},
         {QStringLiteral("dialog-password"), QStringLiteral("qrc:/ScreenshotRig/InputDialogsShowcase.qml"), QSize(760, 520), showcaseDialog(QStringLiteral("password")), openShowcasePopups},
+        // The older screens' widgets: sidebar entries, inputs, switches, buttons, table cells.
+        {QStringLiteral("items"), QStringLiteral("qrc:/ScreenshotRig/ItemsShowcase.qml"), QSize(1100, 720), {}, openShowcasePopups},
     };
     return list;
 }
