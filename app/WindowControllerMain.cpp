@@ -370,6 +370,8 @@ void WindowControllerMain::initializeControllers()
         m_anonymousUploader->setPlanHost(m_coachLinks.get());
         connect(m_anonymousUploader, &AnonymousUploader::applyActionRequested, this,
                 &WindowControllerMain::applyCoachAction);
+        m_coachHooks = new MainCoachHooks(*this, m_anonymousUploader);
+        m_coachHooks->connectCoach();
         if (m_anonymousUploader->lastAppEventType() == QLatin1String("app_start"))
             m_anonymousUploader->saveAppEvent(QStringLiteral("app_stop"), QStringLiteral("crash_inferred"));
         const QString how = qApp && qApp->property("fromUpdater").toBool() ? QStringLiteral("update")
@@ -658,22 +660,10 @@ void WindowControllerMain::connectCloudSignals()
     connect(cloud, &ControllerParseServer::templateDataReady, m_templates, &PlanTemplates::onTemplateDataReady);
     connect(this, &WindowControllerMain::userIsActiveChanged, cloud, &ControllerParseServer::setUserIsActive);
     connect(cloud, &ControllerParseServer::loggedInChanged, this, &WindowControllerMain::onCloudLoggedIn);
-    // What the coach makes of these arrives with it.
-    connect(cloud, &ControllerParseServer::anonDataLoaded, this, [](bool optedIn, bool enabled) {
-        qCInfo(lcWindowControllerMain) << "Anonymous data from cloud: optedIn=" << optedIn << "enabled=" << enabled;
-    });
-    connect(cloud, &ControllerParseServer::aiCoachReportLimitLoaded, this,
-            [](int limit) { qCInfo(lcWindowControllerMain) << "AI Coach report limit from cloud:" << limit; });
-    connect(cloud, &ControllerParseServer::userObjectIdChanged, this,
-            [this] { m_controllerSettings->setParseServerUserObjectId(m_controllerParseServer->userObjectId()); });
-    if (m_anonymousUploader) {
-        connect(settings, &ControllerSettings::anonDataEnabledChanged, this, [this](int consent) {
-            if (m_controllerParseServer->userName() == QLatin1String(ControllerParseServer::kGuestUser))
-                return;
-            m_controllerParseServer->updateUserField(QStringLiteral("anonDataOptIn"), consent == 1);
-            m_controllerParseServer->updateUserField(QStringLiteral("anonDataEnabled"), consent == 1);
-        });
-    }
+    // The account's user id, consent and report limit, in every edition.
+    if (!m_coachHooks)
+        m_coachHooks = new MainCoachHooks(*this, nullptr);
+    m_coachHooks->connectCloud();
     connect(cloud, &ControllerParseServer::deviceObjectIdChanged, this,
             [this] { m_controllerSettings->setParseServerDeviceObjectId(m_controllerParseServer->deviceObjectId()); });
     connect(cloud, &ControllerParseServer::workingDaysOfWeekChanged, this,

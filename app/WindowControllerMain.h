@@ -67,6 +67,7 @@ class CliCommandHandler;
 class ControllerAddonServer;
 class MainCoachLinks;
 class MainNotifyLinks;
+class MainCoachHooks;
 class MainPlanLinks;
 class QuitHandler;
 class Plan;
@@ -173,6 +174,7 @@ public:
     ControllerStatistic *getControllerStatistic() const { return m_controllerStatistic; }
     ActivitySessions *activitySessions() const { return m_activitySessions; }
     AnonymousUploader *getAnonymousUploader() const { return m_anonymousUploader; }
+    MainCoachHooks *coachHooks() const { return m_coachHooks; }
     ControllerNotifications *getControllerNotifications() const { return m_controllerNotifications; }
     ControllerTimerWindows *getControllerTimerWindows() const { return m_controllerTimerWindows; }
     DialogTrayIcon *helperDialog() { return &m_dialogTrayIcon; }
@@ -487,6 +489,8 @@ signals:
     void linkAccessibilityAccessChanged();
     void interactiveLoginChanged();
     void showAnonymousConsentChanged();
+    // A coach notice was clicked: the main window opens the coach window.
+    void showAICoachWindow();
     // Declared for QML; the Stop Request Code is made once at start.
     void deviceIdChanged(const QString &deviceId);
     void appsOpenChanged();
@@ -535,6 +539,7 @@ private:
     QStringList m_creationOrder;
     std::unique_ptr<MainPlanLinks> m_planLinks;
     std::unique_ptr<MainCoachLinks> m_coachLinks;
+    MainCoachHooks *m_coachHooks = nullptr;
     PlanList *m_plans = nullptr;
     CliCommandHandler *m_cliCommands = nullptr;
     QuitHandler *m_quit = nullptr;
