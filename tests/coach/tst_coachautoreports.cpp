@@ -2,7 +2,7 @@
 // idle time: the nine skip rules, the week of the last seven days, the end
 // of a run (a report, a failure, no data), a manual request beside an
 // automatic one, and the newest complete report on the test cloud.
-#include "CoachFixture.h"
+#include "coach/CoachFixture.h"
 
 #include "support/LogCapture.h"
 #include "support/StandInHttpServer.h"

@@ -2,7 +2,7 @@
 // reports announced as notices, the unread headline kept for the next start,
 // the notice's click and close, and the cloud account's user id (with the
 // guest purge), consent and daily report limit.
-#include "CoachFixture.h"
+#include "coach/CoachFixture.h"
 
 #include "support/LogCapture.h"
 #include "support/TestCloudConfig.h"

@@ -3,7 +3,7 @@
 // daily limit, the progress texts and the time-out, the report made of a
 // complete answer, the pre-upload, and the report ids found again. Faults of
 // the network come from a stand-in.
-#include "CoachFixture.h"
+#include "coach/CoachFixture.h"
 
 #include "support/StandInHttpServer.h"
 #include "support/TestCloudServer.h"

@@ -1,7 +1,7 @@
 // What the user does with a report reaches the test cloud (rating, read
 // mark, applied actions) and the coach context travels both ways through the
 // backend class AnonymousUserSettings. Network faults come from a stand-in.
-#include "CoachFixture.h"
+#include "coach/CoachFixture.h"
 
 #include "support/StandInHttpServer.h"
 #include "support/TestCloudServer.h"
