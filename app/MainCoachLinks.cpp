@@ -22,5 +22,5 @@ bool MainCoachLinks::hasCloudClient() const { return m_main.controllerParseServe
 QVariantList MainCoachLinks::partners() const
 {
     const ControllerParseServer *cloud = m_main.controllerParseServer();
-    return cloud ? cloud->property("partners").toList() : QVariantList();
+    return cloud ? cloud->partners() : QVariantList();
 }

@@ -17,7 +17,7 @@ public:
     void savePlanEvent(const QString &eventType, Plan *plan, const QString &detail) override;
     QObject *planParent() override;
     bool hasCloudClient() const override;
-    // The cloud client's "partners" property once the account's partners are fetched; empty until then.
+    // The account's partners as the cloud client last fetched them; empty until then.
     QVariantList partners() const override;
 
 private:

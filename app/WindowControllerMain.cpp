@@ -21,7 +21,6 @@
 #include "stats/StatsPaths.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QHostInfo>
 #include <QIcon>
@@ -122,6 +121,10 @@ WindowControllerMain::WindowControllerMain(QObject *parent)
             &WindowControllerMain::predefinedAppsHandlersChanged);
     connect(m_predefinedGroups, &PredefinedGroups::predefinedSitesHandlersChanged, this,
             &WindowControllerMain::predefinedSitesHandlersChanged);
+    m_stopCodes = new EmergencyStopCodes({[this](const QString &reason) { stopPlans(reason); },
+                                          [this](const QString &name) { saveEvent(name); },
+                                          [this] { return m_watcher->queltPC(); }},
+                                         this);
     m_deviceId = generateEmergencyRequestId();
     setObjectName(QStringLiteral("windowControllerMain"));
     setCurrentWindow(QStringLiteral("Loading"));
@@ -793,18 +796,6 @@ void WindowControllerMain::setWindowIcon(QQuickWindow *window, const QString &ic
 QString WindowControllerMain::localUsername() const
 {
     return SettingsManager::userName();
-}
-
-QString WindowControllerMain::generateEmergencyRequestId() const
-{
-    // The stop codes arrive with their own class; this stays stable per computer and user.
-    const QByteArray seed = (QHostInfo::localHostName() + QLatin1Char('/') + SettingsManager::userName()).toUtf8();
-    return QString::fromLatin1(QCryptographicHash::hash(seed, QCryptographicHash::Sha256).toHex().left(8)).toUpper();
-}
-
-void WindowControllerMain::loadEmergencyCodes()
-{
-    m_emergencyCodes = store()->load(SettingsManager::COMMON_EMERGENCY_CODES).toStringList();
 }
 
 void WindowControllerMain::setPredefinedAppsHandlers(const QList<TargetListHandler *> &handlers)

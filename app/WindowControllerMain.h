@@ -9,6 +9,7 @@
 #include "app/MainControllerLinks.h"
 #include "cloud/ControllerParseServer.h"
 #include "app/placeholders/ControllerShell.h"
+#include "approvals/EmergencyStopCodes.h"
 #include "coach/AnonymousUploader.h"
 #include "plans/list/PlanEdits.h"
 #include "plans/list/PlanList.h"
@@ -112,7 +113,7 @@ class WindowControllerMain : public MainBreakMembers, public PlanEventRecorder
     Q_PROPERTY(QString linkAccessibilityAccess READ linkAccessibilityAccess NOTIFY linkAccessibilityAccessChanged)
     Q_PROPERTY(bool interactiveLogin READ interactiveLogin WRITE setInteractiveLogin NOTIFY interactiveLoginChanged)
     Q_PROPERTY(bool showAnonymousConsent READ showAnonymousConsent WRITE setShowAnonymousConsent NOTIFY showAnonymousConsentChanged)
-    Q_PROPERTY(QString deviceId READ deviceId CONSTANT)
+    Q_PROPERTY(QString deviceId READ deviceId NOTIFY deviceIdChanged)
     Q_PROPERTY(int appsOpen READ appsOpen WRITE setAppsOpen NOTIFY appsOpenChanged)
     Q_PROPERTY(int plansEnabledCount READ plansEnabledCount WRITE setPlansEnabledCount NOTIFY plansEnabledCountChanged)
     Q_PROPERTY(int plansActiveCount READ plansActiveCount WRITE setPlansActiveCount NOTIFY plansActiveCountChanged)
@@ -301,8 +302,13 @@ public:
     Q_INVOKABLE void removeStartup() { m_systemServices->removeStartup(); }
     // The screens' uninstall-protection switch; the result follows as uninstallProtectionStateDone.
     Q_INVOKABLE void setUninstallProtectionState(bool enable) { m_adminCommands->setUninstallProtectionState(enable); }
-    QString generateEmergencyRequestId() const;
-    void loadEmergencyCodes();
+    // The emergency stop codes (their own class): the code check, the used
+    // codes and the Stop Request Code.
+    EmergencyStopCodes *stopCodes() const { return m_stopCodes; }
+    Q_INVOKABLE int emergencyStopPlans(const QString &code) { return m_stopCodes->emergencyStopPlans(code); }
+    Q_INVOKABLE QString generateEmergencyRequestId() const { return EmergencyStopCodes::generateEmergencyRequestId(); }
+    void loadEmergencyCodes() { m_stopCodes->loadEmergencyCodes(); }
+    void saveEmergencyCodes() { m_stopCodes->saveEmergencyCodes(); }
     void setPredefinedAppsHandlers(const QList<TargetListHandler *> &handlers);
     void setPredefinedSitesHandlers(const QList<TargetListHandler *> &handlers);
     QList<TargetListHandler *> predefinedAppsHandlers() const { return m_predefinedGroups->predefinedAppsHandlers(); }
@@ -429,6 +435,8 @@ signals:
     void linkAccessibilityAccessChanged();
     void interactiveLoginChanged();
     void showAnonymousConsentChanged();
+    // Declared for QML; the Stop Request Code is made once at start.
+    void deviceIdChanged(const QString &deviceId);
     void appsOpenChanged();
     void plansEnabledCountChanged();
     void plansActiveCountChanged();
@@ -540,7 +548,7 @@ private:
     bool m_protectSignOut = false;
     bool m_showAnonymousConsent = false;
     bool m_interactiveLogin = false;
-    QStringList m_emergencyCodes;
+    EmergencyStopCodes *m_stopCodes = nullptr;
     QSet<QString> m_ignoredWindowTitles;
     QSet<QString> m_ignoredProcessNames;
 

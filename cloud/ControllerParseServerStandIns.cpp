@@ -24,14 +24,6 @@ void ControllerParseServer::pushActivity(const ActivityInfo &activity)
 
 void ControllerParseServer::popActivity() {}
 
-void ControllerParseServer::fetchPartners() {}
-
-void ControllerParseServer::activateDelayedPartners() {}
-
-void ControllerParseServer::restoreAllPendingApprovalRequests() {}
-
-void ControllerParseServer::checkApprovalRequests() {}
-
 bool ControllerParseServer::isWorkingTime() const
 {
     return true;

@@ -66,6 +66,14 @@ std::function<void(ScreenContext &)> notice(const QString &title, const QString 
     };
 }
 
+// The input dialogs' showcase opens the dialog named here.
+std::function<void(ScreenContext &)> showcaseDialog(const QString &which)
+{
+    return [which](ScreenContext &context) {
+        context.engine.rootContext()->setContextProperty(QStringLiteral("showcaseDialog"), which);
+    };
+}
+
 } // namespace
 
 namespace ScreenRegistry {
@@ -97,6 +105,15 @@ const QList<Screen> &screens()
          notice(QStringLiteral("Screen Time Alert"), QStringLiteral("You've been at the screen for 4h 12m today."),
                 QStringLiteral("notify.wav"), QStringLiteral("screenTimeAlert")),
          {}},
+        // The text fields, spin boxes and tool tips of the control library.
+        {QStringLiteral("inputcontrols"), QStringLiteral("qrc:/ScreenshotRig/InputControlsShowcase.qml"), QSize(1200, 820), {}, openShowcasePopups},
+        // The dialog frame and the text, time and password input dialogs, open.
+        {QStringLiteral("dialog-frame"), QStringLiteral("qrc:/ScreenshotRig/InputDialogsShowcase.qml"), QSize(760, 520), showcaseDialog(QStringLiteral("frame")), openShowcasePopups},
+        {QStringLiteral("dialog-text"), QStringLiteral("qrc:/ScreenshotRig/InputDialogsShowcase.qml"), QSize(760, 520), showcaseDialog(QStringLiteral("text")), openShowcasePopups},
+        {QStringLiteral("dialog-time"), QStringLiteral("qrc:/ScreenshotRig/InputDialogsShowcase.qml"), QSize(760, 520), showcaseDialog(QStringLiteral("time")), openShowcasePopups},
+        {QStringLiteral("dialog-password"), QStringLiteral("qrc:/ScreenshotRig/InputDialogsShowcase.qml"), QSize(760, 520), showcaseDialog(QStringLiteral("password")), openShowcasePopups},
+        // The older screens' widgets: sidebar entries, inputs, switches, buttons, table cells.
+        {QStringLiteral("items"), QStringLiteral("qrc:/ScreenshotRig/ItemsShowcase.qml"), QSize(1100, 720), {}, openShowcasePopups},
     };
     return list;
 }
