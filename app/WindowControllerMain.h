@@ -7,6 +7,7 @@
 #include "app/StoreSettingsAccess.h"
 #include "app/MainCloudLinks.h"
 #include "app/MainControllerLinks.h"
+#include "cloud/AccountPrompts.h"
 #include "cloud/ControllerParseServer.h"
 #include "app/placeholders/ControllerShell.h"
 #include "approvals/EmergencyStopCodes.h"
@@ -18,6 +19,9 @@
 #include "engine/breaks/BreakScreens.h"
 #include "engine/duties/PlanDuties.h"
 #include "notify/ControllerNotifications.h"
+#include "notify/timers/ControllerTimerWindows.h"
+#include "notify/tray/ControllerTrayIcon.h"
+#include "notify/tray/DialogTrayIcon.h"
 #include "model/Plan.h"
 #include "model/PlanEventRecorder.h"
 #include "model/targets/TargetListHandler.h"
@@ -62,6 +66,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcWindowControllerMain)
 class CliCommandHandler;
 class ControllerAddonServer;
 class MainCoachLinks;
+class MainNotifyLinks;
+class MainCoachHooks;
 class MainPlanLinks;
 class QuitHandler;
 class Plan;
@@ -130,6 +136,11 @@ class WindowControllerMain : public MainBreakMembers, public PlanEventRecorder
     Q_PROPERTY(QQmlListProperty<TargetListHandler> predefinedAppsHandlers READ predefinedAppsHandlersProperty NOTIFY predefinedAppsHandlersChanged)
     Q_PROPERTY(QQmlListProperty<TargetListHandler> predefinedSitesHandlers READ predefinedSitesHandlersProperty NOTIFY predefinedSitesHandlersChanged)
     Q_PROPERTY(bool loggingActive READ loggingActive NOTIFY loggingActiveChanged)
+    Q_PROPERTY(int emailSubscriptionStatus READ emailSubscriptionStatus WRITE setEmailSubscriptionStatus NOTIFY emailSubscriptionStatusChanged)
+    Q_PROPERTY(bool emailSubGettingStarted READ emailSubGettingStarted WRITE setEmailSubGettingStarted NOTIFY emailSubGettingStartedChanged)
+    Q_PROPERTY(bool emailSubProductUpdates READ emailSubProductUpdates WRITE setEmailSubProductUpdates NOTIFY emailSubProductUpdatesChanged)
+    Q_PROPERTY(bool emailSubBlogPosts READ emailSubBlogPosts WRITE setEmailSubBlogPosts NOTIFY emailSubBlogPostsChanged)
+    Q_PROPERTY(bool emailSubBetaTester READ emailSubBetaTester WRITE setEmailSubBetaTester NOTIFY emailSubBetaTesterChanged)
 
 public:
     using WindowInfoData = ::WindowInfoData;
@@ -163,8 +174,10 @@ public:
     ControllerStatistic *getControllerStatistic() const { return m_controllerStatistic; }
     ActivitySessions *activitySessions() const { return m_activitySessions; }
     AnonymousUploader *getAnonymousUploader() const { return m_anonymousUploader; }
+    MainCoachHooks *coachHooks() const { return m_coachHooks; }
     ControllerNotifications *getControllerNotifications() const { return m_controllerNotifications; }
     ControllerTimerWindows *getControllerTimerWindows() const { return m_controllerTimerWindows; }
+    DialogTrayIcon *helperDialog() { return &m_dialogTrayIcon; }
     ControllerUI *getControllerUI() const { return m_controllerUI.get(); }
     ControllerOnboarding *getControllerOnboarding() const { return m_controllerOnboarding; }
     ScreensManager *screensManager() const { return m_screensManager; }
@@ -370,6 +383,35 @@ public:
     // The quit takes the tray icon away for good.
     void hideTrayIcon();
 
+    // The account's e-mail subscription, the update prompt and the site's
+    // pages; the account prompts keep them.
+    AccountPrompts *accountPrompts() const { return m_accountPrompts; }
+    int emailSubscriptionStatus() const { return m_accountPrompts->emailSubscriptionStatus(); }
+    void setEmailSubscriptionStatus(int status) { m_accountPrompts->setEmailSubscriptionStatus(status); }
+    bool emailSubGettingStarted() const { return m_accountPrompts->emailSubGettingStarted(); }
+    void setEmailSubGettingStarted(bool on) { m_accountPrompts->setEmailSubGettingStarted(on); }
+    bool emailSubProductUpdates() const { return m_accountPrompts->emailSubProductUpdates(); }
+    void setEmailSubProductUpdates(bool on) { m_accountPrompts->setEmailSubProductUpdates(on); }
+    bool emailSubBlogPosts() const { return m_accountPrompts->emailSubBlogPosts(); }
+    void setEmailSubBlogPosts(bool on) { m_accountPrompts->setEmailSubBlogPosts(on); }
+    bool emailSubBetaTester() const { return m_accountPrompts->emailSubBetaTester(); }
+    void setEmailSubBetaTester(bool on) { m_accountPrompts->setEmailSubBetaTester(on); }
+    Q_INVOKABLE void checkEmailSubscription() { m_accountPrompts->checkEmailSubscription(); }
+    Q_INVOKABLE void subscribeToUpdates(const QString &email, bool gettingStarted, bool productUpdates, bool blogPosts,
+                                        bool betaTester)
+    {
+        m_accountPrompts->subscribeToUpdates(email, gettingStarted, productUpdates, blogPosts, betaTester);
+    }
+    Q_INVOKABLE void enableBetaTester() { m_accountPrompts->enableBetaTester(); }
+    Q_INVOKABLE void dismissEmailSubscribe() { m_accountPrompts->dismissEmailSubscribe(); }
+    Q_INVOKABLE bool isEmailSubscribeDismissed() const { return m_accountPrompts->isEmailSubscribeDismissed(); }
+    Q_INVOKABLE QString getSubscriptionEmail() const { return m_accountPrompts->getSubscriptionEmail(); }
+    Q_INVOKABLE void requestShowSubscribe() { m_accountPrompts->requestShowSubscribe(); }
+    Q_INVOKABLE void downloadUpdate() { m_accountPrompts->downloadUpdate(); }
+    Q_INVOKABLE void skipUpdateVersion() { m_accountPrompts->skipUpdateVersion(); }
+    Q_INVOKABLE void openSupport();
+    Q_INVOKABLE void openContactUs();
+
     Q_INVOKABLE void showMessage(const QString &message);
     Q_INVOKABLE void showWarning(const QString &message);
     Q_INVOKABLE void playSound(const QString &soundclip);
@@ -377,6 +419,11 @@ public:
     QSoundEffect *soundEffect() const { return m_soundEffect; }
     Q_INVOKABLE bool isDebug() const { return false; }
     Q_INVOKABLE quintptr getTargetWindowIDNative() const;
+    // Copies of the records of every window the watcher tracks.
+    QList<WindowInfoData> getOpenWindows() const { return m_watcher->m_appWindows.values(); }
+    // The plans page's requests for a plan's floating timer.
+    Q_INVOKABLE void requestPlanTimerResetPosition(const QString &planId);
+    Q_INVOKABLE void requestPlanTimerWindowVisibilityChange(const QString &planId, bool visible);
     void shouldDisplayAction(bool shouldDisplay);
     Q_INVOKABLE void requestShutdownApp(const QString &reason = QString(), bool forced = false);
     EventRecorder *eventRecorder() { return &m_eventRecorder; }
@@ -398,6 +445,13 @@ public slots:
     void checkWins();
     void checkPlans();
     void updateCheck() {}
+    void openHelp() { m_accountPrompts->openLink(linkDocs(), QStringLiteral("Open Documentation")); }
+    void openTOS() { m_accountPrompts->openLink(linkTos(), QStringLiteral("Open ToS")); }
+    void openWebsite() { m_accountPrompts->openLink(linkHomepage(), QStringLiteral("Open Zelmora Homepage")); }
+    void openPrivacy() { m_accountPrompts->openLink(linkPrivacy(), QStringLiteral("Open Privacy Policy")); }
+    void openRegister() { m_accountPrompts->openLink(linkRegister(), QStringLiteral("Open Register Account")); }
+    void openResetPw() { m_accountPrompts->openLink(linkResetPw(), QStringLiteral("Open Reset Password")); }
+    void openAccessibilityHelp() { m_accountPrompts->openLink(linkAccessibilityAccess(), QString()); }
     void enableStartMinimized() {}
     void mouseTimerTick();
     void getRunningProcesses();
@@ -435,6 +489,8 @@ signals:
     void linkAccessibilityAccessChanged();
     void interactiveLoginChanged();
     void showAnonymousConsentChanged();
+    // A coach notice was clicked: the main window opens the coach window.
+    void showAICoachWindow();
     // Declared for QML; the Stop Request Code is made once at start.
     void deviceIdChanged(const QString &deviceId);
     void appsOpenChanged();
@@ -460,6 +516,12 @@ signals:
     void planDataUpdated(int index);
     void hideQuickScheduleWindowForPlan(int planIndex);
     void showStartQuickScheduleWindow(int planIndex, const QString &planName);
+    void emailSubscriptionStatusChanged(int status);
+    void emailSubGettingStartedChanged(bool on);
+    void emailSubProductUpdatesChanged(bool on);
+    void emailSubBlogPostsChanged(bool on);
+    void emailSubBetaTesterChanged(bool on);
+    void showSubscribeRequested();
 
 private:
     void initializeSettings();
@@ -467,6 +529,8 @@ private:
     void connectSignals();
     void startLoginStrategy();
     void connectCloudSignals();
+    void setUpAccountPrompts();
+    void startEmailSubscriptionCheck();
     void onCloudLoggedIn(int state);
     void readFolderSyncSettings();
     void linkWatcherAndEngine();
@@ -475,6 +539,7 @@ private:
     QStringList m_creationOrder;
     std::unique_ptr<MainPlanLinks> m_planLinks;
     std::unique_ptr<MainCoachLinks> m_coachLinks;
+    MainCoachHooks *m_coachHooks = nullptr;
     PlanList *m_plans = nullptr;
     CliCommandHandler *m_cliCommands = nullptr;
     QuitHandler *m_quit = nullptr;
@@ -494,6 +559,7 @@ private:
     QSoundEffect *m_soundEffect = nullptr;
     ControllerTimerWindows *m_controllerTimerWindows = nullptr;
     ControllerParseServer *m_controllerParseServer = nullptr;
+    AccountPrompts *m_accountPrompts = nullptr;
     ControllerStatistic *m_controllerStatistic = nullptr;
     ActivitySessions *m_activitySessions = nullptr;
     AnonymousUploader *m_anonymousUploader = nullptr;
@@ -504,6 +570,7 @@ private:
     QQmlEngine *m_breakScreenEngine = nullptr;
     QLocalServer *m_instanceSignalServer = nullptr;
     ControllerAddonServer *m_addonServer = nullptr;
+    std::unique_ptr<MainNotifyLinks> m_notifyLinks;
     DialogTrayIcon m_dialogTrayIcon;
 
     // The watcher owns the records and the timers of the first main page;

@@ -1,5 +1,7 @@
 #include "cloud/ControllerParseServer.h"
 
+#include "cloud/ActivityQueue.h"
+
 #include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -247,8 +249,10 @@ void ControllerParseServer::setWorkingEndTime(int value)
         emit workingEndTimeChanged(m_workingEndTime);
 }
 
-void ControllerParseServer::setUserIsActive(bool value)
+bool ControllerParseServer::setUserIsActive(bool value)
 {
-    if (assign(m_userIsActive, value))
-        emit userIsActiveChanged(m_userIsActive);
+    if (!assign(m_userIsActive, value))
+        return false;
+    emit userIsActiveChanged(m_userIsActive);
+    return true;
 }

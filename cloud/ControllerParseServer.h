@@ -23,6 +23,7 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcCloud)
 
+class ActivityQueue;
 class Plan;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -109,6 +110,15 @@ public:
     using ActivityInfo = ::ActivityInfo;
     using EventInfo = ::EventInfo;
     using DeviceInfo = ::CloudDeviceInfo;
+
+    // One tracking target of an enterprise account.
+    struct Target
+    {
+        QString name;
+        QString appName;
+        QString url;
+        bool corporate = false;
+    };
 
     // One tracked request in flight.
     struct Request
@@ -201,7 +211,7 @@ public:
     int refreshPlansPeriodMs() const { return m_refreshPlansPeriodMs; }
     bool planLoadPending() const { return m_planLoadPending; }
     bool userIsActive() const { return m_userIsActive; }
-    void setUserIsActive(bool value);
+    bool setUserIsActive(bool value);
     void resetUserIsActive() { setUserIsActive(true); }
     bool hasPartners() const { return m_partners->hasPartners(); }
     void setHasPartners(bool value) { m_partners->setHasPartners(value); }
@@ -312,17 +322,27 @@ public:
     bool createOrUpdateTemplate(Plan *plan, bool create);
     void parseTemplatesFromPayload(const QJsonObject &reply, QList<QPointer<Plan>> &list);
 
-    // Members whose requests arrive with activity upload, devices and
-    // partners; until then they send nothing and answer as an account
-    // without cloud data.
-    void createLegacyDevice(const CloudDeviceInfo &device, bool readFirst) override;
-    void sendCachedActivities() override;
-    void sendCachedActivity();
+    // Activity and event upload with the offline queue (cache.db).
+    bool recordActivity(ActivityInfo info, bool fromCache, bool cacheable);
+    bool recordEvent(EventInfo event);
     void setupCache();
-    bool isWorkingTime() const;
-    bool isUserTracked(const QString &appName, const QString &website) const;
-    void recordActivity(const ActivityInfo &info, bool fromCache, bool cacheable);
-    void recordEvent(const EventInfo &event);
+    bool pushActivity(const ActivityInfo &activity);
+    bool peekActivity(ActivityInfo &activity);
+    bool popActivity();
+    int cachedActivityCount() const;
+    void sendCachedActivities() override;
+    Q_SLOT void sendCachedActivity();
+    ActivityQueue *activityQueue() const { return m_activityQueue.get(); }
+
+    // Enterprise tracking and devices.
+    Q_INVOKABLE bool isWorkingTime() const;
+    Q_INVOKABLE bool isUserTracked(const QString &appName, const QString &website) const;
+    bool createLegacyDevice(const CloudDeviceInfo &device, bool readFirst) override;
+    Q_INVOKABLE void requestAllUserDevices();
+    bool requestOrganization();
+    bool requestTargets();
+    bool requestDevicesForPlan(const QString &planObjectId);
+    QList<Target> targets() const { return m_targets; }
 
     // Accountability partners and approval requests (approvals/), with the
     // cloud functions they call sent from here.
@@ -447,11 +467,15 @@ private:
     QNetworkRequest accountRequest(const QString &path, bool withSession) const;
     void startScaled(QTimer *timer, int intervalMs);
     static double timeScale();
-    // The offline queue of failed activity uploads.
-    void pushActivity(const ActivityInfo &activity);
-    void popActivity();
-    // The dispatch branches of the request kinds whose senders come later.
+    // The replies of devices, targets and activity creates; the drain's end.
     bool processLaterReply(const Request &request, const QJsonObject &body);
+    bool processDeviceReply(const Request &request, const QJsonObject &body);
+    bool processActivityReply(const Request &request, const QJsonObject &body);
+    void cachedActivitySent();
+    // The account of an upload: its name and pointers, or the anonymised id.
+    void insertIdentity(QJsonObject &body, bool identifiable, const QString &name = QString(),
+                        const QString &userId = QString(), const QString &deviceId = QString()) const;
+    void cachedActivityFailed(int httpStatus);
     // The replies of plan upload, polling and templates.
     bool processPlanReply(const Request &request, const QJsonObject &body);
     bool processTemplateReply(const Request &request, const QJsonObject &body);
@@ -521,4 +545,9 @@ private:
     QJsonArray m_planPages;
     QList<QPointer<Plan>> m_standardTemplates;
     QList<QPointer<Plan>> m_communityTemplates;
+
+    std::unique_ptr<ActivityQueue> m_activityQueue;
+    DeviceInfo m_deviceInfo;
+    QList<Target> m_targets;
+    QString m_organizationId;
 };

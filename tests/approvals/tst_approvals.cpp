@@ -119,6 +119,8 @@ private slots:
         QVERIFY(!pendingSetting().contains(QStringLiteral("K7M2Q9X4")));
         QVERIFY(m_client->approvalRequests()->pollTimer()->isActive());
         QCOMPARE(m_client->approvalRequests()->pollTimer()->interval(), 15000);
+        // Only the test polls from here: on a slow machine the 15 s timer would take a scripted state.
+        m_client->approvalRequests()->pollTimer()->start(3600 * 1000);
 
         script(id, {QJsonObject{{"status", "pending"}},
                     QJsonObject{{"status", "approved_delayed"}, {"approveAt", "2026-12-15T12:00:00.000Z"}},

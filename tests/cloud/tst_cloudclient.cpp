@@ -86,6 +86,10 @@ private slots:
         QVERIFY(m_rig->isValid());
         m_standIn = std::make_unique<StandInHttpServer>();
         m_rig->pointAt(*m_standIn);
+        // Every case starts without approval requests left by an earlier one,
+        // whose polls would go to this case's stand-in.
+        SettingsManager::instance()->save(SettingsManager::APPROVAL_PENDING_REQUESTS, QString());
+        SettingsManager::instance()->save(SettingsManager::SUPPORT_PENDING_REQUEST, QString());
         m_client = m_rig->client();
     }
 
