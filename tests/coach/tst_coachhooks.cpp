@@ -55,14 +55,7 @@ private:
     ControllerParseServer *cloud() const { return m_main->controllerParseServer(); }
     static QVariant ini(const char *key) { return CoachFixture::ini(QLatin1String(key)); }
     static void setIni(const char *key, const QVariant &value) { CoachFixture::setIni(QLatin1String(key), value); }
-    QList<QJsonObject> calls(const QString &function)
-    {
-        QList<QJsonObject> out;
-        for (const QJsonValue &call : CoachFixture::recordedCalls(m_cloud, m_token))
-            if (call.toObject().value("function").toString() == function)
-                out << call.toObject().value("params").toObject();
-        return out;
-    }
+    QList<QJsonObject> calls(const QString &function) { return CoachFixture::recordedCallsTo(m_cloud, m_token, function); }
 
     TestCloudServer m_cloud;
     QString m_token = QUuid::createUuid().toString(QUuid::Id128);

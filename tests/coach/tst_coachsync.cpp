@@ -43,14 +43,7 @@ private:
         return c;
     }
     AnonymousUploader *coach() { return m_fixture->coach.get(); }
-    QList<QJsonObject> calls(const QString &function)
-    {
-        QList<QJsonObject> out;
-        for (const QJsonValue &call : CoachFixture::recordedCalls(m_cloud, m_token))
-            if (call.toObject().value("function").toString() == function)
-                out << call.toObject().value("params").toObject();
-        return out;
-    }
+    QList<QJsonObject> calls(const QString &function) { return CoachFixture::recordedCallsTo(m_cloud, m_token, function); }
     // Replies the coach's network access manager has delivered so far.
     std::unique_ptr<QSignalSpy> replies()
     {
