@@ -1,5 +1,5 @@
 // The process table, the application-window scan and the watcher's start-up.
-#include "WatcherTestKit.h"
+#include "watcher/WatcherTestKit.h"
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
 
