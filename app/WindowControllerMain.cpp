@@ -525,6 +525,8 @@ void WindowControllerMain::connectSignals()
             [this](const QString &reason) { requestShutdownApp(reason, false); });
     connect(m_controllerTrayIcon, &ControllerTrayIcon::showApplication, this, &WindowControllerMain::showMainWindow);
     connect(m_controllerTrayIcon, &ControllerTrayIcon::displayWatcherInfo, this, &WindowControllerMain::showHelper);
+    connect(m_controllerNotifications, &ControllerNotifications::notificationClicked, this,
+            &WindowControllerMain::openAICoachWindow);
 
     // Group 3: the settings controller.
     qCInfo(lcWindowControllerMain) << "ControllerSettings connections";
@@ -773,6 +775,18 @@ void WindowControllerMain::saveWindowState()
 QPoint WindowControllerMain::validateWindowPosition(int x, int y, int width, int height)
 {
     return m_windowGeometry->validateWindowPosition(x, y, width, height);
+}
+
+void WindowControllerMain::downloadUpdate()
+{
+    QTimer::singleShot(5000, m_controllerSettings, &ControllerSettings::downloadUpdate);
+}
+
+void WindowControllerMain::openAICoachWindow()
+{
+    emit showAICoachWindow();
+    if (m_mainWindow)
+        QMetaObject::invokeMethod(m_mainWindow, "openAICoachWindow");
 }
 
 void WindowControllerMain::showAndPositionWindow()

@@ -364,6 +364,13 @@ public:
     // The quit takes the tray icon away for good.
     void hideTrayIcon();
 
+    // The update prompt's answers: the download starts 5000 ms later; a
+    // skipped version is not offered again at the next start.
+    Q_INVOKABLE void downloadUpdate();
+    Q_INVOKABLE void skipUpdateVersion() { m_controllerSettings->skipUpdateVersion(); }
+    // A coach notice's click: the root window shows the coach window.
+    void openAICoachWindow();
+
     Q_INVOKABLE void showMessage(const QString &message);
     Q_INVOKABLE void showWarning(const QString &message);
     Q_INVOKABLE void playSound(const QString &soundclip);
@@ -409,6 +416,11 @@ signals:
     void secondaryInstanceDetected();
     void showError(const QString &message, const QString &title = QString());
     void showMainWindow();
+    // Declared for the root window's handlers; nothing emits them on Linux.
+    void showMainForm();
+    void requestAccessibilityAccess();
+    // A click on a coach notice.
+    void showAICoachWindow();
     void commonSettingsChanged();
     void controllerSettingsChanged();
     void controllerParseServerChanged(ControllerParseServer *server);

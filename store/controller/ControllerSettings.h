@@ -147,6 +147,12 @@ public:
     // The master-password protection of the main window; never null.
     PlanProtectionHandler *accessProtection() const { return m_accessProtection; }
     void setAccessProtection(PlanProtectionHandler *protection);
+    // Whether the master password guards the hidden main window: a stored
+    // password (Password) or a random text of some length (Random).
+    Q_INVOKABLE bool isMasterPasswordSet() const;
+    // The gate's test of a typed answer; the stored password itself never
+    // leaves the controller.
+    Q_INVOKABLE bool masterPasswordMatches(const QString &typed) const;
 
     bool protectProcess() const { return m_protectProcess; }
     void setProtectProcess(bool value);
@@ -189,6 +195,9 @@ public:
     Q_INVOKABLE void checkUpdates() { checkUpdates(false); }
     Q_INVOKABLE void downloadUpdate();
     Q_INVOKABLE void attemptUpdate();
+    // Keeps the announced version from being offered again at start: stored
+    // as skipped, no longer pending, latestVersion emptied.
+    void skipUpdateVersion();
     // Verifies the downloaded installer and runs it with administrator
     // rights. Returns at once: the event loop goes on while the prompt is
     // open. done follows with whether the installer was started, or why not.
