@@ -85,6 +85,14 @@ Window {
         return planName ? name + " - " + planName : name
     }
 
+    // The two windows have no parent window; they go with this one.
+    Component.onDestruction: {
+        if (_statisticsWindow)
+            _statisticsWindow.destroy()
+        if (_aiCoachWindow)
+            _aiCoachWindow.destroy()
+    }
+
     Component.onCompleted: {
         _statisticsWindow = _statisticsWindowComponent.createObject(null)
         _aiCoachWindow = _aiCoachWindowComponent.createObject(null)
@@ -245,6 +253,8 @@ Window {
     Item {
         id: _fileMenuHolder
 
+        z: -1
+
         MenuBar {
             Menu {
                 title: qsTr("File")
@@ -287,6 +297,7 @@ Window {
 
     Loader {
         id: _signUpLoginLoader
+        objectName: "signUpLoginLoader"
 
         readonly property var cloud: windowControllerMain.controllerParseServer
 
@@ -345,6 +356,7 @@ Window {
 
     Loader {
         id: _themePickerLoader
+        objectName: "themePickerLoader"
 
         property bool _holdOpen: false
         property int _prevNightMode: -1

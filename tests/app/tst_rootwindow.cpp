@@ -128,7 +128,7 @@ public:
     int m_rejected = 0;
 };
 
-enum class Start { Plain, Minimized, MasterPassword, RandomPassword, RandomOfLengthZero, Enforced, LockedMode };
+enum class Start { NoTheme, Plain, Minimized, MasterPassword, RandomPassword, RandomOfLengthZero, Enforced, LockedMode };
 
 } // namespace
 
@@ -157,6 +157,8 @@ private slots:
     void gateRecoveryMode();
     void errorReports_data();
     void errorReports();
+    void lockedModeSignOnSucceeds();
+    void themePickerComesFirst();
     void actionMessageShowsTextsAsGiven_data();
     void actionMessageShowsTextsAsGiven();
     void updateDecision_data();
@@ -244,7 +246,7 @@ void TestRootWindow::startProgram(Start start, bool ready)
     store()->save(SettingsManager::COMMON_ENTERPRISE_MODE, start == Start::LockedMode);
     m_main = std::make_unique<WindowControllerMain>();
     m_main->quitHandler()->setServiceStop([] {});
-    m_main->getControllerUI()->setNightMode(0);
+    m_main->getControllerUI()->setNightMode(start == Start::NoTheme ? -1 : 0);
     ControllerSettings *settings = m_main->controllerSettings();
     settings->setStartMinimized(start == Start::Minimized);
     settings->setLatestVersion(QString());
@@ -655,6 +657,66 @@ void TestRootWindow::errorReports()
         QTRY_VERIFY(m_window->isVisible());
         QVERIFY(dialog->property("visible").toBool());
     }
+}
+
+// A sign-on that succeeds while the locked-mode window is shown: it says so,
+// shrinks and closes 5000 ms later; the main window comes up with the success
+// message, and dismissing that message hides the window again.
+void TestRootWindow::lockedModeSignOnSucceeds()
+{
+    startProgram(Start::LockedMode);
+    auto *locked = qobject_cast<QWindow *>(object("lockedModeDlgWin"));
+    QTRY_VERIFY(locked->isVisible());
+    QTRY_COMPARE(locked->height(), 320);
+    QVERIFY(!m_window->isVisible());
+    ControllerParseServer *cloud = m_main->controllerParseServer();
+    cloud->setUsername(QStringLiteral("ann<b>@example.com"));
+    QElapsedTimer since;
+    since.start();
+    cloud->setLoggedIn(1);
+    const QString text = item("lockedModeText")->property("text").toString();
+    QVERIFY2(text.contains(QStringLiteral("Status: OK")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("ann&lt;b&gt;@example.com")), qPrintable(text));
+    QTRY_COMPARE(locked->height(), 220);
+
+    QObject *success = object("enterpriseSuccessLoginDlg");
+    QTRY_VERIFY(m_window->isVisible());
+    QTRY_VERIFY(success->property("opened").toBool());
+    QVERIFY(locked->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!locked->isVisible(), 10000);
+    QVERIFY(since.elapsed() >= 4900);
+
+    QMetaObject::invokeMethod(success, "close");
+    QTRY_VERIFY(!m_window->isVisible());
+}
+
+// With no theme chosen the picker covers the window and holds back the
+// login dialog; a card's click sets the theme, the picker goes 150 ms later.
+void TestRootWindow::themePickerComesFirst()
+{
+    startProgram(Start::NoTheme);
+    QTRY_VERIFY(m_window->isVisible());
+    m_main->controllerParseServer()->setShowDialog(true);
+    auto *picker = eval(QStringLiteral("_themePickerLoader")).value<QObject *>();
+    auto *login = eval(QStringLiteral("_signUpLoginLoader")).value<QObject *>();
+    QVERIFY(picker && login);
+    QTRY_VERIFY(picker->property("item").value<QObject *>());
+    QVERIFY(!login->property("active").toBool());
+    QTRY_VERIFY(xMapped(m_window));
+
+    auto *pickerPage = picker->property("item").value<QQuickItem *>();
+    QQuickItem *darkCard = nullptr;
+    for (QQuickItem *candidate : visualDescendants(pickerPage))
+        if (candidate->objectName() == QLatin1String("darkThemeCard"))
+            darkCard = candidate;
+    clickItem(darkCard);
+    QCOMPARE(m_main->getControllerUI()->nightMode(), 1);
+    QVERIFY(picker->property("active").toBool());
+    QVERIFY(login->property("active").toBool());
+    QTRY_VERIFY(!picker->property("active").toBool());
+    QCOMPARE(store()->load(SettingsManager::COMMON_NIGHT_MODE).toInt(), 1);
+    m_main->controllerParseServer()->setShowDialog(false);
+    QTRY_VERIFY(!login->property("active").toBool());
 }
 
 void TestRootWindow::actionMessageShowsTextsAsGiven_data()

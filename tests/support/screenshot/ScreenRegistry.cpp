@@ -176,6 +176,9 @@ const QList<Screen> &screens()
          masterPassword(protectionType::Password), requestAccess},
         {QStringLiteral("gate-random"), QStringLiteral("qrc:/QML/Forms/AccessPasswordWindow.qml"), QSize(),
          masterPassword(protectionType::Random), requestAccess},
+        // The first-run theme picker over the whole window.
+        {QStringLiteral("themepicker"), QStringLiteral("qrc:/QML/Zelmora/UI/Pages/OnboardingWizard/ThemePicker.qml"),
+         QSize(1000, 700), {}, {}},
         // The locked-mode window of the enterprise edition.
         {QStringLiteral("lockedmode"), QStringLiteral("qrc:/QML/Forms/LockedModeDialogWindow.qml"), QSize(),
          lockedMode(QString()), waitForWindowOpening},
