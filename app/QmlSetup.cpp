@@ -70,6 +70,9 @@ void publishContextObjects(QQmlEngine &engine, WindowControllerMain *main)
     context->setContextProperty(QStringLiteral("platform"), Platform::instance());
     context->setContextProperty(QStringLiteral("anonymousUploader"), main->getAnonymousUploader());
     publish(main->getControllerOnboarding(), QStringLiteral("controllerOnboarding"));
+    // Its own engine has it too; the other engines see the same objects.
+    if (main->getControllerTimerWindows())
+        publish(main->getControllerTimerWindows(), QStringLiteral("controllerTimerWindows"));
 }
 
 void setUpEngine(QQmlEngine &engine, WindowControllerMain *main)

@@ -4,6 +4,7 @@
 
 #include "app/BuiltInData.h"
 #include "app/MainCoachLinks.h"
+#include "app/MainNotifyLinks.h"
 #include "app/MainPlanLinks.h"
 #include "app/commands/CliCommandHandler.h"
 #include "app/commands/QuitHandler.h"
@@ -21,7 +22,6 @@
 #include "stats/StatsPaths.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QHostInfo>
 #include <QIcon>
@@ -89,7 +89,8 @@ WindowControllerMain::WindowControllerMain(QObject *parent)
     , m_plans(new PlanList(m_planLinks.get(), m_planLinks.get(), m_planLinks.get(), this))
     , m_cliCommands(new CliCommandHandler(m_plans, m_plans->edits(), this))
     , m_quit(new QuitHandler(m_plans, m_planLinks.get(), this))
-    , m_dialogTrayIcon(this)
+    , m_notifyLinks(std::make_unique<MainNotifyLinks>(*this))
+    , m_dialogTrayIcon(m_notifyLinks.get())
     , m_watcher(new Watcher(this))
     , m_planEngine(new PlanEngine(*m_watcher, this))
     , m_breakScreens(new BreakScreens(*m_planEngine, *m_watcher, this))
@@ -122,6 +123,10 @@ WindowControllerMain::WindowControllerMain(QObject *parent)
             &WindowControllerMain::predefinedAppsHandlersChanged);
     connect(m_predefinedGroups, &PredefinedGroups::predefinedSitesHandlersChanged, this,
             &WindowControllerMain::predefinedSitesHandlersChanged);
+    m_stopCodes = new EmergencyStopCodes({[this](const QString &reason) { stopPlans(reason); },
+                                          [this](const QString &name) { saveEvent(name); },
+                                          [this] { return m_watcher->queltPC(); }},
+                                         this);
     m_deviceId = generateEmergencyRequestId();
     setObjectName(QStringLiteral("windowControllerMain"));
     setCurrentWindow(QStringLiteral("Loading"));
@@ -164,6 +169,9 @@ WindowControllerMain::~WindowControllerMain()
         m_anonymousUploader->setPlanHost(nullptr);
     if (m_controllerAddon == m_addonServer)
         m_controllerAddon = nullptr;
+    // The timer cards bind to this controller: they go while it still exists.
+    delete m_controllerTimerWindows;
+    m_controllerTimerWindows = nullptr;
     delete m_commonSettings;
 }
 
@@ -230,6 +238,9 @@ void WindowControllerMain::initializeSettings()
     qCInfo(lcWindowControllerMain) << "Local Username:" << m_localUser;
     qCInfo(lcWindowControllerMain) << "Hostname:" << m_hostName;
 
+    // The plan day counts from the user's next-day hour, so it is set before
+    // the first start's date is taken.
+    m_utilsFunctions->setNextDayOffsetHours(m_controllerSettings->nextDayOffsetHours());
     if (store()->load(SettingsManager::STATISTIC_FIRST_USAGE).isNull())
         store()->save(SettingsManager::STATISTIC_FIRST_USAGE, m_utilsFunctions->getTodayWithOffset());
 
@@ -298,7 +309,8 @@ void WindowControllerMain::initializeControllers()
     qCInfo(lcWindowControllerMain) << "--> Notification settings loaded.";
 
     qCInfo(lcWindowControllerMain) << "Allocating ControllerTimerWindows";
-    m_controllerTimerWindows = new ControllerTimerWindows(m_controllerUI, m_screensManager, this, this);
+    m_controllerTimerWindows = new ControllerTimerWindows(m_controllerUI, m_screensManager, m_notifyLinks.get(), this,
+                                                          [this](QQmlEngine &engine) { QmlSetup::setUpEngine(engine, this); });
     created("ControllerTimerWindows");
 
     m_controllerParseServer = new ControllerParseServer(this);
@@ -316,6 +328,7 @@ void WindowControllerMain::initializeControllers()
     m_cloudMerge->setEnterprise(m_isParvenel);
     m_cloudMerge->setStartMinimizedHook([this] { m_controllerSettings->setStartMinimized(true); });
     m_cloudLinks = std::make_unique<MainCloudLinks>(m_controllerParseServer, m_cloudMerge);
+    setUpAccountPrompts();
 
     qCInfo(lcWindowControllerMain).noquote()
         << "SignOn: Checking m_signOnMode to determine login strategy. Value:" << m_signOnMode
@@ -357,12 +370,15 @@ void WindowControllerMain::initializeControllers()
         m_anonymousUploader->setPlanHost(m_coachLinks.get());
         connect(m_anonymousUploader, &AnonymousUploader::applyActionRequested, this,
                 &WindowControllerMain::applyCoachAction);
+        m_coachHooks = new MainCoachHooks(*this, m_anonymousUploader);
+        m_coachHooks->connectCoach();
         if (m_anonymousUploader->lastAppEventType() == QLatin1String("app_start"))
             m_anonymousUploader->saveAppEvent(QStringLiteral("app_stop"), QStringLiteral("crash_inferred"));
         const QString how = qApp && qApp->property("fromUpdater").toBool() ? QStringLiteral("update")
                             : m_controllerSettings->startMinimized()   ? QStringLiteral("boot")
                                                                        : QStringLiteral("manual");
         m_anonymousUploader->saveAppEvent(QStringLiteral("app_start"), how);
+        startEmailSubscriptionCheck();
     }
 
     const QString folder = SettingsManager::SETTINGS_PATH;
@@ -462,6 +478,7 @@ void WindowControllerMain::linkWatcherAndEngine()
     m_planDuties->setSyncSettings(m_clockSettings);
     m_planDuties->setNotices(m_controllerLinks.get());
     m_planDuties->setCloud(m_cloudLinks.get());
+    m_planDuties->setTimerWindows(m_controllerTimerWindows);
 }
 
 void WindowControllerMain::startLoginStrategy()
@@ -525,8 +542,15 @@ void WindowControllerMain::connectSignals()
             [this](const QString &reason) { requestShutdownApp(reason, false); });
     connect(m_controllerTrayIcon, &ControllerTrayIcon::showApplication, this, &WindowControllerMain::showMainWindow);
     connect(m_controllerTrayIcon, &ControllerTrayIcon::displayWatcherInfo, this, &WindowControllerMain::showHelper);
-    connect(m_controllerNotifications, &ControllerNotifications::notificationClicked, this,
-            &WindowControllerMain::openAICoachWindow);
+    // Once the main window is up, the Helper entry works and the Helper window is as the user left it.
+    connect(m_controllerTrayIcon, &ControllerTrayIcon::appReady, this, [this] {
+        if (m_controllerTrayIcon)
+            m_controllerTrayIcon->enableWindowInfoAction(true);
+        if (m_commonSettings->shouldShowWatcherInfo())
+            m_dialogTrayIcon.show();
+        else
+            m_dialogTrayIcon.hide();
+    });
 
     // Group 3: the settings controller.
     qCInfo(lcWindowControllerMain) << "ControllerSettings connections";
@@ -636,22 +660,10 @@ void WindowControllerMain::connectCloudSignals()
     connect(cloud, &ControllerParseServer::templateDataReady, m_templates, &PlanTemplates::onTemplateDataReady);
     connect(this, &WindowControllerMain::userIsActiveChanged, cloud, &ControllerParseServer::setUserIsActive);
     connect(cloud, &ControllerParseServer::loggedInChanged, this, &WindowControllerMain::onCloudLoggedIn);
-    // What the coach makes of these arrives with it.
-    connect(cloud, &ControllerParseServer::anonDataLoaded, this, [](bool optedIn, bool enabled) {
-        qCInfo(lcWindowControllerMain) << "Anonymous data from cloud: optedIn=" << optedIn << "enabled=" << enabled;
-    });
-    connect(cloud, &ControllerParseServer::aiCoachReportLimitLoaded, this,
-            [](int limit) { qCInfo(lcWindowControllerMain) << "AI Coach report limit from cloud:" << limit; });
-    connect(cloud, &ControllerParseServer::userObjectIdChanged, this,
-            [this] { m_controllerSettings->setParseServerUserObjectId(m_controllerParseServer->userObjectId()); });
-    if (m_anonymousUploader) {
-        connect(settings, &ControllerSettings::anonDataEnabledChanged, this, [this](int consent) {
-            if (m_controllerParseServer->userName() == QLatin1String(ControllerParseServer::kGuestUser))
-                return;
-            m_controllerParseServer->updateUserField(QStringLiteral("anonDataOptIn"), consent == 1);
-            m_controllerParseServer->updateUserField(QStringLiteral("anonDataEnabled"), consent == 1);
-        });
-    }
+    // The account's user id, consent and report limit, in every edition.
+    if (!m_coachHooks)
+        m_coachHooks = new MainCoachHooks(*this, nullptr);
+    m_coachHooks->connectCloud();
     connect(cloud, &ControllerParseServer::deviceObjectIdChanged, this,
             [this] { m_controllerSettings->setParseServerDeviceObjectId(m_controllerParseServer->deviceObjectId()); });
     connect(cloud, &ControllerParseServer::workingDaysOfWeekChanged, this,
@@ -777,18 +789,6 @@ QPoint WindowControllerMain::validateWindowPosition(int x, int y, int width, int
     return m_windowGeometry->validateWindowPosition(x, y, width, height);
 }
 
-void WindowControllerMain::downloadUpdate()
-{
-    QTimer::singleShot(5000, m_controllerSettings, &ControllerSettings::downloadUpdate);
-}
-
-void WindowControllerMain::openAICoachWindow()
-{
-    emit showAICoachWindow();
-    if (m_mainWindow)
-        QMetaObject::invokeMethod(m_mainWindow, "openAICoachWindow");
-}
-
 void WindowControllerMain::showAndPositionWindow()
 {
     m_windowGeometry->showAndPositionWindow();
@@ -807,18 +807,6 @@ void WindowControllerMain::setWindowIcon(QQuickWindow *window, const QString &ic
 QString WindowControllerMain::localUsername() const
 {
     return SettingsManager::userName();
-}
-
-QString WindowControllerMain::generateEmergencyRequestId() const
-{
-    // The stop codes arrive with their own class; this stays stable per computer and user.
-    const QByteArray seed = (QHostInfo::localHostName() + QLatin1Char('/') + SettingsManager::userName()).toUtf8();
-    return QString::fromLatin1(QCryptographicHash::hash(seed, QCryptographicHash::Sha256).toHex().left(8)).toUpper();
-}
-
-void WindowControllerMain::loadEmergencyCodes()
-{
-    m_emergencyCodes = store()->load(SettingsManager::COMMON_EMERGENCY_CODES).toStringList();
 }
 
 void WindowControllerMain::setPredefinedAppsHandlers(const QList<TargetListHandler *> &handlers)
@@ -967,6 +955,19 @@ void WindowControllerMain::playSound(const QString &soundclip)
 quintptr WindowControllerMain::getTargetWindowIDNative() const
 {
     return quintptr(qintptr(m_watcher->m_targetWindowInfo.windowID));
+}
+
+void WindowControllerMain::requestPlanTimerResetPosition(const QString &planId)
+{
+    m_controllerTimerWindows->resetTimerPosition(planId);
+}
+
+void WindowControllerMain::requestPlanTimerWindowVisibilityChange(const QString &planId, bool visible)
+{
+    if (visible)
+        m_controllerTimerWindows->showTimer(planId);
+    else
+        m_controllerTimerWindows->hideTimer(planId);
 }
 
 void WindowControllerMain::showHelper(bool shouldDisplay)

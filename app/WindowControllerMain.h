@@ -7,8 +7,10 @@
 #include "app/StoreSettingsAccess.h"
 #include "app/MainCloudLinks.h"
 #include "app/MainControllerLinks.h"
+#include "cloud/AccountPrompts.h"
 #include "cloud/ControllerParseServer.h"
 #include "app/placeholders/ControllerShell.h"
+#include "approvals/EmergencyStopCodes.h"
 #include "coach/AnonymousUploader.h"
 #include "plans/list/PlanEdits.h"
 #include "plans/list/PlanList.h"
@@ -17,6 +19,9 @@
 #include "engine/breaks/BreakScreens.h"
 #include "engine/duties/PlanDuties.h"
 #include "notify/ControllerNotifications.h"
+#include "notify/timers/ControllerTimerWindows.h"
+#include "notify/tray/ControllerTrayIcon.h"
+#include "notify/tray/DialogTrayIcon.h"
 #include "model/Plan.h"
 #include "model/PlanEventRecorder.h"
 #include "model/targets/TargetListHandler.h"
@@ -61,6 +66,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcWindowControllerMain)
 class CliCommandHandler;
 class ControllerAddonServer;
 class MainCoachLinks;
+class MainNotifyLinks;
+class MainCoachHooks;
 class MainPlanLinks;
 class QuitHandler;
 class Plan;
@@ -112,7 +119,7 @@ class WindowControllerMain : public MainBreakMembers, public PlanEventRecorder
     Q_PROPERTY(QString linkAccessibilityAccess READ linkAccessibilityAccess NOTIFY linkAccessibilityAccessChanged)
     Q_PROPERTY(bool interactiveLogin READ interactiveLogin WRITE setInteractiveLogin NOTIFY interactiveLoginChanged)
     Q_PROPERTY(bool showAnonymousConsent READ showAnonymousConsent WRITE setShowAnonymousConsent NOTIFY showAnonymousConsentChanged)
-    Q_PROPERTY(QString deviceId READ deviceId CONSTANT)
+    Q_PROPERTY(QString deviceId READ deviceId NOTIFY deviceIdChanged)
     Q_PROPERTY(int appsOpen READ appsOpen WRITE setAppsOpen NOTIFY appsOpenChanged)
     Q_PROPERTY(int plansEnabledCount READ plansEnabledCount WRITE setPlansEnabledCount NOTIFY plansEnabledCountChanged)
     Q_PROPERTY(int plansActiveCount READ plansActiveCount WRITE setPlansActiveCount NOTIFY plansActiveCountChanged)
@@ -129,6 +136,11 @@ class WindowControllerMain : public MainBreakMembers, public PlanEventRecorder
     Q_PROPERTY(QQmlListProperty<TargetListHandler> predefinedAppsHandlers READ predefinedAppsHandlersProperty NOTIFY predefinedAppsHandlersChanged)
     Q_PROPERTY(QQmlListProperty<TargetListHandler> predefinedSitesHandlers READ predefinedSitesHandlersProperty NOTIFY predefinedSitesHandlersChanged)
     Q_PROPERTY(bool loggingActive READ loggingActive NOTIFY loggingActiveChanged)
+    Q_PROPERTY(int emailSubscriptionStatus READ emailSubscriptionStatus WRITE setEmailSubscriptionStatus NOTIFY emailSubscriptionStatusChanged)
+    Q_PROPERTY(bool emailSubGettingStarted READ emailSubGettingStarted WRITE setEmailSubGettingStarted NOTIFY emailSubGettingStartedChanged)
+    Q_PROPERTY(bool emailSubProductUpdates READ emailSubProductUpdates WRITE setEmailSubProductUpdates NOTIFY emailSubProductUpdatesChanged)
+    Q_PROPERTY(bool emailSubBlogPosts READ emailSubBlogPosts WRITE setEmailSubBlogPosts NOTIFY emailSubBlogPostsChanged)
+    Q_PROPERTY(bool emailSubBetaTester READ emailSubBetaTester WRITE setEmailSubBetaTester NOTIFY emailSubBetaTesterChanged)
 
 public:
     using WindowInfoData = ::WindowInfoData;
@@ -162,8 +174,10 @@ public:
     ControllerStatistic *getControllerStatistic() const { return m_controllerStatistic; }
     ActivitySessions *activitySessions() const { return m_activitySessions; }
     AnonymousUploader *getAnonymousUploader() const { return m_anonymousUploader; }
+    MainCoachHooks *coachHooks() const { return m_coachHooks; }
     ControllerNotifications *getControllerNotifications() const { return m_controllerNotifications; }
     ControllerTimerWindows *getControllerTimerWindows() const { return m_controllerTimerWindows; }
+    DialogTrayIcon *helperDialog() { return &m_dialogTrayIcon; }
     ControllerUI *getControllerUI() const { return m_controllerUI.get(); }
     ControllerOnboarding *getControllerOnboarding() const { return m_controllerOnboarding; }
     ScreensManager *screensManager() const { return m_screensManager; }
@@ -301,8 +315,13 @@ public:
     Q_INVOKABLE void removeStartup() { m_systemServices->removeStartup(); }
     // The screens' uninstall-protection switch; the result follows as uninstallProtectionStateDone.
     Q_INVOKABLE void setUninstallProtectionState(bool enable) { m_adminCommands->setUninstallProtectionState(enable); }
-    QString generateEmergencyRequestId() const;
-    void loadEmergencyCodes();
+    // The emergency stop codes (their own class): the code check, the used
+    // codes and the Stop Request Code.
+    EmergencyStopCodes *stopCodes() const { return m_stopCodes; }
+    Q_INVOKABLE int emergencyStopPlans(const QString &code) { return m_stopCodes->emergencyStopPlans(code); }
+    Q_INVOKABLE QString generateEmergencyRequestId() const { return EmergencyStopCodes::generateEmergencyRequestId(); }
+    void loadEmergencyCodes() { m_stopCodes->loadEmergencyCodes(); }
+    void saveEmergencyCodes() { m_stopCodes->saveEmergencyCodes(); }
     void setPredefinedAppsHandlers(const QList<TargetListHandler *> &handlers);
     void setPredefinedSitesHandlers(const QList<TargetListHandler *> &handlers);
     QList<TargetListHandler *> predefinedAppsHandlers() const { return m_predefinedGroups->predefinedAppsHandlers(); }
@@ -364,12 +383,34 @@ public:
     // The quit takes the tray icon away for good.
     void hideTrayIcon();
 
-    // The update prompt's answers: the download starts 5000 ms later; a
-    // skipped version is not offered again at the next start.
-    Q_INVOKABLE void downloadUpdate();
-    Q_INVOKABLE void skipUpdateVersion() { m_controllerSettings->skipUpdateVersion(); }
-    // A coach notice's click: the root window shows the coach window.
-    void openAICoachWindow();
+    // The account's e-mail subscription, the update prompt and the site's
+    // pages; the account prompts keep them.
+    AccountPrompts *accountPrompts() const { return m_accountPrompts; }
+    int emailSubscriptionStatus() const { return m_accountPrompts->emailSubscriptionStatus(); }
+    void setEmailSubscriptionStatus(int status) { m_accountPrompts->setEmailSubscriptionStatus(status); }
+    bool emailSubGettingStarted() const { return m_accountPrompts->emailSubGettingStarted(); }
+    void setEmailSubGettingStarted(bool on) { m_accountPrompts->setEmailSubGettingStarted(on); }
+    bool emailSubProductUpdates() const { return m_accountPrompts->emailSubProductUpdates(); }
+    void setEmailSubProductUpdates(bool on) { m_accountPrompts->setEmailSubProductUpdates(on); }
+    bool emailSubBlogPosts() const { return m_accountPrompts->emailSubBlogPosts(); }
+    void setEmailSubBlogPosts(bool on) { m_accountPrompts->setEmailSubBlogPosts(on); }
+    bool emailSubBetaTester() const { return m_accountPrompts->emailSubBetaTester(); }
+    void setEmailSubBetaTester(bool on) { m_accountPrompts->setEmailSubBetaTester(on); }
+    Q_INVOKABLE void checkEmailSubscription() { m_accountPrompts->checkEmailSubscription(); }
+    Q_INVOKABLE void subscribeToUpdates(const QString &email, bool gettingStarted, bool productUpdates, bool blogPosts,
+                                        bool betaTester)
+    {
+        m_accountPrompts->subscribeToUpdates(email, gettingStarted, productUpdates, blogPosts, betaTester);
+    }
+    Q_INVOKABLE void enableBetaTester() { m_accountPrompts->enableBetaTester(); }
+    Q_INVOKABLE void dismissEmailSubscribe() { m_accountPrompts->dismissEmailSubscribe(); }
+    Q_INVOKABLE bool isEmailSubscribeDismissed() const { return m_accountPrompts->isEmailSubscribeDismissed(); }
+    Q_INVOKABLE QString getSubscriptionEmail() const { return m_accountPrompts->getSubscriptionEmail(); }
+    Q_INVOKABLE void requestShowSubscribe() { m_accountPrompts->requestShowSubscribe(); }
+    Q_INVOKABLE void downloadUpdate() { m_accountPrompts->downloadUpdate(); }
+    Q_INVOKABLE void skipUpdateVersion() { m_accountPrompts->skipUpdateVersion(); }
+    Q_INVOKABLE void openSupport();
+    Q_INVOKABLE void openContactUs();
 
     Q_INVOKABLE void showMessage(const QString &message);
     Q_INVOKABLE void showWarning(const QString &message);
@@ -378,6 +419,11 @@ public:
     QSoundEffect *soundEffect() const { return m_soundEffect; }
     Q_INVOKABLE bool isDebug() const { return false; }
     Q_INVOKABLE quintptr getTargetWindowIDNative() const;
+    // Copies of the records of every window the watcher tracks.
+    QList<WindowInfoData> getOpenWindows() const { return m_watcher->m_appWindows.values(); }
+    // The plans page's requests for a plan's floating timer.
+    Q_INVOKABLE void requestPlanTimerResetPosition(const QString &planId);
+    Q_INVOKABLE void requestPlanTimerWindowVisibilityChange(const QString &planId, bool visible);
     void shouldDisplayAction(bool shouldDisplay);
     Q_INVOKABLE void requestShutdownApp(const QString &reason = QString(), bool forced = false);
     EventRecorder *eventRecorder() { return &m_eventRecorder; }
@@ -399,6 +445,13 @@ public slots:
     void checkWins();
     void checkPlans();
     void updateCheck() {}
+    void openHelp() { m_accountPrompts->openLink(linkDocs(), QStringLiteral("Open Documentation")); }
+    void openTOS() { m_accountPrompts->openLink(linkTos(), QStringLiteral("Open ToS")); }
+    void openWebsite() { m_accountPrompts->openLink(linkHomepage(), QStringLiteral("Open Zelmora Homepage")); }
+    void openPrivacy() { m_accountPrompts->openLink(linkPrivacy(), QStringLiteral("Open Privacy Policy")); }
+    void openRegister() { m_accountPrompts->openLink(linkRegister(), QStringLiteral("Open Register Account")); }
+    void openResetPw() { m_accountPrompts->openLink(linkResetPw(), QStringLiteral("Open Reset Password")); }
+    void openAccessibilityHelp() { m_accountPrompts->openLink(linkAccessibilityAccess(), QString()); }
     void enableStartMinimized() {}
     void mouseTimerTick();
     void getRunningProcesses();
@@ -419,8 +472,6 @@ signals:
     // Declared for the root window's handlers; nothing emits them on Linux.
     void showMainForm();
     void requestAccessibilityAccess();
-    // A click on a coach notice.
-    void showAICoachWindow();
     void commonSettingsChanged();
     void controllerSettingsChanged();
     void controllerParseServerChanged(ControllerParseServer *server);
@@ -441,6 +492,10 @@ signals:
     void linkAccessibilityAccessChanged();
     void interactiveLoginChanged();
     void showAnonymousConsentChanged();
+    // A coach notice was clicked: the main window opens the coach window.
+    void showAICoachWindow();
+    // Declared for QML; the Stop Request Code is made once at start.
+    void deviceIdChanged(const QString &deviceId);
     void appsOpenChanged();
     void plansEnabledCountChanged();
     void plansActiveCountChanged();
@@ -464,6 +519,12 @@ signals:
     void planDataUpdated(int index);
     void hideQuickScheduleWindowForPlan(int planIndex);
     void showStartQuickScheduleWindow(int planIndex, const QString &planName);
+    void emailSubscriptionStatusChanged(int status);
+    void emailSubGettingStartedChanged(bool on);
+    void emailSubProductUpdatesChanged(bool on);
+    void emailSubBlogPostsChanged(bool on);
+    void emailSubBetaTesterChanged(bool on);
+    void showSubscribeRequested();
 
 private:
     void initializeSettings();
@@ -471,6 +532,8 @@ private:
     void connectSignals();
     void startLoginStrategy();
     void connectCloudSignals();
+    void setUpAccountPrompts();
+    void startEmailSubscriptionCheck();
     void onCloudLoggedIn(int state);
     void readFolderSyncSettings();
     void linkWatcherAndEngine();
@@ -479,6 +542,7 @@ private:
     QStringList m_creationOrder;
     std::unique_ptr<MainPlanLinks> m_planLinks;
     std::unique_ptr<MainCoachLinks> m_coachLinks;
+    MainCoachHooks *m_coachHooks = nullptr;
     PlanList *m_plans = nullptr;
     CliCommandHandler *m_cliCommands = nullptr;
     QuitHandler *m_quit = nullptr;
@@ -498,6 +562,7 @@ private:
     QSoundEffect *m_soundEffect = nullptr;
     ControllerTimerWindows *m_controllerTimerWindows = nullptr;
     ControllerParseServer *m_controllerParseServer = nullptr;
+    AccountPrompts *m_accountPrompts = nullptr;
     ControllerStatistic *m_controllerStatistic = nullptr;
     ActivitySessions *m_activitySessions = nullptr;
     AnonymousUploader *m_anonymousUploader = nullptr;
@@ -508,6 +573,7 @@ private:
     QQmlEngine *m_breakScreenEngine = nullptr;
     QLocalServer *m_instanceSignalServer = nullptr;
     ControllerAddonServer *m_addonServer = nullptr;
+    std::unique_ptr<MainNotifyLinks> m_notifyLinks;
     DialogTrayIcon m_dialogTrayIcon;
 
     // The watcher owns the records and the timers of the first main page;
@@ -552,7 +618,7 @@ private:
     bool m_protectSignOut = false;
     bool m_showAnonymousConsent = false;
     bool m_interactiveLogin = false;
-    QStringList m_emergencyCodes;
+    EmergencyStopCodes *m_stopCodes = nullptr;
     QSet<QString> m_ignoredWindowTitles;
     QSet<QString> m_ignoredProcessNames;
 

@@ -18,6 +18,18 @@ Q_LOGGING_CATEGORY(lcCloudConfig, "zelmora.cloud.config")
 #ifndef ZELMORA_CLOUD_REST_KEY
 #define ZELMORA_CLOUD_REST_KEY ""
 #endif
+#ifndef ZELMORA_EMAIL_CUSTOMER_ADDRESS
+#define ZELMORA_EMAIL_CUSTOMER_ADDRESS ""
+#endif
+#ifndef ZELMORA_EMAIL_TRACKING_ADDRESS
+#define ZELMORA_EMAIL_TRACKING_ADDRESS ""
+#endif
+#ifndef ZELMORA_EMAIL_APP_API_KEY
+#define ZELMORA_EMAIL_APP_API_KEY ""
+#endif
+#ifndef ZELMORA_EMAIL_TRACKING_CREDENTIALS
+#define ZELMORA_EMAIL_TRACKING_CREDENTIALS ""
+#endif
 #ifndef ZELMORA_CLOUD_GUEST_PASSWORD
 #define ZELMORA_CLOUD_GUEST_PASSWORD ""
 #endif
@@ -27,6 +39,27 @@ const char *const CloudConfig::kApplicationIdKey = "Cloud/ApplicationId";
 const char *const CloudConfig::kRestKey = "Cloud/RestKey";
 const char *const CloudConfig::kGuestPasswordKey = "Cloud/GuestPassword";
 const char *const CloudConfig::kEnforcedLockAccountKey = "Cloud/EnforcedLockAccountId";
+const char *const CloudConfig::kEmailCustomerAddressKey = "EmailService/CustomerApiAddress";
+const char *const CloudConfig::kEmailTrackingAddressKey = "EmailService/TrackingApiAddress";
+const char *const CloudConfig::kEmailAppApiKey = "EmailService/AppApiKey";
+const char *const CloudConfig::kEmailTrackingCredentialsKey = "EmailService/TrackingCredentials";
+
+namespace {
+// An e-mail service address by the same rule as the backend's, without its last "/".
+QString emailAddress(const QSettings &file, const char *key, const char *builtIn)
+{
+    const QString text = file.value(QLatin1String(key), QString::fromLatin1(builtIn)).toString();
+    if (text.trimmed().isEmpty())
+        return QString();
+    QString error;
+    QString address = CloudConfig::acceptedAddress(text, &error);
+    if (address.isEmpty())
+        qCCritical(lcCloudConfig).noquote() << "E-mail service address rejected:" << error;
+    while (address.endsWith(QLatin1Char('/')))
+        address.chop(1);
+    return address;
+}
+} // namespace
 
 QString CloudConfig::accountFilePath()
 {
@@ -53,6 +86,14 @@ CloudConfig CloudConfig::load(const QString &iniPath)
     config.guestPassword =
         file.value(QLatin1String(kGuestPasswordKey), QStringLiteral(ZELMORA_CLOUD_GUEST_PASSWORD)).toString();
     config.enforcedLockAccountId = file.value(QLatin1String(kEnforcedLockAccountKey)).toString();
+    config.emailCustomerAddress = emailAddress(file, kEmailCustomerAddressKey, ZELMORA_EMAIL_CUSTOMER_ADDRESS);
+    config.emailTrackingAddress = emailAddress(file, kEmailTrackingAddressKey, ZELMORA_EMAIL_TRACKING_ADDRESS);
+    config.emailAppApiKey =
+        file.value(QLatin1String(kEmailAppApiKey), QStringLiteral(ZELMORA_EMAIL_APP_API_KEY)).toString().toUtf8();
+    config.emailTrackingCredentials =
+        file.value(QLatin1String(kEmailTrackingCredentialsKey), QStringLiteral(ZELMORA_EMAIL_TRACKING_CREDENTIALS))
+            .toString()
+            .toUtf8();
     return config;
 }
 
@@ -67,6 +108,17 @@ void CloudConfig::save(const QString &iniPath) const
         file.remove(QLatin1String(kEnforcedLockAccountKey));
     else
         file.setValue(QLatin1String(kEnforcedLockAccountKey), enforcedLockAccountId);
+    const std::pair<const char *, QString> email[] = {
+        {kEmailCustomerAddressKey, emailCustomerAddress},
+        {kEmailTrackingAddressKey, emailTrackingAddress},
+        {kEmailAppApiKey, QString::fromUtf8(emailAppApiKey)},
+        {kEmailTrackingCredentialsKey, QString::fromUtf8(emailTrackingCredentials)}};
+    for (const auto &[key, value] : email) {
+        if (value.isEmpty())
+            file.remove(QLatin1String(key));
+        else
+            file.setValue(QLatin1String(key), value);
+    }
     file.sync();
 }
 

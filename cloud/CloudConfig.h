@@ -16,12 +16,23 @@ struct CloudConfig
     // The one account whose plans running here under enforced protection the
     // plan merge never overwrites; none by default.
     QString enforcedLockAccountId;
+    // The e-mail service of the account's mailing topics: its two base
+    // addresses (no "/" at the end; empty when unset or rejected), its App
+    // API key and its tracking credentials ("site id:API key"). Never logged.
+    QString emailCustomerAddress;
+    QString emailTrackingAddress;
+    QByteArray emailAppApiKey;
+    QByteArray emailTrackingCredentials;
 
     static const char *const kAddressKey;
     static const char *const kApplicationIdKey;
     static const char *const kRestKey;
     static const char *const kGuestPasswordKey;
     static const char *const kEnforcedLockAccountKey;
+    static const char *const kEmailCustomerAddressKey;
+    static const char *const kEmailTrackingAddressKey;
+    static const char *const kEmailAppApiKey;
+    static const char *const kEmailTrackingCredentialsKey;
 
     // The settings of the cloud account file in the settings folder.
     static CloudConfig load();

@@ -1,5 +1,7 @@
 #include "cloud/ControllerParseServer.h"
 
+#include "cloud/ActivityQueue.h"
+
 #include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -42,6 +44,7 @@ ControllerParseServer::ControllerParseServer(QObject *parent)
     connectNetwork();
     setupCache();
     setUpTimers();
+    setUpApprovals();
 
     // The zone's offset, not a time: read from the system once.
     m_timeOffset = timeOffsetText(QDateTime::currentDateTime().offsetFromUtc());
@@ -114,10 +117,6 @@ void ControllerParseServer::setUpTimers()
     m_refreshPlanTimer->setTimerType(Qt::CoarseTimer);
     m_refreshPlanTimer->setInterval(m_refreshPlansPeriodMs);
     connect(m_refreshPlanTimer, &QTimer::timeout, this, &ControllerParseServer::requestPlanData);
-
-    m_approvalPollTimer = new QTimer(this);
-    m_approvalPollTimer->setTimerType(Qt::CoarseTimer);
-    connect(m_approvalPollTimer, &QTimer::timeout, this, &ControllerParseServer::checkApprovalRequests);
 }
 
 QString ControllerParseServer::timeOffsetText(int offsetSeconds)
@@ -250,27 +249,10 @@ void ControllerParseServer::setWorkingEndTime(int value)
         emit workingEndTimeChanged(m_workingEndTime);
 }
 
-void ControllerParseServer::setUserIsActive(bool value)
+bool ControllerParseServer::setUserIsActive(bool value)
 {
-    if (assign(m_userIsActive, value))
-        emit userIsActiveChanged(m_userIsActive);
+    if (!assign(m_userIsActive, value))
+        return false;
+    emit userIsActiveChanged(m_userIsActive);
+    return true;
 }
-
-void ControllerParseServer::setHasPartners(bool value)
-{
-    if (assign(m_hasPartners, value))
-        emit hasPartnersChanged(m_hasPartners);
-}
-
-void ControllerParseServer::setPartnerLoading(bool value)
-{
-    if (assign(m_partnerLoading, value))
-        emit partnerLoadingChanged(m_partnerLoading);
-}
-
-void ControllerParseServer::setLockPartners(bool value)
-{
-    if (assign(m_lockPartners, value))
-        emit lockPartnersChanged(m_lockPartners);
-}
-

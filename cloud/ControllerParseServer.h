@@ -1,5 +1,8 @@
 #pragma once
 
+#include "approvals/AccountabilityPartners.h"
+#include "approvals/ApprovalRequests.h"
+#include "approvals/CloudFunctionHost.h"
 #include "cloud/CloudConfig.h"
 #include "plans/collection/CloudPlanClient.h"
 #include "stats/ActivityRecords.h"
@@ -20,6 +23,7 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcCloud)
 
+class ActivityQueue;
 class Plan;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -31,7 +35,7 @@ class QTimer;
 // time-out, and ends in requestFinished with its error, retry, back-off and
 // offline rules; the account session (login, sign-up, verification mail,
 // logout, guest login) lives here too. GUI thread only.
-class ControllerParseServer : public QObject, public CloudPlanClient
+class ControllerParseServer : public QObject, public CloudPlanClient, public CloudFunctionHost
 {
     Q_OBJECT
     Q_PROPERTY(QString username READ username WRITE setUsername RESET resetUsername NOTIFY usernameChanged)
@@ -107,6 +111,15 @@ public:
     using EventInfo = ::EventInfo;
     using DeviceInfo = ::CloudDeviceInfo;
 
+    // One tracking target of an enterprise account.
+    struct Target
+    {
+        QString name;
+        QString appName;
+        QString url;
+        bool corporate = false;
+    };
+
     // One tracked request in flight.
     struct Request
     {
@@ -131,7 +144,7 @@ public:
     static void setTimeScale(double scale);
 
     // The backend.
-    QString serverAddress() const { return m_config.baseAddress; }
+    QString serverAddress() const override { return m_config.baseAddress; }
     QByteArray applicationId() const { return m_config.applicationId; }
     QByteArray restKey() const { return m_config.restKey; }
     QNetworkAccessManager *networkAccessManager() const { return m_network; }
@@ -198,16 +211,16 @@ public:
     int refreshPlansPeriodMs() const { return m_refreshPlansPeriodMs; }
     bool planLoadPending() const { return m_planLoadPending; }
     bool userIsActive() const { return m_userIsActive; }
-    void setUserIsActive(bool value);
+    bool setUserIsActive(bool value);
     void resetUserIsActive() { setUserIsActive(true); }
-    bool hasPartners() const { return m_hasPartners; }
-    void setHasPartners(bool value);
+    bool hasPartners() const { return m_partners->hasPartners(); }
+    void setHasPartners(bool value) { m_partners->setHasPartners(value); }
     void resetHasPartners() { setHasPartners(false); }
-    bool partnerLoading() const { return m_partnerLoading; }
-    void setPartnerLoading(bool value);
+    bool partnerLoading() const { return m_partners->partnerLoading(); }
+    void setPartnerLoading(bool value) { m_partners->setPartnerLoading(value); }
     void resetPartnerLoading() { setPartnerLoading(false); }
-    bool lockPartners() const { return m_lockPartners; }
-    void setLockPartners(bool value);
+    bool lockPartners() const { return m_partners->lockPartners(); }
+    void setLockPartners(bool value) { m_partners->setLockPartners(value); }
     void resetLockPartners() { setLockPartners(false); }
     QString deviceObjectId() const { return m_deviceObjectId; }
     QVariantList userDevices() const { return m_userDevices; }
@@ -256,7 +269,7 @@ public:
     static QString getOrCreateUniqueUserID();
     void sendSSOLookup(const QString &identifier);
     // Whether a session token is held (the token itself never leaves the client).
-    bool hasSessionToken() const { return !m_sessionToken.isEmpty(); }
+    bool hasSessionToken() const override { return !m_sessionToken.isEmpty(); }
     QTimer *loginTimer() const { return m_loginTimer; }
     QTimer *loginRetryTimer() const { return m_loginRetryTimer; }
     QTimer *refreshPlanTimer() const { return m_refreshPlanTimer; }
@@ -309,21 +322,77 @@ public:
     bool createOrUpdateTemplate(Plan *plan, bool create);
     void parseTemplatesFromPayload(const QJsonObject &reply, QList<QPointer<Plan>> &list);
 
-    // Members whose requests arrive with activity upload, devices and
-    // partners; until then they send nothing and answer as an account
-    // without cloud data.
-    void createLegacyDevice(const CloudDeviceInfo &device, bool readFirst) override;
-    void sendCachedActivities() override;
-    void sendCachedActivity();
+    // Activity and event upload with the offline queue (cache.db).
+    bool recordActivity(ActivityInfo info, bool fromCache, bool cacheable);
+    bool recordEvent(EventInfo event);
     void setupCache();
-    void fetchPartners();
-    void activateDelayedPartners();
-    void restoreAllPendingApprovalRequests();
-    void checkApprovalRequests();
-    bool isWorkingTime() const;
-    bool isUserTracked(const QString &appName, const QString &website) const;
-    void recordActivity(const ActivityInfo &info, bool fromCache, bool cacheable);
-    void recordEvent(const EventInfo &event);
+    bool pushActivity(const ActivityInfo &activity);
+    bool peekActivity(ActivityInfo &activity);
+    bool popActivity();
+    int cachedActivityCount() const;
+    void sendCachedActivities() override;
+    Q_SLOT void sendCachedActivity();
+    ActivityQueue *activityQueue() const { return m_activityQueue.get(); }
+
+    // Enterprise tracking and devices.
+    Q_INVOKABLE bool isWorkingTime() const;
+    Q_INVOKABLE bool isUserTracked(const QString &appName, const QString &website) const;
+    bool createLegacyDevice(const CloudDeviceInfo &device, bool readFirst) override;
+    Q_INVOKABLE void requestAllUserDevices();
+    bool requestOrganization();
+    bool requestTargets();
+    bool requestDevicesForPlan(const QString &planObjectId);
+    QList<Target> targets() const { return m_targets; }
+
+    // Accountability partners and approval requests (approvals/), with the
+    // cloud functions they call sent from here.
+    using PendingApprovalRequest = ApprovalRequests::PendingApprovalRequest;
+    AccountabilityPartners *accountabilityPartners() const { return m_partners; }
+    ApprovalRequests *approvalRequests() const { return m_approvals; }
+    Q_INVOKABLE void fetchPartners() { m_partners->fetchPartners(); }
+    Q_INVOKABLE void addPartner(const QString &email, const QString &name) { m_partners->addPartner(email, name); }
+    Q_INVOKABLE void removePartner(const QString &partnerId) { m_partners->removePartner(partnerId); }
+    Q_INVOKABLE void setLockPartnersCloud(bool locked) { m_partners->setLockPartnersCloud(locked); }
+    Q_INVOKABLE QVariantList partners() const { return m_partners->partners(); }
+    void activateDelayedPartners() { m_partners->activateDelayedPartners(); }
+    Q_INVOKABLE void requestApprovalCode(const QStringList &planNames, const QString &action, int codeLength,
+                                         const QString &reason = QString(), const QString &changeSummary = QString())
+    {
+        m_approvals->requestApprovalCode(planNames, action, codeLength, reason, changeSummary);
+    }
+    Q_INVOKABLE void requestApprovalFromSupport(const QStringList &planNames, const QString &action,
+                                                const QString &reason = QString(), const QString &userEmail = QString())
+    {
+        m_approvals->requestApprovalFromSupport(planNames, action, reason, userEmail);
+    }
+    Q_INVOKABLE void validateApprovalCode(const QString &requestId, const QString &code)
+    {
+        m_approvals->validateApprovalCode(requestId, code);
+    }
+    Q_INVOKABLE void cancelApprovalRequest(const QString &requestId) { m_approvals->cancelApprovalRequest(requestId); }
+    Q_INVOKABLE void cancelAllApprovalRequests() { m_approvals->cancelAllApprovalRequests(); }
+    Q_INVOKABLE bool hasPendingApprovalRequest() const { return m_approvals->hasPendingApprovalRequest(); }
+    Q_INVOKABLE bool hasPendingApprovalRequestForPlan(const QString &planName) const
+    {
+        return m_approvals->hasPendingApprovalRequestForPlan(planName);
+    }
+    Q_INVOKABLE QString pendingApprovalRequestIdForPlan(const QString &planName) const
+    {
+        return m_approvals->pendingApprovalRequestIdForPlan(planName);
+    }
+    void ensureApprovalPollTimerRunning() { m_approvals->ensureApprovalPollTimerRunning(); }
+    void checkApprovalRequests() { m_approvals->checkApprovalRequests(); }
+    void checkSingleApprovalRequest(const QString &requestId, const QString &pollToken)
+    {
+        m_approvals->checkSingleApprovalRequest(requestId, pollToken);
+    }
+    void saveAllPendingApprovalRequests() { m_approvals->saveAllPendingApprovalRequests(); }
+    void restoreAllPendingApprovalRequests() { m_approvals->restoreAllPendingApprovalRequests(); }
+    // The cloud-function calls of partners and approvals (5 s time-out each).
+    int accountState() const override { return m_loggedIn; }
+    QNetworkReply *callCloudFunction(const QString &name, const QJsonObject &body) override;
+    void writeUserField(const QString &field, const QJsonValue &value) override { updateUserField(field, value); }
+    static constexpr int kCloudFunctionTimeoutMs = 5000;
 
 public slots:
     void requestFinished(QNetworkReply *reply);
@@ -367,10 +436,26 @@ signals:
     void templateDataReady();
     void activityObjectCreated(const QString &appName, const QString &website, const QString &objectId);
 
+    // Accountability partners and approval requests (forwarded from approvals/).
+    void partnersChanged();
+    void partnerAdded(const QString &email);
+    void partnerAddFailed(const QString &error);
+    void partnerRemoved();
+    void lockPartnersFailed(const QString &error);
+    void approvalCodeSent(const QString &requestId, const QString &password, int partnerCount, int delayedPartnerCount);
+    void approvalCodeFailed(const QString &requestId, const QString &error);
+    void approvalRequested(const QString &requestId, const QString &password, bool existingRequest = false);
+    void approvalRequestFailed(const QString &requestId, const QString &error);
+    void approvalRequestApproved(const QString &requestId, const QStringList &planNames, const QString &resolvedBy);
+    void approvalRequestApprovedDelayed(const QString &requestId, const QString &approveAt);
+    void approvalRequestDenied(const QString &requestId, const QString &reason, const QString &resolvedBy);
+    void approvalCodeValidated(const QString &requestId, bool valid, const QStringList &planNames);
+
 private:
     static QJsonObject pointer(const QString &className, const QString &objectId);
     void connectNetwork();
     void setUpTimers();
+    void setUpApprovals();
     void sendTracked(RequestType type, QNetworkReply *reply, const Request &request, const ActivityInfo *activity,
                      Plan *plan, int timeoutMs);
     void failRequest(const Request &request, QNetworkReply *reply, const QString &parseError);
@@ -382,11 +467,15 @@ private:
     QNetworkRequest accountRequest(const QString &path, bool withSession) const;
     void startScaled(QTimer *timer, int intervalMs);
     static double timeScale();
-    // The offline queue of failed activity uploads.
-    void pushActivity(const ActivityInfo &activity);
-    void popActivity();
-    // The dispatch branches of the request kinds whose senders come later.
+    // The replies of devices, targets and activity creates; the drain's end.
     bool processLaterReply(const Request &request, const QJsonObject &body);
+    bool processDeviceReply(const Request &request, const QJsonObject &body);
+    bool processActivityReply(const Request &request, const QJsonObject &body);
+    void cachedActivitySent();
+    // The account of an upload: its name and pointers, or the anonymised id.
+    void insertIdentity(QJsonObject &body, bool identifiable, const QString &name = QString(),
+                        const QString &userId = QString(), const QString &deviceId = QString()) const;
+    void cachedActivityFailed(int httpStatus);
     // The replies of plan upload, polling and templates.
     bool processPlanReply(const Request &request, const QJsonObject &body);
     bool processTemplateReply(const Request &request, const QJsonObject &body);
@@ -429,9 +518,6 @@ private:
     int m_refreshPlansPeriodMs = 15000;
     bool m_planLoadPending = false;
     bool m_userIsActive = true;
-    bool m_hasPartners = false;
-    bool m_partnerLoading = false;
-    bool m_lockPartners = false;
     QString m_deviceObjectId;
     QVariantList m_userDevices;
 
@@ -447,7 +533,8 @@ private:
     QTimer *m_loginTimer = nullptr;
     QTimer *m_loginRetryTimer = nullptr;
     QTimer *m_refreshPlanTimer = nullptr;
-    QTimer *m_approvalPollTimer = nullptr;
+    AccountabilityPartners *m_partners = nullptr;
+    ApprovalRequests *m_approvals = nullptr;
 
     QList<QPointer<Plan>> m_cloudPlans;
     bool m_planListReceived = false;
@@ -458,4 +545,9 @@ private:
     QJsonArray m_planPages;
     QList<QPointer<Plan>> m_standardTemplates;
     QList<QPointer<Plan>> m_communityTemplates;
+
+    std::unique_ptr<ActivityQueue> m_activityQueue;
+    DeviceInfo m_deviceInfo;
+    QList<Target> m_targets;
+    QString m_organizationId;
 };

@@ -3,6 +3,7 @@
 // bodies and the success dispatch.
 #include "cloud/ControllerParseServer.h"
 
+#include "cloud/ActivityQueue.h"
 #include "cloud/ReplyTimeout.h"
 #include "model/Plan.h"
 
@@ -263,17 +264,16 @@ void ControllerParseServer::requestFinished(QNetworkReply *reply)
             qCCritical(lcCloud).noquote() << "Network error: " + reply->errorString();
         } else {
             handled = processReply(request, body);
-            if (handled && type == CreateActivityFromCache) {
-                qCDebug(lcCloud) << "Removing successful cached activity";
-                popActivity();
-                sendCachedActivity();
-            }
+            if (handled && type == CreateActivityFromCache)
+                cachedActivitySent();
         }
     } else {
         qCCritical(lcCloud) << "Unexpected JSON structure: not a JSON object.";
     }
 
     if (!handled) {
+        if (type == CreateActivityFromCache)
+            cachedActivityFailed(status);
         if (type == LogIn)
             failLogin(reply, status, body);
         else
@@ -340,6 +340,9 @@ void ControllerParseServer::releasePendingCount(RequestType type)
         --m_pendingUpdatedAtReads;
     } else if (type == DeletePlan && m_pendingPlanDeletes > 0) {
         --m_pendingPlanDeletes;
+    } else if (type == CreateActivityFromCache) {
+        // A drain step that ended without a reply: the row stays at the head.
+        m_activityQueue->endSend();
     } else if (type == LoadAllPlans) {
         // A poll whose page failed merges nothing: the next tick starts afresh.
         m_planPollInFlight = false;

@@ -41,6 +41,8 @@ AnonymousUploader::AnonymousUploader(ControllerSettings *settings, QObject *pare
     setObjectName(QStringLiteral("anonymousUploader"));
 
     m_pollTimer = makeTimer(this, "coachPollTimer", kPollIntervalMs, false, Qt::CoarseTimer);
+    m_autoReportTimer = makeTimer(this, "coachAutoReportTimer", kAutoReportIntervalMs, false, Qt::CoarseTimer);
+    m_contextUploadTimer = makeTimer(this, "coachContextUploadTimer", kContextUploadDelayMs, true, Qt::CoarseTimer);
 
     m_token = store()->load(SettingsManager::ANONYMOUS_DATA_CACHED_TOKEN).toString();
     loadReports();
@@ -58,9 +60,18 @@ AnonymousUploader::AnonymousUploader(ControllerSettings *settings, QObject *pare
     if (m_settings)
         connect(m_settings, &ControllerSettings::anonDataEnabledChanged, this, &AnonymousUploader::onAnonDataEnabledChanged);
 
+    const QString lastAuto = store()->load(SettingsManager::AI_COACH_LAST_AUTO_REPORT_DATE).toString();
+    if (!lastAuto.isEmpty())
+        m_lastAutoReportDate = QDate::fromString(lastAuto, Qt::ISODate);
+    connect(m_autoReportTimer, &QTimer::timeout, this, &AnonymousUploader::maybeAutoGenerateReport);
+    // On the first turn of the event loop, once the main controller has set devMode.
+    QTimer::singleShot(0, this, [this] { m_autoReportTimer->start(m_devMode ? kDevAutoReportIntervalMs : kAutoReportIntervalMs); });
+
     if (effectiveShareData()) {
         m_firstUploadTimer->start();
         m_uploadTimer->start();
+        QTimer::singleShot(kContextSyncDelayMs, Qt::CoarseTimer, this, &AnonymousUploader::syncContextFromServer);
+        QTimer::singleShot(kActionsSyncDelayMs, Qt::CoarseTimer, this, &AnonymousUploader::syncAllAppliedActions);
     }
 }
 
@@ -193,8 +204,16 @@ QString AnonymousUploader::loadSetting(const QString &key, const QString &defaul
 void AnonymousUploader::saveSetting(const QString &key, const QString &value)
 {
     SettingsManager::SETTINGS_SAVE_TYPE type;
-    if (screenSettingType(key, &type))
-        store()->save(type, value);
+    if (!screenSettingType(key, &type))
+        return;
+    store()->save(type, value);
+    if (type != SettingsManager::ANONYMOUS_DATA_COACH_CONTEXT)
+        return;
+    // Of a burst of edits only the last text goes to the server.
+    m_contextUploadTimer->stop();
+    m_contextUploadTimer->disconnect(this);
+    connect(m_contextUploadTimer, &QTimer::timeout, this, [this, value] { uploadContextToServer(value); });
+    m_contextUploadTimer->start();
 }
 
 // ---------------------------------------------------------------- event hooks

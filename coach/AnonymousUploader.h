@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QLocale>
 #include <QVariantMap>
 #include <QLoggingCategory>
@@ -68,6 +70,11 @@ public:
     static constexpr int kMaxPolls = 36;
     static constexpr int kStartTimeoutMs = 30000;
     static constexpr int kPollTimeoutMs = 15000;
+    static constexpr int kAutoReportIntervalMs = 60000;
+    static constexpr int kDevAutoReportIntervalMs = 10000;
+    static constexpr int kContextUploadDelayMs = 2000;
+    static constexpr int kContextSyncDelayMs = 5000;
+    static constexpr int kActionsSyncDelayMs = 60000;
 
     AnonymousUploader(ControllerSettings *settings, QObject *parent = nullptr);
     ~AnonymousUploader() override;
@@ -83,6 +90,11 @@ public:
 
     // A POST to a cloud function of the backend, with its keys.
     QNetworkRequest makeParseRequest(const QString &functionName) const;
+    // A request to a backend class with its keys; where (when given) goes as
+    // compact JSON text, never pasted into the query.
+    using QueryItems = QList<QPair<QString, QString>>;
+    QNetworkRequest makeClassRequest(const QString &path, const QJsonObject &where = QJsonObject(),
+                                     const QueryItems &items = QueryItems()) const;
     // The plans the context describes and the suggested changes edit; none
     // (the default) means no plan context and no plan names in the reports.
     void setPlanHost(CoachPlanHost *host) { m_planHost = host; }
@@ -120,15 +132,24 @@ public:
     // Report requests and polling.
     Q_INVOKABLE void requestInsights(const QString &startDate = QString(), const QString &endDate = QString(),
                                      const QString &userContext = QString());
+    // automatic: the request of an automatic run, kept apart from a request
+    // of the screens (its own polling, its own end).
     void sendInsightRequest(const QString &token, const QString &startDate, const QString &endDate,
-                            const QString &userContext);
+                            const QString &userContext, bool automatic = false);
     void setDailyReportLimit(int limit);
     void backfillReportIds();
     bool insightLoading() const { return m_insightLoading; }
     QString insightStatus() const { return m_insightStatus; }
-    QString pendingReportId() const { return m_pendingReportId; }
+    QString pendingReportId() const { return m_manualRun.polling() ? m_manualRun.reportId : m_autoRun.reportId; }
     // For tests: the polling period (5000 ms).
     void setPollInterval(int ms);
+
+    // Automatic reports: the check of the automatic-report timer, and the
+    // newest complete report on the server, asked for at start.
+    void maybeAutoGenerateReport();
+    void fetchLatestServerReport();
+    QDate lastAutoReportDate() const { return m_lastAutoReportDate; }
+    bool autoRunBusy() const { return m_autoRunBusy; }
 
     // The plans described to the service for a request from startDate on.
     QJsonArray buildPlanContext(const QString &startDate, const QString &endDate) const;
@@ -164,9 +185,15 @@ public:
     void setSaveFileChooser(SaveFileChooser chooser) { m_chooseFile = std::move(chooser); }
     void setFileOpener(FileOpener opener) { m_openFile = std::move(opener); }
 
-    // The cloud's read marks and applied actions; sent by the report sync.
+    // The report's feedback, read mark and applied actions on the cloud, and
+    // the coach context shared by every device of the anonymous identity.
+    Q_INVOKABLE void submitFeedback(const QString &rating, const QString &comment = QString());
+    void sendFeedback(const QString &reportId, const QString &rating, const QString &comment);
     Q_INVOKABLE void markReportRead(const QString &reportId = QString());
     void sendAppliedActions(const QString &reportId, const QJsonArray &appliedActions);
+    void syncAllAppliedActions();
+    void syncContextFromServer();
+    void uploadContextToServer(const QString &context);
 
     // Suggested plan changes. answer: the typed challenge of a protected
     // plan, needed only when the change would weaken it.
@@ -245,16 +272,44 @@ private:
     // The report request that waited for the pre-upload, after it ended.
     void resumeWaitingRequest(bool uploadSucceeded);
 
+    // One report request on its way: the report the service queued, its
+    // polls and consecutive poll failures, and what the record keeps of it.
+    struct InsightRun
+    {
+        QString reportId;
+        int polls = 0;
+        int failures = 0;
+        QString context;
+        QString trend;
+        bool polling() const { return !reportId.isEmpty(); }
+    };
+    InsightRun &runOf(bool automatic) { return automatic ? m_autoRun : m_manualRun; }
+
     void endInsight(const QString &error = QString());
+    // The end of a request: its polling stops, a manual one ends the loading
+    // and an automatic one its run; a non-empty error is signalled.
+    void endRun(bool automatic, const QString &error = QString());
+    // Both automatic run flags cleared and today saved as the last automatic
+    // report date: a run that failed counts as the run of its period.
+    void endAutoRun(bool failed);
     void setInsightStatus(const QString &text);
-    void onStartReply(QNetworkReply *reply);
-    void onPollReply(QNetworkReply *reply, const QString &reportId);
-    void startPolling(const QString &reportId);
-    void stopPolling();
+    void onStartReply(QNetworkReply *reply, bool automatic);
+    void onPollReply(QNetworkReply *reply, const QString &reportId, bool automatic);
+    void startPolling(bool automatic, const QString &reportId);
+    void pollRun(bool automatic);
     void updateDailyCounter(const QJsonObject &result);
-    void completeReport(const QJsonObject &result, const QString &reportId);
+    void completeReport(const QJsonObject &result, const InsightRun &run, bool automatic);
     void clearCurrent();
     void sendSoftDelete(const QString &reportId);
+    // The newest complete reports of this identity on the server, newest first.
+    QNetworkReply *queryCompleteReports(const QString &keys, int limit);
+    // Posts a cloud function's body as indented JSON with a transfer time-out.
+    QNetworkReply *postFunction(const QString &name, const QJsonObject &body, int timeoutMs);
+    // Marks synced the records whose applied actions are still the ones sent.
+    void markActionsSynced(const QHash<QString, QJsonArray> &sent);
+    // The context object of the identity: found gets the reply's first result
+    // (empty when there is none); nothing is called on a network error.
+    void queryContext(bool onlyContext, const std::function<void(const QJsonObject &)> &found);
 
     QJsonObject bodyHead() const;
     void addEvents(QJsonObject &body, const QJsonArray &planEvents, const QJsonArray &blockEvents,
@@ -270,6 +325,7 @@ private:
     QTimer *m_uploadTimer;
     QTimer *m_firstUploadTimer;
     QTimer *m_consentUploadTimer;
+    QTimer *m_contextUploadTimer;
 
     bool m_uploading = false;
     bool m_manualUpload = false;
@@ -302,12 +358,12 @@ private:
         QString endDate;
         QString userContext;
     } m_waiting;
-    QString m_requestContext;
-    QString m_pendingReportId;
-    int m_pollCount = 0;
-    int m_pollFailures = 0;
+    InsightRun m_manualRun;
+    InsightRun m_autoRun;
     bool m_autoRunBusy = false;
     bool m_autoRequest = false;
+    QDate m_lastAutoReportDate;
+    QTimer *m_autoReportTimer;
 
     QJsonArray m_reports;
     int m_currentIndex = -1;

@@ -158,10 +158,8 @@ void AnonymousUploader::deleteCurrentReport()
 
 void AnonymousUploader::sendSoftDelete(const QString &reportId)
 {
-    QNetworkRequest request = makeParseRequest(QStringLiteral("softDeleteReport"));
-    request.setTransferTimeout(kPollTimeoutMs);
     const QJsonObject body{{QStringLiteral("reportId"), reportId}, {QStringLiteral("anonymousToken"), m_token}};
-    QNetworkReply *reply = m_network->post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
+    QNetworkReply *reply = postFunction(QStringLiteral("softDeleteReport"), body, kPollTimeoutMs);
     connect(reply, &QNetworkReply::finished, this, [reply] {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError)

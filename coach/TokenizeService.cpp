@@ -3,6 +3,7 @@
 #include "cloud/CloudConfig.h"
 #include "coach/CoachFiles.h"
 
+#include <QDebug>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QUrl>
@@ -32,6 +33,20 @@ QNetworkRequest makeRequest(QString *error)
     request.setRawHeader("Authorization", "Bearer " + bearer.toLatin1());
     error->clear();
     return request;
+}
+
+QString guestTokenPrefix()
+{
+    QSettings ini(CoachFiles::aiCoachIniPath(), QSettings::IniFormat);
+    const QString prefix = ini.value(QStringLiteral("TokenizeService/guestTokenPrefix")).toString().trimmed();
+    static const QRegularExpression hex8(QStringLiteral("^[0-9A-Fa-f]{8}$"));
+    if (prefix.isEmpty())
+        return QString();
+    if (!hex8.match(prefix).hasMatch()) {
+        qWarning().noquote() << "AI Coach: The guest token prefix is not 8 hexadecimal characters; it is ignored";
+        return QString();
+    }
+    return prefix;
 }
 
 } // namespace TokenizeService

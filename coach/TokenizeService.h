@@ -14,4 +14,9 @@ namespace TokenizeService {
 // request with an empty URL and the reason in error.
 QNetworkRequest makeRequest(QString *error);
 
+// The first 8 characters of the token the service gives the shared guest
+// account (key "guestTokenPrefix" of the same group): 8 hexadecimal
+// characters, or empty when none is set up or the value is not of that form.
+QString guestTokenPrefix();
+
 } // namespace TokenizeService

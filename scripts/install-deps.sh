@@ -24,6 +24,8 @@ PACKAGES=(
   # X11
   libx11-dev libxss-dev libxtst-dev libxrandr-dev
   xvfb openbox xdotool x11-utils x11-xserver-utils wmctrl
+  # the system-tray host the tray tests embed the icon in
+  trayer
   # misc runtime
   dbus dbus-x11 procps
   # cloud login in the secret service; private session bus for its tests

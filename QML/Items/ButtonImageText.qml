@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 
-// A small push button with an icon left of its text; its colours are the
-// owner's.
+// A small push button with an icon left of its text. Held down, only its
+// border changes, to the fill darkened to half brightness.
 Button {
     id: _itm
 
@@ -15,6 +15,7 @@ Button {
 
         Image {
             id: _icon
+
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             height: parent.height
@@ -25,6 +26,7 @@ Button {
 
         Text {
             id: _label
+
             anchors.left: _icon.right
             anchors.leftMargin: 7
             anchors.verticalCenter: _icon.verticalCenter

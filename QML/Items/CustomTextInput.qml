@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Zelmora.UI.Components as ZMUIC
 
-// The older screens' one-line text field: a framed input with a placeholder.
-// Enter reports accept; Tab reports tabClicked and goes no further.
+// The older screens' single-line field on a transparent-white band. Return
+// confirms (and travels on), Escape abandons, Tab is reported to the owner,
+// which moves the focus itself.
 Rectangle {
     id: _itm
 
@@ -12,24 +13,32 @@ Rectangle {
     property alias validator: _input.validator
     property alias pixelSize: _placeholder.font.pixelSize
     property alias echoMode: _input.echoMode
+    property alias enabled: _input.enabled
     property alias horizontalAlignment: _input.horizontalAlignment
     property alias verticalAlignment: _input.verticalAlignment
     property alias textInputFocus: _input.focus
 
     signal accept()
+    signal decline()
     signal tabClicked()
+
+    function setFocus() {
+        _input.forceActiveFocus()
+    }
 
     radius: 8
     border.width: 1
     border.color: "#00adb1"
+    // Drawn instead of any fill colour an owner sets.
     gradient: Gradient {
         GradientStop { position: 0.0; color: "transparent" }
         GradientStop { position: 0.5; color: "#f0ffffff" }
-        GradientStop { position: 1.0; color: "transparent" }
+        GradientStop { position: 1; color: "transparent" }
     }
 
     Text {
         id: _placeholder
+
         anchors.fill: parent
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
@@ -43,19 +52,28 @@ Rectangle {
 
     TextInput {
         id: _input
-        objectName: "customTextInputField"
+
         anchors.fill: parent
         anchors.margins: 5
         horizontalAlignment: TextInput.AlignHCenter
+        verticalAlignment: TextInput.AlignTop
         renderType: Text.NativeRendering
         font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
         font.pixelSize: _placeholder.font.pixelSize
         clip: true
         selectByMouse: true
-        onAccepted: _itm.accept()
-        Keys.onTabPressed: function(event) {
-            event.accepted = true
-            _itm.tabClicked()
+
+        Keys.onPressed: function(event) {
+            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                _itm.accept()
+                event.accepted = false
+            } else if (event.key === Qt.Key_Escape) {
+                event.accepted = true
+                _itm.decline()
+            } else if (event.key === Qt.Key_Tab) {
+                event.accepted = true
+                _itm.tabClicked()
+            }
         }
     }
 }

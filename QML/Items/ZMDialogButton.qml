@@ -1,10 +1,14 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import QtQuick.Layouts
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
 
-// The older screens' text button: white with an outline, or filled blue for
-// the main action. A left click reports clicked (shiftClicked with Shift),
-// the right and middle buttons their own signals, each with the position.
+// The older screens' text button: white with a coloured outline, or for the
+// main action (`isBlue`) a blue gradient lit by a soft glow; grey while
+// inactive. Left clicks with and without Shift, right and middle clicks are
+// told apart, each with the pointer's position.
 Item {
     id: _itm
 
@@ -14,57 +18,101 @@ Item {
     property bool isBlue: false
     property bool isRounded: false
     property bool isActive: true
-    readonly property bool containsMouse: _mouse.containsMouse
-    readonly property color buttonMainColor: isActive ? ZMUIS.ZelmoraTheme.mainColor : "#8A96A0"
+    readonly property alias containsMouse: _mouseArea.containsMouse
+    property color buttonMainColor: isActive ? ZMUIS.ZelmoraTheme.mainColor : "#8A96A0"
+    property color buttonPrimaryColor: isBlue ? buttonMainColor : "white"
+    property color buttonSecondaryColor: isBlue ? "white" : buttonMainColor
 
-    signal clicked(real x, real y)
-    signal shiftClicked(real x, real y)
-    signal rightClicked(real x, real y)
-    signal middleClicked(real x, real y)
+    signal clicked(real mouseX, real mouseY)
+    signal shiftClicked(real mouseX, real mouseY)
+    signal rightClicked(real mouseX, real mouseY)
+    signal middleClicked(real mouseX, real mouseY)
 
     width: Math.max(minimumWidth, _caption.implicitWidth + 20)
     height: 30
-    opacity: enabled ? 1.0 : 0.5
+
+    // A disabled button (also through a parent) is an inactive one.
+    onEnabledChanged: isActive = enabled
+
+    BoxShadow {
+        anchors.fill: parent
+        anchors.leftMargin: 2
+        anchors.rightMargin: 2
+        anchors.topMargin: 0
+        anchors.bottomMargin: -5
+        visible: _itm.isBlue
+        color: _itm.buttonMainColor
+        opacity: 0.35
+        offsetY: 2
+        blurRadius: 19
+        spread: 0
+        spreadRadius: 0
+        source: _face
+    }
 
     Rectangle {
+        id: _face
+
         anchors.fill: parent
-        radius: _itm.isRounded ? 70 : 5
-        color: _itm.isBlue ? _itm.buttonMainColor : "white"
+        color: _itm.buttonPrimaryColor
         gradient: _itm.isBlue && _itm.isActive ? _blueGradient : null
+        radius: _itm.isRounded ? 70 : 5
         border.width: 1
         border.color: _itm.isBlue && _itm.isActive ? "#3A7BD5" : _itm.buttonMainColor
 
-        Gradient {
-            id: _blueGradient
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0.0; color: "#4F97F0" }
-            GradientStop { position: 1.0; color: "#3A7BD5" }
+        Text {
+            id: _caption
+
+            anchors.centerIn: parent
+            color: _itm.buttonSecondaryColor
+            font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
+            font.pixelSize: UI.fnt(12)
+        }
+
+        MouseArea {
+            id: _mouseArea
+
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
+            hoverEnabled: true
+
+            onClicked: function(mouse) { _privateProperties.dispatch(mouse) }
         }
     }
 
-    Text {
-        id: _caption
-        anchors.centerIn: parent
-        color: _itm.isBlue ? "white" : _itm.buttonMainColor
-        font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
-        font.pixelSize: UI.fnt(12)
+    Gradient {
+        id: _blueGradient
+
+        orientation: Gradient.Horizontal
+        GradientStop { position: 0.0; color: "#4F97F0" }
+        GradientStop { position: 1.0; color: "#3A7BD5" }
     }
 
-    MouseArea {
-        id: _mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        enabled: _itm.enabled
-        acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
-        onClicked: function(mouse) {
-            if (mouse.button === Qt.RightButton)
-                _itm.rightClicked(mouse.x, mouse.y)
-            else if (mouse.button === Qt.MiddleButton)
-                _itm.middleClicked(mouse.x, mouse.y)
-            else if (mouse.modifiers & Qt.ShiftModifier)
-                _itm.shiftClicked(mouse.x, mouse.y)
-            else
-                _itm.clicked(mouse.x, mouse.y)
+    QtObject {
+        id: _privateProperties
+
+        function dispatch(mouse) {
+            const x = mouse.x
+            const y = mouse.y
+            if (mouse.button === Qt.LeftButton) {
+                if (mouse.modifiers & Qt.ShiftModifier) {
+                    log("Shift+Left button clicked")
+                    _itm.shiftClicked(x, y)
+                } else {
+                    log("Left button clicked")
+                    _itm.clicked(x, y)
+                }
+            } else if (mouse.button === Qt.RightButton) {
+                log("Right button clicked")
+                _itm.rightClicked(x, y)
+            } else if (mouse.button === Qt.MiddleButton) {
+                log("Middle button clicked")
+                _itm.middleClicked(x, y)
+            }
+        }
+        function log(line) {
+            if (windowControllerMain.isDebug())
+                console.debug(line)
         }
     }
 }

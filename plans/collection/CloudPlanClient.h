@@ -41,7 +41,8 @@ public:
     // 0: not sent, 1: no cloud copy of that uuid, 2: delete request sent.
     virtual int deleteCloudPlanByUuid(const QString &uuid) = 0;
     virtual void saveUpdatedAtMap() = 0;
-    virtual void createLegacyDevice(const CloudDeviceInfo &device, bool readFirst) = 0;
+    // True when a request was sent.
+    virtual bool createLegacyDevice(const CloudDeviceInfo &device, bool readFirst) = 0;
     virtual void sendCachedActivities() = 0;
 
     virtual bool requestStandardTemplateData() = 0;

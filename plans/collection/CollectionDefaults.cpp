@@ -17,7 +17,7 @@ public:
     bool updatePlanStatus(Plan *) override { return false; }
     int deleteCloudPlanByUuid(const QString &) override { return 0; }
     void saveUpdatedAtMap() override {}
-    void createLegacyDevice(const CloudDeviceInfo &, bool) override {}
+    bool createLegacyDevice(const CloudDeviceInfo &, bool) override { return false; }
     void sendCachedActivities() override {}
     bool requestStandardTemplateData() override { return false; }
     bool requestCommunityTemplateData() override { return false; }

@@ -195,9 +195,6 @@ public:
     Q_INVOKABLE void checkUpdates() { checkUpdates(false); }
     Q_INVOKABLE void downloadUpdate();
     Q_INVOKABLE void attemptUpdate();
-    // Keeps the announced version from being offered again at start: stored
-    // as skipped, no longer pending, latestVersion emptied.
-    void skipUpdateVersion();
     // Verifies the downloaded installer and runs it with administrator
     // rights. Returns at once: the event loop goes on while the prompt is
     // open. done follows with whether the installer was started, or why not.

@@ -150,17 +150,6 @@ void ControllerSettings::setLatestVersion(const QString &value)
     emit latestVersionChanged();
 }
 
-void ControllerSettings::skipUpdateVersion()
-{
-    const QString version = m_latestVersion.trimmed();
-    if (version.isEmpty())
-        return;
-    qCInfo(lcUpdater).noquote() << "Skipping update version" << version;
-    SettingsManager::instance()->save(SettingsManager::SKIPPED_UPDATE_VERSION, version);
-    SettingsManager::instance()->save(SettingsManager::PENDING_UPDATE_VERSION, QString(""));
-    setLatestVersion(QString());
-}
-
 bool ControllerSettings::isCheckingUpdate() const
 {
     QMutexLocker lock(&m_checkMutex);

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
+#include <QDebug>
 #include <QTest>
 
 #include <csignal>
@@ -75,11 +76,21 @@ public:
         collect();
         return m_out.contains(text) || m_err.contains(text);
     }
-    bool waitForPrimary() { return waitForOutput("Initialization complete, entering main event loop"); }
-    bool finish(int timeoutMs = 15000)
+    // A loaded machine starts slowly: the waits are generous, and a failed
+    // one shows what the program said.
+    bool waitForPrimary(int timeoutMs = 40000)
+    {
+        const bool up = waitForOutput("Initialization complete, entering main event loop", timeoutMs);
+        if (!up)
+            qWarning().noquote() << "The program did not become the primary:" << m_process.state() << m_err.right(4000);
+        return up;
+    }
+    bool finish(int timeoutMs = 30000)
     {
         const bool done = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
         collect();
+        if (!done)
+            qWarning().noquote() << "The program did not end:" << m_err.right(4000);
         return done;
     }
     // Takes in what the program has written so far.

@@ -98,3 +98,26 @@ inline bool waitForKind(QSignalSpy &spy, ControllerParseServer::RequestType type
         spy.wait(int(qMax<qint64>(1, qMin<qint64>(200, deadline.remainingTime()))));
     return seen();
 }
+
+// Waits until the client's login state is `state`; false after 20 s without a change.
+inline bool waitForLoginState(ControllerParseServer *client, int state)
+{
+    QSignalSpy changed(client, &ControllerParseServer::loggedInChanged);
+    while (client->loggedIn() != state)
+        if (!changed.wait(20000))
+            return false;
+    return true;
+}
+
+// An account of the test cloud of this test's own.
+struct CloudAccount
+{
+    QString name;
+    QString id;
+
+    static CloudAccount make(const TestCloudServer &server, const QString &stem, const QString &password)
+    {
+        const QString name = TestCloudServer::uniqueUserName(stem);
+        return {name, server.createUser(name, password)};
+    }
+};

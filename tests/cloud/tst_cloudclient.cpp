@@ -60,10 +60,13 @@ private:
     {
         m_standIn->serve(QStringLiteral("/parse/login"), accountReply(QStringLiteral("alice@example.com")));
         m_standIn->serve(QStringLiteral("/parse/classes/Plan"), R"({"results":[]})");
+        m_standIn->serve(QStringLiteral("/parse/functions/getAccountabilityPartners"), R"({"result":{}})");
         m_client->setLoginInfo(QStringLiteral("alice@example.com"), kPassword);
         QSignalSpy success(m_client.get(), &CPS::requestSuccess);
+        QSignalSpy partners(m_client.get(), &CPS::partnersChanged); // the login also fetches the partners
         QVERIFY(m_client->startLogin());
         QVERIFY(waitFor(success, 2));
+        QVERIFY(waitFor(partners, 1));
         QCOMPARE(success.at(1).first().value<CPS::RequestType>(), CPS::LoadAllPlans);
         QCOMPARE(m_client->loggedIn(), int(CPS::LoggedIn));
         m_standIn->clear();
@@ -83,6 +86,10 @@ private slots:
         QVERIFY(m_rig->isValid());
         m_standIn = std::make_unique<StandInHttpServer>();
         m_rig->pointAt(*m_standIn);
+        // Every case starts without approval requests left by an earlier one,
+        // whose polls would go to this case's stand-in.
+        SettingsManager::instance()->save(SettingsManager::APPROVAL_PENDING_REQUESTS, QString());
+        SettingsManager::instance()->save(SettingsManager::SUPPORT_PENDING_REQUEST, QString());
         m_client = m_rig->client();
     }
 

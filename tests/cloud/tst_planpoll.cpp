@@ -1,6 +1,7 @@
 // Plan polling and merge against a scripted stand-in: the newer rule, the
 // idle polling cadence, replies without a results list, paging, and the
 // merge's rules for counts, duplicates, pending uploads and a user at work.
+#include <algorithm>
 #include "CloudTestKit.h"
 
 #include "model/Plan.h"
@@ -71,9 +72,11 @@ private:
         m_standIn->serve(QStringLiteral("/parse/login"),
                          json({{"objectId", "u1"}, {"sessionToken", "r:token"}, {"username", "alice@example.com"}}));
         m_standIn->serve(kPlans, page(plans));
+        m_standIn->serve(QStringLiteral("/parse/functions/getAccountabilityPartners"), R"({"result":{}})");
         m_client->setLoginInfo(QStringLiteral("alice@example.com"), QStringLiteral("Sesame-Pass1"));
         QSignalSpy success(m_client.get(), &CPS::requestSuccess);
-        if (!m_client->startLogin() || !waitFor(success, 2))
+        QSignalSpy partners(m_client.get(), &CPS::partnersChanged); // the login also fetches the partners
+        if (!m_client->startLogin() || !waitFor(success, 2) || !waitFor(partners, 1))
             return false;
         m_standIn->clear();
         return m_client->loggedIn() == CPS::LoggedIn && m_client->plans().size() == plans.size();
@@ -119,6 +122,9 @@ private slots:
         m_standIn = std::make_unique<StandInHttpServer>();
         m_rig->pointAt(*m_standIn);
         SettingsManager::instance()->save(SettingsManager::PARSE_SERVER_UPDATED_AT_MAP, QVariant());
+        // No approval requests of an earlier case: their polls would go to this case's stand-in.
+        SettingsManager::instance()->save(SettingsManager::APPROVAL_PENDING_REQUESTS, QString());
+        SettingsManager::instance()->save(SettingsManager::SUPPORT_PENDING_REQUEST, QString());
         m_client = m_rig->client();
     }
 
@@ -438,8 +444,9 @@ private slots:
         m_standIn->set(kPlans + QStringLiteral("/op1"), {200, {}, 0, {}, StandInHttpServer::Behaviour::Hang});
         CPS::setTimeScale(0.01); // the delete's time-out, set as it is sent
         QCOMPARE(m_client->deleteCloudPlanByUuid(QStringLiteral("{p1}")), 2);
-        QVERIFY(m_standIn->waitForRequests(2));
-        QCOMPARE(m_standIn->received().last().method, QByteArray("DELETE"));
+        // The login's own lookups may still come in beside the delete.
+        QTRY_VERIFY(std::any_of(m_standIn->received().cbegin(), m_standIn->received().cend(),
+                                [](const StandInHttpServer::Request &r) { return r.method == "DELETE"; }));
         QTRY_COMPARE(m_client->pendingPlanDeletes(), 0);
         CPS::setTimeScale(1.0);
         QSignalSpy ready(m_client.get(), &CPS::planDataReady);

@@ -139,7 +139,10 @@ public:
     static void setIni(const QString &key, const QVariant &value)
     {
         QSettings settings(iniPath(), QSettings::IniFormat);
-        settings.setValue(key, value);
+        if (value.isValid())
+            settings.setValue(key, value);
+        else
+            settings.remove(key);
         settings.sync();
     }
 

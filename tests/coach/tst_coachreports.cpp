@@ -138,7 +138,6 @@ void TestCoachReports::navigationAndDeletion()
     QCOMPARE(changed.size(), 2);
 
     // The first of three: the former second becomes current at index 0; no id, nothing sent.
-    QTest::ignoreMessage(QtInfoMsg, "AI Coach: report marked as deleted on server");
     c->deleteCurrentReport();
     QCOMPARE(c->reportCount(), 2);
     QCOMPARE(c->currentReportIndex(), 0);
@@ -147,8 +146,18 @@ void TestCoachReports::navigationAndDeletion()
     QCOMPARE(backend.count(softDelete), 0);
     // The last: the new last one is current; the server is told, with the token.
     c->nextReport();
+    // The server's answer is logged once it is in, after the request arrived.
+    static QStringList logged;
+    logged.clear();
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        logged.append(text);
+        previous(type, context, text);
+    });
     c->deleteCurrentReport();
     QTRY_COMPARE(backend.count(softDelete), 1);
+    QTRY_VERIFY(logged.contains(QStringLiteral("AI Coach: report marked as deleted on server")));
+    qInstallMessageHandler(previous);
     for (const StandInHttpServer::Request &request : backend.received())
         if (request.path == softDelete)
             QCOMPARE(QJsonDocument::fromJson(request.body).object(),

@@ -111,10 +111,11 @@ public:
         return deleteAnswer;
     }
     void saveUpdatedAtMap() override { ++updatedAtSaves; }
-    void createLegacyDevice(const CloudDeviceInfo &device, bool readFirst) override
+    bool createLegacyDevice(const CloudDeviceInfo &device, bool readFirst) override
     {
         devices << device.name;
         lastReadFirst = readFirst;
+        return true;
     }
     void sendCachedActivities() override { ++cachedSends; }
     bool requestStandardTemplateData() override { return ++standardRequests > 0; }

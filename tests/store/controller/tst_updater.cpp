@@ -481,25 +481,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(c.latestVersion(), QStringLiteral("7.7.2.9"), 8000);
         QTRY_COMPARE(c.whatsNew(), QStringLiteral("pending notes"));
     }
-
-    // A skipped version is no longer pending and is not offered at the next start.
-    void skippedVersionIsNotRestored()
-    {
-        store()->save(SettingsManager::PENDING_UPDATE_VERSION, QStringLiteral("7.7.2.9"));
-        ControllerSettings c;
-        c.skipUpdateVersion(); // nothing announced yet: nothing stored
-        QCOMPARE(store()->load(SettingsManager::SKIPPED_UPDATE_VERSION).toString(), QString());
-        c.setLatestVersion(QStringLiteral(" 7.7.2.9 "));
-        QSignalSpy latest(&c, &ControllerSettings::latestVersionChanged);
-        c.skipUpdateVersion();
-        QCOMPARE(latest.count(), 1);
-        QVERIFY(c.latestVersion().isEmpty());
-        QCOMPARE(store()->load(SettingsManager::SKIPPED_UPDATE_VERSION).toString(), QStringLiteral("7.7.2.9"));
-        QCOMPARE(store()->load(SettingsManager::PENDING_UPDATE_VERSION).toString(), QString());
-        m_log->clear();
-        ControllerSettings restarted;
-        QVERIFY(!m_log->contains(QStringLiteral("Restoring pending update notification:")));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestUpdater)

@@ -1,15 +1,20 @@
 #include "ScreenRegistry.h"
 
 #include "app/WindowControllerMain.h"
+#include "model/Plan.h"
 #include "model/PlanProtectionHandler.h"
 #include "notify/ControllerNotifications.h"
+#include "notify/timers/ControllerTimerWindows.h"
+#include "notify/tray/DialogTrayIcon.h"
 
+#include <QJSValue>
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <memory>
@@ -43,6 +48,38 @@ void openShowcasePopups(ScreenContext &, QQuickWindow &window)
     QTest::qWait(400);
 }
 
+// A showcase whose popups open with an animation says when they rest
+// through its `settled` property.
+void openSettledPopups(ScreenContext &context, QQuickWindow &window)
+{
+    openShowcasePopups(context, window);
+    const QList<QQuickItem *> roots = window.contentItem()->childItems();
+    if (!roots.isEmpty()) {
+        QQuickItem *root = roots.first();
+        QTest::qWaitFor([root] { return root->property("settled").toBool(); }, 5000);
+    }
+    QTest::qWait(200);
+}
+
+// A showcase that needs a user's clicks to show its state (a chooser
+// opened, an interval selected) lists them in window coordinates from
+// `clickPoints()`; they are clicked as a user would.
+void clickShowcasePoints(ScreenContext &, QQuickWindow &window)
+{
+    const QList<QQuickItem *> roots = window.contentItem()->childItems();
+    if (roots.isEmpty())
+        return;
+    QVariant points;
+    QMetaObject::invokeMethod(roots.first(), "clickPoints", Q_RETURN_ARG(QVariant, points));
+    const QVariantList list = points.value<QJSValue>().isArray() ? points.value<QJSValue>().toVariant().toList() : points.toList();
+    for (const QVariant &point : list) {
+        const QVariantList xy = point.toList();
+        if (xy.size() == 2)
+            QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(xy[0].toInt(), xy[1].toInt()));
+        QTest::qWait(400);
+    }
+}
+
 // A frameless window's panel (the first item of its content) opens from
 // half size; wait until it rests at full size.
 void waitForWindowOpening(ScreenContext &, QQuickWindow &window)
@@ -64,6 +101,80 @@ std::function<void(ScreenContext &)> notice(const QString &title, const QString 
         ControllerNotifications *notices = context.main.getControllerNotifications();
         notices->setShouldPlaySound(false);
         notices->notify(true, title, message, sound, 5000, action);
+    };
+}
+
+WindowInfoData trackedWindow(int id, const char *app, const char *process, const char *title, const char *url = nullptr)
+{
+    WindowInfoData info;
+    info.windowID = id;
+    info.appName = QString::fromUtf8(app);
+    info.processName = QString::fromUtf8(process);
+    info.processPath = QStringLiteral("/usr/bin/") + info.processName;
+    info.title = QString::fromUtf8(title);
+    info.windowClass = info.processName + QLatin1Char('.') + info.appName;
+    info.processType = url ? WindowInfoData::BROWSER : WindowInfoData::APPLICATION;
+    info.url = url ? QString::fromUtf8(url) : QString();
+    info.folderLocation = QStringLiteral("/home/sam");
+    return info;
+}
+
+// The Helper window over a few tracked windows, the browser's in front.
+QImage helperWindow(ScreenContext &context)
+{
+    WindowControllerMain &main = context.main;
+    QHash<int, WindowInfoData> &table = main.windowTable();
+    table.clear();
+    table.insert(41943046, trackedWindow(41943046, "Firefox", "firefox", "World news - Mozilla Firefox", "https://news.example.com/world"));
+    table.insert(37748739, trackedWindow(37748739, "Text Editor", "gedit", "chapter-3.md (~/book)"));
+    table.insert(46137350, trackedWindow(46137350, "Terminal", "xterm", "sam@desk: ~/book"));
+    table.insert(50331655, trackedWindow(50331655, "Files", "nautilus", "Downloads"));
+    main.targetWindow() = table.value(41943046);
+    main.watcher()->m_browserWindowInfo = table.value(41943046);
+    DialogTrayIcon *dialog = main.helperDialog();
+    main.showHelper(true);
+    if (!QTest::qWaitForWindowExposed(dialog))
+        return QImage();
+    QTest::qWait(300);
+    const QImage image = dialog->grab().toImage();
+    main.showHelper(false);
+    return image;
+}
+
+// A plan's floating timer card, made by the timer controller as the plan tick would.
+std::function<QImage(ScreenContext &)> timerCard(const QString &planName)
+{
+    return [=](ScreenContext &context) {
+        WindowControllerMain &main = context.main;
+        ControllerTimerWindows *timers = main.getControllerTimerWindows();
+        Plan *plan = main.findPlanByName(planName);
+        if (!plan)
+            return QImage();
+        plan->setShowTimer(true);
+        timers->updateTimerWindows(main.planList()->items(), false);
+        QQuickWindow *card = nullptr;
+        (void)QTest::qWaitFor([&card, planName] {
+            for (QWindow *window : QGuiApplication::topLevelWindows())
+                if (window->objectName() == QLatin1String("timerCard") && window->title() == planName && window->isExposed())
+                    card = qobject_cast<QQuickWindow *>(window);
+            return card != nullptr;
+        }, 5000);
+        QImage image;
+        if (card) {
+            QTest::qWait(400); // the theme's colour animations
+            image = card->grabWindow();
+        }
+        plan->setShowTimer(false);
+        timers->updateTimerWindows(main.planList()->items(), false);
+        return image;
+    };
+}
+
+// The input dialogs' showcase opens the dialog named here.
+std::function<void(ScreenContext &)> showcaseDialog(const QString &which)
+{
+    return [which](ScreenContext &context) {
+        context.engine.rootContext()->setContextProperty(QStringLiteral("showcaseDialog"), which);
     };
 }
 
@@ -162,6 +273,28 @@ const QList<Screen> &screens()
          notice(QStringLiteral("Screen Time Alert"), QStringLiteral("You've been at the screen for 4h 12m today."),
                 QStringLiteral("notify.wav"), QStringLiteral("screenTimeAlert")),
          {}},
+        // The text fields, spin boxes and tool tips of the control library.
+        {QStringLiteral("inputcontrols"), QStringLiteral("qrc:/ScreenshotRig/InputControlsShowcase.qml"), QSize(1200, 820), {}, openShowcasePopups},
+        // The dialog frame and the text, time and password input dialogs, open.
+        {QStringLiteral("dialog-frame"), QStringLiteral("qrc:/ScreenshotRig/InputDialogsShowcase.qml"), QSize(760, 520), showcaseDialog(QStringLiteral("frame")), openShowcasePopups},
+        {QStringLiteral("dialog-text"), QStringLiteral("qrc:/ScreenshotRig/InputDialogsShowcase.qml"), QSize(760, 520), showcaseDialog(QStringLiteral("text")), openShowcasePopups},
+        {QStringLiteral("dialog-time"), QStringLiteral("qrc:/ScreenshotRig/InputDialogsShowcase.qml"), QSize(760, 520), showcaseDialog(QStringLiteral("time")), openShowcasePopups},
+        {QStringLiteral("dialog-password"), QStringLiteral("qrc:/ScreenshotRig/InputDialogsShowcase.qml"), QSize(760, 520), showcaseDialog(QStringLiteral("password")), openShowcasePopups},
+        // The floating timer cards of an active and a paused pomodoro plan.
+        {QStringLiteral("timer-active"), QString(), QSize(), {}, {}, timerCard(QStringLiteral("Deep Work"))},
+        {QStringLiteral("timer-pomodoro"), QString(), QSize(), {}, {}, timerCard(QStringLiteral("Focus Sprints"))},
+        // The Helper window (a widget dialog: the desktop's palette in both themes).
+        {QStringLiteral("helper"), QString(), QSize(), {}, {}, helperWindow},
+        // The older screens' widgets: sidebar entries, inputs, switches, buttons, table cells.
+        {QStringLiteral("items"), QStringLiteral("qrc:/ScreenshotRig/ItemsShowcase.qml"), QSize(1100, 720), {}, openShowcasePopups},
+        // Page titles and indicators, tab bar, chips, check boxes, radio buttons, cards, interval chips.
+        {QStringLiteral("pagecontrols"), QStringLiteral("qrc:/ScreenshotRig/PageControlsShowcase.qml"), QSize(1400, 900), {}, openShowcasePopups},
+        // The date picker popup and the date range calendar, open.
+        {QStringLiteral("calendars"), QStringLiteral("qrc:/ScreenshotRig/CalendarsShowcase.qml"), QSize(1200, 500), {}, openSettledPopups},
+        // The table view: a plan's block list (its match chooser open) and a cell list with a selection.
+        {QStringLiteral("tableview"), QStringLiteral("qrc:/ScreenshotRig/TableViewShowcase.qml"), QSize(1200, 760), {}, clickShowcasePoints},
+        // The 24-hour interval editor with a selected interval, and in harden-only mode.
+        {QStringLiteral("timeline"), QStringLiteral("qrc:/ScreenshotRig/TimeLineShowcase.qml"), QSize(1200, 560), {}, clickShowcasePoints},
         // The root window: the main window, its error dialog and the update
         // prompt without and with release notes.
         {QStringLiteral("mainwindow"), kRootWindow, QSize(1000, 700), plainRootWindow, {}},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -26,6 +27,9 @@ struct Screen {
     QSize size;
     std::function<void(ScreenContext &)> prepare;         // before loading; may be empty
     std::function<void(ScreenContext &, QQuickWindow &)> shown; // after the first frame; may be empty
+    // A screen that is not one QML file (a widget dialog, a window of another
+    // engine) shows itself and returns its image; qmlFile is then unused.
+    std::function<QImage(ScreenContext &)> capture = {};
 };
 
 namespace ScreenRegistry {

@@ -6,6 +6,8 @@
 //   zelmora_screenshot <screen> <light|dark> <file.png>
 //   zelmora_screenshot --all <folder>      every screen in both themes
 //   zelmora_screenshot --list
+// With ZELMORA_SCREENSHOT_HOLD=<seconds> each screen stays up that long to be
+// driven with xdotool on the printed display, and is saved again as *-held.png.
 #include "SamplePlans.h"
 #include "ScreenRegistry.h"
 
@@ -17,12 +19,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <cstdio>
 #include <memory>
@@ -81,6 +85,15 @@ bool render(WindowControllerMain &main, const Job &job)
     if (job.screen->prepare)
         job.screen->prepare(context);
 
+    if (job.screen->capture) {
+        const QImage image = job.screen->capture(context);
+        if (image.isNull() || !image.save(job.file)) {
+            std::fprintf(stderr, "%s: cannot write %s\n", qPrintable(job.screen->name), qPrintable(job.file));
+            return false;
+        }
+        std::printf("%s\n", qPrintable(job.file));
+        return true;
+    }
     QQmlComponent component(&engine, QUrl(job.screen->qmlFile));
     std::unique_ptr<QObject> root(component.create());
     if (!root) {
@@ -117,6 +130,19 @@ bool render(WindowControllerMain &main, const Job &job)
         return false;
     }
     std::printf("%s\n", qPrintable(job.file));
+    // ZELMORA_SCREENSHOT_HOLD=<seconds> keeps the screen up to be driven
+    // from outside (xdotool on the printed display), then saves it again.
+    const int hold = qEnvironmentVariableIntValue("ZELMORA_SCREENSHOT_HOLD");
+    if (hold > 0) {
+        std::fprintf(stderr, "holding on DISPLAY=%s for %d s\n", qgetenv("DISPLAY").constData(), hold);
+        std::fflush(stderr);
+        QTest::qWait(hold * 1000);
+        const QString held = QFileInfo(job.file).path() + QLatin1Char('/') + QFileInfo(job.file).completeBaseName()
+                             + QStringLiteral("-held.png");
+        if (!window->grabWindow().save(held))
+            return false;
+        std::printf("%s\n", qPrintable(held));
+    }
     return true;
 }
 

@@ -4,10 +4,10 @@ import QtQuick.Layouts
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
 
-// The modal in-window dialog: a title, the content its screen declares and a
-// footer of buttons built from a list model of rows, laid out from the right.
-// A click emits the signal of the row's role, then closes the dialog unless
-// the row asks to stay open.
+// The modal in-window dialog: a title, the content its screen declares and
+// a row of buttons described by a list model, laid out from the right. A
+// click emits the signal of its row's role first and then closes the dialog,
+// unless the row asks to stay open.
 Dialog {
     id: _itm
 
@@ -22,59 +22,84 @@ Dialog {
     property color titleColor: _privateProperties.defaultTitleColor
     property int maximumContentSize: _privateProperties.defaultMaximumContentSize
     property bool showAfterClick: false
+    // Asked before an Accept click is reported: a dialog that validates its
+    // entry returns false to keep a refused click to itself.
+    property var acceptCondition: function() { return true }
 
     signal help()
 
+    // The index of the first row with this role, or -1.
     function buttonIndexByRole(role) {
-        if (!buttons || buttons.count === undefined)
-            return -1
-        for (let i = 0; i < buttons.count; ++i) {
-            if (buttons.get(i).role === role)
+        for (let i = 0; i < _privateProperties.rowCount(); ++i) {
+            const row = _privateProperties.rowAt(i)
+            if (row && row.role === role)
                 return i
         }
         return -1
     }
 
+    // A click on the row at `index`, as its button would make it; a hidden
+    // or disabled button takes none.
+    function activateButton(index) {
+        const row = _privateProperties.rowAt(index)
+        if (!row || row.enabled === false || row.visible === false)
+            return
+        if (row.role === DialogButtonBox.AcceptRole) {
+            if (!_itm.acceptCondition())
+                return
+            _itm.accepted()
+        } else if (row.role === DialogButtonBox.RejectRole) {
+            _itm.rejected()
+        } else if (row.role === DialogButtonBox.HelpRole) {
+            _itm.help()
+        }
+        if (row.showAfterClick !== true)
+            _itm.close()
+    }
+
     anchors.centerIn: parent
     implicitWidth: 535
     width: implicitWidth
-    modal: true
-    focus: true
     leftPadding: 30
     rightPadding: 30
     bottomPadding: 0
     topPadding: title === "" ? 30 : 0
     spacing: 20
+    modal: true
+    focus: true
 
     background: ZMUIC.ZelmoraElevatedPanel {
         color: _itm.backgroundColor
 
+        // Presses on the panel stay on it.
         MouseArea {
             anchors.fill: parent
             preventStealing: true
+            propagateComposedEvents: false
         }
     }
 
     header: ZMUIC.ZelmoraLabel {
-        visible: _itm.title !== ""
         type: ZMUIC.ZelmoraLabel.Type.TypeDialogTitle
         padding: 30
         color: _itm.titleColor
         text: _itm.title
         wrapMode: Text.WordWrap
         elide: Text.ElideNone
+        visible: _itm.title !== ""
     }
 
     footer: Item {
         implicitHeight: 80
+        height: 80
 
         Row {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.rightMargin: 30
             anchors.verticalCenter: parent.verticalCenter
-            layoutDirection: Qt.RightToLeft
             spacing: 20
+            layoutDirection: Qt.RightToLeft
 
             Repeater {
                 model: _itm.buttons
@@ -83,21 +108,30 @@ Dialog {
                     id: _slot
 
                     required property var model
-                    readonly property var row: model
+                    required property int index
 
+                    width: Math.max(100, _captionMetrics.advanceWidth + 40)
                     height: 30
-                    width: Math.max(100, _measure.advanceWidth + 40)
 
                     TextMetrics {
-                        id: _measure
+                        id: _captionMetrics
+
                         font.pixelSize: UI.fnt(13)
-                        text: _slot.row.text !== undefined ? _slot.row.text : ""
+                        text: _slot.model.text === undefined ? "" : _slot.model.text
                     }
 
                     Loader {
                         anchors.fill: parent
-                        sourceComponent: _slot.row.type === ZelmoraDialog.ButtonType.TypeFlat ? _flatButton : _pushButton
-                        onLoaded: _privateProperties.setUpButton(item, _slot)
+                        sourceComponent: _slot.model.type === ZelmoraDialog.ButtonType.TypeFlat ? _flatButton : _pushButton
+                        // The row as the model gives it, so that keys only some rows
+                        // carry read as missing on the others.
+                        onLoaded: {
+                            const row = function() { return _privateProperties.rowAt(_slot.index) || {} }
+                            item.enabled = Qt.binding(function() { return row().enabled !== false })
+                            item.visible = Qt.binding(function() { return row().visible !== false })
+                            item.text = Qt.binding(function() { return row().text === undefined ? "" : row().text })
+                            item.clicked.connect(function() { _itm.activateButton(_slot.index) })
+                        }
                     }
                 }
             }
@@ -106,27 +140,26 @@ Dialog {
 
     Overlay.modal: Rectangle {
         color: Qt.rgba(_itm.overlayColor.r, _itm.overlayColor.g, _itm.overlayColor.b, 0.32)
+
         Behavior on opacity { NumberAnimation { duration: 100; easing.type: Easing.OutCubic } }
     }
 
     enter: Transition {
-        ParallelAnimation {
-            NumberAnimation { property: "scale"; from: 0.5; to: 1.0; easing.type: Easing.OutQuint; duration: 150 }
-            NumberAnimation { property: "opacity"; from: 0.0; to: 1.0; easing.type: Easing.OutCubic; duration: 150 }
-        }
+        NumberAnimation { property: "scale"; from: 0.5; to: 1.0; duration: 150; easing.type: Easing.OutQuint }
+        NumberAnimation { property: "opacity"; from: 0.0; to: 1.0; duration: 150; easing.type: Easing.OutCubic }
     }
 
     exit: Transition {
-        ParallelAnimation {
-            NumberAnimation { property: "scale"; from: 1.0; to: 0.8; easing.type: Easing.OutQuint; duration: 100 }
-            NumberAnimation { property: "opacity"; from: 1.0; to: 0.0; easing.type: Easing.OutCubic; duration: 100 }
-        }
+        NumberAnimation { property: "scale"; from: 1.0; to: 0.8; duration: 100; easing.type: Easing.OutQuint }
+        NumberAnimation { property: "opacity"; from: 1.0; to: 0.0; duration: 100; easing.type: Easing.OutCubic }
     }
 
     Component {
         id: _pushButton
 
         ZMUIC.ZelmoraPushButton {
+            // Fills its slot (the loader), whatever its caption asks for.
+            anchors.fill: parent
             focusPolicy: Qt.NoFocus
             activeFocusOnTab: false
             backgroundColorTopGradient: enabled ? ZMUIS.ZelmoraTheme.secondColor : "#8b8d99"
@@ -139,6 +172,7 @@ Dialog {
         id: _flatButton
 
         ZMUIC.ZelmoraFlatButton {
+            anchors.fill: parent
             focusPolicy: Qt.NoFocus
             activeFocusOnTab: false
             textColor: ZMUIS.ZelmoraTheme.flatButtonTextColor
@@ -155,22 +189,16 @@ Dialog {
         readonly property color defaultBackgroundColor: ZMUIS.ZelmoraTheme.windowBackgroundColor
         readonly property color defaultTitleColor: ZMUIS.ZelmoraTheme.pageTitleLabelColor
 
-        // The button follows its row's caption, enabled and visible keys.
-        function setUpButton(button, slot) {
-            button.text = Qt.binding(function() { return slot.row.text !== undefined ? slot.row.text : "" })
-            button.enabled = Qt.binding(function() { return slot.row.enabled !== false })
-            button.visible = Qt.binding(function() { return slot.row.visible !== false })
-            button.clicked.connect(function() {
-                const row = slot.row
-                if (row.role === DialogButtonBox.AcceptRole)
-                    _itm.accepted()
-                else if (row.role === DialogButtonBox.RejectRole)
-                    _itm.rejected()
-                else if (row.role === DialogButtonBox.HelpRole)
-                    _itm.help()
-                if (row.showAfterClick !== true)
-                    _itm.close()
-            })
+        // The model is a ListModel, or an array until a screen sets one.
+        function rowCount() {
+            if (!_itm.buttons)
+                return 0
+            return _itm.buttons.count !== undefined ? _itm.buttons.count : (_itm.buttons.length || 0)
+        }
+        function rowAt(index) {
+            if (index < 0 || index >= rowCount())
+                return null
+            return _itm.buttons.get ? _itm.buttons.get(index) : _itm.buttons[index]
         }
     }
 }

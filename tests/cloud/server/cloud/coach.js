@@ -133,3 +133,12 @@ Parse.Cloud.define('softDeleteReport', (request) => {
   record(request, 'softDeleteReport');
   return { deleted: true };
 });
+
+// What the user did with a report: its rating, its read mark, the indices of
+// its applied actions. Only recorded, for the tests to read back.
+for (const name of ['submitReportFeedback', 'markReportRead', 'syncAppliedActions']) {
+  Parse.Cloud.define(name, (request) => {
+    record(request, name);
+    return { ok: true };
+  });
+}

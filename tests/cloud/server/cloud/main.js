@@ -41,3 +41,6 @@ Parse.Cloud.define('resolveSSOUser', async (request) => {
 
 // The coach's functions.
 require('./coach.js');
+
+// Accountability partners and approval requests.
+require('./approvals.js');

@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Controls
+import Zelmora.UI.Components as ZMUIC
+import Zelmora.UI.Style as ZMUIS
+
+// A one-line text over a thin segmented strip showing a share from 0 to 1
+// (used time or launches, or the part of the period gone by). The strip
+// ends at that share of its width; the active look is stronger and in the
+// main colour.
+Item {
+    id: _itm
+
+    property alias text: _text.text
+    property alias value: _bar.value
+    property bool isPlanStatusEnabled: false
+    property bool isPlanStatusActive: false
+
+    Text {
+        id: _text
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 5
+        anchors.rightMargin: 5
+        anchors.verticalCenter: parent.verticalCenter
+        horizontalAlignment: Text.AlignHCenter
+        maximumLineCount: 1
+        wrapMode: Text.NoWrap
+        elide: Text.ElideRight
+        clip: true
+        font.pixelSize: UI.fnt(_itm.isPlanStatusActive ? ZMUIS.ZelmoraTheme.v1TypeLineActiveTextSize : ZMUIS.ZelmoraTheme.v1TypeLineTextSize)
+        font.family: _itm.isPlanStatusActive ? ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.name : ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
+        font.weight: _itm.isPlanStatusActive ? ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.font.weight : ZMUIC.ZelmoraFontsFactory.segoeUIRegular.font.weight
+        color: _itm.isPlanStatusActive ? ZMUIS.ZelmoraTheme.v1TypeLineActiveTextColor : ZMUIS.ZelmoraTheme.v1TypeLineTextColor
+    }
+
+    ProgressBar {
+        id: _bar
+
+        readonly property color stripColor: _itm.isPlanStatusActive ? ZMUIS.ZelmoraTheme.mainColor : "#D0D1D6"
+
+        anchors.top: _text.bottom
+        anchors.topMargin: 2
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 5
+        anchors.rightMargin: 5
+        height: 3
+        from: 0
+        to: 1
+        padding: 0
+
+        background: Rectangle {
+            radius: 3
+            opacity: 0.1
+            color: _bar.stripColor
+        }
+
+        contentItem: Item {
+            clip: true
+
+            // Segments of 20 px at a pitch of 21 px, up to the share's end.
+            Item {
+                width: _bar.visualPosition * parent.width
+                height: parent.height
+                clip: true
+
+                Row {
+                    spacing: 1
+
+                    Repeater {
+                        model: _bar.width > 0 ? Math.ceil(_bar.visualPosition * _bar.width / 21) : 1
+
+                        Rectangle {
+                            width: 20
+                            height: _bar.height
+                            radius: height
+                            color: _bar.stripColor
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

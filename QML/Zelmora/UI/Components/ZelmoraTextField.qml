@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Controls
+import Zelmora.UI.Components as ZMUIC
+import Zelmora.UI.Style as ZMUIS
+
+// The single-line field of forms and dialogs, also for passwords. Its
+// border shows while it has focus or while a caller forces it (with an
+// error colour, the field's only error look); otherwise it melts into the
+// fill. Enter and Return travel on to the caller's key handlers.
+FocusScope {
+    id: _itm
+
+    property color indicatorColor: _privateProperties.defaultIndicatorColor
+    property color placeholderTextColor: _privateProperties.defaultPlaceholderTextColor
+    property color backgroundColor: _privateProperties.defaultBackgroundColor
+    property color activeBorderColor: _privateProperties.defaultActiveBorderColor
+    property color textColor: _privateProperties.defaultTextColor
+    property bool forceShowBorder: false
+    property string placeholderText: ""
+    property alias text: _editor.text
+    property alias echoMode: _editor.echoMode
+    property alias selectByMouse: _editor.selectByMouse
+    property bool readOnly: false
+
+    function selectAll() {
+        _editor.selectAll()
+    }
+
+    // A masked text never reaches the clipboard.
+    function copy() {
+        if (_editor.echoMode === TextInput.Normal)
+            _editor.copy()
+    }
+
+    function setFocus() {
+        _editor.forceActiveFocus()
+    }
+
+    height: 40
+    implicitHeight: height
+    implicitWidth: width
+    clip: true
+
+    Rectangle {
+        anchors.fill: parent
+        color: _itm.backgroundColor
+        radius: 3
+        border.width: 1
+        border.color: (_editor.activeFocus || _itm.forceShowBorder) ? _itm.activeBorderColor : _itm.backgroundColor
+
+        Behavior on border.color { ColorAnimation { duration: 150; easing.type: Easing.Linear } }
+    }
+
+    ZMUIC.ZelmoraLabel {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.verticalCenter: parent.verticalCenter
+        type: ZMUIC.ZelmoraLabel.Type.TypeNormal
+        size: UI.fnt(15)
+        text: _itm.placeholderText
+        color: _itm.placeholderTextColor
+        elide: Text.ElideRight
+        visible: _itm.text.length === 0
+        opacity: _editor.activeFocus ? 0.5 : 1.0
+    }
+
+    TextInput {
+        id: _editor
+
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        verticalAlignment: TextInput.AlignVCenter
+        horizontalAlignment: TextInput.AlignLeft
+        font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
+        font.pixelSize: UI.fnt(15)
+        color: _itm.readOnly ? "#999" : _itm.textColor
+        readOnly: _itm.readOnly
+        selectByMouse: true
+        focus: true
+
+        cursorDelegate: Item {
+            id: _cursor
+
+            width: 1
+
+            Rectangle {
+                width: 1
+                height: 22
+                anchors.verticalCenter: parent.verticalCenter
+                color: _itm.indicatorColor
+            }
+
+            // Shows for 750 ms, hides for 750 ms, and hides with the focus.
+            Timer {
+                interval: 750
+                repeat: true
+                running: _editor.activeFocus
+                onRunningChanged: _cursor.visible = running
+                onTriggered: _cursor.visible = !_cursor.visible
+            }
+        }
+    }
+
+    QtObject {
+        id: _privateProperties
+
+        readonly property color defaultIndicatorColor: ZMUIS.ZelmoraTheme.mainColor
+        readonly property color defaultPlaceholderTextColor: "#66161616"
+        readonly property color defaultBackgroundColor: "#F4F4FB"
+        readonly property color defaultActiveBorderColor: "#4E81EF"
+        readonly property color defaultTextColor: "#5E6368"
+    }
+}

@@ -1,0 +1,288 @@
+// The target table with 5,000 targets on a real window under Xvfb: the work
+// from a user's action to the next frame on screen, for a scroll step, a
+// keystroke in the filter field and a keystroke in a value cell. The scene
+// graph renders on the GUI thread (basic render loop), so that thread's CPU
+// time from the action to the swapped frame is the frame's cost; it is the
+// reported time, the wall time to the frame (which includes waiting for the
+// X server and any load on the machine) is the counter wall_ms.
+#include "app/QmlSetup.h"
+#include "app/WindowControllerMain.h"
+#include "model/Plan.h"
+#include "model/targets/TargetListHandler.h"
+#include "model/targets/TargetListModel.h"
+#include "support/TestClock.h"
+#include "support/TestDataDir.h"
+#include "support/XvfbSession.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+namespace {
+
+constexpr int kTargets = 5000;
+
+// The table as the wizard's websites page places it, with its callbacks
+// writing through the model at once.
+const char *kScene = R"(
+import QtQuick
+import Zelmora.UI.Components as ZMUIC
+import Zelmora.Models.Common 1.0
+
+Item {
+    width: 900
+    height: 700
+    property alias table: _table
+
+    ZMUIC.ZelmoraTableView {
+        id: _table
+
+        anchors.fill: parent
+        isTargetsPage: true
+        model: targetModel
+        columnsCount: 4
+        columns: [
+            {text: "Type", proportion: 2, delegateType: ZMUIC.ZelmoraTableView.DelegateType.DelegateTypeComboBox,
+             callback: (row, column, text) => targetModel.updateTarget(row, text, targetModel.getValue(row))},
+            {text: "Value", proportion: 5, delegateType: ZMUIC.ZelmoraTableView.DelegateType.DelegateTypeTextInput,
+             callback: (row, column, text) => targetModel.updateTarget(row, targetModel.getType(row), text)},
+            {text: "Match", proportion: 2, delegateType: ZMUIC.ZelmoraTableView.DelegateType.DelegateTypeComboBox,
+             callback: (row, column, text) => targetModel.setMatchType(row, ["Contains", "Regex", "Exact", "Starts With", "Ends With"].indexOf(text))},
+            {text: "", proportion: 1, delegateType: ZMUIC.ZelmoraTableView.DelegateType.DelegateTypeIcon,
+             callback: (row) => targetModel.removeTarget(row)}
+        ]
+    }
+}
+)";
+
+struct Rig {
+    std::unique_ptr<XvfbSession> xvfb;
+    std::unique_ptr<TestDataDir> data;
+    std::unique_ptr<QApplication> app;
+    std::shared_ptr<TestClock> clock;
+    std::unique_ptr<WindowControllerMain> main;
+    std::unique_ptr<TargetListHandler> handler;
+    std::unique_ptr<TargetListModel> model;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem *root = nullptr;
+    QObject *table = nullptr;
+    QQuickItem *list = nullptr;
+};
+
+Rig *g_rig = nullptr;
+
+// Waits for the next frame that reaches the screen.
+bool waitForFrame(QQuickWindow &window)
+{
+    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+    window.requestUpdate();
+    return frames.wait(2000);
+}
+
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+template <typename Action>
+void timeToFrame(benchmark::State &state, Action action)
+{
+    QQuickWindow &window = *g_rig->window;
+    waitForFrame(window);
+    double wall = 0;
+    for (auto _ : state) {
+        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+        QElapsedTimer timer;
+        timer.start();
+        const double cpu = threadCpuSeconds();
+        action();
+        if (!frames.wait(2000)) {
+            state.SkipWithError("no frame");
+            break;
+        }
+        state.SetIterationTime(threadCpuSeconds() - cpu);
+        wall += double(timer.nsecsElapsed()) / 1e6;
+    }
+    state.counters["wall_ms"] = benchmark::Counter(wall / double(std::max<int64_t>(1, state.iterations())));
+}
+
+QQuickItem *findItem(QQuickItem *item, const std::function<bool(QQuickItem *)> &test)
+{
+    if (test(item))
+        return item;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, test))
+            return found;
+    }
+    return nullptr;
+}
+
+void BM_TableScrollStep(benchmark::State &state)
+{
+    QQuickItem *list = g_rig->list;
+    const qreal step = state.range(0);
+    qreal y = 0;
+    timeToFrame(state, [&] {
+        y += step;
+        if (y > list->property("contentHeight").toReal() - list->height())
+            y = 0;
+        list->setProperty("contentY", y);
+    });
+    list->setProperty("contentY", 0);
+}
+BENCHMARK(BM_TableScrollStep)->Arg(50)->Arg(150)->Arg(700)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+QQuickItem *filterField()
+{
+    return findItem(g_rig->root, [](QQuickItem *item) {
+        return item->property("placeholderText").toString() == QLatin1String("Filter...");
+    });
+}
+
+void BM_TableFilterKeystroke(benchmark::State &state)
+{
+    QQuickItem *field = filterField();
+    field->forceActiveFocus();
+    QQuickWindow &window = *g_rig->window;
+    // Alternates typing a character and taking it back: from no filter to a
+    // one-character filter (argument 0), or narrowing "site-4" (argument 1).
+    bool typed = false;
+    const char letter = state.range(0) ? '7' : 'e';
+    if (state.range(0)) {
+        for (const char c : {'s', 'i', 't', 'e', '-', '4'})
+            QTest::keyClick(&window, c);
+    }
+    timeToFrame(state, [&] {
+        if (typed)
+            QTest::keyClick(&window, Qt::Key_Backspace);
+        else
+            QTest::keyClick(&window, letter);
+        typed = !typed;
+    });
+    field->setProperty("text", QString());
+}
+BENCHMARK(BM_TableFilterKeystroke)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_TableEditKeystroke(benchmark::State &state)
+{
+    QQuickWindow &window = *g_rig->window;
+    QQuickItem *list = g_rig->list;
+    list->setProperty("contentY", 0);
+    waitForFrame(window);
+    // The value field of the second row.
+    QQuickItem *editor = findItem(list, [](QQuickItem *item) {
+        return item->inherits("QQuickTextInput") && item->property("text").toString().startsWith(QLatin1String("site-1.example.com"));
+    });
+    if (!editor) {
+        state.SkipWithError("no value field");
+        return;
+    }
+    editor->forceActiveFocus();
+    // Each run of the benchmark goes on from the text the last one left.
+    bool typed = editor->property("text").toString().endsWith(QLatin1Char('x'));
+    timeToFrame(state, [&] {
+        if (typed)
+            QTest::keyClick(&window, Qt::Key_Backspace);
+        else
+            QTest::keyClick(&window, Qt::Key_X);
+        typed = !typed;
+    });
+    if (g_rig->model->getValue(1) != editor->property("text").toString())
+        state.SkipWithError("the edit did not reach the model");
+}
+BENCHMARK(BM_TableEditKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+bool setUp(Rig &rig, int &argc, char **argv)
+{
+    rig.xvfb = std::make_unique<XvfbSession>();
+    if (!rig.xvfb->start()) {
+        std::fprintf(stderr, "cannot start Xvfb: %s\n", qPrintable(rig.xvfb->errorString()));
+        return false;
+    }
+    rig.xvfb->exportToEnvironment();
+    qputenv("QSG_RENDER_LOOP", "basic");
+    rig.data = std::make_unique<TestDataDir>(QStringLiteral("zelmora-bench-table"));
+    rig.app = std::make_unique<QApplication>(argc, argv);
+    rig.clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
+    QmlSetup::registerTypes();
+    rig.main = std::make_unique<WindowControllerMain>();
+
+    rig.handler = std::make_unique<TargetListHandler>();
+    QVariantList targets;
+    for (int i = 0; i < kTargets; ++i) {
+        targets.append(QVariantMap{{QStringLiteral("type"), QStringLiteral("URL")},
+                                   {QStringLiteral("value"), QStringLiteral("site-%1.example.com").arg(i)},
+                                   {QStringLiteral("matchType"), i % 5}});
+    }
+    rig.handler->appendTargets(true, targets);
+    rig.model = std::make_unique<TargetListModel>();
+    rig.model->setTypeOptions({QStringLiteral("URL"), QStringLiteral("Title")});
+    rig.model->setHandler(rig.handler.get());
+    if (rig.model->count() != kTargets) {
+        std::fprintf(stderr, "the list holds %d targets\n", rig.model->count());
+        return false;
+    }
+
+    rig.engine = std::make_unique<QQmlEngine>();
+    QmlSetup::setUpEngine(*rig.engine, rig.main.get());
+    rig.engine->rootContext()->setContextProperty(QStringLiteral("targetModel"), rig.model.get());
+    QQmlComponent component(rig.engine.get());
+    component.setData(kScene, QUrl(QStringLiteral("qrc:/bench/TableScene.qml")));
+    rig.root = qobject_cast<QQuickItem *>(component.create());
+    if (!rig.root) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return false;
+    }
+    rig.window = std::make_unique<QQuickWindow>();
+    rig.window->resize(900, 700);
+    rig.root->setParentItem(rig.window->contentItem());
+    rig.window->show();
+    if (!QTest::qWaitForWindowExposed(rig.window.get(), 10000)) {
+        std::fprintf(stderr, "the window was not shown\n");
+        return false;
+    }
+    rig.table = rig.root->property("table").value<QObject *>();
+    rig.list = rig.table->property("contentItem").value<QQuickItem *>();
+    waitForFrame(*rig.window);
+    return rig.list != nullptr;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    Rig rig;
+    if (!setUp(rig, argc, argv))
+        return 1;
+    g_rig = &rig;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_rig = nullptr;
+    rig.root->deleteLater();
+    rig.window.reset();
+    rig.engine.reset();
+    rig.model.reset();
+    rig.handler.reset();
+    rig.main.reset();
+    TestClock::uninstall();
+    return 0;
+}

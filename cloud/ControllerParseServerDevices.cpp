@@ -1,0 +1,286 @@
+// Enterprise accounts' working hours and tracking targets, and this
+// computer's Device record with the account's device list.
+#include "cloud/ControllerParseServer.h"
+
+#include "platform/base/UtilsFunctions.h"
+
+#include <QHostInfo>
+#include <QJsonDocument>
+
+namespace {
+QString compactText(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QUrlQuery whereQuery(const QJsonObject &where, const QString &limit = QString())
+{
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("where"), QString::fromUtf8(QUrl::toPercentEncoding(compactText(where))));
+    if (!limit.isEmpty())
+        query.addQueryItem(QStringLiteral("limit"), limit);
+    return query;
+}
+
+// Day flags by subtraction, largest first: index 1 Monday to 7 Sunday.
+QList<bool> workingDays(int mask)
+{
+    QList<bool> day(8, false);
+    const struct { int weekday; int bit; } steps[] = {{6, 64}, {5, 32}, {4, 16}, {3, 8}, {2, 4}, {1, 2}};
+    for (const auto &step : steps) {
+        if (mask > step.bit - 1) {
+            day[step.weekday] = true;
+            mask -= step.bit;
+        }
+    }
+    day[7] = mask > 0;
+    return day;
+}
+} // namespace
+
+bool ControllerParseServer::isWorkingTime() const
+{
+    const int mask = m_workingDaysOfWeek;
+    if (mask == 0) {
+        qCInfo(lcCloud) << "Working days is 0 (Uninitialized), defaulting to isWorkingTime = true";
+        return true;
+    }
+    const QDateTime now = UtilsFunctions::instance()->getCurrentDateTimeLocal();
+    const int day = now.date().dayOfWeek();
+    const int minute = now.time().hour() * 60 + now.time().minute();
+    qCInfo(lcCloud) << "working now day" << day << mask;
+    qCInfo(lcCloud) << "working now mins" << minute << m_workingStartTime << m_workingEndTime;
+    if (day < 1 || day > 7 || !workingDays(mask).at(day)) {
+        qCInfo(lcCloud) << "not working day";
+        qCInfo(lcCloud) << "not working";
+        return false;
+    }
+    qCInfo(lcCloud) << "working day";
+    if (m_workingStartTime <= minute && minute < m_workingEndTime) {
+        qCInfo(lcCloud) << "working time" << mask << m_workingStartTime << m_workingEndTime << now.time();
+        return true;
+    }
+    qCInfo(lcCloud) << "not working time" << mask << m_workingStartTime << m_workingEndTime << now.time();
+    qCInfo(lcCloud) << "not working";
+    return false;
+}
+
+bool ControllerParseServer::isUserTracked(const QString &appName, const QString &website) const
+{
+    if (!m_corporateTargets)
+        return true;
+    if (!website.isEmpty()) {
+        for (const Target &target : m_targets) {
+            if (target.url.isEmpty() || !website.contains(target.url, Qt::CaseInsensitive))
+                continue;
+            qCInfo(lcCloud) << "URL match found for" << target.name << target.url << "Corporate:"
+                            << (target.corporate ? "true" : "false");
+            return target.corporate;
+        }
+        qCInfo(lcCloud) << "No matching URL for" << website;
+        return false;
+    }
+    if (appName.isEmpty())
+        return false;
+    for (const Target &target : m_targets) {
+        if (target.appName.isEmpty() || !appName.startsWith(target.appName, Qt::CaseInsensitive))
+            continue;
+        qCInfo(lcCloud) << "App name match found for" << target.name << target.appName << "Corporate:"
+                        << (target.corporate ? "true" : "false");
+        return target.corporate;
+    }
+    return false;
+}
+
+bool ControllerParseServer::createLegacyDevice(const CloudDeviceInfo &device, bool readFirst)
+{
+    const QJsonObject user = userPointer(userObjectId());
+    if (readFirst) {
+        const bool sent = sendQueryRequest(ReadDevice, whereQuery({{QStringLiteral("uniqueId"), device.uniqueId},
+                                                                   {QStringLiteral("user"), user}}));
+        if (sent)
+            m_deviceInfo = device;
+        return sent;
+    }
+    QJsonObject body;
+    body.insert(QStringLiteral("os"), device.os);
+    body.insert(QStringLiteral("os_version"), device.os_version);
+    body.insert(QStringLiteral("uniqueId"), device.uniqueId);
+    body.insert(QStringLiteral("make"), device.make);
+    body.insert(QStringLiteral("model"), device.model);
+    body.insert(QStringLiteral("name"), device.name);
+    body.insert(QStringLiteral("user"), user);
+    return sendPayloadRequest(CreateDevice, body);
+}
+
+void ControllerParseServer::requestAllUserDevices()
+{
+    if (m_loggedIn != LoggedIn || userObjectId().isEmpty())
+        return;
+    const QJsonObject where{{QStringLiteral("user"), userPointer(userObjectId())},
+                            {QStringLiteral("hwid"), QJsonObject{{QStringLiteral("$exists"), true}}}};
+    sendQueryRequest(ReadAllUserDevices, whereQuery(where));
+}
+
+bool ControllerParseServer::requestOrganization()
+{
+    qCInfo(lcCloud) << "Request Organization";
+    return sendQueryRequest(ReadOrganization, whereQuery({{QStringLiteral("objectId"), m_organizationId}}));
+}
+
+bool ControllerParseServer::requestTargets()
+{
+    qCInfo(lcCloud) << "Request Targets";
+    return sendQueryRequest(ReadTargets,
+                            whereQuery({{QStringLiteral("organization"), organizationPointer(m_organizationId)}},
+                                       QStringLiteral("1000")));
+}
+
+bool ControllerParseServer::requestDevicesForPlan(const QString &planObjectId)
+{
+    if (planObjectId.isEmpty()) {
+        qCWarning(lcCloud) << "No plans to check";
+        return false;
+    }
+    qCInfo(lcCloud) << "Request devices for plan:" << planObjectId;
+    const QJsonObject related{{QStringLiteral("object"), planPointer(planObjectId)},
+                              {QStringLiteral("key"), QStringLiteral("knownDevices")}};
+    return sendQueryRequest(ReadDevicesForPlan, whereQuery({{QStringLiteral("$relatedTo"), related}}));
+}
+
+bool ControllerParseServer::processDeviceReply(const Request &request, const QJsonObject &body)
+{
+    switch (request.type) {
+    case CreateDevice: {
+        qCDebug(lcCloud).noquote() << "Create device" << compactText(body);
+        const QJsonValue id = body.value(QStringLiteral("objectId"));
+        if (!id.isString()) {
+            qCWarning(lcCloud) << "Cannot find objectId field";
+            return false;
+        }
+        m_deviceObjectId = id.toString();
+        emit deviceObjectIdChanged();
+        requestAllUserDevices();
+        emit requestSuccess(CreateDevice);
+        return true;
+    }
+    case ReadDevice: {
+        qCDebug(lcCloud).noquote() << "Read device" << compactText(body);
+        const QJsonValue results = body.value(QStringLiteral("results"));
+        if (!results.isArray()) {
+            qCWarning(lcCloud) << "Cannot find results field";
+            return false;
+        }
+        const QJsonArray list = results.toArray();
+        if (list.isEmpty()) {
+            qCInfo(lcCloud) << "Results array is empty, creating device";
+            createLegacyDevice(m_deviceInfo, false);
+            return true;
+        }
+        if (list.size() > 1)
+            qCWarning(lcCloud).noquote() << "Multiple devices read" << list.size() << ", using the first device";
+        const QJsonObject record = list.first().toObject();
+        const QJsonValue id = record.value(QStringLiteral("objectId"));
+        if (!id.isString()) {
+            qCWarning(lcCloud) << "Cannot find objectId field";
+            return false;
+        }
+        m_deviceObjectId = id.toString();
+        emit deviceObjectIdChanged();
+
+        QJsonObject update;
+        const QString storedName = record.value(QStringLiteral("name")).toString();
+        if (storedName != m_deviceInfo.name) {
+            qCInfo(lcCloud) << "Device renamed:" << storedName << "->" << m_deviceInfo.name;
+            update.insert(QStringLiteral("name"), m_deviceInfo.name);
+            emit deviceRenamed(storedName, m_deviceInfo.name);
+        }
+        if (record.value(QStringLiteral("os")).toString() != m_deviceInfo.os)
+            update.insert(QStringLiteral("os"), m_deviceInfo.os);
+        if (record.value(QStringLiteral("os_version")).toString() != m_deviceInfo.os_version)
+            update.insert(QStringLiteral("os_version"), m_deviceInfo.os_version);
+        if (!update.isEmpty())
+            sendPayloadRequest(UpdateDevice, update);
+        requestAllUserDevices();
+        emit requestSuccess(ReadDevice);
+        return true;
+    }
+    case ReadAllUserDevices: {
+        qCInfo(lcCloud) << "Received all user devices";
+        const QJsonArray results = body.value(QStringLiteral("results")).toArray();
+        const QString host = QHostInfo::localHostName();
+        QVariantList devices;
+        QVariantMap current;
+        for (const QJsonValue &value : results) {
+            const QJsonObject record = value.toObject();
+            const QString name = record.value(QStringLiteral("name")).toString();
+            const QString id = record.value(QStringLiteral("objectId")).toString();
+            qCInfo(lcCloud) << "Device:" << name << "objectId:" << id;
+            QVariantMap entry{{QStringLiteral("objectId"), id},
+                              {QStringLiteral("name"), name},
+                              {QStringLiteral("os"), record.value(QStringLiteral("os")).toString()},
+                              {QStringLiteral("lastSeen"), record.value(QStringLiteral("updatedAt")).toString()}};
+            if (name.compare(host, Qt::CaseInsensitive) == 0) {
+                entry.insert(QStringLiteral("isCurrent"), true);
+                current = entry;
+            } else {
+                devices.append(entry);
+            }
+        }
+        if (!current.isEmpty())
+            devices.prepend(current);
+        m_userDevices = devices;
+        emit userDevicesChanged();
+        return true;
+    }
+    case ReadOrganization: {
+        const QJsonObject first = body.value(QStringLiteral("results")).toArray().first().toObject();
+        setDeepUrl(first.value(QStringLiteral("deepUrl")).toBool());
+        setCorporateTargets(first.value(QStringLiteral("corporateTargets")).toBool());
+        qCInfo(lcCloud) << "Deep URL" << m_deepUrl;
+        qCInfo(lcCloud) << "Corporate Targets" << m_corporateTargets;
+        setLoggedIn(LoggedIn);
+        requestPlanData();
+        requestTargets();
+        emit requestSuccess(ReadOrganization);
+        return true;
+    }
+    case ReadTargets: {
+        const QJsonArray results = body.value(QStringLiteral("results")).toArray();
+        if (results.isEmpty()) {
+            qCInfo(lcCloud) << "Targets results array is empty";
+            return true;
+        }
+        for (const QJsonValue &value : results) {
+            const QJsonObject record = value.toObject();
+            m_targets.append({record.value(QStringLiteral("name")).toString(),
+                              record.value(QStringLiteral("app_name")).toString(),
+                              record.value(QStringLiteral("url")).toString(),
+                              record.value(QStringLiteral("corporate")).toBool()});
+        }
+        qCInfo(lcCloud) << "Found" << results.size() << "Targets";
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool ControllerParseServer::processLaterReply(const Request &request, const QJsonObject &body)
+{
+    switch (request.type) {
+    case CreateDevice:
+    case ReadDevice:
+    case ReadAllUserDevices:
+    case ReadOrganization:
+    case ReadTargets:
+        return processDeviceReply(request, body);
+    case CreateActivityCacheable:
+    case CreateActivityNoCache:
+    case CreateActivityFromCache:
+        return processActivityReply(request, body);
+    default:
+        qCDebug(lcCloud) << "Reply of request kind" << int(request.type) << "acknowledged";
+        return true;
+    }
+}

@@ -1,0 +1,567 @@
+// The floating plan timers of a real main controller on a private X server
+// split into two monitors: which plans show one, where it is placed and
+// kept, what a steady tick emits, the plan tick and the plans page reaching
+// them, and the timer cards as the user meets them (moved, closed).
+#include "app/QmlSetup.h"
+#include "app/WindowControllerMain.h"
+#include "app/commands/QuitHandler.h"
+#include "model/Plan.h"
+#include "model/PlanEnums.h"
+#include "model/PlanRuleHandler.h"
+#include "model/schedule/PlanScheduleHandler.h"
+#include "notify/timers/ControllerTimerWindows.h"
+#include "platform/desktop/UtilsLinux.h"
+#include "platform/facade/ScreensManager.h"
+#include "support/LogCapture.h"
+#include "support/TestClock.h"
+#include "support/TestDataDir.h"
+#include "support/XvfbTestMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+XvfbSession *g_session = nullptr;
+
+// The window of a timer card once the container has made it.
+QQuickWindow *cardOf(const QString &title)
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->objectName() == QLatin1String("timerCard") && window->title() == title && window->isVisible())
+            return qobject_cast<QQuickWindow *>(window);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestTimerWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void whichPlansHaveATimer_data();
+    void whichPlansHaveATimer();
+    void selectiveDisplayFollowsTheCountedUse();
+    void showTimerIgnoresTheSelectiveSwitchOnce();
+    void newPlanGoesToTheTopRightOfThePrimaryScreen();
+    void storedPositionOnTheSecondScreenIsKept();
+    void unknownOrUnpluggedScreenResetsToThePrimary();
+    void draggedOntoAnotherScreenReturnsWhenRecreated();
+    void steadyTickEmitsOnlyTheUpdateSignal();
+    void emptyListStillEmitsOnce();
+    void nameChangeAndRemovalFollowThePlan();
+    void deletedPlanTakesItsTimerAlong();
+    void requestsOfTheScreens();
+    void planTickAndPlansPageReachTheTimers();
+
+    void cardsShowWhereTheTimersAre();
+    void movedCardIsReportedOnceItRests();
+    void closeMarkHidesTheTimer();
+
+private:
+    Plan *addPlan(const QString &name, PlanStatusEnum::Type status, scheduleStyle::Type style,
+                  RuleTypeEnum::Type rule = RuleTypeEnum::JustBlock, bool showTimer = true);
+    QList<Plan *> plans() const { return m_main->planList()->items(); }
+    void tick(bool onlyTicking = false) { m_timers->updateTimerWindows(plans(), onlyTicking); }
+    QScreen *screenAt(int index) const { return QGuiApplication::screens().value(index); }
+
+    std::unique_ptr<TestDataDir> m_data;
+    std::shared_ptr<TestClock> m_clock;
+    std::unique_ptr<WindowControllerMain> m_main;
+    ScreensManager *m_screens = nullptr;
+    ControllerTimerWindows *m_timers = nullptr;
+};
+
+void TestTimerWindows::initTestCase()
+{
+    m_data = std::make_unique<TestDataDir>(QStringLiteral("timerwindows"));
+    QVERIFY(QDir(m_data->path()).mkpath(QStringLiteral("tmp")));
+    qputenv("TMPDIR", m_data->filePath(QStringLiteral("tmp")).toLocal8Bit());
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+    QmlSetup::registerTypes();
+    m_main = std::make_unique<WindowControllerMain>();
+    m_main->quitHandler()->setServiceStop([] {});
+    m_timers = m_main->getControllerTimerWindows();
+    m_screens = m_main->screensManager();
+    QVERIFY(m_timers && m_screens);
+}
+
+void TestTimerWindows::cleanupTestCase()
+{
+    m_main.reset();
+    // The desktop backend's own connection goes before its server does.
+    UtilsLinux::setBackend(nullptr);
+}
+
+void TestTimerWindows::init()
+{
+    m_clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
+}
+
+void TestTimerWindows::cleanup()
+{
+    m_main->clearPlans();
+    tick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TestClock::uninstall();
+}
+
+Plan *TestTimerWindows::addPlan(const QString &name, PlanStatusEnum::Type status, scheduleStyle::Type style,
+                                RuleTypeEnum::Type rule, bool showTimer)
+{
+    auto *plan = new Plan();
+    plan->setName(name);
+    plan->schedule()->setStyle(style);
+    plan->rule()->setType(rule);
+    plan->setShowTimer(showTimer);
+    if (status != plan->planStatus())
+        plan->updatePlanStatus(status, true);
+    m_main->planList()->appendPlan(plan);
+    return plan;
+}
+
+void TestTimerWindows::whichPlansHaveATimer_data()
+{
+    QTest::addColumn<bool>("showTimer");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("timer");
+    QTest::addColumn<bool>("grey");
+
+    const int weekly = scheduleStyle::Weekly, quick = scheduleStyle::Quick, pomodoro = scheduleStyle::Pomodoro;
+    QTest::newRow("active weekly") << true << int(PlanStatusEnum::Active) << weekly << true << false;
+    QTest::newRow("active without the wish") << false << int(PlanStatusEnum::Active) << weekly << false << false;
+    QTest::newRow("paused weekly") << true << int(PlanStatusEnum::Paused) << weekly << true << false;
+    QTest::newRow("disabled pomodoro") << true << int(PlanStatusEnum::Disabled) << pomodoro << false << false;
+    QTest::newRow("expired quick") << true << int(PlanStatusEnum::Expired) << quick << false << false;
+    QTest::newRow("standby quick") << true << int(PlanStatusEnum::Standby) << quick << true << true;
+    QTest::newRow("standby weekly") << true << int(PlanStatusEnum::Standby) << weekly << false << false;
+    QTest::newRow("standby pomodoro") << true << int(PlanStatusEnum::Standby) << pomodoro << true << true;
+    QTest::newRow("idle weekly") << true << int(PlanStatusEnum::Idle) << weekly << false << false;
+    QTest::newRow("idle pomodoro") << true << int(PlanStatusEnum::Idle) << pomodoro << true << false;
+    QTest::newRow("break quick") << true << int(PlanStatusEnum::Break) << quick << false << false;
+    QTest::newRow("break pomodoro") << true << int(PlanStatusEnum::Break) << pomodoro << true << false;
+}
+
+void TestTimerWindows::whichPlansHaveATimer()
+{
+    QFETCH(bool, showTimer);
+    QFETCH(int, status);
+    QFETCH(int, style);
+    QFETCH(bool, timer);
+    QFETCH(bool, grey);
+    Plan *plan = addPlan(QStringLiteral("Deep work"), PlanStatusEnum::Type(status), scheduleStyle::Type(style),
+                         RuleTypeEnum::JustBlock, showTimer);
+    QCOMPARE(int(plan->planStatus()), status);
+    tick(true);
+    TimerWindow *window = m_timers->timerWindowByPlanId(plan->uuid());
+    QCOMPARE(window != nullptr, timer);
+    QCOMPARE(m_timers->timerWindowIndexByPlanId(plan->uuid()), timer ? 0 : -1);
+    if (!window)
+        return;
+    QCOMPARE(window->greyScale(), grey);
+    QVERIFY(window->visible());
+    QVERIFY(window->showAdditionalMessage());
+    QCOMPARE(window->title(), QStringLiteral("Deep work"));
+    QCOMPARE(window->icon(), QStringLiteral("qrc:/resources/icons/timer_icon_zelmora.svg"));
+    QVERIFY(window->message().isEmpty() && window->additionalMessage().isEmpty());
+
+    // Switching the wish off, or stopping the plan, takes the timer at the next tick.
+    plan->setShowTimer(false);
+    tick(true);
+    QVERIFY(!m_timers->timerWindowByPlanId(plan->uuid()));
+    plan->setShowTimer(true);
+    tick(true);
+    QVERIFY(m_timers->timerWindowByPlanId(plan->uuid()));
+    plan->updatePlanStatus(PlanStatusEnum::Disabled, true);
+    tick(true);
+    QVERIFY(!m_timers->timerWindowByPlanId(plan->uuid()));
+}
+
+void TestTimerWindows::selectiveDisplayFollowsTheCountedUse()
+{
+    Plan *limit = addPlan(QStringLiteral("Limit"), PlanStatusEnum::Active, scheduleStyle::Weekly, RuleTypeEnum::TimeLimit);
+    Plan *block = addPlan(QStringLiteral("Block"), PlanStatusEnum::Active, scheduleStyle::Weekly, RuleTypeEnum::JustBlock);
+    limit->rule()->setLimitAllowed(3600);
+
+    // A rule that never counted use shows nothing; a blocking plan shows regardless.
+    QCOMPARE(limit->rule()->secsAgoLastTicked(), -1);
+    tick(true);
+    QVERIFY(!m_timers->timerWindowByPlanId(limit->uuid()));
+    QVERIFY(m_timers->timerWindowByPlanId(block->uuid()));
+
+    limit->rule()->tick(true, false, false);
+    QCOMPARE(limit->rule()->secsAgoLastTicked(), 0);
+    tick(true);
+    QVERIFY(m_timers->timerWindowByPlanId(limit->uuid()));
+    m_clock->advance(3);
+    tick(true);
+    QVERIFY(m_timers->timerWindowByPlanId(limit->uuid()));
+    m_clock->advance(1);
+    tick(true);
+    QVERIFY(!m_timers->timerWindowByPlanId(limit->uuid()));
+    // Without the switch the plan shows its timer all the same.
+    tick(false);
+    QVERIFY(m_timers->timerWindowByPlanId(limit->uuid()));
+    QVERIFY(m_timers->timerWindowByPlanId(block->uuid()));
+}
+
+void TestTimerWindows::showTimerIgnoresTheSelectiveSwitchOnce()
+{
+    Plan *limit = addPlan(QStringLiteral("Limit"), PlanStatusEnum::Active, scheduleStyle::Weekly, RuleTypeEnum::LaunchLimit,
+                          false);
+    QSignalSpy wish(limit, &Plan::showTimerChanged);
+    m_timers->showTimer(limit->uuid());
+    QCOMPARE(wish.size(), 1);
+    QVERIFY(limit->showTimer());
+    QVERIFY(m_timers->timerWindowByPlanId(limit->uuid()));
+    tick(true);
+    QVERIFY(!m_timers->timerWindowByPlanId(limit->uuid()));
+
+    // Hiding clears the wish only; the timer goes at the next tick.
+    m_timers->showTimer(limit->uuid());
+    m_timers->hideTimer(limit->uuid());
+    QVERIFY(!limit->showTimer());
+    QVERIFY(m_timers->timerWindowByPlanId(limit->uuid()));
+    tick(false);
+    QVERIFY(!m_timers->timerWindowByPlanId(limit->uuid()));
+    // Unknown ids change nothing, and showTimer still refreshes.
+    QSignalSpy updated(m_timers, &ControllerTimerWindows::timerWindowsUpdated);
+    m_timers->hideTimer(QStringLiteral("{no-such-plan}"));
+    m_timers->showTimer(QStringLiteral("{no-such-plan}"));
+    QCOMPARE(updated.size(), 1);
+}
+
+void TestTimerWindows::newPlanGoesToTheTopRightOfThePrimaryScreen()
+{
+    LogCapture log;
+    Plan *plan = addPlan(QStringLiteral("New"), PlanStatusEnum::Active, scheduleStyle::Weekly);
+    QCOMPARE(plan->timerX(), -1);
+    QVERIFY(plan->timerScreenName().isEmpty());
+    QSignalSpy changed(plan, &Plan::changed);
+    tick();
+    QScreen *primary = m_screens->primaryScreen();
+    const QRect area = primary->availableGeometry();
+    TimerWindow *window = m_timers->timerWindowByPlanId(plan->uuid());
+    QVERIFY(window);
+    QCOMPARE(window->displayScreen(), primary);
+    QCOMPARE(window->position(), QPoint(area.x() + area.width() - 250, area.y()));
+    QCOMPARE(QPoint(plan->timerX(), plan->timerY()), window->position());
+    QCOMPARE(plan->timerScreenName(), primary->name());
+    QVERIFY(changed.size() >= 1); // the delayed save of the plan list hears it
+    QVERIFY(log.contains(QStringLiteral("Timer window new")));
+    QVERIFY(log.contains(QStringLiteral("SCREEN CHANGED!!! NEW SCREEN: ")));
+}
+
+void TestTimerWindows::storedPositionOnTheSecondScreenIsKept()
+{
+    QScreen *second = screenAt(1);
+    const QRect area = second->availableGeometry();
+    Plan *plan = addPlan(QStringLiteral("Second"), PlanStatusEnum::Active, scheduleStyle::Weekly);
+    plan->setTimerScreenName(second->name());
+    plan->setTimerX(area.x() + 40);
+    plan->setTimerY(area.y() + 30);
+    tick();
+    TimerWindow *window = m_timers->timerWindowByPlanId(plan->uuid());
+    QCOMPARE(window->displayScreen(), second);
+    QCOMPARE(window->position(), QPoint(area.x() + 40, area.y() + 30));
+    QCOMPARE(plan->timerScreenName(), second->name());
+
+    // The edge of the available area still counts as inside; one past it does not.
+    QVERIFY(m_timers->validateTimerPosition(area.bottomRight(), second));
+    QVERIFY(!m_timers->validateTimerPosition(area.bottomRight() + QPoint(1, 0), second));
+    QVERIFY(!m_timers->validateTimerPosition(QPoint(-1, -1), second));
+    QVERIFY(!m_timers->validateTimerPosition(area.topLeft(), nullptr));
+}
+
+void TestTimerWindows::unknownOrUnpluggedScreenResetsToThePrimary()
+{
+    QScreen *primary = m_screens->primaryScreen();
+    const QRect primaryArea = primary->availableGeometry();
+    // A name no screen has: a new timer goes to the primary screen and keeps a position that lies there.
+    Plan *kept = addPlan(QStringLiteral("Kept"), PlanStatusEnum::Active, scheduleStyle::Weekly);
+    kept->setTimerScreenName(QStringLiteral("gone-monitor"));
+    kept->setTimerX(primaryArea.x() + 100);
+    kept->setTimerY(primaryArea.y() + 100);
+    tick();
+    TimerWindow *keptWindow = m_timers->timerWindowByPlanId(kept->uuid());
+    QCOMPARE(keptWindow->position(), QPoint(primaryArea.x() + 100, primaryArea.y() + 100));
+    QCOMPARE(kept->timerScreenName(), primary->name());
+
+    // An existing timer whose screen goes away returns to the reset position.
+    QVERIFY(g_session->addMonitor(QStringLiteral("extra"), QRect(1600, 0, 400, 400)));
+    QTRY_VERIFY_WITH_TIMEOUT(m_screens->screenByName(QStringLiteral("extra")) || QGuiApplication::screens().size() == 3, 10000);
+    QScreen *extra = QGuiApplication::screens().value(2);
+    QVERIFY(extra);
+    Plan *moved = addPlan(QStringLiteral("Moved"), PlanStatusEnum::Active, scheduleStyle::Weekly);
+    moved->setTimerScreenName(extra->name());
+    moved->setTimerX(extra->availableGeometry().x() + 10);
+    moved->setTimerY(extra->availableGeometry().y() + 10);
+    tick();
+    TimerWindow *movedWindow = m_timers->timerWindowByPlanId(moved->uuid());
+    QCOMPARE(movedWindow->displayScreen(), extra);
+    QVERIFY(g_session->deleteMonitor(QStringLiteral("extra")));
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 2, 10000);
+    tick();
+    QCOMPARE(movedWindow->displayScreen(), primary);
+    QCOMPARE(movedWindow->position(), QPoint(primaryArea.x() + primaryArea.width() - 250, primaryArea.y()));
+    QCOMPARE(moved->timerScreenName(), primary->name());
+    QCOMPARE(QPoint(moved->timerX(), moved->timerY()), movedWindow->position());
+}
+
+void TestTimerWindows::draggedOntoAnotherScreenReturnsWhenRecreated()
+{
+    QScreen *primary = m_screens->primaryScreen();
+    QScreen *second = screenAt(1) == primary ? screenAt(0) : screenAt(1);
+    Plan *plan = addPlan(QStringLiteral("Dragged"), PlanStatusEnum::Active, scheduleStyle::Weekly);
+    tick();
+    const QPoint within = primary->availableGeometry().topLeft() + QPoint(60, 70);
+    m_timers->changePosition(plan->uuid(), within);
+    QCOMPARE(QPoint(plan->timerX(), plan->timerY()), within);
+    tick();
+    QCOMPARE(m_timers->timerWindowByPlanId(plan->uuid())->position(), within);
+
+    // Recreated (as after a restart): the position within its screen holds.
+    plan->setShowTimer(false);
+    tick();
+    plan->setShowTimer(true);
+    tick();
+    QCOMPARE(m_timers->timerWindowByPlanId(plan->uuid())->position(), within);
+
+    // Dragged onto the other screen: kept while it exists, the screen name stays.
+    const QPoint across = second->availableGeometry().topLeft() + QPoint(20, 20);
+    m_timers->changePosition(plan->uuid(), across);
+    tick();
+    QCOMPARE(m_timers->timerWindowByPlanId(plan->uuid())->position(), across);
+    QCOMPARE(plan->timerScreenName(), primary->name());
+    plan->setShowTimer(false);
+    tick();
+    plan->setShowTimer(true);
+    tick();
+    const QRect area = primary->availableGeometry();
+    QCOMPARE(m_timers->timerWindowByPlanId(plan->uuid())->position(), QPoint(area.x() + area.width() - 250, area.y()));
+}
+
+void TestTimerWindows::steadyTickEmitsOnlyTheUpdateSignal()
+{
+    addPlan(QStringLiteral("One"), PlanStatusEnum::Active, scheduleStyle::Weekly);
+    addPlan(QStringLiteral("Two"), PlanStatusEnum::Standby, scheduleStyle::Quick);
+    tick();
+    QCOMPARE(m_timers->timerWindows()->rowCount(), 2);
+
+    QAbstractItemModel *model = m_timers->timerWindows();
+    QSignalSpy data(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy updated(m_timers, &ControllerTimerWindows::timerWindowsUpdated);
+    QList<std::shared_ptr<QSignalSpy>> planSignals;
+    for (Plan *plan : plans())
+        planSignals.append(std::make_shared<QSignalSpy>(plan, &Plan::changed));
+    for (int second = 0; second < 5; ++second) {
+        m_clock->advance(1);
+        tick(true);
+    }
+    QCOMPARE(updated.size(), 5);
+    QCOMPARE(data.size(), 0);
+    QCOMPARE(inserted.size(), 0);
+    QCOMPARE(removed.size(), 0);
+    for (const auto &spy : std::as_const(planSignals))
+        QCOMPARE(spy->size(), 0);
+}
+
+void TestTimerWindows::emptyListStillEmitsOnce()
+{
+    QSignalSpy updated(m_timers, &ControllerTimerWindows::timerWindowsUpdated);
+    QSignalSpy inserted(m_timers->timerWindows(), &QAbstractItemModel::rowsInserted);
+    tick(true);
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(inserted.size(), 0);
+}
+
+void TestTimerWindows::nameChangeAndRemovalFollowThePlan()
+{
+    LogCapture log;
+    Plan *plan = addPlan(QStringLiteral("Before"), PlanStatusEnum::Active, scheduleStyle::Weekly);
+    tick();
+    QPointer<TimerWindow> window = m_timers->timerWindowByPlanId(plan->uuid());
+    QSignalSpy title(window.data(), &TimerWindow::titleChanged);
+    plan->setName(QStringLiteral("After"));
+    tick();
+    QCOMPARE(title.size(), 1);
+    QCOMPARE(window->title(), QStringLiteral("After"));
+
+    // A removed timer is released and never reused: the next one is new.
+    QSignalSpy visible(window.data(), &TimerWindow::visibleChanged);
+    plan->updatePlanStatus(PlanStatusEnum::Disabled, true);
+    tick();
+    QCOMPARE(visible.size(), 1);
+    QVERIFY(log.contains(QStringLiteral("Timer window removed")));
+    QTRY_VERIFY(window.isNull());
+    plan->updatePlanStatus(PlanStatusEnum::Active, true);
+    tick();
+    QVERIFY(m_timers->timerWindowByPlanId(plan->uuid()));
+}
+
+void TestTimerWindows::deletedPlanTakesItsTimerAlong()
+{
+    Plan *plan = addPlan(QStringLiteral("Doomed"), PlanStatusEnum::Active, scheduleStyle::Weekly);
+    tick();
+    QPointer<TimerWindow> window = m_timers->timerWindowByPlanId(plan->uuid());
+    QVERIFY(window);
+    QPointer<Plan> guarded(plan);
+    m_main->planList()->removePlan(m_main->planIndexById(plan->uuid()));
+    QTRY_VERIFY(guarded.isNull());
+    QCOMPARE(m_timers->timerWindows()->rowCount(), 0);
+    // The window may still be told to move before it goes; no plan is touched.
+    if (window)
+        window->setPosition(QPoint(5, 5));
+    QTRY_VERIFY(window.isNull());
+    tick();
+}
+
+void TestTimerWindows::requestsOfTheScreens()
+{
+    LogCapture log;
+    Plan *plan = addPlan(QStringLiteral("Requests"), PlanStatusEnum::Active, scheduleStyle::Weekly);
+    m_timers->resetTimerPosition(plan->uuid());
+    QVERIFY(log.contains(QStringLiteral("Timer window not found")));
+    tick();
+    TimerWindow *window = m_timers->timerWindowByPlanId(plan->uuid());
+    QSignalSpy moved(window, &TimerWindow::positionChanged);
+    m_timers->changePosition(plan->uuid(), window->position());
+    QCOMPARE(moved.size(), 0);
+    m_timers->changePosition(QStringLiteral("{other}"), QPoint(1, 1));
+    QCOMPARE(moved.size(), 0);
+    m_timers->changePosition(plan->uuid(), QPoint(200, 150));
+    QCOMPARE(QPoint(plan->timerX(), plan->timerY()), QPoint(200, 150));
+    m_timers->resetTimerPosition(plan->uuid());
+    const QRect area = m_screens->primaryScreen()->availableGeometry();
+    QCOMPARE(QPoint(plan->timerX(), plan->timerY()), QPoint(area.x() + area.width() - 250, area.y()));
+    QCOMPARE(m_timers->timerWindowIndexByPlanId(QStringLiteral("{other}")), -1);
+}
+
+void TestTimerWindows::planTickAndPlansPageReachTheTimers()
+{
+    Plan *plan = addPlan(QStringLiteral("Ticked"), PlanStatusEnum::Active, scheduleStyle::Pomodoro);
+    QSignalSpy updated(m_timers, &ControllerTimerWindows::timerWindowsUpdated);
+    m_main->checkPlans();
+    QCOMPARE(updated.size(), 1);
+    QVERIFY(m_timers->timerWindowByPlanId(plan->uuid()));
+
+    // The plans page's forwarders.
+    m_main->requestPlanTimerWindowVisibilityChange(plan->uuid(), false);
+    QVERIFY(!plan->showTimer());
+    m_main->checkPlans();
+    QVERIFY(!m_timers->timerWindowByPlanId(plan->uuid()));
+    m_main->requestPlanTimerWindowVisibilityChange(plan->uuid(), true);
+    QVERIFY(plan->showTimer());
+    TimerWindow *window = m_timers->timerWindowByPlanId(plan->uuid());
+    QVERIFY(window);
+    m_timers->changePosition(plan->uuid(), QPoint(10, 10));
+    m_main->requestPlanTimerResetPosition(plan->uuid());
+    const QRect area = m_screens->primaryScreen()->availableGeometry();
+    QCOMPARE(window->position(), QPoint(area.x() + area.width() - 250, area.y()));
+
+    // The timer engine sees what every engine sees, and the timers.
+    QQmlContext *context = m_timers->engine()->rootContext();
+    QCOMPARE(context->contextProperty(QStringLiteral("controllerTimerWindows")).value<QObject *>(), m_timers);
+    QCOMPARE(context->contextProperty(QStringLiteral("windowControllerMain")).value<QObject *>(), m_main.get());
+    QCOMPARE(context->contextProperty(QStringLiteral("UI")).value<QObject *>(), m_main->getControllerUI());
+    QVERIFY(context->contextProperty(QStringLiteral("utilsFunctions")).value<QObject *>());
+    QVERIFY(context->contextProperty(QStringLiteral("platform")).value<QObject *>());
+}
+
+void TestTimerWindows::cardsShowWhereTheTimersAre()
+{
+    QVERIFY(m_timers->containerWindow());
+    QScreen *second = screenAt(1);
+    Plan *plan = addPlan(QStringLiteral("Card"), PlanStatusEnum::Active, scheduleStyle::Weekly);
+    plan->setTimerScreenName(second->name());
+    plan->setTimerX(second->availableGeometry().x() + 50);
+    plan->setTimerY(second->availableGeometry().y() + 60);
+    tick();
+    QQuickWindow *card = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((card = cardOf(QStringLiteral("Card"))) != nullptr, 10000);
+    QVERIFY(QTest::qWaitForWindowExposed(card));
+    QCOMPARE(card->size(), QSize(250, 80));
+    QTRY_COMPARE_WITH_TIMEOUT(card->position(), QPoint(plan->timerX(), plan->timerY()), 10000);
+    QVERIFY(card->flags() & Qt::WindowStaysOnTopHint);
+    // Stopped, the card goes with its row.
+    plan->updatePlanStatus(PlanStatusEnum::Disabled, true);
+    tick();
+    QTRY_VERIFY_WITH_TIMEOUT(!cardOf(QStringLiteral("Card")), 10000);
+}
+
+void TestTimerWindows::movedCardIsReportedOnceItRests()
+{
+    Plan *plan = addPlan(QStringLiteral("Mover"), PlanStatusEnum::Active, scheduleStyle::Weekly);
+    tick();
+    QQuickWindow *card = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((card = cardOf(QStringLiteral("Mover"))) != nullptr, 10000);
+    QVERIFY(QTest::qWaitForWindowExposed(card));
+    // Let the placement's own report pass first.
+    QTest::qWait(2500);
+    QSignalSpy stored(plan, &Plan::timerXChanged);
+
+    // The window manager moves it, as a drag would, in a few steps.
+    const QString id = QString::number(card->winId());
+    for (const int x : {300, 320, 340}) {
+        runOnDisplay(*g_session, QStringLiteral("xdotool"), {QStringLiteral("windowmove"), id, QString::number(x), QStringLiteral("200")});
+        QTest::qWait(200);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(card->x(), 340, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(plan->timerX(), 340, 10000);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(plan->timerY(), card->y());
+    tick();
+    QCOMPARE(m_timers->timerWindowByPlanId(plan->uuid())->position(), QPoint(340, card->y()));
+}
+
+void TestTimerWindows::closeMarkHidesTheTimer()
+{
+    Plan *plan = addPlan(QStringLiteral("Closer"), PlanStatusEnum::Active, scheduleStyle::Weekly);
+    tick();
+    QQuickWindow *card = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((card = cardOf(QStringLiteral("Closer"))) != nullptr, 10000);
+    QVERIFY(QTest::qWaitForWindowExposed(card));
+    // Away from the corner where the program's notices show.
+    m_timers->changePosition(plan->uuid(), m_screens->primaryScreen()->availableGeometry().center());
+    QTRY_COMPARE_WITH_TIMEOUT(card->position(), QPoint(plan->timerX(), plan->timerY()), 10000);
+    // A real click on the close mark at the top right of the card.
+    const QPoint mark = card->position() + QPoint(card->width() - 12, 12);
+    runOnDisplay(*g_session, QStringLiteral("xdotool"),
+                 {QStringLiteral("mousemove"), QString::number(mark.x()), QString::number(mark.y()), QStringLiteral("click"),
+                  QStringLiteral("1")});
+    QTRY_VERIFY_WITH_TIMEOUT(!plan->showTimer(), 10000);
+    QVERIFY(!card->isVisible());
+    tick();
+    QVERIFY(!m_timers->timerWindowByPlanId(plan->uuid()));
+}
+
+int main(int argc, char **argv)
+{
+    XvfbSession::Options options;
+    options.width = 1600;
+    options.height = 800;
+    options.monitors = 2;
+    // No session bus: the secret service answers at once.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zelmora-timers-bus");
+    return execOnXvfb<TestTimerWindows, QApplication>(argc, argv, g_session, options);
+}
+
+#include "tst_timerwindows.moc"

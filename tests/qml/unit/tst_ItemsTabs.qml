@@ -1,0 +1,208 @@
+import QtQuick
+import QtTest
+import Zelmora.UI.Style as ZMUIS
+import "qrc:/QML/Items"
+
+// The sidebar's tab buttons and the tab pages: the shared current tab, the
+// active look and icon tints, action entries, and the pages' fades through
+// the document's fader and shower.
+Item {
+    id: _root
+
+    width: 800
+    height: 600
+
+    // As the main form declares them beside its pages.
+    NumberAnimation {
+        id: faderAnimator
+
+        property: "opacity"
+        from: target ? target.opacity : 1
+        to: 0
+        duration: 300
+        easing.type: Easing.InOutExpo
+        onStopped: if (target) target.opacity = 0
+    }
+
+    NumberAnimation {
+        id: showerAnimator
+
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: 300
+        easing.type: Easing.InOutExpo
+        onStopped: if (target) target.opacity = 1
+    }
+
+    Column {
+        id: _sidebar
+
+        TabButton {
+            id: _plans
+
+            name: "Plans"
+            source: "qrc:/resources/icons/ai_coach_icon.svg"
+        }
+        TabButton {
+            id: _activity
+
+            name: "Activity"
+            source: "qrc:/resources/icons/ai_coach_icon.svg"
+            preserveIconColors: true
+        }
+        TabButton {
+            id: _coach
+
+            name: "Coach"
+            source: "qrc:/resources/icons/ai_coach_icon.svg"
+            iconColor: "#FFB300"
+            changeTab: false
+        }
+    }
+
+    TabContents {
+        id: _plansPage
+
+        x: 200
+        width: 300
+        height: 300
+        tabName: "Plans"
+    }
+
+    TabContents {
+        id: _activityPage
+
+        x: 200
+        width: 300
+        height: 300
+        tabName: "Activity"
+    }
+
+    TabContents {
+        id: _orphanPage
+
+        tabName: "Plans (untranslated)"
+    }
+
+    Component {
+        id: _spy
+
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "ItemsTabs"
+        when: windowShown
+
+        function iconOf(button) {
+            return button.children[2].children[0].children[0]
+        }
+
+        function backgroundOf(button) {
+            return button.children[0]
+        }
+
+        function labelOf(button) {
+            return button.children[2].children[1]
+        }
+
+        function init() {
+            controllerTabs.currentTab = "Groups"
+            _plansPage.opacity = 0
+            _activityPage.opacity = 0
+        }
+
+        function test_pageEntries() {
+            const tabChanged = createTemporaryObject(_spy, _root, {target: controllerTabs, signalName: "currentTabChanged"})
+            const clicked = createTemporaryObject(_spy, _root, {target: _plans, signalName: "clicked"})
+            compare(_plans.state, "Inactive")
+            compare(_plans.width, 150)
+            mouseClick(_plans)
+            compare(controllerTabs.currentTab, "Plans")
+            compare(clicked.count, 1)
+            compare(_plans.state, "Active")
+            compare(_plans.width, 161)
+            compare(backgroundOf(_plans).width, 166)
+            compare(backgroundOf(_plans).x, -5)
+            compare(backgroundOf(_plans).color, Qt.color(ZMUIS.ZelmoraTheme.v1TabButtonActiveBackgroundColor))
+            compare(labelOf(_plans).color, Qt.color(ZMUIS.ZelmoraTheme.v1TabButtonActiveTextColor))
+            compare(_activity.state, "Inactive")
+            // The current entry again: no change, but its click.
+            mouseClick(_plans)
+            compare(tabChanged.count, 1)
+            compare(clicked.count, 2)
+            mouseClick(_activity)
+            compare(_plans.state, "Inactive")
+            compare(backgroundOf(_plans).x, 0)
+            compare(backgroundOf(_plans).color, Qt.color("transparent"))
+            compare(_activity.state, "Active")
+        }
+
+        function test_actionEntry() {
+            mouseClick(_plans)
+            const clicked = createTemporaryObject(_spy, _root, {target: _coach, signalName: "clicked"})
+            mouseClick(_coach)
+            compare(clicked.count, 1)
+            compare(controllerTabs.currentTab, "Plans")
+            compare(_coach.state, "Inactive")
+            compare(_plans.state, "Active")
+            // One whose name is the current tab turns active all the same.
+            controllerTabs.currentTab = "Coach"
+            compare(_coach.state, "Active")
+        }
+
+        function test_iconTints() {
+            // Own colours while inactive, the active text colour while active.
+            compare(iconOf(_activity).color, Qt.color("transparent"))
+            controllerTabs.currentTab = "Activity"
+            compare(iconOf(_activity).color, Qt.color(ZMUIS.ZelmoraTheme.v1TabButtonActiveTextColor))
+            // No colour of its own and none preserved: the inactive text colour.
+            compare(iconOf(_plans).color, Qt.color(ZMUIS.ZelmoraTheme.v1TabButtonTextColor))
+            // Its own tint in both states.
+            compare(iconOf(_coach).color, Qt.color("#FFB300"))
+            controllerTabs.currentTab = "Coach"
+            compare(iconOf(_coach).color, Qt.color("#FFB300"))
+            _coach.preserveIconColors = true
+            controllerTabs.currentTab = "Plans"
+            compare(iconOf(_coach).color, Qt.color("transparent"))
+            _coach.preserveIconColors = false
+        }
+
+        function test_pagesFade() {
+            verify(!_plansPage.enabled)
+            controllerTabs.currentTab = "Plans"
+            verify(_plansPage.currentTab)
+            verify(_plansPage.enabled)
+            verify(_plansPage.visible)
+            tryCompare(_plansPage, "opacity", 1, 2000)
+            controllerTabs.currentTab = "Activity"
+            verify(!_plansPage.enabled)
+            tryCompare(_activityPage, "opacity", 1, 2000)
+            tryCompare(_plansPage, "opacity", 0, 2000)
+            verify(!_plansPage.visible)
+            verify(_activityPage.visible)
+        }
+
+        function test_quickSwitchSnapsTheFadingPage() {
+            controllerTabs.currentTab = "Plans"
+            tryCompare(_plansPage, "opacity", 1, 2000)
+            controllerTabs.currentTab = "Activity"
+            wait(50)
+            verify(_plansPage.opacity > 0)
+            // The next fade stops the running one, which snaps its page to 0.
+            controllerTabs.currentTab = "Plans"
+            controllerTabs.currentTab = "Activity"
+            tryCompare(_activityPage, "opacity", 1, 2000)
+            tryCompare(_plansPage, "opacity", 0, 2000)
+            verify(!_plansPage.visible)
+        }
+
+        function test_unmatchedPageNeverShows() {
+            controllerTabs.currentTab = "Plans"
+            controllerTabs.currentTab = "Activity"
+            verify(!_orphanPage.currentTab)
+            compare(_orphanPage.opacity, 0)
+        }
+    }
+}
