@@ -27,6 +27,15 @@ NotificationSounds::NotificationSounds(QObject *parent)
     });
 }
 
+NotificationSounds::~NotificationSounds()
+{
+    // The player's pipeline is taken down while the player is whole: torn
+    // down inside its destructor, a loaded clip's decoder calls back into
+    // the half-destroyed player.
+    m_player->stop();
+    m_player->setSource(QUrl());
+}
+
 void NotificationSounds::playSound(const QString &soundclip)
 {
     const QUrl url(folder() + soundclip, QUrl::TolerantMode);
