@@ -98,6 +98,12 @@ bool isKernelThread(const QString &statPath)
 }
 } // namespace
 
+bool UtilsLinuxDesktop::isListedName(const QString &name)
+{
+    return !name.startsWith(QLatin1String("kworker")) && !name.startsWith(QLatin1String("gsd-"))
+        && !name.startsWith(QLatin1String("xdg-")) && !name.startsWith(QLatin1String("systemd"));
+}
+
 QMap<int, QString> UtilsLinuxDesktop::scanProcesses(const QString &procRoot)
 {
     static const QRegularExpression numeric(QStringLiteral("\\b\\d+\\b"));
@@ -111,8 +117,7 @@ QMap<int, QString> UtilsLinuxDesktop::scanProcesses(const QString &procRoot)
         if (!comm.open(QIODevice::ReadOnly | QIODevice::Text))
             continue; // the process has just ended
         const QString name = QString::fromUtf8(comm.readAll()).trimmed();
-        if (name.startsWith(QLatin1String("kworker")) || name.startsWith(QLatin1String("gsd-"))
-            || name.startsWith(QLatin1String("xdg-")) || name.startsWith(QLatin1String("systemd")))
+        if (!isListedName(name))
             continue;
         if (isKernelThread(dir.filePath(entry) + QStringLiteral("/stat")))
             continue;

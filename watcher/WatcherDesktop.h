@@ -30,6 +30,9 @@ public:
     virtual QString getAppNameTemporary(int windowId) = 0;
     // Process id to short name of every process, ascending.
     virtual QMap<int, QString> listProcesses() = 0;
+    // listProcesses() and getProcessPath() may run on a worker thread, so the
+    // watcher reads its process table off the GUI thread.
+    virtual bool scansOnAnyThread() const { return false; }
     virtual QPoint cursorPos() = 0;
     // Blocks the calling thread, without running events.
     virtual void sleepMs(int ms) = 0;
@@ -58,6 +61,7 @@ public:
     QString getProcessPath(int processId) override;
     QString getAppNameTemporary(int windowId) override;
     QMap<int, QString> listProcesses() override;
+    bool scansOnAnyThread() const override { return true; }
     QPoint cursorPos() override;
     void sleepMs(int ms) override;
     bool watchActiveWindow(QObject *receiver, std::function<void()> changed) override;
@@ -65,4 +69,6 @@ public:
     // The scan of a /proc-like folder: numeric entries with a readable comm,
     // less kernel workers and the system's session helpers.
     static QMap<int, QString> scanProcesses(const QString &procRoot = QStringLiteral("/proc/"));
+    // A name the scan lists: not a kernel worker nor a session helper.
+    static bool isListedName(const QString &name);
 };

@@ -175,6 +175,7 @@ void Watcher::checkWins()
         m_windowScanDeferred = false;
         QTimer::singleShot(0, this, &Watcher::getRunningProcessesWindows);
     }
+    applyProcessScan();
 }
 
 bool Watcher::acceptsTarget(const QString &title) const

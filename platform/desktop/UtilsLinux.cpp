@@ -295,9 +295,12 @@ QString appNameFromDesktopEntries(const QStringList &folders, const QString &pro
         const QDir dir(folder);
         if (!dir.exists())
             continue;
-        const QStringList files =
-            dir.entryList({QStringLiteral("*.desktop")}, QDir::Files | QDir::Readable, QDir::Unsorted);
+        // Filtered by hand: a name filter is a pattern compiled at every call,
+        // and this runs at every change of the active window.
+        const QStringList files = dir.entryList(QDir::Files | QDir::Readable, QDir::Unsorted);
         for (const QString &fileName : files) {
+            if (!fileName.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive))
+                continue;
             const QString path = dir.filePath(fileName);
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly | QIODevice::Text))

@@ -1,8 +1,9 @@
 // The in-process desktop queries and actions held against the real xdotool,
 // xprop and wmctrl on a private Xvfb with openbox.
-#include "ToolReference.h"
+#include "platform/desktop/ToolReference.h"
 #include "platform/desktop/UtilsLinux.h"
 #include "platform/desktop/X11Desktop.h"
+#include "support/LogCapture.h"
 #include "support/TestDataDir.h"
 #include "support/TestWindow.h"
 #include "support/X11TestDisplay.h"
@@ -22,17 +23,6 @@
 namespace {
 
 XvfbSession *g_session = nullptr;
-
-// Drops the expected failure warnings of a noisy stretch.
-class QuietLog
-{
-public:
-    QuietLog() { m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {}); }
-    ~QuietLog() { qInstallMessageHandler(m_previous); }
-
-private:
-    QtMessageHandler m_previous;
-};
 
 // A test window with a process id of our choosing (TestWindow sets its own).
 class RawWindow
@@ -349,7 +339,7 @@ private slots:
             if (round % 2)
                 QVERIFY(waitUntil([&] { return UtilsLinux::backend()->activeWindowId() == id; }));
             window.stop();
-            QuietLog quiet;
+            LogCapture quiet(LogCapture::Silent); // drops the expected failure warnings of this noisy stretch
             for (int i = 0; i < 20; ++i) {
                 const int pid = UtilsLinux::getWindowProcessId(id);
                 QVERIFY(pid == ownPid || pid == -1);

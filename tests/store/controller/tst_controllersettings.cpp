@@ -1,4 +1,4 @@
-#include "ControllerTestEnv.h"
+#include "store/controller/ControllerTestEnv.h"
 
 #include <memory>
 
