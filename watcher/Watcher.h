@@ -200,6 +200,8 @@ private:
     void sessionPasses(bool newSecond, Pass &pass);
     void enterNewTarget();
     void secondPass(Pass &pass);
+    // Whether the second pass asks if the record's window is minimised.
+    static bool readsMinimized(const WindowInfoData &r);
     void lastBrowserWindowCheck();
     void applyIdleTimeout(WindowInfoData &r, Pass &pass);
     void detectMeetingAndVideo(WindowInfoData &r);
@@ -250,6 +252,8 @@ private:
     bool m_scanAgain = false;
     std::optional<ProcessScan> m_pendingScan;
     int m_lastIdleMs = 0;
+    // The windows whose titles or states a pass is about to read (kept for its capacity).
+    QList<int> m_prefetchIds;
     qint64 m_lastProcessesMs = -1;   // m_processesElapsed
     qint64 m_lastAppWindowsMs = -1;  // m_appWindowsElapsed
 };

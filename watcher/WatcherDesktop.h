@@ -20,10 +20,21 @@ public:
 
     virtual int getWindowId() = 0;
     virtual void getActiveWindowInfo(int &processId, QString &title, int &windowId) = 0;
+    // getWindowId() then getActiveWindowInfo(); a desktop may answer both with one reading.
+    virtual void readActiveWindow(int &processId, QString &title, int &windowId)
+    {
+        windowId = getWindowId();
+        getActiveWindowInfo(processId, title, windowId);
+    }
     virtual QString getWindowTitle(int windowId) = 0;
     virtual QString getWindowClass(int windowId) = 0;
     virtual int getWindowProcessId(int windowId) = 0;
     virtual bool isWindowMinimized(int windowId) = 0;
+    // The titles (or minimised states) of these windows are read next: a
+    // desktop may ask for them all at once, until dropPrefetched().
+    virtual void prefetchTitles(const QList<int> &windowIds) { (void)windowIds; }
+    virtual void prefetchStates(const QList<int> &windowIds) { (void)windowIds; }
+    virtual void dropPrefetched() {}
     virtual QList<int> windowIdList() = 0;
     virtual QString getProcessName(int processId) = 0;
     virtual QString getProcessPath(int processId) = 0;
@@ -52,16 +63,21 @@ class UtilsLinuxDesktop : public WatcherDesktop
 public:
     int getWindowId() override;
     void getActiveWindowInfo(int &processId, QString &title, int &windowId) override;
+    void readActiveWindow(int &processId, QString &title, int &windowId) override;
     QString getWindowTitle(int windowId) override;
     QString getWindowClass(int windowId) override;
     int getWindowProcessId(int windowId) override;
     bool isWindowMinimized(int windowId) override;
+    void prefetchTitles(const QList<int> &windowIds) override;
+    void prefetchStates(const QList<int> &windowIds) override;
+    void dropPrefetched() override;
     QList<int> windowIdList() override;
     QString getProcessName(int processId) override;
     QString getProcessPath(int processId) override;
     QString getAppNameTemporary(int windowId) override;
     QMap<int, QString> listProcesses() override;
     bool scansOnAnyThread() const override { return true; }
+    // Read on the desktop's own X connection, not the GUI's.
     QPoint cursorPos() override;
     void sleepMs(int ms) override;
     bool watchActiveWindow(QObject *receiver, std::function<void()> changed) override;

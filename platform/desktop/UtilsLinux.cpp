@@ -201,9 +201,10 @@ bool watchActiveWindow(QObject *receiver, std::function<void()> changed)
     return backend()->watchActiveWindow(receiver, std::move(changed));
 }
 
-void getActiveWindowInfo(int &processId, QString &title, int &windowId)
+namespace {
+
+void takeActiveWindow(const DesktopBackend::ActiveWindow &active, int &processId, QString &title, int &windowId)
 {
-    const DesktopBackend::ActiveWindow active = backend()->activeWindow();
     if (active.processId > 0) {
         processId = active.processId;
         title = active.title.trimmed();
@@ -234,6 +235,48 @@ void getActiveWindowInfo(int &processId, QString &title, int &windowId)
             g_warnedOnce = true;
         }
     }
+}
+
+} // namespace
+
+void getActiveWindowInfo(int &processId, QString &title, int &windowId)
+{
+    takeActiveWindow(backend()->activeWindow(), processId, title, windowId);
+}
+
+void readActiveWindow(int &processId, QString &title, int &windowId)
+{
+    if (isWaylandSession()) {
+        windowId = getWindowId();
+        getActiveWindowInfo(processId, title, windowId);
+        return;
+    }
+    const DesktopBackend::ActiveWindow active = backend()->activeWindow();
+    if (active.windowId == 0)
+        qWarning() << "Cannot get window ID";
+    takeActiveWindow(active, processId, title, windowId);
+}
+
+void prefetchWindowTitles(const QList<int> &windowIds)
+{
+    backend()->prefetch(DesktopBackend::Prefetch::Titles, windowIds);
+}
+
+void prefetchWindowStates(const QList<int> &windowIds)
+{
+    backend()->prefetch(DesktopBackend::Prefetch::States, windowIds);
+}
+
+void dropPrefetched()
+{
+    backend()->dropPrefetched();
+}
+
+std::optional<QPoint> pointerPosition()
+{
+    if (isWaylandSession())
+        return std::nullopt;
+    return backend()->pointerPosition();
 }
 
 void activateWindow(int windowId)

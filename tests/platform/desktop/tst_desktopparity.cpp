@@ -101,6 +101,18 @@ private:
         QCOMPARE(UtilsLinux::isWindowMinimized(id), ToolReference::isWindowMinimized(id));
     }
 
+    // Answers asked for ahead of their reads are the answers of the reads.
+    void comparePrefetched(int id)
+    {
+        const QString title = UtilsLinux::getWindowTitle(id);
+        const bool minimized = UtilsLinux::isWindowMinimized(id);
+        UtilsLinux::prefetchWindowTitles({id, id});
+        UtilsLinux::prefetchWindowStates({id});
+        QCOMPARE(UtilsLinux::getWindowTitle(id), title);
+        QCOMPARE(UtilsLinux::isWindowMinimized(id), minimized);
+        UtilsLinux::dropPrefetched();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -159,6 +171,9 @@ private slots:
         compareQueries(id);
         if (QTest::currentTestFailed())
             return;
+        comparePrefetched(id);
+        if (QTest::currentTestFailed())
+            return;
         if (kind == QLatin1String("nul"))
             QCOMPARE(UtilsLinux::getWindowTitle(id), QStringLiteral("Vor"));
         if (kind == QLatin1String("utf8"))
@@ -168,6 +183,53 @@ private slots:
             QCOMPARE(UtilsLinux::getWindowClass(id), QString());
         }
         QCOMPARE(UtilsLinux::windowIdList(), ToolReference::windowIdList());
+    }
+
+    // A prefetched answer serves one read, and none after an action or a
+    // drop: those reads see the window as it is now.
+    void prefetchedAnswersGiveWayToFreshReads_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::newRow("the answers were read") << "read";
+        QTest::newRow("dropped") << "dropped";
+        QTest::newRow("an action on the desktop") << "action";
+    }
+    void prefetchedAnswersGiveWayToFreshReads()
+    {
+        QFETCH(QString, between);
+        TestWindow window;
+        TestWindow::Options o;
+        o.title = QStringLiteral("before");
+        QVERIFY(window.start(*g_session, o));
+        const int id = int(window.windowId());
+        QVERIFY(waitUntil([&] { return inClientList(id); }));
+        QVERIFY(activateWithTool(id));
+
+        UtilsLinux::prefetchWindowTitles({id});
+        UtilsLinux::prefetchWindowStates({id});
+        if (between == QLatin1String("read")) {
+            QCOMPARE(UtilsLinux::getWindowTitle(id), QStringLiteral("before"));
+            QVERIFY(!UtilsLinux::isWindowMinimized(id));
+        } else if (between == QLatin1String("dropped")) {
+            UtilsLinux::dropPrefetched();
+        } else {
+            UtilsLinux::activateWindow(id);
+        }
+        setTitleBytes(id, "after");
+        ToolReference::minimizeWindow(id);
+        QVERIFY(waitUntil([&] { return hasState(id, "_NET_WM_STATE_HIDDEN"); }));
+        QCOMPARE(UtilsLinux::getWindowTitle(id), QStringLiteral("after"));
+        QVERIFY(UtilsLinux::isWindowMinimized(id));
+    }
+
+    void pointerFollowsTheServer()
+    {
+        for (const QPoint &p : {QPoint(17, 23), QPoint(201, 99)}) {
+            ToolReference::run(QStringLiteral("xdotool"),
+                               {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
+                                QString::number(p.y())});
+            QVERIFY(waitUntil([&] { return UtilsLinux::pointerPosition() == std::optional<QPoint>(p); }));
+        }
     }
 
     void windowsOfProcessMatchTools()
@@ -372,6 +434,8 @@ private slots:
         XChangeProperty(m_display, w, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
                         reinterpret_cast<const unsigned char *>(latin1.constData()), int(latin1.size()));
         XSync(m_display, False);
+        QCOMPARE(UtilsLinux::getWindowTitle(int(w)), QStringLiteral("café crème"));
+        UtilsLinux::prefetchWindowTitles({int(w)});
         QCOMPARE(UtilsLinux::getWindowTitle(int(w)), QStringLiteral("café crème"));
     }
 
