@@ -183,7 +183,7 @@ public:
     ScreensManager *screensManager() const { return m_screensManager; }
     TrustedClock *trustedClock() const { return m_trustedClock; }
     QQmlEngine *breakScreenEngine() const { return m_breakScreenEngine; }
-    QTimer *planSaveTimer() const { return m_plans->planSaveTimer(); }
+    SteadyTimer *planSaveTimer() const { return m_plans->planSaveTimer(); }
     AdminCommands *adminCommands() const { return m_adminCommands; }
     SystemServices *systemServices() const { return m_systemServices; }
     QSettings *syncSettings() const { return m_syncSettings; }

@@ -1,6 +1,7 @@
 #include "bridge/ControllerAddonServer.h"
 
 #include "bridge/BridgeProtocol.h"
+#include "platform/base/SteadyClock.h"
 
 #include <QDebug>
 #include <QFile>
@@ -247,7 +248,7 @@ bool ControllerAddonServer::blockWebAddress(QString url, int kind, const QString
         qInfo().noquote() << "Sending" << uuid << "cmd" << cmd;
         qDebug() << "Sending" << payload;
         pendingRequests.insert(uuid, Request{url, code, dest});
-        QTimer::singleShot(kAnswerTimeoutMs, this, [this, uuid] { onRequestTimeout(uuid); });
+        SteadyTimer::singleShot(kAnswerTimeoutMs, this, [this, uuid] { onRequestTimeout(uuid); });
         sent = true;
     }
     return sent;

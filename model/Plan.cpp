@@ -130,14 +130,14 @@ void Plan::emitPartPointers()
 
 void Plan::setupChangeHandling()
 {
-    m_cooldownTimer = new QTimer(this);
+    m_cooldownTimer = new SteadyTimer(this);
     m_cooldownTimer->setObjectName(QStringLiteral("cooldownTimer"));
     m_cooldownTimer->setInterval(5000);
     m_cooldownTimer->setSingleShot(false);
     unlockSaving();
     unsetShouldEmitChanges();
 
-    connect(m_cooldownTimer, &QTimer::timeout, this, &Plan::unsetCooldown);
+    connect(m_cooldownTimer, &SteadyTimer::timeout, this, &Plan::unsetCooldown);
     connect(this, &Plan::changed, this, &Plan::setCooldown);
 
     for (PlanProtectionHandler *protection : {m_protectionStandby, m_protectionActive, m_protectionPause,

@@ -7,6 +7,7 @@
 #include "model/PlanRuleHandler.h"
 #include "model/schedule/PlanScheduleHandler.h"
 #include "model/targets/TargetListHandler.h"
+#include "platform/base/SteadyClock.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -377,7 +378,7 @@ private:
     bool m_punisherActive = false;
     bool m_idleTimeout = true;
 
-    QTimer *m_cooldownTimer = nullptr;
+    SteadyTimer *m_cooldownTimer = nullptr;
     // Set and read from the save threads too.
     std::atomic<bool> m_savingLocked = false;
     std::atomic<bool> m_shouldEmitChanges = false;

@@ -443,6 +443,7 @@ void Watcher::getRunningProcessesWindows()
     elapsed.start();
 
     const QList<int> ids = m_desktop->windowIdList();
+    m_desktop->prefetchProcessIds(ids);
     QSet<QString> runningWindowProcesses;
     for (const int windowId : ids) {
         const int processId = m_desktop->getWindowProcessId(windowId);
@@ -471,6 +472,7 @@ void Watcher::getRunningProcessesWindows()
         r.isLocation = WindowClassification::isLocation(r);
         m_appWindows.insert(windowId, r);
     }
+    m_desktop->dropPrefetched();
 
     // At most one record whose program has ended leaves per call.
     for (auto it = m_appWindows.begin(); it != m_appWindows.end(); ++it) {

@@ -58,6 +58,11 @@ void UtilsLinuxDesktop::prefetchStates(const QList<int> &windowIds)
     UtilsLinux::prefetchWindowStates(windowIds);
 }
 
+void UtilsLinuxDesktop::prefetchProcessIds(const QList<int> &windowIds)
+{
+    UtilsLinux::prefetchWindowProcessIds(windowIds);
+}
+
 void UtilsLinuxDesktop::dropPrefetched()
 {
     UtilsLinux::dropPrefetched();

@@ -34,6 +34,7 @@ public:
     // desktop may ask for them all at once, until dropPrefetched().
     virtual void prefetchTitles(const QList<int> &windowIds) { (void)windowIds; }
     virtual void prefetchStates(const QList<int> &windowIds) { (void)windowIds; }
+    virtual void prefetchProcessIds(const QList<int> &windowIds) { (void)windowIds; }
     virtual void dropPrefetched() {}
     virtual QList<int> windowIdList() = 0;
     virtual QString getProcessName(int processId) = 0;
@@ -70,6 +71,7 @@ public:
     bool isWindowMinimized(int windowId) override;
     void prefetchTitles(const QList<int> &windowIds) override;
     void prefetchStates(const QList<int> &windowIds) override;
+    void prefetchProcessIds(const QList<int> &windowIds) override;
     void dropPrefetched() override;
     QList<int> windowIdList() override;
     QString getProcessName(int processId) override;

@@ -6,6 +6,7 @@
 #include "plans/list/PlanStatusNotices.h"
 #include "store/settings/SettingsManager.h"
 
+#include <QElapsedTimer>
 #include <QHostInfo>
 #include <QSysInfo>
 
@@ -37,12 +38,12 @@ PlanList::PlanList(PlanListSettings *settings, PlanCollectionHooks *hooks, PlanN
     , m_hooks(hooks ? hooks : &g_defaultHooks)
     , m_plans(new QQmlObjectListModel<Plan>(this))
     , m_notices(new PlanStatusNotices(this, notices ? notices : &g_defaultNotices, this))
-    , m_planSaveTimer(new QTimer(this))
+    , m_planSaveTimer(new SteadyTimer(this))
 {
     m_planSaveTimer->setSingleShot(true);
     m_planSaveTimer->setInterval(kSaveDebounceMs);
-    connect(m_planSaveTimer, &QTimer::timeout, this, [this] { saveAllPlansToFile(false); });
-    m_lastPlanSaveClock.start();
+    connect(m_planSaveTimer, &SteadyTimer::timeout, this, [this] { saveAllPlansToFile(false); });
+    m_lastPlanSaveMs = SteadyClock::now();
     m_edits = new PlanEdits(this, nullptr, this);
     connect(SettingsManager::instance(), &SettingsManager::plansAsyncSaveCompleted, this,
             &PlanList::onAsyncSaveCompleted);
@@ -258,7 +259,7 @@ void PlanList::setSaveTimings(int debounceMs, qint64 quietMs)
 
 void PlanList::savePlansAfterDelay()
 {
-    if (m_lastPlanSaveClock.elapsed() <= m_quietMs) {
+    if (SteadyClock::now() - m_lastPlanSaveMs <= m_quietMs) {
         m_planSaveTimer->start();
         return;
     }
@@ -268,7 +269,7 @@ void PlanList::savePlansAfterDelay()
 
 void PlanList::saveAllPlansToFile(bool isManual)
 {
-    m_lastPlanSaveClock.restart();
+    m_lastPlanSaveMs = SteadyClock::now();
     // This save carries every change a pending debounce was waiting for.
     m_planSaveTimer->stop();
     // Stored plans this version could not read go back as they were.

@@ -4,8 +4,8 @@
 #include "model/schedule/QQmlObjectListModel.h"
 #include "plans/collection/PlanListAccess.h"
 #include "plans/list/PlanListInterfaces.h"
+#include "platform/base/SteadyClock.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QLoggingCategory>
 #include <QObject>
@@ -36,7 +36,7 @@ public:
     QQmlObjectListModel<Plan> *model() const { return m_plans; }
     const QList<Plan *> &items() const { return m_plans->items(); }
     // Single shot, 2000 ms; its timeout saves the list (connected here).
-    QTimer *planSaveTimer() const { return m_planSaveTimer; }
+    SteadyTimer *planSaveTimer() const { return m_planSaveTimer; }
     PlanStatusNotices *notices() const { return m_notices; }
     // The list's own edits; the main controller gives them the wizard.
     PlanEdits *edits() const { return m_edits; }
@@ -77,7 +77,7 @@ public:
     void setSaveTimings(int debounceMs, qint64 quietMs);
     qint64 quietPeriodMs() const { return m_quietMs; }
     // Milliseconds since the last save (or since construction).
-    qint64 msSinceLastSave() const { return m_lastPlanSaveClock.elapsed(); }
+    qint64 msSinceLastSave() const { return SteadyClock::now() - m_lastPlanSaveMs; }
 
     // Lets the other plan classes raise their row and error signals.
     void announcePlanDataUpdated(int index) { emit planDataUpdated(index); }
@@ -105,8 +105,8 @@ private:
     QQmlObjectListModel<Plan> *m_plans;
     PlanStatusNotices *m_notices;
     PlanEdits *m_edits = nullptr;
-    QTimer *m_planSaveTimer;
-    QElapsedTimer m_lastPlanSaveClock;
+    SteadyTimer *m_planSaveTimer;
+    qint64 m_lastPlanSaveMs = 0; // on the steady clock
     qint64 m_quietMs = 10000;
     // Stored plan strings that did not read, kept for every save.
     QStringList m_unreadPlanStrings;

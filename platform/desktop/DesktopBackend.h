@@ -44,12 +44,12 @@ public:
     // The pointer on the root window; empty when this desktop cannot tell.
     virtual std::optional<QPoint> pointerPosition() { return std::nullopt; }
 
-    // The caller is about to read the titles (or the minimised states) of
-    // these windows one after the other: a desktop may ask for all of them at
-    // once. An answer fetched so serves the next read of its kind for its
-    // window, unless an action on the desktop came between;
+    // The caller is about to read the titles (minimised states, process ids,
+    // classes) of these windows one after the other: a desktop may ask for
+    // all of them at once. An answer fetched so serves the next read of its
+    // kind for its window, unless an action on the desktop came between;
     // dropPrefetched() forgets those not read.
-    enum class Prefetch { Titles, States };
+    enum class Prefetch { Titles, States, ProcessIds, Classes };
     virtual void prefetch(Prefetch what, const QList<int> &windowIds)
     {
         (void)what;

@@ -177,6 +177,8 @@ QString getProcessName(int processId)
 
 QString getAppNameTemporary(int windowId)
 {
+    // The class is asked for with the process id.
+    backend()->prefetch(DesktopBackend::Prefetch::Classes, {windowId});
     const QString processName = getProcessName(getWindowProcessId(windowId));
     const QString windowClass = getWindowClass(windowId);
     return detail::appNameFromDesktopEntries(detail::desktopEntryFolders(), processName, windowClass);
@@ -265,6 +267,11 @@ void prefetchWindowTitles(const QList<int> &windowIds)
 void prefetchWindowStates(const QList<int> &windowIds)
 {
     backend()->prefetch(DesktopBackend::Prefetch::States, windowIds);
+}
+
+void prefetchWindowProcessIds(const QList<int> &windowIds)
+{
+    backend()->prefetch(DesktopBackend::Prefetch::ProcessIds, windowIds);
 }
 
 void dropPrefetched()

@@ -49,6 +49,7 @@ void readActiveWindow(int &processId, QString &title, int &windowId);
 // dropPrefetched(), makes the reads ask again.
 void prefetchWindowTitles(const QList<int> &windowIds);
 void prefetchWindowStates(const QList<int> &windowIds);
+void prefetchWindowProcessIds(const QList<int> &windowIds);
 void dropPrefetched();
 // The pointer on the root window, through the desktop's own connection;
 // empty where that cannot tell (a Wayland session).

@@ -107,10 +107,11 @@ struct Ask {
     xcb_get_property_cookie_t cookie{};
 };
 
-// A title is the EWMH name or else the ICCCM one: both are asked at once.
-struct TitleAsk {
-    Ask name;
-    Ask legacy;
+// What one read asks: a title is the EWMH name or else the ICCCM one, both
+// asked at once; the other reads ask one property.
+struct Asked {
+    Ask first;
+    Ask second;
 };
 
 template <typename T>
@@ -155,17 +156,17 @@ struct X11Desktop::Impl {
         static_cast<Impl *>(data)->broken = true;
     }
 
-    // Answers asked for ahead of their reads (see prefetch()).
-    QHash<Window, TitleAsk> prefetchedTitles;
-    QHash<Window, Ask> prefetchedStates;
+    // Answers asked for ahead of their reads (see prefetch()), by kind.
+    static constexpr int kPrefetchKinds = 4;
+    QHash<Window, Asked> prefetched[kPrefetchKinds];
 
     void dropConnection()
     {
         notifier.reset();
         drainQueued = false;
         // The replies go with the connection.
-        prefetchedTitles.clear();
-        prefetchedStates.clear();
+        for (QHash<Window, Asked> &kind : prefetched)
+            kind.clear();
         if (display)
             XCloseDisplay(display);
         display = nullptr;
@@ -367,17 +368,17 @@ struct X11Desktop::Impl {
         return QString::fromUtf8(bytes);
     }
 
-    TitleAsk askTitle(Window w)
+    Asked askTitle(Window w)
     {
         return {ask(w, netWmName, AnyPropertyType, kMaxTitleItems), ask(w, XA_WM_NAME, AnyPropertyType, kMaxTitleItems)};
     }
 
-    std::optional<QString> takeTitle(const TitleAsk &a)
+    std::optional<QString> takeTitle(const Asked &a)
     {
         Property p;
-        const bool named = take(a.name, p) && p.format == 8 && !p.isEmpty();
+        const bool named = take(a.first, p) && p.format == 8 && !p.isEmpty();
         Property legacy;
-        const bool legacyNamed = take(a.legacy, legacy) && legacy.format == 8;
+        const bool legacyNamed = take(a.second, legacy) && legacy.format == 8;
         if (named)
             return decode(p);
         if (legacyNamed)
@@ -385,14 +386,7 @@ struct X11Desktop::Impl {
         return std::nullopt;
     }
 
-    std::optional<QString> titleOf(Window w)
-    {
-        // A prefetched answer serves this one read.
-        TitleAsk a = prefetchedTitles.take(w);
-        if (!a.name.sent)
-            a = askTitle(w);
-        return takeTitle(a);
-    }
+    std::optional<QString> titleOf(Window w) { return takeTitle(asked(Prefetch::Titles, w)); }
 
     Ask askState(Window w) { return ask(w, netWmState, XA_ATOM, 1024); }
 
@@ -402,25 +396,54 @@ struct X11Desktop::Impl {
         return take(a, p) && p.values.contains(netWmStateHidden);
     }
 
-    bool hidden(Window w)
+    Ask askClass(Window w) { return ask(w, XA_WM_CLASS, XA_STRING, 1024); }
+
+    std::optional<QString> takeClass(const Ask &a)
     {
-        Ask a = prefetchedStates.take(w);
-        if (!a.sent)
-            a = askState(w);
-        return takeHidden(a);
+        Property p;
+        if (!take(a, p) || p.format != 8)
+            return std::nullopt;
+        // "instance\0class\0"
+        const QList<QByteArray> parts = p.bytes.split('\0');
+        if (parts.size() < 2)
+            return std::nullopt;
+        return QString::fromLatin1(parts.at(1));
+    }
+
+    Asked askFor(Prefetch what, Window w)
+    {
+        switch (what) {
+        case Prefetch::Titles:
+            return askTitle(w);
+        case Prefetch::States:
+            return {askState(w), {}};
+        case Prefetch::ProcessIds:
+            return {askPid(w), {}};
+        case Prefetch::Classes:
+            return {askClass(w), {}};
+        }
+        return {};
+    }
+
+    // The answer fetched ahead for this one read, or else a fresh question.
+    Asked asked(Prefetch what, Window w)
+    {
+        Asked a = prefetched[int(what)].take(w);
+        if (!a.first.sent)
+            a = askFor(what, w);
+        return a;
     }
 
     // After an action the answers fetched before it may no longer hold.
     void dropPrefetched()
     {
-        for (const TitleAsk &a : std::as_const(prefetchedTitles)) {
-            discard(a.name);
-            discard(a.legacy);
+        for (QHash<Window, Asked> &kind : prefetched) {
+            for (const Asked &a : std::as_const(kind)) {
+                discard(a.first);
+                discard(a.second);
+            }
+            kind.clear();
         }
-        for (const Ask &a : std::as_const(prefetchedStates))
-            discard(a);
-        prefetchedTitles.clear();
-        prefetchedStates.clear();
     }
 
     // Sends a client message to the root window of w's screen, as the EWMH
@@ -499,7 +522,7 @@ DesktopBackend::ActiveWindow X11Desktop::activeWindow()
         return result;
     result.windowId = *toId(*w);
     const Ask pid = d->askPid(*w);
-    const TitleAsk title = d->askTitle(*w);
+    const Asked title = d->askTitle(*w);
     result.processId = d->takePid(pid).value_or(0);
     result.title = d->takeTitle(title).value_or(QString());
     return result;
@@ -515,7 +538,7 @@ std::optional<int> X11Desktop::windowProcessId(int windowId)
 {
     if (!d->ensure())
         return std::nullopt;
-    return d->pidOf(toWindow(windowId));
+    return d->takePid(d->asked(Prefetch::ProcessIds, toWindow(windowId)).first);
 }
 
 std::optional<QString> X11Desktop::windowTitle(int windowId)
@@ -529,14 +552,7 @@ std::optional<QString> X11Desktop::windowClass(int windowId)
 {
     if (!d->ensure())
         return std::nullopt;
-    Property p;
-    if (!d->read(toWindow(windowId), XA_WM_CLASS, XA_STRING, 1024, p) || p.format != 8)
-        return std::nullopt;
-    // "instance\0class\0"
-    const QList<QByteArray> parts = p.bytes.split('\0');
-    if (parts.size() < 2)
-        return std::nullopt;
-    return QString::fromLatin1(parts.at(1));
+    return d->takeClass(d->asked(Prefetch::Classes, toWindow(windowId)).first);
 }
 
 QList<int> X11Desktop::clientWindows()
@@ -570,7 +586,7 @@ bool X11Desktop::isMinimized(int windowId)
 {
     if (windowId == 0 || !d->ensure())
         return false;
-    return d->hidden(toWindow(windowId));
+    return d->takeHidden(d->asked(Prefetch::States, toWindow(windowId)).first);
 }
 
 std::optional<QPoint> X11Desktop::pointerPosition()
@@ -599,10 +615,9 @@ void X11Desktop::prefetch(Prefetch what, const QList<int> &windowIds)
         const Window w = toWindow(id);
         if (w == 0)
             continue;
-        if (what == Prefetch::Titles && !d->prefetchedTitles.contains(w))
-            d->prefetchedTitles.insert(w, d->askTitle(w));
-        else if (what == Prefetch::States && !d->prefetchedStates.contains(w))
-            d->prefetchedStates.insert(w, d->askState(w));
+        QHash<Window, Asked> &kind = d->prefetched[int(what)];
+        if (!kind.contains(w))
+            kind.insert(w, d->askFor(what, w));
     }
     xcb_flush(d->connection);
 }

@@ -2,6 +2,7 @@
 
 #include "SettingsFiles.h"
 #include "SettingsState.h"
+#include "platform/base/SteadyClock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -140,9 +141,9 @@ SettingsManager::SettingsManager()
     qCDebug(lcSettingsManager) << "SettingsManager Initialisation";
     if (QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
         moveToThread(QCoreApplication::instance()->thread());
-    m_fileCheckTimer = new QTimer(this);
+    m_fileCheckTimer = new SteadyTimer(this);
     m_fileCheckTimer->setInterval(kFileCheckIntervalMs);
-    connect(m_fileCheckTimer, &QTimer::timeout, this, &SettingsManager::checkSettingsFileTick);
+    connect(m_fileCheckTimer, &SteadyTimer::timeout, this, &SettingsManager::checkSettingsFileTick);
     m_backupTimer = new QTimer(this);
     m_backupTimer->setInterval(kBackupIntervalMs);
     connect(m_backupTimer, &QTimer::timeout, this, &SettingsManager::dailySettingsBackup);
@@ -151,7 +152,7 @@ SettingsManager::SettingsManager()
         m_backupTimer->start();
     } else {
         // Made on another thread: the timers start on the store's own thread.
-        QMetaObject::invokeMethod(m_fileCheckTimer, qOverload<>(&QTimer::start), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_fileCheckTimer, qOverload<>(&SteadyTimer::start), Qt::QueuedConnection);
         QMetaObject::invokeMethod(m_backupTimer, qOverload<>(&QTimer::start), Qt::QueuedConnection);
     }
 }

@@ -18,6 +18,7 @@
 Q_DECLARE_LOGGING_CATEGORY(lcSettingsManager)
 
 class QTimer;
+class SteadyTimer;
 
 // The one store of every persistent setting: an INI store addressed by
 // numbered setting types, with an outside-edit guard, backups, daily copies,
@@ -214,7 +215,7 @@ private:
     bool repairDamagedSettingsFile();
     void waitForAsyncSaves();
 
-    QTimer *m_fileCheckTimer = nullptr;
+    SteadyTimer *m_fileCheckTimer = nullptr;
     QTimer *m_backupTimer = nullptr;
     std::atomic<bool> m_saving{false};
     // Sequence numbers of plan-list writes: a write never replaces a newer one.

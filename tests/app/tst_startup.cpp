@@ -155,7 +155,7 @@ void TestStartup::settingsChangeReachesStore()
 
 void TestStartup::planChangeArmsDebouncedSave()
 {
-    QTimer *timer = m_main->planSaveTimer();
+    SteadyTimer *timer = m_main->planSaveTimer();
     QVERIFY(timer);
     QVERIFY(timer->isSingleShot());
     QCOMPARE(timer->interval(), 2000);

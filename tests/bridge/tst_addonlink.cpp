@@ -1,4 +1,5 @@
 #include "bridge/BridgeTestKit.h"
+#include "support/TestSteadyClock.h"
 
 #include "bridge/BridgeProtocol.h"
 #include "bridge/ControllerAddonServer.h"
@@ -275,35 +276,38 @@ private slots:
 
     void tabCommandWithoutHost()
     {
+        ScopedSteadyClock steady;
         QSignalSpy timeouts(m_server.get(), &ControllerAddonServer::blockWebAddressTimeout);
         QVERIFY(!m_server->blockWebAddress("https://x.example", 0, QString()));
         QVERIFY(m_log->has("blockWebAddress 0 c"));
         QVERIFY(!m_log->has("Sending"));
-        QTest::qWait(1200);
+        steady->advance(1200);
         QCOMPARE(timeouts.count(), 0);
     }
 
     void twoHostsOneAnswers()
     {
+        ScopedSteadyClock steady;
         auto first = connectHost();
         auto second = connectHost();
         QVERIFY(first && second);
         QSignalSpy timeouts(m_server.get(), &ControllerAddonServer::blockWebAddressTimeout);
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY(m_server->blockWebAddress("https://www.slow.example/", 0, QString()));
         const QJsonObject a = readCommand(*first);
         const QJsonObject b = readCommand(*second);
         QVERIFY(!a.isEmpty() && !b.isEmpty());
         QVERIFY(a.value("uuid") != b.value("uuid"));
         QVERIFY(first->sendFrame(json({{"id", "closeTab"}, {"uuid", a.value("uuid")}})));
-        QTRY_COMPARE_WITH_TIMEOUT(timeouts.count(), 1, 3000);
-        QVERIFY(clock.elapsed() >= 990);
+        QTRY_VERIFY(m_log->has("Received reply " + a.value("uuid").toString()));
+        steady->advance(999);
+        QCOMPARE(timeouts.count(), 0);
+        steady->advance(1);
+        QCOMPARE(timeouts.count(), 1);
         QCOMPARE(timeouts.at(0).at(0).toString(), QStringLiteral("slow.example"));
         QCOMPARE(timeouts.at(0).at(1).value<char>(), 'c');
-        QTRY_VERIFY(m_log->has("Cannot find " + a.value("uuid").toString()));
+        QVERIFY(m_log->has("Cannot find " + a.value("uuid").toString()));
         QVERIFY(m_log->has("Timeout expired " + b.value("uuid").toString()));
-        QTest::qWait(200);
+        steady->advance(5000);
         QCOMPARE(timeouts.count(), 1);
     }
 
@@ -311,11 +315,10 @@ private slots:
     // looks after it: it must still count as in time.
     void answerJustBeforeTimeoutCounts()
     {
+        ScopedSteadyClock steady;
         auto host = connectHost();
         QVERIFY(host);
         QSignalSpy timeouts(m_server.get(), &ControllerAddonServer::blockWebAddressTimeout);
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY(m_server->blockWebAddress("https://late.example", 0, QString()));
         // Read without running events, as a busy GUI thread would.
         char head[4];
@@ -325,15 +328,10 @@ private slots:
         QByteArray payload(len, Qt::Uninitialized);
         QCOMPARE(::recv(host->fd, payload.data(), size_t(len), MSG_WAITALL), ssize_t(len));
         const QString uuid = QJsonDocument::fromJson(payload).object().value("uuid").toString();
-        QThread::msleep(quint64(qMax<qint64>(0, 960 - clock.elapsed())));
+        steady->advance(960);
         QVERIFY(host->sendFrame(json({{"id", "closeTab"}, {"uuid", uuid}})));
-        QThread::msleep(200); // the timer is overdue when events run again
-        // Let the timer go first, whatever order the event dispatcher picks.
-        QElapsedTimer spin;
-        spin.start();
-        while (spin.elapsed() < 50)
-            QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
-        QTest::qWait(300);
+        // The timer goes off before any event has read the answer.
+        steady->advance(40);
         QCOMPARE(timeouts.count(), 0);
         QVERIFY(m_log->has("Received reply " + uuid));
         QVERIFY(m_log->has("Cannot find " + uuid));
@@ -491,6 +489,7 @@ private slots:
 
     void distractionSettings()
     {
+        ScopedSteadyClock steady;
         QVERIFY(!m_server->enforceDistractionBlocking(true, false));
         QVERIFY(m_log->has("enforceDistractionBlocking Shorts: true Reels: false"));
         auto first = connectHost();
@@ -505,7 +504,7 @@ private slots:
             QCOMPARE(sent.value("uuid").toString().size(), 38);
         }
         QCOMPARE(m_log->count(QRegularExpression("^Sending Settings Update: \\{")), 2);
-        QTest::qWait(1100);
+        steady->advance(1100);
         QCOMPARE(timeouts.count(), 0); // no answer expected
     }
 

@@ -2,6 +2,7 @@
 #include "model/Plan.h"
 #include "store/base/Separators.h"
 #include "support/TestClock.h"
+#include "support/TestSteadyClock.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -17,13 +18,9 @@ namespace {
 
 const QDateTime kStart(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC);
 
-// The cooldown window, shortened so the test waits in tens of milliseconds.
-QTimer *cooldownTimer(Plan &plan, int interval)
+SteadyTimer *cooldownTimer(Plan &plan)
 {
-    auto *timer = plan.findChild<QTimer *>(QStringLiteral("cooldownTimer"), Qt::FindDirectChildrenOnly);
-    if (timer)
-        timer->setInterval(interval);
-    return timer;
+    return plan.findChild<SteadyTimer *>(QStringLiteral("cooldownTimer"), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
@@ -240,37 +237,47 @@ private slots:
 
     void cooldownSingleChange()
     {
+        ScopedSteadyClock steady;
         Plan plan;
-        QTimer *timer = cooldownTimer(plan, 100);
+        SteadyTimer *timer = cooldownTimer(plan);
         QVERIFY(timer);
+        QCOMPARE(timer->interval(), 5000);
         QSignalSpy changed(&plan, &Plan::changed);
         plan.setName(QStringLiteral("a"));
         QCOMPARE(changed.count(), 1);
         QVERIFY(timer->isActive());
         QVERIFY(!plan.isSavingLocked());
-        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 2000);
-        QTest::qWait(150);
+        steady->advance(4999);
+        QVERIFY(timer->isActive());
+        steady->advance(1);
+        QVERIFY(!timer->isActive());
+        steady->advance(6000);
         QCOMPARE(changed.count(), 1);
         QVERIFY(!plan.isSavingLocked());
     }
 
     void cooldownBurst()
     {
+        ScopedSteadyClock steady;
         Plan plan;
-        QTimer *timer = cooldownTimer(plan, 300);
+        SteadyTimer *timer = cooldownTimer(plan);
         QSignalSpy changed(&plan, &Plan::changed);
         plan.setName(QStringLiteral("a"));
-        QTest::qWait(60);
+        steady->advance(1000);
         plan.setName(QStringLiteral("b"));
         QCOMPARE(changed.count(), 2);
         QVERIFY(plan.isSavingLocked());
         // The window ends: one trailing change, and the lock lifts.
-        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 3, 2000);
+        steady->advance(3999);
+        QCOMPARE(changed.count(), 2);
+        steady->advance(1);
+        QCOMPARE(changed.count(), 3);
         QVERIFY(!plan.isSavingLocked());
         QVERIFY(timer->isActive());
         // The trailing change opens a quiet window.
-        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 2000);
-        QTest::qWait(350);
+        steady->advance(5000);
+        QVERIFY(!timer->isActive());
+        steady->advance(6000);
         QCOMPARE(changed.count(), 3);
     }
 

@@ -2,8 +2,8 @@
 
 #include "plans/list/PlanStatusNotices.h"
 #include "support/TestClock.h"
+#include "support/TestSteadyClock.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -131,46 +131,52 @@ private slots:
     // two seconds after the last request.
     void burstIsWrittenOnceTwoSecondsAfterTheLastRequest()
     {
+        ScopedSteadyClock steady;
         PlanList list;
         QCOMPARE(list.planSaveTimer()->interval(), 2000);
         QCOMPARE(list.quietPeriodMs(), 10000);
         list.appendPlan(makePlan(&list, QStringLiteral("Burst")));
+        steady->advance(5000); // the new plan's change window ends, with its own request
         QSignalSpy done(store(), &SettingsManager::plansAsyncSaveCompleted);
         list.saveAllPlansToFile(false);
         QVERIFY(done.wait(5000));
         done.clear();
 
-        QElapsedTimer sinceLast;
         for (int i = 0; i < 5; ++i) {
             if (i > 0)
-                QTest::qWait(1000);
+                steady->advance(1000);
             list.savePlansAfterDelay();
-            sinceLast.start();
+            settle();
             QCOMPARE(done.size(), 0);
         }
-        QVERIFY(done.wait(4000));
-        const qint64 delay = sinceLast.elapsed();
-        QVERIFY2(delay >= 1900 && delay < 4000, qPrintable(QString::number(delay)));
-        QVERIFY(!done.wait(2500));
+        steady->advance(1999);
+        settle();
+        QCOMPARE(done.size(), 0);
+        steady->advance(1); // two seconds after the last request
+        QVERIFY(done.wait(5000));
+        steady->advance(20000);
+        settle();
         QCOMPARE(done.size(), 1);
     }
 
     void requestAfterTheQuietPeriodWritesAtOnceAndStopsTheDebounce()
     {
+        ScopedSteadyClock steady;
         PlanList list;
         list.setSaveTimings(2000, 500);
         QSignalSpy done(store(), &SettingsManager::plansAsyncSaveCompleted);
         list.saveAllPlansToFile(false);
         QVERIFY(done.wait(5000));
         done.clear();
-        QTest::qWait(100);
+        steady->advance(500);
         list.savePlansAfterDelay(); // within the quiet period: debounced
         QVERIFY(list.planSaveTimer()->isActive());
-        QTest::qWait(600);
+        steady->advance(1);
         list.savePlansAfterDelay(); // the period is over: at once
         QVERIFY(!list.planSaveTimer()->isActive());
         QVERIFY(done.wait(2000));
-        QVERIFY(!done.wait(2500));
+        steady->advance(20000);
+        settle();
         QCOMPARE(done.size(), 1);
     }
 

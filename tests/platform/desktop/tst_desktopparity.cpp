@@ -106,10 +106,13 @@ private:
     {
         const QString title = UtilsLinux::getWindowTitle(id);
         const bool minimized = UtilsLinux::isWindowMinimized(id);
+        const int processId = UtilsLinux::getWindowProcessId(id);
         UtilsLinux::prefetchWindowTitles({id, id});
         UtilsLinux::prefetchWindowStates({id});
+        UtilsLinux::prefetchWindowProcessIds({id});
         QCOMPARE(UtilsLinux::getWindowTitle(id), title);
         QCOMPARE(UtilsLinux::isWindowMinimized(id), minimized);
+        QCOMPARE(UtilsLinux::getWindowProcessId(id), processId);
         UtilsLinux::dropPrefetched();
     }
 

@@ -1,6 +1,7 @@
 #include "support/LogCapture.h"
 #include "store/settings/StoreTestEnv.h"
 #include "support/TestClock.h"
+#include "support/TestSteadyClock.h"
 
 #include "platform/base/UtilsFunctions.h"
 
@@ -36,12 +37,14 @@ class TestSettingsGuard : public QObject
 private:
     StoreTestEnv *m_env = nullptr;
     LogCapture *m_log = nullptr;
+    std::shared_ptr<TestSteadyClock> m_steady; // the store's file check runs on it
     SettingsManager *store() { return SettingsManager::instance(); }
     QString file() const { return m_env->settingsFile(); }
 
 private slots:
     void initTestCase()
     {
+        m_steady = TestSteadyClock::install();
         m_env = new StoreTestEnv;
         m_log = new LogCapture;
         store()->load(SettingsManager::TOOLS);
@@ -51,6 +54,7 @@ private slots:
     {
         delete m_log;
         delete m_env;
+        TestSteadyClock::uninstall();
     }
     void init()
     {
@@ -192,7 +196,11 @@ private slots:
     void timersOfTheStore()
     {
         QList<int> intervals;
-        for (QTimer *timer : store()->findChildren<QTimer *>()) {
+        for (QTimer *timer : store()->findChildren<QTimer *>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY(timer->isActive());
+            intervals << timer->interval();
+        }
+        for (SteadyTimer *timer : store()->findChildren<SteadyTimer *>(Qt::FindDirectChildrenOnly)) {
             QVERIFY(timer->isActive());
             intervals << timer->interval();
         }
@@ -206,19 +214,23 @@ private slots:
         store()->save(SettingsManager::TOOLS, QStringLiteral("own value"));
         writeSettingsFile(file(), 1500, QStringLiteral("program"));
         store()->backupSettings();
-        QTest::qWait(600); // an edit this long after the own write is someone else's
 
         writeSettingsFile(file(), 1500, QStringLiteral("outside"));
-        QTRY_COMPARE_WITH_TIMEOUT(markerOf(file()), QStringLiteral("program"), 2500);
+        // An edit this long after the own write is someone else's.
+        setModified(file(), QDateTime::currentDateTime().addMSecs(600));
+        QCOMPARE(markerOf(file()), QStringLiteral("outside"));
+        m_steady->advance(1000); // the store's next file check
+        QCOMPARE(markerOf(file()), QStringLiteral("program"));
 
         QFile::remove(file());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file()), 2500);
+        m_steady->advance(1000);
+        QVERIFY(QFileInfo::exists(file()));
         QCOMPARE(markerOf(file()), QStringLiteral("program"));
 
         store()->save(SettingsManager::COMMON_FONT_SCALE, 3);
         store()->save(SettingsManager::TOOLS, QStringLiteral("newer own value"));
         m_log->clear();
-        QTest::qWait(1300);
+        m_steady->advance(2000);
         QVERIFY(!m_log->contains(QStringLiteral("Restored settings")));
         QCOMPARE(store()->load(SettingsManager::TOOLS).toString(), QStringLiteral("newer own value"));
         QCOMPARE(store()->load(SettingsManager::COMMON_FONT_SCALE).toInt(), 3);

@@ -1,0 +1,130 @@
+#include "SteadyClock.h"
+
+#include <QElapsedTimer>
+#include <QList>
+
+namespace {
+
+std::shared_ptr<SteadyClock> g_installed;
+// The timers waiting on the installed clock.
+QList<SteadyTimer *> g_waiting;
+
+} // namespace
+
+void SteadyClock::install(std::shared_ptr<SteadyClock> clock)
+{
+    g_installed = std::move(clock);
+}
+
+SteadyClock *SteadyClock::installed()
+{
+    return g_installed.get();
+}
+
+qint64 SteadyClock::now()
+{
+    if (g_installed)
+        return g_installed->nowMs();
+    static const QElapsedTimer started = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return started.elapsed();
+}
+
+SteadyTimer::SteadyTimer(QObject *parent)
+    : QObject(parent)
+    , m_timer(new QTimer(this))
+{
+    connect(m_timer, &QTimer::timeout, this, &SteadyTimer::timeout);
+}
+
+SteadyTimer::~SteadyTimer()
+{
+    g_waiting.removeAll(this);
+}
+
+void SteadyTimer::setInterval(int ms)
+{
+    m_interval = ms;
+    m_timer->setInterval(ms);
+}
+
+void SteadyTimer::setSingleShot(bool singleShot)
+{
+    m_singleShot = singleShot;
+    m_timer->setSingleShot(singleShot);
+}
+
+bool SteadyTimer::isActive() const
+{
+    return m_onInstalledClock || m_timer->isActive();
+}
+
+void SteadyTimer::start()
+{
+    stop();
+    if (SteadyClock::installed()) {
+        m_onInstalledClock = true;
+        m_deadline = SteadyClock::now() + m_interval;
+        g_waiting.append(this);
+    } else {
+        m_timer->start();
+    }
+}
+
+void SteadyTimer::start(int ms)
+{
+    setInterval(ms);
+    start();
+}
+
+void SteadyTimer::stop()
+{
+    m_timer->stop();
+    if (m_onInstalledClock) {
+        m_onInstalledClock = false;
+        g_waiting.removeAll(this);
+    }
+}
+
+void SteadyTimer::expire()
+{
+    if (m_singleShot) {
+        stop();
+    } else {
+        m_deadline += qMax(1, m_interval);
+    }
+    emit timeout();
+}
+
+void SteadyTimer::singleShot(int ms, QObject *context, std::function<void()> then)
+{
+    if (!SteadyClock::installed()) {
+        QTimer::singleShot(ms, context, std::move(then));
+        return;
+    }
+    auto *timer = new SteadyTimer(context);
+    timer->setSingleShot(true);
+    connect(timer, &SteadyTimer::timeout, context, [timer, then = std::move(then)] {
+        then();
+        timer->deleteLater();
+    });
+    timer->start(ms);
+}
+
+void SteadyTimer::fireDue(qint64 untilMs, const std::function<void(qint64)> &setNow)
+{
+    for (;;) {
+        SteadyTimer *next = nullptr;
+        for (SteadyTimer *t : std::as_const(g_waiting))
+            if (t->m_deadline <= untilMs && (!next || t->m_deadline < next->m_deadline))
+                next = t;
+        if (!next)
+            break;
+        setNow(next->m_deadline);
+        next->expire();
+    }
+    setNow(untilMs);
+}
