@@ -341,7 +341,12 @@ const QList<Screen> &screens()
          lockedMode(QStringLiteral("Invalid username or password.")), waitForWindowOpening},
         {QStringLiteral("logindialog"), kRootWindow, QSize(1000, 700), openLoginDialog, showLoginError},
         {QStringLiteral("settingsframe"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"), QSize(826, 637), {},
-         [](ScreenContext &, QQuickWindow &) { QTest::qWait(400); }},
+         [](ScreenContext &, QQuickWindow &window) {
+             const QList<QQuickItem *> roots = window.contentItem()->childItems();
+             if (!roots.isEmpty())
+                 QMetaObject::invokeMethod(roots.first(), "showPage");
+             QTest::qWait(1500);
+         }},
     };
     return list;
 }

@@ -99,8 +99,10 @@ Rectangle {
         }
     }
 
-    Component.onCompleted: {
+    // Called once the window shows: the page fades in as it does in the main form.
+    function showPage() {
         controllerTabs.currentTab = _page.tabName
-        _samplePanel.createObject(findByName(_page, "generalSettingsTab"))
     }
+
+    Component.onCompleted: _samplePanel.createObject(findByName(_page, "generalSettingsTab"))
 }

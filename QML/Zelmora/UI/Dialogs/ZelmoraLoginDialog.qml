@@ -76,6 +76,7 @@ Item {
         titleColor: ZMUIS.ZelmoraTheme.dialogTitleColor
         overlayColor: ZMUIS.ZelmoraTheme.dialogOverlayColor
         backgroundColor: ZMUIS.ZelmoraTheme.dialogBackgroundColor
+        bottomPadding: 24
         footer: Item {
             implicitHeight: 0
         }
@@ -134,7 +135,7 @@ Item {
         }
 
         Item {
-            implicitHeight: 370
+            implicitHeight: Math.max(370, _column.implicitHeight)
             implicitWidth: _dialog.availableWidth
 
             ColumnLayout {
