@@ -22,7 +22,7 @@ PACKAGES=(
   # the fonts copied into the resources
   fonts-open-sans fonts-lato
   # X11
-  libx11-dev libxss-dev libxtst-dev libxrandr-dev
+  libx11-dev libxss-dev libxtst-dev libxrandr-dev libx11-xcb-dev libxcb1-dev
   xvfb openbox xdotool x11-utils x11-xserver-utils wmctrl
   # the system-tray host the tray tests embed the icon in
   trayer

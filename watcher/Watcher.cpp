@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 Q_LOGGING_CATEGORY(lcWatcher, "Zelmora.Watcher.Tick")
 
@@ -113,7 +114,12 @@ Watcher::Watcher(QObject *parent)
     };
 }
 
-Watcher::~Watcher() = default;
+Watcher::~Watcher()
+{
+    // The worker reads through the desktop this watcher was given.
+    if (m_scanWatcher)
+        m_scanWatcher->waitForFinished();
+}
 
 void Watcher::setDesktop(WatcherDesktop *desktop)
 {
@@ -273,6 +279,7 @@ void Watcher::setPlanTickRunning(bool running)
         m_processScanDeferred = false;
         QTimer::singleShot(0, this, [this] { getRunningProcesses(); });
     }
+    applyProcessScan();
 }
 
 void Watcher::mouseTimerTick()
@@ -306,27 +313,101 @@ void Watcher::getRunningProcesses(bool force)
     if (!force && throttled(m_lastProcessesMs, "getRunningProcesses"))
         return;
     m_lastProcessesMs = m_monotonic();
-    QElapsedTimer elapsed;
-    elapsed.start();
-    const QMap<int, QString> scan = getProcesses();
-    QHash<int, QPair<QString, QString>> table;
-    table.reserve(scan.size());
-    for (auto it = scan.cbegin(); it != scan.cend(); ++it) {
-        const QString &name = it.value();
-        if (name.isEmpty() || m_ignoredProcesses.contains(name))
-            continue;
-        const QString path = getProcessPath(it.key());
-        if (it.key() == m_activeWindowInfo.processID) {
-            m_activeWindowInfo.processName = name;
-            m_activeWindowInfo.processPath = path;
-        }
-        if (!path.isEmpty())
-            table.insert(it.key(), qMakePair(name, path));
+    if (m_desktop->scansOnAnyThread() && !m_runningProcesses.isEmpty()) {
+        // Reading /proc takes the GUI thread tens of milliseconds on a busy
+        // machine: the worker reads it, and the tick goes on with the table it
+        // has. Only the first table, which nothing could use before, is read here.
+        noteActiveProcess();
+        if (m_scanWatcher && m_scanWatcher->isRunning())
+            m_scanAgain = true;
+        else
+            startProcessScan();
+        return;
     }
-    m_runningProcesses = std::move(table);
+    ProcessScan scan = readProcessTable(m_desktop, m_ignoredProcesses, m_runningProcesses, m_activeWindowInfo.processID);
+    if (scan.activeFound) {
+        m_activeWindowInfo.processName = scan.activeName;
+        m_activeWindowInfo.processPath = scan.activePath;
+    }
+    m_runningProcesses = std::move(scan.table);
     m_processTableReplaced = true;
     qCInfo(lcWatcher) << "void WindowControllerMain::getRunningProcesses(bool)"
-                      << "Elapsed time:" << elapsed.elapsed() << "ms";
+                      << "Elapsed time:" << scan.elapsedMs << "ms";
+}
+
+Watcher::ProcessScan Watcher::readProcessTable(WatcherDesktop *desktop, const QSet<QString> &ignored,
+                                               const QHash<int, QPair<QString, QString>> &known, int activePid)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    ProcessScan result;
+    const QMap<int, QString> scan = desktop->listProcesses();
+    result.table.reserve(scan.size());
+    for (auto it = scan.cbegin(); it != scan.cend(); ++it) {
+        const QString &name = it.value();
+        if (name.isEmpty() || ignored.contains(name))
+            continue;
+        const auto recorded = known.constFind(it.key());
+        const QString path = recorded != known.cend() && !recorded->second.isEmpty() ? recorded->second
+                                                                                     : desktop->getProcessPath(it.key());
+        if (it.key() == activePid) {
+            result.activeFound = true;
+            result.activeName = name;
+            result.activePath = path;
+        }
+        if (!path.isEmpty())
+            result.table.insert(it.key(), qMakePair(name, path));
+    }
+    result.elapsedMs = elapsed.elapsed();
+    return result;
+}
+
+// What a scan tells of the active window's process, read at once: the tick
+// that asked for the scan judges that window now.
+void Watcher::noteActiveProcess()
+{
+    const int pid = m_activeWindowInfo.processID;
+    if (pid <= 0)
+        return;
+    const QString name = m_desktop->getProcessName(pid);
+    if (name.isEmpty() || m_ignoredProcesses.contains(name) || !UtilsLinuxDesktop::isListedName(name))
+        return;
+    m_activeWindowInfo.processName = name;
+    m_activeWindowInfo.processPath = getProcessPath(pid);
+}
+
+void Watcher::startProcessScan()
+{
+    if (!m_scanWatcher) {
+        m_scanWatcher = std::make_unique<QFutureWatcher<ProcessScan>>();
+        connect(m_scanWatcher.get(), &QFutureWatcherBase::finished, this, &Watcher::processScanFinished);
+    }
+    WatcherDesktop *desktop = m_desktop;
+    m_scanWatcher->setFuture(QtConcurrent::run([desktop, ignored = m_ignoredProcesses, known = m_runningProcesses] {
+        return readProcessTable(desktop, ignored, known, 0);
+    }));
+}
+
+void Watcher::processScanFinished()
+{
+    m_pendingScan = m_scanWatcher->result();
+    applyProcessScan();
+    if (m_scanAgain) {
+        m_scanAgain = false;
+        startProcessScan();
+    }
+}
+
+void Watcher::applyProcessScan()
+{
+    if (!m_pendingScan || m_planTickRunning || m_watcherRunning)
+        return;
+    m_runningProcesses = std::move(m_pendingScan->table);
+    const qint64 ms = m_pendingScan->elapsedMs;
+    m_pendingScan.reset();
+    m_processTableReplaced = true;
+    qCInfo(lcWatcher) << "void WindowControllerMain::getRunningProcesses(bool)"
+                      << "Elapsed time:" << ms << "ms";
 }
 
 QMap<int, QString> Watcher::getProcesses()

@@ -5,6 +5,7 @@
 #include "watcher/WindowInfoData.h"
 
 #include <QDateTime>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QMap>
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AddonBridge;
 class WatcherActivity;
@@ -163,6 +165,24 @@ private:
     class FinderInputs;
     friend class FinderInputs;
 
+    // One read of the process table, made on the GUI thread or on a worker.
+    struct ProcessScan {
+        QHash<int, QPair<QString, QString>> table;
+        bool activeFound = false; // the scan listed activePid
+        QString activeName;
+        QString activePath;
+        qint64 elapsedMs = 0;
+    };
+    // Names of the listed processes that are not ignored, with their program
+    // paths; a pid keeps the path `known` records for it.
+    static ProcessScan readProcessTable(WatcherDesktop *desktop, const QSet<QString> &ignored,
+                                        const QHash<int, QPair<QString, QString>> &known, int activePid);
+    void noteActiveProcess();
+    void startProcessScan();
+    void processScanFinished();
+    // Puts a table read on the worker in place, unless a tick walks the table now.
+    void applyProcessScan();
+
     struct Pass {
         QSet<QString> alive;
         QSet<QString> counted;
@@ -180,6 +200,8 @@ private:
     void sessionPasses(bool newSecond, Pass &pass);
     void enterNewTarget();
     void secondPass(Pass &pass);
+    // Whether the second pass asks if the record's window is minimised.
+    static bool readsMinimized(const WindowInfoData &r);
     void lastBrowserWindowCheck();
     void applyIdleTimeout(WindowInfoData &r, Pass &pass);
     void detectMeetingAndVideo(WindowInfoData &r);
@@ -224,7 +246,14 @@ private:
     // The same for the timer's process scan while the plan tick runs.
     bool m_processScanDeferred = false;
     bool m_planTickRunning = false;
+    // The process scan on a worker, a scan asked for while it runs, and a
+    // table that waits for the tick walking the current one to end.
+    std::unique_ptr<QFutureWatcher<ProcessScan>> m_scanWatcher;
+    bool m_scanAgain = false;
+    std::optional<ProcessScan> m_pendingScan;
     int m_lastIdleMs = 0;
+    // The windows whose titles or states a pass is about to read (kept for its capacity).
+    QList<int> m_prefetchIds;
     qint64 m_lastProcessesMs = -1;   // m_processesElapsed
     qint64 m_lastAppWindowsMs = -1;  // m_appWindowsElapsed
 };

@@ -23,6 +23,11 @@ void UtilsLinuxDesktop::getActiveWindowInfo(int &processId, QString &title, int 
     UtilsLinux::getActiveWindowInfo(processId, title, windowId);
 }
 
+void UtilsLinuxDesktop::readActiveWindow(int &processId, QString &title, int &windowId)
+{
+    UtilsLinux::readActiveWindow(processId, title, windowId);
+}
+
 QString UtilsLinuxDesktop::getWindowTitle(int windowId)
 {
     return UtilsLinux::getWindowTitle(windowId);
@@ -41,6 +46,21 @@ int UtilsLinuxDesktop::getWindowProcessId(int windowId)
 bool UtilsLinuxDesktop::isWindowMinimized(int windowId)
 {
     return UtilsLinux::isWindowMinimized(windowId);
+}
+
+void UtilsLinuxDesktop::prefetchTitles(const QList<int> &windowIds)
+{
+    UtilsLinux::prefetchWindowTitles(windowIds);
+}
+
+void UtilsLinuxDesktop::prefetchStates(const QList<int> &windowIds)
+{
+    UtilsLinux::prefetchWindowStates(windowIds);
+}
+
+void UtilsLinuxDesktop::dropPrefetched()
+{
+    UtilsLinux::dropPrefetched();
 }
 
 QList<int> UtilsLinuxDesktop::windowIdList()
@@ -70,6 +90,9 @@ QMap<int, QString> UtilsLinuxDesktop::listProcesses()
 
 QPoint UtilsLinuxDesktop::cursorPos()
 {
+    // QCursor asks through the GUI's own connection, behind whatever it has queued.
+    if (const auto pos = UtilsLinux::pointerPosition())
+        return *pos;
     return QCursor::pos();
 }
 
@@ -98,6 +121,12 @@ bool isKernelThread(const QString &statPath)
 }
 } // namespace
 
+bool UtilsLinuxDesktop::isListedName(const QString &name)
+{
+    return !name.startsWith(QLatin1String("kworker")) && !name.startsWith(QLatin1String("gsd-"))
+        && !name.startsWith(QLatin1String("xdg-")) && !name.startsWith(QLatin1String("systemd"));
+}
+
 QMap<int, QString> UtilsLinuxDesktop::scanProcesses(const QString &procRoot)
 {
     static const QRegularExpression numeric(QStringLiteral("\\b\\d+\\b"));
@@ -111,8 +140,7 @@ QMap<int, QString> UtilsLinuxDesktop::scanProcesses(const QString &procRoot)
         if (!comm.open(QIODevice::ReadOnly | QIODevice::Text))
             continue; // the process has just ended
         const QString name = QString::fromUtf8(comm.readAll()).trimmed();
-        if (name.startsWith(QLatin1String("kworker")) || name.startsWith(QLatin1String("gsd-"))
-            || name.startsWith(QLatin1String("xdg-")) || name.startsWith(QLatin1String("systemd")))
+        if (!isListedName(name))
             continue;
         if (isKernelThread(dir.filePath(entry) + QStringLiteral("/stat")))
             continue;

@@ -20,16 +20,30 @@ public:
 
     virtual int getWindowId() = 0;
     virtual void getActiveWindowInfo(int &processId, QString &title, int &windowId) = 0;
+    // getWindowId() then getActiveWindowInfo(); a desktop may answer both with one reading.
+    virtual void readActiveWindow(int &processId, QString &title, int &windowId)
+    {
+        windowId = getWindowId();
+        getActiveWindowInfo(processId, title, windowId);
+    }
     virtual QString getWindowTitle(int windowId) = 0;
     virtual QString getWindowClass(int windowId) = 0;
     virtual int getWindowProcessId(int windowId) = 0;
     virtual bool isWindowMinimized(int windowId) = 0;
+    // The titles (or minimised states) of these windows are read next: a
+    // desktop may ask for them all at once, until dropPrefetched().
+    virtual void prefetchTitles(const QList<int> &windowIds) { (void)windowIds; }
+    virtual void prefetchStates(const QList<int> &windowIds) { (void)windowIds; }
+    virtual void dropPrefetched() {}
     virtual QList<int> windowIdList() = 0;
     virtual QString getProcessName(int processId) = 0;
     virtual QString getProcessPath(int processId) = 0;
     virtual QString getAppNameTemporary(int windowId) = 0;
     // Process id to short name of every process, ascending.
     virtual QMap<int, QString> listProcesses() = 0;
+    // listProcesses() and getProcessPath() may run on a worker thread, so the
+    // watcher reads its process table off the GUI thread.
+    virtual bool scansOnAnyThread() const { return false; }
     virtual QPoint cursorPos() = 0;
     // Blocks the calling thread, without running events.
     virtual void sleepMs(int ms) = 0;
@@ -49,15 +63,21 @@ class UtilsLinuxDesktop : public WatcherDesktop
 public:
     int getWindowId() override;
     void getActiveWindowInfo(int &processId, QString &title, int &windowId) override;
+    void readActiveWindow(int &processId, QString &title, int &windowId) override;
     QString getWindowTitle(int windowId) override;
     QString getWindowClass(int windowId) override;
     int getWindowProcessId(int windowId) override;
     bool isWindowMinimized(int windowId) override;
+    void prefetchTitles(const QList<int> &windowIds) override;
+    void prefetchStates(const QList<int> &windowIds) override;
+    void dropPrefetched() override;
     QList<int> windowIdList() override;
     QString getProcessName(int processId) override;
     QString getProcessPath(int processId) override;
     QString getAppNameTemporary(int windowId) override;
     QMap<int, QString> listProcesses() override;
+    bool scansOnAnyThread() const override { return true; }
+    // Read on the desktop's own X connection, not the GUI's.
     QPoint cursorPos() override;
     void sleepMs(int ms) override;
     bool watchActiveWindow(QObject *receiver, std::function<void()> changed) override;
@@ -65,4 +85,6 @@ public:
     // The scan of a /proc-like folder: numeric entries with a readable comm,
     // less kernel workers and the system's session helpers.
     static QMap<int, QString> scanProcesses(const QString &procRoot = QStringLiteral("/proc/"));
+    // A name the scan lists: not a kernel worker nor a session helper.
+    static bool isListedName(const QString &name);
 };

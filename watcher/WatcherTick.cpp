@@ -44,8 +44,7 @@ void Watcher::checkWins()
         m_workingTime = m_settings->isParvenel() ? (m_cloud ? m_cloud->isWorkingTime() : true) : true;
 
     // 4. Active window.
-    m_activeWindowInfo.windowID = m_desktop->getWindowId();
-    m_desktop->getActiveWindowInfo(m_activeWindowInfo.processID, m_activeWindowInfo.title, m_activeWindowInfo.windowID);
+    m_desktop->readActiveWindow(m_activeWindowInfo.processID, m_activeWindowInfo.title, m_activeWindowInfo.windowID);
     m_activeWindowChanged = false;
 
     // 5. Window change. A name that could not be read is read again, but only
@@ -125,8 +124,14 @@ void Watcher::checkWins()
     // an event loop, and a record may be gone when its turn comes.
     Pass pass;
     const QList<int> keys = m_appWindows.keys();
+    // Every record's title is read in the pass: asked for at once.
+    m_prefetchIds.clear();
+    for (const WindowInfoData &r : std::as_const(m_appWindows))
+        m_prefetchIds.append(r.windowID);
+    m_desktop->prefetchTitles(m_prefetchIds);
     for (const int key : keys)
         firstPassRecord(key, newSecond, now, pass);
+    m_desktop->dropPrefetched();
 
     // 14. Session passes.
     sessionPasses(newSecond, pass);
@@ -136,8 +141,15 @@ void Watcher::checkWins()
         && !m_targetWindowInfo.title.isEmpty())
         enterNewTarget();
 
-    // 16. Second pass.
+    // 16. Second pass, with the minimised states it reads asked for at once.
+    m_prefetchIds.clear();
+    for (const WindowInfoData &r : std::as_const(m_appWindows)) {
+        if (readsMinimized(r))
+            m_prefetchIds.append(r.windowID);
+    }
+    m_desktop->prefetchStates(m_prefetchIds);
     secondPass(pass);
+    m_desktop->dropPrefetched();
 
     // 17. Flags for the plan tick.
     m_meetingTimedOut = pass.meetingTimedOut;
@@ -175,6 +187,7 @@ void Watcher::checkWins()
         m_windowScanDeferred = false;
         QTimer::singleShot(0, this, &Watcher::getRunningProcessesWindows);
     }
+    applyProcessScan();
 }
 
 bool Watcher::acceptsTarget(const QString &title) const
@@ -646,6 +659,11 @@ void Watcher::handOverTime(WindowInfoData &r, const QString &reason)
     m_activity->saveActivity(r, true, true, true, reason);
 }
 
+bool Watcher::readsMinimized(const WindowInfoData &r)
+{
+    return (!r.processName.isEmpty() || r.processID <= 0) && !r.title.isEmpty();
+}
+
 void Watcher::secondPass(Pass &pass)
 {
     const QString ownProcess = m_settings->applicationDisplayName() + QStringLiteral(".exe");
@@ -655,7 +673,7 @@ void Watcher::secondPass(Pass &pass)
 
         // 1. Shown or not.
         bool shown;
-        if ((!r.processName.isEmpty() || r.processID <= 0) && !r.title.isEmpty()) {
+        if (readsMinimized(r)) {
             r.minimized = m_desktop->isWindowMinimized(r.windowID);
             shown = !r.minimized;
         } else {

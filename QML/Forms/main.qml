@@ -248,12 +248,14 @@ Window {
         target: UI
     }
 
-    // The File menu; the main form covers it, its entries act through the
-    // shortcuts below.
+    // The File menu; the main form covers it (its light background is
+    // translucent, so the menu is not drawn at all), its entries act through
+    // the shortcuts below.
     Item {
         id: _fileMenuHolder
 
         z: -1
+        visible: false
 
         MenuBar {
             Menu {

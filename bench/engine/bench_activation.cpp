@@ -4,6 +4,7 @@
 // activation until well after the block. 30 tries, each at a random phase of
 // the plan timer.
 #include "engine/EngineTestKit.h"
+#include "platform/desktop/UtilsLinux.h"
 #include "support/TestDataDir.h"
 #include "support/TestWindow.h"
 #include "support/XvfbSession.h"
@@ -11,11 +12,13 @@
 #include "watcher/WatcherInterfaces.h"
 #include "watcher/WatcherTestKit.h"
 
-#include <QCoreApplication>
+#include "StallProbe.h"
+
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
-#include <QTest>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -29,6 +32,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -43,6 +47,8 @@ double msBetween(Clock::time_point a, Clock::time_point b)
 }
 
 XvfbSession *g_session = nullptr;
+// With --describe_stalls each try's longest stall is split up on stderr.
+bool g_describe = false;
 
 // Watches the root window's active window and one window's state on a
 // connection of its own, on its own thread, and stamps each change the
@@ -155,34 +161,34 @@ private:
     Clock::time_point m_minimized;
 };
 
-// The GUI thread's heartbeat: a 1 ms timer whose gaps are its stalls.
-class Heartbeat : public QObject
+// Waits that keep the GUI thread in its event loop: QTest's waits sleep
+// 10 ms at a time between their rounds of events, which the heartbeat would
+// count as stalls of the program.
+void spin(int ms)
 {
-public:
-    Heartbeat()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        connect(&m_timer, &QTimer::timeout, this, [this] { m_beats.push_back(Clock::now()); });
-        m_timer.start();
-    }
-    void clear() { m_beats.clear(); }
-    // The longest gap between two beats that ends inside [from, to].
-    double longestGap(Clock::time_point from, Clock::time_point to) const
-    {
-        double longest = 0;
-        for (size_t i = 1; i < m_beats.size(); ++i) {
-            if (m_beats[i] < from || m_beats[i - 1] > to)
-                continue;
-            longest = std::max(longest, msBetween(m_beats[i - 1], m_beats[i]));
-        }
-        return longest;
-    }
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
-private:
-    QTimer m_timer;
-    std::vector<Clock::time_point> m_beats;
-};
+template <typename Predicate>
+bool spinUntil(Predicate done, int timeoutMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    poll.start();
+    loop.exec();
+    return done();
+}
 
 // The program's timers call the plan tick through the main controller.
 class TickController : public WatcherController
@@ -268,34 +274,40 @@ void BM_ActivationToBlock(benchmark::State &state)
     requestActivation(display, Window(notes.windowId()));
     watcher.setCurrentWindow(QStringLiteral("MainForm"));
     engine.setTimers(watcher.m_watcherTimer, watcher.m_planTimer);
-    Heartbeat heartbeat;
-    QTest::qWait(1500);
+    watcher.m_watcherTimer->setObjectName(QStringLiteral("watcher timer"));
+    watcher.m_planTimer->setObjectName(QStringLiteral("plan timer"));
+    stallprobe::Probe &probe = *stallprobe::Probe::instance();
+    spin(1500);
 
     std::vector<double> latencies;
-    std::vector<double> stalls;
+    std::vector<stallprobe::Stall> stalls;
     std::vector<double> quiet; // the same measure while nothing is blocked: the machine's own noise
     QRandomGenerator rng(7);
     for (auto _ : state) {
         for (int t = 0; t < kTries; ++t) {
             // The allowed window in front, then the blocked one at a random phase of the plan timer.
             requestActivation(display, Window(notes.windowId()));
-            QTest::qWait(400);
-            heartbeat.clear();
+            spin(400);
+            probe.clear();
             const Clock::time_point calm = Clock::now();
-            QTest::qWait(int(rng.bounded(1000)) + 1000);
-            quiet.push_back(heartbeat.longestGap(calm, Clock::now()));
+            spin(int(rng.bounded(1000)) + 1000);
+            quiet.push_back(probe.longestStall(calm, Clock::now()).wallMs);
             watch.reset();
-            heartbeat.clear();
+            probe.clear();
             requestActivation(display, Window(game.windowId()));
             Clock::time_point front, minimized;
-            const bool blocked = QTest::qWaitFor([&] { return watch.minimized(minimized); }, 5000);
+            const bool blocked = spinUntil([&] { return watch.minimized(minimized); }, 5000);
             if (!blocked || !watch.front(front)) {
                 state.SkipWithError("the window was not minimised within 5 s");
                 break;
             }
-            QTest::qWait(700); // the wait after the block and the watcher tick after it
+            spin(700); // the wait after the block and the watcher tick after it
             latencies.push_back(msBetween(front, minimized));
-            stalls.push_back(heartbeat.longestGap(front, minimized + std::chrono::milliseconds(700)));
+            stalls.push_back(probe.longestStall(front, minimized + std::chrono::milliseconds(700)));
+            if (g_describe) {
+                std::fprintf(stderr, "try %d: %.1f ms to minimised\n", t + 1, latencies.back());
+                probe.describe(stalls.back(), stderr);
+            }
         }
         state.SetIterationTime(1);
     }
@@ -305,8 +317,23 @@ void BM_ActivationToBlock(benchmark::State &state)
     state.counters["min_ms"] = *std::min_element(latencies.begin(), latencies.end());
     state.counters["median_ms"] = median(latencies);
     state.counters["max_ms"] = *std::max_element(latencies.begin(), latencies.end());
-    state.counters["stall_ms"] = *std::max_element(stalls.begin(), stalls.end());
-    state.counters["stall_median_ms"] = median(stalls);
+    std::vector<double> walls, owns;
+    const stallprobe::Stall *worst = &stalls.front();
+    for (const stallprobe::Stall &s : stalls) {
+        walls.push_back(s.wallMs);
+        owns.push_back(s.ownMs());
+        if (s.wallMs > worst->wallMs)
+            worst = &s;
+    }
+    state.counters["stall_ms"] = worst->wallMs;
+    state.counters["stall_median_ms"] = median(walls);
+    // The longest stall split up: on a CPU, waiting for one (the machine's load), asleep or blocked.
+    state.counters["stall_cpu_ms"] = worst->runMs;
+    state.counters["stall_runqueue_ms"] = worst->queueMs;
+    state.counters["stall_blocked_ms"] = worst->blockedMs();
+    // The thread's own stalls: each gap less the time the machine kept it from a CPU.
+    state.counters["own_stall_ms"] = *std::max_element(owns.begin(), owns.end());
+    state.counters["own_stall_median_ms"] = median(owns);
     state.counters["quiet_stall_ms"] = *std::max_element(quiet.begin(), quiet.end());
     state.counters["quiet_stall_median_ms"] = median(quiet);
     state.counters["longest_plan_tick_ms"] = controller.longestTickMs;
@@ -326,11 +353,22 @@ int main(int argc, char **argv)
     }
     server.exportToEnvironment();
     g_session = &server;
-    QCoreApplication app(argc, argv);
+    // The program's own kind of application, on the same display.
+    stallprobe::TimedApplication<QGuiApplication> app(argc, argv);
+    stallprobe::Probe probe;
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--describe_stalls") == 0) {
+            g_describe = true;
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            break;
+        }
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    UtilsLinux::setBackend(nullptr); // its display connection closes while the server runs
     g_session = nullptr;
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -40,6 +41,21 @@ public:
     // Every window of the tree carrying this process id, in tree order.
     virtual QList<int> windowsOfProcess(int processId) = 0;
     virtual bool isMinimized(int windowId) = 0;
+    // The pointer on the root window; empty when this desktop cannot tell.
+    virtual std::optional<QPoint> pointerPosition() { return std::nullopt; }
+
+    // The caller is about to read the titles (or the minimised states) of
+    // these windows one after the other: a desktop may ask for all of them at
+    // once. An answer fetched so serves the next read of its kind for its
+    // window, unless an action on the desktop came between;
+    // dropPrefetched() forgets those not read.
+    enum class Prefetch { Titles, States };
+    virtual void prefetch(Prefetch what, const QList<int> &windowIds)
+    {
+        (void)what;
+        (void)windowIds;
+    }
+    virtual void dropPrefetched() {}
 
     virtual void activate(int windowId) = 0;
     virtual void close(int windowId) = 0;

@@ -6,6 +6,7 @@
 #include "platform/base/ClockSource.h"
 #include "platform/base/UtilsFunctions.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,14 @@ namespace {
 std::shared_ptr<DesktopBackend> &backendSlot()
 {
     static std::shared_ptr<DesktopBackend> desktop;
+    // The display connection ends with the application, while its X server
+    // is still there; closed at process exit it may outlive the server and
+    // end the process with an X I/O error.
+    static const bool releasedWithApplication = [] {
+        qAddPostRoutine([] { desktop.reset(); });
+        return true;
+    }();
+    (void)releasedWithApplication;
     return desktop;
 }
 
@@ -192,9 +201,10 @@ bool watchActiveWindow(QObject *receiver, std::function<void()> changed)
     return backend()->watchActiveWindow(receiver, std::move(changed));
 }
 
-void getActiveWindowInfo(int &processId, QString &title, int &windowId)
+namespace {
+
+void takeActiveWindow(const DesktopBackend::ActiveWindow &active, int &processId, QString &title, int &windowId)
 {
-    const DesktopBackend::ActiveWindow active = backend()->activeWindow();
     if (active.processId > 0) {
         processId = active.processId;
         title = active.title.trimmed();
@@ -225,6 +235,48 @@ void getActiveWindowInfo(int &processId, QString &title, int &windowId)
             g_warnedOnce = true;
         }
     }
+}
+
+} // namespace
+
+void getActiveWindowInfo(int &processId, QString &title, int &windowId)
+{
+    takeActiveWindow(backend()->activeWindow(), processId, title, windowId);
+}
+
+void readActiveWindow(int &processId, QString &title, int &windowId)
+{
+    if (isWaylandSession()) {
+        windowId = getWindowId();
+        getActiveWindowInfo(processId, title, windowId);
+        return;
+    }
+    const DesktopBackend::ActiveWindow active = backend()->activeWindow();
+    if (active.windowId == 0)
+        qWarning() << "Cannot get window ID";
+    takeActiveWindow(active, processId, title, windowId);
+}
+
+void prefetchWindowTitles(const QList<int> &windowIds)
+{
+    backend()->prefetch(DesktopBackend::Prefetch::Titles, windowIds);
+}
+
+void prefetchWindowStates(const QList<int> &windowIds)
+{
+    backend()->prefetch(DesktopBackend::Prefetch::States, windowIds);
+}
+
+void dropPrefetched()
+{
+    backend()->dropPrefetched();
+}
+
+std::optional<QPoint> pointerPosition()
+{
+    if (isWaylandSession())
+        return std::nullopt;
+    return backend()->pointerPosition();
 }
 
 void activateWindow(int windowId)
@@ -286,9 +338,12 @@ QString appNameFromDesktopEntries(const QStringList &folders, const QString &pro
         const QDir dir(folder);
         if (!dir.exists())
             continue;
-        const QStringList files =
-            dir.entryList({QStringLiteral("*.desktop")}, QDir::Files | QDir::Readable, QDir::Unsorted);
+        // Filtered by hand: a name filter is a pattern compiled at every call,
+        // and this runs at every change of the active window.
+        const QStringList files = dir.entryList(QDir::Files | QDir::Readable, QDir::Unsorted);
         for (const QString &fileName : files) {
+            if (!fileName.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive))
+                continue;
             const QString path = dir.filePath(fileName);
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly | QIODevice::Text))

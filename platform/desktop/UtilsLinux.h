@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DesktopBackend;
 class QObject;
@@ -40,6 +42,17 @@ QString getProcessPath(int processId);
 QString getProcessName(int processId);
 QString getAppNameTemporary(int windowId);
 void getActiveWindowInfo(int &processId, QString &title, int &windowId);
+// getWindowId() then getActiveWindowInfo(), answered by one read of the desktop.
+void readActiveWindow(int &processId, QString &title, int &windowId);
+// The titles or minimised states of these windows are read next, one after
+// the other: they are asked for at once. Any action on the desktop, or
+// dropPrefetched(), makes the reads ask again.
+void prefetchWindowTitles(const QList<int> &windowIds);
+void prefetchWindowStates(const QList<int> &windowIds);
+void dropPrefetched();
+// The pointer on the root window, through the desktop's own connection;
+// empty where that cannot tell (a Wayland session).
+std::optional<QPoint> pointerPosition();
 // Calls `changed` whenever the active window changes, while `receiver` lives;
 // false where the desktop cannot tell (a Wayland session).
 bool watchActiveWindow(QObject *receiver, std::function<void()> changed);

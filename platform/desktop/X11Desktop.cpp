@@ -1,17 +1,21 @@
 #include "X11Desktop.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSocketNotifier>
 
 #include <X11/Xatom.h>
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <xcb/xcb.h>
 
 #include <climits>
+#include <cstdlib>
 
 namespace {
 
@@ -97,11 +101,31 @@ struct Property {
     bool isEmpty() const { return items == 0; }
 };
 
+// A property asked for and not read yet; `sent` is false when nothing was asked.
+struct Ask {
+    bool sent = false;
+    xcb_get_property_cookie_t cookie{};
+};
+
+// A title is the EWMH name or else the ICCCM one: both are asked at once.
+struct TitleAsk {
+    Ask name;
+    Ask legacy;
+};
+
+template <typename T>
+struct FreeDeleter {
+    void operator()(T *p) const { std::free(p); }
+};
+template <typename T>
+using XcbReply = std::unique_ptr<T, FreeDeleter<T>>;
+
 } // namespace
 
 struct X11Desktop::Impl {
     QByteArray displayName;
     Display *display = nullptr;
+    xcb_connection_t *connection = nullptr; // the same connection's XCB side
     bool broken = false;
     bool warnedNoDisplay = false;
     bool xtest = false;
@@ -131,13 +155,21 @@ struct X11Desktop::Impl {
         static_cast<Impl *>(data)->broken = true;
     }
 
+    // Answers asked for ahead of their reads (see prefetch()).
+    QHash<Window, TitleAsk> prefetchedTitles;
+    QHash<Window, Ask> prefetchedStates;
+
     void dropConnection()
     {
         notifier.reset();
         drainQueued = false;
+        // The replies go with the connection.
+        prefetchedTitles.clear();
+        prefetchedStates.clear();
         if (display)
             XCloseDisplay(display);
         display = nullptr;
+        connection = nullptr;
         broken = false;
     }
 
@@ -161,6 +193,7 @@ struct X11Desktop::Impl {
             return nullptr;
         }
         warnedNoDisplay = false;
+        connection = XGetXCBConnection(display);
         XSetIOErrorExitHandler(display, &Impl::onIoError, this);
         const char *names[] = {"_NET_ACTIVE_WINDOW", "_NET_WM_PID", "_NET_WM_NAME", "UTF8_STRING",
                                "_NET_CLIENT_LIST", "_WIN_CLIENT_LIST", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN",
@@ -221,49 +254,83 @@ struct X11Desktop::Impl {
             watchChanged();
     }
 
-    // Reads a property; false when the window is gone or the property is missing.
-    bool read(Window w, Atom name, Atom type, long maxItems, Property &out)
+    // Asks for a property without waiting for the answer.
+    Ask ask(Window w, Atom name, Atom type, long maxItems)
     {
+        Ask a;
         if (!display || w == 0)
+            return a;
+        a.cookie = xcb_get_property(connection, 0, xcb_window_t(w), xcb_atom_t(name), xcb_atom_t(type), 0,
+                                    uint32_t(maxItems));
+        a.sent = true;
+        return a;
+    }
+
+    void discard(const Ask &a)
+    {
+        if (a.sent && connection)
+            xcb_discard_reply(connection, a.cookie.sequence);
+    }
+
+    // The answer to ask(); false when the window is gone or the property is missing.
+    bool take(const Ask &a, Property &out)
+    {
+        if (!a.sent || !connection)
             return false;
-        ErrorTrap trap(display);
-        Atom actualType = 0;
-        int format = 0;
-        unsigned long items = 0;
-        unsigned long after = 0;
-        unsigned char *data = nullptr;
-        const int status = XGetWindowProperty(display, w, name, 0, maxItems, False, type, &actualType, &format,
-                                              &items, &after, &data);
-        if (status != Success || trap.failed() || actualType == 0 /* None */) {
-            if (data)
-                XFree(data);
+        xcb_generic_error_t *error = nullptr;
+        const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, a.cookie, &error));
+        std::free(error);
+        if (!reply) {
+            if (xcb_connection_has_error(connection))
+                broken = true;
             return false;
         }
-        if (watchChanged && XEventsQueued(display, QueuedAlready) > 0)
-            scheduleDrain();
-        out.type = actualType;
-        out.format = format;
-        out.items = items;
-        if (data) {
-            if (format == 8) {
-                out.bytes = QByteArray(reinterpret_cast<const char *>(data), int(items));
-            } else if (format == 32) {
-                const auto *longs = reinterpret_cast<const unsigned long *>(data);
-                out.values.reserve(int(items));
-                for (unsigned long i = 0; i < items; ++i)
-                    out.values.append(longs[i]);
-            }
-            XFree(data);
+        noteQueuedEvents();
+        if (reply->type == XCB_NONE)
+            return false;
+        out.type = reply->type;
+        out.format = reply->format;
+        const int length = xcb_get_property_value_length(reply.get());
+        const auto *data = static_cast<const char *>(xcb_get_property_value(reply.get()));
+        if (reply->format == 8) {
+            out.items = unsigned(length);
+            out.bytes = QByteArray(data, length);
+        } else if (reply->format == 32) {
+            const auto *values = reinterpret_cast<const uint32_t *>(data);
+            out.items = unsigned(length) / 4;
+            out.values.reserve(int(out.items));
+            for (unsigned long i = 0; i < out.items; ++i)
+                out.values.append(values[i]);
+        } else if (reply->format == 16) {
+            out.items = unsigned(length) / 2;
         }
         return true;
     }
 
-    std::optional<unsigned long> readCardinal(Window w, Atom name, Atom type)
+    // Waiting for an answer may have brought events along into the queue,
+    // where the socket no longer shows them: they are taken next.
+    void noteQueuedEvents()
+    {
+        if (watchChanged && XEventsQueued(display, QueuedAfterReading) > 0)
+            scheduleDrain();
+    }
+
+    bool read(Window w, Atom name, Atom type, long maxItems, Property &out)
+    {
+        return take(ask(w, name, type, maxItems), out);
+    }
+
+    std::optional<unsigned long> takeCardinal(const Ask &a)
     {
         Property p;
-        if (!read(w, name, type, 1, p) || p.format != 32 || p.values.isEmpty())
+        if (!take(a, p) || p.format != 32 || p.values.isEmpty())
             return std::nullopt;
         return p.values.first();
+    }
+
+    std::optional<unsigned long> readCardinal(Window w, Atom name, Atom type)
+    {
+        return takeCardinal(ask(w, name, type, 1));
     }
 
     std::optional<Window> activeWindow()
@@ -276,14 +343,18 @@ struct X11Desktop::Impl {
         return static_cast<Window>(*w);
     }
 
-    std::optional<int> pidOf(Window w)
+    Ask askPid(Window w) { return ask(w, netWmPid, XA_CARDINAL, 1); }
+
+    std::optional<int> takePid(const Ask &a)
     {
-        const auto pid = readCardinal(w, netWmPid, XA_CARDINAL);
+        const auto pid = takeCardinal(a);
         // A stored 0 says nothing about the process.
         if (!pid || *pid == 0 || *pid > static_cast<unsigned long>(INT_MAX))
             return std::nullopt;
         return static_cast<int>(*pid);
     }
+
+    std::optional<int> pidOf(Window w) { return takePid(askPid(w)); }
 
     QString decode(const Property &p) const
     {
@@ -296,15 +367,60 @@ struct X11Desktop::Impl {
         return QString::fromUtf8(bytes);
     }
 
-    std::optional<QString> titleOf(Window w)
+    TitleAsk askTitle(Window w)
+    {
+        return {ask(w, netWmName, AnyPropertyType, kMaxTitleItems), ask(w, XA_WM_NAME, AnyPropertyType, kMaxTitleItems)};
+    }
+
+    std::optional<QString> takeTitle(const TitleAsk &a)
     {
         Property p;
-        if (read(w, netWmName, AnyPropertyType, kMaxTitleItems, p) && p.format == 8 && !p.isEmpty())
-            return decode(p);
+        const bool named = take(a.name, p) && p.format == 8 && !p.isEmpty();
         Property legacy;
-        if (read(w, XA_WM_NAME, AnyPropertyType, kMaxTitleItems, legacy) && legacy.format == 8)
+        const bool legacyNamed = take(a.legacy, legacy) && legacy.format == 8;
+        if (named)
+            return decode(p);
+        if (legacyNamed)
             return decode(legacy);
         return std::nullopt;
+    }
+
+    std::optional<QString> titleOf(Window w)
+    {
+        // A prefetched answer serves this one read.
+        TitleAsk a = prefetchedTitles.take(w);
+        if (!a.name.sent)
+            a = askTitle(w);
+        return takeTitle(a);
+    }
+
+    Ask askState(Window w) { return ask(w, netWmState, XA_ATOM, 1024); }
+
+    bool takeHidden(const Ask &a)
+    {
+        Property p;
+        return take(a, p) && p.values.contains(netWmStateHidden);
+    }
+
+    bool hidden(Window w)
+    {
+        Ask a = prefetchedStates.take(w);
+        if (!a.sent)
+            a = askState(w);
+        return takeHidden(a);
+    }
+
+    // After an action the answers fetched before it may no longer hold.
+    void dropPrefetched()
+    {
+        for (const TitleAsk &a : std::as_const(prefetchedTitles)) {
+            discard(a.name);
+            discard(a.legacy);
+        }
+        for (const Ask &a : std::as_const(prefetchedStates))
+            discard(a);
+        prefetchedTitles.clear();
+        prefetchedStates.clear();
     }
 
     // Sends a client message to the root window of w's screen, as the EWMH
@@ -382,8 +498,10 @@ DesktopBackend::ActiveWindow X11Desktop::activeWindow()
     if (!w)
         return result;
     result.windowId = *toId(*w);
-    result.processId = d->pidOf(*w).value_or(0);
-    result.title = d->titleOf(*w).value_or(QString());
+    const Ask pid = d->askPid(*w);
+    const TitleAsk title = d->askTitle(*w);
+    result.processId = d->takePid(pid).value_or(0);
+    result.title = d->takeTitle(title).value_or(QString());
     return result;
 }
 
@@ -452,16 +570,53 @@ bool X11Desktop::isMinimized(int windowId)
 {
     if (windowId == 0 || !d->ensure())
         return false;
-    Property p;
-    if (!d->read(toWindow(windowId), d->netWmState, XA_ATOM, 1024, p))
-        return false;
-    return p.values.contains(d->netWmStateHidden);
+    return d->hidden(toWindow(windowId));
+}
+
+std::optional<QPoint> X11Desktop::pointerPosition()
+{
+    if (!d->ensure())
+        return std::nullopt;
+    xcb_connection_t *c = d->connection;
+    xcb_generic_error_t *error = nullptr;
+    const XcbReply<xcb_query_pointer_reply_t> reply(
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, xcb_window_t(DefaultRootWindow(d->display))), &error));
+    std::free(error);
+    if (!reply) {
+        if (xcb_connection_has_error(c))
+            d->broken = true;
+        return std::nullopt;
+    }
+    d->noteQueuedEvents();
+    return QPoint(reply->root_x, reply->root_y);
+}
+
+void X11Desktop::prefetch(Prefetch what, const QList<int> &windowIds)
+{
+    if (!d->ensure())
+        return;
+    for (const int id : windowIds) {
+        const Window w = toWindow(id);
+        if (w == 0)
+            continue;
+        if (what == Prefetch::Titles && !d->prefetchedTitles.contains(w))
+            d->prefetchedTitles.insert(w, d->askTitle(w));
+        else if (what == Prefetch::States && !d->prefetchedStates.contains(w))
+            d->prefetchedStates.insert(w, d->askState(w));
+    }
+    xcb_flush(d->connection);
+}
+
+void X11Desktop::dropPrefetched()
+{
+    d->dropPrefetched();
 }
 
 void X11Desktop::activate(int windowId)
 {
     if (!d->ensure())
         return;
+    d->dropPrefetched();
     Display *display = d->display;
     const Window w = toWindow(windowId);
     ErrorTrap trap(display);
@@ -486,6 +641,7 @@ void X11Desktop::close(int windowId)
 {
     if (windowId == 0 || !d->ensure())
         return;
+    d->dropPrefetched();
     ErrorTrap trap(d->display);
     XDestroyWindow(d->display, toWindow(windowId));
     if (!trap.syncOk())
@@ -496,6 +652,7 @@ void X11Desktop::minimize(int windowId)
 {
     if (!d->ensure())
         return;
+    d->dropPrefetched();
     Display *display = d->display;
     const Window w = toWindow(windowId);
     ErrorTrap trap(display);
@@ -513,6 +670,7 @@ void X11Desktop::sendKeyChord(KeyChord chord)
 {
     if (!d->ensure())
         return;
+    d->dropPrefetched();
     if (!d->xtest) {
         qCWarning(lcX11Desktop) << "The X server has no XTest extension: cannot send keys";
         return;

@@ -6,9 +6,10 @@
 
 // The desktop through Xlib on one display connection of its own, opened on
 // first use and kept for the run: the EWMH and ICCCM properties answer the
-// queries, client messages and XTest key events carry out the actions. An X
-// error (a window gone between two calls) makes that call fail; it never
-// ends the process.
+// queries (read through the connection's XCB side, so that several can be
+// asked before the first answer is awaited), client messages and XTest key
+// events carry out the actions. An X error (a window gone between two calls)
+// makes that call fail; it never ends the process.
 class X11Desktop : public DesktopBackend
 {
 public:
@@ -29,6 +30,9 @@ public:
     QList<int> clientWindows() override;
     QList<int> windowsOfProcess(int processId) override;
     bool isMinimized(int windowId) override;
+    std::optional<QPoint> pointerPosition() override;
+    void prefetch(Prefetch what, const QList<int> &windowIds) override;
+    void dropPrefetched() override;
 
     void activate(int windowId) override;
     void close(int windowId) override;

@@ -3,7 +3,7 @@
 // session bus, neither the bus nor the secret service it had for the run.
 // This test adopts every orphan of its children, so that a daemon that went
 // its own way is still found among them.
-#include "ProgramRun.h"
+#include "app/ProgramRun.h"
 #include "support/TestDataDir.h"
 #include "support/XvfbSession.h"
 

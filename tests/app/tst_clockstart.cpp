@@ -8,12 +8,12 @@
 #include "platform/base/UtilsFunctions.h"
 #include "platform/clock/TrustedClock.h"
 #include "plans/list/PlanList.h"
+#include "support/LogCapture.h"
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMutex>
 #include <QSettings>
 #include <QTest>
 
@@ -23,18 +23,6 @@ namespace {
 const QDateTime kSystem(QDate(2026, 12, 15), QTime(10, 0, 10), Qt::UTC);
 const QDateTime kStored = kSystem.addSecs(7200);
 
-QStringList g_log;
-QMutex g_logMutex;
-void keepLog(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    QMutexLocker locker(&g_logMutex);
-    g_log << message;
-}
-bool logged(const QString &text)
-{
-    QMutexLocker locker(&g_logMutex);
-    return !g_log.filter(text).isEmpty();
-}
 } // namespace
 
 class TestClockStart : public QObject
@@ -44,6 +32,7 @@ class TestClockStart : public QObject
     std::unique_ptr<TestDataDir> m_data;
     std::shared_ptr<TestClock> m_clock;
     std::unique_ptr<WindowControllerMain> m_main;
+    std::unique_ptr<LogCapture> m_log;
 
 private slots:
     void initTestCase()
@@ -83,7 +72,7 @@ private slots:
             clock.setValue(QStringLiteral("ClockDateTimeUtc"), kStored.toString(QStringLiteral("yyyyMMddhhmmss")));
             clock.setValue(QStringLiteral("TimeZone"), QStringLiteral("TST"));
         }
-        qInstallMessageHandler(keepLog);
+        m_log = std::make_unique<LogCapture>(LogCapture::Silent);
         m_main = std::make_unique<WindowControllerMain>();
         // No NTP server out there: a port on this machine that does not answer.
         m_main->trustedClock()->setNtpServer(QStringLiteral("127.0.0.1"), 9);
@@ -91,7 +80,7 @@ private slots:
     void cleanupTestCase()
     {
         m_main.reset();
-        qInstallMessageHandler(nullptr);
+        m_log.reset();
         TestClock::uninstall();
     }
 
@@ -104,8 +93,8 @@ private slots:
 
         // Before the first plan tick.
         m_main->clockTimerCheck();
-        QVERIFY(!logged(QStringLiteral("No plans enabled so synced time with system clock")));
-        QVERIFY(logged(QStringLiteral("System clock is out by -7200s. Check time using NTP.")));
+        QVERIFY(!m_log->contains(QStringLiteral("No plans enabled so synced time with system clock")));
+        QVERIFY(m_log->contains(QStringLiteral("System clock is out by -7200s. Check time using NTP.")));
         QCOMPARE(clock->getCurrentDateTimeUtc(), kStored);
 
         // The first tick finds the timer where it stood.

@@ -34,10 +34,13 @@ private:
     {
         return runOnDisplay(*m_session, program, args);
     }
-    // The main window of the run (titled with the display name alone).
+    // The main window of the run: the shown window of its process titled with
+    // the display name alone (xdotool joins its conditions by "or" unless
+    // told otherwise, and Qt keeps hidden helper windows of the same name).
     QString mainWindowOf(Run &run) const
     {
-        const QStringList found = x(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--pid"),
+        const QStringList found = x(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"),
+                                                                 QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                                                                  QString::number(run.pid()), QStringLiteral("--name"),
                                                                  QStringLiteral("^Zelmora$")})
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -23,6 +23,7 @@
 #include "platform/session/LogState.h"
 #include "stats/StatsPaths.h"
 #include "store/settings/SettingsManager.h"
+#include "support/LogCapture.h"
 #include "support/PulseNullSink.h"
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
@@ -66,32 +67,6 @@
 namespace {
 
 XvfbSession *g_display = nullptr;
-
-// The log lines written while it lives, on top of the test's own handler.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_lines.clear();
-        s_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
-            s_lines << text;
-            s_previous(type, context, text);
-        });
-    }
-    ~LogCapture() { qInstallMessageHandler(s_previous); }
-    bool has(const QString &start) const
-    {
-        for (const QString &line : s_lines)
-            if (line.startsWith(start))
-                return true;
-        return false;
-    }
-
-private:
-    static inline QStringList s_lines;
-    static inline QtMessageHandler s_previous = nullptr;
-};
 
 // A main controller as main() makes it; its quit leaves the user's service alone.
 std::unique_ptr<WindowControllerMain> makeMain()

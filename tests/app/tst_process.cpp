@@ -1,7 +1,7 @@
 // The real Zelmora binary as a process: help, hand-over to the primary, one
 // primary per user, stale blocks, the opt-in log with rotation, the crash
 // report and the orderly quit on SIGTERM and SIGINT.
-#include "ProgramRun.h"
+#include "app/ProgramRun.h"
 #include "app/SingleInstanceGuard.h"
 #include "support/TestDataDir.h"
 

@@ -2,7 +2,7 @@
 // folder: it comes up, keeps the stored plan and first-use date, creates its
 // files, runs the watcher and the plan tick, and quits in order on SIGTERM,
 // with the open window session stored.
-#include "ProgramRun.h"
+#include "app/ProgramRun.h"
 #include "model/Plan.h"
 #include "support/TestDataDir.h"
 #include "support/TestWindow.h"

@@ -4,13 +4,13 @@
 // POSIX sockets, a capture of the program's log lines, the host's log file.
 
 #include "bridge/BridgeProtocol.h"
+#include "support/LogCapture.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QList>
-#include <QMutex>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -217,69 +217,6 @@ public:
     int listenFd = -1;
     int clientFd = -1;
     QList<int> older;
-};
-
-// Every message of the program side, with its level.
-class LogCapture
-{
-public:
-    struct Line
-    {
-        QtMsgType type;
-        QString text;
-    };
-
-    static void install()
-    {
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-            QMutexLocker lock(&mutex());
-            lines().append({type, text});
-        });
-    }
-    static void clear()
-    {
-        QMutexLocker lock(&mutex());
-        lines().clear();
-    }
-    static QList<Line> all()
-    {
-        QMutexLocker lock(&mutex());
-        return lines();
-    }
-    static int count(const QRegularExpression &re, int minType = QtDebugMsg)
-    {
-        int n = 0;
-        for (const Line &l : all()) {
-            if (level(l.type) >= level(QtMsgType(minType)) && re.match(l.text).hasMatch())
-                ++n;
-        }
-        return n;
-    }
-    static bool has(const QString &start) { return count(QRegularExpression("^" + QRegularExpression::escape(start))) > 0; }
-    // Orders levels as the log file does: debug < info < warning < critical < fatal.
-    static int level(QtMsgType t)
-    {
-        switch (t) {
-        case QtDebugMsg: return 0;
-        case QtInfoMsg: return 1;
-        case QtWarningMsg: return 2;
-        case QtCriticalMsg: return 3;
-        case QtFatalMsg: return 4;
-        }
-        return 0;
-    }
-
-private:
-    static QMutex &mutex()
-    {
-        static QMutex m;
-        return m;
-    }
-    static QList<Line> &lines()
-    {
-        static QList<Line> l;
-        return l;
-    }
 };
 
 // The host's log lines without their "[time] navbridge " prefix.

@@ -1,4 +1,4 @@
-#include "BridgeTestKit.h"
+#include "bridge/BridgeTestKit.h"
 
 #include "bridge/BridgeProtocol.h"
 #include "bridge/ControllerAddonServer.h"
@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalServer>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
@@ -36,17 +37,22 @@ class TestAddonLink : public QObject
 
 private:
     std::unique_ptr<TestDataDir> m_data;
+    std::unique_ptr<LogCapture> m_log;
     std::unique_ptr<ControllerAddonServer> m_server;
 
     // A host stand-in accepted by the server.
     std::unique_ptr<RawClient> connectHost()
     {
+        auto *listener = m_server->findChild<QLocalServer *>();
+        if (!listener)
+            return nullptr;
+        QSignalSpy accepted(listener, &QLocalServer::newConnection);
         auto c = std::make_unique<RawClient>();
         if (!c->connectTo())
             return nullptr;
-        const int before = LogCapture::count(QRegularExpression("^Addon connected$"));
-        Q_UNUSED(before);
-        QTest::qWait(20);
+        // Taken in by the server, so commands reach it from now on.
+        if (!QTest::qWaitFor([&] { return !accepted.isEmpty() && !listener->hasPendingConnections(); }, 5000))
+            return nullptr;
         return c;
     }
 
@@ -62,16 +68,16 @@ private slots:
     void initTestCase()
     {
         useOwnUser("addonlink");
-        LogCapture::install();
+        m_log = std::make_unique<LogCapture>(LogCapture::Silent);
     }
 
     void init()
     {
         m_data = std::make_unique<TestDataDir>("addonlink");
-        LogCapture::clear();
+        m_log->clear();
         m_server = std::make_unique<ControllerAddonServer>();
         m_server->init();
-        QVERIFY(LogCapture::has("Addon controller listening on " + QString::fromLocal8Bit(socketPath())));
+        QVERIFY(m_log->has("Addon controller listening on " + QString::fromLocal8Bit(socketPath())));
     }
 
     void cleanup()
@@ -110,10 +116,10 @@ private slots:
         QFile stale(QString::fromLocal8Bit(socketPath()));
         QVERIFY(stale.open(QIODevice::WriteOnly));
         stale.close();
-        LogCapture::clear();
+        m_log->clear();
         m_server = std::make_unique<ControllerAddonServer>();
         m_server->init();
-        QVERIFY(LogCapture::has("Addon controller listening on"));
+        QVERIFY(m_log->has("Addon controller listening on"));
         struct stat st;
         QVERIFY(::lstat(socketPath(), &st) == 0 && S_ISSOCK(st.st_mode));
         QCOMPARE(st.st_mode & 0777, mode_t(0700)); // this user only
@@ -129,11 +135,11 @@ private slots:
         foreign.write("not ours");
         foreign.close();
         QCOMPARE(::chown(socketPath(), kNobody, kNobody), 0);
-        LogCapture::clear();
+        m_log->clear();
         m_server = std::make_unique<ControllerAddonServer>();
         m_server->init();
-        QCOMPARE(LogCapture::count(QRegularExpression("^Addon controller cannot listen .*belongs to uid 65534"), QtCriticalMsg), 1);
-        QVERIFY(!LogCapture::has("Addon controller listening on"));
+        QCOMPARE(m_log->count(QRegularExpression("^Addon controller cannot listen .*belongs to uid 65534"), QtCriticalMsg), 1);
+        QVERIFY(!m_log->has("Addon controller listening on"));
         QVERIFY(foreign.exists()); // left alone
         ::unlink(socketPath());
     }
@@ -158,10 +164,10 @@ private slots:
         }
         QVERIFY(pid > 0);
         QCOMPARE(waitChild(pid, 5000), 0);
-        QTRY_COMPARE(LogCapture::count(QRegularExpression("^Refused addon connection from uid 65534$"), QtWarningMsg), 1);
+        QTRY_COMPARE(m_log->count(QRegularExpression("^Refused addon connection from uid 65534$"), QtWarningMsg), 1);
         QVERIFY(!m_server->connected());
         QVERIFY(m_server->currentWebAddress().isEmpty());
-        QVERIFY(!LogCapture::has("Addon connected"));
+        QVERIFY(!m_log->has("Addon connected"));
 
         // The owner's own host still gets in.
         auto host = connectHost();
@@ -220,12 +226,12 @@ private slots:
         auto host = connectHost();
         QVERIFY(host && host->sendFrame(report("https://before.example/", "Before")));
         QTRY_COMPARE(m_server->currentTitle(), QStringLiteral("Before"));
-        LogCapture::clear();
+        m_log->clear();
         QVERIFY(host->sendFrame(payload));
         if (warning.isEmpty())
-            QTRY_VERIFY(LogCapture::has("Unknown ID hello"));
+            QTRY_VERIFY(m_log->has("Unknown ID hello"));
         else
-            QTRY_COMPARE(LogCapture::count(QRegularExpression("^" + QRegularExpression::escape(warning)), QtWarningMsg), 1);
+            QTRY_COMPARE(m_log->count(QRegularExpression("^" + QRegularExpression::escape(warning)), QtWarningMsg), 1);
         QCOMPARE(m_server->currentWebAddress(), address);
         QCOMPARE(m_server->currentTitle(), title);
         QVERIFY(m_server->connected());
@@ -262,17 +268,17 @@ private slots:
         const QString uuid = sent.value("uuid").toString();
         QVERIFY2(QRegularExpression("^\\{[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[0-9a-f]{4}-[0-9a-f]{12}\\}$").match(uuid).hasMatch(),
                  qPrintable(uuid));
-        QVERIFY(LogCapture::has(QStringLiteral("blockWebAddress %1 %2").arg(kind).arg(QChar(cmd))));
+        QVERIFY(m_log->has(QStringLiteral("blockWebAddress %1 %2").arg(kind).arg(QChar(cmd))));
         QVERIFY(host->sendFrame(json({{"id", "blockedTab"}, {"uuid", uuid}}))); // any answer answers any command
-        QTRY_VERIFY(LogCapture::has("Received reply " + uuid));
+        QTRY_VERIFY(m_log->has("Received reply " + uuid));
     }
 
     void tabCommandWithoutHost()
     {
         QSignalSpy timeouts(m_server.get(), &ControllerAddonServer::blockWebAddressTimeout);
         QVERIFY(!m_server->blockWebAddress("https://x.example", 0, QString()));
-        QVERIFY(LogCapture::has("blockWebAddress 0 c"));
-        QVERIFY(!LogCapture::has("Sending"));
+        QVERIFY(m_log->has("blockWebAddress 0 c"));
+        QVERIFY(!m_log->has("Sending"));
         QTest::qWait(1200);
         QCOMPARE(timeouts.count(), 0);
     }
@@ -295,8 +301,8 @@ private slots:
         QVERIFY(clock.elapsed() >= 990);
         QCOMPARE(timeouts.at(0).at(0).toString(), QStringLiteral("slow.example"));
         QCOMPARE(timeouts.at(0).at(1).value<char>(), 'c');
-        QTRY_VERIFY(LogCapture::has("Cannot find " + a.value("uuid").toString()));
-        QVERIFY(LogCapture::has("Timeout expired " + b.value("uuid").toString()));
+        QTRY_VERIFY(m_log->has("Cannot find " + a.value("uuid").toString()));
+        QVERIFY(m_log->has("Timeout expired " + b.value("uuid").toString()));
         QTest::qWait(200);
         QCOMPARE(timeouts.count(), 1);
     }
@@ -329,8 +335,8 @@ private slots:
             QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
         QTest::qWait(300);
         QCOMPARE(timeouts.count(), 0);
-        QVERIFY(LogCapture::has("Received reply " + uuid));
-        QVERIFY(LogCapture::has("Cannot find " + uuid));
+        QVERIFY(m_log->has("Received reply " + uuid));
+        QVERIFY(m_log->has("Cannot find " + uuid));
     }
 
     void connectedWhileAnyHostRemains()
@@ -340,11 +346,11 @@ private slots:
         auto second = connectHost();
         QVERIFY(first && second);
         QTRY_VERIFY(m_server->connected());
-        QCOMPARE(LogCapture::count(QRegularExpression("^Addon connected$")), 1);
+        QCOMPARE(m_log->count(QRegularExpression("^Addon connected$")), 1);
         QVERIFY(second->sendFrame(report("https://page.example/", "Page")));
         QTRY_COMPARE(m_server->currentTitle(), QStringLiteral("Page"));
         first->close();
-        QTRY_VERIFY(LogCapture::has("Disconnected from Addon"));
+        QTRY_VERIFY(m_log->has("Disconnected from Addon"));
         QVERIFY(m_server->connected());
         QVERIFY(m_server->currentWebAddress().isEmpty());
         QVERIFY(m_server->currentTitle().isEmpty());
@@ -361,7 +367,7 @@ private slots:
         // Two frames in one write: both are read.
         QVERIFY(host->send(frame(report("https://one.example", "One")) + frame(report("https://two.example", "Two"))));
         QTRY_COMPARE(m_server->currentTitle(), QStringLiteral("Two"));
-        QCOMPARE(LogCapture::count(QRegularExpression("^RX")), 2);
+        QCOMPARE(m_log->count(QRegularExpression("^RX")), 2);
         // One frame in three pieces, apart in time: kept until whole.
         const QByteArray bytes = frame(report("https://three.example", "Three"));
         QVERIFY(host->send(bytes.left(2)));
@@ -371,7 +377,7 @@ private slots:
         QCOMPARE(m_server->currentTitle(), QStringLiteral("Two"));
         QVERIFY(host->send(bytes.mid(12)));
         QTRY_COMPARE(m_server->currentTitle(), QStringLiteral("Three"));
-        QVERIFY(!LogCapture::has("Cannot receive payload"));
+        QVERIFY(!m_log->has("Cannot receive payload"));
     }
 
     void badLengthClosesTheConnection_data()
@@ -389,7 +395,7 @@ private slots:
         QVERIFY(host);
         QVERIFY(host->send(lengthBytes(length) + "{\"id\":\"currentUrl\"}"));
         QVERIFY(host->waitForEof(2000));
-        QCOMPARE(LogCapture::count(QRegularExpression(QStringLiteral("^Invalid frame length %1 ").arg(length)), QtCriticalMsg), 1);
+        QCOMPARE(m_log->count(QRegularExpression(QStringLiteral("^Invalid frame length %1 ").arg(length)), QtCriticalMsg), 1);
         QTRY_VERIFY(!m_server->connected());
         // A limit-sized frame is still fine.
         auto next = connectHost();
@@ -416,10 +422,9 @@ private slots:
         QFETCH(QString, line);
         auto host = connectHost();
         QVERIFY(host && host->send(frame(report("https://cut.example", "Cut")).left(bytes)));
-        QTest::qWait(30);
-        host->close();
-        QTRY_VERIFY(LogCapture::has("Disconnected from Addon"));
-        QCOMPARE(LogCapture::count(QRegularExpression("^" + line + "$"), QtCriticalMsg), 1);
+        host->close(); // the server reads what is left when it sees the close
+        QTRY_VERIFY(m_log->has("Disconnected from Addon"));
+        QCOMPARE(m_log->count(QRegularExpression("^" + line + "$"), QtCriticalMsg), 1);
         QVERIFY(m_server->currentTitle().isEmpty());
     }
 
@@ -456,7 +461,7 @@ private slots:
                 QTest::qWait(rng.bounded(5));
             c.close();
         }
-        QTest::qWait(100);
+        QTRY_VERIFY(!m_server->connected());
         // Still serving afterwards.
         auto host = connectHost();
         QVERIFY(host && host->sendFrame(report("https://after.example", "After")));
@@ -474,20 +479,20 @@ private slots:
         QVERIFY(host->sendFrame(json({{"id", "currentUrl"}, {"title", secretTitle}})));
         QVERIFY(host->sendFrame(json({{"id", 7}, {"url", secretUrl}, {"title", secretTitle}})));
         QVERIFY(host->sendFrame(json({{"id", "other"}, {"url", secretUrl}, {"title", secretTitle}})));
-        QTRY_VERIFY(LogCapture::has("Unknown ID other"));
+        QTRY_VERIFY(m_log->has("Unknown ID other"));
         QVERIFY(m_server->blockWebAddress("https://" + secretUrl, 0, QString()));
         const QJsonObject cmd = readCommand(*host);
         QVERIFY(host->sendFrame(json({{"id", "closeTab"}, {"uuid", cmd.value("uuid")}})));
-        QTRY_VERIFY(LogCapture::has("Received reply"));
+        QTRY_VERIFY(m_log->has("Received reply"));
         const QRegularExpression secret(QRegularExpression::escape(secretUrl) + "|" + QRegularExpression::escape(secretTitle));
-        QCOMPARE(LogCapture::count(secret, QtInfoMsg), 0);
-        QVERIFY(LogCapture::count(secret, QtDebugMsg) > 0); // still there for debugging
+        QCOMPARE(m_log->count(secret, QtInfoMsg), 0);
+        QVERIFY(m_log->count(secret, QtDebugMsg) > 0); // still there for debugging
     }
 
     void distractionSettings()
     {
         QVERIFY(!m_server->enforceDistractionBlocking(true, false));
-        QVERIFY(LogCapture::has("enforceDistractionBlocking Shorts: true Reels: false"));
+        QVERIFY(m_log->has("enforceDistractionBlocking Shorts: true Reels: false"));
         auto first = connectHost();
         auto second = connectHost();
         QVERIFY(first && second);
@@ -499,7 +504,7 @@ private slots:
             QCOMPARE(sent.value("settings").toObject(), (QJsonObject{{"zm_forced_shorts", false}, {"zm_forced_reels", true}}));
             QCOMPARE(sent.value("uuid").toString().size(), 38);
         }
-        QCOMPARE(LogCapture::count(QRegularExpression("^Sending Settings Update: \\{")), 2);
+        QCOMPARE(m_log->count(QRegularExpression("^Sending Settings Update: \\{")), 2);
         QTest::qWait(1100);
         QCOMPARE(timeouts.count(), 0); // no answer expected
     }
@@ -510,7 +515,7 @@ private slots:
         QVERIFY(host);
         QSignalSpy timeouts(m_server.get(), &ControllerAddonServer::blockWebAddressTimeout);
         QVERIFY(!m_server->blockWebAddress("https://long.example/" + QString(BridgeProtocol::kMaxPayload, 'x'), 0, QString()));
-        QVERIFY(LogCapture::count(QRegularExpression("over the host's limit, not sent$"), QtWarningMsg) == 1);
+        QVERIFY(m_log->count(QRegularExpression("over the host's limit, not sent$"), QtWarningMsg) == 1);
         QVERIFY(!host->readFrame(200));
         QVERIFY(m_server->connected());
     }

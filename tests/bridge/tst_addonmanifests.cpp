@@ -1,4 +1,4 @@
-#include "BridgeTestKit.h"
+#include "bridge/BridgeTestKit.h"
 
 #include "bridge/ControllerAddonServer.h"
 #include "support/TestDataDir.h"
@@ -53,6 +53,7 @@ class TestAddonManifests : public QObject
 
 private:
     std::unique_ptr<TestDataDir> m_data;
+    std::unique_ptr<LogCapture> m_log;
     QString m_bin;
     QByteArray m_oldPath;
 
@@ -131,7 +132,7 @@ private:
 private slots:
     void initTestCase()
     {
-        LogCapture::install();
+        m_log = std::make_unique<LogCapture>(LogCapture::Silent);
         QCoreApplication::setApplicationName("Zelmora");
         m_oldPath = qgetenv("PATH");
     }
@@ -141,7 +142,7 @@ private slots:
         m_bin = m_data->path() + "/fakebin";
         QVERIFY(QDir().mkpath(m_bin));
         qputenv("PATH", m_bin.toLocal8Bit()); // only the fake browsers are found
-        LogCapture::clear();
+        m_log->clear();
     }
     void cleanup()
     {
@@ -164,9 +165,9 @@ private slots:
         QCOMPARE(filesBelowHome(), expected);
         for (const Browser &b : kAll)
             checkManifest(home(QString(b.folder) + "/" + kManifest), b.firefoxForm);
-        QVERIFY(LogCapture::has("Starting browser integration setup..."));
-        QVERIFY(LogCapture::has("Browser integration setup finished."));
-        QCOMPARE(LogCapture::count(QRegularExpression("^Cannot"), QtWarningMsg), 0);
+        QVERIFY(m_log->has("Starting browser integration setup..."));
+        QVERIFY(m_log->has("Browser integration setup finished."));
+        QCOMPARE(m_log->count(QRegularExpression("^Cannot"), QtWarningMsg), 0);
     }
 
     void onlyTheFirefoxFamily()
@@ -193,7 +194,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(home(".config/google-chrome")));
         QCOMPARE(filesBelowHome(), QStringList{".config/zen/NativeMessagingHosts/com.zelmora.navbridge.json"});
         checkManifest(home(".config/zen/NativeMessagingHosts/com.zelmora.navbridge.json"), false);
-        QCOMPARE(LogCapture::count(QRegularExpression("."), QtWarningMsg), 0); // skipped silently
+        QCOMPARE(m_log->count(QRegularExpression("."), QtWarningMsg), 0); // skipped silently
     }
 
     void runningTwiceRewritesTheSameFile()
@@ -225,7 +226,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         runSetup();
-        QCOMPARE(LogCapture::count(QRegularExpression("^Cannot open for writing: .*google-chrome"), QtCriticalMsg), 1);
+        QCOMPARE(m_log->count(QRegularExpression("^Cannot open for writing: .*google-chrome"), QtCriticalMsg), 1);
         checkManifest(home(".mozilla/native-messaging-hosts/com.zelmora.navbridge.json"), true); // the others go on
     }
 
@@ -247,7 +248,7 @@ private slots:
         installOnPath("opera");
         makeProfile(".config/opera/NativeMessagingHosts");
         runSetup();
-        QCOMPARE(LogCapture::count(QRegularExpression("^Cannot open resource template: :/resources/NativeMessagingHost/chrome/"
+        QCOMPARE(m_log->count(QRegularExpression("^Cannot open resource template: :/resources/NativeMessagingHost/chrome/"
                                                       "com.other.navbridge.json$"),
                                    QtCriticalMsg),
                  1);
@@ -259,7 +260,7 @@ private slots:
     {
         ControllerAddonServer server;
         QVERIFY(server.addonHostPath(ControllerAddonServer::BrowserType(7)).isEmpty());
-        QVERIFY(LogCapture::has("Unknown browser type for Linux addon path: 7"));
+        QVERIFY(m_log->has("Unknown browser type for Linux addon path: 7"));
         QVERIFY(!server.isBrowserInstalled(ControllerAddonServer::BrowserType(7)));
     }
 

@@ -3,7 +3,7 @@
 // the queue across a restart and an offline spell (rows sent in order, none
 // twice, one drain at a time), for the account each row was recorded under,
 // with rows the backend keeps refusing set aside.
-#include "CloudTestKit.h"
+#include "cloud/CloudTestKit.h"
 
 #include "cloud/ActivityQueue.h"
 

@@ -1,7 +1,7 @@
 // The cloud client against a scripted stand-in: headers, replies that fail,
 // time-outs, the login retry, back-off and offline rules, the login reply's
 // fields, logout, and the input rules.
-#include "CloudTestKit.h"
+#include "cloud/CloudTestKit.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
 // Login and the account session against the real test cloud.
-#include "CloudTestKit.h"
+#include "cloud/CloudTestKit.h"
 
 #include <QJsonArray>
 #include <QTimer>

@@ -1,7 +1,7 @@
 // This computer's Device record and the account's device list against the
 // real test cloud: looked up, created when missing, corrected when the host
 // name or system changed, and listed with this computer first.
-#include "CloudTestKit.h"
+#include "cloud/CloudTestKit.h"
 
 #include <QHostInfo>
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 // service: the check's states from its replies, the subscribe call, the
 // beta-tester switch, the banner's dismissal, and the update prompt's skip
 // and delayed download. The service key never reaches the log.
-#include "CloudTestKit.h"
+#include "cloud/CloudTestKit.h"
 
 #include "cloud/AccountPrompts.h"
 #include "store/controller/ControllerSettings.h"

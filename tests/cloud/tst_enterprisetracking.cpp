@@ -1,6 +1,6 @@
 // Enterprise accounts: working hours on the internal clock, and which uses
 // count as tracked by name, with the tracking targets read from a stand-in.
-#include "CloudTestKit.h"
+#include "cloud/CloudTestKit.h"
 
 #include "support/TestClock.h"
 

@@ -2,7 +2,7 @@
 // idle polling cadence, replies without a results list, paging, and the
 // merge's rules for counts, duplicates, pending uploads and a user at work.
 #include <algorithm>
-#include "CloudTestKit.h"
+#include "cloud/CloudTestKit.h"
 
 #include "model/Plan.h"
 #include "support/TestClock.h"

@@ -1,7 +1,7 @@
 // Plan sync against the real test cloud: uploads with their lookups, status
 // uploads and deletes, an account with more plans than one page holds, two
 // computers on one account, and the plan templates.
-#include "CloudTestKit.h"
+#include "cloud/CloudTestKit.h"
 
 #include "model/Plan.h"
 #include "model/PlanCloudObject.h"

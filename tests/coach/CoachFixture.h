@@ -123,6 +123,24 @@ public:
         [&] { QVERIFY2(reply.ok(), reply.raw.constData()); }();
         return reply.body.value("result").toArray();
     }
+    // The parameters of each recorded call to one cloud function, oldest first.
+    static QList<QJsonObject> recordedCallsTo(const TestCloudServer &cloud, const QString &token, const QString &function)
+    {
+        QList<QJsonObject> out;
+        for (const QJsonValue &call : recordedCalls(cloud, token))
+            if (call.toObject().value("function").toString() == function)
+                out << call.toObject().value("params").toObject();
+        return out;
+    }
+    // The answers the test server gives this token's next insight start and polls.
+    static void scriptInsight(const TestCloudServer &cloud, const QString &token, const QJsonObject &start,
+                              const QJsonArray &polls = QJsonArray())
+    {
+        QJsonObject body{{"anonymousToken", token}, {"start", start}};
+        if (!polls.isEmpty())
+            body.insert("polls", polls);
+        QVERIFY(cloud.master("POST", QStringLiteral("functions/testScriptCoachInsight"), body).ok());
+    }
     static QString reportsPath()
     {
         return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/ai_coach_reports.json");

@@ -1,6 +1,6 @@
 // The coach's event store on the real activity database: its three tables,
 // the migration of older table layouts, the batches and the row-id marks.
-#include "CoachFixture.h"
+#include "coach/CoachFixture.h"
 
 #include "stats/ActivityRecords.h"
 

@@ -1,6 +1,6 @@
 // The coach object: consent by preference and locale, the event hooks, its
 // settings, the start values, the request builder and the upload timers.
-#include "CoachFixture.h"
+#include "coach/CoachFixture.h"
 
 #include <QSignalSpy>
 #include <QTest>

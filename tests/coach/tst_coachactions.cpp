@@ -2,7 +2,7 @@
 // coach checks a request and asks, the main controller changes its plan list.
 // Created and edited plans, the refusals, the challenge a protected plan asks
 // before it is weakened, the previews, and the parsing of times.
-#include "CoachFixture.h"
+#include "coach/CoachFixture.h"
 
 #include "app/WindowControllerMain.h"
 #include "coach/CoachPlanChanges.h"

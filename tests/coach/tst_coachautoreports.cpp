@@ -2,7 +2,7 @@
 // idle time: the nine skip rules, the week of the last seven days, the end
 // of a run (a report, a failure, no data), a manual request beside an
 // automatic one, and the newest complete report on the test cloud.
-#include "CoachFixture.h"
+#include "coach/CoachFixture.h"
 
 #include "support/LogCapture.h"
 #include "support/StandInHttpServer.h"
@@ -65,19 +65,9 @@ private:
     AnonymousUploader *coach() { return m_fixture->coach.get(); }
     void script(const QJsonObject &start, const QJsonArray &polls = QJsonArray())
     {
-        QJsonObject body{{"anonymousToken", m_token}, {"start", start}};
-        if (!polls.isEmpty())
-            body.insert("polls", polls);
-        QVERIFY(m_cloud.master("POST", QStringLiteral("functions/testScriptCoachInsight"), body).ok());
+        CoachFixture::scriptInsight(m_cloud, m_token, start, polls);
     }
-    QList<QJsonObject> calls(const QString &function)
-    {
-        QList<QJsonObject> out;
-        for (const QJsonValue &call : CoachFixture::recordedCalls(m_cloud, m_token))
-            if (call.toObject().value("function").toString() == function)
-                out << call.toObject().value("params").toObject();
-        return out;
-    }
+    QList<QJsonObject> calls(const QString &function) { return CoachFixture::recordedCallsTo(m_cloud, m_token, function); }
     QString createReport(const QJsonObject &fields)
     {
         QJsonObject body{{"anonymousToken", m_token.left(8)}, {"status", "complete"}};

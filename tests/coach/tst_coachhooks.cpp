@@ -2,7 +2,7 @@
 // reports announced as notices, the unread headline kept for the next start,
 // the notice's click and close, and the cloud account's user id (with the
 // guest purge), consent and daily report limit.
-#include "CoachFixture.h"
+#include "coach/CoachFixture.h"
 
 #include "support/LogCapture.h"
 #include "support/TestCloudConfig.h"
@@ -55,14 +55,7 @@ private:
     ControllerParseServer *cloud() const { return m_main->controllerParseServer(); }
     static QVariant ini(const char *key) { return CoachFixture::ini(QLatin1String(key)); }
     static void setIni(const char *key, const QVariant &value) { CoachFixture::setIni(QLatin1String(key), value); }
-    QList<QJsonObject> calls(const QString &function)
-    {
-        QList<QJsonObject> out;
-        for (const QJsonValue &call : CoachFixture::recordedCalls(m_cloud, m_token))
-            if (call.toObject().value("function").toString() == function)
-                out << call.toObject().value("params").toObject();
-        return out;
-    }
+    QList<QJsonObject> calls(const QString &function) { return CoachFixture::recordedCallsTo(m_cloud, m_token, function); }
 
     TestCloudServer m_cloud;
     QString m_token = QUuid::createUuid().toString(QUuid::Id128);

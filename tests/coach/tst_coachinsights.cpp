@@ -3,7 +3,7 @@
 // daily limit, the progress texts and the time-out, the report made of a
 // complete answer, the pre-upload, and the report ids found again. Faults of
 // the network come from a stand-in.
-#include "CoachFixture.h"
+#include "coach/CoachFixture.h"
 
 #include "support/StandInHttpServer.h"
 #include "support/TestCloudServer.h"
@@ -65,19 +65,9 @@ private:
     AnonymousUploader *coach() { return m_fixture->coach.get(); }
     void script(const QJsonObject &start, const QJsonArray &polls = QJsonArray())
     {
-        QJsonObject body{{"anonymousToken", m_token}, {"start", start}};
-        if (!polls.isEmpty())
-            body.insert("polls", polls);
-        QVERIFY(m_cloud.master("POST", QStringLiteral("functions/testScriptCoachInsight"), body).ok());
+        CoachFixture::scriptInsight(m_cloud, m_token, start, polls);
     }
-    QList<QJsonObject> calls(const QString &function)
-    {
-        QList<QJsonObject> out;
-        for (const QJsonValue &call : CoachFixture::recordedCalls(m_cloud, m_token))
-            if (call.toObject().value("function").toString() == function)
-                out << call.toObject().value("params").toObject();
-        return out;
-    }
+    QList<QJsonObject> calls(const QString &function) { return CoachFixture::recordedCallsTo(m_cloud, m_token, function); }
     QStringList functions()
     {
         QStringList out;

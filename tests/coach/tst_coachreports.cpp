@@ -1,9 +1,10 @@
 // The report store on a real file: loading, the current report and the
 // navigation, deletion here and on the server, the plan names put back into
 // the text, the rich text, and the export as PDF turned into an image.
-#include "CoachFixture.h"
+#include "coach/CoachFixture.h"
 
 #include "coach/CoachTexts.h"
+#include "support/LogCapture.h"
 #include "support/StandInHttpServer.h"
 
 #include <QApplication>
@@ -147,17 +148,12 @@ void TestCoachReports::navigationAndDeletion()
     // The last: the new last one is current; the server is told, with the token.
     c->nextReport();
     // The server's answer is logged once it is in, after the request arrived.
-    static QStringList logged;
-    logged.clear();
-    static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
-        logged.append(text);
-        previous(type, context, text);
-    });
-    c->deleteCurrentReport();
-    QTRY_COMPARE(backend.count(softDelete), 1);
-    QTRY_VERIFY(logged.contains(QStringLiteral("AI Coach: report marked as deleted on server")));
-    qInstallMessageHandler(previous);
+    {
+        LogCapture log;
+        c->deleteCurrentReport();
+        QTRY_COMPARE(backend.count(softDelete), 1);
+        QTRY_VERIFY(log.lines().contains(QStringLiteral("AI Coach: report marked as deleted on server")));
+    }
     for (const StandInHttpServer::Request &request : backend.received())
         if (request.path == softDelete)
             QCOMPARE(QJsonDocument::fromJson(request.body).object(),

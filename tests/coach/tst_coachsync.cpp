@@ -1,7 +1,7 @@
 // What the user does with a report reaches the test cloud (rating, read
 // mark, applied actions) and the coach context travels both ways through the
 // backend class AnonymousUserSettings. Network faults come from a stand-in.
-#include "CoachFixture.h"
+#include "coach/CoachFixture.h"
 
 #include "support/StandInHttpServer.h"
 #include "support/TestCloudServer.h"
@@ -43,14 +43,7 @@ private:
         return c;
     }
     AnonymousUploader *coach() { return m_fixture->coach.get(); }
-    QList<QJsonObject> calls(const QString &function)
-    {
-        QList<QJsonObject> out;
-        for (const QJsonValue &call : CoachFixture::recordedCalls(m_cloud, m_token))
-            if (call.toObject().value("function").toString() == function)
-                out << call.toObject().value("params").toObject();
-        return out;
-    }
+    QList<QJsonObject> calls(const QString &function) { return CoachFixture::recordedCallsTo(m_cloud, m_token, function); }
     // Replies the coach's network access manager has delivered so far.
     std::unique_ptr<QSignalSpy> replies()
     {

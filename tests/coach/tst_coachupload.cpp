@@ -3,8 +3,9 @@
 // functions, which record what they receive: the bodies, the marks after
 // success and failure, the upload at quit, the reset and the deletion. A
 // hanging backend, which the test cloud cannot be, is a stand-in.
-#include "CoachFixture.h"
+#include "coach/CoachFixture.h"
 
+#include "support/LogCapture.h"
 #include "support/StandInHttpServer.h"
 #include "support/TestCloudServer.h"
 
@@ -406,12 +407,8 @@ void TestCoachUpload::chunkFailures()
 
 void TestCoachUpload::bearerTokenNeverLogged()
 {
-    static QStringList lines;
-    lines.clear();
     QLoggingCategory::setFilterRules(QStringLiteral("Zelmora.*=true"));
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
-        lines << text;
-    });
+    auto log = std::make_unique<LogCapture>(LogCapture::Silent);
     m_fixture->addActivity(2);
     // A refusal, then a good reply, then the deletion.
     m_proxy->script(QStringLiteral("/tokenize"), {Route{403, "{\"error\":\"bad bearer\"}", 0, {}}, Route{200, tokenReply(m_token), 0, {}}});
@@ -422,7 +419,8 @@ void TestCoachUpload::bearerTokenNeverLogged()
     QSignalSpy deleted(coach(), &AnonymousUploader::deletionSuccess);
     coach()->requestDeletion();
     QTRY_COMPARE_WITH_TIMEOUT(deleted.size(), 1, 20000);
-    qInstallMessageHandler(previous);
+    const QStringList lines = log->lines();
+    log.reset();
     QLoggingCategory::setFilterRules(QString());
 
     QVERIFY(lines.join('\n').contains(QStringLiteral("AI Coach: Token request failed:")));

@@ -2,7 +2,7 @@
 // controller and the cloud client's backend, published to the screens, fed
 // by the main controller's plan events, the engine's block actions and the
 // start and quit, and uploading to the test cloud at quit.
-#include "CoachFixture.h"
+#include "coach/CoachFixture.h"
 
 #include "support/TestCloudConfig.h"
 #include "support/TestCloudServer.h"

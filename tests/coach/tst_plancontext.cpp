@@ -1,7 +1,7 @@
 // The plans as the coaching service is told of them: which plans go, their
 // rule, schedule, protection, targets and devices, what generalised data
 // leaves out, and the anonymous plan id.
-#include "CoachFixture.h"
+#include "coach/CoachFixture.h"
 
 #include "model/PlanProtectionHandler.h"
 #include "model/PlanRuleHandler.h"

@@ -2,7 +2,7 @@
 
 // The plan engine on a scripted desktop with recording neighbours, set up
 // afresh for every case of the engine tests.
-#include "EngineTestKit.h"
+#include "engine/EngineTestKit.h"
 #include "support/TestClock.h"
 #include "watcher/WatcherTestKit.h"
 

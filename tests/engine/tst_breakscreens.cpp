@@ -88,7 +88,7 @@ private slots:
         m_screens.reset();
         m_engine.reset();
         m_watcher.reset();
-        QTest::qWait(50); // deleteLater'ed windows go
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the windows the break screens let go
     }
 
     void noWindowsBeforeTheMainWindow()

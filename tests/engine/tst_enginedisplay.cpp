@@ -2,7 +2,7 @@
 // their own timers as in the program: plans made through the plan and target
 // types block real test windows, each within 2 s of the window coming to the
 // front, while an allowed window is left alone.
-#include "EngineTestKit.h"
+#include "engine/EngineTestKit.h"
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
 #include "support/TestWindow.h"

@@ -2,7 +2,7 @@
 // desktop: break screens with postpone, skip and stop, pomodoro breaks and
 // the wait for the user, quick breaks, notices at their thresholds,
 // scheduled starts, the protection sweep and the duties after the loop.
-#include "EngineRig.h"
+#include "engine/EngineRig.h"
 #include "engine/breaks/BreakScreens.h"
 #include "engine/duties/PlanDuties.h"
 #include "model/schedule/TimeLine.h"

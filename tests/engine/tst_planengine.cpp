@@ -1,7 +1,7 @@
 // The plan engine on a scripted desktop: the two passes, deletion and the
 // cloud queue, the schedule decision, evaluation, dispatch and punishment,
 // and the blocking primitives with their safety rules.
-#include "EngineRig.h"
+#include "engine/EngineRig.h"
 #include "platform/base/UtilsFunctions.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // The real navbridge binary as a browser starts it: this test process plays
 // the browser, writing and reading native-messaging frames on its pipes.
 
-#include "../bridge/BridgeTestKit.h"
+#include "bridge/BridgeTestKit.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "HostProcess.h"
+#include "host/HostProcess.h"
 
 #include "bridge/BridgeProtocol.h"
 #include "bridge/ControllerAddonServer.h"
@@ -36,6 +36,7 @@ class TestNavBridgeRelay : public QObject
 
 private:
     std::unique_ptr<TestDataDir> m_data;
+    std::unique_ptr<LogCapture> m_log;
     QString dataHome() const { return m_data->path() + "/data"; }
     std::unique_ptr<HostProcess> newHost() { return std::make_unique<HostProcess>(dataHome()); }
 
@@ -62,13 +63,13 @@ private slots:
     void initTestCase()
     {
         useOwnUser("relay");
-        LogCapture::install();
+        m_log = std::make_unique<LogCapture>(LogCapture::Silent);
         QVERIFY(QFileInfo(HostProcess::binary()).isExecutable());
     }
     void init()
     {
         m_data = std::make_unique<TestDataDir>("relay");
-        LogCapture::clear();
+        m_log->clear();
     }
     void cleanup() { m_data.reset(); }
 
@@ -110,8 +111,8 @@ private slots:
         // The answer comes back in time: no time-out.
         QSignalSpy timeouts(&program, &ControllerAddonServer::blockWebAddressTimeout);
         host->sendFrame(json({{"id", "closeTab"}, {"uuid", cmd.value("uuid")}}));
-        QTRY_VERIFY(LogCapture::has("Received reply " + cmd.value("uuid").toString()));
-        QTRY_VERIFY_WITH_TIMEOUT(LogCapture::has("Cannot find " + cmd.value("uuid").toString()), 2000);
+        QTRY_VERIFY(m_log->has("Received reply " + cmd.value("uuid").toString()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_log->has("Cannot find " + cmd.value("uuid").toString()), 2000);
         QCOMPARE(timeouts.count(), 0);
     }
 
@@ -365,7 +366,7 @@ private slots:
         }
         host->sendFrame("{\"id\":\"currentUrl\",\"url\":\"https://after.example\",\"title\":\"After\"}");
         QTRY_COMPARE_WITH_TIMEOUT(program.currentTitle(), QStringLiteral("After"), 5000);
-        QCOMPARE(LogCapture::count(QRegularExpression("^Rx JSON object does not have the expected format"), QtWarningMsg), frames);
+        QCOMPARE(m_log->count(QRegularExpression("^Rx JSON object does not have the expected format"), QtWarningMsg), frames);
         QVERIFY(program.connected());
     }
 };

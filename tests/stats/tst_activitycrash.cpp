@@ -1,4 +1,4 @@
-#include "StatsFixture.h"
+#include "stats/StatsFixture.h"
 
 #include <QProcess>
 #include <QRandomGenerator>

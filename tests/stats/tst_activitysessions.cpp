@@ -1,4 +1,4 @@
-#include "StatsFixture.h"
+#include "stats/StatsFixture.h"
 #include "platform/base/UtilsFunctions.h"
 #include "stats/ActivitySessions.h"
 #include "stats/ControllerStatistic.h"

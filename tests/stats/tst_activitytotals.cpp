@@ -4,7 +4,7 @@
 // the totals as from the sessions, also after the writes, rewrites and
 // deletions that the triggers follow; and the refresh on the statistics'
 // own thread gives the figures of the refresh on the calling thread.
-#include "StatsFixture.h"
+#include "stats/StatsFixture.h"
 #include "stats/ActivityTotals.h"
 #include "stats/ControllerStatistic.h"
 

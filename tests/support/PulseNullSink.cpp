@@ -1,4 +1,4 @@
-#include "PulseNullSink.h"
+#include "support/PulseNullSink.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

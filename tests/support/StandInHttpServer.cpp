@@ -1,4 +1,4 @@
-#include "StandInHttpServer.h"
+#include "support/StandInHttpServer.h"
 
 #include <QDeadlineTimer>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "TestClock.h"
+#include "support/TestClock.h"
 
 #include "platform/base/UtilsFunctions.h"
 

@@ -1,4 +1,4 @@
-#include "TestCloudServer.h"
+#include "support/TestCloudServer.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "TestDataDir.h"
+#include "support/TestDataDir.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "TestWindow.h"
+#include "support/TestWindow.h"
 
-#include "XvfbSession.h"
+#include "support/XvfbSession.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

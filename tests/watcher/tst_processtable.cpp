@@ -1,14 +1,31 @@
 // The process table, the application-window scan and the watcher's start-up.
-#include "WatcherTestKit.h"
+#include "watcher/WatcherTestKit.h"
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 #include <memory>
+
+// A desktop read like the real one: the process listing runs on a worker,
+// and waits at the gate when one is set.
+class WorkerScannedDesktop : public ScriptedDesktop
+{
+public:
+    QSemaphore *gate = nullptr;
+    bool scansOnAnyThread() const override { return true; }
+    QMap<int, QString> listProcesses() override
+    {
+        if (gate)
+            gate->acquire();
+        return ScriptedDesktop::listProcesses();
+    }
+};
 
 class TestProcessTable : public QObject
 {
@@ -89,6 +106,44 @@ private slots:
 
         QCOMPARE(Watcher::getApplicationName(QStringLiteral("/usr/bin/gedit")), QStringLiteral("gedit"));
         QCOMPARE(Watcher::getApplicationName(QStringLiteral("/usr/bin/")), QString());
+    }
+
+    // The first table is read at once; later ones on a worker, put in place
+    // through the event loop but never while the plan tick runs, with the
+    // active window's process read at once. A scan asked for while one runs
+    // follows it.
+    void tableReadOnAWorker()
+    {
+        WorkerScannedDesktop desktop;
+        w().setDesktop(&desktop);
+        desktop.addProcess(100, QStringLiteral("gedit"), QStringLiteral("/usr/bin/gedit"));
+        w().getRunningProcesses(true);
+        QCOMPARE(w().m_runningProcesses.keys(), QList<int>{100});
+
+        desktop.addProcess(200, QStringLiteral("vlc"), QStringLiteral("/usr/bin/vlc"));
+        w().m_activeWindowInfo.processID = 200;
+        w().setPlanTickRunning(true);
+        w().getRunningProcesses(true);
+        QCOMPARE(w().m_activeWindowInfo.processName, QStringLiteral("vlc"));
+        QCOMPARE(w().m_activeWindowInfo.processPath, QStringLiteral("/usr/bin/vlc"));
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(desktop.processScans, 2);
+        QVERIFY(!w().m_runningProcesses.contains(200)); // the tick walks the table it had
+        w().setPlanTickRunning(false);
+        QCOMPARE(w().m_runningProcesses.value(200), qMakePair(QStringLiteral("vlc"), QStringLiteral("/usr/bin/vlc")));
+
+        QSemaphore gate;
+        desktop.gate = &gate;
+        w().getRunningProcesses(true);
+        desktop.addProcess(300, QStringLiteral("gimp"), QStringLiteral("/usr/bin/gimp"));
+        w().getRunningProcesses(true);
+        gate.release(2);
+        QTRY_VERIFY(w().m_runningProcesses.contains(300));
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(desktop.processScans, 4);
+        w().setDesktop(nullptr);
     }
 
     void scanOfProc()

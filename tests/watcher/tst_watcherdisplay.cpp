@@ -1,6 +1,6 @@
 // The real watcher on a private Xvfb with openbox and real test windows: the
 // records and sessions it builds from the desktop's own answers.
-#include "WatcherTestKit.h"
+#include "watcher/WatcherTestKit.h"
 #include "platform/desktop/UtilsLinux.h"
 #include "platform/desktop/X11Desktop.h"
 #include "support/TestClock.h"

@@ -1,7 +1,7 @@
 // The watcher tick on a scripted desktop: active window and target, idle,
 // sessions and their saves, meetings and videos, the window lifecycle and the
 // browser duties, second by second.
-#include "WatcherTestKit.h"
+#include "watcher/WatcherTestKit.h"
 #include "support/TestClock.h"
 #include "watcher/AddonBridge.h"
 #include "watcher/MeetingDetection.h"

@@ -3,7 +3,7 @@
 // The real program as the command-line tests drive it: the start-up tests'
 // run of build/bin/Zelmora, a wait for a primary with its plans loaded, the
 // plans a settings file holds, and the folder and environment a run needs.
-#include "../ProgramRun.h"
+#include "app/ProgramRun.h"
 #include "model/Plan.h"
 #include "model/PlanStrings.h"
 #include "support/TestDataDir.h"

@@ -1,27 +1,19 @@
 #include "app/commands/CliCommandHandler.h"
 #include "plans/list/PlanEdits.h"
 #include "plans/list/PlanTestKit.h"
-#include "support/TestClock.h"
 #include "platform/base/UtilsFunctions.h"
+#include "support/LogCapture.h"
+#include "support/TestClock.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QMutex>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
 
 namespace {
-QStringList g_log;
-QMutex g_logMutex;
-void keepLog(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    QMutexLocker locker(&g_logMutex);
-    g_log << message;
-}
-
 QJsonObject command(const QString &cmd, const QString &plan = QString(), const QJsonObject &more = {})
 {
     QJsonObject object = more;
@@ -313,22 +305,24 @@ private slots:
 
         const QByteArray secret = "Very-Secret-77";
         plan(QStringLiteral("Secret"))->protectionActive()->setPassword(QString::fromLatin1(secret));
-        g_log.clear();
-        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
-        qInstallMessageHandler(keepLog);
-        const QByteArray message = QJsonDocument(command(QStringLiteral("stop"), QStringLiteral("Secret"),
-                                                         {{QStringLiteral("password"), QString::fromLatin1(secret)}}))
-                                       .toJson(QJsonDocument::Compact);
-        QVERIFY(m_cli->handleInstanceMessage(message, peer));
-        qInstallMessageHandler(nullptr);
+        QStringList log;
+        {
+            QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
+            LogCapture capture(LogCapture::Silent);
+            const QByteArray message = QJsonDocument(command(QStringLiteral("stop"), QStringLiteral("Secret"),
+                                                             {{QStringLiteral("password"), QString::fromLatin1(secret)}}))
+                                           .toJson(QJsonDocument::Compact);
+            QVERIFY(m_cli->handleInstanceMessage(message, peer));
+            log = capture.lines();
+        }
         QLoggingCategory::setFilterRules(QString());
 
         QVERIFY(client.waitForReadyRead(2000));
         const QByteArray reply = client.readAll();
         QCOMPARE(reply, QByteArray(R"({"message":"Plan 'Secret' stopped","ok":true})"));
-        QVERIFY(!g_log.isEmpty());
-        QVERIFY(g_log.contains(QStringLiteral("CLI command received from secondary instance: \"stop\"")));
-        for (const QString &line : std::as_const(g_log))
+        QVERIFY(!log.isEmpty());
+        QVERIFY(log.contains(QStringLiteral("CLI command received from secondary instance: \"stop\"")));
+        for (const QString &line : std::as_const(log))
             QVERIFY2(!line.contains(QString::fromLatin1(secret)), qPrintable(line));
     }
 

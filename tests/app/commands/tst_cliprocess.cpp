@@ -1,7 +1,7 @@
 // The real program driven from the command line: a primary on a settings
 // folder with plans, secondaries that list, start and stop them, and the
 // orderly quit on SIGTERM that leaves the plans in settings.ini.
-#include "CliProgram.h"
+#include "app/commands/CliProgram.h"
 
 #include <QRegularExpression>
 #include <QTest>

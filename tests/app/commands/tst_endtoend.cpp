@@ -2,7 +2,7 @@
 // folder with plans, the real Zelmora as primary, a terminal that lists,
 // starts and stops plans, a real window of a blocked class minimised within
 // two seconds of coming to the front, and the orderly quit on SIGTERM.
-#include "CliProgram.h"
+#include "app/commands/CliProgram.h"
 #include "support/TestWindow.h"
 #include "support/XvfbSession.h"
 

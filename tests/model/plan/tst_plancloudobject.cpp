@@ -2,7 +2,7 @@
 // objects carry, and what a downloaded object reads back into a fresh plan.
 #include "model/Plan.h"
 #include "model/PlanCloudObject.h"
-#include "RecordingPlanEventRecorder.h"
+#include "model/plan/RecordingPlanEventRecorder.h"
 #include "support/TestClock.h"
 
 #include <QJsonArray>

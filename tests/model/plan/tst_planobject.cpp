@@ -1,4 +1,4 @@
-#include "RecordingPlanEventRecorder.h"
+#include "model/plan/RecordingPlanEventRecorder.h"
 #include "model/Plan.h"
 #include "store/base/Separators.h"
 #include "support/TestClock.h"

@@ -1,4 +1,4 @@
-#include "RecordingPlanEventRecorder.h"
+#include "model/plan/RecordingPlanEventRecorder.h"
 #include "model/Plan.h"
 #include "platform/base/UtilsFunctions.h"
 #include "support/TestClock.h"

@@ -1,4 +1,4 @@
-#include "TargetTestUtil.h"
+#include "model/targets/TargetTestUtil.h"
 
 #include "model/targets/TargetListHandler.h"
 #include "store/base/Separators.h"

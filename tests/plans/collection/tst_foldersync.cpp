@@ -1,15 +1,16 @@
-#include "CollectionFakes.h"
-#include "CollectionTestEnv.h"
+#include "plans/collection/CollectionFakes.h"
+#include "plans/collection/CollectionTestEnv.h"
 
 #include "plans/collection/FolderSync.h"
 #include "store/settings/SettingsState.h"
 
-#include <QElapsedTimer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -318,16 +319,18 @@ private slots:
     {
         writeSettingsFile(sharedFile(), 700, QStringLiteral("shared"));
         startSync(FolderDeviceSyncDirectionEnum::In);
-        QThread *holder = QThread::create([] {
+        QSemaphore locked;
+        std::atomic<bool> released = false;
+        QThread *holder = QThread::create([&] {
             QMutexLocker locker(&SettingsState::mutex);
-            QThread::msleep(400);
+            locked.release();
+            QThread::msleep(400); // a long write
+            released = true;
         });
         holder->start();
-        QThread::msleep(50);
-        QElapsedTimer timer;
-        timer.start();
+        QVERIFY(locked.tryAcquire(1, 10000));
         QVERIFY(m_sync->importSettings(true));
-        QVERIFY(timer.elapsed() >= 250);
+        QVERIFY(released);
         holder->wait();
         delete holder;
     }
@@ -350,8 +353,7 @@ private slots:
         };
         {
             QMutexLocker locker(&SettingsState::mutex);
-            store->savePlansAsync({QStringLiteral("old plan")});
-            QThread::msleep(50); // the worker is now waiting for the lock
+            store->savePlansAsync({QStringLiteral("old plan")}); // its worker waits for the lock
             QVERIFY(m_sync->importSettings(true));
         }
         QVERIFY(saved.wait(2000));

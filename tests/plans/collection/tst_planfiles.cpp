@@ -1,5 +1,5 @@
-#include "CollectionFakes.h"
-#include "CollectionTestEnv.h"
+#include "plans/collection/CollectionFakes.h"
+#include "plans/collection/CollectionTestEnv.h"
 
 #include "plans/collection/PlanFiles.h"
 #include "CryptKeys.h"

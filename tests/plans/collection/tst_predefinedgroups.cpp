@@ -1,4 +1,4 @@
-#include "CollectionTestEnv.h"
+#include "plans/collection/CollectionTestEnv.h"
 
 #include "model/PlanStrings.h"
 #include "model/targets/TargetListHandler.h"

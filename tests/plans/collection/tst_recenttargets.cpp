@@ -1,5 +1,5 @@
-#include "CollectionTestEnv.h"
-#include "RecentTargetsKit.h"
+#include "plans/collection/CollectionTestEnv.h"
+#include "plans/collection/RecentTargetsKit.h"
 
 #include <QTemporaryDir>
 #include <QTest>

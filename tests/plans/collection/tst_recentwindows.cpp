@@ -1,5 +1,5 @@
 // The open-window targets from the real desktop queries on a private Xvfb.
-#include "RecentTargetsKit.h"
+#include "plans/collection/RecentTargetsKit.h"
 
 #include "platform/desktop/UtilsLinux.h"
 #include "platform/desktop/X11Desktop.h"

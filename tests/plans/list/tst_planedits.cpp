@@ -1,4 +1,4 @@
-#include "PlanTestKit.h"
+#include "plans/list/PlanTestKit.h"
 
 #include "plans/collection/PlanTemplates.h"
 #include "plans/list/PlanEdits.h"

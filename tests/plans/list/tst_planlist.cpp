@@ -1,4 +1,4 @@
-#include "PlanTestKit.h"
+#include "plans/list/PlanTestKit.h"
 
 #include "plans/list/PlanStatusNotices.h"
 #include "support/TestClock.h"

@@ -1,5 +1,5 @@
 // The SNTP client against a scripted server on 127.0.0.1.
-#include "NtpStandIn.h"
+#include "platform/clock/NtpStandIn.h"
 #include "platform/clock/NtpClient.h"
 #include "support/TestClock.h"
 

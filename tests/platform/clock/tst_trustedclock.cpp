@@ -1,10 +1,11 @@
 // The trusted clock check: the internal clock against the system clock, the
 // daylight-saving windows, the NTP path against a stand-in on 127.0.0.1, and
 // the clock keys of the sync file.
-#include "NtpStandIn.h"
+#include "platform/clock/NtpStandIn.h"
 #include "platform/base/ClockSource.h"
 #include "platform/base/UtilsFunctions.h"
 #include "platform/clock/TrustedClock.h"
+#include "support/LogCapture.h"
 #include "support/TestDataDir.h"
 
 #include <QRegularExpression>
@@ -341,17 +342,15 @@ private slots:
         QVERIFY(!m_check->lastNtpSync().isValid());
 
         // The lookup may take its time: the log line is awaited.
-        static QStringList criticals;
-        criticals.clear();
-        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &m) {
-            if (type == QtCriticalMsg)
-                criticals << m;
-        });
+        LogCapture log(LogCapture::Silent);
         m_check->setNtpServer(QStringLiteral("no-such-host.invalid"));
         QVERIFY(m_check->getNtpTime());
-        const bool logged = QTest::qWaitFor([] { return !criticals.isEmpty(); }, 10000);
-        qInstallMessageHandler(previous);
-        QVERIFY(logged);
+        const QRegularExpression any(QStringLiteral("."));
+        QVERIFY(QTest::qWaitFor([&] { return log.count(any, QtCriticalMsg) > 0; }, 10000));
+        QStringList criticals;
+        for (const LogCapture::Line &line : log.entries())
+            if (line.type == QtCriticalMsg)
+                criticals << line.text;
         QCOMPARE(criticals, QStringList{QStringLiteral("Cannot resolve host \"no-such-host.invalid\"")});
     }
 };

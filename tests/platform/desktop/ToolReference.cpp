@@ -1,4 +1,4 @@
-#include "ToolReference.h"
+#include "platform/desktop/ToolReference.h"
 
 #include <QProcess>
 

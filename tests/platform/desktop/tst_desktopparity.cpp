@@ -1,8 +1,9 @@
 // The in-process desktop queries and actions held against the real xdotool,
 // xprop and wmctrl on a private Xvfb with openbox.
-#include "ToolReference.h"
+#include "platform/desktop/ToolReference.h"
 #include "platform/desktop/UtilsLinux.h"
 #include "platform/desktop/X11Desktop.h"
+#include "support/LogCapture.h"
 #include "support/TestDataDir.h"
 #include "support/TestWindow.h"
 #include "support/X11TestDisplay.h"
@@ -22,17 +23,6 @@
 namespace {
 
 XvfbSession *g_session = nullptr;
-
-// Drops the expected failure warnings of a noisy stretch.
-class QuietLog
-{
-public:
-    QuietLog() { m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {}); }
-    ~QuietLog() { qInstallMessageHandler(m_previous); }
-
-private:
-    QtMessageHandler m_previous;
-};
 
 // A test window with a process id of our choosing (TestWindow sets its own).
 class RawWindow
@@ -111,6 +101,18 @@ private:
         QCOMPARE(UtilsLinux::isWindowMinimized(id), ToolReference::isWindowMinimized(id));
     }
 
+    // Answers asked for ahead of their reads are the answers of the reads.
+    void comparePrefetched(int id)
+    {
+        const QString title = UtilsLinux::getWindowTitle(id);
+        const bool minimized = UtilsLinux::isWindowMinimized(id);
+        UtilsLinux::prefetchWindowTitles({id, id});
+        UtilsLinux::prefetchWindowStates({id});
+        QCOMPARE(UtilsLinux::getWindowTitle(id), title);
+        QCOMPARE(UtilsLinux::isWindowMinimized(id), minimized);
+        UtilsLinux::dropPrefetched();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -169,6 +171,9 @@ private slots:
         compareQueries(id);
         if (QTest::currentTestFailed())
             return;
+        comparePrefetched(id);
+        if (QTest::currentTestFailed())
+            return;
         if (kind == QLatin1String("nul"))
             QCOMPARE(UtilsLinux::getWindowTitle(id), QStringLiteral("Vor"));
         if (kind == QLatin1String("utf8"))
@@ -178,6 +183,53 @@ private slots:
             QCOMPARE(UtilsLinux::getWindowClass(id), QString());
         }
         QCOMPARE(UtilsLinux::windowIdList(), ToolReference::windowIdList());
+    }
+
+    // A prefetched answer serves one read, and none after an action or a
+    // drop: those reads see the window as it is now.
+    void prefetchedAnswersGiveWayToFreshReads_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::newRow("the answers were read") << "read";
+        QTest::newRow("dropped") << "dropped";
+        QTest::newRow("an action on the desktop") << "action";
+    }
+    void prefetchedAnswersGiveWayToFreshReads()
+    {
+        QFETCH(QString, between);
+        TestWindow window;
+        TestWindow::Options o;
+        o.title = QStringLiteral("before");
+        QVERIFY(window.start(*g_session, o));
+        const int id = int(window.windowId());
+        QVERIFY(waitUntil([&] { return inClientList(id); }));
+        QVERIFY(activateWithTool(id));
+
+        UtilsLinux::prefetchWindowTitles({id});
+        UtilsLinux::prefetchWindowStates({id});
+        if (between == QLatin1String("read")) {
+            QCOMPARE(UtilsLinux::getWindowTitle(id), QStringLiteral("before"));
+            QVERIFY(!UtilsLinux::isWindowMinimized(id));
+        } else if (between == QLatin1String("dropped")) {
+            UtilsLinux::dropPrefetched();
+        } else {
+            UtilsLinux::activateWindow(id);
+        }
+        setTitleBytes(id, "after");
+        ToolReference::minimizeWindow(id);
+        QVERIFY(waitUntil([&] { return hasState(id, "_NET_WM_STATE_HIDDEN"); }));
+        QCOMPARE(UtilsLinux::getWindowTitle(id), QStringLiteral("after"));
+        QVERIFY(UtilsLinux::isWindowMinimized(id));
+    }
+
+    void pointerFollowsTheServer()
+    {
+        for (const QPoint &p : {QPoint(17, 23), QPoint(201, 99)}) {
+            ToolReference::run(QStringLiteral("xdotool"),
+                               {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
+                                QString::number(p.y())});
+            QVERIFY(waitUntil([&] { return UtilsLinux::pointerPosition() == std::optional<QPoint>(p); }));
+        }
     }
 
     void windowsOfProcessMatchTools()
@@ -349,7 +401,7 @@ private slots:
             if (round % 2)
                 QVERIFY(waitUntil([&] { return UtilsLinux::backend()->activeWindowId() == id; }));
             window.stop();
-            QuietLog quiet;
+            LogCapture quiet(LogCapture::Silent); // drops the expected failure warnings of this noisy stretch
             for (int i = 0; i < 20; ++i) {
                 const int pid = UtilsLinux::getWindowProcessId(id);
                 QVERIFY(pid == ownPid || pid == -1);
@@ -382,6 +434,8 @@ private slots:
         XChangeProperty(m_display, w, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
                         reinterpret_cast<const unsigned char *>(latin1.constData()), int(latin1.size()));
         XSync(m_display, False);
+        QCOMPARE(UtilsLinux::getWindowTitle(int(w)), QStringLiteral("café crème"));
+        UtilsLinux::prefetchWindowTitles({int(w)});
         QCOMPARE(UtilsLinux::getWindowTitle(int(w)), QStringLiteral("café crème"));
     }
 

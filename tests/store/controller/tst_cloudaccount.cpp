@@ -1,4 +1,4 @@
-#include "ControllerTestEnv.h"
+#include "store/controller/ControllerTestEnv.h"
 #include "support/PrivateSecretService.h"
 
 #include "store/base/SimpleCrypt.h"

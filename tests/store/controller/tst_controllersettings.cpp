@@ -1,4 +1,6 @@
-#include "ControllerTestEnv.h"
+#include "store/controller/ControllerTestEnv.h"
+
+#include <memory>
 
 #include "platform/base/UtilsFunctions.h"
 #include "store/base/SimpleCrypt.h"
@@ -539,6 +541,21 @@ private slots:
         QTest::qWait(200);
         QVERIFY(QSettings(parseFile, QSettings::IniFormat).contains(QStringLiteral("Password")));
         QFile::remove(parseFile);
+    }
+
+    // A controller that goes before the secret service has answered: the
+    // late answer must not reach it. The service answers in order, so once
+    // the next controller's read is answered the abandoned one was too.
+    void controllerGoneBeforeThePasswordArrives()
+    {
+        auto gone = std::make_unique<ControllerSettings>();
+        gone->load(QString());
+        QVERIFY(gone->parseServerPasswordPending());
+        QCoreApplication::processEvents(); // the request is on its way
+        gone.reset();
+        ControllerSettings next;
+        QVERIFY(loadWithPassword(next));
+        QVERIFY(!next.passwordStoreError().isEmpty());
     }
 
     void shareEventsMigratesOnce()

@@ -1,4 +1,4 @@
-#include "ControllerTestEnv.h"
+#include "store/controller/ControllerTestEnv.h"
 #include "support/StandInHttpServer.h"
 
 #include <QCryptographicHash>
@@ -47,9 +47,11 @@ class TestUpdater : public QObject
     // The installer stand-in: records its arguments, prints to the log.
     QByteArray installerScript() const
     {
-        return "#!/bin/sh\necho \"installer output $*\"\necho \"$@\" > \"" + QFile::encodeName(marker()) + "\"\nsleep 1\n";
+        return "#!/bin/sh\necho \"installer output $*\"\necho \"$@\" > \"" + QFile::encodeName(marker()) + "\"\nsleep 1\ntouch \""
+               + QFile::encodeName(finishedMarker()) + "\"\n";
     }
     QString marker() const { return m_tools.filePath(QStringLiteral("installer-ran")); }
+    QString finishedMarker() const { return m_tools.filePath(QStringLiteral("installer-finished")); }
     QString pkexecLog() const { return m_tools.filePath(QStringLiteral("pkexec-calls")); }
 
     void serveRelease(const QByteArray &version, const QByteArray &installer, const QByteArray &digest)
@@ -100,6 +102,7 @@ private slots:
         store()->save(SettingsManager::SKIPPED_UPDATE_VERSION, QVariant());
         store()->save(SettingsManager::UPDATE_CHANNEL, 0);
         QFile::remove(marker());
+        QFile::remove(finishedMarker());
         QFile::remove(pkexecLog());
         qunsetenv("ZELMORA_TEST_REFUSE");
     }
@@ -309,7 +312,7 @@ private slots:
             const QString log = ControllerSettings::updateLogPath();
             QVERIFY(log.startsWith(SettingsManager::appDataPath()));
             QTRY_VERIFY(readAll(log).contains("installer output -s"));
-            QTest::qWait(1100); // let the stand-in end before the next row
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(finishedMarker()), 10000); // the stand-in ends before the next row
         } else {
             QVERIFY2(error.contains(errorPart), qPrintable(error));
             QTest::qWait(200);
@@ -376,7 +379,7 @@ private slots:
             QTRY_VERIFY(result.has_value());
             QVERIFY2(result->first, qPrintable(result->second));
             QTRY_COMPARE(QString::fromUtf8(readAll(marker())).trimmed(), QStringLiteral("-s"));
-            QTest::qWait(1100); // let the stand-in end before the next row
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(finishedMarker()), 10000); // the stand-in ends before the next row
         } else {
             QTRY_VERIFY(result.has_value());
             QVERIFY(!result->first);

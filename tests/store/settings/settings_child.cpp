@@ -4,7 +4,7 @@
 //   load [--daily] [--pre-update]   loads, optionally makes those copies, ends
 // Every mode first prints "loaded <generation> <ok|reason>" for what the
 // first load of the process found.
-#include "PlanListFixture.h"
+#include "store/settings/PlanListFixture.h"
 
 #include "store/settings/SettingsManager.h"
 

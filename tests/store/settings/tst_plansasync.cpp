@@ -1,5 +1,5 @@
 #include "support/LogCapture.h"
-#include "StoreTestEnv.h"
+#include "store/settings/StoreTestEnv.h"
 
 #include <QSignalSpy>
 #include <QTest>

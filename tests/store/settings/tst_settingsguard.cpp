@@ -1,5 +1,5 @@
 #include "support/LogCapture.h"
-#include "StoreTestEnv.h"
+#include "store/settings/StoreTestEnv.h"
 #include "support/TestClock.h"
 
 #include "platform/base/UtilsFunctions.h"

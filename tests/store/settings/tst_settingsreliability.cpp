@@ -1,5 +1,5 @@
-#include "PlanListFixture.h"
-#include "StoreTestEnv.h"
+#include "store/settings/PlanListFixture.h"
+#include "store/settings/StoreTestEnv.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "SamplePlans.h"
+#include "support/screenshot/SamplePlans.h"
 
 #include "app/WindowControllerMain.h"
 #include "model/Plan.h"

@@ -1,4 +1,4 @@
-#include "ScreenRegistry.h"
+#include "support/screenshot/ScreenRegistry.h"
 
 #include "app/WindowControllerMain.h"
 #include "model/Plan.h"

@@ -8,8 +8,8 @@
 //   zelmora_screenshot --list
 // With ZELMORA_SCREENSHOT_HOLD=<seconds> each screen stays up that long to be
 // driven with xdotool on the printed display, and is saved again as *-held.png.
-#include "SamplePlans.h"
-#include "ScreenRegistry.h"
+#include "support/screenshot/SamplePlans.h"
+#include "support/screenshot/ScreenRegistry.h"
 
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
