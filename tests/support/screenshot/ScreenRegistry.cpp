@@ -242,6 +242,28 @@ std::function<void(ScreenContext &)> lockedMode(const QString &error)
     };
 }
 
+// The login dialog over the main window, with a refused login's error.
+void openLoginDialog(ScreenContext &context)
+{
+    plainRootWindow(context);
+    context.main.controllerParseServer()->setShowDialog(true);
+}
+
+void showLoginError(ScreenContext &, QQuickWindow &window)
+{
+    QObject *dialog = window.findChild<QObject *>(QStringLiteral("loginDialog"));
+    if (!dialog)
+        return;
+    QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }, 5000);
+    if (QObject *user = dialog->findChild<QObject *>(QStringLiteral("loginUserField")))
+        user->setProperty("text", QStringLiteral("ann@example.org"));
+    if (QObject *password = dialog->findChild<QObject *>(QStringLiteral("loginPasswordField")))
+        password->setProperty("text", QStringLiteral("secret123"));
+    QMetaObject::invokeMethod(dialog, "showError",
+                              Q_ARG(QVariant, QStringLiteral("Cannot login: Invalid username or password.")));
+    QTest::qWait(400);
+}
+
 } // namespace
 
 namespace ScreenRegistry {
@@ -317,6 +339,14 @@ const QList<Screen> &screens()
          lockedMode(QString()), waitForWindowOpening},
         {QStringLiteral("lockedmode-failed"), QStringLiteral("qrc:/QML/Forms/LockedModeDialogWindow.qml"), QSize(),
          lockedMode(QStringLiteral("Invalid username or password.")), waitForWindowOpening},
+        {QStringLiteral("logindialog"), kRootWindow, QSize(1000, 700), openLoginDialog, showLoginError},
+        {QStringLiteral("settingsframe"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"), QSize(826, 637), {},
+         [](ScreenContext &, QQuickWindow &window) {
+             const QList<QQuickItem *> roots = window.contentItem()->childItems();
+             if (!roots.isEmpty())
+                 QMetaObject::invokeMethod(roots.first(), "showPage");
+             QTest::qWait(1500);
+         }},
     };
     return list;
 }
