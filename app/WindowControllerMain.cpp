@@ -10,6 +10,8 @@
 #include "app/commands/QuitHandler.h"
 #include "bridge/ControllerAddonServer.h"
 #include "coach/CoachPlanChanges.h"
+#include "platform/base/DesktopServices.h"
+#include "platform/desktop/X11DesktopServices.h"
 #include "notify/NotificationSounds.h"
 #include "model/PlanStrings.h"
 #include "model/schedule/PlanScheduleHandler.h"
@@ -103,6 +105,7 @@ WindowControllerMain::WindowControllerMain(QObject *parent)
     , m_planFiles(std::make_unique<PlanFiles>(m_plans, CollectionDialogs::standard()))
     , m_recentTargets(new RecentTargets(this))
 {
+    DesktopServices::install(std::make_shared<X11DesktopServices>());
     forwardBreakScreens(m_breakScreens);
     connect(m_templates, &PlanTemplates::planTemplatesReady, this, &WindowControllerMain::planTemplatesReady);
     connect(m_templates, &PlanTemplates::planTemplatesChanged, this, &WindowControllerMain::planTemplatesChanged);

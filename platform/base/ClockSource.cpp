@@ -1,17 +1,6 @@
 #include "ClockSource.h"
 
-#include "UtilsFunctions.h"
-
-#include <X11/Xlib.h>
-#include <X11/extensions/scrnsaver.h>
-
-SystemClockSource::~SystemClockSource()
-{
-    if (m_info)
-        XFree(m_info);
-    if (m_display)
-        XCloseDisplay(static_cast<Display *>(m_display));
-}
+#include "DesktopServices.h"
 
 QDateTime SystemClockSource::systemUtc() const
 {
@@ -33,55 +22,7 @@ QString SystemClockSource::systemTimeZoneAbbreviation() const
     return QDateTime::currentDateTime().timeZoneAbbreviation();
 }
 
-namespace {
-// An X error on the idle query must not end the process.
-int ignoreXError(Display *, XErrorEvent *)
-{
-    return 0;
-}
-} // namespace
-
-bool SystemClockSource::openDisplay()
-{
-    // The watcher asks five times a second: without a display, a new
-    // connection is tried once per interval and the failure logged once.
-    if (m_lastTry.isValid() && !m_lastTry.hasExpired(m_retryMs))
-        return false;
-    m_display = XOpenDisplay(nullptr);
-    if (m_display)
-        return true;
-    m_lastTry.start();
-    if (!m_failureLogged) {
-        qCCritical(lcUtilsFunctions).noquote()
-            << "Cannot open display" << QStringLiteral("(trying again every %1 s)").arg(m_retryMs / 1000);
-        m_failureLogged = true;
-    }
-    return false;
-}
-
 int SystemClockSource::milliSecsIdle()
 {
-    if (!m_info) {
-        m_info = XScreenSaverAllocInfo();
-        if (!m_info) {
-            qCCritical(lcUtilsFunctions) << "Cannot allocate screen saver info";
-            return 0;
-        }
-    }
-    if (!m_display && !openDisplay())
-        return 0;
-    auto *display = static_cast<Display *>(m_display);
-    auto *info = static_cast<XScreenSaverInfo *>(m_info);
-    XErrorHandler previous = XSetErrorHandler(ignoreXError);
-    int eventBase = 0;
-    int errorBase = 0;
-    int result = 0;
-    if (XScreenSaverQueryExtension(display, &eventBase, &errorBase)
-        && XScreenSaverQueryInfo(display, DefaultRootWindow(display), info)) {
-        result = static_cast<int>(info->idle);
-    } else {
-        qCCritical(lcUtilsFunctions) << "Cannot query screen saver info";
-    }
-    XSetErrorHandler(previous);
-    return result;
+    return DesktopServices::current().milliSecsIdle();
 }

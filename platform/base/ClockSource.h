@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QString>
 
 // Where the internal clock reads the system's time and the user's idle time.
@@ -22,36 +21,13 @@ public:
     virtual bool autoTick() const { return true; }
 };
 
-// The real system clock and the X screen-saver extension's idle time, on one
-// display connection kept open for the run. Without a display the connection
-// is tried again at most once per retry interval (a minute), logged once.
+// The real system clock; the idle time is the desktop's (DesktopServices).
 class SystemClockSource : public ClockSource
 {
 public:
-    static constexpr int displayRetryMs = 60000;
-
-    explicit SystemClockSource(int retryMs = displayRetryMs)
-        : m_retryMs(retryMs)
-    {
-    }
-    ~SystemClockSource() override;
-    SystemClockSource(const SystemClockSource &) = delete;
-    SystemClockSource &operator=(const SystemClockSource &) = delete;
-
     QDateTime systemUtc() const override;
     QDateTime systemLocal() const override;
     int systemOffsetFromUtc() const override;
     QString systemTimeZoneAbbreviation() const override;
     int milliSecsIdle() override;
-
-    bool hasDisplay() const { return m_display; }
-
-private:
-    bool openDisplay();
-
-    void *m_display = nullptr; // Display*, opened on first use
-    void *m_info = nullptr;    // XScreenSaverInfo*
-    int m_retryMs;
-    QElapsedTimer m_lastTry;   // the last failed attempt
-    bool m_failureLogged = false;
 };

@@ -1,15 +1,11 @@
 #include "UtilsFunctions.h"
 
 #include "ClockSource.h"
+#include "DesktopServices.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QMessageBox>
-#include <QScreen>
 
 Q_LOGGING_CATEGORY(lcUtilsFunctions, "Zelmora.Utils.Functions")
 
@@ -167,21 +163,17 @@ int UtilsFunctions::milliSecsIdle()
 
 QSize UtilsFunctions::getScreenSize() const
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize();
+    return DesktopServices::current().screenSize();
 }
 
 QPoint UtilsFunctions::getMousePosition() const
 {
-    return QCursor::pos();
+    return DesktopServices::current().mousePosition();
 }
 
 void UtilsFunctions::copyIntoClipboard(const QString &text)
 {
-    if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(text);
-    QMessageBox::information(nullptr, QGuiApplication::applicationDisplayName(),
-                             QObject::tr("Copied to clipboard!"), QMessageBox::Ok);
+    DesktopServices::current().copyIntoClipboard(text);
 }
 
 QString UtilsFunctions::getDeviceId() const

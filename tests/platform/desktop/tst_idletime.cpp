@@ -1,7 +1,7 @@
 // The user's idle time from the X screen-saver extension: without a display
 // the connection is tried again once a minute, with one log line, and a
 // display that appears later is used.
-#include "platform/base/ClockSource.h"
+#include "platform/desktop/X11DesktopServices.h"
 #include "support/LogCapture.h"
 #include "support/XvfbSession.h"
 
@@ -25,7 +25,7 @@ private slots:
     {
         XvfbSession session(XvfbSession::Options{640, 480, 1, false}); // outlives the connection
         LogCapture log;
-        SystemClockSource source;
+        X11DesktopServices source;
         for (int i = 0; i < 10; ++i)
             QCOMPARE(source.milliSecsIdle(), 0);
         QCOMPARE(log.count(kNoDisplay), 1);
@@ -43,7 +43,7 @@ private slots:
     {
         XvfbSession session(XvfbSession::Options{640, 480, 1, false}); // outlives the connection
         LogCapture log;
-        SystemClockSource source(0); // every call is the next try
+        X11DesktopServices source(0); // every call is the next try
         QCOMPARE(source.milliSecsIdle(), 0);
         QCOMPARE(source.milliSecsIdle(), 0);
         QCOMPARE(log.count(kNoDisplay), 1);
