@@ -431,9 +431,13 @@ void TestRootWindow::everyCloseHidesAndSaves()
     QTRY_VERIFY(m_window->isVisible());
     QTRY_VERIFY(xMapped(m_window));
     if (maximized) {
+        const QPoint windowed = m_window->position();
         m_window->showMaximized();
         QTRY_COMPARE(m_window->visibility(), QWindow::Maximized);
         QTRY_VERIFY(m_window->width() > 1000);
+        // The window manager moves it after it grows: wait for both.
+        QTRY_VERIFY(m_window->position() != windowed);
+        QTRY_COMPARE(m_window->position(), xPosition(m_window));
     } else {
         m_window->setPosition(140, 90);
         QTRY_COMPARE(xPosition(m_window), QPoint(140, 90));
