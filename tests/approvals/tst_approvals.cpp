@@ -129,7 +129,8 @@ private slots:
         QSignalSpy approved(m_client.get(), &CPS::approvalRequestApproved);
         for (int poll = 1; poll <= 3; ++poll) {
             m_client->checkApprovalRequests();
-            QTRY_COMPARE_WITH_TIMEOUT(serverRequest(id).value("polls").toInt(), poll, 10000);
+            // At least this poll: a poll of the client's own may come between two of the test's.
+            QTRY_VERIFY_WITH_TIMEOUT(serverRequest(id).value("polls").toInt() >= poll, 10000);
             QTRY_VERIFY_WITH_TIMEOUT(!m_client->approvalRequests()->pollInFlight(id), 10000);
         }
         QCOMPARE(delayed.count(), 1);

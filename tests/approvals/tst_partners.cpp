@@ -173,13 +173,17 @@ private slots:
         }
         QVERIFY(refetch());
         QVERIFY(m_client->hasPartners());
-        QSignalSpy fetched(m_client.get(), &CPS::partnersChanged);
         m_client->activateDelayedPartners();
         QVERIFY(!m_client->partnerLoading());
-        QVERIFY(waitFor(fetched, 1));
+        // A fetch still on its way from the adds may answer first: wait for the list read after the activation.
+        const auto noneDelayed = [this] {
+            for (const QVariant &partner : m_client->partners())
+                if (!partner.toMap().value("activatesAt").toString().isEmpty())
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(noneDelayed(), 15000);
         QCOMPARE(callCount(m_server, name, QStringLiteral("activateDelayedPartners")), 1);
-        for (const QVariant &partner : m_client->partners())
-            QVERIFY(partner.toMap().value("activatesAt").toString().isEmpty());
         // None delayed any more: nothing is sent.
         m_client->activateDelayedPartners();
         QCOMPARE(callCount(m_server, name, QStringLiteral("activateDelayedPartners")), 1);
