@@ -102,6 +102,14 @@ QList<QQuickItem *> visualDescendants(QQuickItem *item)
     return all;
 }
 
+// The gate takes the focus for its field once it is shown and active; keys
+// sent before that go to the window's root item.
+void waitForTyping(QQuickWindow *window, QObject *field)
+{
+    QTRY_VERIFY(window->isActive());
+    QTRY_VERIFY(window->activeFocusItem() && window->activeFocusItem()->parent() == field);
+}
+
 // Typed into the window's focus item, letter by letter.
 void typeText(QWindow *window, const QString &text)
 {
@@ -526,7 +534,7 @@ void TestRootWindow::gatePassword()
     QVERIFY(input && ok);
     QCOMPARE(input->property("echoMode").toInt(), 2); // TextInput.Password
     const auto border = [input] { return input->property("border").value<QObject *>()->property("color").value<QColor>(); };
-    QTRY_VERIFY(gate()->isActive());
+    waitForTyping(gate(), input);
 
     typeText(gate(), QStringLiteral("secret1"));
     QCOMPARE(input->property("text").toString(), QStringLiteral("secret1"));
@@ -562,7 +570,7 @@ void TestRootWindow::gateRandomAndCancel()
     const QString first = gate()->property("password").toString();
     QCOMPARE(first.size(), 8);
     QVERIFY(first.toLower() != first || first.toUpper() != first);
-    QTRY_VERIFY(gate()->isActive());
+    waitForTyping(gate(), input);
     typeText(gate(), first.toLower() == first ? first.toUpper() : first.toLower());
     QVERIFY(!gate()->property("answerRight").toBool());
 
@@ -578,7 +586,7 @@ void TestRootWindow::gateRandomAndCancel()
     const QString second = gate()->property("password").toString();
     QCOMPARE(second.size(), 8);
     QVERIFY(second != first);
-    QTRY_VERIFY(gate()->isActive());
+    waitForTyping(gate(), input);
     typeText(gate(), second);
     QVERIFY(gate()->property("answerRight").toBool());
     clickItem(gate()->findChild<QQuickItem *>(QStringLiteral("okButton")));
@@ -653,10 +661,10 @@ void TestRootWindow::errorReports()
     QCOMPARE(dialog->property("errorMessage").toString(), QStringLiteral("Second"));
     QCOMPARE(dialog->property("title").toString(), QString());
     if (gateShown) {
-        QTRY_VERIFY(gate()->isActive());
+        QObject *input = gate()->findChild<QObject *>(QStringLiteral("passwordInput"));
+        waitForTyping(gate(), input);
         typeText(gate(), QStringLiteral("Secret1"));
-        QCOMPARE(gate()->findChild<QObject *>(QStringLiteral("passwordInput"))->property("text").toString(),
-                 QStringLiteral("Secret1"));
+        QCOMPARE(input->property("text").toString(), QStringLiteral("Secret1"));
         QTest::keyClick(gate(), Qt::Key_Return);
         QTRY_VERIFY(m_window->isVisible());
         QVERIFY(dialog->property("visible").toBool());
