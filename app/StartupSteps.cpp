@@ -2,6 +2,7 @@
 
 #include "app/LogFile.h"
 #include "app/SingleInstanceGuard.h"
+#include "app/WindowControllerMain.h"
 #include "platform/base/UtilsFunctions.h"
 
 #include <QCommandLineParser>
@@ -11,6 +12,9 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
 #include <QSslSocket>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -259,4 +263,31 @@ void StartupSteps::registerFonts()
                 qCDebug(lcMain) << "Register font file:" << file << "with family:" << QFontDatabase::applicationFontFamilies(id);
         }
     }
+}
+
+QQuickWindow *StartupSteps::handOverRootWindow(QQmlApplicationEngine &engine, WindowControllerMain *main, bool cliLaunch)
+{
+    if (engine.rootObjects().isEmpty())
+        return nullptr;
+    QObject *root = engine.rootObjects().first();
+    auto *window = qobject_cast<QQuickWindow *>(root);
+    if (!window) {
+        qCWarning(lcMain) << "Root object is not a window, searching for 'appWindow' by name...";
+        window = root->findChild<QQuickWindow *>(QStringLiteral("appWindow"));
+    }
+    if (!window) {
+        qCCritical(lcMain) << "Main QML window object could not be found! Application may not function correctly.";
+        return nullptr;
+    }
+    qCInfo(lcMain) << "Main window successfully found!";
+    main->setMainWindow(window);
+    engine.rootContext()->setContextProperty(QStringLiteral("appWindow"), window);
+    if (cliLaunch || main->shouldStartMinimized()) {
+        qCInfo(lcMain).noquote() << (cliLaunch ? "CLI launch" : "'startMinimized' setting is true")
+                                 << "— hiding main window on startup to prevent flicker.";
+        window->hide();
+    } else {
+        qCInfo(lcMain) << "'startMinimized' setting is false. Window will be shown by QML logic.";
+    }
+    return window;
 }

@@ -4,7 +4,10 @@
 #include <QString>
 
 class QCommandLineParser;
+class QQmlApplicationEngine;
+class QQuickWindow;
 class SingleInstanceGuard;
+class WindowControllerMain;
 
 // Steps of the process start that main() runs in order.
 namespace StartupSteps {
@@ -30,6 +33,12 @@ bool displayAvailable();
 // command or a second start to the running instance, need none; becoming the
 // primary does, which is refused with a clear error. Returns the exit code.
 int runWithoutDisplay(int argc, char *argv[]);
+
+// The loaded root window (the root object, or its child "appWindow") goes to
+// the main controller and becomes the context property appWindow; it is
+// hidden once more for a command or a start-minimised start. Null, with a
+// log line, when the file gave no window.
+QQuickWindow *handOverRootWindow(QQmlApplicationEngine &engine, WindowControllerMain *main, bool cliLaunch);
 
 // A secondary's command: sent to the primary, its reply printed; returns the exit code.
 int sendCliCommand(SingleInstanceGuard &guard, const QJsonObject &command);

@@ -469,6 +469,9 @@ signals:
     void secondaryInstanceDetected();
     void showError(const QString &message, const QString &title = QString());
     void showMainWindow();
+    // Declared for the root window's handlers; nothing emits them on Linux.
+    void showMainForm();
+    void requestAccessibilityAccess();
     void commonSettingsChanged();
     void controllerSettingsChanged();
     void controllerParseServerChanged(ControllerParseServer *server);

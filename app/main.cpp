@@ -128,26 +128,7 @@ int main(int argc, char *argv[])
         qCCritical(lcMain) << "QML root objects list is empty. Application cannot start.";
         return -1;
     }
-    QObject *root = engine.rootObjects().first();
-    auto *window = qobject_cast<QQuickWindow *>(root);
-    if (!window) {
-        qCWarning(lcMain) << "Root object is not a window, searching for 'appWindow' by name...";
-        window = root->findChild<QQuickWindow *>(QStringLiteral("appWindow"));
-    }
-    if (!window) {
-        qCCritical(lcMain) << "Main QML window object could not be found! Application may not function correctly.";
-    } else {
-        qCInfo(lcMain) << "Main window successfully found!";
-        main->setMainWindow(window);
-        engine.rootContext()->setContextProperty(QStringLiteral("appWindow"), window);
-        if (cliLaunch || main->shouldStartMinimized()) {
-            qCInfo(lcMain).noquote() << (cliLaunch ? "CLI launch" : "'startMinimized' setting is true")
-                                     << "— hiding main window on startup to prevent flicker.";
-            window->hide();
-        } else {
-            qCInfo(lcMain) << "'startMinimized' setting is false. Window will be shown by QML logic.";
-        }
-    }
+    StartupSteps::handOverRootWindow(engine, main, cliLaunch);
 
     emit main->getControllerTrayIcon()->appReady();
     QTimer::singleShot(0, main, [main] { emit main->applicationReady(); });

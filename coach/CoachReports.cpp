@@ -105,6 +105,29 @@ QJsonArray AnonymousUploader::currentActions() const
     return m_reports.at(m_currentIndex).toObject().value(QStringLiteral("actions")).toArray();
 }
 
+namespace {
+bool isHexDigit(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// A short id inside a longer run of hexadecimal digits belongs to another id
+// (one written in upper case, a cut one) or to a number: it stays as it is.
+void replaceShortPlanId(QString &text, const QString &shortId, const QString &name)
+{
+    qsizetype from = 0;
+    while ((from = text.indexOf(shortId, from)) >= 0) {
+        const qsizetype end = from + shortId.size();
+        if ((from > 0 && isHexDigit(text.at(from - 1))) || (end < text.size() && isHexDigit(text.at(end)))) {
+            ++from;
+            continue;
+        }
+        text.replace(from, shortId.size(), name);
+        from += name.size();
+    }
+}
+} // namespace
+
 QString AnonymousUploader::insightText() const
 {
     if (m_text.isEmpty() || m_token.isEmpty() || !m_planHost)
@@ -116,7 +139,7 @@ QString AnonymousUploader::insightText() const
             continue;
         const QString id = anonymousPlanId(plan->uuid(), m_token);
         text.replace(id, plan->name());
-        text.replace(id.left(8), plan->name());
+        replaceShortPlanId(text, id.left(8), plan->name());
     }
     return text;
 }

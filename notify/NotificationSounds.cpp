@@ -2,6 +2,7 @@
 
 #include <QAudioOutput>
 #include <QFile>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QtEndian>
 
@@ -25,6 +26,16 @@ NotificationSounds::NotificationSounds(QObject *parent)
             << "Sound did not finish in time, going on:" << m_player->source().fileName();
         finishCurrent();
     });
+}
+
+NotificationSounds::~NotificationSounds()
+{
+    // The player's pipeline is taken down while the player is whole: torn
+    // down inside its destructor, a loaded clip's decoder calls back into
+    // the half-destroyed player. Its listeners may be gone already.
+    const QSignalBlocker quiet(m_player);
+    m_player->stop();
+    m_player->setSource(QUrl());
 }
 
 void NotificationSounds::playSound(const QString &soundclip)

@@ -34,6 +34,7 @@ public:
     static QString folder() { return QStringLiteral("qrc:/resources/sounds/"); }
 
     explicit NotificationSounds(QObject *parent = nullptr);
+    ~NotificationSounds() override;
 
     // Queues the clip of that file name; plays it at once when nothing plays.
     void playSound(const QString &soundclip);

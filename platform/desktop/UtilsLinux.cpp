@@ -6,6 +6,7 @@
 #include "platform/base/ClockSource.h"
 #include "platform/base/UtilsFunctions.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,14 @@ namespace {
 std::shared_ptr<DesktopBackend> &backendSlot()
 {
     static std::shared_ptr<DesktopBackend> desktop;
+    // The display connection ends with the application, while its X server
+    // is still there; closed at process exit it may outlive the server and
+    // end the process with an X I/O error.
+    static const bool releasedWithApplication = [] {
+        qAddPostRoutine([] { desktop.reset(); });
+        return true;
+    }();
+    (void)releasedWithApplication;
     return desktop;
 }
 

@@ -22,10 +22,12 @@ QString AccountPasswordStore::serviceName()
 
 QString AccountPasswordStore::entryKey() { return QStringLiteral("cloud-account-password"); }
 
+// The jobs have no parent and delete themselves once answered: the secret
+// service's late answer calls back into its job, which must still be there
+// when the store has gone. The store's connections go with the store.
 void AccountPasswordStore::read(ReadDone done, int timeoutMs)
 {
-    auto *job = new QKeychain::ReadPasswordJob(serviceName(), this);
-    job->setAutoDelete(false);
+    auto *job = new QKeychain::ReadPasswordJob(serviceName());
     job->setInsecureFallback(false); // never a plain-text file instead
     job->setKey(entryKey());
 
@@ -39,7 +41,6 @@ void AccountPasswordStore::read(ReadDone done, int timeoutMs)
             d(false, QString(), QStringLiteral("the secret service did not answer"));
     });
     connect(job, &QKeychain::Job::finished, this, [job, report] {
-        job->deleteLater();
         ReadDone d = std::exchange(*report, nullptr);
         if (!d)
             return;
@@ -56,7 +57,7 @@ void AccountPasswordStore::read(ReadDone done, int timeoutMs)
 
 void AccountPasswordStore::write(const QString &password, Done done)
 {
-    auto *job = new QKeychain::WritePasswordJob(serviceName(), this);
+    auto *job = new QKeychain::WritePasswordJob(serviceName());
     job->setInsecureFallback(false);
     job->setKey(entryKey());
     job->setTextData(password);
@@ -69,7 +70,7 @@ void AccountPasswordStore::write(const QString &password, Done done)
 
 void AccountPasswordStore::remove(Done done)
 {
-    auto *job = new QKeychain::DeletePasswordJob(serviceName(), this);
+    auto *job = new QKeychain::DeletePasswordJob(serviceName());
     job->setInsecureFallback(false);
     job->setKey(entryKey());
     connect(job, &QKeychain::Job::finished, this, [job, done] {

@@ -184,6 +184,26 @@ void ControllerSettings::setAccessProtection(PlanProtectionHandler *protection)
     emit accessProtectionChanged();
 }
 
+bool ControllerSettings::isMasterPasswordSet() const
+{
+    switch (m_accessProtection->type()) {
+    case protectionType::Password:
+        return !m_accessProtection->password().isEmpty();
+    case protectionType::Random:
+        return m_accessProtection->randomLength() != 0;
+    case protectionType::Unprotected:
+    case protectionType::Enforced:
+        break;
+    }
+    return false;
+}
+
+bool ControllerSettings::masterPasswordMatches(const QString &typed) const
+{
+    const QString &stored = m_accessProtection->password();
+    return m_accessProtection->type() == protectionType::Password && !stored.isEmpty() && typed == stored;
+}
+
 void ControllerSettings::setProtectProcess(bool value)
 {
     qCDebug(lcControllerSettings) << "setProtectProcess" << value;

@@ -88,6 +88,18 @@ void TestProgramStart::comesUpTicksAndQuits()
     // The first main page loads the stored plan and starts the timers.
     QVERIFY(program.waitForOutput("parsePlansFromStringList completed. Number of plans parsed: 1"));
 
+    // A plain start shows the main window, which takes the focus once it is
+    // up; the fixture window comes after it.
+    const auto frontWindowSeen = [&program](const QByteArray &title) {
+        program.poll();
+        for (const QByteArray &line : program.err().split('\n')) {
+            if (line.contains("New active app window") && line.contains(title))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(frontWindowSeen("\"Zelmora\""), program.err().right(3000).constData(), 20000);
+
     // The watcher follows the active window of the display: a new window comes forward.
     TestWindow window;
     TestWindow::Options options;
@@ -117,7 +129,7 @@ void TestProgramStart::comesUpTicksAndQuits()
         QSqlQuery query(db);
         QVERIFY(query.exec(QStringLiteral("SELECT focusedTime FROM activity WHERE title = 'Zelmora start fixture window'")));
         QVERIFY2(query.next(), "no session of the fixture window");
-        QVERIFY(query.value(0).toInt() > 4);
+        QVERIFY2(query.value(0).toInt() > 4, qPrintable(QStringLiteral("focused %1 s").arg(query.value(0).toInt())));
         query.finish();
         db.close();
     }

@@ -1,12 +1,19 @@
 // The real main controller with the real cloud client against the test
 // cloud: an activity queued in an earlier run goes up after the login at
-// start, once this computer's device record is known; the e-mail service is
+// start, once this computer's device record is known; a tracked session goes
+// up, first created and then updated under the cloud's id, and an event goes
+// up while events are shared; the working hours come from the settings and
+// go back to them; the e-mail service is
 // reached with the settings of the cloud account file; the site's pages open
 // in the desktop's browser and are recorded as events.
 #include "app/WindowControllerMain.h"
 #include "cloud/ActivityQueue.h"
 #include "cloud/CloudTestKit.h"
+#include "platform/base/UtilsFunctions.h"
+#include "stats/ActivitySessions.h"
+#include "store/controller/ControllerSettings.h"
 #include "support/TestCloudConfig.h"
+#include "watcher/Watcher.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -93,6 +100,88 @@ private slots:
         QCOMPARE(devices.size(), 1);
         QCOMPARE(devices.first().toObject().value("name").toString(), QHostInfo::localHostName());
         QCOMPARE(devices.first().toObject().value("uniqueId").toString(), QString::fromUtf8(QSysInfo::machineUniqueId()));
+    }
+
+    void trackedSessionAndSharedEventGoUp()
+    {
+        WindowControllerMain main;
+        CPS *client = main.controllerParseServer();
+        QVERIFY(waitForLoginState(client, CPS::Guest));
+        QTRY_VERIFY_WITH_TIMEOUT(!client->deviceObjectId().isEmpty(), 20000);
+        const QString guestDevice = client->deviceObjectId();
+        // Sessions go up only for a named account, as the login dialog signs one in.
+        const QString name = TestCloudServer::uniqueUserName(QStringLiteral("tracked"));
+        QVERIFY(!m_server.createUser(name, QStringLiteral("Secret123")).isEmpty());
+        QVERIFY(client->setLoginInfo(name, QStringLiteral("Secret123"), QStringLiteral("Interactive")));
+        QVERIFY(client->startLogin());
+        QVERIFY(waitForLoginState(client, CPS::LoggedIn));
+        QTRY_VERIFY_WITH_TIMEOUT(!client->deviceObjectId().isEmpty() && client->deviceObjectId() != guestDevice, 20000);
+        client->setEnterpriseTracking(true);
+
+        // One window of the watcher's table; its local session key holds a "-".
+        const int id = 987654;
+        const QString app = QStringLiteral("live-") + TestCloudServer::uniqueUserName(QStringLiteral("app"));
+        const QDateTime now = UtilsFunctions::instance()->getCurrentDateTimeUtc();
+        WindowInfoData window;
+        window.windowID = id;
+        window.appName = app;
+        window.processType = WindowInfoData::APPLICATION;
+        window.title = QStringLiteral("Live notes");
+        window.focusedSeconds = 30;
+        window.visibleSeconds = 30;
+        window.sessionStart = now.addSecs(-60);
+        window.lastActive = now;
+        window.sessionID = QStringLiteral("1b4e28ba-2fa1-11d2-883f-0016d3cca427");
+        QHash<int, WindowInfoData> &windows = main.watcher()->m_appWindows;
+        windows.insert(id, window);
+        const QJsonObject where{{"app_name", app}};
+
+        main.activitySessions()->saveActivity(windows[id], false, false, true, QStringLiteral("checkpoint"));
+        QTRY_COMPARE_WITH_TIMEOUT(serverObjects(QStringLiteral("Activity"), where).size(), 1, 20000);
+        const QString objectId = serverObjects(QStringLiteral("Activity"), where).first().toObject().value("objectId").toString();
+        // The cloud's id reaches the window, so the session's end is an update of the same object.
+        QTRY_COMPARE_WITH_TIMEOUT(windows[id].sessionID, objectId, 10000);
+        windows[id].focusedSeconds = 45;
+        main.activitySessions()->saveActivity(windows[id], true, false, true, QStringLiteral("session ended"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            serverObjects(QStringLiteral("Activity"), where).first().toObject().value("focusedTime").toInt(), 45, 20000);
+        QCOMPARE(serverObjects(QStringLiteral("Activity"), where).size(), 1);
+        windows.remove(id);
+
+        const QString data = TestCloudServer::uniqueUserName(QStringLiteral("event"));
+        main.saveEvent(QStringLiteral("Not shared"), data);
+        main.controllerSettings()->setShareEvents(true);
+        main.saveEvent(QStringLiteral("Shared"), data);
+        main.controllerSettings()->setShareEvents(false);
+        QTRY_COMPARE_WITH_TIMEOUT(serverObjects(QStringLiteral("Event"), {{"event_data", data}}).size(), 1, 20000);
+        const QJsonObject event = serverObjects(QStringLiteral("Event"), {{"event_data", data}}).first().toObject();
+        QCOMPARE(event.value("event_name").toString(), QStringLiteral("Shared"));
+        QCOMPARE(event.value("anonymizedId").toString(), client->anonymizedId());
+        client->setEnterpriseTracking(false);
+        client->startLogout();
+    }
+
+    void workingHoursKeptInTheSettings()
+    {
+        {
+            WindowControllerMain main;
+            CPS *client = main.controllerParseServer();
+            QCOMPARE(client->workingDaysOfWeek(), 127);
+            client->setWorkingDaysOfWeek(62);
+            client->setWorkingStartTime(540);
+            client->setWorkingEndTime(1020);
+            QCOMPARE(main.controllerSettings()->parseServerWorkingDaysOfWeek(), 62);
+            QCOMPARE(main.controllerSettings()->parseServerWorkingStartTime(), 540);
+            QCOMPARE(main.controllerSettings()->parseServerWorkingEndTime(), 1020);
+        }
+        WindowControllerMain restarted;
+        CPS *client = restarted.controllerParseServer();
+        QCOMPARE(client->workingDaysOfWeek(), 62);
+        QCOMPARE(client->workingStartTime(), 540);
+        QCOMPARE(client->workingEndTime(), 1020);
+        client->setWorkingDaysOfWeek(127);
+        client->setWorkingStartTime(0);
+        client->setWorkingEndTime(1440);
     }
 
     void emailServiceFromTheAccountFile()

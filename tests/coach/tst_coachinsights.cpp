@@ -282,6 +282,9 @@ void TestCoachInsights::endingAnswers()
     script(start, polls);
     QSignalSpy errors(coach(), &AnonymousUploader::insightError);
     QSignalSpy ready(coach(), &AnonymousUploader::manualReportReady);
+    // Slow enough that a loaded machine answers the first poll before the
+    // sixth would change the status text.
+    coach()->setPollInterval(400);
     coach()->requestInsights();
     QTRY_VERIFY_WITH_TIMEOUT(!coach()->insightLoading() && coach()->pendingReportId().isEmpty(), 20000);
     QCOMPARE(errors.size(), error.isEmpty() ? 0 : 1);

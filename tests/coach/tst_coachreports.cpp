@@ -42,6 +42,7 @@ private slots:
     void emptyAndBrokenFiles();
     void navigationAndDeletion();
     void deletingTheOnlyReport();
+    void planNamesRestored_data();
     void planNamesRestored();
     void richText();
     void serverTextIsEscaped();
@@ -192,21 +193,37 @@ void TestCoachReports::deletingTheOnlyReport()
     QCOMPARE(coach()->reportCount(), 0);
 }
 
+void TestCoachReports::planNamesRestored_data()
+{
+    // Fixed plan and tokens, so the short id is known: one with a letter in it,
+    // and one of digits only, which upper case does not change.
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("short id with letters") << "tok-names-0" << "3b43eb2b21792e73";
+    QTest::newRow("short id of digits only") << "tok-names-34" << "573594585147d4f7";
+}
+
 void TestCoachReports::planNamesRestored()
 {
-    const QString token = QStringLiteral("tok-names");
+    QFETCH(QString, token);
+    QFETCH(QString, id);
     Plan *deep = plan(QStringLiteral("Deep Work"));
-    const QString id = AnonymousUploader::anonymousPlanId(deep->uuid(), token);
-    CoachFixture::writeReports({record(QStringLiteral("**%1** went well\n- keep %2 going\n- %3 stays").arg(id, id.left(8), id.toUpper()))});
+    deep->setUuid(QStringLiteral("{6d1f0c2e-8a4b-4c3d-9e5f-0a1b2c3d4e5f}"));
+    QCOMPARE(AnonymousUploader::anonymousPlanId(deep->uuid(), token), id);
+    // The full id, the short id, the id in upper case, and a cut id that holds the short one.
+    CoachFixture::writeReports({record(QStringLiteral("**%1** went well\n- keep %2 going\n- %3 stays\n- %4 too")
+                                           .arg(id, id.left(8), id.toUpper(), id.left(12)))});
     AnonymousUploader *c = coach(token);
     m_host->plans << deep;
-    QCOMPARE(c->insightText(), QStringLiteral("**Deep Work** went well\n- keep Deep Work going\n- %1 stays").arg(id.toUpper()));
+    QCOMPARE(c->insightText(), QStringLiteral("**Deep Work** went well\n- keep Deep Work going\n- %1 stays\n- %2 too")
+                                   .arg(id.toUpper(), id.left(12)));
     QVERIFY(c->insightHtml().contains(QStringLiteral("<b>Deep Work</b> went well")));
     QVERIFY(c->insightHtml().contains(QStringLiteral("&bull; keep Deep Work going")));
 
     // Without a token nothing is replaced.
     AnonymousUploader *anonymous = coach();
     m_host->plans << plan(QStringLiteral("Deep Work"));
+    m_host->plans.last()->setUuid(deep->uuid());
     QVERIFY(anonymous->insightText().contains(id));
 }
 

@@ -27,6 +27,7 @@ private slots:
     void initTestCase();
     void createdWithTheSettingsController();
     void eventsReachTheCoachTables();
+    void plansOfTheListReachTheCoach();
     void quitRecordsTheStopAndUploads();
 
 private:
@@ -106,6 +107,27 @@ void TestCoachWiring::eventsReachTheCoachTables()
     QCOMPARE(block.value("target").toString(), QStringLiteral("game-bin"));
     QCOMPARE(block.value("type").toString(), QStringLiteral("app"));
     QCOMPARE(block.value("action").toString(), QStringLiteral("Minimize"));
+}
+
+void TestCoachWiring::plansOfTheListReachTheCoach()
+{
+    auto *plan = new Plan();
+    plan->setName(QStringLiteral("Evening Reading"));
+    plan->updatePlanStatus(PlanStatusEnum::Idle, true);
+    m_main->planList()->appendPlan(plan);
+    const QString id = AnonymousUploader::anonymousPlanId(plan->uuid(), m_token);
+
+    // The plan context of a request describes the main controller's plans under their anonymous ids.
+    QStringList described;
+    for (const QJsonValue &entry : coach()->buildPlanContext(QStringLiteral("2025-03-03"), QStringLiteral("2025-03-09")))
+        described << entry.toObject().value("planAnonId").toString();
+    QCOMPARE(described, QStringList{id});
+
+    // A report that names the plan by its ids shows the plan's name.
+    CoachFixture::writeReports({QJsonObject{{"text", QStringLiteral("**%1** went well, keep %2 going").arg(id, id.left(8))}}},
+                               coach()->reportsFilePath());
+    coach()->loadReports();
+    QCOMPARE(coach()->insightText(), QStringLiteral("**Evening Reading** went well, keep Evening Reading going"));
 }
 
 void TestCoachWiring::quitRecordsTheStopAndUploads()

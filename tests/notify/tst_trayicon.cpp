@@ -151,6 +151,8 @@ private slots:
     void menuEntries_data();
     void menuEntries();
     void helperMarkIsStoredWithoutASignal();
+    void clicksWaitForTheProgram_data();
+    void clicksWaitForTheProgram();
 
     void noTrayHostKeepsTheProgramWorking();
     void iconIsEmbeddedAndItsMenuWorks();
@@ -236,6 +238,31 @@ void TestTrayIcon::helperMarkIsStoredWithoutASignal()
     tray.enableWindowInfoAction(false);
     QVERIFY(!tray.windowInfoActionEnabled());
     tray.setShouldDisplayAction(false);
+}
+
+void TestTrayIcon::clicksWaitForTheProgram_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("click") << int(QSystemTrayIcon::Trigger) << true;
+    QTest::newRow("double click") << int(QSystemTrayIcon::DoubleClick) << true;
+    QTest::newRow("middle click") << int(QSystemTrayIcon::MiddleClick) << false;
+    QTest::newRow("context") << int(QSystemTrayIcon::Context) << false;
+}
+
+void TestTrayIcon::clicksWaitForTheProgram()
+{
+    QFETCH(int, reason);
+    QFETCH(bool, opens);
+    LogCapture log;
+    ControllerTrayIcon tray;
+    QSignalSpy open(&tray, &ControllerTrayIcon::showApplication);
+    tray.onTrayIconActivated(QSystemTrayIcon::ActivationReason(reason));
+    QCOMPARE(open.size(), 0);
+    QVERIFY(log.contains(QStringLiteral("Application not ready. Ignoring tray icon activation.")));
+    emit tray.appReady();
+    tray.onTrayIconActivated(QSystemTrayIcon::ActivationReason(reason));
+    QCOMPARE(open.size(), opens ? 1 : 0);
 }
 
 void TestTrayIcon::noTrayHostKeepsTheProgramWorking()

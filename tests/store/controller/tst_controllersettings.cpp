@@ -1,5 +1,7 @@
 #include "store/controller/ControllerTestEnv.h"
 
+#include <memory>
+
 #include "platform/base/UtilsFunctions.h"
 #include "store/base/SimpleCrypt.h"
 #include "model/PlanProtectionHandler.h"
@@ -305,6 +307,55 @@ private slots:
         QCOMPARE(fieldsOf(m_env->tools()).at(27), first->save());
     }
 
+    void masterPasswordSet_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("randomLength");
+        QTest::addColumn<bool>("set");
+        QTest::newRow("unprotected") << int(protectionType::Unprotected) << "kept" << 5 << false;
+        QTest::newRow("password stored") << int(protectionType::Password) << "Secret1" << 0 << true;
+        QTest::newRow("password empty") << int(protectionType::Password) << "" << 5 << false;
+        QTest::newRow("random of some length") << int(protectionType::Random) << "" << 8 << true;
+        QTest::newRow("random of length 0") << int(protectionType::Random) << "kept" << 0 << false;
+        QTest::newRow("enforced") << int(protectionType::Enforced) << "kept" << 8 << false;
+    }
+
+    // Only a stored password or a random text of some length gates the window.
+    void masterPasswordSet()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, password);
+        QFETCH(int, randomLength);
+        QFETCH(bool, set);
+        ControllerSettings c;
+        PlanProtectionHandler *protection = protectionOf(c);
+        protection->setPassword(password);
+        protection->setRandomLength(randomLength);
+        protection->setType(protectionType::Type(type));
+        QCOMPARE(c.isMasterPasswordSet(), set);
+    }
+
+    // The gate's test answers only yes or no, exactly and for the Password type.
+    void masterPasswordMatches()
+    {
+        ControllerSettings c;
+        PlanProtectionHandler *protection = protectionOf(c);
+        QVERIFY(!c.masterPasswordMatches(QString()));
+        protection->setType(protectionType::Password);
+        protection->setPassword(QStringLiteral("Secret1"));
+        QVERIFY(c.masterPasswordMatches(QStringLiteral("Secret1")));
+        QVERIFY(!c.masterPasswordMatches(QStringLiteral("secret1")));
+        QVERIFY(!c.masterPasswordMatches(QStringLiteral("Secret1 ")));
+        QVERIFY(!c.masterPasswordMatches(QString()));
+        protection->setType(protectionType::Random);
+        protection->setRandomLength(7);
+        QVERIFY(!c.masterPasswordMatches(QStringLiteral("Secret1")));
+        protection->setType(protectionType::Password);
+        protection->setPassword(QString());
+        QVERIFY(!c.masterPasswordMatches(QString()));
+    }
+
     // Earlier layouts, written out field by field as those releases stored them.
     void readsVersion0()
     {
@@ -490,6 +541,21 @@ private slots:
         QTest::qWait(200);
         QVERIFY(QSettings(parseFile, QSettings::IniFormat).contains(QStringLiteral("Password")));
         QFile::remove(parseFile);
+    }
+
+    // A controller that goes before the secret service has answered: the
+    // late answer must not reach it. The service answers in order, so once
+    // the next controller's read is answered the abandoned one was too.
+    void controllerGoneBeforeThePasswordArrives()
+    {
+        auto gone = std::make_unique<ControllerSettings>();
+        gone->load(QString());
+        QVERIFY(gone->parseServerPasswordPending());
+        QCoreApplication::processEvents(); // the request is on its way
+        gone.reset();
+        ControllerSettings next;
+        QVERIFY(loadWithPassword(next));
+        QVERIFY(!next.passwordStoreError().isEmpty());
     }
 
     void shareEventsMigratesOnce()

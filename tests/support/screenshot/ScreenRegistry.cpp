@@ -2,6 +2,7 @@
 
 #include "app/WindowControllerMain.h"
 #include "model/Plan.h"
+#include "model/PlanProtectionHandler.h"
 #include "notify/ControllerNotifications.h"
 #include "notify/timers/ControllerTimerWindows.h"
 #include "notify/tray/DialogTrayIcon.h"
@@ -177,6 +178,92 @@ std::function<void(ScreenContext &)> showcaseDialog(const QString &which)
     };
 }
 
+const QString kRootWindow = QStringLiteral("qrc:/QML/Forms/main.qml");
+
+// The root window's screens start from no master password and no update.
+void plainRootWindow(ScreenContext &context)
+{
+    ControllerSettings *settings = context.main.controllerSettings();
+    auto *protection = qobject_cast<PlanProtectionHandler *>(settings->accessProtection());
+    protection->setType(protectionType::Unprotected);
+    protection->setPassword(QString());
+    protection->setRandomLength(0);
+    settings->setLatestVersion(QString());
+    settings->setWhatsNew(QString());
+    settings->setUpdateMethod(0);
+}
+
+std::function<void(ScreenContext &)> masterPassword(protectionType::Type type)
+{
+    return [type](ScreenContext &context) {
+        plainRootWindow(context);
+        auto *protection = qobject_cast<PlanProtectionHandler *>(context.main.controllerSettings()->accessProtection());
+        protection->setPassword(QStringLiteral("Secret1"));
+        protection->setRandomLength(24);
+        protection->setType(type);
+    };
+}
+
+// The gate as a request opens it; the Password type with a few masked letters typed.
+void requestAccess(ScreenContext &context, QQuickWindow &window)
+{
+    QMetaObject::invokeMethod(&window, "requestAccess");
+    if (context.main.controllerSettings()->accessProtection()->property("type").toInt() == protectionType::Password) {
+        if (QObject *input = window.findChild<QObject *>(QStringLiteral("passwordInput")))
+            input->setProperty("text", QStringLiteral("secr"));
+    }
+    QTest::qWait(200);
+}
+
+std::function<void(ScreenContext &, QQuickWindow &)> announceUpdate(const QString &notes)
+{
+    return [notes](ScreenContext &context, QQuickWindow &) {
+        ControllerSettings *settings = context.main.controllerSettings();
+        settings->setWhatsNew(notes);
+        settings->setLatestVersion(QStringLiteral("7.8.0.1"));
+        QTest::qWait(400);
+    };
+}
+
+void showError(ScreenContext &, QQuickWindow &window)
+{
+    QMetaObject::invokeMethod(&window, "showErrorMask",
+                              Q_ARG(QVariant, QStringLiteral("The settings file could not be written: the disk is full.")),
+                              Q_ARG(QVariant, QStringLiteral("Cannot save")));
+    QTest::qWait(400);
+}
+
+// The locked-mode window, pending or after a failed sign-on.
+std::function<void(ScreenContext &)> lockedMode(const QString &error)
+{
+    return [error](ScreenContext &context) {
+        plainRootWindow(context);
+        context.main.controllerParseServer()->setProperty("errorMessage", error);
+    };
+}
+
+// The login dialog over the main window, with a refused login's error.
+void openLoginDialog(ScreenContext &context)
+{
+    plainRootWindow(context);
+    context.main.controllerParseServer()->setShowDialog(true);
+}
+
+void showLoginError(ScreenContext &, QQuickWindow &window)
+{
+    QObject *dialog = window.findChild<QObject *>(QStringLiteral("loginDialog"));
+    if (!dialog)
+        return;
+    QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }, 5000);
+    if (QObject *user = dialog->findChild<QObject *>(QStringLiteral("loginUserField")))
+        user->setProperty("text", QStringLiteral("ann@example.org"));
+    if (QObject *password = dialog->findChild<QObject *>(QStringLiteral("loginPasswordField")))
+        password->setProperty("text", QStringLiteral("secret123"));
+    QMetaObject::invokeMethod(dialog, "showError",
+                              Q_ARG(QVariant, QStringLiteral("Cannot login: Invalid username or password.")));
+    QTest::qWait(400);
+}
+
 } // namespace
 
 namespace ScreenRegistry {
@@ -230,6 +317,36 @@ const QList<Screen> &screens()
         {QStringLiteral("tableview"), QStringLiteral("qrc:/ScreenshotRig/TableViewShowcase.qml"), QSize(1200, 760), {}, clickShowcasePoints},
         // The 24-hour interval editor with a selected interval, and in harden-only mode.
         {QStringLiteral("timeline"), QStringLiteral("qrc:/ScreenshotRig/TimeLineShowcase.qml"), QSize(1200, 560), {}, clickShowcasePoints},
+        // The root window: the main window, its error dialog and the update
+        // prompt without and with release notes.
+        {QStringLiteral("mainwindow"), kRootWindow, QSize(1000, 700), plainRootWindow, {}},
+        {QStringLiteral("errordialog"), kRootWindow, QSize(1000, 700), plainRootWindow, showError},
+        {QStringLiteral("updateprompt"), kRootWindow, QSize(1000, 700), plainRootWindow, announceUpdate(QString())},
+        {QStringLiteral("updateprompt-notes"), kRootWindow, QSize(1000, 700), plainRootWindow,
+         announceUpdate(QStringLiteral("- Plans start faster after a restart.\n- The statistics page remembers its date range.\n"
+                                       "- The break screen covers every monitor again after a screen is added.\n"
+                                       "- Fixes for the tray icon's menu on some desktops.\n- Smaller download."))},
+        // The master-password gate, for a password and for a random text.
+        {QStringLiteral("gate-password"), QStringLiteral("qrc:/QML/Forms/AccessPasswordWindow.qml"), QSize(),
+         masterPassword(protectionType::Password), requestAccess},
+        {QStringLiteral("gate-random"), QStringLiteral("qrc:/QML/Forms/AccessPasswordWindow.qml"), QSize(),
+         masterPassword(protectionType::Random), requestAccess},
+        // The first-run theme picker over the whole window.
+        {QStringLiteral("themepicker"), QStringLiteral("qrc:/QML/Zelmora/UI/Pages/OnboardingWizard/ThemePicker.qml"),
+         QSize(1000, 700), {}, {}},
+        // The locked-mode window of the enterprise edition.
+        {QStringLiteral("lockedmode"), QStringLiteral("qrc:/QML/Forms/LockedModeDialogWindow.qml"), QSize(),
+         lockedMode(QString()), waitForWindowOpening},
+        {QStringLiteral("lockedmode-failed"), QStringLiteral("qrc:/QML/Forms/LockedModeDialogWindow.qml"), QSize(),
+         lockedMode(QStringLiteral("Invalid username or password.")), waitForWindowOpening},
+        {QStringLiteral("logindialog"), kRootWindow, QSize(1000, 700), openLoginDialog, showLoginError},
+        {QStringLiteral("settingsframe"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"), QSize(826, 637), {},
+         [](ScreenContext &, QQuickWindow &window) {
+             const QList<QQuickItem *> roots = window.contentItem()->childItems();
+             if (!roots.isEmpty())
+                 QMetaObject::invokeMethod(roots.first(), "showPage");
+             QTest::qWait(1500);
+         }},
     };
     return list;
 }

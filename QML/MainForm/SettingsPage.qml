@@ -1,0 +1,262 @@
+import QtQuick
+import QtQuick.Controls
+import Zelmora.UI.Components as ZMUIC
+import Zelmora.UI.Components.Generic as ZMUICG
+import Zelmora.UI.Style as ZMUIS
+import "../Items"
+
+// The Settings tab: an inner tab bar over one scrolling area that shows the
+// selected tab's column, and the restart warning the tabs share. There is no
+// Save button: every control writes its setting when the user changes it.
+TabContents {
+    id: root
+
+    property alias notificationSeparatorThreshold: spinBoxSeparatorThreshold.value
+    property alias notificationSeparatorAbove: spinBoxSeparatorAbove.value
+    property alias notificationSeparatorBelow: spinBoxSeparatorBelow.value
+
+    function openTab(index) {
+        bar.currentIndex = index
+    }
+
+    // The General tab's update button takes its text from the updater; the
+    // button arrives with that tab.
+    function updateLatestVersionButton() {
+    }
+
+    tabName: qsTr("Settings")
+
+    Component.onCompleted: {
+        notificationSeparatorThreshold = controllerSettings.notificationsSeparator / 60
+        notificationSeparatorAbove = controllerSettings.notificationsSeparatorAbove / 60
+        notificationSeparatorBelow = controllerSettings.notificationsSeparatorBelow / 60
+        updateLatestVersionButton()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: ZMUIS.ZelmoraTheme.settingsPageBackgroundColor
+    }
+
+    ZMUIC.ZelmoraTabBar {
+        id: bar
+        objectName: "settingsTabBar"
+
+        readonly property var _cloud: windowControllerMain.controllerParseServer
+        readonly property bool _loggedIn: _cloud !== null && _cloud.loggedIn === 1
+        readonly property bool _accountabilityShown: !windowControllerMain.isParvenel && !windowControllerMain.isKalvoren
+                                                     && _loggedIn
+
+        // A selected tab that still exists stays selected.
+        function rebuildTabs() {
+            const previous = currentIndex
+            _barModel.clear()
+            _barModel.append({title: qsTr("General")})
+            _barModel.append({title: qsTr("Browsers")})
+            _barModel.append({title: qsTr("System")})
+            _barModel.append({title: qsTr("Notification")})
+            if (_accountabilityShown)
+                _barModel.append({title: qsTr("Accountability")})
+            if (!_loggedIn)
+                _barModel.append({title: qsTr("Sync")})
+            currentIndex = previous >= 0 && previous < _barModel.count ? previous : 0
+        }
+
+        y: 25
+        width: parent.width
+        height: 40
+        underlineColor: ZMUIS.ZelmoraTheme.tabBarUnderlineColor
+        highlightColor: ZMUIS.ZelmoraTheme.tabBarHighlightColor
+
+        Component.onCompleted: rebuildTabs()
+        onCurrentIndexChanged: flickable.contentY = 0
+
+        Repeater {
+            model: ListModel {
+                id: _barModel
+            }
+
+            ZMUIC.ZelmoraTabButton {
+                required property string title
+
+                text: title
+                height: bar.height
+                fontSize: UI.fnt(14)
+                textColor: ZMUIS.ZelmoraTheme.tabButtonTextColor
+            }
+        }
+
+        Connections {
+            function onLoggedInChanged() {
+                bar.rebuildTabs()
+            }
+
+            target: bar._cloud
+        }
+    }
+
+    Flickable {
+        id: flickable
+        objectName: "settingsFlickable"
+
+        anchors.top: bar.bottom
+        anchors.topMargin: 3
+        anchors.left: parent.left
+        anchors.leftMargin: -10
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: width
+        contentHeight: 1600
+
+        ScrollBar.vertical: ZMUICG.ZelmoraScrollBar {
+            width: 16
+            policy: ScrollBar.AlwaysOn
+            showOnlyIfActive: false
+        }
+
+        // The six tabs' columns; at most one is visible. Their rows arrive
+        // with each tab.
+        Column {
+            id: generalSettingsTab
+            objectName: "generalSettingsTab"
+
+            anchors.top: parent.top
+            anchors.topMargin: 26
+            anchors.left: parent.left
+            anchors.leftMargin: 10
+            anchors.right: parent.right
+            anchors.rightMargin: 25
+            spacing: 16
+            visible: bar.currentIndex === 0
+        }
+
+        Column {
+            id: browserSettingsTab
+            objectName: "browserSettingsTab"
+
+            anchors.top: parent.top
+            anchors.topMargin: 26
+            anchors.left: parent.left
+            anchors.leftMargin: 10
+            anchors.right: parent.right
+            anchors.rightMargin: 25
+            spacing: 16
+            visible: bar.currentIndex === 1
+        }
+
+        Column {
+            id: blockSettingsTab
+            objectName: "blockSettingsTab"
+
+            anchors.top: parent.top
+            anchors.topMargin: 26
+            anchors.left: parent.left
+            anchors.leftMargin: 10
+            anchors.right: parent.right
+            anchors.rightMargin: 25
+            spacing: 16
+            visible: bar.currentIndex === 2
+        }
+
+        Column {
+            id: notificationSettingsTab
+            objectName: "notificationSettingsTab"
+
+            anchors.top: parent.top
+            anchors.topMargin: 26
+            anchors.left: parent.left
+            anchors.leftMargin: 10
+            anchors.right: parent.right
+            anchors.rightMargin: 25
+            spacing: 16
+            visible: bar.currentIndex === 3
+
+            // The fixed-interval values in minutes, until their spin boxes come.
+            QtObject {
+                id: spinBoxSeparatorThreshold
+
+                property int value: 0
+            }
+            QtObject {
+                id: spinBoxSeparatorAbove
+
+                property int value: 0
+            }
+            QtObject {
+                id: spinBoxSeparatorBelow
+
+                property int value: 0
+            }
+        }
+
+        Column {
+            id: accountabilitySettingsTab
+            objectName: "accountabilitySettingsTab"
+
+            anchors.top: parent.top
+            anchors.topMargin: 26
+            anchors.left: parent.left
+            anchors.leftMargin: 10
+            anchors.right: parent.right
+            anchors.rightMargin: 25
+            spacing: 16
+            visible: bar.currentIndex === 4 && bar._accountabilityShown
+        }
+
+        Column {
+            id: synchronizationSettingsTab
+            objectName: "synchronizationSettingsTab"
+
+            anchors.top: parent.top
+            anchors.topMargin: 26
+            anchors.left: parent.left
+            anchors.leftMargin: 10
+            anchors.right: parent.right
+            anchors.rightMargin: 25
+            spacing: 16
+            visible: bar.currentIndex === 4 && !bar._loggedIn
+        }
+    }
+
+    ZMUIC.ZelmoraDialog {
+        id: warnDlg
+        objectName: "warnDlg"
+
+        property var onAcceptedAction: null
+
+        // Centred over the main form that holds the page (the page alone: over itself).
+        parent: typeof mainForm !== "undefined" ? mainForm : root
+        title: qsTr("Warning")
+        titleColor: ZMUIS.ZelmoraTheme.dialogTitleColor
+        overlayColor: ZMUIS.ZelmoraTheme.dialogOverlayColor
+        backgroundColor: ZMUIS.ZelmoraTheme.dialogBackgroundColor
+        buttons: ListModel {
+            id: _warnButtons
+        }
+
+        Component.onCompleted: {
+            _warnButtons.append({type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("OK")})
+            _warnButtons.append({type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")})
+        }
+        // Taken off before it runs: each confirmation runs the last action once.
+        onAccepted: {
+            const action = onAcceptedAction
+            onAcceptedAction = null
+            if (typeof action === "function")
+                action()
+        }
+        onRejected: onAcceptedAction = null
+
+        ZMUIC.ZelmoraLabel {
+            width: parent ? parent.width : 0
+            type: ZMUIC.ZelmoraLabel.Type.TypeNormal
+            size: UI.fnt(17)
+            color: ZMUIS.ZelmoraTheme.textFieldTextColor
+            elide: Text.ElideNone
+            wrapMode: Text.WordWrap
+            text: qsTr("Zelmora may need to restart in order to make this change.")
+        }
+    }
+}

@@ -1,0 +1,162 @@
+// The real Zelmora binary's main window on a private X server with a window
+// manager: it comes up where it was left, Ctrl+W, Ctrl+H and the window
+// manager's close hide it while the program runs on, a second real start
+// brings it back, and a moved window is stored and found there by the next
+// start, as X reports it.
+#include "ProgramRun.h"
+#include "support/TestDataDir.h"
+#include "support/XvfbSession.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPoint>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+
+#include <memory>
+
+using ProgramRun::Run;
+
+class TestMainWindowRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void hidesOnEveryCloseAndComesBack();
+    void movedWindowReopensThere();
+    void cleanupTestCase();
+
+private:
+    QString settingsFile() const { return m_data->dataHome() + QStringLiteral("/Zelmora/settings.ini"); }
+    QString x(const QString &program, const QStringList &args) const
+    {
+        return runOnDisplay(*m_session, program, args);
+    }
+    // The main window of the run: the shown window of its process titled with
+    // the display name alone (xdotool joins its conditions by "or" unless
+    // told otherwise, and Qt keeps hidden helper windows of the same name).
+    QString mainWindowOf(Run &run) const
+    {
+        const QStringList found = x(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"),
+                                                                 QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                                                 QString::number(run.pid()), QStringLiteral("--name"),
+                                                                 QStringLiteral("^Zelmora$")})
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return found.isEmpty() ? QString() : found.first().trimmed();
+    }
+    bool mapped(const QString &window) const
+    {
+        return x(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}).contains(QStringLiteral("IsViewable"));
+    }
+    QPoint position(const QString &window) const
+    {
+        const QString info = x(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+        static const QRegularExpression ax(QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)"));
+        static const QRegularExpression ay(QStringLiteral("Absolute upper-left Y:\\s+(-?\\d+)"));
+        return QPoint(ax.match(info).captured(1).toInt(), ay.match(info).captured(1).toInt());
+    }
+    void keysTo(const QString &window, const QString &keys) const
+    {
+        x(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+        x(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+    }
+    QPoint storedPoint() const
+    {
+        return QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("Common/MainWindowPoint")).toPoint();
+    }
+
+    std::unique_ptr<XvfbSession> m_session;
+    std::unique_ptr<TestDataDir> m_data;
+    QProcessEnvironment m_env;
+};
+
+void TestMainWindowRun::initTestCase()
+{
+    m_data = std::make_unique<TestDataDir>(QStringLiteral("tst_mainwindowrun"));
+    QVERIFY(m_data->isValid());
+    m_session = std::make_unique<XvfbSession>();
+    QVERIFY2(m_session->start(), qPrintable(m_session->errorString()));
+    const QString tmp = m_data->filePath(QStringLiteral("tmp"));
+    const QString runtime = m_data->filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkpath(tmp));
+    QVERIFY(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_env = m_session->environment();
+    m_env.insert(QStringLiteral("TMPDIR"), tmp);
+    m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + tmp + QStringLiteral("/no-bus"));
+    m_env.insert(QStringLiteral("USER"), QStringLiteral("zelmora-window-test-%1").arg(QCoreApplication::applicationPid()));
+    m_env.remove(QStringLiteral("QT_LOGGING_RULES"));
+
+    // A theme chosen and a window left at 70, 60.
+    QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).path()));
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Common/NightMode"), 0);
+    settings.setValue(QStringLiteral("Common/MainWindowSize"), QSize(1000, 640));
+    settings.setValue(QStringLiteral("Common/MainWindowPoint"), QPoint(70, 60));
+    settings.setValue(QStringLiteral("Common/MainWindowMaximized"), false);
+    settings.sync();
+    QCOMPARE(settings.status(), QSettings::NoError);
+}
+
+void TestMainWindowRun::cleanupTestCase()
+{
+    ProgramRun::removeInstanceMemory(m_env.value(QStringLiteral("TMPDIR")));
+}
+
+void TestMainWindowRun::hidesOnEveryCloseAndComesBack()
+{
+    Run program({}, m_env);
+    QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
+    QString window;
+    QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(program)).isEmpty() && mapped(window), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(70, 60), 10000);
+
+    const QStringList ways = {QStringLiteral("ctrl+w"), QStringLiteral("ctrl+h"), QStringLiteral("wm")};
+    for (const QString &way : ways) {
+        if (way == QLatin1String("wm"))
+            x(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), window});
+        else
+            keysTo(window, way);
+        QTRY_VERIFY2_WITH_TIMEOUT(!mapped(window), qPrintable(way), 10000);
+        QTest::qWait(300);
+        program.poll();
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(!program.finish(0), "the program ended on a close");
+
+        // A second real start hands over and ends; the window comes back.
+        Run second({}, m_env);
+        QVERIFY(second.finish());
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_VERIFY2_WITH_TIMEOUT(mapped(window), qPrintable(way), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(70, 60), 10000);
+    }
+    ProgramRun::quitPrimary(program);
+}
+
+void TestMainWindowRun::movedWindowReopensThere()
+{
+    {
+        Run program({}, m_env);
+        QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
+        QString window;
+        QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(program)).isEmpty() && mapped(window), 15000);
+        // Settled before it moves: the ready flag is set by then.
+        QTest::qWait(1500);
+        x(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), window, QStringLiteral("210"), QStringLiteral("130")});
+        QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(210, 130), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedPoint(), QPoint(210, 130), 10000);
+        ProgramRun::quitPrimary(program);
+    }
+    Run again({}, m_env);
+    QVERIFY2(again.waitForPrimary(), again.err().right(3000).constData());
+    QString window;
+    QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(again)).isEmpty() && mapped(window), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(210, 130), 10000);
+    ProgramRun::quitPrimary(again);
+}
+
+QTEST_GUILESS_MAIN(TestMainWindowRun)
+#include "tst_mainwindowrun.moc"
