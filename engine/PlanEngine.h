@@ -93,28 +93,43 @@ public:
     int countEnabledPlans() const;
     int plansActiveCount() const { return m_plansActiveCount; }
 
-    // Break-screen state shared with the break screens.
-    QString m_planBreakId;
-    bool m_planBreakHidden = true;
-    bool m_planBreakPomodoroIdle = false;
-    PlanProtectionHandler *m_planBreakProtectionSkip = nullptr;
+    // The break screen's state: the break screens set it, the tick reads it,
+    // and the pomodoro wait sets the idle flag and clears the skip.
+    const QString &planBreakId() const { return m_planBreakId; }
+    void setPlanBreakId(const QString &id) { m_planBreakId = id; }
+    void setPlanBreakHidden(bool hidden) { m_planBreakHidden = hidden; }
+    bool planBreakPomodoroIdle() const { return m_planBreakPomodoroIdle; }
+    void setPlanBreakPomodoroIdle(bool idle) { m_planBreakPomodoroIdle = idle; }
+    PlanProtectionHandler *planBreakProtectionSkip() const { return m_planBreakProtectionSkip; }
+    void setPlanBreakProtectionSkip(PlanProtectionHandler *skip) { m_planBreakProtectionSkip = skip; }
 
-    // Tick state.
-    int m_websiteBlockStep = 0;
-    int m_websiteBlockFailCount = 0;
-    // The last website block sent a chord or command or closed a window.
-    bool m_websiteActionTaken = false;
+    // How far the website block of the blocked site has gone: the next step
+    // (0 for the first) and the re-checks that found it still shown.
+    int websiteBlockStep() const { return m_websiteBlockStep; }
+    int websiteBlockFailCount() const { return m_websiteBlockFailCount; }
+    // The next website block starts from its first step.
+    void resetWebsiteBlockSteps();
 
 signals:
     void planEnabledChanged(bool enabled);
     void planActiveChanged(bool active);
 
 private:
+    // Which of the six criteria on an application the window in front fails.
+    struct ForegroundFails {
+        bool process = false;
+        bool appName = false;
+        bool signature = false;
+        bool title = false;
+        bool windowClass = false;
+        bool location = false;
+        bool all() const { return process && appName && signature && title && windowClass && location; }
+    };
     // What the evaluation of one Active plan found.
     struct Evaluation {
         bool allowlist = false;
         bool foregroundBlocked = false;
-        bool flags[6] = {false, false, false, false, false, false};
+        ForegroundFails foreground;
         bool foregroundWebsite = false;
         bool backgroundWebsite = false;
         bool inactiveWindow = false;
@@ -204,6 +219,16 @@ private:
     AddonBridge *m_addon = nullptr;
     QTimer *m_watcherTimer = nullptr;
     QTimer *m_planTimer = nullptr;
+
+    QString m_planBreakId;
+    bool m_planBreakHidden = true;
+    bool m_planBreakPomodoroIdle = false;
+    PlanProtectionHandler *m_planBreakProtectionSkip = nullptr;
+
+    int m_websiteBlockStep = 0;
+    int m_websiteBlockFailCount = 0;
+    // The last website block sent a chord or command or closed a window.
+    bool m_websiteActionTaken = false;
 
     bool m_planEnabled = false;
     bool m_planActive = false;

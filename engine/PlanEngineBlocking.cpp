@@ -344,8 +344,7 @@ bool PlanEngine::blockWebsiteFinish(WindowInfoData &info, int action, bool activ
                               tr("Browser was blocked because website block failed."), QStringLiteral("blocked.wav"),
                               5000, QString());
             blocked = m_watcher.m_blankWindowInfo;
-            m_websiteBlockStep = 0;
-            m_websiteBlockFailCount = 0;
+            resetWebsiteBlockSteps();
             return true;
         }
         return false;
@@ -360,9 +359,14 @@ bool PlanEngine::blockWebsiteFinish(WindowInfoData &info, int action, bool activ
         m_events->saveBlockEvent(plan->uuid(), blocked.website, QStringLiteral("website"), actionText);
     }
     blocked = m_watcher.m_blankWindowInfo;
+    resetWebsiteBlockSteps();
+    return true;
+}
+
+void PlanEngine::resetWebsiteBlockSteps()
+{
     m_websiteBlockStep = 0;
     m_websiteBlockFailCount = 0;
-    return true;
 }
 
 void PlanEngine::blockWebsiteTimeout()

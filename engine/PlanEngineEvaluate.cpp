@@ -5,8 +5,6 @@
 #include "watcher/Watcher.h"
 
 namespace {
-enum Flag { FlagProcess, FlagAppName, FlagSignature, FlagTitle, FlagClass, FlagLocation };
-
 QString listSize(const TargetListHandler *list, bool isBlock)
 {
     if (isBlock && !list->getListEnabled(true))
@@ -55,34 +53,39 @@ bool PlanEngine::evaluatePlan(Plan *plan, int index, Evaluation &eval)
 
     // The window in front.
     WindowInfoData &target = m_watcher.m_targetWindowInfo;
-    QString reasons[6];
-    QString why;
+    ForegroundFails &fails = eval.foreground;
+    struct {
+        QString process, appName, signature, title, windowClass, location;
+    } why;
+    QString whiteWhy;
     const PreparedWindow &front = m_preparedWindows.target(target);
-    if (!apps->isTitleWhite(front.title, front.appName, why) && target.visible) {
-        eval.flags[FlagProcess] =
-            !target.processName.isEmpty() && !apps->isProcessPassed(front.process, reasons[FlagProcess]);
-        eval.flags[FlagAppName] = !apps->isAppNamePassed(front.appName, reasons[FlagAppName]);
-        eval.flags[FlagSignature] = !apps->isAppSignaturePassed(front.signature, front.appName, reasons[FlagSignature]);
-        eval.flags[FlagTitle] = !apps->isTitlePassed(front.title, front.appName, reasons[FlagTitle]);
-        eval.flags[FlagClass] = !apps->isClassPassed(front.windowClass, reasons[FlagClass]);
+    if (!apps->isTitleWhite(front.title, front.appName, whiteWhy) && target.visible) {
+        fails.process = !target.processName.isEmpty() && !apps->isProcessPassed(front.process, why.process);
+        fails.appName = !apps->isAppNamePassed(front.appName, why.appName);
+        fails.signature = !apps->isAppSignaturePassed(front.signature, front.appName, why.signature);
+        fails.title = !apps->isTitlePassed(front.title, front.appName, why.title);
+        fails.windowClass = !apps->isClassPassed(front.windowClass, why.windowClass);
     }
     if (target.isLocation)
-        eval.flags[FlagLocation] = !apps->isLocationPassed(target.processName, target.title, target.folderLocation,
-                                                           target.windowClass, reasons[FlagLocation]);
+        fails.location = !apps->isLocationPassed(target.processName, target.title, target.folderLocation,
+                                                 target.windowClass, why.location);
     else
-        eval.flags[FlagLocation] = eval.allowlist;
+        fails.location = eval.allowlist;
     if (!eval.allowlist) {
-        for (int f = 0; f < 6; ++f) {
-            if (eval.flags[f]) {
+        // The first criterion failed, in this order, gives the reason.
+        const std::pair<bool, const QString *> inOrder[] = {
+            {fails.process, &why.process}, {fails.appName, &why.appName},         {fails.signature, &why.signature},
+            {fails.title, &why.title},     {fails.windowClass, &why.windowClass}, {fails.location, &why.location}};
+        for (const auto &[failed, reason] : inOrder) {
+            if (failed) {
                 eval.foregroundBlocked = true;
-                target.matchedTarget = reasons[f];
+                target.matchedTarget = *reason;
                 break;
             }
         }
     } else {
         target.matchedTarget = target.appName + QStringLiteral(" (not in allowlist)");
-        eval.foregroundBlocked = eval.flags[0] && eval.flags[1] && eval.flags[2] && eval.flags[3] && eval.flags[4]
-            && eval.flags[5];
+        eval.foregroundBlocked = fails.all();
     }
 
     // Every watched window.
@@ -171,8 +174,7 @@ bool PlanEngine::evaluatePlan(Plan *plan, int index, Evaluation &eval)
     }
 
     bool idle = plan->idleTimeout();
-    const bool foregroundAllowed = !(eval.flags[0] && eval.flags[1] && eval.flags[2] && eval.flags[3]
-                                     && eval.flags[4] && eval.flags[5]);
+    const bool foregroundAllowed = !eval.foreground.all();
     if (ruleType == RuleTypeEnum::ScreenBreak && eval.allowlist && foregroundAllowed && rule->usageLeft() == 1) {
         qCInfo(lcEngine) << "Delay starting the screen break until allowed app is no longer in use";
     } else if (!m_watcher.m_systemIdle && (m_planBreakHidden || m_planBreakId == plan->uuid())) {

@@ -123,6 +123,8 @@ private slots:
     bool loadHistory(QList<StatisticTarget *> &data, int from, int to);
 
 private:
+    // The range text of the plan day given: "Today: " and the day in English.
+    static QString todayText(const QDate &day);
     void updateTimerState();
     // The day rollover of a refresh, then its range.
     ActivityTotals::Range refreshRange();

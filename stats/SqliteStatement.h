@@ -1,6 +1,22 @@
 #pragma once
 
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QVariant>
+
 #include <sqlite3.h>
+
+// The plain SQLite connection under a Qt one; null when it is not open or
+// not SQLite.
+inline sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    if (!db.isOpen())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+        ? *static_cast<sqlite3 *const *>(handle.constData())
+        : nullptr;
+}
 
 // One prepared statement of a plain SQLite connection, finalised with it;
 // false when it could not be prepared.

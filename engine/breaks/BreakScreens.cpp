@@ -75,8 +75,8 @@ BreakScreens::BreakScreens(PlanEngine &engine, Watcher &watcher, QObject *parent
     , m_events(&g_noEvents)
     , m_activity(&g_noActivity)
 {
-    m_sentPomodoroIdle = m_engine.m_planBreakPomodoroIdle;
-    m_sentProtectionSkip = m_engine.m_planBreakProtectionSkip;
+    m_sentPomodoroIdle = m_engine.planBreakPomodoroIdle();
+    m_sentProtectionSkip = m_engine.planBreakProtectionSkip();
 }
 
 BreakScreens::~BreakScreens()
@@ -410,8 +410,8 @@ int BreakScreens::planIndexById(const QString &uuid) const
 
 void BreakScreens::syncEngineState()
 {
-    if (m_sentPomodoroIdle != m_engine.m_planBreakPomodoroIdle) {
-        m_sentPomodoroIdle = m_engine.m_planBreakPomodoroIdle;
+    if (m_sentPomodoroIdle != m_engine.planBreakPomodoroIdle()) {
+        m_sentPomodoroIdle = m_engine.planBreakPomodoroIdle();
         emit planBreakPomodoroIdleChanged(m_sentPomodoroIdle);
     }
     if (m_sentProtectionSkip != planBreakProtectionSkip()) {
@@ -424,13 +424,13 @@ PlanProtectionHandler *BreakScreens::planBreakProtectionSkip() const
 {
     // The engine only ever clears its copy; whatever else it holds came through here.
     if (!m_planBreakProtectionSkipGuard)
-        m_engine.m_planBreakProtectionSkip = nullptr;
-    return m_engine.m_planBreakProtectionSkip;
+        m_engine.setPlanBreakProtectionSkip(nullptr);
+    return m_engine.planBreakProtectionSkip();
 }
 void BreakScreens::setPlanBreakProtectionSkip(PlanProtectionHandler *value)
 {
     m_planBreakProtectionSkipGuard = value;
-    m_engine.m_planBreakProtectionSkip = value;
+    m_engine.setPlanBreakProtectionSkip(value);
     syncEngineState();
 }
 void BreakScreens::setPlanBreakProtectionPause(PlanProtectionHandler *value)
@@ -447,25 +447,31 @@ void BreakScreens::setPlanBreakProtectionStop(PlanProtectionHandler *value)
     m_planBreakProtectionStop = value;
     emit planBreakProtectionStopChanged(value);
 }
-QString BreakScreens::planBreakId() const { return m_engine.m_planBreakId; }
+QString BreakScreens::planBreakId() const { return m_engine.planBreakId(); }
 void BreakScreens::setPlanBreakId(const QString &value)
 {
-    assign(m_engine.m_planBreakId, value, &BreakScreens::planBreakIdChanged);
+    if (m_engine.planBreakId() == value)
+        return;
+    m_engine.setPlanBreakId(value);
+    emit planBreakIdChanged(value);
 }
 void BreakScreens::setPlanBreakName(const QString &value) { assign(m_planBreakName, value, &BreakScreens::planBreakNameChanged); }
-bool BreakScreens::planBreakHidden() const { return m_engine.m_planBreakHidden; }
+bool BreakScreens::planBreakHidden() const { return m_engine.planBreakHidden(); }
 void BreakScreens::setPlanBreakHidden(bool value)
 {
-    assign(m_engine.m_planBreakHidden, value, &BreakScreens::planBreakHiddenChanged);
+    if (m_engine.planBreakHidden() == value)
+        return;
+    m_engine.setPlanBreakHidden(value);
+    emit planBreakHiddenChanged(value);
 }
 void BreakScreens::setPlanBreakAborting(bool value) { assign(m_planBreakAborting, value, &BreakScreens::planBreakAbortingChanged); }
 void BreakScreens::setPlanBreakAborted(bool value) { assign(m_planBreakAborted, value, &BreakScreens::planBreakAbortedChanged); }
 void BreakScreens::setPlanBreakStopping(bool value) { assign(m_planBreakStopping, value, &BreakScreens::planBreakStoppingChanged); }
 void BreakScreens::setPlanBreakPomodoro(bool value) { assign(m_planBreakPomodoro, value, &BreakScreens::planBreakPomodoroChanged); }
-bool BreakScreens::planBreakPomodoroIdle() const { return m_engine.m_planBreakPomodoroIdle; }
+bool BreakScreens::planBreakPomodoroIdle() const { return m_engine.planBreakPomodoroIdle(); }
 void BreakScreens::setPlanBreakPomodoroIdle(bool value)
 {
-    m_engine.m_planBreakPomodoroIdle = value;
+    m_engine.setPlanBreakPomodoroIdle(value);
     syncEngineState();
 }
 void BreakScreens::setPlanBreakIndex(int value) { assign(m_planBreakIndex, value, &BreakScreens::planBreakIndexChanged); }

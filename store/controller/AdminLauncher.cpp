@@ -1,6 +1,7 @@
 #include "store/controller/AdminLauncher.h"
 
-#include <QElapsedTimer>
+#include "platform/base/SteadyClock.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -42,15 +43,15 @@ void report(const AdminLauncher::Done &done, bool ok, const QString &why)
 }
 
 // One started pkexec, looked at by a timer on the caller's thread until the
-// prompt was answered, and reaped when it was given up on.
+// prompt was answered, and reaped when it was given up on. The looks follow
+// the process in real time; the limits are kept on the steady clock.
 struct Watch
 {
     pid_t pid = -1;
     QByteArray startedName;
     QString program;
-    int timeoutMs = 0;
-    QElapsedTimer waited;
-    QElapsedTimer sinceGivenUp; // valid once the prompt timed out
+    qint64 answerDeadline = 0;
+    qint64 killAt = -1; // set once the prompt timed out
     AdminLauncher::Done done;
 };
 
@@ -66,10 +67,10 @@ Outcome look(Watch &w)
 {
     int status = 0;
     const pid_t ended = ::waitpid(w.pid, &status, WNOHANG);
-    if (w.sinceGivenUp.isValid()) {
+    if (w.killAt >= 0) {
         if (ended == w.pid || (ended < 0 && errno == ECHILD))
             return {true};
-        if (w.sinceGivenUp.elapsed() > kKillAfterMs)
+        if (SteadyClock::now() > w.killAt)
             ::kill(w.pid, SIGKILL);
         return {};
     }
@@ -90,9 +91,9 @@ Outcome look(Watch &w)
         qCInfo(lcAdminLauncher).noquote() << "Started as administrator:" << w.program << "pid" << w.pid;
         return {true, true, true};
     }
-    if (w.waited.elapsed() > w.timeoutMs) {
+    if (SteadyClock::now() > w.answerDeadline) {
         ::kill(w.pid, SIGTERM);
-        w.sinceGivenUp.start();
+        w.killAt = SteadyClock::now() + kKillAfterMs;
         // Still looked at until it has ended, so that no zombie is left.
         return {false, true, false, QStringLiteral("No answer to the authentication prompt; the update was not started.")};
     }
@@ -155,9 +156,8 @@ void PkexecLauncher::startDetached(const QString &program, const QStringList &ar
     // The kernel keeps the first 15 bytes of the started file's name.
     watch->startedName = QFile::encodeName(QFileInfo(program).fileName()).left(15);
     watch->program = program;
-    watch->timeoutMs = m_timeoutMs;
+    watch->answerDeadline = SteadyClock::now() + kAuthenticationTimeoutMs;
     watch->done = std::move(done);
-    watch->waited.start();
     // Looked at from the event loop: every tick goes on while the prompt is open.
     auto *timer = new QTimer(context);
     timer->setInterval(kPollIntervalMs);

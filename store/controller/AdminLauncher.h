@@ -32,18 +32,12 @@ public:
 class PkexecLauncher : public AdminLauncher
 {
 public:
-    // The answer to the authentication prompt is awaited at most this long.
+    // The answer to the authentication prompt is awaited at most this long,
+    // on the steady clock (platform/base/SteadyClock.h).
     static constexpr int kAuthenticationTimeoutMs = 5 * 60 * 1000;
     // How often the started pkexec is looked at while the prompt is open.
     static constexpr int kPollIntervalMs = 25;
 
-    explicit PkexecLauncher(int timeoutMs = kAuthenticationTimeoutMs)
-        : m_timeoutMs(timeoutMs)
-    {
-    }
     void startDetached(const QString &program, const QStringList &arguments, const QString &logPath, QObject *context,
                        Done done) override;
-
-private:
-    int m_timeoutMs;
 };

@@ -21,7 +21,7 @@ class AccountPasswordStore;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QSettings;
-class QTimer;
+class SteadyTimer;
 
 // The settings page's object: every switch is a property, stored together as
 // the versioned settings string under TOOLS, a few under setting types of
@@ -125,7 +125,13 @@ class ControllerSettings : public Controller
 
 public:
     static constexpr int kSettingsVersion = 42;
+    // The timed update checks: a minute and an hour after the settings are
+    // read, then every six hours; all on the steady clock.
+    static constexpr int kFirstCheckAfterMs = 60 * 1000;
+    static constexpr int kSecondCheckAfterMs = 3600 * 1000;
     static constexpr int kCheckIntervalMs = 6 * 60 * 60 * 1000;
+    // A pending update found at start-up is offered this long after it.
+    static constexpr int kPendingNoticeDelayMs = 5000;
 
     explicit ControllerSettings(QObject *parent = nullptr);
     ~ControllerSettings() override;
@@ -276,7 +282,7 @@ private:
     QUrl m_versionUrl;
     QUrl m_installerUrl;
     QNetworkAccessManager *m_network = nullptr;
-    QTimer *m_checkTimer = nullptr;
+    SteadyTimer *m_checkTimer = nullptr;
     // Replies are told apart by object, never by their final address.
     QNetworkReply *m_currentReply = nullptr;
     QPointer<QNetworkReply> m_versionReply;

@@ -1,5 +1,6 @@
 #include "store/controller/ControllerSettings.h"
 #include "store/settings/SettingsManager.h"
+#include "platform/base/SteadyClock.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -8,7 +9,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcUpdater, "Zelmora.Store.Updater")
 
@@ -81,11 +81,11 @@ void ControllerSettings::setUpUpdater()
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     connect(m_network, &QNetworkAccessManager::finished, this, &ControllerSettings::requestFinished);
 
-    m_checkTimer = new QTimer(this);
+    m_checkTimer = new SteadyTimer(this);
     m_checkTimer->setInterval(kCheckIntervalMs);
     m_checkTimer->setSingleShot(false);
     // Timed checks are never forced, whatever the last check was.
-    connect(m_checkTimer, &QTimer::timeout, this, [this] { checkUpdatesFrom(false, true); });
+    connect(m_checkTimer, &SteadyTimer::timeout, this, [this] { checkUpdatesFrom(false, true); });
 
     auto *store = SettingsManager::instance();
     const QVariant channel = store->load(SettingsManager::UPDATE_CHANNEL);
@@ -108,7 +108,7 @@ void ControllerSettings::setUpUpdater()
         store->save(SettingsManager::PENDING_UPDATE_VERSION, QString(""));
         qCInfo(lcUpdater) << "Cleared pending update - app is up to date";
     } else if (!pending.isEmpty() && pending != skipped && pendingVersion > running) {
-        QTimer::singleShot(5000, this, [this, pending] {
+        SteadyTimer::singleShot(kPendingNoticeDelayMs, this, [this, pending] {
             fetchWhatsNew();
             setLatestVersion(pending);
         });
@@ -169,8 +169,8 @@ void ControllerSettings::setCheckingUpdate(bool value)
 
 void ControllerSettings::checkForUpdate()
 {
-    QTimer::singleShot(60 * 1000, this, [this] { checkUpdatesFrom(false, true); });
-    QTimer::singleShot(3600 * 1000, this, [this] { checkUpdatesFrom(false, true); });
+    SteadyTimer::singleShot(kFirstCheckAfterMs, this, [this] { checkUpdatesFrom(false, true); });
+    SteadyTimer::singleShot(kSecondCheckAfterMs, this, [this] { checkUpdatesFrom(false, true); });
     if (!m_checkTimer->isActive())
         m_checkTimer->start();
 }

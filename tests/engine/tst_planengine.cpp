@@ -707,8 +707,7 @@ private slots:
                  (QStringList{QStringLiteral("alt+home"), QStringLiteral("ctrl+t"), QStringLiteral("ctrl+w")}));
         // Fallback: the browser is closed from the second failing call on.
         m_engineSettings.fallback = true;
-        m_engine->m_websiteBlockStep = 0;
-        m_engine->m_websiteBlockFailCount = 0;
+        m_engine->resetWebsiteBlockSteps();
         m_actions.calls.clear();
         QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::CloseTab, plan));
         QVERIFY(m_engine->blockWebsite(r, WebsiteBlockActionEnum::CloseTab, plan));
@@ -731,7 +730,7 @@ private slots:
         QCOMPARE(m_events.events.last().name, QStringLiteral("Block website"));
         QCOMPARE(m_events.events.last().data, QStringLiteral("Close tab"));
         QCOMPARE(m_events.blockEvents.last(), plan->uuid() + QStringLiteral("|social.test|website|Close tab"));
-        QCOMPARE(m_engine->m_websiteBlockStep, 0);
+        QCOMPARE(m_engine->websiteBlockStep(), 0);
     }
 
     void pictureInPictureIsClosed()

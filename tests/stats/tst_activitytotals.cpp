@@ -7,10 +7,10 @@
 #include "stats/StatsFixture.h"
 #include "stats/ActivityTotals.h"
 #include "stats/ControllerStatistic.h"
+#include "stats/SqliteStatement.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
-#include <QSqlDriver>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -18,12 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-sqlite3 *handleOf(const QSqlDatabase &db)
-{
-    const QVariant handle = db.driver()->handle();
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
 
 // The figures in an order that does not depend on hashing.
 QStringList flatten(const ActivityTotals::Figures &f)
@@ -104,7 +98,7 @@ private slots:
         tzset();
         m_fx->clock->setDayStartHour(hour);
         ControllerStatistic stat;
-        sqlite3 *db = handleOf(stat.store());
+        sqlite3 *db = sqliteHandle(stat.store());
         QRandomGenerator rng(11);
         const QStringList sites{"a.com", "b.org", "c.net", "", " ", "Editor", QString()};
         const QStringList apps{"Chrome", "Editor", "Term", "", " ", QString()};
@@ -182,7 +176,7 @@ private slots:
         for (const StatisticTarget *t : stat.historyAllTargets())
             onWorker << QStringLiteral("%1 %2 %3 %4").arg(t->name()).arg(t->focusTime()).arg(t->visibleTime()).arg(t->launches());
         const QVariantList daily = stat.dailyTotals();
-        QVERIFY(ActivityTotals::isCurrent(handleOf(stat.store()), 0)); // built on the way
+        QVERIFY(ActivityTotals::isCurrent(sqliteHandle(stat.store()), 0)); // built on the way
 
         stat.updateHistoryTargets();
         QStringList here;
@@ -199,9 +193,9 @@ private slots:
         QVERIFY(stat.saveLocalActivity(makeActivity(QDateTime(QDate(2026, 12, 15), QTime(9, 0), Qt::UTC),
                                                     QStringLiteral("Editor"), QString(), 60, 60)));
         QString error;
-        QVERIFY(ActivityTotals::rebuild(handleOf(stat.store()), 0, &error));
+        QVERIFY(ActivityTotals::rebuild(sqliteHandle(stat.store()), 0, &error));
         stat.clearHistory();
-        QVERIFY(!ActivityTotals::isCurrent(handleOf(stat.store()), 0));
+        QVERIFY(!ActivityTotals::isCurrent(sqliteHandle(stat.store()), 0));
         stat.updateHistoryTargets();
         QVERIFY(stat.historyAllTargets().isEmpty());
         QVERIFY(stat.dailyTotals().isEmpty());

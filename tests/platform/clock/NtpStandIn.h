@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/base/SteadyClock.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QList>
-#include <QTimer>
 #include <QUdpSocket>
 #include <QtEndian>
 
@@ -37,7 +38,7 @@ public:
                 if (answer.isEmpty())
                     continue;
                 if (delayMs > 0)
-                    QTimer::singleShot(delayMs, this, [this, answer, r] { m_socket.writeDatagram(answer, r.from, r.port); });
+                    SteadyTimer::singleShot(delayMs, this, [this, answer, r] { m_socket.writeDatagram(answer, r.from, r.port); });
                 else
                     m_socket.writeDatagram(answer, r.from, r.port);
             }
@@ -75,6 +76,8 @@ public:
 
     QList<Request> requests;
     Responder responder;
+    // Answers are held this long on the steady clock (a test clock holds
+    // them until the test moves it).
     int delayMs = 0;
 
 private:

@@ -2,6 +2,7 @@
 #include "platform/clock/NtpStandIn.h"
 #include "platform/clock/NtpClient.h"
 #include "support/TestClock.h"
+#include "support/TestSteadyClock.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -28,10 +29,29 @@ class TestNtpClient : public QObject
     Q_OBJECT
 
     std::shared_ptr<TestClock> m_clock;
+    std::shared_ptr<TestSteadyClock> m_steady; // holds the stand-in's late answers
+
+    // A fitting answer to the latest request, sent after whatever the test
+    // sent before it: once it is received, everything before was read.
+    // Its local clock offset is 4996 ms.
+    static void sendLastWord(NtpStandIn &server)
+    {
+        const qint64 t1 = kT1.toMSecsSinceEpoch();
+        const NtpStandIn::Request &last = server.requests.last();
+        server.sendTo(NtpStandIn::answer(last.bytes, t1 + 5000, t1 + 5002), last.from, last.port);
+    }
 
 private slots:
-    void init() { m_clock = TestClock::install(kT1, 3600); }
-    void cleanup() { TestClock::uninstall(); }
+    void init()
+    {
+        m_clock = TestClock::install(kT1, 3600);
+        m_steady = TestSteadyClock::install();
+    }
+    void cleanup()
+    {
+        TestSteadyClock::uninstall();
+        TestClock::uninstall();
+    }
 
     void requestBytes()
     {
@@ -157,6 +177,11 @@ private slots:
         QVERIFY(client.sendRequest(QHostAddress::LocalHost, server.port()));
         m_clock->setSystemUtc(kT1.addMSecs(10));
         QTRY_COMPARE(server.requests.size(), 1);
+        if (kind == QLatin1String("late")) {
+            m_steady->advance(server.delayMs - 1);
+            QCOMPARE(spy.size(), 0);
+            m_steady->advance(1);
+        }
         if (accepted) {
             QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 2000);
             const NtpReply reply = spy.first().at(2).value<NtpReply>();
@@ -170,8 +195,9 @@ private slots:
             else
                 QCOMPARE(packet.mid(48), QByteArray(20, '\x11'));
         } else {
-            QTest::qWait(300);
-            QCOMPARE(spy.size(), 0);
+            sendLastWord(server);
+            QTRY_COMPARE(spy.size(), 1);
+            QCOMPARE(spy.first().at(2).value<NtpReply>().localClockOffset(), qint64(4996));
         }
     }
 
@@ -188,8 +214,12 @@ private slots:
         m_clock->setSystemUtc(kT1.addSecs(15));
         server.responder = nullptr;
         QVERIFY(client.sendRequest(QHostAddress::LocalHost, server.port()));
-        QTest::qWait(600);
-        QCOMPARE(spy.size(), 0);
+        QTRY_COMPARE(server.requests.size(), 2);
+        m_steady->advance(server.delayMs); // the first answer arrives now
+        sendLastWord(server);
+        QTRY_COMPARE(spy.size(), 1);
+        const NtpReply reply = spy.first().at(2).value<NtpReply>();
+        QVERIFY(qAbs(reply.originTime().msecsTo(kT1.addSecs(15))) <= 1); // the answer to the second request
     }
 
     void unboundClientRefusesToSend()

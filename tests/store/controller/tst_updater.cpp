@@ -1,5 +1,6 @@
 #include "store/controller/ControllerTestEnv.h"
 #include "support/StandInHttpServer.h"
+#include "support/TestSteadyClock.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -60,13 +61,6 @@ class TestUpdater : public QObject
         m_server->serve(kNotes, "  What is new in " + version.trimmed() + "\n");
         m_server->serve(kInstaller, installer);
         m_server->serve(kDigest, digest);
-    }
-    QTimer *checkTimer(ControllerSettings &c)
-    {
-        for (QTimer *t : c.findChildren<QTimer *>())
-            if (t->interval() == ControllerSettings::kCheckIntervalMs)
-                return t;
-        return nullptr;
     }
 
 private slots:
@@ -148,17 +142,18 @@ private slots:
     void forcedCheckOffersTheRunningVersionOnce()
     {
         serveRelease("7.7.2.3", "x", "y");
+        ScopedSteadyClock steady;
         ControllerSettings c;
+        c.checkForUpdate();
         c.checkUpdates(true);
         QTRY_COMPARE(c.latestVersion(), QStringLiteral("7.7.2.3"));
 
         // The user skips it; the next timed check is not forced.
         c.setLatestVersion(QString());
-        QTimer *timer = checkTimer(c);
-        QVERIFY(timer);
-        timer->start(1);
-        QTRY_VERIFY(m_server->count(kVersion) >= 2);
-        timer->stop();
+        steady->advance(ControllerSettings::kFirstCheckAfterMs - 1);
+        QCOMPARE(m_server->count(kVersion), 1);
+        steady->advance(1);
+        QTRY_COMPARE(m_server->count(kVersion), 2);
         QTRY_VERIFY(!c.isCheckingUpdate());
         QVERIFY(c.latestVersion().isEmpty());
         QVERIFY(m_log->contains(QStringLiteral("requestFinished. Forced: false")));
@@ -347,9 +342,8 @@ private slots:
             QFile::remove(prompt);
         });
 
+        ScopedSteadyClock steady; // the prompt's time limit runs on it
         ControllerSettings c;
-        if (!answered)
-            c.setAdminLauncher(std::make_unique<PkexecLauncher>(600));
         QSignalSpy start(&c, &ControllerSettings::startUpdate);
         c.downloadUpdate();
         QTRY_COMPARE(start.count(), 1);
@@ -381,6 +375,12 @@ private slots:
             QTRY_COMPARE(QString::fromUtf8(readAll(marker())).trimmed(), QStringLiteral("-s"));
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(finishedMarker()), 10000); // the stand-in ends before the next row
         } else {
+            // Open up to its limit: still waited for, through a few more looks.
+            steady->advance(PkexecLauncher::kAuthenticationTimeoutMs - 1);
+            const int atLimit = ticks;
+            QTRY_VERIFY(ticks >= atLimit + 10);
+            QVERIFY(!result.has_value());
+            steady->advance(2);
             QTRY_VERIFY(result.has_value());
             QVERIFY(!result->first);
             QVERIFY2(result->second.contains(QLatin1String("No answer to the authentication prompt")), qPrintable(result->second));
@@ -421,16 +421,16 @@ private slots:
     {
         const QByteArray installer = installerScript();
         serveRelease("7.7.2.4", installer, sha256Hex(installer));
+        ScopedSteadyClock steady;
         ControllerSettings c;
         QSignalSpy start(&c, &ControllerSettings::startUpdate);
         c.downloadUpdate();
         QTRY_COMPARE(start.count(), 1);
         QVERIFY(c.isUpdateReady());
         c.setUpdateInstalling(false);
-        QTimer *timer = checkTimer(c);
-        timer->start(1);
-        QTRY_VERIFY(m_log->contains(QStringLiteral("Update file already ready.")));
-        timer->stop();
+        c.checkForUpdate();
+        steady->advance(ControllerSettings::kFirstCheckAfterMs);
+        QVERIFY(m_log->contains(QStringLiteral("Update file already ready.")));
         QCOMPARE(m_server->count(kVersion), 0);
         c.checkUpdates(true); // from the settings page: passes that step
         QTRY_COMPARE(m_server->count(kVersion), 1);
@@ -478,10 +478,14 @@ private slots:
     {
         m_server->serve(kNotes, "pending notes");
         store()->save(SettingsManager::PENDING_UPDATE_VERSION, QStringLiteral("7.7.2.9"));
+        ScopedSteadyClock steady;
         ControllerSettings c;
         QVERIFY(m_log->contains(QStringLiteral("Restoring pending update notification: 7.7.2.9")));
+        steady->advance(ControllerSettings::kPendingNoticeDelayMs - 1);
         QVERIFY(c.latestVersion().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(c.latestVersion(), QStringLiteral("7.7.2.9"), 8000);
+        QCOMPARE(m_server->count(kNotes), 0);
+        steady->advance(1);
+        QCOMPARE(c.latestVersion(), QStringLiteral("7.7.2.9"));
         QTRY_COMPARE(c.whatsNew(), QStringLiteral("pending notes"));
     }
 };
