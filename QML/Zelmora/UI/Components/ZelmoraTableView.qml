@@ -106,6 +106,21 @@ Item {
         _proxyRevision++
     }
 
+    // Counts the changes of the list itself (not of the filter), so a cell
+    // knows whether what it shows may have changed.
+    property int _sourceRevision: 0
+
+    Connections {
+        target: _itm.model
+        ignoreUnknownSignals: true
+        function onDataChanged() { _itm._sourceRevision++ }
+        function onModelReset() { _itm._sourceRevision++ }
+        function onRowsInserted() { _itm._sourceRevision++ }
+        function onRowsRemoved() { _itm._sourceRevision++ }
+        function onRowsMoved() { _itm._sourceRevision++ }
+        function onLayoutChanged() { _itm._sourceRevision++ }
+    }
+
     // Cells of one row mix value types (a check box's bool, a label's text).
     ListModel {
         id: _defaultModel
@@ -376,15 +391,24 @@ Item {
                             }
                         }
 
+                        // The source revision the cell was filled at; -1 until filled.
+                        property int _filledRevision: -1
+
                         function refresh() {
                             if (!item)
                                 return
+                            // A reused row or a filter keystroke often lands on the row
+                            // the cell already shows: filling it again is wasted work.
+                            if (_filledRevision === _itm._sourceRevision && item.rowIndex === _row.rowIndex)
+                                return
                             item.rowIndex = _row.rowIndex
+                            _filledRevision = _itm._sourceRevision
                             _itm._fillCell(item)
                         }
 
                         onLoaded: {
                             item.columnIndex = index
+                            _filledRevision = -1
                             refresh()
                             if (column && typeof column.callback === "function")
                                 item.emitCallback.connect(column.callback)
