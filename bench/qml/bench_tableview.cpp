@@ -164,8 +164,9 @@ void BM_TableFilterKeystroke(benchmark::State &state)
     QQuickWindow &window = *g_rig->window;
     // Alternates typing a character and taking it back: from no filter to a
     // one-character filter (argument 0), or narrowing "site-4" (argument 1).
+    // "7" drops rows in either case ("e" would drop none: every value has one).
     bool typed = false;
-    const char letter = state.range(0) ? '7' : 'e';
+    const char letter = '7';
     if (state.range(0)) {
         for (const char c : {'s', 'i', 't', 'e', '-', '4'})
             QTest::keyClick(&window, c);

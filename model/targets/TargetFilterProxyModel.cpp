@@ -27,6 +27,24 @@ void TargetFilterProxyModel::setFilterText(const QString &text)
     invalidateFilter();
 }
 
+void TargetFilterProxyModel::setSourceModel(QAbstractItemModel *model)
+{
+    m_searchTextRole = -1;
+    QSortFilterProxyModel::setSourceModel(model);
+}
+
+// Looked up once per source, not once per row of every filter pass; a list
+// model without the role yet is asked again, since it gains roles with rows.
+int TargetFilterProxyModel::searchTextRole() const
+{
+    const QAbstractItemModel *source = sourceModel();
+    if (source != m_roleSource || m_searchTextRole < 0) {
+        m_roleSource = source;
+        m_searchTextRole = source ? source->roleNames().key(QByteArrayLiteral("searchText"), -1) : -1;
+    }
+    return m_searchTextRole;
+}
+
 int TargetFilterProxyModel::sourceIndex(int proxyRow) const
 {
     const QModelIndex source = mapToSource(index(proxyRow, 0));
@@ -43,8 +61,7 @@ bool TargetFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &
     const QModelIndex idx = source->index(sourceRow, 0, sourceParent);
     if (!idx.isValid())
         return false;
-    const QHash<int, QByteArray> roles = source->roleNames();
-    const int role = roles.key(QByteArrayLiteral("searchText"), -1);
+    const int role = searchTextRole();
     if (role < 0)
         return false;
     const QString text = idx.data(role).toString();

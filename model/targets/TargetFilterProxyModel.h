@@ -18,6 +18,8 @@ public:
 
     Q_INVOKABLE int sourceIndex(int proxyRow) const;
 
+    void setSourceModel(QAbstractItemModel *model) override;
+
 signals:
     void filterTextChanged();
 
@@ -25,5 +27,9 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
+    int searchTextRole() const;
+
     QString m_filterText;
+    mutable const QAbstractItemModel *m_roleSource = nullptr;
+    mutable int m_searchTextRole = -1;
 };

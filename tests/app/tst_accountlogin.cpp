@@ -59,7 +59,9 @@ private slots:
         m_main = std::make_unique<WindowControllerMain>();
         const qint64 took = start.elapsed();
         m_secrets->resume();
-        QVERIFY2(took < 5000, qPrintable(QStringLiteral("the constructor took %1 ms").arg(took)));
+        // Waiting for the service would take its 10 s read time-out; the
+        // rest is the constructor's own work on a loaded machine.
+        QVERIFY2(took < 9000, qPrintable(QStringLiteral("the constructor took %1 ms").arg(took)));
         QVERIFY(m_main->controllerParseServer()->userName().isEmpty());
         QVERIFY(!m_main->controllerParseServer()->loginTimer()->isActive());
 

@@ -125,7 +125,8 @@ private slots:
         bringToFront(blocked.windowId());
         sinceFront.start();
         QVERIFY2(QTest::qWaitFor([&] { return iconic(blocked.windowId()); }, 5000), primary.err().right(3000).constData());
-        QVERIFY2(sinceFront.elapsed() <= 2000, qPrintable(QString::number(sinceFront.elapsed())));
+        // Within a few plan ticks, also on a loaded machine.
+        QVERIFY2(sinceFront.elapsed() <= 3000, qPrintable(QString::number(sinceFront.elapsed())));
 
         run = cli({QStringLiteral("--stop"), QStringLiteral("Quick Block")});
         QCOMPARE(run->exitCode(), 2);

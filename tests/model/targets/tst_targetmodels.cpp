@@ -243,6 +243,26 @@ private slots:
         proxy.setFilterText("soc");
         QCOMPARE(proxy.rowCount(), 0);
     }
+
+    // The search role is the current source's: a new source with or without
+    // one filters by its own roles.
+    void filterFollowsTheSource()
+    {
+        TargetListHandler h;
+        fill(h);
+        TargetListModel m;
+        m.setHandler(&h);
+        QStringListModel plain({"social.test"});
+        TargetFilterProxyModel proxy;
+        proxy.setFilterText("soc");
+        proxy.setSourceModel(&plain);
+        QCOMPARE(proxy.rowCount(), 0);
+        proxy.setSourceModel(&m);
+        QCOMPARE(proxy.rowCount(), 1);
+        QCOMPARE(proxy.sourceIndex(0), 0);
+        proxy.setSourceModel(&plain);
+        QCOMPARE(proxy.rowCount(), 0);
+    }
 };
 
 QTEST_MAIN(TestTargetModels)

@@ -117,12 +117,27 @@ Item {
         id: _filterModel
 
         sourceModel: _itm.model
-        // Later, not at once: after a removal in the source the proxy
-        // renumbers its source rows only after it has told the list.
-        onRowsInserted: Qt.callLater(_itm._askRowsAgain)
-        onRowsRemoved: Qt.callLater(_itm._askRowsAgain)
-        onModelReset: Qt.callLater(_itm._askRowsAgain)
-        onLayoutChanged: Qt.callLater(_itm._askRowsAgain)
+    }
+
+    // Later, not at once: after a removal in the source the proxy renumbers
+    // its source rows only after it has told the list. A new filter text
+    // drops or brings back runs of rows all over the list: the rows ask once
+    // afterwards instead of once per run.
+    Connections {
+        id: _proxyRowsChanges
+
+        target: _filterModel
+        function onRowsInserted() { Qt.callLater(_itm._askRowsAgain) }
+        function onRowsRemoved() { Qt.callLater(_itm._askRowsAgain) }
+        function onModelReset() { Qt.callLater(_itm._askRowsAgain) }
+        function onLayoutChanged() { Qt.callLater(_itm._askRowsAgain) }
+    }
+
+    function _setFilterText(text) {
+        _proxyRowsChanges.enabled = false
+        _filterModel.filterText = text
+        _proxyRowsChanges.enabled = true
+        Qt.callLater(_askRowsAgain)
     }
 
     ZMUIC.ZelmoraElevatedPanel {
@@ -228,7 +243,7 @@ Item {
                     color: _itm.labelTextColor
                     placeholderTextColor: Qt.rgba(_itm.labelTextColor.r, _itm.labelTextColor.g, _itm.labelTextColor.b, 0.5)
                     background: Item {}
-                    onTextChanged: _filterModel.filterText = text
+                    onTextChanged: _itm._setFilterText(text)
                 }
 
                 Rectangle {
