@@ -235,23 +235,37 @@ bool NavBridge::safeRecvFromAddon(char *buffer, int count)
     return true;
 }
 
+NavBridge::FrameRead NavBridge::readFrame(bool (NavBridge::*receive)(char *, int), char *buffer, int &length)
+{
+    length = 0;
+    if (!(this->*receive)(reinterpret_cast<char *>(&length), BridgeProtocol::kLengthBytes))
+        return FrameRead::LengthFailed;
+    if (static_cast<unsigned>(length) > static_cast<unsigned>(BridgeProtocol::kMaxPayload))
+        return FrameRead::TooLong;
+    if (!(this->*receive)(buffer + BridgeProtocol::kLengthBytes, length))
+        return FrameRead::PayloadFailed;
+    // Relayed as it came: the length in front of the payload.
+    std::memcpy(buffer, &length, BridgeProtocol::kLengthBytes);
+    return FrameRead::Ok;
+}
+
 bool NavBridge::recvFromAddon()
 {
-    fromAddonLength = 0;
-    if (!safeRecvFromAddon(reinterpret_cast<char *>(&fromAddonLength), BridgeProtocol::kLengthBytes)) {
+    switch (readFrame(&NavBridge::safeRecvFromAddon, fromAddonBuffer, fromAddonLength)) {
+    case FrameRead::Ok:
+        return true;
+    case FrameRead::LengthFailed:
         log("recvFromAddon: Failed to receive payload length from addon. Attempting recovery...");
         if (recoverAddonConnection())
             log("recvFromAddon: Recovery successful, retrying payload length read.");
         else
             log("recvFromAddon: Recovery failed after payload length reception error. Cannot continue.");
         return false;
-    }
-    if (static_cast<unsigned>(fromAddonLength) > static_cast<unsigned>(BridgeProtocol::kMaxPayload)) {
+    case FrameRead::TooLong:
         log("recvFromAddon: Buffer safety check failed - payload length %d is invalid or exceeds buffer capacity %d",
             fromAddonLength, BridgeProtocol::kMaxPayload);
         return false;
-    }
-    if (!safeRecvFromAddon(fromAddonBuffer + BridgeProtocol::kLengthBytes, fromAddonLength)) {
+    case FrameRead::PayloadFailed:
         log("recvFromAddon: Failed to receive payload from addon. Attempting recovery...");
         if (recoverAddonConnection())
             log("recvFromAddon: Recovery successful, retrying payload read.");
@@ -259,8 +273,7 @@ bool NavBridge::recvFromAddon()
             log("recvFromAddon: Recovery failed after payload reception error. Cannot continue.");
         return false;
     }
-    std::memcpy(fromAddonBuffer, &fromAddonLength, BridgeProtocol::kLengthBytes);
-    return true;
+    return false;
 }
 
 bool NavBridge::sendToApp()
@@ -317,22 +330,21 @@ bool NavBridge::safeRecvFromApp(char *buffer, int count)
 
 bool NavBridge::recvFromApp()
 {
-    fromAppLength = 0;
-    if (!safeRecvFromApp(reinterpret_cast<char *>(&fromAppLength), BridgeProtocol::kLengthBytes)) {
+    switch (readFrame(&NavBridge::safeRecvFromApp, fromAppBuffer, fromAppLength)) {
+    case FrameRead::Ok:
+        return true;
+    case FrameRead::LengthFailed:
         log("recvFromApp: safeRecvFromApp signaled exit while reading length.");
         return false;
-    }
-    if (static_cast<unsigned>(fromAppLength) > static_cast<unsigned>(BridgeProtocol::kMaxPayload)) {
+    case FrameRead::TooLong:
         log("recvFromApp: Received data length %d bytes is invalid or exceeds buffer capacity %d", fromAppLength,
             BridgeProtocol::kMaxPayload);
         return false;
-    }
-    if (!safeRecvFromApp(fromAppBuffer + BridgeProtocol::kLengthBytes, fromAppLength)) {
+    case FrameRead::PayloadFailed:
         log("recvFromApp: safeRecvFromApp signaled exit while reading payload.");
         return false;
     }
-    std::memcpy(fromAppBuffer, &fromAppLength, BridgeProtocol::kLengthBytes);
-    return true;
+    return false;
 }
 
 bool NavBridge::sendToAddon()

@@ -28,6 +28,10 @@ public:
     bool recoverAddonConnection();
 
 private:
+    enum class FrameRead { Ok, LengthFailed, TooLong, PayloadFailed };
+    // One frame through receive: its length, checked against the buffer,
+    // then its payload, left in buffer after the length as it came.
+    FrameRead readFrame(bool (NavBridge::*receive)(char *, int), char *buffer, int &length);
     void appToAddonLoop();
     // Connects fd to the socket path; refuses a path or peer of another user.
     bool connectChecked(int fd, const char **error, bool *spent);

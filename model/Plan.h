@@ -7,6 +7,7 @@
 #include "model/PlanRuleHandler.h"
 #include "model/schedule/PlanScheduleHandler.h"
 #include "model/targets/TargetListHandler.h"
+#include "platform/base/PropertyAssign.h"
 #include "platform/base/SteadyClock.h"
 
 #include <QDate>
@@ -313,10 +314,7 @@ private:
     template <typename T, typename Signal>
     void assign(T &member, const T &value, Signal signal)
     {
-        if (member == value)
-            return;
-        member = value;
-        emit(this->*signal)(member);
+        assignProperty(this, member, value, signal);
     }
 
     void createProtections(const Plan *source);

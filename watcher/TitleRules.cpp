@@ -162,13 +162,13 @@ QString TitleRules::checkOverrideURLs(const QString &websiteTitle, const QString
         return test;
     };
 
-    // Rows 1 and 2: mail with the account in the title.
+    // Mail with the account in the title; each one is looked at, a later hit over an earlier.
     hit((has(u"@gmail.com") || has(u"@googlemail.com")) && ends(u" - Gmail") && urlLacks(u"mail.google.com"),
         u"https://mail.google.com");
     hit((has(u"@protonmail.com") || has(u"@proton.me")) && ends(u"Proton Mail") && urlLacks(u"proton"),
         u"https://mail.proton.me");
 
-    // Rows 3 to 14: the first hit wins.
+    // Well-known sites by their title: the first hit wins (and a later group may override it).
     hit((starts(u"DuckDuckGo") || ends(u"DuckDuckGo")) && urlLacks(u"duckduckgo.com"), u"https://duckduckgo.com")
         || hit((is(u"YouTube") || ends(u" - YouTube")) && urlLacks(u"youtube.com"), u"https://youtube.com")
         || hit(starts(u"BBC iPlayer") && urlEmpty, u"https://bbc.co.uk/iplayer")
@@ -182,11 +182,11 @@ QString TitleRules::checkOverrideURLs(const QString &websiteTitle, const QString
         || hit(is(u"Spike") && urlLacks(u"spikenow.com"), u"https://spikenow.com")
         || hit(ends(u" - Stack Overflow") && urlLacks(u"stackoverflow.com"), u"https://stackoverflow.com");
 
-    // Row 15.
+    // Looked at whatever came before.
     hit((starts(u"Rotten Tomatoes") || ends(u"Rotten Tomatoes")) && urlLacks(u"rottentomatoes.com"),
         u"https://rottentomatoes.com");
 
-    // Rows 16 to 32: only while nothing was found, the first hit wins.
+    // Social sites and mail, only while nothing was found: the first hit wins.
     if (result.isEmpty()) {
         hit(has(u"Marketplace") && has(u"Facebook") && urlLacks(u"facebook.com"), u"https://facebook.com/marketplace")
             || hit(search(reYouTube()) && urlLacks(u"youtube.com"), u"https://youtube.com")
@@ -208,11 +208,11 @@ QString TitleRules::checkOverrideURLs(const QString &websiteTitle, const QString
             || hit(is(u"Gmail"), u"https://mail.google.com");
     }
 
-    // Row 33. The page's own address: a web scheme in front of it named no page at all.
+    // The browser's extensions page. The page's own address: a web scheme in front of it named no page at all.
     hit(is(u"Extensions") && appName == QLatin1String("Google Chrome") && urlLacks(u"extensions"),
         u"chrome://extensions/");
 
-    // Rows 34 to 42: the first hit wins.
+    // Office pages and our own sites: the first hit wins.
     static const QString productWebsite = QStringLiteral(ZELMORA_PRODUCT_WEBSITE);
     static const QString productHost = QStringLiteral(ZELMORA_PRODUCT_WEBSITE_HOST);
     static const QString makerWebsite = QStringLiteral(ZELMORA_MAKER_WEBSITE);
@@ -237,7 +237,7 @@ QString TitleRules::checkOverrideURLs(const QString &websiteTitle, const QString
         || hit(starts(u"Pinterest") && urlLacks(u"pinterest.com"), u"https://pinterest.com")
         || hit(starts(u"Slack ") && urlLacks(u"slack.com"), u"https://slack.com");
 
-    // Rows 43 to 47: a hit is final.
+    // Sites whose hit is final: nothing after them is looked at.
     if (hit(starts(u"Tumblr") && urlLacks(u"tumblr.com"), u"https://tumblr.com")
         || hit(starts(u"Netflix") && urlLacks(u"netflix.com"), u"https://netflix.com")
         || hit(ends(u"Yahoo Mail") && urlLacks(u"yahoo"), u"https://mail.yahoo.com")
@@ -246,7 +246,7 @@ QString TitleRules::checkOverrideURLs(const QString &websiteTitle, const QString
         || hit((is(u"Bing") || ends(u" - Bing")) && urlLacks(u"bing"), u"https://bing.com"))
         return result;
 
-    // Row 48.
+    // Looked at last, unless a final hit came before.
     hit((starts(u"Wikipedia") || has(u" - Wikipedia")) && urlLacks(u"wikipedia.com"), u"https://wikipedia.com");
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/PlanProtectionHandler.h"
+#include "platform/base/PropertyAssign.h"
 
 #include <QList>
 #include <QLoggingCategory>
@@ -172,10 +173,7 @@ private:
     template <typename T, typename Signal>
     void assign(T &member, const T &value, Signal signal)
     {
-        if (member == value)
-            return;
-        member = value;
-        emit(this->*signal)(member);
+        assignProperty(this, member, value, signal);
     }
 
     QList<QScreen *> screens() const;

@@ -310,6 +310,8 @@ signals:
     void daySequenceChanged();
 
 private:
+    static constexpr int kWeekDays = 7;
+
     void initConnections();
     void updateActiveSelection();
     void setDaySequenceActiveSelection(bool value);

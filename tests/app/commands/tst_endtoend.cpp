@@ -114,8 +114,9 @@ private slots:
 
         bringToFront(other.windowId());
         QVERIFY(QTest::qWaitFor([&] { return activeWindow() == other.windowId(); }, 3000));
-        // Let the program's watcher (every 200 ms) take the new front window as its target.
-        QTest::qWait(1000);
+        // The program's watcher has taken the new front window as its target.
+        QVERIFY2(primary.waitForOutput("New active app window " + QByteArray::number(other.windowId())),
+                 primary.err().right(3000).constData());
         std::unique_ptr<Run> run = cli({QStringLiteral("--start"), QStringLiteral("Quick Block"), QStringLiteral("--time"), QStringLiteral("10")});
         QCOMPARE(run->exitCode(), 0);
         QCOMPARE(run->out(), QByteArray("Plan 'Quick Block' started\n"));
