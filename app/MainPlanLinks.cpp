@@ -45,6 +45,12 @@ bool MainPlanLinks::onboardingVisible() const
     return m_main.getControllerOnboarding() && m_main.getControllerOnboarding()->visible();
 }
 
+void MainPlanLinks::showOnboarding()
+{
+    if (m_main.getControllerOnboarding())
+        m_main.getControllerOnboarding()->show();
+}
+
 QString MainPlanLinks::hostName() const
 {
     return m_main.hostName().isEmpty() ? PlanListSettings::hostName() : m_main.hostName();

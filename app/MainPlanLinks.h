@@ -24,6 +24,7 @@ public:
     int folderDeviceSyncDirection() const override;
     bool onboardingCompleted() const override;
     bool onboardingVisible() const override;
+    void showOnboarding() override;
     QString hostName() const override;
     void upgradePredefinedGroupMatchTypes() override;
     void exportSettings(bool isManual) override;

@@ -519,6 +519,7 @@ signals:
     void planDataUpdated(int index);
     void hideQuickScheduleWindowForPlan(int planIndex);
     void showStartQuickScheduleWindow(int planIndex, const QString &planName);
+    void showExtendQuickScheduleWindow(int planIndex, const QString &planName);
     void emailSubscriptionStatusChanged(int status);
     void emailSubGettingStartedChanged(bool on);
     void emailSubProductUpdatesChanged(bool on);

@@ -289,12 +289,11 @@ Window {
         onActivated: appWindow.close()
     }
 
-    Rectangle {
+    ZMMF.MainForm {
         id: mainForm
         objectName: "mainForm"
 
         anchors.fill: parent
-        color: ZMUIS.ZelmoraTheme.mainFormBackgroundColor
     }
 
     Loader {

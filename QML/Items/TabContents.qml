@@ -14,6 +14,8 @@ Item {
 
     enabled: currentTab
     opacity: 0
+    // Hidden while transparent, from the start.
+    visible: false
 
     onActivateWindow: parent.activateWindow()
     onOpacityChanged: visible = opacity !== 0

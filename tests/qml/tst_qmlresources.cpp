@@ -2,6 +2,7 @@
 // in an engine set up as the program's are, and every module of the
 // resource tree imports with all the files its qmldir names.
 #include "app/QmlSetup.h"
+#include "app/ControllerTabs.h"
 #include "app/WindowControllerMain.h"
 #include "support/TestDataDir.h"
 
@@ -118,6 +119,8 @@ void TestQmlResources::init()
 {
     QCoreApplication::processEvents();
     warningsSeen.clear();
+    // The main form selects its first tab; the next page starts on none.
+    m_main->getControllerTabs()->setCurrentTab(QStringLiteral("Groups"));
 }
 
 void TestQmlResources::cleanupTestCase()

@@ -1,6 +1,8 @@
 #include "support/screenshot/ScreenRegistry.h"
 
+#include "app/ControllerTabs.h"
 #include "app/WindowControllerMain.h"
+#include "cloud/ControllerParseServer.h"
 #include "model/Plan.h"
 #include "model/PlanProtectionHandler.h"
 #include "notify/ControllerNotifications.h"
@@ -264,6 +266,36 @@ void showLoginError(ScreenContext &, QQuickWindow &window)
     QTest::qWait(400);
 }
 
+// The main form as a logged-in account sees it, on one of its tabs.
+std::function<void(ScreenContext &)> mainFormSignedIn(bool signedIn)
+{
+    return [signedIn](ScreenContext &context) {
+        plainRootWindow(context);
+        ControllerParseServer *cloud = context.main.controllerParseServer();
+        cloud->setUsername(signedIn ? QStringLiteral("ann@example.org") : QString());
+        cloud->setLoggedIn(signedIn ? ControllerParseServer::LoggedIn : ControllerParseServer::LoggedOut);
+    };
+}
+
+// The sidebar of another edition: the form's inputs are fixed for a run, so
+// the screen sets them on the form itself.
+std::function<void(ScreenContext &, QQuickWindow &)> mainFormOf(const QString &edition, const QString &tab)
+{
+    return [edition, tab](ScreenContext &context, QQuickWindow &window) {
+        if (QObject *inputs = window.findChild<QObject *>(QStringLiteral("mainFormInputs"))) {
+            if (!edition.isEmpty()) {
+                inputs->setProperty("isZelmora", false);
+                inputs->setProperty(edition.toLatin1().constData(), true);
+            }
+            // The badge as it looked before its end date.
+            inputs->setProperty("createdAt", QDateTime(QDate(2026, 3, 4), QTime(9, 30)));
+        }
+        if (!tab.isEmpty())
+            context.main.getControllerTabs()->setCurrentTab(tab);
+        QTest::qWait(700);
+    };
+}
+
 } // namespace
 
 namespace ScreenRegistry {
@@ -339,6 +371,15 @@ const QList<Screen> &screens()
          lockedMode(QString()), waitForWindowOpening},
         {QStringLiteral("lockedmode-failed"), QStringLiteral("qrc:/QML/Forms/LockedModeDialogWindow.qml"), QSize(),
          lockedMode(QStringLiteral("Invalid username or password.")), waitForWindowOpening},
+        // The main form: header, sidebar and tab body, logged out and in, on
+        // the Settings tab, and the sidebars of the other two editions.
+        {QStringLiteral("mainform"), kRootWindow, QSize(1000, 700), mainFormSignedIn(false), mainFormOf(QString(), QString())},
+        {QStringLiteral("mainform-loggedin"), kRootWindow, QSize(1000, 700), mainFormSignedIn(true),
+         mainFormOf(QString(), QStringLiteral("Settings"))},
+        {QStringLiteral("mainform-enterprise"), kRootWindow, QSize(1000, 700), mainFormSignedIn(false),
+         mainFormOf(QStringLiteral("isParvenel"), QString())},
+        {QStringLiteral("mainform-secondbrand"), kRootWindow, QSize(1000, 699), mainFormSignedIn(false),
+         mainFormOf(QStringLiteral("isKalvoren"), QString())},
         {QStringLiteral("logindialog"), kRootWindow, QSize(1000, 700), openLoginDialog, showLoginError},
         {QStringLiteral("settingsframe"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"), QSize(826, 637), {},
          [](ScreenContext &, QQuickWindow &window) {

@@ -1,0 +1,563 @@
+// The main form as the program shows it: the real root window and main
+// controller on a private X server with a window manager, the real cloud
+// client against the test cloud. Clicks and keys go in through XTEST.
+#include "app/PixmapProvider.h"
+#include "app/QmlSetup.h"
+#include "app/StartupSteps.h"
+#include "app/WindowControllerMain.h"
+#include "app/commands/QuitHandler.h"
+#include "cloud/ControllerParseServer.h"
+#include "model/Plan.h"
+#include "model/PlanProtectionHandler.h"
+#include "model/PlanRuleHandler.h"
+#include "model/schedule/PlanScheduleHandler.h"
+#include "store/settings/SettingsManager.h"
+#include "support/LogCapture.h"
+#include "support/TestCloudConfig.h"
+#include "support/TestCloudServer.h"
+#include "support/TestDataDir.h"
+#include "support/XvfbTestMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <memory>
+
+using CPS = ControllerParseServer;
+
+namespace {
+
+XvfbSession *g_display = nullptr;
+
+SettingsManager *store() { return SettingsManager::instance(); }
+
+QString xTool(const QStringList &args)
+{
+    bool ok = false;
+    const QString out = runOnDisplay(*g_display, QStringLiteral("xdotool"), args, &ok);
+    if (!ok)
+        qWarning().noquote() << "xdotool" << args << "failed";
+    return out;
+}
+
+QList<QQuickItem *> visualDescendants(QQuickItem *item)
+{
+    QList<QQuickItem *> all;
+    for (QQuickItem *child : item->childItems())
+        all << child << visualDescendants(child);
+    return all;
+}
+
+const QStringList kButtons = {QStringLiteral("plansButton"), QStringLiteral("activityButton"),
+                              QStringLiteral("aiCoachButton"), QStringLiteral("settingsButton"),
+                              QStringLiteral("syncButton"), QStringLiteral("loginButton"),
+                              QStringLiteral("logoutButton"), QStringLiteral("docsButton"),
+                              QStringLiteral("helperButton"), QStringLiteral("quitButton")};
+
+struct Start
+{
+    bool enterprise = false;
+    int signOnMode = 0;
+    // As a new installation: no theme chosen, onboarding never done.
+    bool firstStart = false;
+};
+
+} // namespace
+
+class TestMainForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    // First: the data folder is still as a new installation has it.
+    void firstStartPicksAThemeThenSignsInThenOnboards();
+
+    void editionAndSignOnFromTheStore_data();
+    void editionAndSignOnFromTheStore();
+    void sidebarClicksAndTheActivityDoubleClick();
+    void loginTypedThenLogoutAcceptedThenGuest();
+    void logoutRefusedWhilePlansAreOn();
+    void quickTimerRequests_data();
+    void quickTimerRequests();
+
+private:
+    void startProgram(const Start &start = Start());
+    QQuickItem *item(const QString &name) const { return m_window->findChild<QQuickItem *>(name); }
+    QObject *object(const QString &name) const { return m_window->findChild<QObject *>(name); }
+    QStringList shownButtons() const;
+    // A real pointer click (or two) on the centre of an item.
+    void xClick(QQuickItem *target, int clicks = 1);
+    void xKeys(const QStringList &args);
+    CPS *cloud() const { return m_main->controllerParseServer(); }
+    bool waitForState(int state, int timeoutMs = 20000)
+    {
+        return QTest::qWaitFor([this, state] { return cloud()->loggedIn() == state; }, timeoutMs);
+    }
+    QObject *loginDialog() const { return object(QStringLiteral("loginDialog")); }
+    QString errorShown() const;
+    // The open message dialog's text, empty when none is open.
+    QObject *openMessage() const;
+    QQuickItem *footerButton(QObject *dialog, const QString &text) const;
+
+    TestCloudServer m_server;
+    std::unique_ptr<TestDataDir> m_data;
+    std::unique_ptr<WindowControllerMain> m_main;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+void TestMainForm::initTestCase()
+{
+    QVERIFY2(m_server.load(), qPrintable(m_server.error()));
+    m_data = std::make_unique<TestDataDir>(QStringLiteral("tst_mainform"));
+    QVERIFY(m_data->isValid());
+    QVERIFY(QDir(m_data->path()).mkpath(QStringLiteral("tmp")));
+    qputenv("TMPDIR", m_data->filePath(QStringLiteral("tmp")).toLocal8Bit());
+    // No session bus: the secret service answers at once that it is absent.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_data->filePath(QStringLiteral("tmp/no-bus")).toLocal8Bit());
+    QCoreApplication::setApplicationName(QStringLiteral("Zelmora"));
+    store()->load(SettingsManager::TOOLS);
+    pointCloudAccountAt(m_server);
+    QmlSetup::registerTypes();
+}
+
+void TestMainForm::cleanup()
+{
+    if (m_main) {
+        QTRY_VERIFY(!m_main->controllerSettings()->parseServerPasswordPending());
+        m_main->controllerSettings()->setParseServerUsername(QString());
+        m_main->controllerSettings()->setParseServerPassword(QString());
+        auto *access = qobject_cast<PlanProtectionHandler *>(m_main->controllerSettings()->accessProtection());
+        access->setType(protectionType::Unprotected);
+        access->setPassword(QString());
+    }
+    m_window = nullptr;
+    m_engine.reset();
+    m_main.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    store()->save(SettingsManager::PLANS, QStringList());
+    store()->save(SettingsManager::COMMON_ENTERPRISE_MODE, false);
+    store()->save(SettingsManager::COMMON_SIGN_ON_MODE, 0);
+}
+
+void TestMainForm::startProgram(const Start &start)
+{
+    store()->save(SettingsManager::COMMON_ENTERPRISE_MODE, start.enterprise);
+    store()->save(SettingsManager::COMMON_SIGN_ON_MODE, start.signOnMode);
+    store()->save(SettingsManager::PLANS, QStringList());
+    store()->save(SettingsManager::COMMON_MAIN_WINDOW_SIZE, QSize(1000, 700));
+    store()->save(SettingsManager::COMMON_MAIN_WINDOW_POINT, QPoint(40, 30));
+    store()->save(SettingsManager::COMMON_MAIN_WINDOW_MAXIMIZED, false);
+    if (!start.firstStart) // the wizard over the form would take the clicks
+        store()->save(SettingsManager::ONBOARDING_COMPLETED, true);
+    m_main = std::make_unique<WindowControllerMain>();
+    m_main->quitHandler()->setServiceStop([] {});
+    if (!start.firstStart)
+        m_main->getControllerUI()->setNightMode(0);
+    m_main->controllerSettings()->setStartMinimized(false);
+    m_main->controllerSettings()->setLatestVersion(QString());
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImageProvider(QStringLiteral("pixmap"), new PixmapProvider());
+    QmlSetup::setUpEngine(*m_engine, m_main.get());
+    m_engine->load(QUrl(QStringLiteral("qrc:/QML/Forms/main.qml")));
+    m_window = StartupSteps::handOverRootWindow(*m_engine, m_main.get(), false);
+    QVERIFY(m_window);
+    QTimer::singleShot(0, m_main.get(), [this] { emit m_main->applicationReady(); });
+    QTRY_COMPARE(m_main->currentWindow(), QStringLiteral("MainForm"));
+    QTRY_VERIFY(m_window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isExposed(), 10000);
+    // The main edition signs in as the guest at start; its answer would
+    // overwrite a state a test sets.
+    if (!start.enterprise && start.signOnMode != -1)
+        QVERIFY(waitForState(CPS::Guest));
+}
+
+QStringList TestMainForm::shownButtons() const
+{
+    QStringList shown;
+    for (const QString &name : kButtons) {
+        QQuickItem *button = item(name);
+        if (button && button->isVisible())
+            shown << name;
+    }
+    return shown;
+}
+
+void TestMainForm::xClick(QQuickItem *target, int clicks)
+{
+    QVERIFY(target);
+    // A button that has just appeared is placed by the next frame.
+    QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
+    QVERIFY(QTest::qWaitFor([&] {
+        m_window->update();
+        return frames.count() >= 2;
+    }, 10000));
+    const QPoint centre = target->mapToGlobal(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    xTool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(centre.x()), QString::number(centre.y())});
+    xTool({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(clicks), QStringLiteral("--delay"),
+           QStringLiteral("60"), QStringLiteral("1")});
+}
+
+void TestMainForm::xKeys(const QStringList &args)
+{
+    const QString id = QString::number(m_window->winId());
+    xTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isActive(), 10000);
+    xTool(args);
+}
+
+QString TestMainForm::errorShown() const
+{
+    QObject *dialog = object(QStringLiteral("errorDialog"));
+    return dialog && dialog->property("opened").toBool() ? dialog->property("errorMessage").toString() : QString();
+}
+
+QObject *TestMainForm::openMessage() const
+{
+    QObject *stack = object(QStringLiteral("popupStack"));
+    for (QObject *child : stack->children())
+        if (child->property("opened").toBool() && child->findChild<QObject *>(QStringLiteral("messageText")))
+            return child;
+    return nullptr;
+}
+
+QQuickItem *TestMainForm::footerButton(QObject *dialog, const QString &text) const
+{
+    auto *footer = dialog->property("footer").value<QQuickItem *>();
+    if (!footer)
+        return nullptr;
+    for (QQuickItem *candidate : visualDescendants(footer))
+        if (candidate->inherits("QQuickAbstractButton") && candidate->isVisible()
+            && candidate->property("text").toString() == text)
+            return candidate;
+    return nullptr;
+}
+
+// A new installation: the theme picker comes first and holds back the
+// requested sign-in; once a theme is picked the login dialog opens, and the
+// onboarding wizard waits for it to close.
+void TestMainForm::firstStartPicksAThemeThenSignsInThenOnboards()
+{
+    QVERIFY(!store()->load(SettingsManager::ONBOARDING_COMPLETED, QVariant()).isValid());
+    startProgram({false, 0, true});
+    QCOMPARE(m_main->getControllerUI()->nightMode(), -1);
+    QObject *picker = object(QStringLiteral("themePickerLoader"));
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->property("item").value<QObject *>());
+    // The empty plan list asked for the wizard; it lies under the picker.
+    QTRY_VERIFY(m_main->getControllerOnboarding()->visible());
+    cloud()->setShowDialog(true);
+    QTest::qWait(300);
+    QVERIFY(!loginDialog());
+
+    QQuickItem *light = nullptr; // a repeater's card: in the item tree only
+    for (QQuickItem *candidate : visualDescendants(picker->property("item").value<QQuickItem *>()))
+        if (candidate->objectName() == QLatin1String("lightThemeCard"))
+            light = candidate;
+    xClick(light);
+    QTRY_COMPARE(m_main->getControllerUI()->nightMode(), 0);
+    QCOMPARE(store()->load(SettingsManager::COMMON_NIGHT_MODE).toInt(), 0);
+    QTRY_VERIFY(loginDialog());
+    QTRY_VERIFY(!picker->property("item").value<QObject *>());
+    QTRY_VERIFY(loginDialog()->property("opened").toBool());
+    QVERIFY(!object(QStringLiteral("onboardingWizard")));
+
+    xClick(loginDialog()->findChild<QQuickItem *>(QStringLiteral("loginCancelButton")));
+    QTRY_VERIFY(!loginDialog());
+    QQuickItem *wizard = nullptr;
+    QTRY_VERIFY((wizard = item(QStringLiteral("onboardingWizard"))));
+    QTRY_VERIFY(wizard->isVisible());
+    xClick(item(QStringLiteral("onboardingSkipButton")));
+    QTRY_VERIFY(!object(QStringLiteral("onboardingWizard")));
+    QVERIFY(m_main->getControllerOnboarding()->completed());
+    QCOMPARE(store()->load(SettingsManager::ONBOARDING_COMPLETED).toBool(), true);
+}
+
+void TestMainForm::editionAndSignOnFromTheStore_data()
+{
+    QTest::addColumn<bool>("enterprise");
+    QTest::addColumn<int>("signOnMode");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("refusal");
+    const QString autoLogin = QStringLiteral("Cannot logout while using auto-login mode!\nCurrently logged in as: ann@example.org");
+    QTest::newRow("main, manual") << false << 0
+                                  << QStringList{"plansButton", "activityButton", "aiCoachButton", "settingsButton",
+                                                 "loginButton", "docsButton", "helperButton", "quitButton"}
+                                  << QString();
+    QTest::newRow("main, no sign-on") << false << -1
+                                      << QStringList{"plansButton", "activityButton", "aiCoachButton", "settingsButton",
+                                                     "docsButton", "helperButton", "quitButton"}
+                                      << autoLogin;
+    QTest::newRow("main, user sign-on") << false << 1
+                                        << QStringList{"plansButton", "activityButton", "aiCoachButton",
+                                                       "settingsButton", "loginButton", "docsButton", "helperButton",
+                                                       "quitButton"}
+                                        << autoLogin;
+    QTest::newRow("enterprise, manual") << true << 0
+                                        << QStringList{"plansButton", "activityButton", "settingsButton", "loginButton",
+                                                       "helperButton", "quitButton"}
+                                        << QString();
+    QTest::newRow("enterprise, computer sign-on") << true << 2
+                                                  << QStringList{"plansButton", "activityButton", "settingsButton",
+                                                                 "loginButton", "helperButton", "quitButton"}
+                                                  << autoLogin;
+}
+
+// The edition and the sign-on mode come from the store at start; a logged-in
+// account's Logout is asked about or refused by the mode.
+void TestMainForm::editionAndSignOnFromTheStore()
+{
+    QFETCH(bool, enterprise);
+    QFETCH(int, signOnMode);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, refusal);
+    startProgram({enterprise, signOnMode});
+    QCOMPARE(m_main->signOnMode(), signOnMode);
+    QCOMPARE(shownButtons(), shown);
+    if (enterprise && signOnMode == 0) { // no login saved: the dialog is up at start
+        QTRY_VERIFY(loginDialog() && loginDialog()->property("opened").toBool());
+        cloud()->setShowDialog(false);
+        QTRY_VERIFY(!loginDialog());
+    }
+
+    cloud()->setUsername(QStringLiteral("ann@example.org"));
+    cloud()->setLoggedIn(CPS::LoggedIn);
+    QVERIFY(!item(QStringLiteral("loginButton"))->isVisible());
+    xClick(item(QStringLiteral("logoutButton")));
+    if (refusal.isEmpty()) {
+        QObject *message = nullptr;
+        QTRY_VERIFY((message = openMessage()));
+        QCOMPARE(message->property("title").toString(), QStringLiteral("Logout?"));
+        xClick(footerButton(message, QStringLiteral("Cancel")));
+        QTRY_VERIFY(!openMessage());
+    } else {
+        QTRY_COMPARE(errorShown(), refusal);
+        QVERIFY(!openMessage());
+    }
+    QCOMPARE(cloud()->loggedIn(), int(CPS::LoggedIn));
+    QCOMPARE(cloud()->userName(), QStringLiteral("ann@example.org"));
+}
+
+// Pointer clicks on the tabs, and a double click on Activity that also opens
+// the Activity window.
+void TestMainForm::sidebarClicksAndTheActivityDoubleClick()
+{
+    startProgram();
+    QCOMPARE(m_main->getControllerTabs()->currentTab(), QStringLiteral("Plans"));
+    QTRY_COMPARE(item(QStringLiteral("plansTab"))->opacity(), 1.0);
+
+    xClick(item(QStringLiteral("settingsButton")));
+    QTRY_COMPARE(m_main->getControllerTabs()->currentTab(), QStringLiteral("Settings"));
+    QVERIFY(!item(QStringLiteral("plansTab"))->isVisible());
+    QTRY_COMPARE(item(QStringLiteral("settingsTab"))->opacity(), 1.0);
+    QCOMPARE(item(QStringLiteral("settingsButton"))->state(), QStringLiteral("Active"));
+    QCOMPARE(item(QStringLiteral("plansButton"))->state(), QStringLiteral("Inactive"));
+
+    auto *statistics = qvariant_cast<QWindow *>(m_window->property("_statisticsWindow"));
+    QVERIFY(statistics);
+    QVERIFY(!statistics->isVisible());
+    xClick(item(QStringLiteral("activityButton")));
+    QTRY_COMPARE(m_main->getControllerTabs()->currentTab(), QStringLiteral("Activity"));
+    QTest::qWait(500);
+    QVERIFY(!statistics->isVisible());
+
+    xClick(item(QStringLiteral("plansButton")));
+    QTRY_COMPARE(m_main->getControllerTabs()->currentTab(), QStringLiteral("Plans"));
+    xClick(item(QStringLiteral("activityButton")), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(statistics->isVisible(), 10000);
+    QCOMPARE(m_main->getControllerTabs()->currentTab(), QStringLiteral("Activity"));
+    QVERIFY(item(QStringLiteral("statisticsTab"))->isVisible());
+    QVERIFY(!item(QStringLiteral("plansTab"))->isVisible());
+    statistics->hide();
+}
+
+// The whole way through the real cloud: Login opens the dialog, the typed
+// account signs in, Logout asks and, accepted, records the event, ends the
+// session, forgets the saved login and the client's, and starts the login
+// timer, in that order; the guest session follows.
+void TestMainForm::loginTypedThenLogoutAcceptedThenGuest()
+{
+    const QString name = TestCloudServer::uniqueUserName(QStringLiteral("mainform"));
+    QVERIFY(!m_server.createUser(name, QStringLiteral("Secret123")).isEmpty());
+    startProgram();
+    xClick(item(QStringLiteral("loginButton")));
+    QTRY_VERIFY(loginDialog() && loginDialog()->property("opened").toBool());
+    QTRY_VERIFY(m_window->activeFocusItem());
+    loginDialog()->findChild<QQuickItem *>(QStringLiteral("loginUserField"))->setProperty("text", QString());
+    xKeys({QStringLiteral("type"), QStringLiteral("--clearmodifiers"), name});
+    xKeys({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Tab")});
+    xKeys({QStringLiteral("type"), QStringLiteral("--clearmodifiers"), QStringLiteral("Secret123")});
+    xKeys({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Return")});
+    QVERIFY(waitForState(CPS::LoggedIn));
+    QTRY_VERIFY(!loginDialog());
+    m_main->controllerSettings()->setParseServerUsername(name);
+    m_main->controllerSettings()->setParseServerPassword(QStringLiteral("Secret123"));
+    QCOMPARE(shownButtons().filter(QStringLiteral("log")), QStringList{QStringLiteral("logoutButton")});
+
+    xClick(item(QStringLiteral("logoutButton")));
+    QObject *message = nullptr;
+    QTRY_VERIFY((message = openMessage()));
+    QCOMPARE(message->property("title").toString(), QStringLiteral("Logout?"));
+    QCOMPARE(message->findChild<QObject *>(QStringLiteral("messageText"))->property("text").toString(),
+             QStringLiteral("Currently logged in as: %1\nAre you sure you want to logout?").arg(name));
+
+    // What each step finds done before it. The steps run in one go; a timer
+    // started among them is the login timer (the logout stopped it).
+    LogCapture log;
+    QStringList steps;
+    ControllerSettings *settings = m_main->controllerSettings();
+    const auto activeTimers = [this] {
+        QSet<QTimer *> active;
+        for (QTimer *timer : cloud()->findChildren<QTimer *>())
+            if (timer->isActive())
+                active.insert(timer);
+        return active;
+    };
+    QSet<QTimer *> afterLogout;
+    const auto timerState = [&] { return (activeTimers() - afterLogout).isEmpty() ? "timer stopped" : "timer started"; };
+    connect(cloud(), &CPS::loggedInChanged, this, [&](int state) {
+        if (state != CPS::LoggedOut)
+            return;
+        afterLogout = activeTimers();
+        steps << QStringLiteral("logged out, event %1, saved name %2")
+                     .arg(log.contains(QStringLiteral("User logout")) ? "recorded" : "missing",
+                          settings->parseServerUsername().isEmpty() ? "cleared" : "kept");
+    });
+    connect(settings, &ControllerSettings::parseServerUsernameChanged, this, [&] {
+        steps << QStringLiteral("saved name cleared, client name %1")
+                     .arg(cloud()->userName().isEmpty() ? "cleared" : "kept");
+    });
+    connect(settings, &ControllerSettings::parseServerPasswordChanged, this, [&] {
+        steps << QStringLiteral("saved password cleared, client name %1")
+                     .arg(cloud()->userName().isEmpty() ? "cleared" : "kept");
+    });
+    connect(cloud(), &CPS::usernameChanged, this, [&] {
+        steps << QStringLiteral("client name cleared, %1").arg(timerState());
+    });
+    connect(cloud(), &CPS::passwordChanged, this, [&] {
+        steps << QStringLiteral("client password cleared, %1").arg(timerState());
+    });
+    xClick(footerButton(message, QStringLiteral("Accept")));
+    QTRY_COMPARE(steps.size(), 5);
+    disconnect(cloud(), nullptr, this, nullptr);
+    disconnect(settings, nullptr, this, nullptr);
+    QCOMPARE(steps, (QStringList{QStringLiteral("logged out, event recorded, saved name kept"),
+                                 QStringLiteral("saved name cleared, client name kept"),
+                                 QStringLiteral("saved password cleared, client name kept"),
+                                 QStringLiteral("client name cleared, timer stopped"),
+                                 QStringLiteral("client password cleared, timer stopped")}));
+    QVERIFY(settings->parseServerUsername().isEmpty());
+    QVERIFY(settings->parseServerPassword().isEmpty());
+
+    QVERIFY(waitForState(CPS::Guest));
+    QCOMPARE(shownButtons().filter(QStringLiteral("log")), QStringList{QStringLiteral("loginButton")});
+}
+
+// Manual sign-on with a plan on: the error dialog refuses, the session stays.
+void TestMainForm::logoutRefusedWhilePlansAreOn()
+{
+    startProgram();
+    // Signed in first: the sign-in's own plan sync would stop a plan begun before.
+    cloud()->setUsername(QStringLiteral("ann@example.org"));
+    cloud()->setLoggedIn(CPS::LoggedIn);
+    auto *plan = new Plan(m_main.get());
+    plan->setName(QStringLiteral("Enabled plan"));
+    // A quick timer of an hour: the plan tick keeps it running.
+    plan->rule()->setType(RuleTypeEnum::JustBlock);
+    plan->schedule()->setStyle(scheduleStyle::Quick);
+    plan->schedule()->setQuickTimeTotal(3600);
+    plan->schedule()->setQuickTimeLeft(3600);
+    m_main->planList()->appendPlan(plan);
+    plan->updatePlanStatus(PlanStatusEnum::Active, true);
+    QVERIFY(m_main->isPlanEnabled());
+    xClick(item(QStringLiteral("logoutButton")));
+    QTRY_COMPARE(errorShown(), QStringLiteral("Cannot logout while plans are enabled!"));
+    QVERIFY(m_main->isPlanEnabled());
+    QVERIFY(!openMessage());
+    QCOMPARE(cloud()->loggedIn(), int(CPS::LoggedIn));
+}
+
+void TestMainForm::quickTimerRequests_data()
+{
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("masterPassword");
+    QTest::addColumn<bool>("extend");
+    QTest::newRow("shown, start") << false << false << false;
+    QTest::newRow("shown with a password, extend") << false << true << true;
+    QTest::newRow("hidden, start") << true << false << false;
+    QTest::newRow("hidden, extend") << true << false << true;
+    QTest::newRow("hidden with a password, start") << true << true << false;
+    QTest::newRow("hidden with a password, extend") << true << true << true;
+}
+
+// The main window comes up, through the gate when it is hidden and a master
+// password is set; the quick-timer window opens all the same, for the plan
+// and the mode asked. A hide request for another plan leaves it open.
+void TestMainForm::quickTimerRequests()
+{
+    QFETCH(bool, hidden);
+    QFETCH(bool, masterPassword);
+    QFETCH(bool, extend);
+    startProgram();
+    if (masterPassword) {
+        auto *access = qobject_cast<PlanProtectionHandler *>(m_main->controllerSettings()->accessProtection());
+        access->setType(protectionType::Password);
+        access->setPassword(QStringLiteral("Secret1"));
+    }
+    if (hidden) {
+        m_window->close();
+        QTRY_VERIFY(!m_window->isVisible());
+    }
+    auto *quick = object(QStringLiteral("quickScheduleWindow"));
+    auto *quickWindow = qobject_cast<QWindow *>(quick);
+    QVERIFY(quickWindow);
+    QCOMPARE(quickWindow->transientParent(), m_window);
+    auto *gate = qobject_cast<QWindow *>(object(QStringLiteral("accessPasswordWin")));
+    QVERIFY(gate);
+
+    if (extend)
+        emit m_main->showExtendQuickScheduleWindow(2, QStringLiteral("Deep Work"));
+    else
+        emit m_main->showStartQuickScheduleWindow(2, QStringLiteral("Deep Work"));
+    QVERIFY(quickWindow->isVisible());
+    QCOMPARE(quick->property("index").toInt(), 2);
+    QCOMPARE(quick->property("planName").toString(), QStringLiteral("Deep Work"));
+    QCOMPARE(quick->property("extend").toBool(), extend);
+    QObject *state = quick->findChild<QObject *>(QStringLiteral("quickScheduleState"));
+    QVERIFY(state);
+    QCOMPARE(state->property("minimumFixed").toBool(), extend);
+    const bool gated = hidden && masterPassword;
+    QTRY_COMPARE(gate->isVisible(), gated);
+    QTRY_COMPARE(m_window->isVisible(), !gated);
+    if (gated) {
+        QTest::qWait(300);
+        QVERIFY(!m_window->isVisible());
+        gate->close();
+    }
+
+    emit m_main->hideQuickScheduleWindowForPlan(3);
+    QVERIFY(quickWindow->isVisible());
+    emit m_main->hideQuickScheduleWindowForPlan(2);
+    QVERIFY(!quickWindow->isVisible());
+    QTRY_VERIFY(!state->property("minimumFixed").toBool());
+}
+
+int main(int argc, char *argv[])
+{
+    // The add-on socket is named after the user: this test's own.
+    qputenv("USER", QByteArray("zelmora-mainform-test-") + QByteArray::number(qint64(QCoreApplication::applicationPid())));
+    return execOnXvfb<TestMainForm, QApplication>(argc, argv, g_display);
+}
+
+#include "tst_mainform.moc"
