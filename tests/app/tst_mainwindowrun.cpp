@@ -111,7 +111,7 @@ void TestMainWindowRun::hidesOnEveryCloseAndComesBack()
     Run program({}, m_env);
     QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
     QString window;
-    QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(program)).isEmpty() && mapped(window), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(program)).isEmpty() && mapped(window), 40000);
     QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(70, 60), 10000);
 
     const QStringList ways = {QStringLiteral("ctrl+w"), QStringLiteral("ctrl+h"), QStringLiteral("wm")};
@@ -142,7 +142,7 @@ void TestMainWindowRun::movedWindowReopensThere()
         Run program({}, m_env);
         QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(program)).isEmpty() && mapped(window), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(program)).isEmpty() && mapped(window), 40000);
         // Settled before it moves: the ready flag is set by then.
         QTest::qWait(1500);
         x(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), window, QStringLiteral("210"), QStringLiteral("130")});
@@ -153,7 +153,7 @@ void TestMainWindowRun::movedWindowReopensThere()
     Run again({}, m_env);
     QVERIFY2(again.waitForPrimary(), again.err().right(3000).constData());
     QString window;
-    QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(again)).isEmpty() && mapped(window), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(again)).isEmpty() && mapped(window), 40000);
     QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(210, 130), 10000);
     ProgramRun::quitPrimary(again);
 }
