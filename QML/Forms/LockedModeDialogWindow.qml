@@ -42,9 +42,13 @@ ZMUICB.ZelmoraDialogWindow {
     }
 
     Connections {
+        // Closes 5 s after the latest success; a login lost meanwhile
+        // keeps the window up.
         function onLoggedInChanged() {
             if (_itm.visible && _itm.cloud.loggedIn === 1)
-                _autoCloseTimer.start()
+                _autoCloseTimer.restart()
+            else
+                _autoCloseTimer.stop()
         }
 
         target: _itm.cloud

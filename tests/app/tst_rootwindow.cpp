@@ -12,6 +12,7 @@
 #include "model/PlanProtectionHandler.h"
 #include "platform/session/SystemServices.h"
 #include "store/settings/SettingsManager.h"
+#include "support/QuickItems.h"
 #include "support/StandInHttpServer.h"
 #include "support/TestDataDir.h"
 #include "support/XvfbTestMain.h"
@@ -94,14 +95,6 @@ void pressKeys(QWindow *window, const QString &keys)
     xTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
 }
 
-QList<QQuickItem *> visualDescendants(QQuickItem *item)
-{
-    QList<QQuickItem *> all;
-    for (QQuickItem *child : item->childItems())
-        all << child << visualDescendants(child);
-    return all;
-}
-
 // The gate takes the focus for its field once it is shown and active; keys
 // sent before that go to the window's root item.
 void waitForTyping(QQuickWindow *window, QObject *field)
@@ -166,6 +159,7 @@ private slots:
     void errorReports_data();
     void errorReports();
     void lockedModeSignOnSucceeds();
+    void lockedModeLostLoginKeepsTheWindow();
     void themePickerComesFirst();
     void actionMessageShowsTextsAsGiven_data();
     void actionMessageShowsTextsAsGiven();
@@ -700,6 +694,26 @@ void TestRootWindow::lockedModeSignOnSucceeds()
 
     QMetaObject::invokeMethod(success, "close");
     QTRY_VERIFY(!m_window->isVisible());
+}
+
+// A login lost before the window closes keeps it up; the next success closes
+// it 5000 ms after that success, not after the first.
+void TestRootWindow::lockedModeLostLoginKeepsTheWindow()
+{
+    startProgram(Start::LockedMode);
+    auto *locked = qobject_cast<QWindow *>(object("lockedModeDlgWin"));
+    QTRY_VERIFY(locked->isVisible());
+    ControllerParseServer *cloud = m_main->controllerParseServer();
+    cloud->setLoggedIn(1);
+    QTest::qWait(3000);
+    cloud->setLoggedIn(0);
+    QTest::qWait(2500);
+    QVERIFY(locked->isVisible());
+    QElapsedTimer since;
+    since.start();
+    cloud->setLoggedIn(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!locked->isVisible(), 10000);
+    QVERIFY2(since.elapsed() >= 4900, qPrintable(QString::number(since.elapsed())));
 }
 
 // With no theme chosen the picker covers the window and holds back the
