@@ -13,6 +13,7 @@
 #include "model/schedule/PlanScheduleHandler.h"
 #include "store/settings/SettingsManager.h"
 #include "support/LogCapture.h"
+#include "support/QuickItems.h"
 #include "support/TestCloudConfig.h"
 #include "support/TestCloudServer.h"
 #include "support/TestDataDir.h"
@@ -46,14 +47,6 @@ QString xTool(const QStringList &args)
     if (!ok)
         qWarning().noquote() << "xdotool" << args << "failed";
     return out;
-}
-
-QList<QQuickItem *> visualDescendants(QQuickItem *item)
-{
-    QList<QQuickItem *> all;
-    for (QQuickItem *child : item->childItems())
-        all << child << visualDescendants(child);
-    return all;
 }
 
 const QStringList kButtons = {QStringLiteral("plansButton"), QStringLiteral("activityButton"),
