@@ -300,6 +300,10 @@ private slots:
         QVERIFY(!userWithPartner(QStringLiteral("slow")).isEmpty());
         const QString id = askPartners({QStringLiteral("Work")});
         QVERIFY(!id.isEmpty());
+        // A poll of the asking client may still reach the server: counted before.
+        m_client->approvalRequests()->pollTimer()->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client->approvalRequests()->pollInFlight(id), 10000);
+        const int pollsBefore = serverRequest(id).value("polls").toInt();
         m_client.reset();
         ControllerParseServer::setTimeScale(0.2);
         // Answers after 3 s; the time-out is 1 s at this scale.
@@ -312,7 +316,7 @@ private slots:
         m_client->checkApprovalRequests();
         QTRY_VERIFY_WITH_TIMEOUT(!m_client->approvalRequests()->pollInFlight(id), 10000);
         QVERIFY(log.contains(QStringLiteral("checkApprovalRequest poll failed for")));
-        QCOMPARE(serverRequest(id).value("polls").toInt(), 1);
+        QCOMPARE(serverRequest(id).value("polls").toInt(), pollsBefore + 1);
         QVERIFY(m_client->hasPendingApprovalRequest());
     }
 };
