@@ -145,6 +145,16 @@ bool SingleInstanceGuard::isAnotherInstanceRunning()
         return true;
     if (!m_sharedMemory.attach(QSharedMemory::ReadWrite))
         return false;
+    if (m_sharedMemory.size() < qsizetype(sizeof(qint64))) {
+        // Not a block of ours: too small to hold a pid.
+        releaseMemory();
+        return false;
+    }
+    return attachedBlockNamesLivePrimary();
+}
+
+bool SingleInstanceGuard::attachedBlockNamesLivePrimary()
+{
     qint64 pid = 0;
     m_sharedMemory.lock();
     std::memcpy(&pid, m_sharedMemory.constData(), sizeof pid);
@@ -157,6 +167,22 @@ bool SingleInstanceGuard::isAnotherInstanceRunning()
     return false;
 }
 
+bool SingleInstanceGuard::claimMemory()
+{
+    // A stale block stays ours: dropping it and making a new one would take a
+    // new system key, which can meet a block another crashed process left.
+    if (m_sharedMemory.isAttached())
+        return true;
+    if (m_sharedMemory.create(sizeof(qint64), QSharedMemory::ReadWrite))
+        return true;
+    if (m_sharedMemory.error() == QSharedMemory::AlreadyExists && m_sharedMemory.attach(QSharedMemory::ReadWrite)
+        && m_sharedMemory.size() >= qsizetype(sizeof(qint64)))
+        return !attachedBlockNamesLivePrimary();
+    qCCritical(lcSingleInstance) << "Unable to create shared memory segment. Error:" << m_sharedMemory.errorString();
+    releaseMemory();
+    return false;
+}
+
 bool SingleInstanceGuard::tryToRun()
 {
     if (!takeFolderLock() || isAnotherInstanceRunning()) {
@@ -164,9 +190,7 @@ bool SingleInstanceGuard::tryToRun()
         m_primary = false;
         return false;
     }
-    releaseMemory();
-    if (!m_sharedMemory.create(sizeof(qint64), QSharedMemory::ReadWrite)) {
-        qCCritical(lcSingleInstance) << "Unable to create shared memory segment. Error:" << m_sharedMemory.errorString();
+    if (!claimMemory()) {
         releaseFolderLock();
         return false;
     }

@@ -60,6 +60,8 @@ private:
     void releaseFolderLock();
     void readMessage(QLocalSocket *socket);
     bool serverReachable();
+    bool attachedBlockNamesLivePrimary();
+    bool claimMemory();
     bool connectToPrimary(QLocalSocket &socket, int timeoutMs);
 
     QString m_key;
