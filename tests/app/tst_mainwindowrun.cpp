@@ -3,7 +3,8 @@
 // manager's close hide it while the program runs on, a second real start
 // brings it back, and a moved window is stored and found there by the next
 // start, as X reports it.
-#include "ProgramRun.h"
+#include "app/ProgramRun.h"
+#include "support/ChildEnvironment.h"
 #include "support/TestDataDir.h"
 #include "support/XvfbSession.h"
 
@@ -78,17 +79,8 @@ void TestMainWindowRun::initTestCase()
     QVERIFY(m_data->isValid());
     m_session = std::make_unique<XvfbSession>();
     QVERIFY2(m_session->start(), qPrintable(m_session->errorString()));
-    const QString tmp = m_data->filePath(QStringLiteral("tmp"));
-    const QString runtime = m_data->filePath(QStringLiteral("runtime"));
-    QVERIFY(QDir().mkpath(tmp));
-    QVERIFY(QDir().mkpath(runtime));
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    m_env = m_session->environment();
-    m_env.insert(QStringLiteral("TMPDIR"), tmp);
-    m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + tmp + QStringLiteral("/no-bus"));
-    m_env.insert(QStringLiteral("USER"), QStringLiteral("zelmora-window-test-%1").arg(QCoreApplication::applicationPid()));
-    m_env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    m_env = childEnvironment(*m_session, *m_data, QStringLiteral("zelmora-window-test"));
+    QVERIFY(!m_env.isEmpty());
 
     // A theme chosen and a window left at 70, 60.
     QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).path()));
