@@ -47,6 +47,15 @@ private:
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         return found.isEmpty() ? QString() : found.first().trimmed();
     }
+    // The run's main window once it is seen mapped, empty after 40 s without.
+    // The first sighting counts: QTRY_VERIFY reads both again after it, and a
+    // read that came back empty then on a loaded display failed the test.
+    QString waitForMainWindow(Run &run) const
+    {
+        QString window;
+        QTest::qWaitFor([&] { return !(window = mainWindowOf(run)).isEmpty() && mapped(window); }, 40000);
+        return window;
+    }
     bool mapped(const QString &window) const
     {
         return x(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}).contains(QStringLiteral("IsViewable"));
@@ -102,8 +111,8 @@ void TestMainWindowRun::hidesOnEveryCloseAndComesBack()
 {
     Run program({}, m_env);
     QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
-    QString window;
-    QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(program)).isEmpty() && mapped(window), 40000);
+    const QString window = waitForMainWindow(program);
+    QVERIFY2(!window.isEmpty(), program.err().right(3000).constData());
     QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(70, 60), 10000);
 
     const QStringList ways = {QStringLiteral("ctrl+w"), QStringLiteral("ctrl+h"), QStringLiteral("wm")};
@@ -133,8 +142,8 @@ void TestMainWindowRun::movedWindowReopensThere()
     {
         Run program({}, m_env);
         QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
-        QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(program)).isEmpty() && mapped(window), 40000);
+        const QString window = waitForMainWindow(program);
+        QVERIFY2(!window.isEmpty(), program.err().right(3000).constData());
         // Settled before it moves: the ready flag is set by then.
         QTest::qWait(1500);
         x(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), window, QStringLiteral("210"), QStringLiteral("130")});
@@ -144,8 +153,8 @@ void TestMainWindowRun::movedWindowReopensThere()
     }
     Run again({}, m_env);
     QVERIFY2(again.waitForPrimary(), again.err().right(3000).constData());
-    QString window;
-    QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(again)).isEmpty() && mapped(window), 40000);
+    const QString window = waitForMainWindow(again);
+    QVERIFY2(!window.isEmpty(), again.err().right(3000).constData());
     QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(210, 130), 10000);
     ProgramRun::quitPrimary(again);
 }
