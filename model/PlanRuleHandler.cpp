@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 
-Q_LOGGING_CATEGORY(lcPlanRuleHandler, "Zelmora.Common.PlanRuleHandler", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcPlanRuleHandler, "zelmora.model.planrulehandler", QtInfoMsg)
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <array>
 
-Q_LOGGING_CATEGORY(lcWebAddress, "Zelmora.Watcher.WebAddress")
+Q_LOGGING_CATEGORY(lcWebAddress, "zelmora.watcher.webaddressfinder")
 
 namespace {
 
