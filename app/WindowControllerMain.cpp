@@ -1,5 +1,6 @@
 #include "app/WindowControllerMain.h"
 
+#include "app/AppQml.h"
 #include "app/QmlSetup.h"
 
 #include "app/BuiltInData.h"
@@ -14,6 +15,7 @@
 #include "platform/desktop/X11DesktopServices.h"
 #include "notify/NotificationSounds.h"
 #include "model/PlanStrings.h"
+#include "model/QmlEnumHolder.h"
 #include "model/schedule/PlanScheduleHandler.h"
 #include "plans/collection/CloudPlanClient.h"
 #include "plans/collection/CollectionDialogs.h"
@@ -79,10 +81,8 @@ WindowControllerMain *WindowControllerMain::instance()
 
 void WindowControllerMain::registerQml()
 {
-    // A meta-object registration: QML takes no type name in lower case.
-    qmlRegisterUncreatableMetaObject(FolderDeviceSyncDirectionEnum::staticMetaObject, "Zelmora.Controllers.WindowControllerMain",
-                                     1, 0, "folderDeviceSyncDirection",
-                                     QStringLiteral("Enum class can not be instantiated!"));
+    registerQmlEnumHolder(FolderDeviceSyncDirectionEnum::staticMetaObject, AppQml::windowControllerMainUri,
+                          "folderDeviceSyncDirection");
 }
 
 WindowControllerMain::WindowControllerMain(QObject *parent)

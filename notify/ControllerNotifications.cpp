@@ -1,6 +1,8 @@
 #include "notify/ControllerNotifications.h"
 
+#include "model/QmlEnumHolder.h"
 #include "notify/NotificationSounds.h"
+#include "notify/NotifyQml.h"
 #include "platform/base/UtilsFunctions.h"
 #include "store/settings/SettingsManager.h"
 
@@ -89,8 +91,7 @@ ControllerNotifications::~ControllerNotifications()
 
 void ControllerNotifications::registerQml()
 {
-    qmlRegisterUncreatableMetaObject(WindowPositionEnum::staticMetaObject, "Zelmora.Controllers.ControllerNotifications",
-                                     1, 0, "windowPosition", QStringLiteral("Enum class can not be instantiated!"));
+    registerQmlEnumHolder(WindowPositionEnum::staticMetaObject, NotifyQml::controllerNotificationsUri, "windowPosition");
 }
 
 // ---- settings ----
