@@ -44,7 +44,7 @@
 
 #include <unistd.h>
 
-Q_LOGGING_CATEGORY(lcWindowControllerMain, "Zelmora.WindowControllers.Main")
+Q_LOGGING_CATEGORY(lcWindowControllerMain, "zelmora.app.windowcontrollermain")
 
 #ifndef ZELMORA_SUPPORT_ADDRESS
 #define ZELMORA_SUPPORT_ADDRESS "support@zelmora.com"

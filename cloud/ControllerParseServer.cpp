@@ -11,7 +11,7 @@
 #include <QSslSocket>
 #include <QTimer>
 
-Q_LOGGING_CATEGORY(lcCloud, "zelmora.cloud.client")
+Q_LOGGING_CATEGORY(lcCloud, "Zelmora.Controllers.ControllerParseServer")
 
 namespace {
 double s_timeScale = 1.0;

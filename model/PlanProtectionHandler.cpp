@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcProtection, "Zelmora.Common.PlanProtectionHandler")
+Q_LOGGING_CATEGORY(lcProtection, "zelmora.model.planprotectionhandler")
 
 namespace {
 

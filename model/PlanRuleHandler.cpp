@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 
-Q_LOGGING_CATEGORY(lcPlanRuleHandler, "Zelmora.Common.PlanRuleHandler", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcPlanRuleHandler, "zelmora.model.planrulehandler", QtInfoMsg)
 
 namespace {
 

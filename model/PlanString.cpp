@@ -12,7 +12,7 @@
 
 #include <type_traits>
 
-Q_LOGGING_CATEGORY(lcPlanStrings, "Zelmora.Common.PlanStrings")
+Q_LOGGING_CATEGORY(lcPlanStrings, "zelmora.model.planstrings")
 
 bool PlanStrings::s_migrateProtectionToEnforced = false;
 

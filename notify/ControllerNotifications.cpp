@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QtQml>
 
-Q_LOGGING_CATEGORY(lcControllerNotifications, "Zelmora.Controllers.Notifications")
+Q_LOGGING_CATEGORY(lcControllerNotifications, "zelmora.notify.controllernotifications")
 
 namespace {
 

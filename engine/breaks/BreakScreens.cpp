@@ -22,7 +22,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-Q_LOGGING_CATEGORY(lcBreaks, "Zelmora.Common.PlanBreaks")
+Q_LOGGING_CATEGORY(lcBreaks, "zelmora.engine.breaks.breakscreens")
 
 const QString BreakScreens::breakWindowFile = QStringLiteral("qrc:/QML/Zelmora/UI/Windows/PlanBreaksWindow.qml");
 

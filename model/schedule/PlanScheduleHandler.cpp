@@ -6,7 +6,7 @@
 #include "platform/base/UtilsFunctions.h"
 
 
-Q_LOGGING_CATEGORY(lcPlanScheduleHandler, "Zelmora.Models.PlanScheduleHandler")
+Q_LOGGING_CATEGORY(lcPlanScheduleHandler, "zelmora.model.schedule.planschedulehandler")
 
 // The schedule as a model: its days, copies, presets, selection and
 // properties. Its timing is in PlanScheduleHandlerTiming.cpp, its stored forms

@@ -10,7 +10,7 @@
 #include <QLocale>
 #include <QtQml/qqml.h>
 
-Q_LOGGING_CATEGORY(lcControllerSettings, "Zelmora.Store.ControllerSettings")
+Q_LOGGING_CATEGORY(lcControllerSettings, "zelmora.store.controller.controllersettings")
 
 ControllerSettings::ControllerSettings(QObject *parent)
     : Controller(parent)
