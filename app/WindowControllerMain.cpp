@@ -172,9 +172,10 @@ WindowControllerMain::~WindowControllerMain()
         m_anonymousUploader->setPlanHost(nullptr);
     if (m_controllerAddon == m_addonServer)
         m_controllerAddon = nullptr;
-    // The timer cards bind to this controller: they go while it still exists.
+    // The timer cards and the break windows bind to this controller: they go while it still exists.
     delete m_controllerTimerWindows;
     m_controllerTimerWindows = nullptr;
+    m_breakScreens->deleteWindows();
     delete m_commonSettings;
 }
 
@@ -408,9 +409,8 @@ void WindowControllerMain::initializeControllers()
     if (!m_isParvenel && m_controllerSettings->parseServerUsername().isEmpty())
         readFolderSyncSettings();
 
-    // The break screens' own engine: their window talks to the break
-    // properties, which the break screens hold under the controller's name.
-    // The break screens' own engine, set up as every engine of the program.
+    // The break screens' own engine, set up as every engine of the program:
+    // their window reads the break properties this controller forwards.
     m_breakScreenEngine = m_breakScreens->breakScreenEngine();
     created("breakScreenEngine");
     QmlSetup::setUpEngine(*m_breakScreenEngine, this);
