@@ -267,6 +267,7 @@ private:
     int m_lastIdleMs = 0;
     // The windows whose titles or states a pass is about to read (kept for its capacity).
     QList<int> m_prefetchIds;
+    int m_loggedTargetId = 0; // the target window the log last named
     qint64 m_lastProcessesMs = -1;   // m_processesElapsed
     qint64 m_lastAppWindowsMs = -1;  // m_appWindowsElapsed
 };

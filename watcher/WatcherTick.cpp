@@ -181,6 +181,13 @@ void Watcher::checkWins()
         m_state.lastCursorPos = pos;
         m_state.lastInputTime = clock->getCurrentDateTimeLocal().addMSecs(-qint64(idleMs));
     }
+    // Told whenever the target is another window, whoever changed it: a
+    // window already in the table brings no "New active app window".
+    if (m_state.targetWindowInfo.windowID != m_loggedTargetId) {
+        m_loggedTargetId = m_state.targetWindowInfo.windowID;
+        qCDebug(lcWatcher) << "Target window" << m_loggedTargetId << m_state.targetWindowInfo.processName
+                           << m_state.targetWindowInfo.title;
+    }
     m_state.watcherRunning = false;
 
     if (m_windowScanDeferred && !m_planTickRunning) {

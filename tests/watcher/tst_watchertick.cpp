@@ -2,6 +2,7 @@
 // sessions and their saves, meetings and videos, the window lifecycle and the
 // browser duties, second by second.
 #include "watcher/WatcherTestKit.h"
+#include "support/LogCapture.h"
 #include "support/TestClock.h"
 #include "watcher/AddonBridge.h"
 #include "watcher/MeetingDetection.h"
@@ -91,6 +92,36 @@ private slots:
         QCOMPARE(desk().appNameLookups, lookups);
         QCOMPARE(desk().processScans, scans);
         QCOMPARE(desk().windowLists, 0);
+    }
+
+    // The log names the target whenever it is another window, also one the
+    // table already holds, and only then.
+    void theLogNamesEachNewTarget()
+    {
+        desk().addWindow(10, 100, QStringLiteral("gedit"), QStringLiteral("notes.txt"), QStringLiteral("Gedit"),
+                         QStringLiteral("Text Editor"));
+        desk().addWindow(20, 200, QStringLiteral("xterm"), QStringLiteral("shell"), QStringLiteral("XTerm"),
+                         QStringLiteral("Terminal"));
+        LogCapture log(LogCapture::Silent);
+        desk().active = 10;
+        second();
+        desk().active = 20;
+        second();
+        QVERIFY(w().state().appWindows.contains(10) && w().state().appWindows.contains(20));
+        log.clear();
+        desk().active = 10;
+        second();
+        second(2);
+        QCOMPARE(log.count(QStringLiteral("Target window")), 1);
+        QVERIFY(log.contains(QStringLiteral("Target window 10 \"gedit\" \"notes.txt\"")));
+        QVERIFY(!log.contains(QStringLiteral("New active app window")));
+
+        // A block that takes the target away is told at the next tick.
+        log.clear();
+        w().clearTargetWindow();
+        second();
+        QCOMPARE(log.count(QStringLiteral("Target window")), 1);
+        QVERIFY(log.has(QStringLiteral("Target window ") + QString::number(w().state().blankWindowInfo.windowID)));
     }
 
     void twoTicksInOneSecondCountOnce()
