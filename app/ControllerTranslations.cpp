@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-Q_LOGGING_CATEGORY(lcTranslations, "Zelmora.Controllers.Translations")
+Q_LOGGING_CATEGORY(lcTranslations, "zelmora.app.controllertranslations")
 
 namespace {
 struct SupportedLanguage

@@ -1,8 +1,8 @@
 #include "app/ControllerUI.h"
 
+#include "app/AppQml.h"
 #include "app/SettingsAccess.h"
-
-#include <QtQml/qqml.h>
+#include "model/QmlEnumHolder.h"
 
 ControllerUI::ControllerUI(QObject *parent)
     : QObject(parent)
@@ -51,8 +51,7 @@ int ControllerUI::fnt(int pixelSize) const
 
 void ControllerUI::registerQml()
 {
-    qmlRegisterUncreatableMetaObject(FontScaleLevelEnum::staticMetaObject, "Zelmora.Controllers.ControllerUI", 1, 0,
-                                     "fontScaleLevel", QStringLiteral("Enum class can not be instantiated!"));
+    registerQmlEnumHolder(FontScaleLevelEnum::staticMetaObject, AppQml::controllerUiUri, "fontScaleLevel");
 }
 
 void ControllerUI::loadSettings(SettingsAccess &settings)

@@ -19,7 +19,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
-Q_LOGGING_CATEGORY(lcMain, "Zelmora.Main")
+Q_LOGGING_CATEGORY(lcMain, "zelmora.app.main")
 
 QString g_logPath;
 QMutex g_logMutex;

@@ -8,7 +8,7 @@
 #include <QMetaObject>
 #include <QTimer>
 
-Q_LOGGING_CATEGORY(lcCoachHooks, "Zelmora.WindowControllerMain.Coach")
+Q_LOGGING_CATEGORY(lcCoachHooks, "zelmora.app.maincoachlinks")
 
 int MainCoachLinks::planCount() const { return m_main.planCount(); }
 

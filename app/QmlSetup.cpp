@@ -1,53 +1,33 @@
 #include "app/QmlSetup.h"
 
+#include "app/AppQml.h"
 #include "app/WindowControllerMain.h"
-#include "model/Plan.h"
-#include "model/PlanProtectionHandler.h"
-#include "model/PlanRuleHandler.h"
-#include "model/schedule/PlanScheduleHandler.h"
-#include "model/schedule/TimeLine.h"
-#include "model/targets/TargetFilterProxyModel.h"
-#include "model/targets/TargetListHandler.h"
-#include "model/targets/TargetListModel.h"
+#include "cloud/CloudQml.h"
+#include "model/ModelQml.h"
+#include "notify/NotifyQml.h"
 #include "platform/base/UtilsFunctions.h"
 #include "platform/facade/Platform.h"
+#include "platform/facade/PlatformQml.h"
+#include "plans/collection/PlansQml.h"
+#include "stats/StatsQml.h"
+#include "store/controller/StoreQml.h"
 
 #include <QQmlEngine>
 #include <QQmlContext>
-#include <QtQml>
 
 namespace QmlSetup {
 
 void registerTypes()
 {
-    const QString uncreatable = QStringLiteral("uncreatable");
-    qmlRegisterUncreatableType<WindowControllerMain>("Zelmora.WindowControllers.Main", 1, 0, "WindowControllerMain", uncreatable);
-    qmlRegisterType<ControllerPlanWizard>("Zelmora.Controllers.PlanWizard", 1, 0, "ControllerPlanWizard");
-    qmlRegisterType<CommonSettings>("Zelmora.WindowControllers.CommonSettings", 1, 0, "CommonSettings");
-    qmlRegisterType<HistoryTarget>("Zelmora.WindowControllers.HistoryTarget", 1, 0, "HistoryTarget");
-    qmlRegisterType<PlanTemplate>("Zelmora.WindowControllers.PlanTemplate", 1, 0, "PlanTemplate");
-    qmlRegisterType<ControllerTabs>("Zelmora.Controllers.Tabs", 1, 0, "ControllerTabs");
-    qmlRegisterUncreatableType<UtilsFunctions>("Zelmora.Utils.Functions", 1, 0, "UtilsFunctions", uncreatable);
-    qmlRegisterType<Plan>("Zelmora.Common.Plan", 1, 0, "Plan");
-    qmlRegisterType<TimeLine>("Zelmora.Utils.TimeLine", 1, 0, "TimeLine");
-    qmlRegisterType<TargetListHandler>("Zelmora.Common.TargetListHandler", 1, 0, "TargetListHandler");
-    qmlRegisterType<PlanRuleHandler>("Zelmora.Common.PlanRuleHandler", 1, 0, "PlanRuleHandler");
-    qmlRegisterType<TimeLineInterval>("Zelmora.Utils.TimeLineInterval", 1, 0, "TimeLineInterval");
-    qmlRegisterType<ControllerStatistic>("Zelmora.Controllers.ControllerStatistic", 1, 0, "ControllerStatistic");
-    qmlRegisterAnonymousType<StatisticTarget>("Zelmora.Controllers.StatisticTarget", 1);
-    qmlRegisterType<ControllerParseServer>("Zelmora.Controllers.ControllerParseServer", 1, 0, "ControllerParseServer");
-
-    WindowControllerMain::registerQml();
-    ControllerNotifications::registerQml();
-    TargetFilterProxyModel::registerQml();
-    TargetListModel::registerQml();
-    ControllerSettings::registerQml();
-    ControllerUI::registerQml();
-    Plan::registerQml();
-    PlanScheduleHandler::registerQml();
-    PlanRuleHandler::registerQml();
-    PlanProtectionHandler::registerQml();
-    Platform::registerQml();
+    // Up the tiers, each subsystem's types and enum holders.
+    ModelQml::registerQml();
+    StoreQml::registerQml();
+    PlatformQml::registerQml();
+    PlansQml::registerQml();
+    StatsQml::registerQml();
+    NotifyQml::registerQml();
+    CloudQml::registerQml();
+    AppQml::registerQml();
 }
 
 void publishContextObjects(QQmlEngine &engine, WindowControllerMain *main)

@@ -13,7 +13,7 @@ namespace QmlSetup {
 // The import path of the screens' modules (qrc:/QML/, see QML/README.md).
 inline const QString importPath = QStringLiteral("qrc:/QML/");
 
-// Every QML type and the components' enum modules, in their order.
+// Every subsystem's QML types and enum holders, up the tiers.
 void registerTypes();
 // The context objects, in their order.
 void publishContextObjects(QQmlEngine &engine, WindowControllerMain *main);

@@ -17,7 +17,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-Q_LOGGING_CATEGORY(lcSingleInstance, "Zelmora.Main.SingleInstanceGuard")
+Q_LOGGING_CATEGORY(lcSingleInstance, "zelmora.app.singleinstanceguard")
 
 namespace {
 QString userSuffix() { return QLatin1Char('_') + QString::number(geteuid()); }

@@ -1,5 +1,6 @@
 #include "app/WindowControllerMain.h"
 
+#include "app/AppQml.h"
 #include "app/QmlSetup.h"
 
 #include "app/BuiltInData.h"
@@ -14,6 +15,7 @@
 #include "platform/desktop/X11DesktopServices.h"
 #include "notify/NotificationSounds.h"
 #include "model/PlanStrings.h"
+#include "model/QmlEnumHolder.h"
 #include "model/schedule/PlanScheduleHandler.h"
 #include "plans/collection/CloudPlanClient.h"
 #include "plans/collection/CollectionDialogs.h"
@@ -42,7 +44,7 @@
 
 #include <unistd.h>
 
-Q_LOGGING_CATEGORY(lcWindowControllerMain, "Zelmora.WindowControllers.Main")
+Q_LOGGING_CATEGORY(lcWindowControllerMain, "zelmora.app.windowcontrollermain")
 
 #ifndef ZELMORA_SUPPORT_ADDRESS
 #define ZELMORA_SUPPORT_ADDRESS "support@zelmora.com"
@@ -79,10 +81,8 @@ WindowControllerMain *WindowControllerMain::instance()
 
 void WindowControllerMain::registerQml()
 {
-    // A meta-object registration: QML takes no type name in lower case.
-    qmlRegisterUncreatableMetaObject(FolderDeviceSyncDirectionEnum::staticMetaObject, "Zelmora.Controllers.WindowControllerMain",
-                                     1, 0, "folderDeviceSyncDirection",
-                                     QStringLiteral("Enum class can not be instantiated!"));
+    registerQmlEnumHolder(FolderDeviceSyncDirectionEnum::staticMetaObject, AppQml::windowControllerMainUri,
+                          "folderDeviceSyncDirection");
 }
 
 WindowControllerMain::WindowControllerMain(QObject *parent)
@@ -172,9 +172,10 @@ WindowControllerMain::~WindowControllerMain()
         m_anonymousUploader->setPlanHost(nullptr);
     if (m_controllerAddon == m_addonServer)
         m_controllerAddon = nullptr;
-    // The timer cards bind to this controller: they go while it still exists.
+    // The timer cards and the break windows bind to this controller: they go while it still exists.
     delete m_controllerTimerWindows;
     m_controllerTimerWindows = nullptr;
+    m_breakScreens->deleteWindows();
     delete m_commonSettings;
 }
 
@@ -408,9 +409,8 @@ void WindowControllerMain::initializeControllers()
     if (!m_isParvenel && m_controllerSettings->parseServerUsername().isEmpty())
         readFolderSyncSettings();
 
-    // The break screens' own engine: their window talks to the break
-    // properties, which the break screens hold under the controller's name.
-    // The break screens' own engine, set up as every engine of the program.
+    // The break screens' own engine, set up as every engine of the program:
+    // their window reads the break properties this controller forwards.
     m_breakScreenEngine = m_breakScreens->breakScreenEngine();
     created("breakScreenEngine");
     QmlSetup::setUpEngine(*m_breakScreenEngine, this);

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcPartners, "Zelmora.Approvals.AccountabilityPartners")
+Q_LOGGING_CATEGORY(lcPartners, "zelmora.approvals.accountabilitypartners")
 
 namespace {
 const QStringList kPartnerKeys{QStringLiteral("id"),     QStringLiteral("email"),       QStringLiteral("name"),

@@ -11,7 +11,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 
-Q_LOGGING_CATEGORY(lcApprovals, "Zelmora.Approvals.ApprovalRequests")
+Q_LOGGING_CATEGORY(lcApprovals, "zelmora.approvals.approvalrequests")
 
 namespace {
 SettingsManager *store()

@@ -7,7 +7,7 @@
 #include <QCryptographicHash>
 #include <QSysInfo>
 
-Q_LOGGING_CATEGORY(lcStopCodes, "Zelmora.Approvals.EmergencyStopCodes")
+Q_LOGGING_CATEGORY(lcStopCodes, "zelmora.approvals.emergencystopcodes")
 
 namespace {
 // The code check and the request code follow the system's own date, not the internal clock.

@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QUrl>
 
-Q_LOGGING_CATEGORY(lcAccountPrompts, "zelmora.cloud.prompts")
+Q_LOGGING_CATEGORY(lcAccountPrompts, "zelmora.cloud.accountprompts")
 
 namespace {
 SettingsManager *store()

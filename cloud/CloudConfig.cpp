@@ -7,7 +7,7 @@
 #include <QSettings>
 #include <QUrl>
 
-Q_LOGGING_CATEGORY(lcCloudConfig, "zelmora.cloud.config")
+Q_LOGGING_CATEGORY(lcCloudConfig, "zelmora.cloud.cloudconfig")
 
 #ifndef ZELMORA_CLOUD_ADDRESS
 #define ZELMORA_CLOUD_ADDRESS ""

@@ -2,6 +2,7 @@
 
 #include "cloud/ActivityQueue.h"
 
+#include <QAuthenticator>
 #include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -9,9 +10,8 @@
 #include <QSslError>
 #include <QSslSocket>
 #include <QTimer>
-#include <QtQml>
 
-Q_LOGGING_CATEGORY(lcCloud, "zelmora.cloud.client")
+Q_LOGGING_CATEGORY(lcCloud, "Zelmora.Controllers.ControllerParseServer")
 
 namespace {
 double s_timeScale = 1.0;
@@ -31,11 +31,6 @@ ControllerParseServer::ControllerParseServer(QObject *parent)
     , m_network(new QNetworkAccessManager(this))
 {
     setObjectName(QStringLiteral("controllerParseServer"));
-    static const bool registered = [] {
-        qmlRegisterAnonymousType<ControllerParseServer>("ControllerParseServer", 1);
-        return true;
-    }();
-    Q_UNUSED(registered)
 
     // The backend first: reading the update-time map settles the settings
     // store's folders, which may move where the cloud account file is looked for.

@@ -8,7 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-Q_LOGGING_CATEGORY(lcActivityAnalyzer, "Zelmora.Coach.ActivityAnalyzer")
+Q_LOGGING_CATEGORY(lcActivityAnalyzer, "zelmora.coach.activityanalyzer")
 
 namespace {
 const char kGroup[] = "AnonymousData";

@@ -11,7 +11,7 @@
 #include <QSet>
 #include <QTimer>
 
-Q_LOGGING_CATEGORY(lcCoach, "Zelmora.Coach")
+Q_LOGGING_CATEGORY(lcCoach, "zelmora.coach.anonymousuploader")
 
 namespace {
 SettingsManager *store() { return SettingsManager::instance(); }

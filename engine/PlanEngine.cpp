@@ -8,7 +8,7 @@
 
 #include <QTimer>
 
-Q_LOGGING_CATEGORY(lcEngine, "Zelmora.Common.PlanEngine")
+Q_LOGGING_CATEGORY(lcEngine, "zelmora.engine.planengine")
 
 namespace {
 EngineSettings g_defaultSettings;

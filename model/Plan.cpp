@@ -1,9 +1,11 @@
 #include "model/Plan.h"
 
+#include "model/ModelQml.h"
+#include "model/QmlEnumHolder.h"
+
 #include "store/base/Separators.h"
 
 #include <QUuid>
-#include <QtQml/qqml.h>
 
 Q_LOGGING_CATEGORY(lcPlan, "Zelmora.Common.Plan")
 
@@ -370,16 +372,13 @@ QString Plan::applicationBlockActionToString(const ApplicationBlockActionEnum::T
 
 void Plan::registerQml()
 {
-    const char *uri = "Zelmora.Models.Plan";
-    const QString reason = QStringLiteral("Enum class can not be instantiated!");
-    // Meta-object registrations take lower-case names; the screens reach
-    // them through the module's alias (ZMMFP.planStatus.Active).
-    qmlRegisterUncreatableMetaObject(WebsiteBlockActionEnum::staticMetaObject, uri, 1, 0, "websiteBlockAction", reason);
-    qmlRegisterUncreatableMetaObject(ApplicationBlockActionEnum::staticMetaObject, uri, 1, 0, "applicationBlockAction",
-                                     reason);
-    qmlRegisterUncreatableMetaObject(PlanStatusEnum::staticMetaObject, uri, 1, 0, "planStatus", reason);
-    qmlRegisterUncreatableMetaObject(BlockingTypeEnum::staticMetaObject, uri, 1, 0, "blockingType", reason);
-    qmlRegisterUncreatableMetaObject(PagesEnum::staticMetaObject, uri, 1, 0, "pages", reason);
+    // The screens reach them through the module's alias (ZMMFP.planStatus.Active).
+    const char *uri = ModelQml::planEnumsUri;
+    registerQmlEnumHolder(WebsiteBlockActionEnum::staticMetaObject, uri, "websiteBlockAction");
+    registerQmlEnumHolder(ApplicationBlockActionEnum::staticMetaObject, uri, "applicationBlockAction");
+    registerQmlEnumHolder(PlanStatusEnum::staticMetaObject, uri, "planStatus");
+    registerQmlEnumHolder(BlockingTypeEnum::staticMetaObject, uri, "blockingType");
+    registerQmlEnumHolder(PagesEnum::staticMetaObject, uri, "pages");
 }
 
 // Setters

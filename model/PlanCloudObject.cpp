@@ -6,7 +6,7 @@
 
 #include <QJsonArray>
 
-Q_LOGGING_CATEGORY(lcPlanCloudObject, "Zelmora.Common.PlanCloudObject")
+Q_LOGGING_CATEGORY(lcPlanCloudObject, "zelmora.model.plancloudobject")
 
 namespace {
 

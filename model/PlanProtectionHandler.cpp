@@ -1,17 +1,18 @@
 #include "model/PlanProtectionHandler.h"
 
 #include "CryptKeys.h"
+#include "model/ModelQml.h"
+#include "model/QmlEnumHolder.h"
 #include "store/base/Separators.h"
 #include "store/base/SimpleCrypt.h"
 
 #include <QJsonValue>
 #include <QLoggingCategory>
 #include <QRandomGenerator64>
-#include <QtQml/qqml.h>
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcProtection, "Zelmora.Common.PlanProtectionHandler")
+Q_LOGGING_CATEGORY(lcProtection, "zelmora.model.planprotectionhandler")
 
 namespace {
 
@@ -82,10 +83,7 @@ void PlanProtectionHandler::connectSignals()
 
 void PlanProtectionHandler::registerQml()
 {
-    // A meta-object registration, which (unlike a type registration) takes
-    // a lower-case name.
-    qmlRegisterUncreatableMetaObject(protectionType::staticMetaObject, "Zelmora.Models.PlanProtectionHandler", 1, 0,
-                                     "protectionType", QStringLiteral("Enum class can not be instantiated!"));
+    registerQmlEnumHolder(protectionType::staticMetaObject, ModelQml::planProtectionEnumsUri, "protectionType");
 }
 
 const QString &PlanProtectionHandler::challengeAlphabet()

@@ -1,12 +1,13 @@
 #include "PlanRuleHandler.h"
+#include "model/ModelQml.h"
+#include "model/QmlEnumHolder.h"
 
 #include "platform/base/UtilsFunctions.h"
 #include "store/base/Separators.h"
 
 #include <QCoreApplication>
-#include <QQmlEngine>
 
-Q_LOGGING_CATEGORY(lcPlanRuleHandler, "Zelmora.Common.PlanRuleHandler", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcPlanRuleHandler, "zelmora.model.planrulehandler", QtInfoMsg)
 
 namespace {
 
@@ -516,9 +517,8 @@ LimitUnitsEnum::Type unitsFromWord(QStringView word, int &period)
 
 void PlanRuleHandler::registerQml()
 {
-    const QString reason = QStringLiteral("Enum class can not be instantiated!");
-    qmlRegisterUncreatableMetaObject(RuleTypeEnum::staticMetaObject, "Zelmora.Models.PlanRuleHandler", 1, 0, "ruleType", reason);
-    qmlRegisterUncreatableMetaObject(LimitUnitsEnum::staticMetaObject, "Zelmora.Models.PlanRuleHandler", 1, 0, "limitUnits", reason);
+    registerQmlEnumHolder(RuleTypeEnum::staticMetaObject, ModelQml::planRuleEnumsUri, "ruleType");
+    registerQmlEnumHolder(LimitUnitsEnum::staticMetaObject, ModelQml::planRuleEnumsUri, "limitUnits");
 }
 
 QString PlanRuleHandler::saveData() const

@@ -10,7 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-Q_LOGGING_CATEGORY(lcPlanStrings, "Zelmora.Common.PlanStrings")
+Q_LOGGING_CATEGORY(lcPlanStrings, "zelmora.model.planstrings")
 
 bool PlanStrings::s_migrateProtectionToEnforced = false;
 

@@ -1,6 +1,8 @@
 #include "notify/ControllerNotifications.h"
 
+#include "model/QmlEnumHolder.h"
 #include "notify/NotificationSounds.h"
+#include "notify/NotifyQml.h"
 #include "platform/base/UtilsFunctions.h"
 #include "store/settings/SettingsManager.h"
 
@@ -14,7 +16,7 @@
 #include <QTimer>
 #include <QtQml>
 
-Q_LOGGING_CATEGORY(lcControllerNotifications, "Zelmora.Controllers.Notifications")
+Q_LOGGING_CATEGORY(lcControllerNotifications, "zelmora.notify.controllernotifications")
 
 namespace {
 
@@ -89,8 +91,7 @@ ControllerNotifications::~ControllerNotifications()
 
 void ControllerNotifications::registerQml()
 {
-    qmlRegisterUncreatableMetaObject(WindowPositionEnum::staticMetaObject, "Zelmora.Controllers.ControllerNotifications",
-                                     1, 0, "windowPosition", QStringLiteral("Enum class can not be instantiated!"));
+    registerQmlEnumHolder(WindowPositionEnum::staticMetaObject, NotifyQml::controllerNotificationsUri, "windowPosition");
 }
 
 // ---- settings ----

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QtEndian>
 
-Q_LOGGING_CATEGORY(lcNotificationSounds, "Zelmora.Controllers.Notifications.Sounds")
+Q_LOGGING_CATEGORY(lcNotificationSounds, "zelmora.notify.notificationsounds")
 
 NotificationSounds::NotificationSounds(QObject *parent)
     : QObject(parent)

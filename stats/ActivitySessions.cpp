@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcActivitySessions, "Zelmora.Main.ActivitySessions")
+Q_LOGGING_CATEGORY(lcActivitySessions, "zelmora.stats.activitysessions")
 
 namespace {
 constexpr int kMinSessionSeconds = 4;

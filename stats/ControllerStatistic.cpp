@@ -19,7 +19,7 @@
 
 #include <sqlite3.h>
 
-Q_LOGGING_CATEGORY(lcStatistic, "Zelmora.Controllers.Statistic")
+Q_LOGGING_CATEGORY(lcStatistic, "zelmora.stats.controllerstatistic")
 
 namespace {
 const QString kConnectionName = QStringLiteral("store");

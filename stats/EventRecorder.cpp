@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-Q_LOGGING_CATEGORY(lcEvents, "Zelmora.Main.Events")
+Q_LOGGING_CATEGORY(lcEvents, "zelmora.stats.eventrecorder")
 
 EventRecorder::EventRecorder(QObject *parent)
     : QObject(parent)

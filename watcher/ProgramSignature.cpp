@@ -3,7 +3,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 
-Q_LOGGING_CATEGORY(lcProgramSignature, "Zelmora.Watcher.ProgramSignature")
+Q_LOGGING_CATEGORY(lcProgramSignature, "zelmora.watcher.programsignature")
 
 namespace {
 constexpr qint64 HashedBytes = 512;

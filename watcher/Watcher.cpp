@@ -13,7 +13,7 @@
 #include <QElapsedTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
-Q_LOGGING_CATEGORY(lcWatcher, "Zelmora.Watcher.Tick")
+Q_LOGGING_CATEGORY(lcWatcher, "zelmora.watcher.watcher")
 
 // ---- defaults of the neighbours ----
 

@@ -27,7 +27,7 @@ const QString &sessionSeparator()
 
 void Watcher::checkWins()
 {
-    // 1. Guard against a tick re-entered through an event loop.
+    // Guard against a tick re-entered through an event loop.
     if (m_state.watcherRunning) {
         qCWarning(lcWatcher) << "checkWins() already running";
         return;
@@ -35,19 +35,19 @@ void Watcher::checkWins()
     m_state.watcherRunning = true;
     UtilsFunctions *clock = UtilsFunctions::instance();
 
-    // 2. New second.
+    // Counters move once a second, however often the tick runs.
     const QDateTime now = clock->getCurrentDateTimeUtc();
     const bool newSecond = now != m_state.lastTickTime;
 
-    // 3. Working time, once a minute.
+    // Only the enterprise edition has time outside working hours; it is asked once a minute.
     if (m_state.lastTickTime.time().minute() != now.time().minute())
         m_state.workingTime = m_settings->isParvenel() ? (m_cloud ? m_cloud->isWorkingTime() : true) : true;
 
-    // 4. Active window.
+    // The front window, read once for the whole tick.
     m_desktop->readActiveWindow(m_state.activeWindowInfo.processID, m_state.activeWindowInfo.title, m_state.activeWindowInfo.windowID);
     m_state.activeWindowChanged = false;
 
-    // 5. Window change. A name that could not be read is read again, but only
+    // A new front window. A name that could not be read is read again, but only
     // while there is a process to read it from.
     if (m_state.activeWindowInfo.windowID != m_state.lastActiveWindowID
         || (m_state.activeWindowInfo.processName.isEmpty() && m_state.activeWindowInfo.processID > 0)) {
@@ -58,7 +58,7 @@ void Watcher::checkWins()
         m_state.lastWindowChangeTime = now;
     }
 
-    // 6. Title change.
+    // A new front title; an empty one or the helper window's does not count.
     m_state.activeTitleChanged = false;
     const QString &activeTitle = m_state.activeWindowInfo.title;
     if (activeTitle != m_state.lastActiveTitle && !activeTitle.isEmpty() && activeTitle != QLatin1String("Helper")) {
@@ -67,11 +67,11 @@ void Watcher::checkWins()
     }
     const bool changed = m_state.activeWindowChanged || m_state.activeTitleChanged;
 
-    // 7. Window class.
+    // The class is read only when the window or its title changed.
     if (changed)
         m_state.activeWindowInfo.windowClass = m_desktop->getWindowClass(m_state.activeWindowInfo.windowID);
 
-    // 8. Idle and userIsActive. Read once; the later steps use the same reading.
+    // Idle time and userIsActive, read once; the rest of the tick uses the same reading.
     const int idleMs = clock->milliSecsIdle();
     const int idle = idleMs / 1000;
     m_lastIdleMs = idleMs;
@@ -90,7 +90,7 @@ void Watcher::checkWins()
     }
     m_state.idleSeconds = idle;
 
-    // 9. Process refresh.
+    // The process table is read again for a new front window or when asked to.
     if (m_state.activeWindowChanged || m_state.processRefreshRequested) {
         getRunningProcesses(true);
         m_state.processRefreshRequested = false;
@@ -109,18 +109,18 @@ void Watcher::checkWins()
         }
     }
 
-    // 10. The active window's data and the target.
+    // The active window's data and the target.
     if (changed)
         refreshActiveWindow();
 
-    // 11. Whether the active window is tracked already.
+    // Whether the active window is tracked already.
     const bool activeKnown = m_state.appWindows.contains(m_state.activeWindowInfo.windowID);
 
-    // 12.
+    // The start and the end of the working time are logged once.
     if (m_state.workingTime != m_state.prevWorkingTime)
         qCInfo(lcWatcher) << (m_state.workingTime ? "Working time has started." : "Working time has ended.");
 
-    // 13. First pass, over a snapshot of the keys: the browser duties may run
+    // First pass, over a snapshot of the keys: the browser duties may run
     // an event loop, and a record may be gone when its turn comes.
     Pass pass;
     const QList<int> keys = m_state.appWindows.keys();
@@ -133,15 +133,15 @@ void Watcher::checkWins()
         firstPassRecord(key, newSecond, now, pass);
     m_desktop->dropPrefetched();
 
-    // 14. Session passes.
+    // Sessions are saved and ended once every record has counted its second.
     sessionPasses(newSecond, pass);
 
-    // 15. New target window.
+    // A target window that is not tracked yet gets its record.
     if (m_state.targetAccepted && !activeKnown && !m_state.appWindows.contains(m_state.activeWindowInfo.windowID)
         && !m_state.targetWindowInfo.title.isEmpty())
         enterNewTarget();
 
-    // 16. Second pass, with the minimised states it reads asked for at once.
+    // Second pass, with the minimised states it reads asked for at once.
     m_prefetchIds.clear();
     for (const WindowInfoData &r : std::as_const(m_state.appWindows)) {
         if (readsMinimized(r))
@@ -151,7 +151,7 @@ void Watcher::checkWins()
     secondPass(pass);
     m_desktop->dropPrefetched();
 
-    // 17. Flags for the plan tick.
+    // Flags for the plan tick.
     m_state.meetingTimedOut = pass.meetingTimedOut;
     const int idleLimit = qMax(pass.largestIdleLimit, 300);
     const bool systemIdle = m_state.idleSeconds >= idleLimit;
@@ -161,12 +161,12 @@ void Watcher::checkWins()
     }
     m_state.idleForBlocking = systemIdle && (!m_state.frontChangedAt.isValid() || m_state.frontChangedAt.secsTo(now) >= idleLimit);
 
-    // 18. Properties.
+    // Properties that the engine and the screens read.
     setAppsOpen(pass.openWindows);
     setProtectSignOut(m_settings->protectSignOut());
     lastBrowserWindowCheck();
 
-    // 19.
+    // What the next tick compares with; the cloud learns whether Zelmora itself is in front.
     m_state.lastTickTime = now;
     m_state.prevWorkingTime = m_state.workingTime;
     if (m_cloud) {
@@ -175,7 +175,7 @@ void Watcher::checkWins()
             m_cloud->setZelmoraActive(active);
     }
 
-    // 20. Pointer: a move is input, made idle milliseconds ago.
+    // Pointer: a move is input, made idle milliseconds ago.
     const QPoint pos = m_desktop->cursorPos();
     if (pos != m_state.lastCursorPos) {
         m_state.lastCursorPos = pos;
@@ -240,16 +240,16 @@ void Watcher::firstPassRecord(int key, bool newSecond, const QDateTime &now, Pas
     WindowInfoData &r = *found;
     const bool isActive = r.windowID == m_state.activeWindowInfo.windowID;
 
-    // 1. Session start.
+    // A session starts with the record's first counted second.
     if (newSecond && !r.sessionStart.isValid())
         r.sessionStart = now;
 
-    // 2. Alive.
+    // A session stays alive while its window is visible, recently used or in front.
     const QString session = sessionKey(r);
     if (r.visible || r.lastActive.secsTo(now) < r.idleLimit || isActive)
         pass.alive.insert(session);
 
-    // 3. Working time.
+    // When working time starts the counters start afresh; when it ends the session is saved.
     if (m_state.workingTime != m_state.prevWorkingTime) {
         if (m_state.workingTime) {
             r.sessionStart = now;
@@ -260,7 +260,7 @@ void Watcher::firstPassRecord(int key, bool newSecond, const QDateTime &now, Pas
         }
     }
 
-    // 4. Counting, once a second.
+    // Counting, once a second.
     if (newSecond) {
         const bool breakHidden = m_engine->planBreakHidden();
         ++r.trackedSeconds;
@@ -285,17 +285,17 @@ void Watcher::firstPassRecord(int key, bool newSecond, const QDateTime &now, Pas
             pass.counted.insert(session);
     }
 
-    // 5. Program signature. Without a path there is nothing to read.
+    // Program signature. Without a path there is nothing to read.
     if (r.programSignature.isEmpty() && !r.processPath.isEmpty()) {
         r.programSignature = ProgramSignature::getAppSignature(r.processPath);
         qCInfo(lcWatcher) << "Program Signature:" << r.processName << r.programSignature;
     }
 
-    // 6. Title.
+    // The title is read on every tick (asked for at once before the pass).
     r.title = m_desktop->getWindowTitle(r.windowID);
     r.titleChanged = r.title != r.prevTitle;
 
-    // 7. Meetings and videos, target data, browser duties or protections.
+    // Meetings and videos, target data, browser duties or protections.
     if (newSecond)
         detectMeetingAndVideo(r);
     if (r.windowID == m_state.targetWindowInfo.windowID) {
@@ -310,7 +310,7 @@ void Watcher::firstPassRecord(int key, bool newSecond, const QDateTime &now, Pas
     else
         applicationProtections(key);
 
-    // 8. End-of-pass copies; the record may have gone in an event loop of the duties.
+    // End-of-pass copies; the record may have gone in an event loop of the duties.
     found = m_state.appWindows.find(key);
     if (found == m_state.appWindows.end())
         return;
@@ -363,12 +363,12 @@ void Watcher::browserDuties(int key, bool newSecond)
     WindowInfoData *r = &m_state.appWindows[key];
     const bool secondary = m_settings->blockBrowsersSecondary();
 
-    // 1. The first window seen of each browser program is its main window.
+    // The first window seen of each browser program is its main window.
     if (secondary && !m_state.browserMainWindows.contains(r->processName))
         m_state.browserMainWindows.insert(r->processName, r->windowID);
 
     if (r->windowID == m_state.targetWindowInfo.windowID) {
-        // 2. The target browser window.
+        // The target browser window.
         m_finder.getWebsite(*r, true);
         websiteChange(*r);
         addonCountdown(key, newSecond);
@@ -380,12 +380,12 @@ void Watcher::browserDuties(int key, bool newSecond)
         if (m_lastIdleMs > 999 && !m_state.browserWindowInfo.waitingForUrl)
             m_activity->saveCachedSite(m_state.browserWindowInfo, false);
     } else {
-        // 3. A background browser window.
+        // A background browser window.
         m_finder.getWebsite(*r, false);
         websiteChange(*r);
     }
 
-    // 4. Secondary windows.
+    // A browser's secondary windows, when those are blocked.
     if (!secondary)
         return;
     const int main = m_state.browserMainWindows.value(r->processName, 0);
@@ -508,7 +508,7 @@ void Watcher::applicationProtections(int key)
 
 void Watcher::sessionPasses(bool newSecond, Pass &pass)
 {
-    // 1. Session map: each key to the first record of the table that has it.
+    // Session map: each key to the first record of the table that has it.
     QHash<QString, int> sessionMap;
     sessionMap.reserve(m_state.appWindows.size());
     for (auto it = m_state.appWindows.cbegin(); it != m_state.appWindows.cend(); ++it) {
@@ -517,7 +517,7 @@ void Watcher::sessionPasses(bool newSecond, Pass &pass)
             sessionMap.insert(k, it.key());
     }
 
-    // 2. Local save every 30 seconds.
+    // Local save every 30 seconds.
     if (newSecond) {
         ++m_state.localSaveSeconds;
         if (m_state.localSaveSeconds > 29) {
@@ -533,7 +533,7 @@ void Watcher::sessionPasses(bool newSecond, Pass &pass)
         }
     }
 
-    // 3. Cloud save in the enterprise edition.
+    // Cloud save in the enterprise edition.
     if (newSecond && m_settings->isParvenel() && m_state.workingTime && m_state.idleSeconds <= 30) {
         const QDateTime systemNow = UtilsFunctions::instance()->systemUtc();
         QSet<QString> cloud;
@@ -565,7 +565,7 @@ void Watcher::sessionPasses(bool newSecond, Pass &pass)
         }
     }
 
-    // 4. Sessions that are no longer alive end.
+    // Sessions that are no longer alive end.
     for (const QString &ended : std::as_const(m_state.aliveSessions)) {
         if (pass.alive.contains(ended))
             continue;
@@ -678,7 +678,7 @@ void Watcher::secondPass(Pass &pass)
         WindowInfoData &r = *it;
         const bool browser = r.processType == WindowInfoData::BROWSER;
 
-        // 1. Shown or not.
+        // Whether the window is shown; a minimised state is read only where it can be.
         bool shown;
         if (readsMinimized(r)) {
             r.minimized = m_desktop->isWindowMinimized(r.windowID);
@@ -688,7 +688,7 @@ void Watcher::secondPass(Pass &pass)
             shown = !r.title.isEmpty();
         }
 
-        // 2. Program gone. A window that names no process has no process
+        // Program gone. A window that names no process has no process
         // name to lose: it is gone when its window is (or it was cleared).
         const bool gone = r.processName.isEmpty() && (r.processID > 0 || r.title.isEmpty() || r.appName.isEmpty());
         if (gone) {
@@ -705,7 +705,7 @@ void Watcher::secondPass(Pass &pass)
         }
 
         if (shown) {
-            // 3. Shown, or restored.
+            // Shown, or restored.
             if (browser) {
                 m_state.shownBrowserWindows.insert(r.windowID, r.processID);
                 m_state.browserWindowSeen = true;
@@ -714,7 +714,7 @@ void Watcher::secondPass(Pass &pass)
                 r.visible = true;
         } else if (r.visible) {
             if (!r.minimized) {
-                // 4.1 The window disappeared. Only the target's own record
+                // The window disappeared. Only the target's own record
                 // takes the target with it.
                 if (r.windowID == m_state.targetWindowInfo.windowID)
                     m_state.targetWindowInfo = m_state.blankWindowInfo;
@@ -727,16 +727,16 @@ void Watcher::secondPass(Pass &pass)
                 m_state.appWindows.erase(it);
                 return;
             }
-            // 4.2 Minimised.
+            // Minimised.
             r.visible = false;
         }
 
-        // 6. Idle limit and time-out.
+        // Idle limit and time-out.
         pass.largestIdleLimit = qMax(pass.largestIdleLimit, r.idleLimit);
         if (m_state.idleSeconds >= r.idleLimit)
             applyIdleTimeout(r, pass);
 
-        // 7. Open application windows.
+        // Open application windows.
         if (r.processName != ownProcess)
             ++pass.openWindows;
     }

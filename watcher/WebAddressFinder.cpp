@@ -9,7 +9,7 @@
 
 #include <array>
 
-Q_LOGGING_CATEGORY(lcWebAddress, "Zelmora.Watcher.WebAddress")
+Q_LOGGING_CATEGORY(lcWebAddress, "zelmora.watcher.webaddressfinder")
 
 namespace {
 
@@ -283,11 +283,11 @@ void WebAddressFinder::getWebsite(WindowInfoData &info, bool active)
     WebAddressInputs &in = *m_inputs;
     auto *clock = UtilsFunctions::instance();
 
-    // 1. Family.
+    // The browser family decides which address sources apply.
     info.addonBrowser = isAddonBrowser(info.processName, info.appName);
     const bool firefox = isFirefoxBrowser(info.processName, info.appName);
 
-    // 2. Input time: a moved pointer is input, made idle milliseconds ago.
+    // Input time: a moved pointer is input, made idle milliseconds ago.
     const int idle = clock->milliSecsIdle();
     const QPoint pos = in.cursorPos();
     if (pos != in.lastCursorPos()) {
@@ -295,21 +295,21 @@ void WebAddressFinder::getWebsite(WindowInfoData &info, bool active)
         in.setLastInputTime(clock->getCurrentDateTimeLocal().addMSecs(-qint64(idle)));
     }
 
-    // 3. A picture-in-picture window shows the page of the browser window it came from.
+    // A picture-in-picture window shows the page of the browser window it came from.
     if (pipTitles().contains(info.title)) {
         if (info.url.isEmpty())
             info.url = in.browserWindowUrl();
         return;
     }
 
-    // 4. Fresh title.
+    // A fresh title, unless it is one of the ignored ones.
     const QString fresh = in.windowTitle(info.windowID);
     if (!in.isIgnoredWindowTitle(fresh)) {
         info.urlTitle = fresh;
         info.title = fresh;
     }
 
-    // 5. Title change; these sites change page without changing the title.
+    // Title change; these sites change page without changing the title.
     const bool changed = info.title != info.prevTitle || info.title == QLatin1String("Instagram")
         || info.title.contains(QLatin1String("Facebook"));
     if (changed) {
@@ -320,10 +320,10 @@ void WebAddressFinder::getWebsite(WindowInfoData &info, bool active)
         info.titleChanged = false;
     }
 
-    // 6. Website title.
+    // The page's part of the title, without the browser's name and profile.
     info.websiteTitle = websiteTitleOf(info.title, info.appName);
 
-    // 7. Empty page.
+    // An empty page has no address to look for.
     info.blankPage = false;
     if (TitleRules::isEmptyPageTitle(info.title, info.websiteTitle, info.processName)) {
         info.url = emptyText();
@@ -331,10 +331,10 @@ void WebAddressFinder::getWebsite(WindowInfoData &info, bool active)
         info.blankPage = true;
     }
 
-    // 8. The title is itself an address being loaded.
+    // The title is itself an address being loaded.
     info.urlLoading = info.websiteTitle.startsWith(QLatin1String("http")) && !info.websiteTitle.contains(QLatin1Char(' '));
 
-    // 9. Override table.
+    // Titles the override table knows take its address.
     m_lastUrlOverridden = false;
     if (in.overrideUrls() && !info.blankPage && !info.urlLoading) {
         const QString overridden = TitleRules::checkOverrideURLs(info.websiteTitle, info.url, info.appName);
@@ -350,7 +350,7 @@ void WebAddressFinder::getWebsite(WindowInfoData &info, bool active)
     if (!info.blankPage) {
         const bool yandex = info.appName == QLatin1String("Yandex");
 
-        // 11. Address in the title.
+        // Address in the title.
         QString candidate;
         info.urlFromTitle = false;
         if (info.url.isEmpty() || yandex)
@@ -370,7 +370,7 @@ void WebAddressFinder::getWebsite(WindowInfoData &info, bool active)
                 candidate = QStringLiteral("about:preferences");
         }
 
-        // 12. Taking the title's address, else the add-on's report, else nothing readable.
+        // Taking the title's address, else the add-on's report, else nothing readable.
         enum class Next { AddonReport, Unreadable, Assumed };
         Next next;
         if (!candidate.isEmpty()) {
@@ -388,7 +388,7 @@ void WebAddressFinder::getWebsite(WindowInfoData &info, bool active)
             next = active ? Next::Unreadable : Next::Assumed;
         }
 
-        // 13. The add-on's report, taken only when it belongs to this window's title.
+        // The add-on's report, taken only when it belongs to this window's title.
         if (next == Next::AddonReport) {
             const Next fallback = firefox ? Next::Assumed : Next::Unreadable;
             next = fallback;
@@ -416,17 +416,17 @@ void WebAddressFinder::getWebsite(WindowInfoData &info, bool active)
             }
         }
 
-        // 14. Unreadable address.
+        // No source could read the address.
         if (next == Next::Unreadable)
             info.urlSource = QStringLiteral("Internal");
 
-        // 15. An assumed address lasts until the active window's title changes.
+        // An assumed address lasts until the active window's title changes.
         if (in.activeTitleChanged() && info.urlAssumed) {
             info.urlAssumed = false;
             info.url = emptyText();
         }
 
-        // 16. Site cache, newest pair first.
+        // Site cache, newest pair first.
         if (in.cacheWebsites() && info.url.isEmpty() && info.websiteTitle != QLatin1String("Loading...")) {
             const QList<QPair<QString, QString>> cache = in.siteCache();
             for (auto it = cache.crbegin(); it != cache.crend(); ++it) {
@@ -440,14 +440,14 @@ void WebAddressFinder::getWebsite(WindowInfoData &info, bool active)
             }
         }
 
-        // 17. Private window.
+        // A private window is known by its title.
         if (info.title.endsWith(QLatin1String("(Incognito)")) || info.title.endsWith(QLatin1String("(Private Browsing)"))
             || info.title.endsWith(QLatin1String("(Privat)")) || info.title.contains(QLatin1String("InPrivate")))
             info.incognito = true;
         if (info.title.contains(QLatin1String("Microsoft Edge")) && !info.title.contains(QLatin1String("InPrivate")))
             info.incognito = false;
 
-        // 18. Title keywords.
+        // Without an address, a known word in the title gives an assumed one.
         if ((in.assumeWebsitesWithNoUrl() && info.url.isEmpty()) || (yandex && !info.urlFromTitle)) {
             const QString assumed = assumedAddress(info.websiteTitle);
             if (!assumed.isNull())
@@ -457,7 +457,7 @@ void WebAddressFinder::getWebsite(WindowInfoData &info, bool active)
                 info.urlTitle = info.title;
         }
 
-        // 19. Search pages.
+        // Search pages count as google.com; a sign-in redirect loses its continuation.
         if ((info.websiteTitle.endsWith(QLatin1String("Google Search")) || info.websiteTitle == QLatin1String("Google"))
             && !info.url.contains(QLatin1String("google")))
             info.url = QStringLiteral("google.com");
@@ -466,7 +466,7 @@ void WebAddressFinder::getWebsite(WindowInfoData &info, bool active)
             info.url.truncate(redirect);
     }
 
-    // 20. Address change.
+    // A changed address ends the wait for one.
     if (info.url != info.prevUrl) {
         info.waitingForUrl = false;
         info.urlBeforeChange = info.prevUrl;

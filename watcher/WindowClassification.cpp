@@ -4,7 +4,7 @@
 #include <QSet>
 #include <QStringList>
 
-Q_LOGGING_CATEGORY(lcWindowClassification, "Zelmora.Watcher.WindowClassification")
+Q_LOGGING_CATEGORY(lcWindowClassification, "zelmora.watcher.windowclassification")
 
 namespace {
 

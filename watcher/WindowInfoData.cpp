@@ -2,7 +2,7 @@
 
 #include "platform/base/UtilsFunctions.h"
 
-Q_LOGGING_CATEGORY(lcWindowInfo, "Zelmora.Watcher.WindowInfo")
+Q_LOGGING_CATEGORY(lcWindowInfo, "zelmora.watcher.windowinfodata")
 
 WindowInfoData::WindowInfoData()
     // The system clock on purpose: records are built before the internal clock

@@ -9,7 +9,7 @@
 #include <QJsonDocument>
 #include <QLocalSocket>
 
-Q_LOGGING_CATEGORY(lcCli, "Zelmora.Common.Cli")
+Q_LOGGING_CATEGORY(lcCli, "zelmora.app.commands.clicommandhandler")
 
 namespace {
 QJsonObject failure(const QString &error, int exitCode)

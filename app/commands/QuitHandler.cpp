@@ -10,7 +10,7 @@
 #include <QProcess>
 #include <QThreadPool>
 
-Q_LOGGING_CATEGORY(lcQuit, "Zelmora.Common.Quit")
+Q_LOGGING_CATEGORY(lcQuit, "zelmora.app.commands.quithandler")
 
 void QuitEnvironment::showRefusal(const QString &message)
 {

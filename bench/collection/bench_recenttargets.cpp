@@ -110,7 +110,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("Zelmora.*.debug=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("zelmora.*.debug=false"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

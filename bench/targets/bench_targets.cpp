@@ -201,7 +201,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     // The block path's debug line would measure the terminal, not the matcher.
-    QLoggingCategory::setFilterRules(QStringLiteral("Zelmora.*.debug=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("zelmora.*.debug=false"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -110,7 +110,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     // As in a normal run, where debug lines are filtered out.
-    QLoggingCategory::setFilterRules(QStringLiteral("Zelmora.*.debug=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("zelmora.*.debug=false"));
     UtilsFunctions::instance()->installClockSource(std::make_shared<QuietClock>());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

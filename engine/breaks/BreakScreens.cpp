@@ -22,7 +22,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-Q_LOGGING_CATEGORY(lcBreaks, "Zelmora.Common.PlanBreaks")
+Q_LOGGING_CATEGORY(lcBreaks, "zelmora.engine.breaks.breakscreens")
 
 const QString BreakScreens::breakWindowFile = QStringLiteral("qrc:/QML/Zelmora/UI/Windows/PlanBreaksWindow.qml");
 
@@ -81,6 +81,11 @@ BreakScreens::BreakScreens(PlanEngine &engine, Watcher &watcher, QObject *parent
 
 BreakScreens::~BreakScreens()
 {
+    deleteWindows();
+}
+
+void BreakScreens::deleteWindows()
+{
     for (const QPointer<QQuickWindow> &window : std::as_const(m_planBreakWindows))
         delete window.data();
     m_planBreakWindows.clear();
@@ -120,11 +125,10 @@ void BreakScreens::setMainWindow(QQuickWindow *window)
 
 QQmlEngine *BreakScreens::breakScreenEngine()
 {
-    if (!m_breakEngine) {
+    // Bare: its owner sets it up as every engine of the program, so the
+    // window reads the break properties through the main controller.
+    if (!m_breakEngine)
         m_breakEngine = new QQmlEngine(this);
-        m_breakEngine->rootContext()->setContextProperty(QStringLiteral("windowControllerMain"), this);
-        m_breakEngine->rootContext()->setContextProperty(QStringLiteral("utilsFunctions"), UtilsFunctions::instance());
-    }
     return m_breakEngine;
 }
 

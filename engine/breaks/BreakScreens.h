@@ -27,7 +27,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcBreaks)
 // per screen on a QML engine of its own, and the postpone, skip and stop
 // requests behind their protections. The plan id, the hidden flag, the
 // pomodoro-idle flag and the skip protection live in the plan engine, whose
-// tick reads them; this class is their face to QML. GUI thread only.
+// tick reads them; this class keeps the rest, and the main controller
+// forwards all of them to QML. GUI thread only.
 class BreakScreens : public QObject
 {
     Q_OBJECT
@@ -70,7 +71,7 @@ public:
     void setScreensManager(ScreensManager *manager);
     void setMainWindow(QQuickWindow *window);
     QQuickWindow *mainWindow() const { return m_mainWindow; }
-    // The break-screen engine, made on first use with its context properties.
+    // The break-screen engine, made on first use without context properties.
     QQmlEngine *breakScreenEngine();
     const QList<QPointer<QQuickWindow>> &planBreakWindows() const { return m_planBreakWindows; }
 
@@ -84,6 +85,8 @@ public:
     void showBreakWindow(bool show);
     void hideBreakWindow() { showBreakWindow(false); }
     void adjustPlanBreakScreens();
+    // Before the object their engine reads goes; the next show makes them again.
+    void deleteWindows();
 
     // The engine's copies were written behind our back (the schedule decision): emit what changed.
     void syncEngineState();

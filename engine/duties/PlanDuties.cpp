@@ -8,7 +8,7 @@
 #include "watcher/Watcher.h"
 #include "watcher/WatcherInterfaces.h"
 
-Q_LOGGING_CATEGORY(lcDuties, "Zelmora.Common.PlanDuties")
+Q_LOGGING_CATEGORY(lcDuties, "zelmora.engine.duties.planduties")
 
 namespace {
 DutySettings g_noSettings;

@@ -1,11 +1,12 @@
 #include "model/schedule/PlanScheduleHandler.h"
 
+#include "model/ModelQml.h"
+#include "model/QmlEnumHolder.h"
 #include "platform/base/PropertyAssign.h"
 #include "platform/base/UtilsFunctions.h"
 
-#include <QtQml/qqml.h>
 
-Q_LOGGING_CATEGORY(lcPlanScheduleHandler, "Zelmora.Models.PlanScheduleHandler")
+Q_LOGGING_CATEGORY(lcPlanScheduleHandler, "zelmora.model.schedule.planschedulehandler")
 
 // The schedule as a model: its days, copies, presets, selection and
 // properties. Its timing is in PlanScheduleHandlerTiming.cpp, its stored forms
@@ -124,11 +125,8 @@ PlanScheduleHandler::PlanScheduleHandler(const PlanScheduleHandler *other, QObje
 
 void PlanScheduleHandler::registerQml()
 {
-    const char *uri = "Zelmora.Models.PlanScheduleHandler";
-    const QString reason = QStringLiteral("Enum class can not be instantiated!");
-    // Meta-object registrations: QML takes no type name in lower case.
-    qmlRegisterUncreatableMetaObject(scheduleStyle::staticMetaObject, uri, 1, 0, "scheduleStyle", reason);
-    qmlRegisterUncreatableMetaObject(pomodoroState::staticMetaObject, uri, 1, 0, "pomodoroState", reason);
+    registerQmlEnumHolder(scheduleStyle::staticMetaObject, ModelQml::planScheduleEnumsUri, "scheduleStyle");
+    registerQmlEnumHolder(pomodoroState::staticMetaObject, ModelQml::planScheduleEnumsUri, "pomodoroState");
 }
 
 void PlanScheduleHandler::initConnections()

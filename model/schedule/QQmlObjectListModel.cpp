@@ -1,3 +1,3 @@
 #include "model/schedule/QQmlObjectListModel.h"
 
-Q_LOGGING_CATEGORY(lcObjectListModel, "Zelmora.Utils.QQmlObjectListModel")
+Q_LOGGING_CATEGORY(lcObjectListModel, "zelmora.model.schedule.qqmlobjectlistmodel")

@@ -5,7 +5,7 @@
 
 #include <QStringView>
 
-Q_LOGGING_CATEGORY(lcTimeLine, "Zelmora.Utils.TimeLine")
+Q_LOGGING_CATEGORY(lcTimeLine, "zelmora.model.schedule.timeline")
 
 namespace {
 

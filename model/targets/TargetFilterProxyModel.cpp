@@ -1,5 +1,7 @@
 #include "TargetFilterProxyModel.h"
 
+#include "model/ModelQml.h"
+
 #include <QtQml/qqml.h>
 
 TargetFilterProxyModel::TargetFilterProxyModel(QObject *parent)
@@ -10,7 +12,7 @@ TargetFilterProxyModel::TargetFilterProxyModel(QObject *parent)
 
 void TargetFilterProxyModel::registerQml()
 {
-    qmlRegisterType<TargetFilterProxyModel>("Zelmora.Models.Common", 1, 0, "TargetFilterProxyModel");
+    qmlRegisterType<TargetFilterProxyModel>(ModelQml::targetModelsUri, 1, 0, "TargetFilterProxyModel");
 }
 
 QString TargetFilterProxyModel::filterText() const

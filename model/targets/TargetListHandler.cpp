@@ -12,7 +12,7 @@
 #include <QThreadPool>
 #include <QVariantMap>
 
-Q_LOGGING_CATEGORY(lcTargetListHandler, "Zelmora.Common.TargetListHandler")
+Q_LOGGING_CATEGORY(lcTargetListHandler, "zelmora.model.targets.targetlisthandler")
 
 namespace {
 

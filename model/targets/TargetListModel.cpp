@@ -1,5 +1,7 @@
 #include "TargetListModel.h"
 
+#include "model/ModelQml.h"
+
 #include <QtQml/qqml.h>
 
 TargetListModel::TargetListModel(QObject *parent)
@@ -9,7 +11,7 @@ TargetListModel::TargetListModel(QObject *parent)
 
 void TargetListModel::registerQml()
 {
-    qmlRegisterType<TargetListModel>("Zelmora.Models.Common", 1, 0, "TargetListModel");
+    qmlRegisterType<TargetListModel>(ModelQml::targetModelsUri, 1, 0, "TargetListModel");
 }
 
 int TargetListModel::count() const

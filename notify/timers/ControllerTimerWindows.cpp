@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QTime>
 
-Q_LOGGING_CATEGORY(lcControllerTimerWindows, "Zelmora.Controllers.ControllerTimerWindows")
+Q_LOGGING_CATEGORY(lcControllerTimerWindows, "zelmora.notify.timers.controllertimerwindows")
 
 namespace {
 

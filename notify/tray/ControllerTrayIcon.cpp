@@ -8,7 +8,7 @@
 #include <QIcon>
 #include <QMenu>
 
-Q_LOGGING_CATEGORY(lcControllerTrayIcon, "Zelmora.Controllers.ControllerTrayIcon")
+Q_LOGGING_CATEGORY(lcControllerTrayIcon, "zelmora.notify.tray.controllertrayicon")
 
 namespace {
 void storeHelperShown(bool shown)

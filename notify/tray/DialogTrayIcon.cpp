@@ -23,7 +23,7 @@
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcDialogTrayIcon, "Zelmora.Controllers.DialogTrayIcon")
+Q_LOGGING_CATEGORY(lcDialogTrayIcon, "zelmora.notify.tray.dialogtrayicon")
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QHostInfo>
 #include <QSysInfo>
 
-Q_LOGGING_CATEGORY(lcCloudPlanMerge, "Zelmora.Common.CloudPlanMerge")
+Q_LOGGING_CATEGORY(lcCloudPlanMerge, "zelmora.plans.collection.cloudplanmerge")
 
 namespace {
 

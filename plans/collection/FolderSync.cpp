@@ -16,7 +16,7 @@
 
 #include <cstdio>
 
-Q_LOGGING_CATEGORY(lcFolderSync, "Zelmora.Common.FolderSync")
+Q_LOGGING_CATEGORY(lcFolderSync, "zelmora.plans.collection.foldersync")
 
 namespace {
 

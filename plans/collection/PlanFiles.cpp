@@ -15,7 +15,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
-Q_LOGGING_CATEGORY(lcPlanFiles, "Zelmora.Common.PlanFiles")
+Q_LOGGING_CATEGORY(lcPlanFiles, "zelmora.plans.collection.planfiles")
 
 namespace {
 

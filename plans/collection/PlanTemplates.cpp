@@ -9,7 +9,7 @@
 
 #include <QElapsedTimer>
 
-Q_LOGGING_CATEGORY(lcPlanTemplates, "Zelmora.Common.PlanTemplates")
+Q_LOGGING_CATEGORY(lcPlanTemplates, "zelmora.plans.collection.plantemplates")
 
 namespace {
 

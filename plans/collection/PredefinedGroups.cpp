@@ -4,7 +4,7 @@
 #include "model/targets/TargetListHandler.h"
 #include "store/settings/SettingsManager.h"
 
-Q_LOGGING_CATEGORY(lcPredefinedGroups, "Zelmora.Common.PredefinedGroups")
+Q_LOGGING_CATEGORY(lcPredefinedGroups, "zelmora.plans.collection.predefinedgroups")
 
 PredefinedGroups::PredefinedGroups(QObject *owner) : QObject(owner), m_owner(owner ? owner : this) {}
 

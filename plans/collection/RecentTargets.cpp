@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcRecentTargets, "Zelmora.Common.RecentTargets")
+Q_LOGGING_CATEGORY(lcRecentTargets, "zelmora.plans.collection.recenttargets")
 
 RecentTargets::Sources RecentTargets::defaultSources()
 {

@@ -10,7 +10,7 @@
 #include <QHostInfo>
 #include <QSysInfo>
 
-Q_LOGGING_CATEGORY(lcPlanList, "Zelmora.Common.PlanList")
+Q_LOGGING_CATEGORY(lcPlanList, "zelmora.plans.list.planlist")
 
 namespace {
 PlanListSettings g_defaultSettings;

@@ -11,7 +11,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-Q_LOGGING_CATEGORY(lcAdmin, "Zelmora.Platform.AdminCommands")
+Q_LOGGING_CATEGORY(lcAdmin, "zelmora.platform.admin.admincommands")
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-Q_LOGGING_CATEGORY(lcUtilsFunctions, "Zelmora.Utils.Functions")
+Q_LOGGING_CATEGORY(lcUtilsFunctions, "zelmora.platform.base.utilsfunctions")
 
 namespace {
 UtilsFunctions *g_instance = nullptr;

@@ -7,7 +7,7 @@
 #include <QUdpSocket>
 #include <QtEndian>
 
-Q_LOGGING_CATEGORY(lcNtp, "Zelmora.Platform.Ntp")
+Q_LOGGING_CATEGORY(lcNtp, "zelmora.platform.clock.ntpclient")
 
 NtpClient::NtpClient(QObject *parent)
     : QObject(parent)

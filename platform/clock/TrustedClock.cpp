@@ -6,7 +6,7 @@
 #include <QHostInfo>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcTrustedClock, "Zelmora.Platform.TrustedClock")
+Q_LOGGING_CATEGORY(lcTrustedClock, "zelmora.platform.clock.trustedclock")
 
 namespace {
 const QString kDefaultNtpHost = QStringLiteral("pool.ntp.org");

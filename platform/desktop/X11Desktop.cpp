@@ -19,7 +19,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcX11Desktop, "Zelmora.Platform.X11Desktop")
+Q_LOGGING_CATEGORY(lcX11Desktop, "zelmora.platform.desktop.x11desktop")
 
 constexpr int kReconnectDelayMs = 5000;
 constexpr long kMaxTitleItems = 16384; // 64 KiB of title

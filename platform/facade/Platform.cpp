@@ -1,7 +1,9 @@
 #include "Platform.h"
 
+#include "model/QmlEnumHolder.h"
+#include "platform/facade/PlatformQml.h"
+
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QScreen>
 
 OsTypeEnum::Type Platform::getOsType() const
@@ -23,8 +25,7 @@ Platform *platform()
 
 void Platform::registerQml()
 {
-    qmlRegisterUncreatableMetaObject(OsTypeEnum::staticMetaObject, "Zelmora.Models.Platform", 1, 0, "osType",
-                                     QStringLiteral("Enum class can not be instantiated!"));
+    registerQmlEnumHolder(OsTypeEnum::staticMetaObject, PlatformQml::platformEnumsUri, "osType");
 }
 
 void Platform::setOs(OsTypeEnum::Type os)

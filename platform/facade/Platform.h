@@ -14,7 +14,7 @@ class Platform : public QObject
 
 public:
     static Platform *instance();
-    // Registers OsTypeEnum for QML (module Zelmora.Models.Platform 1.0).
+    // Registers OsTypeEnum for QML (PlatformQml::platformEnumsUri).
     static void registerQml();
 
     OsTypeEnum::Type os() const { return static_cast<OsTypeEnum::Type>(m_os); }

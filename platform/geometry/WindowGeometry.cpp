@@ -12,7 +12,7 @@
 #include <QSvgRenderer>
 #include <QTimer>
 
-Q_LOGGING_CATEGORY(lcWindowGeometry, "Zelmora.Platform.WindowGeometry")
+Q_LOGGING_CATEGORY(lcWindowGeometry, "zelmora.platform.geometry.windowgeometry")
 
 namespace {
 constexpr int kDefaultScreenWidth = 1024;

@@ -17,7 +17,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-Q_LOGGING_CATEGORY(lcSystemServices, "Zelmora.Platform.SystemServices")
+Q_LOGGING_CATEGORY(lcSystemServices, "zelmora.platform.session.systemservices")
 
 static_assert(sizeof(UninstallPageConfig::signingKey) - 1 == 30, "the uninstall signing key has 30 characters");
 

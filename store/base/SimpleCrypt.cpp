@@ -4,7 +4,7 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 
-Q_LOGGING_CATEGORY(lcSimpleCrypt, "Zelmora.Utils.SimpleCrypt")
+Q_LOGGING_CATEGORY(lcSimpleCrypt, "zelmora.store.base.simplecrypt")
 
 namespace {
 

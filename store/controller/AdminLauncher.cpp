@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-Q_LOGGING_CATEGORY(lcAdminLauncher, "Zelmora.Store.AdminLauncher")
+Q_LOGGING_CATEGORY(lcAdminLauncher, "zelmora.store.controller.adminlauncher")
 
 namespace {
 // A pkexec still there this long after the SIGTERM of a prompt given up on gets SIGKILL.

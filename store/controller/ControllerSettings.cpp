@@ -1,6 +1,8 @@
 #include "store/controller/ControllerSettings.h"
 
+#include "model/QmlEnumHolder.h"
 #include "platform/base/UtilsFunctions.h"
+#include "store/controller/StoreQml.h"
 #include "store/settings/SettingsManager.h"
 
 #include <QDesktopServices>
@@ -8,7 +10,7 @@
 #include <QLocale>
 #include <QtQml/qqml.h>
 
-Q_LOGGING_CATEGORY(lcControllerSettings, "Zelmora.Store.ControllerSettings")
+Q_LOGGING_CATEGORY(lcControllerSettings, "zelmora.store.controller.controllersettings")
 
 ControllerSettings::ControllerSettings(QObject *parent)
     : Controller(parent)
@@ -30,9 +32,7 @@ ControllerSettings::~ControllerSettings() = default;
 
 void ControllerSettings::registerQml()
 {
-    // A meta-object registration: QML takes no type name in lower case.
-    qmlRegisterUncreatableMetaObject(StartWithSystemPolicy::staticMetaObject, "Zelmora.Controllers.ControllerSettings", 1,
-                                     0, "startWithSystemPolicy", QStringLiteral("Enum class can not be instantiated!"));
+    registerQmlEnumHolder(StartWithSystemPolicy::staticMetaObject, StoreQml::controllerSettingsUri, "startWithSystemPolicy");
     qRegisterMetaType<ControllerSettings *>("ControllerSettings*");
 }
 

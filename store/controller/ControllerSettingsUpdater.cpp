@@ -10,7 +10,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-Q_LOGGING_CATEGORY(lcUpdater, "Zelmora.Store.Updater")
+Q_LOGGING_CATEGORY(lcUpdater, "zelmora.store.controller.controllersettingsupdater")
 
 #ifndef ZELMORA_SITE_URL
 #define ZELMORA_SITE_URL "https://zelmora.app"

@@ -17,7 +17,7 @@
 
 #include <mutex>
 
-Q_LOGGING_CATEGORY(lcSettingsManager, "Zelmora.Common.SettingsManager")
+Q_LOGGING_CATEGORY(lcSettingsManager, "zelmora.store.settings.settingsmanager")
 
 namespace SettingsState {
 QRecursiveMutex mutex;

@@ -1,3 +1,4 @@
+#include "app/AppQml.h"
 #include "app/ControllerTabs.h"
 #include "app/ControllerUI.h"
 #include "app/SettingsAccess.h"
@@ -114,7 +115,7 @@ private slots:
 
     void levelsAreKnownToQml()
     {
-        ControllerUI::registerQml();
+        AppQml::registerQml();
         QVERIFY(qmlTypeId("Zelmora.Controllers.ControllerUI", 1, 0, "fontScaleLevel") >= 0);
     }
 

@@ -26,7 +26,7 @@ private slots:
     {
         QTest::addColumn<QString>("module");
         for (const char *module :
-             {"Zelmora.WindowControllers.Main", "Zelmora.Controllers.PlanWizard", "Zelmora.WindowControllers.CommonSettings",
+             {"Zelmora.Controllers.PlanWizard", "Zelmora.WindowControllers.CommonSettings",
               "Zelmora.WindowControllers.HistoryTarget", "Zelmora.WindowControllers.PlanTemplate", "Zelmora.Controllers.Tabs",
               "Zelmora.Utils.Functions", "Zelmora.Common.Plan", "Zelmora.Utils.TimeLine", "Zelmora.Common.TargetListHandler",
               "Zelmora.Common.PlanRuleHandler", "Zelmora.Utils.TimeLineInterval", "Zelmora.Controllers.ControllerStatistic",
@@ -57,7 +57,7 @@ private slots:
                                                << QString::fromLatin1(key) << value;
         };
         row("Zelmora.Controllers.WindowControllerMain", "folderDeviceSyncDirection", "Out", 2);
-        row("Zelmora.WindowControllers.Main", "WindowControllerMain", "COMPUTER", 2);
+        row("Zelmora.Controllers.WindowControllerMain", "WindowControllerMain", "COMPUTER", 2);
         row("Zelmora.Controllers.ControllerParseServer", "ControllerParseServer", "LoggedIn", 1);
         row("Zelmora.Controllers.ControllerSettings", "startWithSystemPolicy", "AllUsers", 2);
         row("Zelmora.Controllers.ControllerUI", "fontScaleLevel", "ExtraLarge", 2);

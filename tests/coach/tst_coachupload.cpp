@@ -407,7 +407,7 @@ void TestCoachUpload::chunkFailures()
 
 void TestCoachUpload::bearerTokenNeverLogged()
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("Zelmora.*=true"));
+    QLoggingCategory::setFilterRules(QStringLiteral("zelmora.*=true\nZelmora.*=true"));
     auto log = std::make_unique<LogCapture>(LogCapture::Silent);
     m_fixture->addActivity(2);
     // A refusal, then a good reply, then the deletion.

@@ -1,14 +1,22 @@
-// The break windows on a private Xvfb split into two RandR monitors, with
-// openbox managing them: one window per screen covering it, pinned to every
-// desktop, following a monitor that goes away and comes back.
-#include "engine/PlanEngine.h"
+// The break windows of a real main controller on a private Xvfb split into
+// two RandR monitors, with openbox managing them: one window per screen
+// covering it, pinned to every desktop, following a monitor that goes away
+// and comes back, and reading the break state through the main controller.
+#include "app/QmlSetup.h"
+#include "app/WindowControllerMain.h"
 #include "engine/breaks/BreakScreens.h"
 #include "platform/facade/ScreensManager.h"
+#include "support/QuickItems.h"
+#include "support/TestDataDir.h"
 #include "support/XvfbSession.h"
-#include "watcher/Watcher.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDir>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -44,6 +52,19 @@ bool pinned(QWindow *window)
     const QString state = runOnDisplay(*g_session, QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")});
     return desktop.contains(QLatin1String("4294967295")) || state.contains(QLatin1String("_NET_WM_STATE_STICKY"));
 }
+
+// The texts the window shows.
+QStringList shownTexts(QQuickWindow *window)
+{
+    QStringList texts;
+    const QList<QQuickItem *> items = visualDescendants(window->contentItem());
+    for (const QQuickItem *item : items) {
+        const QVariant text = item->property("text");
+        if (text.isValid() && item->isVisible())
+            texts.append(text.toString());
+    }
+    return texts;
+}
 } // namespace
 
 class TestBreakScreens : public QObject
@@ -51,17 +72,18 @@ class TestBreakScreens : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<Watcher> m_watcher;
-    std::unique_ptr<PlanEngine> m_engine;
-    std::unique_ptr<ScreensManager> m_screens;
-    std::unique_ptr<BreakScreens> m_breaks;
+    std::unique_ptr<TestDataDir> m_data;
+    std::unique_ptr<WindowControllerMain> m_main;
+    ScreensManager *m_screens = nullptr;
+    BreakScreens *m_breaks = nullptr;
     std::unique_ptr<QQuickWindow> m_mainWindow;
 
+    // As the plan tick starts a break: the state through the main controller.
     void showBreak()
     {
-        m_breaks->setPlanBreakId(QStringLiteral("plan-1"));
-        m_breaks->setPlanBreakName(QStringLiteral("Deep work"));
-        m_breaks->setPlanBreakTimeLeft(300);
+        m_main->setPlanBreakId(QStringLiteral("plan-1"));
+        m_main->setPlanBreakName(QStringLiteral("Deep work"));
+        m_main->setPlanBreakTimeLeft(300);
         m_breaks->showBreakWindow(true);
     }
     bool covers(const QString &screenName)
@@ -72,24 +94,30 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        m_data = std::make_unique<TestDataDir>(QStringLiteral("breakscreens"));
+        QVERIFY(QDir(m_data->path()).mkpath(QStringLiteral("tmp")));
+        qputenv("TMPDIR", m_data->filePath(QStringLiteral("tmp")).toLocal8Bit());
+        QmlSetup::registerTypes();
+    }
     void init()
     {
-        m_watcher = std::make_unique<Watcher>();
-        m_engine = std::make_unique<PlanEngine>(*m_watcher);
-        m_screens = std::make_unique<ScreensManager>();
-        m_breaks = std::make_unique<BreakScreens>(*m_engine, *m_watcher);
-        m_breaks->setScreensManager(m_screens.get());
+        // A window that reads anything but the main controller says so.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("PlanBreaksWindow\\.qml")));
+        m_main = std::make_unique<WindowControllerMain>();
+        m_breaks = m_main->breakScreens();
+        m_screens = m_main->screensManager();
+        QVERIFY(m_breaks && m_screens);
         m_mainWindow = std::make_unique<QQuickWindow>();
     }
     void cleanup()
     {
-        m_breaks.reset();
+        m_main.reset();
         m_mainWindow.reset();
-        m_screens.reset();
-        m_engine.reset();
-        m_watcher.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the windows the break screens let go
     }
+    void cleanupTestCase() { m_data.reset(); }
 
     void noWindowsBeforeTheMainWindow()
     {
@@ -98,14 +126,14 @@ private slots:
         QVERIFY(!m_breaks->planBreakHidden());
         QVERIFY(liveWindows(*m_breaks).isEmpty());
         // The main window's arrival brings the windows of a break already shown.
-        m_breaks->setMainWindow(m_mainWindow.get());
+        m_main->setMainWindow(m_mainWindow.get());
         QCOMPARE(liveWindows(*m_breaks).size(), 2);
     }
 
     void oneWindowPerScreenPinnedToAllDesktops()
     {
         QCOMPARE(QGuiApplication::screens().size(), 2);
-        m_breaks->setMainWindow(m_mainWindow.get());
+        m_main->setMainWindow(m_mainWindow.get());
         QVERIFY(liveWindows(*m_breaks).isEmpty()); // hidden: nothing is made
         showBreak();
         QCOMPARE(liveWindows(*m_breaks).size(), 2);
@@ -139,9 +167,31 @@ private slots:
             QTRY_VERIFY(w->isVisible());
     }
 
+    void windowReadsTheMainController()
+    {
+        m_main->setMainWindow(m_mainWindow.get());
+        showBreak();
+        QQuickWindow *primary = windowOn(*m_breaks, QGuiApplication::primaryScreen()->name());
+        QVERIFY(primary);
+        // One name in every engine: the break window's is the main controller.
+        QCOMPARE(qmlContext(primary)->contextProperty(QStringLiteral("windowControllerMain")).value<QObject *>(),
+                 static_cast<QObject *>(m_main.get()));
+        QCOMPARE(qmlEngine(primary), m_main->breakScreenEngine());
+        QTRY_VERIFY(shownTexts(primary).contains(QStringLiteral("Deep work")));
+        QVERIFY(shownTexts(primary).contains(QStringLiteral("5:00")));
+
+        // What the plan tick changes reaches the window through the main controller.
+        m_breaks->setPlanBreakName(QStringLiteral("Eyes"));
+        m_breaks->setPlanBreakTimeLeft(61);
+        QTRY_VERIFY(shownTexts(primary).contains(QStringLiteral("Eyes")));
+        QVERIFY(shownTexts(primary).contains(QStringLiteral("1:01")));
+        m_breaks->hideBreakWindow();
+        QTRY_VERIFY(!primary->isVisible());
+    }
+
     void followsAMonitorRemovedAndAdded()
     {
-        m_breaks->setMainWindow(m_mainWindow.get());
+        m_main->setMainWindow(m_mainWindow.get());
         showBreak();
         QCOMPARE(liveWindows(*m_breaks).size(), 2);
 
@@ -162,7 +212,7 @@ private slots:
 
     void screenChangesWhileHiddenWaitForTheNextShow()
     {
-        m_breaks->setMainWindow(m_mainWindow.get());
+        m_main->setMainWindow(m_mainWindow.get());
         showBreak();
         m_breaks->hideBreakWindow();
         QCOMPARE(liveWindows(*m_breaks).size(), 2);
@@ -197,7 +247,7 @@ int main(int argc, char **argv)
     qputenv("DISPLAY", session.display().toLocal8Bit());
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     g_session = &session;
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     TestBreakScreens test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -19,7 +19,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("Zelmora.Watcher.*.debug=false")); }
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("zelmora.watcher.*.debug=false")); }
 
     void processType_data()
     {
@@ -50,13 +50,13 @@ private slots:
 
     void processTypeLogsItsDecision()
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("Zelmora.Watcher.*.debug=true"));
+        QLoggingCategory::setFilterRules(QStringLiteral("zelmora.watcher.*.debug=true"));
         QTest::ignoreMessage(QtDebugMsg, "Function called: getProcessType");
         QTest::ignoreMessage(QtDebugMsg, R"(Parameters - processName: "x" , appName: "a" , windowClass: "Google-chrome" , title: "t")");
         QTest::ignoreMessage(QtDebugMsg, R"(macOS/Linux detected. processNameLower: "x")");
         QTest::ignoreMessage(QtDebugMsg, R"(Matched browser window class: "Google-chrome". Returning: BROWSER)");
         WindowClassification::getProcessType("x", "a", "Google-chrome", "t");
-        QLoggingCategory::setFilterRules(QStringLiteral("Zelmora.Watcher.*.debug=false"));
+        QLoggingCategory::setFilterRules(QStringLiteral("zelmora.watcher.*.debug=false"));
     }
 
     void terminal_data()

@@ -1,4 +1,5 @@
 #include "model/plan/RecordingPlanEventRecorder.h"
+#include "model/ModelQml.h"
 #include "model/Plan.h"
 #include "store/base/Separators.h"
 #include "support/TestClock.h"
@@ -75,7 +76,7 @@ private slots:
 
     void qmlRegistration()
     {
-        Plan::registerQml();
+        ModelQml::registerQml();
         qmlRegisterType<QObject>("TestRoot", 1, 0, "Root");
         QQmlEngine engine;
         QQmlComponent reading(&engine);

@@ -550,7 +550,7 @@ private slots:
             fields.insert(field, QStringLiteral("stray"));
         }
         QObject parent;
-        QLoggingCategory::setFilterRules(QStringLiteral("Zelmora.Common.PlanStrings.warning=false"));
+        QLoggingCategory::setFilterRules(QStringLiteral("zelmora.model.planstrings.warning=false"));
         QPointer<Plan> read = PlanStrings::createPlanFromString(join(fields), &parent, false);
         QLoggingCategory::setFilterRules(QString());
 

@@ -1,3 +1,4 @@
+#include "model/ModelQml.h"
 #include "model/PlanProtectionHandler.h"
 #include "store/base/Separators.h"
 
@@ -354,7 +355,7 @@ private slots:
 
     void qmlRegistration()
     {
-        PlanProtectionHandler::registerQml();
+        ModelQml::registerQml();
         qmlRegisterType<QObject>("TestRoot", 1, 0, "Root");
         QQmlEngine engine;
         QQmlComponent reading(&engine);

@@ -1,3 +1,4 @@
+#include "model/ModelQml.h"
 #include "model/schedule/PlanScheduleHandler.h"
 #include "platform/base/UtilsFunctions.h"
 #include "support/TestClock.h"
@@ -618,8 +619,7 @@ private slots:
 
     void qmlRegistration()
     {
-        PlanScheduleHandler::registerQml();
-        qmlRegisterType<TimeLine>("Zelmora.Utils.TimeLine", 1, 0, "TimeLine");
+        ModelQml::registerQml();
         QQmlEngine engine;
         QQmlComponent ok(&engine);
         ok.setData("import Zelmora.Utils.TimeLine 1.0\nimport Zelmora.Models.PlanScheduleHandler 1.0 as ZMMPSH\n"

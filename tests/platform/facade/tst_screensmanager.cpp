@@ -1,6 +1,7 @@
 // The platform facade and the screens manager on a private Xvfb split into
 // RandR monitors, which Qt sees as screens.
 #include "platform/facade/Platform.h"
+#include "platform/facade/PlatformQml.h"
 #include "platform/facade/ScreensManager.h"
 #include "support/XvfbTestMain.h"
 
@@ -38,7 +39,7 @@ private slots:
 
     void enumReachesQml()
     {
-        Platform::registerQml();
+        PlatformQml::registerQml();
         QQmlEngine engine;
         QQmlComponent component(&engine);
         component.setData("import Zelmora.Models.Platform 1.0 as ZMMP\nimport QtQuick\n"

@@ -172,6 +172,35 @@ std::function<QImage(ScreenContext &)> timerCard(const QString &planName)
     };
 }
 
+// A break as the plan tick shows it: the main controller's break state on the
+// break screens' own engine; the primary screen's window is taken.
+QImage breakScreen(ScreenContext &context)
+{
+    WindowControllerMain &main = context.main;
+    BreakScreens *breaks = main.breakScreens();
+    if (const Plan *plan = main.findPlanByName(QStringLiteral("Deep Work")))
+        main.setPlanBreakId(plan->uuid());
+    main.setPlanBreakName(QStringLiteral("Deep Work"));
+    main.setPlanBreakTimeLeft(272);
+    QQuickWindow appWindow;
+    breaks->setMainWindow(&appWindow);
+    breaks->showBreakWindow(true);
+    QQuickWindow *shown = nullptr;
+    (void)QTest::qWaitFor([breaks, &shown] {
+        for (const QPointer<QQuickWindow> &window : breaks->planBreakWindows())
+            if (window && window->property("isPrimaryScreen").toBool() && window->isExposed())
+                shown = window.data();
+        return shown != nullptr;
+    }, 5000);
+    QImage image;
+    if (shown) {
+        QTest::qWait(300);
+        image = shown->grabWindow();
+    }
+    breaks->hideBreakWindow();
+    return image;
+}
+
 // The input dialogs' showcase opens the dialog named here.
 std::function<void(ScreenContext &)> showcaseDialog(const QString &which)
 {
@@ -339,6 +368,8 @@ const QList<Screen> &screens()
         {QStringLiteral("timer-pomodoro"), QString(), QSize(), {}, {}, timerCard(QStringLiteral("Focus Sprints"))},
         // The Helper window (a widget dialog: the desktop's palette in both themes).
         {QStringLiteral("helper"), QString(), QSize(), {}, {}, helperWindow},
+        // The break screen (one per screen, the primary's shown).
+        {QStringLiteral("breakscreen"), QString(), QSize(), {}, {}, breakScreen},
         // The older screens' widgets: sidebar entries, inputs, switches, buttons, table cells.
         {QStringLiteral("items"), QStringLiteral("qrc:/ScreenshotRig/ItemsShowcase.qml"), QSize(1100, 720), {}, openShowcasePopups},
         // Page titles and indicators, tab bar, chips, check boxes, radio buttons, cards, interval chips.

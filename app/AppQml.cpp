@@ -1,0 +1,23 @@
+#include "app/AppQml.h"
+
+#include "app/ControllerTabs.h"
+#include "app/ControllerUI.h"
+#include "app/WindowControllerMain.h"
+#include "app/placeholders/ControllerShell.h"
+
+#include <QtQml/qqml.h>
+
+namespace AppQml {
+
+void registerQml()
+{
+    // One per process, made by the start: QML reads its enums, never makes one.
+    qmlRegisterUncreatableType<WindowControllerMain>(windowControllerMainUri, 1, 0, "WindowControllerMain",
+                                                     QStringLiteral("uncreatable"));
+    WindowControllerMain::registerQml();
+    qmlRegisterType<ControllerPlanWizard>(planWizardUri, 1, 0, "ControllerPlanWizard");
+    qmlRegisterType<ControllerTabs>(tabsUri, 1, 0, "ControllerTabs");
+    ControllerUI::registerQml();
+}
+
+} // namespace AppQml

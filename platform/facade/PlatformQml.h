@@ -1,0 +1,12 @@
+#pragma once
+
+// The platform's QML modules (all version 1.0); the screens import them under
+// these names.
+namespace PlatformQml {
+inline constexpr char utilsFunctionsUri[] = "Zelmora.Utils.Functions";
+inline constexpr char commonSettingsUri[] = "Zelmora.WindowControllers.CommonSettings";
+inline constexpr char platformEnumsUri[] = "Zelmora.Models.Platform";
+
+// The internal clock's type, the window state and the system enum.
+void registerQml();
+} // namespace PlatformQml
