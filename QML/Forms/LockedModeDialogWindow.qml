@@ -38,7 +38,7 @@ ZMUICB.ZelmoraDialogWindow {
         if (!visible)
             _autoCloseTimer.stop()
         else if (cloud !== null && cloud.loggedIn === 1)
-            _autoCloseTimer.start()
+            _autoCloseTimer.restartFull()
     }
 
     Connections {
@@ -46,7 +46,7 @@ ZMUICB.ZelmoraDialogWindow {
         // keeps the window up.
         function onLoggedInChanged() {
             if (_itm.visible && _itm.cloud.loggedIn === 1)
-                _autoCloseTimer.restart()
+                _autoCloseTimer.restartFull()
             else
                 _autoCloseTimer.stop()
         }
@@ -73,8 +73,27 @@ ZMUICB.ZelmoraDialogWindow {
     Timer {
         id: _autoCloseTimer
 
+        // QML timers run on the animation clock, which runs ahead of the
+        // wall clock when frames come faster than the screen's rate: the
+        // close waits out the 5 s by the wall clock.
+        property double closeAt: 0
+
+        function restartFull() {
+            closeAt = Date.now() + 5000
+            interval = 5000
+            restart()
+        }
+
         interval: 5000
-        onTriggered: _itm.close()
+        onTriggered: {
+            const left = closeAt - Date.now()
+            if (left > 0) {
+                interval = left
+                start()
+            } else {
+                _itm.close()
+            }
+        }
     }
 
     QtObject {

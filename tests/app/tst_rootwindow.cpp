@@ -690,9 +690,7 @@ void TestRootWindow::lockedModeSignOnSucceeds()
     QTRY_VERIFY(success->property("opened").toBool());
     QVERIFY(locked->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!locked->isVisible(), 10000);
-    // A QML timer counts from the animation clock's last tick, which a loaded
-    // machine may have made a little before the timer started.
-    QVERIFY2(since.elapsed() >= 4500, qPrintable(QString::number(since.elapsed())));
+    QVERIFY2(since.elapsed() >= 4900, qPrintable(QString::number(since.elapsed())));
 
     QMetaObject::invokeMethod(success, "close");
     QTRY_VERIFY(!m_window->isVisible());
@@ -715,7 +713,7 @@ void TestRootWindow::lockedModeLostLoginKeepsTheWindow()
     since.start();
     cloud->setLoggedIn(1);
     QTRY_VERIFY_WITH_TIMEOUT(!locked->isVisible(), 10000);
-    QVERIFY2(since.elapsed() >= 4500, qPrintable(QString::number(since.elapsed())));
+    QVERIFY2(since.elapsed() >= 4900, qPrintable(QString::number(since.elapsed())));
 }
 
 // With no theme chosen the picker covers the window and holds back the
