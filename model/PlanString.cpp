@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <type_traits>
+
 Q_LOGGING_CATEGORY(lcPlanStrings, "zelmora.model.planstrings")
 
 bool PlanStrings::s_migrateProtectionToEnforced = false;
@@ -111,34 +113,6 @@ QString Plan::planData(bool includeId) const
 
 namespace {
 
-// Reads one layout of the plan string into a plan. Items past the end read
-// as empty, so no layout, however short or damaged, reads out of range.
-class PlanStringReader
-{
-public:
-    PlanStringReader(const QStringList &items, bool importMode)
-        : m_items(items), n(int(items.size())), m_import(importMode)
-    {
-    }
-
-    const QString &at(int i) const
-    {
-        static const QString empty;
-        return i >= 0 && i < n ? m_items.at(i) : empty;
-    }
-    bool isOne(int i) const { return at(i) == QLatin1String("1"); }
-    bool notZero(int i) const { return at(i) != QLatin1String("0"); }
-    int number(int i) const { return at(i).toInt(); }
-    QString protection(int first) const
-    {
-        return at(first) + Separators::LVL_PROTECTION + at(first + 1) + Separators::LVL_PROTECTION + at(first + 2);
-    }
-
-    const QStringList &m_items;
-    const int n;
-    const bool m_import;
-};
-
 void readSyncDevices(Plan *plan, const QString &item)
 {
     if (item.isEmpty())
@@ -155,7 +129,292 @@ void readSyncDevices(Plan *plan, const QString &item)
     }
 }
 
+// The value type a plan setter takes, so that numbers read into enums too.
+template <typename>
+struct SetterValue;
+template <typename C, typename A>
+struct SetterValue<void (C::*)(A)> {
+    using type = std::decay_t<A>;
+};
+
 } // namespace
+
+// Reads one plan string into a new plan from two tables: the fields that sit
+// at the same place in every layout that has them, and the tail (devices,
+// dates, the later protections and the partner overrides), whose place moved
+// between layouts. Items past the end read as empty.
+class PlanStrings::Reader
+{
+public:
+    Reader(Plan *plan, const QStringList &items, bool importMode)
+        : m_plan(plan), m_items(items), m_count(int(items.size())), m_import(importMode)
+    {
+    }
+
+    void read();
+
+private:
+    using ReadAt = void (*)(Reader &, int at);
+    using Step = void (*)(Reader &);
+    enum Modes { BothModes, NotInImport };
+
+    struct Field {
+        int at;
+        int fromItems; // the layouts of at least this many items carry it
+        Modes modes;
+        ReadAt read;
+        Step otherwise = nullptr; // when the layout or import mode leaves it out
+        Step then = nullptr;      // afterwards, read or not
+    };
+    // Read one after another from where the layout starts the tail, each only
+    // when all its items are inside the string.
+    struct TailField {
+        int width;
+        ReadAt read;
+        Step then = nullptr;
+    };
+    struct TailStart {
+        int fromItems;
+        int normal;
+        int import;
+    };
+
+    static const Field kFields[];
+    static const TailField kTail[];
+    static const TailStart kTailStarts[];
+
+    const QString &at(int i) const
+    {
+        static const QString empty;
+        return i >= 0 && i < m_count ? m_items.at(i) : empty;
+    }
+    QString protectionAt(int first) const
+    {
+        return at(first) + Separators::LVL_PROTECTION + at(first + 1) + Separators::LVL_PROTECTION + at(first + 2);
+    }
+    int tailStart() const;
+
+    template <auto Set>
+    static void text(Reader &r, int i)
+    {
+        (r.m_plan->*Set)(r.at(i));
+    }
+    template <auto Set>
+    static void flag(Reader &r, int i)
+    {
+        (r.m_plan->*Set)(r.at(i) == QLatin1String("1"));
+    }
+    template <auto Set>
+    static void flagUnlessZero(Reader &r, int i)
+    {
+        (r.m_plan->*Set)(r.at(i) != QLatin1String("0"));
+    }
+    template <auto Set>
+    static void number(Reader &r, int i)
+    {
+        (r.m_plan->*Set)(typename SetterValue<decltype(Set)>::type(r.at(i).toInt()));
+    }
+    // Taken as read, an invalid time included.
+    template <auto Set>
+    static void textDateTime(Reader &r, int i)
+    {
+        (r.m_plan->*Set)(QDateTime::fromString(r.at(i), Qt::TextDate));
+    }
+    template <auto Set>
+    static void isoDateTime(Reader &r, int i)
+    {
+        const QDateTime value = QDateTime::fromString(r.at(i), Qt::ISODate);
+        if (value.isValid())
+            (r.m_plan->*Set)(value);
+    }
+    template <auto Part>
+    static void loadData(Reader &r, int i)
+    {
+        (r.m_plan->*Part)()->loadData(r.at(i));
+    }
+    template <auto Part>
+    static void protection(Reader &r, int i)
+    {
+        (r.m_plan->*Part)()->load(r.protectionAt(i));
+    }
+    template <auto Part>
+    static void partnerOverride(Reader &r, int i)
+    {
+        (r.m_plan->*Part)()->setAllowPartnerOverride(r.at(i) != QLatin1String("0"));
+    }
+    template <auto Set, auto Value>
+    static void set(Reader &r)
+    {
+        (r.m_plan->*Set)(Value);
+    }
+
+    static void status(Reader &r, int i) { r.m_plan->setPlanStatus(statusFromWord(r.at(i))); }
+    static void statusDate(Reader &r, int i)
+    {
+        const QDate stored = QDate::fromString(r.at(i), kDateFormat);
+        r.m_plan->setStatusChangeDate(stored.isValid() ? stored : UtilsFunctions::instance()->getTodayWithOffset());
+    }
+    static void today(Reader &r) { r.m_plan->setStatusChangeDate(UtilsFunctions::instance()->getTodayWithOffset()); }
+    static void screenBreakBlocksTheComputer(Reader &r)
+    {
+        if (r.m_plan->rule()->type() == RuleTypeEnum::ScreenBreak)
+            r.m_plan->setBlockingType(BlockingTypeEnum::BlockComputer);
+    }
+    static void punisherFloor(Reader &r)
+    {
+        if (r.m_plan->punisherTimeout() <= 59)
+            r.m_plan->setPunisherTimeout(300);
+        if (r.m_plan->punisherDuration() <= 59)
+            r.m_plan->setPunisherDuration(600);
+    }
+    static void devicesFlag(Reader &r, int i) { r.m_noDevicesWritten = r.at(i) == QLatin1String("0"); }
+    static void devices(Reader &r, int i) { readSyncDevices(r.m_plan, r.at(i)); }
+    // A stored plan written with no devices is kept on this computer.
+    static void thisHostByDefault(Reader &r)
+    {
+        if (r.m_import || !r.m_noDevicesWritten || !r.m_plan->syncDevices().isEmpty())
+            return;
+        const QString host = QHostInfo::localHostName();
+        if (!host.isEmpty())
+            r.m_plan->setSyncDevices(QVariantMap{{host, true}});
+    }
+    static void skipBreakFallback(Reader &r)
+    {
+        Plan *const plan = r.m_plan;
+        // Layouts before the skip-break protection: skipping a break was guarded by the active one.
+        if (plan->protectionSkipBreak()->type() == protectionType::Unprotected
+            && plan->protectionActive()->type() != protectionType::Unprotected)
+            plan->protectionSkipBreak()->updateFrom(plan->protectionActive());
+        if (s_migrateProtectionToEnforced) {
+            for (PlanProtectionHandler *p : {plan->protectionSkipBreak(), plan->protectionPause(), plan->protectionAllowlist()}) {
+                if (p->type() == protectionType::Unprotected)
+                    p->setType(protectionType::Enforced);
+            }
+        }
+    }
+
+    Plan *const m_plan;
+    const QStringList &m_items;
+    const int m_count;
+    const bool m_import;
+    bool m_noDevicesWritten = false;
+};
+
+// Import mode takes neither the stored status nor the place of the timer
+// window, its screen, the cloud-saved flag or the status-changed time.
+const PlanStrings::Reader::Field PlanStrings::Reader::kFields[] = {
+    {0, 25, BothModes, text<&Plan::setUuid>},
+    {1, 25, BothModes, text<&Plan::setName>},
+    {2, 25, BothModes, protection<&Plan::protectionStandby>},
+    {5, 25, BothModes, protection<&Plan::protectionActive>},
+    {8, 25, BothModes, protection<&Plan::protectionPause>},
+    // 11-16 reserved
+    {17, 25, BothModes, loadData<&Plan::applicationsHandler>},
+    {18, 25, BothModes, loadData<&Plan::websitesHandler>},
+    {19, 25, BothModes, loadData<&Plan::rule>},
+    {20, 25, BothModes, loadData<&Plan::schedule>},
+    // Straight onto the plan, not through the status machine: reading records nothing.
+    {21, 25, NotInImport, status, set<&Plan::setPlanStatus, PlanStatusEnum::Disabled>},
+    // 22 reserved
+    {23, 25, NotInImport, statusDate, today},
+    {24, 26, BothModes, flag<&Plan::setShowTimer>, set<&Plan::setShowTimer, false>},
+    {25, 28, BothModes, protection<&Plan::protectionAllowlist>},
+    {28, 31, NotInImport, number<&Plan::setTimerX>},
+    {29, 31, NotInImport, number<&Plan::setTimerY>},
+    {30, 33, BothModes, number<&Plan::setWebsiteBlockAction>,
+     set<&Plan::setWebsiteBlockAction, WebsiteBlockActionEnum::BlockPage>},
+    {31, 33, BothModes, number<&Plan::setAppBlockAction>, set<&Plan::setAppBlockAction, ApplicationBlockActionEnum::Minimize>},
+    {32, 34, BothModes, number<&Plan::setBlockingType>, set<&Plan::setBlockingType, BlockingTypeEnum::BlockTargets>,
+     screenBreakBlocksTheComputer},
+    {33, 35, NotInImport, text<&Plan::setTimerScreenName>},
+    {34, 36, NotInImport, flag<&Plan::setSavedToCloud>},
+    {35, 43, BothModes, flag<&Plan::setWebPunisherEnabled>},
+    {36, 43, BothModes, number<&Plan::setPunisherMaxBlocks>},
+    {37, 43, BothModes, number<&Plan::setPunisherRecentBlocks>},
+    {38, 43, BothModes, number<&Plan::setPunisherTimeout>},
+    {39, 43, BothModes, number<&Plan::setPunisherDuration>},
+    {40, 43, BothModes, textDateTime<&Plan::setPunisherBlockedAt>},
+    {41, 43, BothModes, flag<&Plan::setPunisherActive>, nullptr, punisherFloor},
+    // Layouts without their own flags notify of everything but the
+    // intervals; field 22 is reserved and says nothing about it.
+    {42, 48, BothModes, flag<&Plan::setNotifyStatus>, set<&Plan::setNotifyStatus, true>},
+    {43, 48, BothModes, flag<&Plan::setNotifyUsage>, set<&Plan::setNotifyUsage, true>},
+    {44, 48, BothModes, flag<&Plan::setNotifyStarting>, set<&Plan::setNotifyStarting, true>},
+    {45, 48, BothModes, flag<&Plan::setNotifyEnding>, set<&Plan::setNotifyEnding, true>},
+    {46, 48, BothModes, flag<&Plan::setNotifyIntervals>, set<&Plan::setNotifyIntervals, false>},
+    {47, 49, BothModes, text<&Plan::setDescription>},
+    {48, 50, BothModes, devicesFlag},
+    {49, 51, BothModes, flag<&Plan::setAppPunisherEnabled>},
+    {50, 52, NotInImport, textDateTime<&Plan::setStatusChangedAt>},
+    {51, 53, BothModes, flagUnlessZero<&Plan::setIdleTimeout>},
+};
+
+const PlanStrings::Reader::TailField PlanStrings::Reader::kTail[] = {
+    {1, devices, thisHostByDefault},
+    {1, isoDateTime<&Plan::setCreatedAt>},
+    {1, isoDateTime<&Plan::setFirstEnabledAt>},
+    {1, isoDateTime<&Plan::setEnabledAt>},
+    {3, protection<&Plan::protectionSkipBreak>, skipBreakFallback},
+    {3, protection<&Plan::protectionDisabled>},
+    {1, partnerOverride<&Plan::protectionStandby>},
+    {1, partnerOverride<&Plan::protectionActive>},
+    {1, partnerOverride<&Plan::protectionPause>},
+    {1, partnerOverride<&Plan::protectionAllowlist>},
+    {1, partnerOverride<&Plan::protectionSkipBreak>},
+    {1, partnerOverride<&Plan::protectionDisabled>},
+};
+
+// Where the tail starts in the layouts of at least so many items. In normal
+// mode it follows the last field the layout carries; import mode keeps the
+// places of the fields it skips and, before the status-changed time, one more.
+const PlanStrings::Reader::TailStart PlanStrings::Reader::kTailStarts[] = {
+    // items  normal  import
+    {25, 25, 30},
+    {28, 28, 33},
+    {31, 30, 33},
+    {33, 32, 35},
+    {34, 33, 36},
+    {35, 34, 36},
+    {36, 35, 36},
+    {43, 42, 43},
+    {48, 47, 48},
+    {49, 48, 49},
+    {50, 49, 50},
+    {51, 50, 51},
+    {52, 51, 51},
+    {53, 52, 52},
+};
+
+int PlanStrings::Reader::tailStart() const
+{
+    const TailStart *start = &kTailStarts[0];
+    for (const TailStart &row : kTailStarts) {
+        if (m_count >= row.fromItems)
+            start = &row;
+    }
+    return m_import ? start->import : start->normal;
+}
+
+void PlanStrings::Reader::read()
+{
+    for (const Field &field : kFields) {
+        if (m_count >= field.fromItems && (field.modes == BothModes || !m_import))
+            field.read(*this, field.at);
+        else if (field.otherwise)
+            field.otherwise(*this);
+        if (field.then)
+            field.then(*this);
+    }
+    int next = tailStart();
+    for (const TailField &field : kTail) {
+        if (next + field.width <= m_count) {
+            field.read(*this, next);
+            next += field.width;
+        }
+        if (field.then)
+            field.then(*this);
+    }
+}
 
 QPointer<Plan> PlanStrings::createPlanFromString(const QString &data, QObject *parent, bool importMode)
 {
@@ -164,8 +423,7 @@ QPointer<Plan> PlanStrings::createPlanFromString(const QString &data, QObject *p
 
     auto *plan = new Plan(parent);
     const QStringList items = Separators::split(data, Separators::SUB);
-    const PlanStringReader r(items, importMode);
-    const int n = r.n;
+    const int n = int(items.size());
     qCInfo(lcPlanStrings) << "createPlanFromString. data count:" << n;
 
     if (n < 25) {
@@ -182,241 +440,7 @@ QPointer<Plan> PlanStrings::createPlanFromString(const QString &data, QObject *p
     }
 
     plan->setPlanLoading(true);
-
-    plan->setUuid(r.at(0));
-    plan->setName(r.at(1));
-    plan->m_protectionStandby->load(r.protection(2));
-    plan->m_protectionActive->load(r.protection(5));
-    plan->m_protectionPause->load(r.protection(8));
-
-    plan->m_applicationsHandler->loadData(r.at(17));
-    plan->m_websitesHandler->loadData(r.at(18));
-    plan->m_rule->loadData(r.at(19));
-    plan->m_schedule->loadData(r.at(20));
-
-    // Straight onto the plan, not through the status machine: reading records nothing.
-    plan->setPlanStatus(importMode ? PlanStatusEnum::Disabled : statusFromWord(r.at(21)));
-
-    const QDate storedDate = importMode ? QDate() : QDate::fromString(r.at(23), kDateFormat);
-    plan->setStatusChangeDate(storedDate.isValid() ? storedDate : UtilsFunctions::instance()->getTodayWithOffset());
-
-    plan->setShowTimer(n >= 26 && r.isOne(24));
-
-    // Block actions and the blocking type sit at positions that depend on the layout.
-    int d = 0;
-    bool actionsRead = false;
-    if (n >= 28) {
-        plan->m_protectionAllowlist->load(r.protection(25));
-        if (!importMode && n < 31) {
-            d = 28;
-        } else {
-            if (!importMode) {
-                plan->setTimerX(r.number(28));
-                plan->setTimerY(r.number(29));
-            }
-            if (n >= 33) {
-                plan->setWebsiteBlockAction(WebsiteBlockActionEnum::Type(r.number(30)));
-                plan->setAppBlockAction(ApplicationBlockActionEnum::Type(r.number(31)));
-                d = 32;
-                actionsRead = true;
-            } else {
-                d = 30;
-            }
-        }
-    } else {
-        d = importMode ? 27 : 25;
-    }
-    if (!actionsRead) {
-        plan->setWebsiteBlockAction(WebsiteBlockActionEnum::BlockPage);
-        plan->setAppBlockAction(ApplicationBlockActionEnum::Minimize);
-    }
-
-    int p = d;
-    if (n >= 34) {
-        plan->setBlockingType(BlockingTypeEnum::Type(r.number(d)));
-        p = d + 1;
-    } else {
-        plan->setBlockingType(BlockingTypeEnum::BlockTargets);
-    }
-    if (plan->m_rule->type() == RuleTypeEnum::ScreenBreak)
-        plan->setBlockingType(BlockingTypeEnum::BlockComputer);
-
-    bool punisherStep = true;
-    if (!importMode) {
-        if (n >= 35) {
-            plan->setTimerScreenName(r.at(p));
-            if (n >= 36) {
-                plan->setSavedToCloud(r.isOne(p + 1));
-                p += 2;
-            } else {
-                p += 1;
-                punisherStep = false;
-            }
-        } else {
-            punisherStep = false;
-        }
-    } else {
-        p += 2;
-    }
-
-    if (punisherStep && n >= 43) {
-        plan->setWebPunisherEnabled(r.isOne(p));
-        plan->setPunisherMaxBlocks(r.number(p + 1));
-        plan->setPunisherRecentBlocks(r.number(p + 2));
-        plan->setPunisherTimeout(r.number(p + 3));
-        plan->setPunisherDuration(r.number(p + 4));
-        plan->setPunisherBlockedAt(QDateTime::fromString(r.at(p + 5), Qt::TextDate));
-        plan->setPunisherActive(r.isOne(p + 6));
-        p += 7;
-    }
-
-    if (plan->punisherTimeout() <= 59)
-        plan->setPunisherTimeout(300);
-    if (plan->punisherDuration() <= 59)
-        plan->setPunisherDuration(600);
-
-    if (n >= 48) {
-        plan->setNotifyStatus(r.isOne(p));
-        plan->setNotifyUsage(r.isOne(p + 1));
-        plan->setNotifyStarting(r.isOne(p + 2));
-        plan->setNotifyEnding(r.isOne(p + 3));
-        plan->setNotifyIntervals(r.isOne(p + 4));
-        p += 5;
-    } else {
-        // Layouts without their own flags notify of everything but the
-        // intervals; field 22 is reserved and says nothing about it.
-        plan->setNotifyStatus(true);
-        plan->setNotifyUsage(true);
-        plan->setNotifyStarting(true);
-        plan->setNotifyEnding(true);
-        plan->setNotifyIntervals(false);
-    }
-
-    // Sync devices and the fields next to them; their place moved between layouts.
-    bool given = false;
-    int c = p;
-    bool defaultRule = false;
-    const auto readDevicesAt = [&](int index) {
-        readSyncDevices(plan, r.at(index));
-        c = index + 1;
-        defaultRule = true;
-    };
-    const auto shortForm = [&] {
-        if (p < n) {
-            given = true;
-            readDevicesAt(p);
-        }
-    };
-    if (n >= 49) {
-        plan->setDescription(r.at(p));
-        if (n >= 50) {
-            given = r.notZero(p + 1);
-            if (n >= 51) {
-                plan->setAppPunisherEnabled(r.isOne(p + 2));
-                if (!importMode) {
-                    c = p + 3;
-                    if (n >= 52) {
-                        plan->setStatusChangedAt(QDateTime::fromString(r.at(p + 3), Qt::TextDate));
-                        c = p + 4;
-                        if (n >= 53) {
-                            plan->setIdleTimeout(r.notZero(p + 4));
-                            c = p + 5;
-                        }
-                    }
-                } else {
-                    c = p + 4;
-                    if (n >= 53) {
-                        plan->setIdleTimeout(r.notZero(p + 4));
-                        c = p + 5;
-                    }
-                }
-                if (c < n) {
-                    p = c;
-                    readDevicesAt(c);
-                }
-                defaultRule = true;
-            } else if (!importMode) {
-                c = p + 2;
-                if (c < n) {
-                    p = c;
-                    readDevicesAt(c);
-                }
-                defaultRule = true;
-            } else {
-                p += 3;
-                if (p < n)
-                    readDevicesAt(p);
-            }
-        } else if (!importMode) {
-            p += 1;
-            shortForm();
-        } else {
-            p += 2;
-            if (p < n) {
-                given = true;
-                readDevicesAt(p);
-            }
-        }
-    } else if (!importMode) {
-        shortForm();
-    } else {
-        p += 1;
-        if (p < n) {
-            given = true;
-            readDevicesAt(p);
-        }
-    }
-    if (defaultRule) {
-        if (!importMode && !given && plan->syncDevices().isEmpty()) {
-            const QString host = QHostInfo::localHostName();
-            if (!host.isEmpty())
-                plan->setSyncDevices(QVariantMap{{host, true}});
-        }
-        p = c;
-    }
-
-    // Dates, then the protections added last.
-    const auto readIsoDate = [&](int index, void (Plan::*setter)(const QDateTime &)) {
-        const QDateTime value = QDateTime::fromString(r.at(index), Qt::ISODate);
-        if (value.isValid())
-            (plan->*setter)(value);
-    };
-    if (p < n) {
-        readIsoDate(p, &Plan::setCreatedAt);
-        if (p + 1 < n) {
-            readIsoDate(p + 1, &Plan::setFirstEnabledAt);
-            if (p + 2 < n)
-                readIsoDate(p + 2, &Plan::setEnabledAt);
-        }
-        p += qMin(3, n - p);
-    }
-
-    if (p + 2 < n) {
-        plan->m_protectionSkipBreak->load(r.protection(p));
-        p += 3;
-    }
-    // Layouts before the skip-break protection: skipping a break was guarded by the active one.
-    if (plan->m_protectionSkipBreak->type() == protectionType::Unprotected
-        && plan->m_protectionActive->type() != protectionType::Unprotected)
-        plan->m_protectionSkipBreak->updateFrom(plan->m_protectionActive);
-    if (s_migrateProtectionToEnforced) {
-        for (PlanProtectionHandler *protection :
-             {plan->m_protectionSkipBreak, plan->m_protectionPause, plan->m_protectionAllowlist}) {
-            if (protection->type() == protectionType::Unprotected)
-                protection->setType(protectionType::Enforced);
-        }
-    }
-    if (p + 2 < n) {
-        plan->m_protectionDisabled->load(r.protection(p));
-        p += 3;
-    }
-
-    PlanProtectionHandler *const overrides[] = {plan->m_protectionStandby,  plan->m_protectionActive,
-                                                plan->m_protectionPause,    plan->m_protectionAllowlist,
-                                                plan->m_protectionSkipBreak, plan->m_protectionDisabled};
-    for (int i = 0; i < 6 && p + i < n; ++i)
-        overrides[i]->setAllowPartnerOverride(r.notZero(p + i));
-
+    Reader(plan, items, importMode).read();
     plan->setPlanLoading(false);
     return plan;
 }

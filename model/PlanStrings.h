@@ -45,4 +45,7 @@ public:
 
     static QStringList parsePredefinedGroupsToStringList(const QList<TargetListHandler *> &groups);
     static QList<TargetListHandler *> parsePredefinedGroupsFromStringList(const QList<QVariant> &items, QObject *parent);
+
+private:
+    class Reader;
 };

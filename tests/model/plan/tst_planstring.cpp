@@ -92,6 +92,19 @@ int lastFieldOf(int first)
     }
 }
 
+// The fewest fields from which the reader takes a value (by its first field):
+// a field added by a later layout is taken only from that layout on, even
+// where a shorter string already reaches it. From 27 fields the allowlist
+// protection is taken without its length.
+int fewestFieldsToRead(int first)
+{
+    static const QMap<int, int> later{{24, 25}, {25, 27}, {28, 30}, {29, 30}, {30, 32}, {31, 32}, {32, 33},
+                                      {33, 34}, {34, 35}, {35, 42}, {36, 42}, {37, 42}, {38, 42}, {39, 42},
+                                      {40, 42}, {41, 42}, {42, 47}, {43, 47}, {44, 47}, {45, 47}, {46, 47},
+                                      {47, 48}, {49, 50}, {50, 51}, {51, 52}};
+    return later.value(first, lastFieldOf(first) + 1);
+}
+
 // A plan whose every stored value differs from the default.
 void fillRich(Plan &plan)
 {
@@ -269,6 +282,34 @@ private slots:
         QCOMPARE(junk->syncDevices(), (QVariantMap{{host, true}}));
     }
 
+    // Only layouts that store the flag "no devices" (field 48) add this
+    // computer to an empty device map, and only for stored plans.
+    void hostEntryNeedsTheDeviceFlag_data()
+    {
+        QTest::addColumn<int>("fields");
+        QTest::addColumn<bool>("importMode");
+        QTest::addColumn<bool>("hostAdded");
+        QTest::newRow("48 fields") << 48 << false << false;
+        QTest::newRow("49 fields") << 49 << false << true;
+        QTest::newRow("52 fields") << 52 << false << true;
+        QTest::newRow("49 fields, import") << 49 << true << false;
+    }
+    void hostEntryNeedsTheDeviceFlag()
+    {
+        QFETCH(int, fields);
+        QFETCH(bool, importMode);
+        QFETCH(bool, hostAdded);
+        const QString host = QHostInfo::localHostName();
+        if (host.isEmpty())
+            QSKIP("no host name");
+        Plan plan;
+        QObject parent;
+        QPointer<Plan> read =
+            PlanStrings::createPlanFromString(join(fieldsOf(plan.planData(true)).mid(0, fields)), &parent, importMode);
+        QVERIFY(read);
+        QCOMPARE(read->syncDevices(), hostAdded ? (QVariantMap{{host, true}}) : QVariantMap());
+    }
+
     void importMode()
     {
         Plan plan;
@@ -302,7 +343,12 @@ private slots:
         QTest::addColumn<int>("fields");
         QTest::addColumn<bool>("importMode");
         for (bool importMode : {false, true}) {
-            for (int f : {24, 25, 28, 30, 32, 33, 34, 35, 42, 47, 48, 49, 50, 51, 52, 53, 56, 59, 62, 68}) {
+            // Every field count, so that each field is seen on both sides of
+            // the first layout that has it; but for strings that end inside
+            // one of the last two protections.
+            for (int f = 24; f <= 68; ++f) {
+                if (f == 58 || f == 61)
+                    continue;
                 const QByteArray tag = QByteArray::number(f) + (importMode ? " fields, import" : " fields");
                 QTest::newRow(tag.constData()) << f << importMode;
             }
@@ -329,7 +375,7 @@ private slots:
         defaults[56] = original.value(5);
         QMap<int, QString> expected;
         for (auto it = original.cbegin(); it != original.cend(); ++it)
-            expected[it.key()] = lastFieldOf(it.key()) < fields ? it.value() : defaults.value(it.key());
+            expected[it.key()] = fields >= fewestFieldsToRead(it.key()) ? it.value() : defaults.value(it.key());
         expected[0] = original.value(0);
         if (importMode) {
             expected[21] = QString::number(int(S::Disabled));
