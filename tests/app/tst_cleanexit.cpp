@@ -4,6 +4,7 @@
 // This test adopts every orphan of its children, so that a daemon that went
 // its own way is still found among them.
 #include "app/ProgramRun.h"
+#include "support/ChildEnvironment.h"
 #include "support/TestDataDir.h"
 #include "support/XvfbSession.h"
 
@@ -118,18 +119,11 @@ private slots:
         QVERIFY(m_data->isValid());
         m_session = std::make_unique<XvfbSession>();
         QVERIFY2(m_session->start(), qPrintable(m_session->errorString()));
-        m_tmp = m_data->filePath(QStringLiteral("tmp"));
-        const QString runtime = m_data->filePath(QStringLiteral("runtime"));
-        QVERIFY(QDir().mkpath(m_tmp));
-        QVERIFY(QDir().mkpath(runtime));
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        m_env = m_session->environment();
-        m_env.insert(QStringLiteral("TMPDIR"), m_tmp);
-        m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        m_env.insert(QStringLiteral("USER"), QStringLiteral("zelmora-exit-test-%1").arg(QCoreApplication::applicationPid()));
+        m_env = childEnvironment(*m_session, *m_data, QStringLiteral("zelmora-exit-test"));
+        QVERIFY(!m_env.isEmpty());
+        m_tmp = m_env.value(QStringLiteral("TMPDIR"));
         // A bare X server: no session bus is given.
         m_env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        m_env.remove(QStringLiteral("QT_LOGGING_RULES"));
         QVERIFY2(busDaemons().isEmpty(), qPrintable(describe(busDaemons())));
     }
     void cleanupTestCase()

@@ -3,7 +3,8 @@
 // manager's close hide it while the program runs on, a second real start
 // brings it back, and a moved window is stored and found there by the next
 // start, as X reports it.
-#include "ProgramRun.h"
+#include "app/ProgramRun.h"
+#include "support/ChildEnvironment.h"
 #include "support/TestDataDir.h"
 #include "support/XvfbSession.h"
 
@@ -46,6 +47,15 @@ private:
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         return found.isEmpty() ? QString() : found.first().trimmed();
     }
+    // The run's main window once it is seen mapped, empty after 40 s without.
+    // The first sighting counts: QTRY_VERIFY reads both again after it, and a
+    // read that came back empty then on a loaded display failed the test.
+    QString waitForMainWindow(Run &run) const
+    {
+        QString window;
+        QTest::qWaitFor([&] { return !(window = mainWindowOf(run)).isEmpty() && mapped(window); }, 40000);
+        return window;
+    }
     bool mapped(const QString &window) const
     {
         return x(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}).contains(QStringLiteral("IsViewable"));
@@ -78,17 +88,8 @@ void TestMainWindowRun::initTestCase()
     QVERIFY(m_data->isValid());
     m_session = std::make_unique<XvfbSession>();
     QVERIFY2(m_session->start(), qPrintable(m_session->errorString()));
-    const QString tmp = m_data->filePath(QStringLiteral("tmp"));
-    const QString runtime = m_data->filePath(QStringLiteral("runtime"));
-    QVERIFY(QDir().mkpath(tmp));
-    QVERIFY(QDir().mkpath(runtime));
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    m_env = m_session->environment();
-    m_env.insert(QStringLiteral("TMPDIR"), tmp);
-    m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + tmp + QStringLiteral("/no-bus"));
-    m_env.insert(QStringLiteral("USER"), QStringLiteral("zelmora-window-test-%1").arg(QCoreApplication::applicationPid()));
-    m_env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    m_env = childEnvironment(*m_session, *m_data, QStringLiteral("zelmora-window-test"));
+    QVERIFY(!m_env.isEmpty());
 
     // A theme chosen and a window left at 70, 60.
     QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).path()));
@@ -110,8 +111,8 @@ void TestMainWindowRun::hidesOnEveryCloseAndComesBack()
 {
     Run program({}, m_env);
     QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
-    QString window;
-    QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(program)).isEmpty() && mapped(window), 40000);
+    const QString window = waitForMainWindow(program);
+    QVERIFY2(!window.isEmpty(), program.err().right(3000).constData());
     QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(70, 60), 10000);
 
     const QStringList ways = {QStringLiteral("ctrl+w"), QStringLiteral("ctrl+h"), QStringLiteral("wm")};
@@ -141,8 +142,8 @@ void TestMainWindowRun::movedWindowReopensThere()
     {
         Run program({}, m_env);
         QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
-        QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(program)).isEmpty() && mapped(window), 40000);
+        const QString window = waitForMainWindow(program);
+        QVERIFY2(!window.isEmpty(), program.err().right(3000).constData());
         // Settled before it moves: the ready flag is set by then.
         QTest::qWait(1500);
         x(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), window, QStringLiteral("210"), QStringLiteral("130")});
@@ -152,8 +153,8 @@ void TestMainWindowRun::movedWindowReopensThere()
     }
     Run again({}, m_env);
     QVERIFY2(again.waitForPrimary(), again.err().right(3000).constData());
-    QString window;
-    QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(again)).isEmpty() && mapped(window), 40000);
+    const QString window = waitForMainWindow(again);
+    QVERIFY2(!window.isEmpty(), again.err().right(3000).constData());
     QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(210, 130), 10000);
     ProgramRun::quitPrimary(again);
 }

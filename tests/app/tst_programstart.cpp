@@ -4,6 +4,7 @@
 // with the open window session stored.
 #include "app/ProgramRun.h"
 #include "model/Plan.h"
+#include "support/ChildEnvironment.h"
 #include "support/TestDataDir.h"
 #include "support/TestWindow.h"
 #include "support/XvfbSession.h"
@@ -46,21 +47,8 @@ void TestProgramStart::initTestCase()
     m_session = std::make_unique<XvfbSession>();
     QVERIFY2(m_session->start(), qPrintable(m_session->errorString()));
 
-    // The child sees the fixture's HOME and XDG folders through the environment.
-    const QString tmp = m_data->filePath(QStringLiteral("tmp"));
-    const QString runtime = m_data->filePath(QStringLiteral("runtime"));
-    QVERIFY(QDir().mkpath(tmp));
-    QVERIFY(QDir().mkpath(runtime));
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    m_env = m_session->environment();
-    m_env.insert(QStringLiteral("TMPDIR"), tmp);
-    m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    // No session bus: the secret service is simply absent, and none is autolaunched.
-    m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + tmp + QStringLiteral("/no-bus"));
-    // The add-on socket is named after the user: this test's own.
-    m_env.insert(QStringLiteral("USER"),
-                 QStringLiteral("zelmora-start-test-%1").arg(QCoreApplication::applicationPid()));
-    m_env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    m_env = childEnvironment(*m_session, *m_data, QStringLiteral("zelmora-start-test"));
+    QVERIFY(!m_env.isEmpty());
 
     // The fixture: one stored plan and an earlier first use.
     Plan plan;

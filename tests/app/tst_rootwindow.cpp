@@ -3,15 +3,14 @@
 // second-start guard, the tray's request, every way of closing, the saved
 // geometry as X reports it, the master-password gate, the error reports, the
 // message dialogs and the update prompt against an update-service stand-in.
-#include "app/PixmapProvider.h"
-#include "app/QmlSetup.h"
-#include "app/StartupSteps.h"
 #include "app/WindowControllerMain.h"
 #include "app/commands/QuitHandler.h"
 #include "model/Plan.h"
 #include "model/PlanProtectionHandler.h"
 #include "platform/session/SystemServices.h"
 #include "store/settings/SettingsManager.h"
+#include "support/LogCapture.h"
+#include "support/ProgramInProcess.h"
 #include "support/QuickItems.h"
 #include "support/StandInHttpServer.h"
 #include "support/TestDataDir.h"
@@ -28,8 +27,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
-#include <QThreadPool>
-#include <QTimer>
 
 #include <memory>
 
@@ -38,29 +35,6 @@ namespace {
 XvfbSession *g_display = nullptr;
 
 SettingsManager *store() { return SettingsManager::instance(); }
-
-// The log lines that contain a text, counted while it lives.
-class LineCounter
-{
-public:
-    explicit LineCounter(const QString &text)
-    {
-        s_text = text;
-        s_count = 0;
-        s_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &line) {
-            if (line.contains(s_text))
-                ++s_count;
-            s_previous(type, context, line);
-        });
-    }
-    ~LineCounter() { qInstallMessageHandler(s_previous); }
-    int count() const { return s_count; }
-
-private:
-    static inline QString s_text;
-    static inline int s_count = 0;
-    static inline QtMessageHandler s_previous = nullptr;
-};
 
 QString xTool(const QString &program, const QStringList &args)
 {
@@ -184,24 +158,18 @@ private:
 
     std::unique_ptr<TestDataDir> m_data;
     std::unique_ptr<StandInHttpServer> m_updates;
-    std::unique_ptr<WindowControllerMain> m_main;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<ProgramInProcess> m_program;
+    WindowControllerMain *m_main = nullptr;
     QQuickWindow *m_window = nullptr;
 };
 
 void TestRootWindow::initTestCase()
 {
     m_data = std::make_unique<TestDataDir>(QStringLiteral("tst_rootwindow"));
-    QVERIFY(m_data->isValid());
-    QVERIFY(QDir(m_data->path()).mkpath(QStringLiteral("tmp")));
-    qputenv("TMPDIR", m_data->filePath(QStringLiteral("tmp")).toLocal8Bit());
-    // No session bus: the secret service answers at once that it is absent.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_data->filePath(QStringLiteral("tmp/no-bus")).toLocal8Bit());
-    QCoreApplication::setApplicationName(QStringLiteral("Zelmora"));
+    QVERIFY(ProgramInProcess::prepareProcess(*m_data));
     QCoreApplication::setApplicationVersion(QStringLiteral("7.7.2.3"));
     m_updates = std::make_unique<StandInHttpServer>();
     ControllerSettings::setUpdateAddresses(QUrl(m_updates->base()), QUrl(m_updates->base() + QStringLiteral("/files/")));
-    QmlSetup::registerTypes();
 }
 
 void TestRootWindow::init()
@@ -219,14 +187,11 @@ void TestRootWindow::init()
 
 void TestRootWindow::cleanup()
 {
-    // The secret service's answer is in before its reader goes.
-    if (m_main)
-        QTRY_VERIFY(!m_main->controllerSettings()->parseServerPasswordPending());
-    // The screens go first, then the controller, as at the program's end.
+    if (m_program)
+        m_program->waitForSecrets();
     m_window = nullptr;
-    m_engine.reset();
-    m_main.reset();
-    QThreadPool::globalInstance()->waitForDone();
+    m_main = nullptr;
+    m_program.reset();
 }
 
 void TestRootWindow::cleanupTestCase()
@@ -246,8 +211,8 @@ void TestRootWindow::setRecoveryFlag(bool on)
 void TestRootWindow::startProgram(Start start, bool ready)
 {
     store()->save(SettingsManager::COMMON_ENTERPRISE_MODE, start == Start::LockedMode);
-    m_main = std::make_unique<WindowControllerMain>();
-    m_main->quitHandler()->setServiceStop([] {});
+    m_program = std::make_unique<ProgramInProcess>();
+    m_main = m_program->main();
     m_main->getControllerUI()->setNightMode(start == Start::NoTheme ? -1 : 0);
     ControllerSettings *settings = m_main->controllerSettings();
     settings->setStartMinimized(start == Start::Minimized);
@@ -279,14 +244,8 @@ void TestRootWindow::startProgram(Start start, bool ready)
         break;
     }
 
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->addImageProvider(QStringLiteral("pixmap"), new PixmapProvider());
-    QmlSetup::setUpEngine(*m_engine, m_main.get());
-    m_engine->load(QUrl(QStringLiteral("qrc:/QML/Forms/main.qml")));
-    m_window = StartupSteps::handOverRootWindow(*m_engine, m_main.get(), false);
+    m_window = m_program->showRootWindow(ready);
     QVERIFY(m_window);
-    if (ready)
-        QTimer::singleShot(0, m_main.get(), [this] { emit m_main->applicationReady(); });
     // The first pass and the ready signal, in their queued order.
     QTest::qWait(50);
 }
@@ -474,7 +433,8 @@ void TestRootWindow::moveSavedOnceAfterItEnds()
     startProgram();
     QTRY_VERIFY(xMapped(m_window));
     QTest::qWait(1500);
-    LineCounter saves(QStringLiteral("saveWindowState() called from QML"));
+    LogCapture log;
+    const auto saves = [&log] { return log.count(QStringLiteral("saveWindowState() called from QML")); };
     const QString id = QString::number(m_window->winId());
     for (int step = 1; step <= 4; ++step) {
         xTool(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), id, QString::number(60 + 30 * step), QStringLiteral("80")});
@@ -484,13 +444,13 @@ void TestRootWindow::moveSavedOnceAfterItEnds()
     QElapsedTimer sinceMove;
     sinceMove.start();
     QTest::qWait(600);
-    QCOMPARE(saves.count(), 0);
-    QTRY_COMPARE(saves.count(), 1);
+    QCOMPARE(saves(), 0);
+    QTRY_COMPARE(saves(), 1);
     QVERIFY(sinceMove.elapsed() >= 800);
     QCOMPARE(store()->load(SettingsManager::COMMON_MAIN_WINDOW_POINT).toPoint(), QPoint(180, 80));
     QCOMPARE(xPosition(m_window), QPoint(180, 80));
     QTest::qWait(1500);
-    QCOMPARE(saves.count(), 1);
+    QCOMPARE(saves(), 1);
 
     m_window->setPosition(300, 200);
     QTRY_COMPARE(xPosition(m_window), QPoint(300, 200));
@@ -504,15 +464,16 @@ void TestRootWindow::nothingSavedBeforeTheReadyFlag()
 {
     startProgram(Start::Minimized, false);
     QVERIFY(!m_window->property("initialStateLoaded").toBool());
-    LineCounter saves(QStringLiteral("saveWindowState() called from QML"));
+    LogCapture log;
+    const auto saves = [&log] { return log.count(QStringLiteral("saveWindowState() called from QML")); };
     m_window->setPosition(210, 110);
     m_window->resize(1100, 700);
     QTest::qWait(1500);
-    QCOMPARE(saves.count(), 0);
+    QCOMPARE(saves(), 0);
     emit m_main->applicationReady();
     QVERIFY(m_window->property("initialStateLoaded").toBool());
     m_window->setPosition(230, 120);
-    QTRY_COMPARE(saves.count(), 1);
+    QTRY_COMPARE(saves(), 1);
     QCOMPARE(store()->load(SettingsManager::COMMON_MAIN_WINDOW_POINT).toPoint(), QPoint(230, 120));
 }
 
@@ -769,9 +730,9 @@ void TestRootWindow::actionMessageShowsTextsAsGiven()
     QFETCH(QStringList, buttons);
     startProgram();
     QTRY_VERIFY(m_window->isVisible());
-    m_engine->rootContext()->setContextProperty(QStringLiteral("messageText"), text);
+    m_program->engine()->rootContext()->setContextProperty(QStringLiteral("messageText"), text);
     Answers answers;
-    m_engine->rootContext()->setContextProperty(QStringLiteral("answers"), &answers);
+    m_program->engine()->rootContext()->setContextProperty(QStringLiteral("answers"), &answers);
     const QString accept = callbacks != QLatin1String("reject") ? QStringLiteral("function() { answers.accepted += 1 }")
                                                                 : QStringLiteral("undefined");
     const QString reject = callbacks != QLatin1String("accept") ? QStringLiteral("function() { answers.rejected += 1 }")
@@ -839,7 +800,7 @@ void TestRootWindow::updateDecision()
     settings->setUpdateMethod(method);
     settings->setProtectInstall(protectInstall);
     if (planEnabled) {
-        auto *plan = new Plan(m_main.get());
+        auto *plan = new Plan(m_main);
         plan->setName(QStringLiteral("Enabled plan"));
         m_main->planList()->appendPlan(plan);
         plan->updatePlanStatus(PlanStatusEnum::Active, true);

@@ -1,30 +1,23 @@
 // The login dialog as the program opens it: the real root window and main
 // controller on a private X server with a window manager, the real cloud
 // client against the test cloud. Keys go in through XTEST.
-#include "app/PixmapProvider.h"
-#include "app/QmlSetup.h"
-#include "app/StartupSteps.h"
 #include "app/WindowControllerMain.h"
-#include "app/commands/QuitHandler.h"
 #include "cloud/ControllerParseServer.h"
 #include "model/Plan.h"
 #include "store/settings/SettingsManager.h"
 #include "support/LogCapture.h"
+#include "support/ProgramInProcess.h"
 #include "support/TestCloudConfig.h"
 #include "support/TestCloudServer.h"
 #include "support/TestDataDir.h"
 #include "support/XvfbTestMain.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThreadPool>
-#include <QTimer>
 
 #include <memory>
 
@@ -114,8 +107,8 @@ private:
 
     TestCloudServer m_server;
     std::unique_ptr<TestDataDir> m_data;
-    std::unique_ptr<WindowControllerMain> m_main;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<ProgramInProcess> m_program;
+    WindowControllerMain *m_main = nullptr;
     QQuickWindow *m_window = nullptr;
 };
 
@@ -123,30 +116,23 @@ void TestLoginDialog::initTestCase()
 {
     QVERIFY2(m_server.load(), qPrintable(m_server.error()));
     m_data = std::make_unique<TestDataDir>(QStringLiteral("tst_logindialog"));
-    QVERIFY(m_data->isValid());
-    QVERIFY(QDir(m_data->path()).mkpath(QStringLiteral("tmp")));
-    qputenv("TMPDIR", m_data->filePath(QStringLiteral("tmp")).toLocal8Bit());
-    // No session bus: the secret service answers at once that it is absent,
-    // and the settings controller keeps the login for the run.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_data->filePath(QStringLiteral("tmp/no-bus")).toLocal8Bit());
-    QCoreApplication::setApplicationName(QStringLiteral("Zelmora"));
+    // With no secret service the settings controller keeps the login for the run.
+    QVERIFY(ProgramInProcess::prepareProcess(*m_data));
     store()->load(SettingsManager::TOOLS); // settles the settings folders
     pointCloudAccountAt(m_server);
-    QmlSetup::registerTypes();
 }
 
 void TestLoginDialog::cleanup()
 {
-    if (m_main) {
-        QTRY_VERIFY(!m_main->controllerSettings()->parseServerPasswordPending());
+    if (m_program) {
+        m_program->waitForSecrets();
         // The next start logs in as the guest again.
         m_main->controllerSettings()->setParseServerUsername(QString());
         m_main->controllerSettings()->setParseServerPassword(QString());
     }
     m_window = nullptr;
-    m_engine.reset();
-    m_main.reset();
-    QThreadPool::globalInstance()->waitForDone();
+    m_main = nullptr;
+    m_program.reset();
     store()->save(SettingsManager::PLANS, QStringList());
 }
 
@@ -158,16 +144,11 @@ void TestLoginDialog::startProgram(Edition edition)
 {
     store()->save(SettingsManager::COMMON_ENTERPRISE_MODE, edition == Edition::Enterprise);
     store()->save(SettingsManager::PLANS, QStringList());
-    m_main = std::make_unique<WindowControllerMain>();
-    m_main->quitHandler()->setServiceStop([] {});
+    m_program = std::make_unique<ProgramInProcess>();
+    m_main = m_program->main();
     m_main->getControllerUI()->setNightMode(0);
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->addImageProvider(QStringLiteral("pixmap"), new PixmapProvider());
-    QmlSetup::setUpEngine(*m_engine, m_main.get());
-    m_engine->load(QUrl(QStringLiteral("qrc:/QML/Forms/main.qml")));
-    m_window = StartupSteps::handOverRootWindow(*m_engine, m_main.get(), false);
+    m_window = m_program->showRootWindow();
     QVERIFY(m_window);
-    QTimer::singleShot(0, m_main.get(), [this] { emit m_main->applicationReady(); });
     QTRY_COMPARE(m_main->currentWindow(), QStringLiteral("MainForm"));
     QTRY_VERIFY(m_window->isVisible());
     // The main edition signs in as the guest at start; an answer that came
@@ -293,7 +274,7 @@ void TestLoginDialog::keysAndAWrongPassword()
     QVERIFY(!d->property("valid").toBool());
 
     QSignalSpy failed(cloud(), &CPS::requestFail);
-    QSignalSpy sent(m_main.get(), &WindowControllerMain::interactiveLoginChanged);
+    QSignalSpy sent(m_main, &WindowControllerMain::interactiveLoginChanged);
     keys(QStringLiteral("Return"));
     QTRY_COMPARE_WITH_TIMEOUT(errorText(), QStringLiteral("Cannot login: Invalid username or password."), 20000);
     QCOMPARE(sent.count(), 1);
@@ -341,7 +322,7 @@ void TestLoginDialog::emptyFieldsOnReturn()
     QVERIFY(d);
     setField("loginUserField", name);
     setField("loginPasswordField", password);
-    QSignalSpy sent(m_main.get(), &WindowControllerMain::interactiveLoginChanged);
+    QSignalSpy sent(m_main, &WindowControllerMain::interactiveLoginChanged);
     keys(QStringLiteral("Return"));
     QTRY_COMPARE(errorText(), error);
     QVERIFY(!d->property("busy").toBool());
@@ -385,7 +366,7 @@ void TestLoginDialog::successAndTheSaveFlag()
         settings->setParseServerPassword(QStringLiteral("OldSecret1"));
     }
     if (planOn) {
-        auto *plan = new Plan(m_main.get());
+        auto *plan = new Plan(m_main);
         plan->setName(QStringLiteral("Enabled plan"));
         m_main->planList()->appendPlan(plan);
         plan->updatePlanStatus(PlanStatusEnum::Active, true);
@@ -401,7 +382,7 @@ void TestLoginDialog::successAndTheSaveFlag()
     setField("loginUserField", QStringLiteral("  ") + name + QStringLiteral(" "));
     setField("loginPasswordField", QStringLiteral("Secret123"));
     LogCapture log;
-    QSignalSpy sent(m_main.get(), &WindowControllerMain::interactiveLoginChanged);
+    QSignalSpy sent(m_main, &WindowControllerMain::interactiveLoginChanged);
     clickItem(item("loginButton"));
     QVERIFY(d->property("busy").toBool());
     QCOMPARE(sent.count(), 1);

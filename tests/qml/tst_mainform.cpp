@@ -1,11 +1,7 @@
 // The main form as the program shows it: the real root window and main
 // controller on a private X server with a window manager, the real cloud
 // client against the test cloud. Clicks and keys go in through XTEST.
-#include "app/PixmapProvider.h"
-#include "app/QmlSetup.h"
-#include "app/StartupSteps.h"
 #include "app/WindowControllerMain.h"
-#include "app/commands/QuitHandler.h"
 #include "cloud/ControllerParseServer.h"
 #include "model/Plan.h"
 #include "model/PlanProtectionHandler.h"
@@ -13,6 +9,7 @@
 #include "model/schedule/PlanScheduleHandler.h"
 #include "store/settings/SettingsManager.h"
 #include "support/LogCapture.h"
+#include "support/ProgramInProcess.h"
 #include "support/QuickItems.h"
 #include "support/TestCloudConfig.h"
 #include "support/TestCloudServer.h"
@@ -20,14 +17,11 @@
 #include "support/XvfbTestMain.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
@@ -105,8 +99,8 @@ private:
 
     TestCloudServer m_server;
     std::unique_ptr<TestDataDir> m_data;
-    std::unique_ptr<WindowControllerMain> m_main;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<ProgramInProcess> m_program;
+    WindowControllerMain *m_main = nullptr;
     QQuickWindow *m_window = nullptr;
 };
 
@@ -114,21 +108,15 @@ void TestMainForm::initTestCase()
 {
     QVERIFY2(m_server.load(), qPrintable(m_server.error()));
     m_data = std::make_unique<TestDataDir>(QStringLiteral("tst_mainform"));
-    QVERIFY(m_data->isValid());
-    QVERIFY(QDir(m_data->path()).mkpath(QStringLiteral("tmp")));
-    qputenv("TMPDIR", m_data->filePath(QStringLiteral("tmp")).toLocal8Bit());
-    // No session bus: the secret service answers at once that it is absent.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_data->filePath(QStringLiteral("tmp/no-bus")).toLocal8Bit());
-    QCoreApplication::setApplicationName(QStringLiteral("Zelmora"));
+    QVERIFY(ProgramInProcess::prepareProcess(*m_data));
     store()->load(SettingsManager::TOOLS);
     pointCloudAccountAt(m_server);
-    QmlSetup::registerTypes();
 }
 
 void TestMainForm::cleanup()
 {
-    if (m_main) {
-        QTRY_VERIFY(!m_main->controllerSettings()->parseServerPasswordPending());
+    if (m_program) {
+        m_program->waitForSecrets();
         m_main->controllerSettings()->setParseServerUsername(QString());
         m_main->controllerSettings()->setParseServerPassword(QString());
         auto *access = qobject_cast<PlanProtectionHandler *>(m_main->controllerSettings()->accessProtection());
@@ -136,9 +124,8 @@ void TestMainForm::cleanup()
         access->setPassword(QString());
     }
     m_window = nullptr;
-    m_engine.reset();
-    m_main.reset();
-    QThreadPool::globalInstance()->waitForDone();
+    m_main = nullptr;
+    m_program.reset();
     store()->save(SettingsManager::PLANS, QStringList());
     store()->save(SettingsManager::COMMON_ENTERPRISE_MODE, false);
     store()->save(SettingsManager::COMMON_SIGN_ON_MODE, 0);
@@ -154,19 +141,14 @@ void TestMainForm::startProgram(const Start &start)
     store()->save(SettingsManager::COMMON_MAIN_WINDOW_MAXIMIZED, false);
     if (!start.firstStart) // the wizard over the form would take the clicks
         store()->save(SettingsManager::ONBOARDING_COMPLETED, true);
-    m_main = std::make_unique<WindowControllerMain>();
-    m_main->quitHandler()->setServiceStop([] {});
+    m_program = std::make_unique<ProgramInProcess>();
+    m_main = m_program->main();
     if (!start.firstStart)
         m_main->getControllerUI()->setNightMode(0);
     m_main->controllerSettings()->setStartMinimized(false);
     m_main->controllerSettings()->setLatestVersion(QString());
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->addImageProvider(QStringLiteral("pixmap"), new PixmapProvider());
-    QmlSetup::setUpEngine(*m_engine, m_main.get());
-    m_engine->load(QUrl(QStringLiteral("qrc:/QML/Forms/main.qml")));
-    m_window = StartupSteps::handOverRootWindow(*m_engine, m_main.get(), false);
+    m_window = m_program->showRootWindow();
     QVERIFY(m_window);
-    QTimer::singleShot(0, m_main.get(), [this] { emit m_main->applicationReady(); });
     QTRY_COMPARE(m_main->currentWindow(), QStringLiteral("MainForm"));
     QTRY_VERIFY(m_window->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(m_window->isExposed(), 10000);
@@ -464,7 +446,7 @@ void TestMainForm::logoutRefusedWhilePlansAreOn()
     // Signed in first: the sign-in's own plan sync would stop a plan begun before.
     cloud()->setUsername(QStringLiteral("ann@example.org"));
     cloud()->setLoggedIn(CPS::LoggedIn);
-    auto *plan = new Plan(m_main.get());
+    auto *plan = new Plan(m_main);
     plan->setName(QStringLiteral("Enabled plan"));
     // A quick timer of an hour: the plan tick keeps it running.
     plan->rule()->setType(RuleTypeEnum::JustBlock);

@@ -2,7 +2,7 @@
 
 #include "store/controller/ControllerSettings.h"
 #include "support/LogCapture.h"
-#include "tests/store/settings/StoreTestEnv.h"
+#include "store/settings/StoreTestEnv.h"
 
 #include <QCoreApplication>
 #include <QTest>
