@@ -24,12 +24,12 @@ quintptr MainNotifyLinks::getTargetWindowIDNative() const
 
 WindowInfoData MainNotifyLinks::targetWindowInfo() const
 {
-    return m_main.watcher()->m_targetWindowInfo;
+    return m_main.watcher()->state().targetWindowInfo;
 }
 
 WindowInfoData MainNotifyLinks::browserWindowInfo() const
 {
-    return m_main.watcher()->m_browserWindowInfo;
+    return m_main.watcher()->state().browserWindowInfo;
 }
 
 QString MainNotifyLinks::appVersion() const

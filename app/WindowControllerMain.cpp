@@ -345,7 +345,7 @@ void WindowControllerMain::initializeControllers()
     // The repairs of old sessions wait until the main window is shown.
     m_controllerStatistic = new ControllerStatistic(this, ControllerStatistic::Cleanup::Later);
     created("ControllerStatistic");
-    m_activitySessions = new ActivitySessions(&m_watcher->m_appWindows, m_controllerStatistic, this);
+    m_activitySessions = new ActivitySessions(m_watcher, m_controllerStatistic, this);
     m_activitySessions->setEnterprise(m_isParvenel);
     m_activitySessions->setWorkingTimeProvider([this] { return m_isWorkingTime; });
     m_activitySessions->setCacheWebsitesProvider([this] { return m_controllerSettings->cacheWebsites(); });
@@ -448,9 +448,8 @@ void WindowControllerMain::linkWatcherAndEngine()
     m_controllerLinks = std::make_unique<MainControllerLinks>(*this);
     m_addonBridge = std::make_unique<AddonServerBridge>(m_addonServer);
 
-    m_watcher->m_ignoredWindowTitles = m_ignoredWindowTitles;
-    m_watcher->m_ignoredProcesses = m_ignoredProcessNames;
-    m_watcher->m_startTime = m_startTime;
+    m_watcher->setIgnoredLists(m_ignoredWindowTitles, m_ignoredProcessNames);
+    m_watcher->setStartTime(m_startTime);
     m_watcher->setSettings(m_settingsLinks.get());
     m_watcher->setActivity(m_controllerLinks.get());
     m_watcher->setController(m_controllerLinks.get());
@@ -707,14 +706,11 @@ void WindowControllerMain::onCloudLoggedIn(int state)
 
 void WindowControllerMain::setCurrentWindow(const QString &page)
 {
-    const bool firstMainForm = page == QLatin1String("MainForm") && !m_watcher->m_planTimer;
+    const bool firstMainForm = page == QLatin1String("MainForm") && !m_watcher->ticksStarted();
     // The first main page loads the plans and starts the watcher's timers.
     m_watcher->setCurrentWindow(page);
-    if (firstMainForm && m_watcher->m_planTimer) {
-        m_planEngine->setTimers(m_watcher->m_watcherTimer, m_watcher->m_planTimer);
+    if (firstMainForm && m_watcher->ticksStarted())
         m_controllerStatistic->startCleanup();
-        connect(m_watcher->m_watcherTimer, &QTimer::timeout, this, [this] { ++m_watcherTicks; });
-    }
     if (page != m_currentWindow) {
         m_currentWindow = page;
         emit currentWindowChanged();
@@ -957,7 +953,7 @@ void WindowControllerMain::playSound(const QString &soundclip)
 
 quintptr WindowControllerMain::getTargetWindowIDNative() const
 {
-    return quintptr(qintptr(m_watcher->m_targetWindowInfo.windowID));
+    return quintptr(qintptr(m_watcher->state().targetWindowInfo.windowID));
 }
 
 void WindowControllerMain::requestPlanTimerResetPosition(const QString &planId)
@@ -1004,19 +1000,16 @@ void WindowControllerMain::requestShutdownApp(const QString &reason, bool forced
 
 void WindowControllerMain::stopTeardownTimers()
 {
-    // Stopped, not deleted: the watcher owns them and keeps its pointers.
-    for (QTimer *timer : {m_watcher->m_watcherTimer, m_watcher->m_planTimer, m_watcher->m_mouseTimer.get(),
-                          m_watcher->m_checkClockTimer.get(), m_watcher->m_processTimer.get(), m_watcher->m_startMinimizedTimer})
-        if (timer)
-            timer->stop();
+    m_watcher->pauseTicks(Watcher::WindowTick | Watcher::PlanTick | Watcher::PointerTick | Watcher::ClockCheckTick
+                          | Watcher::ProcessTick | Watcher::StartMinimizedTick);
 }
 
 void WindowControllerMain::closeActivitySessions(const QString &reason)
 {
     if (!m_activitySessions)
         return;
-    for (WindowInfoData &record : m_watcher->m_appWindows)
-        m_activitySessions->saveActivity(record, true, false, true, reason);
+    m_watcher->editWindows(
+        [this, &reason](WindowInfoData &record) { m_activitySessions->saveActivity(record, true, false, true, reason); });
 }
 
 void WindowControllerMain::hideTrayIcon()
@@ -1035,8 +1028,7 @@ void WindowControllerMain::onAboutToQuit()
     if (m_instanceSignalServer)
         m_instanceSignalServer->close();
     stopTeardownTimers();
-    if (m_watcher->m_updateCheckTimer)
-        m_watcher->m_updateCheckTimer->stop();
+    m_watcher->pauseTicks(Watcher::UpdateCheckTick);
 }
 
 namespace {

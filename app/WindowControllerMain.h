@@ -285,9 +285,9 @@ public:
     PlanEngine *planEngine() const { return m_planEngine; }
     BreakScreens *breakScreens() const { return m_breakScreens; }
     PlanDuties *planDuties() const { return m_planDuties; }
-    WindowInfoData &targetWindow() { return m_watcher->m_targetWindowInfo; }
-    QHash<int, WindowInfoData> &windowTable() { return m_watcher->m_appWindows; }
-    quint64 watcherTicks() const { return m_watcherTicks; }
+    const WindowInfoData &targetWindow() const { return m_watcher->state().targetWindowInfo; }
+    const QHash<int, WindowInfoData> &windowTable() const { return m_watcher->state().appWindows; }
+    quint64 watcherTicks() const { return m_watcher->timerTicks(); }
     quint64 planTicks() const { return m_planTicks; }
 
     QString currentWindow() const { return m_currentWindow; }
@@ -420,7 +420,7 @@ public:
     Q_INVOKABLE bool isDebug() const { return false; }
     Q_INVOKABLE quintptr getTargetWindowIDNative() const;
     // Copies of the records of every window the watcher tracks.
-    QList<WindowInfoData> getOpenWindows() const { return m_watcher->m_appWindows.values(); }
+    QList<WindowInfoData> getOpenWindows() const { return m_watcher->state().appWindows.values(); }
     // The plans page's requests for a plan's floating timer.
     Q_INVOKABLE void requestPlanTimerResetPosition(const QString &planId);
     Q_INVOKABLE void requestPlanTimerWindowVisibilityChange(const QString &planId, bool visible);
@@ -623,6 +623,5 @@ private:
     QSet<QString> m_ignoredWindowTitles;
     QSet<QString> m_ignoredProcessNames;
 
-    quint64 m_watcherTicks = 0;
     quint64 m_planTicks = 0;
 };

@@ -73,24 +73,6 @@ void PlanEngine::setAddonBridge(AddonBridge *addon)
     connect(m_addon, &AddonBridge::blockWebAddressTimeout, this, [this] { blockWebsiteTimeout(); });
 }
 
-void PlanEngine::setTimers(QTimer *watcherTimer, QTimer *planTimer)
-{
-    m_watcherTimer = watcherTimer;
-    m_planTimer = planTimer;
-}
-
-void PlanEngine::stopPlanTimer()
-{
-    if (m_planTimer)
-        m_planTimer->stop();
-}
-
-void PlanEngine::startPlanTimer()
-{
-    if (m_planTimer)
-        m_planTimer->start();
-}
-
 void PlanEngine::checkPlans()
 {
     if (tickInProgress()) {
@@ -108,10 +90,7 @@ void PlanEngine::checkPlans()
     }
 
     const int s = clock->getCurrentSecond();
-    if (m_watcherTimer)
-        m_watcherTimer->setInterval(500);
-    if (m_planTimer)
-        m_planTimer->setInterval(1000);
+    m_watcher.planTickStarted();
 
     if (s % 30 == 0)
         QTimer::singleShot(500, this, [this] { m_duties->getRunningProcessesWindows(); });
@@ -128,8 +107,7 @@ void PlanEngine::checkPlans()
         }
     }
 
-    if (m_watcherTimer)
-        m_watcherTimer->stop();
+    m_watcher.pauseTicks(Watcher::WindowTick);
 
     m_tick = Tick();
     m_tick.running = true;
@@ -140,12 +118,12 @@ void PlanEngine::checkPlans()
     m_watcher.checkWins();
 
     const QDateTime systemNow = clock->systemLocal();
-    m_justStarted = m_watcher.m_startTime.isValid() && m_watcher.m_startTime.secsTo(systemNow) <= 9;
+    const QDateTime &startTime = m_watcher.state().startTime;
+    m_justStarted = startTime.isValid() && startTime.secsTo(systemNow) <= 9;
 
-    const bool windowChanged = m_watcher.m_activeWindowInfo.windowID != m_watcher.m_lastTickWindowInfo.windowID;
-    m_watcher.m_lastTickWindowInfo = m_watcher.m_activeWindowInfo;
+    const bool windowChanged = m_watcher.takeTickWindow();
     if (s % 15 == 0 || windowChanged)
-        m_watcher.m_blockedSiteWindowInfo = m_watcher.m_blankWindowInfo;
+        m_watcher.clearBlockedSite();
 
     m_cloud->processCloudDeleteQueue();
 
@@ -258,8 +236,7 @@ void PlanEngine::afterLoopSteps()
     m_duties->afterLoop(m_tick.enabledCount, m_tick.activeCount, m_forcedShorts, m_forcedReels);
 
     m_watcher.checkWins();
-    if (m_watcherTimer)
-        m_watcherTimer->start();
+    m_watcher.resumeTicks(Watcher::WindowTick);
 
     const int s = m_tick.second;
     if (s != 0) {

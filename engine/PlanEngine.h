@@ -20,7 +20,6 @@
 class AddonBridge;
 class Plan;
 class PlanProtectionHandler;
-class QTimer;
 class Watcher;
 
 Q_DECLARE_LOGGING_CATEGORY(lcEngine)
@@ -50,8 +49,6 @@ public:
     void setActions(EngineActions *actions);
     void setNotices(WatcherNotices *notices);
     void setAddonBridge(AddonBridge *addon);
-    // The watcher and plan timers whose intervals the tick asserts (may stay null).
-    void setTimers(QTimer *watcherTimer, QTimer *planTimer);
 
     // The plan tick. A block ends it with a wait on a timer, and a website
     // block waits for its re-check the same way: the tick goes on from there,
@@ -204,8 +201,6 @@ private:
     void punish(Plan *plan, int index, QString message);
     int quickStatus(Plan *plan);
     int pomodoroStatus(Plan *plan);
-    void stopPlanTimer();
-    void startPlanTimer();
     bool isSafeToKill(int processId, const QString &expectedName);
 
     Watcher &m_watcher;
@@ -217,8 +212,6 @@ private:
     EngineActions *m_actions = nullptr;
     WatcherNotices *m_notices = nullptr;
     AddonBridge *m_addon = nullptr;
-    QTimer *m_watcherTimer = nullptr;
-    QTimer *m_planTimer = nullptr;
 
     QString m_planBreakId;
     bool m_planBreakHidden = true;

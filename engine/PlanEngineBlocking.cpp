@@ -85,7 +85,8 @@ void PlanEngine::killProcessName(const QString &name)
     // By pid from the process table, each one's name checked in /proc first,
     // never our own process nor init.
     QList<int> pids;
-    for (auto it = m_watcher.m_runningProcesses.cbegin(); it != m_watcher.m_runningProcesses.cend(); ++it) {
+    const QHash<int, QPair<QString, QString>> &processes = m_watcher.state().runningProcesses;
+    for (auto it = processes.cbegin(); it != processes.cend(); ++it) {
         if (it->first == name)
             pids.append(it.key());
     }
@@ -97,7 +98,7 @@ void PlanEngine::killProcessName(const QString &name)
 
 bool PlanEngine::activateWindow(WindowInfoData &info)
 {
-    WindowInfoData &active = m_watcher.m_activeWindowInfo;
+    const WindowInfoData &active = m_watcher.state().activeWindowInfo;
     // Taken before the events run: they may change the table that holds the record.
     const int windowId = info.windowID;
     const int processId = info.processID;
@@ -114,7 +115,11 @@ bool PlanEngine::activateWindow(WindowInfoData &info)
                          << active.title;
         m_actions->processEvents();
         qCInfo(lcEngine) << "get the active process ID and window ID again";
-        m_actions->getActiveWindowInfo(active.processID, active.title, active.windowID);
+        int processNow = active.processID;
+        QString titleNow = active.title;
+        int windowNow = active.windowID;
+        m_actions->getActiveWindowInfo(processNow, titleNow, windowNow);
+        m_watcher.setActiveWindow(processNow, titleNow, windowNow);
         qCInfo(lcEngine) << "m_activeWindowInfo.processID" << active.processID << "m_activeWindowInfo.windowID"
                          << active.windowID << "m_activeWindowInfo.title" << active.title;
         if (active.windowID == windowId) {
@@ -163,7 +168,8 @@ void PlanEngine::closeTab(WindowInfoData &info)
         return;
     m_actions->closeTab();
     m_websiteActionTaken = true;
-    qCInfo(lcEngine) << "Closing tab" << m_watcher.m_blockedSiteWindowInfo.url << m_watcher.m_blockedSiteWindowInfo.title;
+    const WindowInfoData &blocked = m_watcher.state().blockedSiteWindowInfo;
+    qCInfo(lcEngine) << "Closing tab" << blocked.url << blocked.title;
 }
 
 void PlanEngine::newTab(WindowInfoData &info)
@@ -256,9 +262,9 @@ int PlanEngine::blockWebsiteStart(WindowInfoData &info, int &action, bool &activ
         action = WebsiteBlockActionEnum::CloseTab;
 
     activated = activateWindow(info);
-    WindowInfoData &blocked = m_watcher.m_blockedSiteWindowInfo;
+    const WindowInfoData &blocked = m_watcher.state().blockedSiteWindowInfo;
     if (blocked.url.isEmpty() && blocked.title.isEmpty())
-        blocked = info;
+        m_watcher.setBlockedSite(info);
     if (m_websiteBlockStep != 0) {
         qCInfo(lcEngine) << "Block failed count:" << m_websiteBlockFailCount;
         ++m_websiteBlockFailCount;
@@ -276,7 +282,7 @@ int PlanEngine::blockWebsiteStart(WindowInfoData &info, int &action, bool &activ
         wait += 250;
         if (sent) {
             qCInfo(lcEngine) << "Send addon command SUCCESS";
-            m_watcher.m_addonBlockWindowInfo = info;
+            m_watcher.setAddonBlock(info);
             m_websiteActionTaken = true;
         } else {
             qCInfo(lcEngine) << "Send addon command FAILED";
@@ -327,7 +333,7 @@ int PlanEngine::blockWebsiteStart(WindowInfoData &info, int &action, bool &activ
 
 bool PlanEngine::blockWebsiteFinish(WindowInfoData &info, int action, bool activated, Plan *plan)
 {
-    WindowInfoData &blocked = m_watcher.m_blockedSiteWindowInfo;
+    const WindowInfoData &blocked = m_watcher.state().blockedSiteWindowInfo;
     m_watcher.webAddressFinder().getWebsite(info, activated);
 
     const bool stillShown = info.windowID == blocked.windowID && (info.title == blocked.title || blocked.urlFromTitle)
@@ -343,7 +349,7 @@ bool PlanEngine::blockWebsiteFinish(WindowInfoData &info, int action, bool activ
             m_notices->notify(m_notices->notifyBlock(), tr("Protection"),
                               tr("Browser was blocked because website block failed."), QStringLiteral("blocked.wav"),
                               5000, QString());
-            blocked = m_watcher.m_blankWindowInfo;
+            m_watcher.clearBlockedSite();
             resetWebsiteBlockSteps();
             return true;
         }
@@ -358,7 +364,7 @@ bool PlanEngine::blockWebsiteFinish(WindowInfoData &info, int action, bool activ
                             blocked.title, blocked.website);
         m_events->saveBlockEvent(plan->uuid(), blocked.website, QStringLiteral("website"), actionText);
     }
-    blocked = m_watcher.m_blankWindowInfo;
+    m_watcher.clearBlockedSite();
     resetWebsiteBlockSteps();
     return true;
 }
@@ -379,14 +385,14 @@ void PlanEngine::blockWebsiteTimeout()
         return;
     }
     qCWarning(lcEngine) << "Addon block website timeout";
-    WindowInfoData info = m_watcher.m_addonBlockWindowInfo;
+    WindowInfoData info = m_watcher.state().addonBlockWindowInfo;
     if (info.processName.isEmpty()) {
-        m_watcher.m_addonBlockWindowInfo = m_watcher.m_blankWindowInfo;
+        m_watcher.clearAddonBlock();
         return;
     }
     m_retryRunning = true;
     auto finished = [this](bool) {
-        m_watcher.m_addonBlockWindowInfo = m_watcher.m_blankWindowInfo;
+        m_watcher.clearAddonBlock();
         m_retryRunning = false;
         runQueuedTick();
     };

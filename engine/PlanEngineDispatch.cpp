@@ -26,7 +26,7 @@ PlanEngine::Dispatch PlanEngine::dispatch(Plan *plan, int index, const Evaluatio
 {
     const bool blocksComputer = plan->blockingType() == BlockingTypeEnum::BlockComputer;
     if (!isBlockingReason(eval.ruleTickReason) || (blocksComputer && !plan->planBreakAborted())
-        || m_watcher.m_idleForBlocking) {
+        || m_watcher.state().idleForBlocking) {
         noBlockDuties(plan);
         return Dispatch::None;
     }
@@ -34,28 +34,26 @@ PlanEngine::Dispatch PlanEngine::dispatch(Plan *plan, int index, const Evaluatio
     QString message;
 
     if (eval.foregroundBlocked) {
-        WindowInfoData &target = m_watcher.m_targetWindowInfo;
-        stopPlanTimer();
+        WindowInfoData &target = m_watcher.editTargetWindow();
+        m_watcher.pauseTicks(Watcher::PlanTick);
         qCInfo(lcEngine) << "Blocking target app window" << target.title << target.processName;
         const QString done = blockApp(target, action, plan->uuid());
-        startPlanTimer();
+        m_watcher.resumeTicks(Watcher::PlanTick);
         // Only a carried-out action is a block.
         if (!done.isEmpty()) {
             message += done + QStringLiteral(": ") + target.matchedTarget + QLatin1Char('\n');
             const int id = target.windowID;
-            auto it = m_watcher.m_appWindows.find(id);
+            WindowInfoData *record = m_watcher.editWindow(id);
             if (action == ApplicationBlockActionEnum::Hide) {
-                if (it != m_watcher.m_appWindows.end())
-                    *it = target;
-                m_watcher.m_activeWindowInfo = m_watcher.m_blankWindowInfo;
-                m_watcher.m_targetWindowInfo = m_watcher.m_blankWindowInfo;
+                if (record)
+                    *record = target;
+                m_watcher.clearFrontWindow();
             } else if (closes(action)) {
-                if (it != m_watcher.m_appWindows.end())
-                    clearWindowInfo(*it, false);
-                m_watcher.m_activeWindowInfo = m_watcher.m_blankWindowInfo;
-                m_watcher.m_targetWindowInfo = m_watcher.m_blankWindowInfo;
-            } else if (it != m_watcher.m_appWindows.end()) {
-                it->visible = false;
+                if (record)
+                    clearWindowInfo(*record, false);
+                m_watcher.clearFrontWindow();
+            } else if (record) {
+                record->visible = false;
             }
             qCDebug(lcEngine) << "kill count:" << 1;
             punish(plan, index, message);
@@ -73,7 +71,8 @@ PlanEngine::Dispatch PlanEngine::dispatch(Plan *plan, int index, const Evaluatio
         m_marked.websiteHit = eval.foregroundWebsite || eval.backgroundWebsite;
         m_marked.inactiveWindow = eval.inactiveWindow;
         m_marked.allowlist = eval.allowlist;
-        for (auto it = m_watcher.m_appWindows.cbegin(); it != m_watcher.m_appWindows.cend(); ++it) {
+        const QHash<int, WindowInfoData> &windows = m_watcher.state().appWindows;
+        for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
             if (it->ruleTriggered)
                 m_marked.keys.append(it.key());
         }
@@ -94,10 +93,10 @@ PlanEngine::Dispatch PlanEngine::walkMarked()
     const int action = m_marked.action;
     while (m_marked.next < m_marked.keys.size()) {
         const int key = m_marked.keys.at(m_marked.next++);
-        auto it = m_watcher.m_appWindows.find(key);
-        if (it == m_watcher.m_appWindows.end())
+        WindowInfoData *record = m_watcher.editWindow(key);
+        if (!record)
             continue;
-        WindowInfoData &r = *it;
+        WindowInfoData &r = *record;
         if (r.processType == WindowInfoData::BROWSER && m_marked.websiteHit) {
             const bool confirmed = r.title.contains(r.urlTitle) || r.title.contains(r.url)
                 || r.urlTitle.contains(r.url);
@@ -108,10 +107,7 @@ PlanEngine::Dispatch PlanEngine::walkMarked()
             qCInfo(lcEngine) << "Blocked website:" << r.url << r.title << plan->name();
             m_marked.matched = r.matchedTarget;
             m_marked.blockingKey = key;
-            auto lookup = [this, key]() -> WindowInfoData * {
-                auto found = m_watcher.m_appWindows.find(key);
-                return found == m_watcher.m_appWindows.end() ? nullptr : &*found;
-            };
+            auto lookup = [this, key] { return m_watcher.editWindow(key); };
             const std::optional<bool> gone = blockWebsiteLater(r, plan->websiteBlockAction(), plan->uuid(), lookup,
                                                                [this](bool g) {
                                                                    markedSiteDone(g);
@@ -161,10 +157,9 @@ void PlanEngine::markedSiteDone(bool gone)
         m_marked.message += QStringLiteral("Blocked website: ") + m_marked.matched + QLatin1Char('\n');
     }
     if (gone) {
-        auto again = m_watcher.m_appWindows.find(m_marked.blockingKey);
-        if (again != m_watcher.m_appWindows.end())
+        if (WindowInfoData *again = m_watcher.editWindow(m_marked.blockingKey))
             clearWindowInfo(*again, true);
-        m_watcher.m_lastWindowChangeTime = UtilsFunctions::instance()->getCurrentDateTimeUtc();
+        m_watcher.noteWindowGone();
     }
 }
 
@@ -175,16 +170,17 @@ PlanEngine::Dispatch PlanEngine::killBackground(Plan *plan, int index, int actio
         const TargetListHandler *apps = plan->applicationsHandler();
         // Names first: a kill changes nothing in the table, but the table is ours to walk.
         QList<QString> names;
-        for (auto it = m_watcher.m_runningProcesses.cbegin(); it != m_watcher.m_runningProcesses.cend(); ++it) {
+        const QHash<int, QPair<QString, QString>> &processes = m_watcher.state().runningProcesses;
+        for (auto it = processes.cbegin(); it != processes.cend(); ++it) {
             QString reason;
             if (!apps->isProcessPassed(it->first, it->second, reason) && it.key() > 1
                 && it.key() != int(QCoreApplication::applicationPid()))
                 names.append(it->first);
         }
         for (const QString &name : names) {
-            stopPlanTimer();
+            m_watcher.pauseTicks(Watcher::PlanTick);
             killProcessName(name);
-            startPlanTimer();
+            m_watcher.resumeTicks(Watcher::PlanTick);
             kills[name] += 1;
             if (m_settings->saveActivityLocal() && m_events->hasStatistics() && m_settings->trackApps())
                 m_events->incBlocks(name);
@@ -207,7 +203,7 @@ PlanEngine::Dispatch PlanEngine::killBackground(Plan *plan, int index, int actio
 void PlanEngine::punish(Plan *plan, int index, QString message)
 {
     UtilsFunctions *clock = UtilsFunctions::instance();
-    m_watcher.m_processRefreshRequested = true;
+    m_watcher.requestProcessRefresh();
     message = message.trimmed();
     if ((plan->webPunisherEnabled() || plan->appPunisherEnabled()) && plan->rule()->type() == RuleTypeEnum::JustBlock) {
         const QDateTime now = clock->getCurrentDateTimeUtc();

@@ -52,7 +52,7 @@ bool PlanEngine::evaluatePlan(Plan *plan, int index, Evaluation &eval)
     eval.allowlist = !apps->getListEnabled(true) && apps->getListEnabled(false);
 
     // The window in front.
-    WindowInfoData &target = m_watcher.m_targetWindowInfo;
+    WindowInfoData &target = m_watcher.editTargetWindow();
     ForegroundFails &fails = eval.foreground;
     struct {
         QString process, appName, signature, title, windowClass, location;
@@ -95,15 +95,16 @@ bool PlanEngine::evaluatePlan(Plan *plan, int index, Evaluation &eval)
     const bool inactiveApps = m_settings->checkInactiveApps();
     const bool justBlock = ruleType == RuleTypeEnum::JustBlock;
     const bool punishing = plan->punisherActive() && justBlock;
-    const int activeId = m_watcher.m_activeWindowInfo.windowID;
-    const int browserId = m_watcher.m_browserWindowInfo.windowID;
+    const WatcherState &seen = m_watcher.state();
+    const int activeId = seen.activeWindowInfo.windowID;
+    const int browserId = seen.browserWindowInfo.windowID;
+    const qsizetype windowCount = seen.appWindows.size();
     const bool skipVisible = ruleType == RuleTypeEnum::LaunchLimit || ruleType == RuleTypeEnum::ScreenBreak
         || ruleType == RuleTypeEnum::TimeGoal;
     const bool testHidden = inactiveApps && !eval.allowlist
         && plan->appBlockAction() != ApplicationBlockActionEnum::Minimize && !blocksComputer
         && (justBlock || ruleType == RuleTypeEnum::TimeLimit);
-    for (auto it = m_watcher.m_appWindows.begin(); it != m_watcher.m_appWindows.end(); ++it) {
-        WindowInfoData &r = *it;
+    m_watcher.editWindows([&](WindowInfoData &r) {
         r.ruleTriggered = false;
         if (r.processType == WindowInfoData::BROWSER) {
             const bool skip = (!r.visible && !(secondary && minimizedBrowser)) || blocksComputer || r.title.isEmpty();
@@ -138,27 +139,27 @@ bool PlanEngine::evaluatePlan(Plan *plan, int index, Evaluation &eval)
         // The application test only ever triggers with inactive apps checked,
         // and never for the window in front, which the foreground test judges.
         if (r.ruleTriggered || !inactiveApps || blocksComputer || r.windowID == target.windowID)
-            continue;
+            return;
         if (r.visible ? skipVisible : (!testHidden || r.minimized))
-            continue;
+            return;
         QString reason;
-        if (appFails(plan, r, m_preparedWindows.window(r, m_watcher.m_appWindows.size()), eval.allowlist, reason)) {
+        if (appFails(plan, r, m_preparedWindows.window(r, windowCount), eval.allowlist, reason)) {
             r.ruleTriggered = true;
             r.matchedTarget = reason;
             eval.inactiveWindow = true;
         }
-    }
+    });
 
     if (clock->getCurrentSecond() == 0)
         qCInfo(lcEngine).noquote() << "Plan Active:" << plan->name() << listSize(sites, true) << listSize(sites, false)
                                    << listSize(apps, true) << listSize(apps, false);
 
     const bool backgroundProcess = !eval.allowlist && m_settings->checkBackgroundProcesses()
-        && m_backgroundProcesses.anyBlocked(*apps, m_watcher.m_runningProcesses);
+        && m_backgroundProcesses.anyBlocked(*apps, seen.runningProcesses);
 
     if (backgroundProcess)
         eval.tickReason = 1;
-    else if (eval.foregroundBlocked && !m_watcher.m_meetingTimedOut)
+    else if (eval.foregroundBlocked && !seen.meetingTimedOut)
         eval.tickReason = eval.allowlist ? 3 : 2;
     else if (eval.inactiveWindow)
         eval.tickReason = 4;
@@ -177,7 +178,7 @@ bool PlanEngine::evaluatePlan(Plan *plan, int index, Evaluation &eval)
     const bool foregroundAllowed = !eval.foreground.all();
     if (ruleType == RuleTypeEnum::ScreenBreak && eval.allowlist && foregroundAllowed && rule->usageLeft() == 1) {
         qCInfo(lcEngine) << "Delay starting the screen break until allowed app is no longer in use";
-    } else if (!m_watcher.m_systemIdle && (m_planBreakHidden || m_planBreakId == plan->uuid())) {
+    } else if (!seen.systemIdle && (m_planBreakHidden || m_planBreakId == plan->uuid())) {
         idle = false;
     }
     eval.ruleTickReason = plan->tick(eval.tickReason > 0, idle);

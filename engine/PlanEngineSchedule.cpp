@@ -145,7 +145,7 @@ int PlanEngine::pomodoroStatus(Plan *plan)
 {
     PlanScheduleHandler *schedule = plan->schedule();
     UtilsFunctions *clock = UtilsFunctions::instance();
-    const QDateTime lastInput = m_watcher.m_lastInputTime;
+    const QDateTime lastInput = m_watcher.state().lastInputTime;
     const qint64 pointerIdle = lastInput.isValid() ? lastInput.msecsTo(clock->getCurrentDateTimeLocal()) : 0;
     qCDebug(lcEngine).nospace() << "Pomodoro status - Current Time: " << schedule->pomodoroCurrentTime()
                                 << ", Plan Status: " << int(plan->planStatus()) << ", Mouse Idle Ms: " << pointerIdle

@@ -3,6 +3,7 @@
 #include "platform/base/ClockSource.h"
 #include "platform/base/UtilsFunctions.h"
 #include "stats/ControllerStatistic.h"
+#include "watcher/Watcher.h"
 
 #include <QSet>
 
@@ -24,9 +25,9 @@ int systemOffsetMinutes()
 }
 } // namespace
 
-ActivitySessions::ActivitySessions(WindowTable *windows, ControllerStatistic *statistic, QObject *parent)
+ActivitySessions::ActivitySessions(Watcher *watcher, ControllerStatistic *statistic, QObject *parent)
     : QObject(parent)
-    , m_windows(windows)
+    , m_watcher(watcher)
     , m_statistic(statistic)
 {
 }
@@ -57,12 +58,12 @@ void ActivitySessions::saveActivity(WindowInfoData &info, bool purge, bool saveP
     QList<WindowInfoData *> members;
     QString sessionId;
     QDateTime start;
-    if (m_windows) {
+    if (m_watcher) {
         // In window-id order, so the merged session reads the same every time.
-        QList<int> ids = m_windows->keys();
+        QList<int> ids = m_watcher->state().appWindows.keys();
         std::sort(ids.begin(), ids.end());
         for (const int id : std::as_const(ids)) {
-            WindowInfoData &rec = (*m_windows)[id];
+            WindowInfoData &rec = *m_watcher->editWindow(id);
             QString recKey;
             if (&rec == &info) {
                 recKey = key;
@@ -188,16 +189,15 @@ void ActivitySessions::saveCachedSite(const WindowInfoData &info, bool force)
 
 void ActivitySessions::onActivityObjectCreated(const QString &appName, const QString &website, const QString &objectId)
 {
-    if (objectId.isEmpty() || !m_windows)
+    if (objectId.isEmpty() || !m_watcher)
         return;
     const QString key = website.isEmpty() ? appName : appName + kKeySeparator + website;
     qCInfo(lcActivitySessions).noquote() << "Received new objectId" << objectId << "for session" << key
                                          << ". Propagating to matching windows.";
-    for (auto it = m_windows->begin(); it != m_windows->end(); ++it) {
-        WindowInfoData &rec = it.value();
+    m_watcher->editWindows([&](WindowInfoData &rec) {
         if (sessionKey(rec) != key)
-            continue;
+            return;
         qCInfo(lcActivitySessions).noquote() << "  -> Updating window:" << rec.title << "with new ID:" << objectId;
         rec.sessionID = objectId;
-    }
+    });
 }

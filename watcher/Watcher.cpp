@@ -77,12 +77,12 @@ public:
     bool assumeWebsitesWithNoUrl() const override { return m_w->m_settings->assumeWebsitesWithNoUrl(); }
     QString windowTitle(int windowId) const override { return m_w->m_desktop->getWindowTitle(windowId); }
     QPoint cursorPos() const override { return m_w->m_desktop->cursorPos(); }
-    QPoint lastCursorPos() const override { return m_w->m_lastCursorPos; }
-    void setLastCursorPos(const QPoint &pos) override { m_w->m_lastCursorPos = pos; }
-    void setLastInputTime(const QDateTime &local) override { m_w->m_lastInputTime = local; }
-    bool activeTitleChanged() const override { return m_w->m_activeTitleChanged; }
-    bool isIgnoredWindowTitle(const QString &title) const override { return m_w->m_ignoredWindowTitles.contains(title); }
-    QString browserWindowUrl() const override { return m_w->m_browserWindowInfo.url; }
+    QPoint lastCursorPos() const override { return m_w->m_state.lastCursorPos; }
+    void setLastCursorPos(const QPoint &pos) override { m_w->m_state.lastCursorPos = pos; }
+    void setLastInputTime(const QDateTime &local) override { m_w->m_state.lastInputTime = local; }
+    bool activeTitleChanged() const override { return m_w->m_state.activeTitleChanged; }
+    bool isIgnoredWindowTitle(const QString &title) const override { return m_w->m_state.ignoredWindowTitles.contains(title); }
+    QString browserWindowUrl() const override { return m_w->m_state.browserWindowInfo.url; }
     QList<QPair<QString, QString>> siteCache() const override { return m_w->m_activity->siteCache(); }
     QString ownAddonExtensionId() const override { return m_w->m_settings->ownAddonExtensionId(); }
 
@@ -101,11 +101,11 @@ Watcher::Watcher(QObject *parent)
     , m_finderInputs(std::make_unique<FinderInputs>(this))
     , m_finder(nullptr, m_finderInputs.get())
 {
-    m_ignoredWindowTitles = {QStringLiteral("Print"), QStringLiteral("File Upload"), QStringLiteral("Help"),
+    m_state.ignoredWindowTitles = {QStringLiteral("Print"), QStringLiteral("File Upload"), QStringLiteral("Help"),
                              QStringLiteral("Global Media Controls")};
     for (const QString &name : ignoredProcessNames())
-        m_ignoredProcesses.insert(name);
-    m_startTime = UtilsFunctions::instance()->systemLocal();
+        m_state.ignoredProcesses.insert(name);
+    m_state.startTime = UtilsFunctions::instance()->systemLocal();
     m_monotonic = [] {
         static QElapsedTimer timer;
         if (!timer.isValid())
@@ -207,15 +207,7 @@ void Watcher::setCurrentWindow(const QString &name)
             m_controller->loadPlans();
             m_queltPC = m_settings->testAccountNames().contains(m_settings->parseServerUsername());
 
-            m_watcherTimer = new QTimer(this);
-            m_watcherTimer->setInterval(200);
-            connect(m_watcherTimer, &QTimer::timeout, this, &Watcher::checkWins);
-            m_watcherTimer->start();
-
-            m_planTimer = new QTimer(this);
-            m_planTimer->setInterval(1000);
-            connect(m_planTimer, &QTimer::timeout, this, [this] { m_controller->checkPlans(); });
-            m_planTimer->start();
+            startTicks();
 
             m_updateCheckTimer = new QTimer(this);
             m_updateCheckTimer->setInterval(1000);
@@ -235,8 +227,8 @@ void Watcher::setCurrentWindow(const QString &name)
         if (!m_mouseTimer) {
             qCDebug(lcWatcher) << "m_mouseTimer initialisation";
             m_mouseTimer = std::make_unique<QTimer>();
-            m_pointerPos = m_desktop->cursorPos();
-            m_stillSeconds = 0;
+            m_state.pointerPos = m_desktop->cursorPos();
+            m_state.stillSeconds = 0;
             connect(m_mouseTimer.get(), &QTimer::timeout, this, &Watcher::mouseTimerTick);
             m_mouseTimer->start(1000);
         }
@@ -258,10 +250,124 @@ void Watcher::setCurrentWindow(const QString &name)
                        << "Elapsed time:" << elapsed.elapsed() << "ms";
 }
 
+namespace {
+constexpr Watcher::Tick kEachTick[] = {Watcher::WindowTick,         Watcher::PlanTick,    Watcher::UpdateCheckTick,
+                                       Watcher::StartMinimizedTick, Watcher::PointerTick, Watcher::ClockCheckTick,
+                                       Watcher::ProcessTick};
+} // namespace
+
+void Watcher::startTicks()
+{
+    if (m_planTimer)
+        return;
+    m_watcherTimer = new QTimer(this);
+    m_watcherTimer->setObjectName(QStringLiteral("watcher timer"));
+    m_watcherTimer->setInterval(200);
+    connect(m_watcherTimer, &QTimer::timeout, this, [this] {
+        ++m_timerTicks;
+        checkWins();
+    });
+    m_watcherTimer->start();
+
+    m_planTimer = new QTimer(this);
+    m_planTimer->setObjectName(QStringLiteral("plan timer"));
+    m_planTimer->setInterval(1000);
+    connect(m_planTimer, &QTimer::timeout, this, [this] { m_controller->checkPlans(); });
+    m_planTimer->start();
+}
+
+QTimer *Watcher::timer(Tick which) const
+{
+    switch (which) {
+    case WindowTick:
+        return m_watcherTimer;
+    case PlanTick:
+        return m_planTimer;
+    case UpdateCheckTick:
+        return m_updateCheckTimer;
+    case StartMinimizedTick:
+        return m_startMinimizedTimer;
+    case PointerTick:
+        return m_mouseTimer.get();
+    case ClockCheckTick:
+        return m_checkClockTimer.get();
+    case ProcessTick:
+        return m_processTimer.get();
+    case AllTicks:
+        break;
+    }
+    return nullptr;
+}
+
+void Watcher::pauseTicks(Ticks which)
+{
+    for (const Tick tick : kEachTick) {
+        if (which.testFlag(tick))
+            if (QTimer *t = timer(tick))
+                t->stop();
+    }
+}
+
+void Watcher::resumeTicks(Ticks which)
+{
+    for (const Tick tick : kEachTick) {
+        if (which.testFlag(tick))
+            if (QTimer *t = timer(tick))
+                t->start();
+    }
+}
+
+void Watcher::planTickStarted()
+{
+    if (m_watcherTimer)
+        m_watcherTimer->setInterval(500);
+    if (m_planTimer)
+        m_planTimer->setInterval(1000);
+}
+
+// ---- what the plan tick and the sessions change ----
+
+WindowInfoData *Watcher::editWindow(int windowId)
+{
+    const auto it = m_state.appWindows.find(windowId);
+    return it == m_state.appWindows.end() ? nullptr : &*it;
+}
+
+void Watcher::clearFrontWindow()
+{
+    m_state.activeWindowInfo = m_state.blankWindowInfo;
+    m_state.targetWindowInfo = m_state.blankWindowInfo;
+}
+
+void Watcher::setActiveWindow(int processId, const QString &title, int windowId)
+{
+    m_state.activeWindowInfo.processID = processId;
+    m_state.activeWindowInfo.title = title;
+    m_state.activeWindowInfo.windowID = windowId;
+}
+
+bool Watcher::takeTickWindow()
+{
+    const bool changed = m_state.activeWindowInfo.windowID != m_state.lastTickWindowInfo.windowID;
+    m_state.lastTickWindowInfo = m_state.activeWindowInfo;
+    return changed;
+}
+
+void Watcher::noteWindowGone()
+{
+    m_state.lastWindowChangeTime = UtilsFunctions::instance()->getCurrentDateTimeUtc();
+}
+
+void Watcher::setIgnoredLists(const QSet<QString> &windowTitles, const QSet<QString> &processes)
+{
+    m_state.ignoredWindowTitles = windowTitles;
+    m_state.ignoredProcesses = processes;
+}
+
 void Watcher::activeWindowChanged()
 {
     // The plan tick reads the window itself; a tick in progress has its own reading.
-    if (m_planTickRunning || m_watcherRunning)
+    if (m_planTickRunning || m_state.watcherRunning)
         return;
     checkWins();
 }
@@ -285,11 +391,11 @@ void Watcher::setPlanTickRunning(bool running)
 void Watcher::mouseTimerTick()
 {
     const QPoint pos = m_desktop->cursorPos();
-    if (pos == m_pointerPos)
-        ++m_stillSeconds;
+    if (pos == m_state.pointerPos)
+        ++m_state.stillSeconds;
     else
-        m_stillSeconds = 0;
-    m_pointerPos = pos;
+        m_state.stillSeconds = 0;
+    m_state.pointerPos = pos;
 }
 
 // ---- process table and application windows ----
@@ -313,7 +419,7 @@ void Watcher::getRunningProcesses(bool force)
     if (!force && throttled(m_lastProcessesMs, "getRunningProcesses"))
         return;
     m_lastProcessesMs = m_monotonic();
-    if (m_desktop->scansOnAnyThread() && !m_runningProcesses.isEmpty()) {
+    if (m_desktop->scansOnAnyThread() && !m_state.runningProcesses.isEmpty()) {
         // Reading /proc takes the GUI thread tens of milliseconds on a busy
         // machine: the worker reads it, and the tick goes on with the table it
         // has. Only the first table, which nothing could use before, is read here.
@@ -324,12 +430,12 @@ void Watcher::getRunningProcesses(bool force)
             startProcessScan();
         return;
     }
-    ProcessScan scan = readProcessTable(m_desktop, m_ignoredProcesses, m_runningProcesses, m_activeWindowInfo.processID);
+    ProcessScan scan = readProcessTable(m_desktop, m_state.ignoredProcesses, m_state.runningProcesses, m_state.activeWindowInfo.processID);
     if (scan.activeFound) {
-        m_activeWindowInfo.processName = scan.activeName;
-        m_activeWindowInfo.processPath = scan.activePath;
+        m_state.activeWindowInfo.processName = scan.activeName;
+        m_state.activeWindowInfo.processPath = scan.activePath;
     }
-    m_runningProcesses = std::move(scan.table);
+    m_state.runningProcesses = std::move(scan.table);
     m_processTableReplaced = true;
     qCInfo(lcWatcher) << "void WindowControllerMain::getRunningProcesses(bool)"
                       << "Elapsed time:" << scan.elapsedMs << "ms";
@@ -366,14 +472,14 @@ Watcher::ProcessScan Watcher::readProcessTable(WatcherDesktop *desktop, const QS
 // that asked for the scan judges that window now.
 void Watcher::noteActiveProcess()
 {
-    const int pid = m_activeWindowInfo.processID;
+    const int pid = m_state.activeWindowInfo.processID;
     if (pid <= 0)
         return;
     const QString name = m_desktop->getProcessName(pid);
-    if (name.isEmpty() || m_ignoredProcesses.contains(name) || !UtilsLinuxDesktop::isListedName(name))
+    if (name.isEmpty() || m_state.ignoredProcesses.contains(name) || !UtilsLinuxDesktop::isListedName(name))
         return;
-    m_activeWindowInfo.processName = name;
-    m_activeWindowInfo.processPath = getProcessPath(pid);
+    m_state.activeWindowInfo.processName = name;
+    m_state.activeWindowInfo.processPath = getProcessPath(pid);
 }
 
 void Watcher::startProcessScan()
@@ -383,7 +489,7 @@ void Watcher::startProcessScan()
         connect(m_scanWatcher.get(), &QFutureWatcherBase::finished, this, &Watcher::processScanFinished);
     }
     WatcherDesktop *desktop = m_desktop;
-    m_scanWatcher->setFuture(QtConcurrent::run([desktop, ignored = m_ignoredProcesses, known = m_runningProcesses] {
+    m_scanWatcher->setFuture(QtConcurrent::run([desktop, ignored = m_state.ignoredProcesses, known = m_state.runningProcesses] {
         return readProcessTable(desktop, ignored, known, 0);
     }));
 }
@@ -400,9 +506,9 @@ void Watcher::processScanFinished()
 
 void Watcher::applyProcessScan()
 {
-    if (!m_pendingScan || m_planTickRunning || m_watcherRunning)
+    if (!m_pendingScan || m_planTickRunning || m_state.watcherRunning)
         return;
-    m_runningProcesses = std::move(m_pendingScan->table);
+    m_state.runningProcesses = std::move(m_pendingScan->table);
     const qint64 ms = m_pendingScan->elapsedMs;
     m_pendingScan.reset();
     m_processTableReplaced = true;
@@ -417,8 +523,8 @@ QMap<int, QString> Watcher::getProcesses()
 
 QString Watcher::getProcessPath(int processId)
 {
-    const auto it = m_runningProcesses.constFind(processId);
-    if (it != m_runningProcesses.cend() && !it->second.isEmpty())
+    const auto it = m_state.runningProcesses.constFind(processId);
+    if (it != m_state.runningProcesses.cend() && !it->second.isEmpty())
         return it->second;
     return m_desktop->getProcessPath(processId);
 }
@@ -430,7 +536,7 @@ QString Watcher::getApplicationName(const QString &path)
 
 void Watcher::getRunningProcessesWindows()
 {
-    if (m_watcherRunning || m_planTickRunning) {
+    if (m_state.watcherRunning || m_planTickRunning) {
         // Called from an event loop run inside a tick: the table is being
         // walked, so the scan waits for the tick to end.
         m_windowScanDeferred = true;
@@ -448,10 +554,10 @@ void Watcher::getRunningProcessesWindows()
     for (const int windowId : ids) {
         const int processId = m_desktop->getWindowProcessId(windowId);
         const QString processName = m_desktop->getProcessName(processId);
-        if (m_ignoredProcesses.contains(processName))
+        if (m_state.ignoredProcesses.contains(processName))
             continue;
         runningWindowProcesses.insert(processName);
-        if (m_appWindows.contains(windowId))
+        if (m_state.appWindows.contains(windowId))
             continue; // a known record is refreshed by the tick, not here
         // The remaining queries cost more, so they are made for new windows only.
         const QString processPath = m_desktop->getProcessPath(processId);
@@ -470,21 +576,21 @@ void Watcher::getRunningProcessesWindows()
         r.processPath = processPath;
         r.processType = WindowClassification::getProcessType(processName, appName, windowClass, title);
         r.isLocation = WindowClassification::isLocation(r);
-        m_appWindows.insert(windowId, r);
+        m_state.appWindows.insert(windowId, r);
     }
     m_desktop->dropPrefetched();
 
     // At most one record whose program has ended leaves per call.
-    for (auto it = m_appWindows.begin(); it != m_appWindows.end(); ++it) {
+    for (auto it = m_state.appWindows.begin(); it != m_state.appWindows.end(); ++it) {
         WindowInfoData &r = it.value();
-        if (r.windowID == m_activeWindowInfo.windowID || runningWindowProcesses.contains(r.processName))
+        if (r.windowID == m_state.activeWindowInfo.windowID || runningWindowProcesses.contains(r.processName))
             continue;
         qCInfo(lcWatcher) << "App process CLOSED:" << r.processName << r.title;
         // Saved whether shown or minimised: a minimised window still holds
         // the seconds it gathered before.
         m_activity->saveActivity(r, true, true, true, QStringLiteral("app process closed"));
         m_addonPageOpened.remove(it.key());
-        m_appWindows.erase(it);
+        m_state.appWindows.erase(it);
         break;
     }
     qCInfo(lcWatcher) << "void WindowControllerMain::getRunningProcessesWindows()"
@@ -493,5 +599,5 @@ void Watcher::getRunningProcessesWindows()
 
 QList<WindowInfoData> Watcher::getOpenWindows() const
 {
-    return QList<WindowInfoData>(m_appWindows.cbegin(), m_appWindows.cend());
+    return QList<WindowInfoData>(m_state.appWindows.cbegin(), m_state.appWindows.cend());
 }

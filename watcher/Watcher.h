@@ -1,5 +1,6 @@
 #pragma once
 
+#include "watcher/WatcherState.h"
 #include "watcher/WebAddressFinder.h"
 #include "watcher/WebAddressInputs.h"
 #include "watcher/WindowInfoData.h"
@@ -36,9 +37,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcWatcher)
 // sessions, meetings, window lifecycle and browser duties, the process table
 // and the timers of the first main-page report. The main controller owns
 // one and forwards its members under their own names. GUI thread only.
-//
-// Members keep their names (m_...) and are public, so that the plan tick and
-// the main controller read and write them as their own.
 class Watcher : public QObject
 {
     Q_OBJECT
@@ -94,66 +92,70 @@ public:
     // still names the expected process.
     bool isSafeToKill(int processId, const QString &expectedName);
 
-    // Records (construction order matters: the blank one is taken last).
-    WindowInfoData m_activeWindowInfo;
-    WindowInfoData m_targetWindowInfo;
-    WindowInfoData m_lastTickWindowInfo;
-    WindowInfoData m_browserWindowInfo;
-    WindowInfoData m_addonBlockWindowInfo;
-    WindowInfoData m_blockedSiteWindowInfo;
-    const WindowInfoData m_blankWindowInfo;
-    QHash<int, WindowInfoData> m_appWindows;
+    // The watcher's state, read-only; the calls below change what others may.
+    const WatcherState &state() const { return m_state; }
 
-    // Tick.
-    bool m_watcherRunning = false;
-    QDateTime m_lastTickTime;
-    bool m_workingTime = false;
-    bool m_prevWorkingTime = false;
-    int m_lastActiveWindowID = 0;
-    QString m_lastActiveTitle = QStringLiteral("");
-    bool m_activeWindowChanged = false;
-    bool m_activeTitleChanged = false;
-    QDateTime m_lastWindowChangeTime;
-    int m_idleSeconds = 0;
-    bool m_targetAccepted = false;
-    bool m_processRefreshRequested = false;
-    bool m_systemIdle = false;
-    // Idle as m_systemIdle, and the front window has not changed for as long:
-    // what the block decision asks. A window brought to the front (by a script,
-    // say) while the user is away is blocked like any other.
-    bool m_idleForBlocking = false;
-    QDateTime m_frontChangedAt;
-    bool m_meetingTimedOut = false;
-    QSet<QString> m_ignoredWindowTitles;
-    QPoint m_lastCursorPos;
-    QDateTime m_lastInputTime;
-    // Local system time at which the program started (the main controller's).
-    QDateTime m_startTime;
+    // What the plan tick and the activity sessions change.
+    // A watched window's record by window id; null when it is not watched.
+    WindowInfoData *editWindow(int windowId);
+    // Each watched window's record in turn (the plan tick's verdicts, the sessions' ids).
+    template <typename Edit>
+    void editWindows(Edit &&edit)
+    {
+        for (WindowInfoData &record : m_state.appWindows)
+            edit(record);
+    }
+    // The window in front that the plan tick judges and blocks.
+    WindowInfoData &editTargetWindow() { return m_state.targetWindowInfo; }
+    // A block closed or hid the window in front: nothing is in front until the next tick.
+    void clearFrontWindow();
+    void clearTargetWindow() { m_state.targetWindowInfo = m_state.blankWindowInfo; }
+    // What the desktop reports as active while the plan tick waits for an activation.
+    void setActiveWindow(int processId, const QString &title, int windowId);
+    // The plan tick takes the active window as its own; true when it is another than last tick's.
+    bool takeTickWindow();
+    // The site a website block works on, and the one handed to the add-on.
+    void setBlockedSite(const WindowInfoData &info) { m_state.blockedSiteWindowInfo = info; }
+    void clearBlockedSite() { m_state.blockedSiteWindowInfo = m_state.blankWindowInfo; }
+    void setAddonBlock(const WindowInfoData &info) { m_state.addonBlockWindowInfo = info; }
+    void clearAddonBlock() { m_state.addonBlockWindowInfo = m_state.blankWindowInfo; }
+    // The next tick reads the process table afresh.
+    void requestProcessRefresh() { m_state.processRefreshRequested = true; }
+    // A window went away now (a blocked site's tab or window closed).
+    void noteWindowGone();
+    // The main controller's start-up values.
+    void setIgnoredLists(const QSet<QString> &windowTitles, const QSet<QString> &processes);
+    void setStartTime(const QDateTime &local) { m_state.startTime = local; }
 
-    // Sessions.
-    QSet<QString> m_aliveSessions;
-    int m_localSaveSeconds = 0;
+    // The timers. Only the watcher starts and stops them: the plan tick and
+    // the shutdown pause and resume them through these calls.
+    enum Tick {
+        WindowTick = 0x01,       // the watcher tick
+        PlanTick = 0x02,         // the plan tick, through the main controller
+        UpdateCheckTick = 0x04,
+        StartMinimizedTick = 0x08,
+        PointerTick = 0x10,      // the pointer's stillness
+        ClockCheckTick = 0x20,
+        ProcessTick = 0x40,      // the process table's scan
+        AllTicks = 0x7f,
+    };
+    Q_DECLARE_FLAGS(Ticks, Tick)
+    // Starts the watcher and plan ticks unless they run (the first main page does).
+    void startTicks();
+    bool ticksStarted() const { return m_planTimer != nullptr; }
+    void pauseTicks(Ticks which);
+    void resumeTicks(Ticks which);
+    // A plan tick begins: the watcher tick keeps to two a second from now on,
+    // and a running plan timer counts its second from now.
+    void planTickStarted();
+    // The watcher tick's timer has fired this many times.
+    quint64 timerTicks() const { return m_timerTicks; }
+
     static constexpr int m_meetingSecondsCap = 7200;
 
-    // Window lifecycle and browsers.
-    QHash<int, int> m_shownBrowserWindows;
-    bool m_browserWindowSeen = false;
-    QMap<QString, int> m_browserMainWindows;
-
-    // Start-up.
-    QPoint m_pointerPos;
-    int m_stillSeconds = 0;
-    QTimer *m_watcherTimer = nullptr;
-    QTimer *m_planTimer = nullptr;
-    QTimer *m_updateCheckTimer = nullptr;
-    QTimer *m_startMinimizedTimer = nullptr;
-    std::unique_ptr<QTimer> m_mouseTimer;
-    std::unique_ptr<QTimer> m_checkClockTimer;
-    std::unique_ptr<QTimer> m_processTimer;
-
-    // Process table.
-    QHash<int, QPair<QString, QString>> m_runningProcesses;
-    QSet<QString> m_ignoredProcesses;
+    // For tests: the state to script, and a timer to look at.
+    WatcherState &testState() { return m_state; }
+    const QTimer *testTimer(Tick which) const { return timer(which); }
 
 signals:
     void userIsActiveChanged(bool active);
@@ -214,6 +216,7 @@ private:
     // Hands a leaving record's time to a surviving window of its session, or saves it.
     void handOverTime(WindowInfoData &r, const QString &reason);
     bool acceptsTarget(const QString &title) const;
+    QTimer *timer(Tick which) const;
     void setAppsOpen(int count);
     void setProtectSignOut(bool on);
     bool throttled(qint64 &lastMs, const char *name);
@@ -230,6 +233,16 @@ private:
 
     std::unique_ptr<FinderInputs> m_finderInputs;
     WebAddressFinder m_finder;
+
+    WatcherState m_state;
+    QTimer *m_watcherTimer = nullptr;
+    QTimer *m_planTimer = nullptr;
+    QTimer *m_updateCheckTimer = nullptr;
+    QTimer *m_startMinimizedTimer = nullptr;
+    std::unique_ptr<QTimer> m_mouseTimer;
+    std::unique_ptr<QTimer> m_checkClockTimer;
+    std::unique_ptr<QTimer> m_processTimer;
+    quint64 m_timerTicks = 0;
 
     bool m_userIsActive = true;
     int m_appsOpen = 0;
@@ -254,6 +267,9 @@ private:
     int m_lastIdleMs = 0;
     // The windows whose titles or states a pass is about to read (kept for its capacity).
     QList<int> m_prefetchIds;
+    int m_loggedTargetId = 0; // the target window the log last named
     qint64 m_lastProcessesMs = -1;   // m_processesElapsed
     qint64 m_lastAppWindowsMs = -1;  // m_appWindowsElapsed
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Watcher::Ticks)

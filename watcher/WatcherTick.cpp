@@ -28,55 +28,55 @@ const QString &sessionSeparator()
 void Watcher::checkWins()
 {
     // Guard against a tick re-entered through an event loop.
-    if (m_watcherRunning) {
+    if (m_state.watcherRunning) {
         qCWarning(lcWatcher) << "checkWins() already running";
         return;
     }
-    m_watcherRunning = true;
+    m_state.watcherRunning = true;
     UtilsFunctions *clock = UtilsFunctions::instance();
 
     // Counters move once a second, however often the tick runs.
     const QDateTime now = clock->getCurrentDateTimeUtc();
-    const bool newSecond = now != m_lastTickTime;
+    const bool newSecond = now != m_state.lastTickTime;
 
     // Only the enterprise edition has time outside working hours; it is asked once a minute.
-    if (m_lastTickTime.time().minute() != now.time().minute())
-        m_workingTime = m_settings->isParvenel() ? (m_cloud ? m_cloud->isWorkingTime() : true) : true;
+    if (m_state.lastTickTime.time().minute() != now.time().minute())
+        m_state.workingTime = m_settings->isParvenel() ? (m_cloud ? m_cloud->isWorkingTime() : true) : true;
 
     // The front window, read once for the whole tick.
-    m_desktop->readActiveWindow(m_activeWindowInfo.processID, m_activeWindowInfo.title, m_activeWindowInfo.windowID);
-    m_activeWindowChanged = false;
+    m_desktop->readActiveWindow(m_state.activeWindowInfo.processID, m_state.activeWindowInfo.title, m_state.activeWindowInfo.windowID);
+    m_state.activeWindowChanged = false;
 
     // A new front window. A name that could not be read is read again, but only
     // while there is a process to read it from.
-    if (m_activeWindowInfo.windowID != m_lastActiveWindowID
-        || (m_activeWindowInfo.processName.isEmpty() && m_activeWindowInfo.processID > 0)) {
-        if (m_activeWindowInfo.windowID != m_lastActiveWindowID)
-            m_frontChangedAt = now;
-        m_lastActiveWindowID = m_activeWindowInfo.windowID;
-        m_activeWindowChanged = true;
-        m_lastWindowChangeTime = now;
+    if (m_state.activeWindowInfo.windowID != m_state.lastActiveWindowID
+        || (m_state.activeWindowInfo.processName.isEmpty() && m_state.activeWindowInfo.processID > 0)) {
+        if (m_state.activeWindowInfo.windowID != m_state.lastActiveWindowID)
+            m_state.frontChangedAt = now;
+        m_state.lastActiveWindowID = m_state.activeWindowInfo.windowID;
+        m_state.activeWindowChanged = true;
+        m_state.lastWindowChangeTime = now;
     }
 
     // A new front title; an empty one or the helper window's does not count.
-    m_activeTitleChanged = false;
-    const QString &activeTitle = m_activeWindowInfo.title;
-    if (activeTitle != m_lastActiveTitle && !activeTitle.isEmpty() && activeTitle != QLatin1String("Helper")) {
-        m_activeTitleChanged = true;
-        m_lastActiveTitle = activeTitle;
+    m_state.activeTitleChanged = false;
+    const QString &activeTitle = m_state.activeWindowInfo.title;
+    if (activeTitle != m_state.lastActiveTitle && !activeTitle.isEmpty() && activeTitle != QLatin1String("Helper")) {
+        m_state.activeTitleChanged = true;
+        m_state.lastActiveTitle = activeTitle;
     }
-    const bool changed = m_activeWindowChanged || m_activeTitleChanged;
+    const bool changed = m_state.activeWindowChanged || m_state.activeTitleChanged;
 
     // The class is read only when the window or its title changed.
     if (changed)
-        m_activeWindowInfo.windowClass = m_desktop->getWindowClass(m_activeWindowInfo.windowID);
+        m_state.activeWindowInfo.windowClass = m_desktop->getWindowClass(m_state.activeWindowInfo.windowID);
 
     // Idle time and userIsActive, read once; the rest of the tick uses the same reading.
     const int idleMs = clock->milliSecsIdle();
     const int idle = idleMs / 1000;
     m_lastIdleMs = idleMs;
-    if (m_idleSeconds > qMax(idle, 30)) {
-        qCInfo(lcWatcher).noquote() << "User is active. Was idle for" << UtilsFunctions::secsToHMS(m_idleSeconds);
+    if (m_state.idleSeconds > qMax(idle, 30)) {
+        qCInfo(lcWatcher).noquote() << "User is active. Was idle for" << UtilsFunctions::secsToHMS(m_state.idleSeconds);
         if (!m_userIsActive) {
             m_userIsActive = true;
             emit userIsActiveChanged(true);
@@ -88,23 +88,23 @@ void Watcher::checkWins()
             emit userIsActiveChanged(false);
         }
     }
-    m_idleSeconds = idle;
+    m_state.idleSeconds = idle;
 
     // The process table is read again for a new front window or when asked to.
-    if (m_activeWindowChanged || m_processRefreshRequested) {
+    if (m_state.activeWindowChanged || m_state.processRefreshRequested) {
         getRunningProcesses(true);
-        m_processRefreshRequested = false;
+        m_state.processRefreshRequested = false;
     }
     if (m_processTableReplaced) {
         m_processTableReplaced = false;
-        const QString &browserProcess = m_browserWindowInfo.processName;
+        const QString &browserProcess = m_state.browserWindowInfo.processName;
         if (!browserProcess.isEmpty()) {
             bool running = false;
-            for (auto it = m_runningProcesses.cbegin(); it != m_runningProcesses.cend() && !running; ++it)
+            for (auto it = m_state.runningProcesses.cbegin(); it != m_state.runningProcesses.cend() && !running; ++it)
                 running = it->first == browserProcess;
             if (!running) {
                 qCInfo(lcWatcher) << "Clearing browser window info." << browserProcess;
-                m_browserWindowInfo = m_blankWindowInfo;
+                m_state.browserWindowInfo = m_state.blankWindowInfo;
             }
         }
     }
@@ -114,19 +114,19 @@ void Watcher::checkWins()
         refreshActiveWindow();
 
     // Whether the active window is tracked already.
-    const bool activeKnown = m_appWindows.contains(m_activeWindowInfo.windowID);
+    const bool activeKnown = m_state.appWindows.contains(m_state.activeWindowInfo.windowID);
 
     // The start and the end of the working time are logged once.
-    if (m_workingTime != m_prevWorkingTime)
-        qCInfo(lcWatcher) << (m_workingTime ? "Working time has started." : "Working time has ended.");
+    if (m_state.workingTime != m_state.prevWorkingTime)
+        qCInfo(lcWatcher) << (m_state.workingTime ? "Working time has started." : "Working time has ended.");
 
     // First pass, over a snapshot of the keys: the browser duties may run
     // an event loop, and a record may be gone when its turn comes.
     Pass pass;
-    const QList<int> keys = m_appWindows.keys();
+    const QList<int> keys = m_state.appWindows.keys();
     // Every record's title is read in the pass: asked for at once.
     m_prefetchIds.clear();
-    for (const WindowInfoData &r : std::as_const(m_appWindows))
+    for (const WindowInfoData &r : std::as_const(m_state.appWindows))
         m_prefetchIds.append(r.windowID);
     m_desktop->prefetchTitles(m_prefetchIds);
     for (const int key : keys)
@@ -137,13 +137,13 @@ void Watcher::checkWins()
     sessionPasses(newSecond, pass);
 
     // A target window that is not tracked yet gets its record.
-    if (m_targetAccepted && !activeKnown && !m_appWindows.contains(m_activeWindowInfo.windowID)
-        && !m_targetWindowInfo.title.isEmpty())
+    if (m_state.targetAccepted && !activeKnown && !m_state.appWindows.contains(m_state.activeWindowInfo.windowID)
+        && !m_state.targetWindowInfo.title.isEmpty())
         enterNewTarget();
 
     // Second pass, with the minimised states it reads asked for at once.
     m_prefetchIds.clear();
-    for (const WindowInfoData &r : std::as_const(m_appWindows)) {
+    for (const WindowInfoData &r : std::as_const(m_state.appWindows)) {
         if (readsMinimized(r))
             m_prefetchIds.append(r.windowID);
     }
@@ -152,14 +152,14 @@ void Watcher::checkWins()
     m_desktop->dropPrefetched();
 
     // Flags for the plan tick.
-    m_meetingTimedOut = pass.meetingTimedOut;
+    m_state.meetingTimedOut = pass.meetingTimedOut;
     const int idleLimit = qMax(pass.largestIdleLimit, 300);
-    const bool systemIdle = m_idleSeconds >= idleLimit;
-    if (systemIdle != m_systemIdle) {
-        m_systemIdle = systemIdle;
+    const bool systemIdle = m_state.idleSeconds >= idleLimit;
+    if (systemIdle != m_state.systemIdle) {
+        m_state.systemIdle = systemIdle;
         qCInfo(lcWatcher) << (systemIdle ? "System is idle" : "System is active");
     }
-    m_idleForBlocking = systemIdle && (!m_frontChangedAt.isValid() || m_frontChangedAt.secsTo(now) >= idleLimit);
+    m_state.idleForBlocking = systemIdle && (!m_state.frontChangedAt.isValid() || m_state.frontChangedAt.secsTo(now) >= idleLimit);
 
     // Properties that the engine and the screens read.
     setAppsOpen(pass.openWindows);
@@ -167,21 +167,28 @@ void Watcher::checkWins()
     lastBrowserWindowCheck();
 
     // What the next tick compares with; the cloud learns whether Zelmora itself is in front.
-    m_lastTickTime = now;
-    m_prevWorkingTime = m_workingTime;
+    m_state.lastTickTime = now;
+    m_state.prevWorkingTime = m_state.workingTime;
     if (m_cloud) {
-        const bool active = m_activeWindowInfo.title == m_settings->applicationDisplayName();
+        const bool active = m_state.activeWindowInfo.title == m_settings->applicationDisplayName();
         if (active != m_cloud->zelmoraActive())
             m_cloud->setZelmoraActive(active);
     }
 
     // Pointer: a move is input, made idle milliseconds ago.
     const QPoint pos = m_desktop->cursorPos();
-    if (pos != m_lastCursorPos) {
-        m_lastCursorPos = pos;
-        m_lastInputTime = clock->getCurrentDateTimeLocal().addMSecs(-qint64(idleMs));
+    if (pos != m_state.lastCursorPos) {
+        m_state.lastCursorPos = pos;
+        m_state.lastInputTime = clock->getCurrentDateTimeLocal().addMSecs(-qint64(idleMs));
     }
-    m_watcherRunning = false;
+    // Told whenever the target is another window, whoever changed it: a
+    // window already in the table brings no "New active app window".
+    if (m_state.targetWindowInfo.windowID != m_loggedTargetId) {
+        m_loggedTargetId = m_state.targetWindowInfo.windowID;
+        qCDebug(lcWatcher) << "Target window" << m_loggedTargetId << m_state.targetWindowInfo.processName
+                           << m_state.targetWindowInfo.title;
+    }
+    m_state.watcherRunning = false;
 
     if (m_windowScanDeferred && !m_planTickRunning) {
         m_windowScanDeferred = false;
@@ -192,7 +199,7 @@ void Watcher::checkWins()
 
 bool Watcher::acceptsTarget(const QString &title) const
 {
-    return !title.isEmpty() && !m_ignoredWindowTitles.contains(title)
+    return !title.isEmpty() && !m_state.ignoredWindowTitles.contains(title)
         && !title.contains(QLatin1String("Developer Tools - Zelmora"))
         && !title.contains(QLatin1String("DevTools - chrome-extension"))
         && !title.endsWith(QLatin1String("has been added to Chrome"));
@@ -200,7 +207,7 @@ bool Watcher::acceptsTarget(const QString &title) const
 
 void Watcher::refreshActiveWindow()
 {
-    WindowInfoData &a = m_activeWindowInfo;
+    WindowInfoData &a = m_state.activeWindowInfo;
     a.processName = m_desktop->getProcessName(a.processID);
     a.appName = m_desktop->getAppNameTemporary(a.windowID);
     a.processType = WindowClassification::getProcessType(a.processName, a.appName, a.windowClass, a.title);
@@ -211,14 +218,14 @@ void Watcher::refreshActiveWindow()
     // Without an active process or window the title is only the last one
     // seen: no target. A window without a process id is a target by its id.
     if ((a.processID > 0 || a.windowID > 0) && acceptsTarget(a.title)) {
-        m_targetWindowInfo = a;
-        m_targetAccepted = true;
-        m_lastWindowChangeTime = UtilsFunctions::instance()->getCurrentDateTimeUtc();
+        m_state.targetWindowInfo = a;
+        m_state.targetAccepted = true;
+        m_state.lastWindowChangeTime = UtilsFunctions::instance()->getCurrentDateTimeUtc();
     } else {
-        m_targetAccepted = false;
+        m_state.targetAccepted = false;
         // The previous target stays unless it has gone.
-        if (m_targetWindowInfo.windowID <= 0 || m_desktop->getWindowTitle(m_targetWindowInfo.windowID).isEmpty())
-            m_targetWindowInfo = m_blankWindowInfo;
+        if (m_state.targetWindowInfo.windowID <= 0 || m_desktop->getWindowTitle(m_state.targetWindowInfo.windowID).isEmpty())
+            m_state.targetWindowInfo = m_state.blankWindowInfo;
     }
     QTimer::singleShot(500, this, &Watcher::getRunningProcessesWindows);
 }
@@ -227,11 +234,11 @@ void Watcher::refreshActiveWindow()
 
 void Watcher::firstPassRecord(int key, bool newSecond, const QDateTime &now, Pass &pass)
 {
-    auto found = m_appWindows.find(key);
-    if (found == m_appWindows.end())
+    auto found = m_state.appWindows.find(key);
+    if (found == m_state.appWindows.end())
         return;
     WindowInfoData &r = *found;
-    const bool isActive = r.windowID == m_activeWindowInfo.windowID;
+    const bool isActive = r.windowID == m_state.activeWindowInfo.windowID;
 
     // A session starts with the record's first counted second.
     if (newSecond && !r.sessionStart.isValid())
@@ -243,8 +250,8 @@ void Watcher::firstPassRecord(int key, bool newSecond, const QDateTime &now, Pas
         pass.alive.insert(session);
 
     // When working time starts the counters start afresh; when it ends the session is saved.
-    if (m_workingTime != m_prevWorkingTime) {
-        if (m_workingTime) {
+    if (m_state.workingTime != m_state.prevWorkingTime) {
+        if (m_state.workingTime) {
             r.sessionStart = now;
             r.focusedSeconds = r.visibleSeconds = r.trackedSeconds = r.meetingSeconds = r.keyboardSeconds = 0;
             r.sessionID = QStringLiteral("");
@@ -257,14 +264,14 @@ void Watcher::firstPassRecord(int key, bool newSecond, const QDateTime &now, Pas
     if (newSecond) {
         const bool breakHidden = m_engine->planBreakHidden();
         ++r.trackedSeconds;
-        const bool countedVisible = r.visible && m_idleSeconds < r.idleLimit && breakHidden;
+        const bool countedVisible = r.visible && m_state.idleSeconds < r.idleLimit && breakHidden;
         if (countedVisible)
             ++r.visibleSeconds;
         bool counts = countedVisible;
         if (isActive) {
-            r.lastActive = now.addSecs(-m_idleSeconds);
-            const bool typing = m_idleSeconds == 0 && m_stillSeconds > 0;
-            if (m_idleSeconds < r.idleLimit && breakHidden) {
+            r.lastActive = now.addSecs(-m_state.idleSeconds);
+            const bool typing = m_state.idleSeconds == 0 && m_state.stillSeconds > 0;
+            if (m_state.idleSeconds < r.idleLimit && breakHidden) {
                 ++r.focusedSeconds;
                 if (typing)
                     ++r.keyboardSeconds;
@@ -291,11 +298,11 @@ void Watcher::firstPassRecord(int key, bool newSecond, const QDateTime &now, Pas
     // Meetings and videos, target data, browser duties or protections.
     if (newSecond)
         detectMeetingAndVideo(r);
-    if (r.windowID == m_targetWindowInfo.windowID) {
-        m_targetWindowInfo.programSignature = r.programSignature;
+    if (r.windowID == m_state.targetWindowInfo.windowID) {
+        m_state.targetWindowInfo.programSignature = r.programSignature;
         if (r.processType == WindowInfoData::APPLICATION) {
             r.folderLocation = r.isLocation ? WindowClassification::getFolderLocation(r) : QStringLiteral("");
-            m_targetWindowInfo.folderLocation = r.folderLocation;
+            m_state.targetWindowInfo.folderLocation = r.folderLocation;
         }
     }
     if (r.processType == WindowInfoData::BROWSER)
@@ -304,8 +311,8 @@ void Watcher::firstPassRecord(int key, bool newSecond, const QDateTime &now, Pas
         applicationProtections(key);
 
     // End-of-pass copies; the record may have gone in an event loop of the duties.
-    found = m_appWindows.find(key);
-    if (found == m_appWindows.end())
+    found = m_state.appWindows.find(key);
+    if (found == m_state.appWindows.end())
         return;
     WindowInfoData &e = *found;
     e.prevUrl = e.url;
@@ -353,25 +360,25 @@ void Watcher::websiteChange(WindowInfoData &r)
 
 void Watcher::browserDuties(int key, bool newSecond)
 {
-    WindowInfoData *r = &m_appWindows[key];
+    WindowInfoData *r = &m_state.appWindows[key];
     const bool secondary = m_settings->blockBrowsersSecondary();
 
     // The first window seen of each browser program is its main window.
-    if (secondary && !m_browserMainWindows.contains(r->processName))
-        m_browserMainWindows.insert(r->processName, r->windowID);
+    if (secondary && !m_state.browserMainWindows.contains(r->processName))
+        m_state.browserMainWindows.insert(r->processName, r->windowID);
 
-    if (r->windowID == m_targetWindowInfo.windowID) {
+    if (r->windowID == m_state.targetWindowInfo.windowID) {
         // The target browser window.
         m_finder.getWebsite(*r, true);
         websiteChange(*r);
         addonCountdown(key, newSecond);
-        auto it = m_appWindows.find(key);
-        if (it == m_appWindows.end())
+        auto it = m_state.appWindows.find(key);
+        if (it == m_state.appWindows.end())
             return;
         r = &*it;
-        m_browserWindowInfo = *r;
-        if (m_lastIdleMs > 999 && !m_browserWindowInfo.waitingForUrl)
-            m_activity->saveCachedSite(m_browserWindowInfo, false);
+        m_state.browserWindowInfo = *r;
+        if (m_lastIdleMs > 999 && !m_state.browserWindowInfo.waitingForUrl)
+            m_activity->saveCachedSite(m_state.browserWindowInfo, false);
     } else {
         // A background browser window.
         m_finder.getWebsite(*r, false);
@@ -381,28 +388,28 @@ void Watcher::browserDuties(int key, bool newSecond)
     // A browser's secondary windows, when those are blocked.
     if (!secondary)
         return;
-    const int main = m_browserMainWindows.value(r->processName, 0);
+    const int main = m_state.browserMainWindows.value(r->processName, 0);
     if (r->windowID == main)
         return;
     if ((!r->title.contains(r->processName) && r->processName == QLatin1String("Google Chrome"))
         || r->title.startsWith(QLatin1String("Sign in")))
         return;
     bool activated = false;
-    if (m_appWindows.contains(main)) {
-        WindowInfoData mainRecord = m_appWindows.value(main);
+    if (m_state.appWindows.contains(main)) {
+        WindowInfoData mainRecord = m_state.appWindows.value(main);
         activated = m_engine->activateWindow(mainRecord);
     }
     // Activation may have run an event loop.
-    auto it = m_appWindows.find(key);
-    if (it == m_appWindows.end())
+    auto it = m_state.appWindows.find(key);
+    if (it == m_state.appWindows.end())
         return;
     r = &*it;
     if (activated) {
         qCInfo(lcWatcher) << "Block secondary browser window:" << r->title << "Main ID:" << main;
         WindowInfoData target = *r;
         const bool closed = m_engine->blockWebsite(target, WatcherEngine::WebsiteCloseWindow, QString());
-        it = m_appWindows.find(key);
-        if (it != m_appWindows.end())
+        it = m_state.appWindows.find(key);
+        if (it != m_state.appWindows.end())
             *it = target;
         if (closed)
             m_notices->notify(m_notices->notifyBlock(), tr("Protection"), tr("Secondary browser window was blocked."),
@@ -410,13 +417,13 @@ void Watcher::browserDuties(int key, bool newSecond)
     } else {
         qCInfo(lcWatcher) << "Stored main window (ID" << main << ") is invalid/closed. Promoting current window (ID"
                           << r->windowID << ") to primary.";
-        m_browserMainWindows.insert(r->processName, r->windowID);
+        m_state.browserMainWindows.insert(r->processName, r->windowID);
     }
 }
 
 void Watcher::addonCountdown(int key, bool newSecond)
 {
-    WindowInfoData *r = &m_appWindows[key];
+    WindowInfoData *r = &m_state.appWindows[key];
     const bool connected = m_addon && m_addon->connected();
     if (!m_settings->blockBrowserIfNoAddon() || !r->addonBrowser || r->title.isEmpty() || connected) {
         r->addonMissingSeconds = 0;
@@ -433,7 +440,7 @@ void Watcher::addonCountdown(int key, bool newSecond)
         if (n == 3) {
             // nothing
         } else if (n < 6 || n > 35) {
-            m_processRefreshRequested = true;
+            m_state.processRefreshRequested = true;
         } else if (left % 5 == 0) {
             m_notices->notify(true, tr("Install Addon"),
                               tr("Addon is not found. Browser will be blocked in %1 seconds.").arg(left),
@@ -448,15 +455,15 @@ void Watcher::addonCountdown(int key, bool newSecond)
                 if (!page.isEmpty())
                     m_engine->openBrowser(program, page);
             }
-            m_processRefreshRequested = true;
+            m_state.processRefreshRequested = true;
         } else if (n >= 32) {
-            m_processRefreshRequested = true;
+            m_state.processRefreshRequested = true;
         }
     } else if (r->addonMissingSeconds >= 36) {
         WindowInfoData target = *r;
         m_engine->blockApp(target, WatcherEngine::AppClose, QString());
-        auto it = m_appWindows.find(key);
-        if (it != m_appWindows.end())
+        auto it = m_state.appWindows.find(key);
+        if (it != m_state.appWindows.end())
             *it = target;
         m_notices->notify(m_notices->notifyBlock(), tr("Protection"),
                           tr("Browser was blocked because addon is not found. Please install our addon!"),
@@ -466,19 +473,19 @@ void Watcher::addonCountdown(int key, bool newSecond)
 
 void Watcher::applicationProtections(int key)
 {
-    WindowInfoData *r = &m_appWindows[key];
+    WindowInfoData *r = &m_state.appWindows[key];
     if (m_settings->protectUninstallers() && WindowClassification::isUninstaller(*r)) {
         WindowInfoData target = *r;
         m_engine->blockApp(target, WatcherEngine::AppKill, QString());
-        auto it = m_appWindows.find(key);
-        if (it == m_appWindows.end())
+        auto it = m_state.appWindows.find(key);
+        if (it == m_state.appWindows.end())
             return;
         *it = target;
         r = &*it;
     }
     if (!WindowClassification::isTaskManagerApp(*r))
         return;
-    const bool launch = m_startTime.secsTo(UtilsFunctions::instance()->systemLocal()) <= 9;
+    const bool launch = m_state.startTime.secsTo(UtilsFunctions::instance()->systemLocal()) <= 9;
     const bool applies = (m_engine->planEnabled() && m_settings->blockTaskManager()) || (m_settings->protectProcess() && launch);
     if (!applies)
         return;
@@ -492,8 +499,8 @@ void Watcher::applicationProtections(int key)
     }
     // The record leaves the table in the second pass either way; a window
     // that is still there comes back with fresh data from the next scan.
-    auto it = m_appWindows.find(key);
-    if (it != m_appWindows.end())
+    auto it = m_state.appWindows.find(key);
+    if (it != m_state.appWindows.end())
         clearWindowInfo(*it, false);
 }
 
@@ -503,8 +510,8 @@ void Watcher::sessionPasses(bool newSecond, Pass &pass)
 {
     // Session map: each key to the first record of the table that has it.
     QHash<QString, int> sessionMap;
-    sessionMap.reserve(m_appWindows.size());
-    for (auto it = m_appWindows.cbegin(); it != m_appWindows.cend(); ++it) {
+    sessionMap.reserve(m_state.appWindows.size());
+    for (auto it = m_state.appWindows.cbegin(); it != m_state.appWindows.cend(); ++it) {
         const QString k = sessionKey(*it);
         if (!sessionMap.contains(k))
             sessionMap.insert(k, it.key());
@@ -512,25 +519,25 @@ void Watcher::sessionPasses(bool newSecond, Pass &pass)
 
     // Local save every 30 seconds.
     if (newSecond) {
-        ++m_localSaveSeconds;
-        if (m_localSaveSeconds > 29) {
-            m_localSaveSeconds = 0;
+        ++m_state.localSaveSeconds;
+        if (m_state.localSaveSeconds > 29) {
+            m_state.localSaveSeconds = 0;
             for (const QString &k : std::as_const(pass.counted)) {
                 const auto id = sessionMap.constFind(k);
                 if (id == sessionMap.cend())
                     continue;
-                auto it = m_appWindows.find(*id);
-                if (it != m_appWindows.end())
+                auto it = m_state.appWindows.find(*id);
+                if (it != m_state.appWindows.end())
                     m_activity->saveActivity(*it, false, false, false, QStringLiteral("local save"));
             }
         }
     }
 
     // Cloud save in the enterprise edition.
-    if (newSecond && m_settings->isParvenel() && m_workingTime && m_idleSeconds <= 30) {
+    if (newSecond && m_settings->isParvenel() && m_state.workingTime && m_state.idleSeconds <= 30) {
         const QDateTime systemNow = UtilsFunctions::instance()->systemUtc();
         QSet<QString> cloud;
-        for (auto it = m_appWindows.cbegin(); it != m_appWindows.cend(); ++it) {
+        for (auto it = m_state.appWindows.cbegin(); it != m_state.appWindows.cend(); ++it) {
             const WindowInfoData &r = *it;
             if (r.appName.isEmpty())
                 continue;
@@ -544,27 +551,27 @@ void Watcher::sessionPasses(bool newSecond, Pass &pass)
             const auto id = sessionMap.constFind(k);
             if (id == sessionMap.cend())
                 continue;
-            auto it = m_appWindows.find(*id);
-            if (it == m_appWindows.end())
+            auto it = m_state.appWindows.find(*id);
+            if (it == m_state.appWindows.end())
                 continue;
             if (it->sessionID.isEmpty()) {
                 it->sessionID = QUuid::createUuid().toString(QUuid::WithoutBraces);
                 qCInfo(lcWatcher) << "First save for" << k << "using temp object-ID:" << it->sessionID;
             }
             m_activity->saveActivity(*it, false, false, true, QStringLiteral("cloud save"));
-            it = m_appWindows.find(*id);
-            if (it != m_appWindows.end())
+            it = m_state.appWindows.find(*id);
+            if (it != m_state.appWindows.end())
                 it->lastCloudSave = UtilsFunctions::instance()->systemUtc();
         }
     }
 
     // Sessions that are no longer alive end.
-    for (const QString &ended : std::as_const(m_aliveSessions)) {
+    for (const QString &ended : std::as_const(m_state.aliveSessions)) {
         if (pass.alive.contains(ended))
             continue;
         if (!ended.contains(sessionSeparator()) && pass.purged.contains(ended))
             continue;
-        for (auto it = m_appWindows.begin(); it != m_appWindows.end(); ++it) {
+        for (auto it = m_state.appWindows.begin(); it != m_state.appWindows.end(); ++it) {
             WindowInfoData &r = *it;
             const QString k = r.processType == WindowInfoData::BROWSER ? r.appName + sessionSeparator() + r.prevWebsite
                                                                         : r.appName;
@@ -577,14 +584,14 @@ void Watcher::sessionPasses(bool newSecond, Pass &pass)
             break;
         }
     }
-    m_aliveSessions = pass.alive;
+    m_state.aliveSessions = pass.alive;
 }
 
 void Watcher::applyIdleTimeout(WindowInfoData &r, Pass &pass)
 {
     if (r.visibleSeconds > r.idleLimit)
         r.visibleSeconds -= r.idleLimit;
-    if (r.windowID == m_activeWindowInfo.windowID && r.focusedSeconds > r.idleLimit)
+    if (r.windowID == m_state.activeWindowInfo.windowID && r.focusedSeconds > r.idleLimit)
         r.focusedSeconds -= r.idleLimit;
     if (r.inMeeting && r.meetingSeconds > r.idleLimit) {
         r.meetingSeconds -= r.idleLimit;
@@ -598,10 +605,10 @@ void Watcher::applyIdleTimeout(WindowInfoData &r, Pass &pass)
 void Watcher::enterNewTarget()
 {
     UtilsFunctions *clock = UtilsFunctions::instance();
-    WindowInfoData &t = m_targetWindowInfo;
+    WindowInfoData &t = m_state.targetWindowInfo;
     bool inherited = false;
     if (t.processType == WindowInfoData::APPLICATION) {
-        for (auto it = m_appWindows.cbegin(); it != m_appWindows.cend(); ++it) {
+        for (auto it = m_state.appWindows.cbegin(); it != m_state.appWindows.cend(); ++it) {
             if (it->appName == t.appName && it->sessionStart.isValid()) {
                 qCInfo(lcWatcher).noquote() << "Found existing session for" << t.appName << ". Inheriting session data.";
                 t.sessionStart = it->sessionStart;
@@ -624,12 +631,12 @@ void Watcher::enterNewTarget()
         if (!t.title.isEmpty() && t.title != QLatin1String("Mozilla Firefox")) {
             // Lets a new browser window settle on its first page title.
             m_desktop->sleepMs(500);
-            m_finder.getWebsite(m_targetWindowInfo, true);
-            m_browserWindowInfo = m_targetWindowInfo;
+            m_finder.getWebsite(m_state.targetWindowInfo, true);
+            m_state.browserWindowInfo = m_state.targetWindowInfo;
         }
-        if (!WebAddressFinder::pipTitles().contains(m_targetWindowInfo.title)) {
-            for (auto it = m_appWindows.begin(); it != m_appWindows.end(); ++it) {
-                if (it->processName != m_targetWindowInfo.processName)
+        if (!WebAddressFinder::pipTitles().contains(m_state.targetWindowInfo.title)) {
+            for (auto it = m_state.appWindows.begin(); it != m_state.appWindows.end(); ++it) {
+                if (it->processName != m_state.targetWindowInfo.processName)
                     continue;
                 qCInfo(lcWatcher) << "Clear original browser window URL and get website again";
                 it->url = QStringLiteral("");
@@ -637,15 +644,15 @@ void Watcher::enterNewTarget()
             }
         }
     }
-    qCDebug(lcWatcher) << "New active app window" << m_targetWindowInfo.windowID << m_targetWindowInfo.processName
-                       << m_targetWindowInfo.title;
-    m_appWindows.insert(m_targetWindowInfo.windowID, m_targetWindowInfo);
+    qCDebug(lcWatcher) << "New active app window" << m_state.targetWindowInfo.windowID << m_state.targetWindowInfo.processName
+                       << m_state.targetWindowInfo.title;
+    m_state.appWindows.insert(m_state.targetWindowInfo.windowID, m_state.targetWindowInfo);
 }
 
 void Watcher::handOverTime(WindowInfoData &r, const QString &reason)
 {
     const QString key = sessionKey(r);
-    for (auto it = m_appWindows.begin(); it != m_appWindows.end(); ++it) {
+    for (auto it = m_state.appWindows.begin(); it != m_state.appWindows.end(); ++it) {
         if (it.key() == r.windowID || it->processName.isEmpty() || sessionKey(*it) != key)
             continue;
         it->focusedSeconds += r.focusedSeconds;
@@ -667,7 +674,7 @@ bool Watcher::readsMinimized(const WindowInfoData &r)
 void Watcher::secondPass(Pass &pass)
 {
     const QString ownProcess = m_settings->applicationDisplayName() + QStringLiteral(".exe");
-    for (auto it = m_appWindows.begin(); it != m_appWindows.end(); ++it) {
+    for (auto it = m_state.appWindows.begin(); it != m_state.appWindows.end(); ++it) {
         WindowInfoData &r = *it;
         const bool browser = r.processType == WindowInfoData::BROWSER;
 
@@ -687,21 +694,21 @@ void Watcher::secondPass(Pass &pass)
         if (gone) {
             handOverTime(r, QStringLiteral("app window closed"));
             if (browser) {
-                m_shownBrowserWindows.remove(r.windowID);
-                m_browserWindowInfo = m_blankWindowInfo;
-                m_browserMainWindows.clear();
+                m_state.shownBrowserWindows.remove(r.windowID);
+                m_state.browserWindowInfo = m_state.blankWindowInfo;
+                m_state.browserMainWindows.clear();
             }
             qCDebug(lcWatcher) << "Remove window - not exists" << r.processName << r.title;
             m_addonPageOpened.remove(it.key());
-            m_appWindows.erase(it);
+            m_state.appWindows.erase(it);
             return;
         }
 
         if (shown) {
             // Shown, or restored.
             if (browser) {
-                m_shownBrowserWindows.insert(r.windowID, r.processID);
-                m_browserWindowSeen = true;
+                m_state.shownBrowserWindows.insert(r.windowID, r.processID);
+                m_state.browserWindowSeen = true;
             }
             if (!r.visible)
                 r.visible = true;
@@ -709,15 +716,15 @@ void Watcher::secondPass(Pass &pass)
             if (!r.minimized) {
                 // The window disappeared. Only the target's own record
                 // takes the target with it.
-                if (r.windowID == m_targetWindowInfo.windowID)
-                    m_targetWindowInfo = m_blankWindowInfo;
+                if (r.windowID == m_state.targetWindowInfo.windowID)
+                    m_state.targetWindowInfo = m_state.blankWindowInfo;
                 handOverTime(r, QStringLiteral("app window closed"));
                 if (browser) {
-                    m_browserWindowInfo = m_blankWindowInfo;
-                    m_shownBrowserWindows.remove(r.windowID);
+                    m_state.browserWindowInfo = m_state.blankWindowInfo;
+                    m_state.shownBrowserWindows.remove(r.windowID);
                 }
                 m_addonPageOpened.remove(it.key());
-                m_appWindows.erase(it);
+                m_state.appWindows.erase(it);
                 return;
             }
             // Minimised.
@@ -726,7 +733,7 @@ void Watcher::secondPass(Pass &pass)
 
         // Idle limit and time-out.
         pass.largestIdleLimit = qMax(pass.largestIdleLimit, r.idleLimit);
-        if (m_idleSeconds >= r.idleLimit)
+        if (m_state.idleSeconds >= r.idleLimit)
             applyIdleTimeout(r, pass);
 
         // Open application windows.
@@ -737,9 +744,9 @@ void Watcher::secondPass(Pass &pass)
 
 void Watcher::lastBrowserWindowCheck()
 {
-    if (m_shownBrowserWindows.isEmpty() && m_browserWindowSeen) {
-        m_browserWindowInfo = m_blankWindowInfo;
-        m_browserMainWindows.clear();
-        m_browserWindowSeen = false;
+    if (m_state.shownBrowserWindows.isEmpty() && m_state.browserWindowSeen) {
+        m_state.browserWindowInfo = m_state.blankWindowInfo;
+        m_state.browserMainWindows.clear();
+        m_state.browserWindowSeen = false;
     }
 }

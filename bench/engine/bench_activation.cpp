@@ -273,9 +273,6 @@ void BM_ActivationToBlock(benchmark::State &state)
     // The first main page starts the program's timers.
     requestActivation(display, Window(notes.windowId()));
     watcher.setCurrentWindow(QStringLiteral("MainForm"));
-    engine.setTimers(watcher.m_watcherTimer, watcher.m_planTimer);
-    watcher.m_watcherTimer->setObjectName(QStringLiteral("watcher timer"));
-    watcher.m_planTimer->setObjectName(QStringLiteral("plan timer"));
     stallprobe::Probe &probe = *stallprobe::Probe::instance();
     spin(1500);
 

@@ -136,8 +136,8 @@ void BM_PlanTick(benchmark::State &state)
         clock->setCurrentDateTimeUtc(QDateTime(QDate(2026, 12, 15), QTime(10, 0, 7), Qt::UTC));
         f.engine.checkPlans();
     }
-    state.counters["windows"] = double(f.watcher.m_appWindows.size());
-    state.counters["processes"] = double(f.watcher.m_runningProcesses.size());
+    state.counters["windows"] = double(f.watcher.state().appWindows.size());
+    state.counters["processes"] = double(f.watcher.state().runningProcesses.size());
     state.counters["active"] = double(f.engine.plansActiveCount());
 }
 BENCHMARK(BM_PlanTick)->Unit(benchmark::kMicrosecond);
@@ -150,7 +150,7 @@ void BM_PlanTickTableReread(benchmark::State &state)
     UtilsFunctions *clock = UtilsFunctions::instance();
     for (auto _ : state) {
         clock->setCurrentDateTimeUtc(QDateTime(QDate(2026, 12, 15), QTime(10, 0, 7), Qt::UTC));
-        f.watcher.m_runningProcesses.detach();
+        f.watcher.testState().runningProcesses.detach();
         f.engine.checkPlans();
     }
 }
@@ -166,9 +166,9 @@ void BM_PlanTickProcessChanged(benchmark::State &state)
     for (auto _ : state) {
         clock->setCurrentDateTimeUtc(QDateTime(QDate(2026, 12, 15), QTime(10, 0, 7), Qt::UTC));
         if (started)
-            f.watcher.m_runningProcesses.remove(9999);
+            f.watcher.testState().runningProcesses.remove(9999);
         else
-            f.watcher.m_runningProcesses.insert(9999, {QStringLiteral("newproc"), QStringLiteral("/usr/bin/newproc")});
+            f.watcher.testState().runningProcesses.insert(9999, {QStringLiteral("newproc"), QStringLiteral("/usr/bin/newproc")});
         started = !started;
         f.engine.checkPlans();
     }

@@ -57,7 +57,7 @@ void runTick(benchmark::State &state, bool newSecond)
         clock->setCurrentDateTimeUtc(now);
         rig.watcher.checkWins();
     }
-    if (rig.watcher.m_appWindows.size() != n) {
+    if (rig.watcher.state().appWindows.size() != n) {
         state.SkipWithError("the windows were not tracked");
         return;
     }
@@ -68,7 +68,7 @@ void runTick(benchmark::State &state, bool newSecond)
         }
         rig.watcher.checkWins();
     }
-    state.counters["windows"] = double(rig.watcher.m_appWindows.size());
+    state.counters["windows"] = double(rig.watcher.state().appWindows.size());
 }
 
 void BM_TickNewSecond(benchmark::State &state) { runTick(state, true); }

@@ -71,10 +71,10 @@ public:
     void checkPlans() override
     {
         // The plan tick owns the watcher's timing while it runs.
-        watcher->m_watcherTimer->stop();
-        watcher->m_watcherTimer->setInterval(500);
+        watcher->planTickStarted();
+        watcher->pauseTicks(Watcher::WindowTick);
         watcher->checkWins();
-        watcher->m_watcherTimer->start();
+        watcher->resumeTicks(Watcher::WindowTick);
         if (UtilsFunctions::instance()->getCurrentSecond() % 30 == 0)
             QTimer::singleShot(500, watcher, &Watcher::getRunningProcessesWindows);
         ++ticks;
@@ -149,7 +149,7 @@ int measure(XvfbSession &session, int seconds, int argc, char **argv)
     const double children = cpuMs(RUSAGE_CHILDREN) - childrenBefore;
     const double xvfb = childCpuMs("Xvfb") - xvfbBefore;
 
-    std::printf("tracked windows: %d, plan ticks: %d, wall: %.0f ms\n", int(watcher.m_appWindows.size()),
+    std::printf("tracked windows: %d, plan ticks: %d, wall: %.0f ms\n", int(watcher.state().appWindows.size()),
                 controller.ticks - ticksBefore, elapsed);
     std::printf("watcher process CPU: %.1f ms (%.3f%% of one core)\n", self, 100.0 * self / elapsed);
     std::printf("child processes CPU: %.1f ms (%.3f%% of one core)\n", children, 100.0 * children / elapsed);

@@ -154,11 +154,10 @@ void BreakScreens::showBreakWindow(bool show)
         if (!planBreakHidden())
             return;
         qCInfo(lcBreaks) << "Showing break window:" << m_planBreakName;
-        for (auto it = m_watcher.m_appWindows.begin(); it != m_watcher.m_appWindows.end(); ++it) {
-            WindowInfoData &record = it.value();
+        m_watcher.editWindows([this](WindowInfoData &record) {
             if (record.sessionStart.isValid() && (record.focusedSeconds > 0 || record.visibleSeconds > 0))
                 m_activity->saveActivity(record, true, false, true, QStringLiteral("break window shown"));
-        }
+        });
         setPlanBreakHidden(false);
         adjustPlanBreakScreens();
         return;

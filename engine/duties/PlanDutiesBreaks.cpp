@@ -213,7 +213,7 @@ void PlanDuties::standbyBreak(Plan *plan, int index)
 
 void PlanDuties::breakPlan(Plan *plan, int index)
 {
-    plan->tick(false, m_watcher.m_systemIdle && plan->idleTimeout());
+    plan->tick(false, m_watcher.state().systemIdle && plan->idleTimeout());
     emit plan->changed();
     if (m_breaks.planBreakId().isEmpty()) {
         claim(plan, Claim::Break);

@@ -233,7 +233,7 @@ void PlanDuties::standbyPlan(Plan *plan, int index)
         qCInfo(lcDuties) << "Plan inactive time used so save plan.";
         m_plans->savePlanNumToCloud(index);
     }
-    const QString reason = plan->tick(false, m_watcher.m_systemIdle && plan->idleTimeout());
+    const QString reason = plan->tick(false, m_watcher.state().systemIdle && plan->idleTimeout());
     emit plan->changed();
     resetNotices(plan, index, reason, false);
 
@@ -268,7 +268,7 @@ void PlanDuties::pausedPlan(Plan *plan, int index)
         qCInfo(lcDuties) << "Plan pause time used so save plan:" << plan->name();
         m_plans->savePlanNumToCloud(index);
     }
-    const QString reason = plan->tick(false, m_watcher.m_systemIdle && plan->idleTimeout());
+    const QString reason = plan->tick(false, m_watcher.state().systemIdle && plan->idleTimeout());
     emit plan->changed();
     resetNotices(plan, index, reason, true);
 }

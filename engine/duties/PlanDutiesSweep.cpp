@@ -85,10 +85,9 @@ void PlanDuties::sweepBrowser(int key)
 {
     static const QStringList ownPages{QStringLiteral("Add-ons Manager"), QStringLiteral("Restore Session"),
                                       QStringLiteral("Extensions")};
-    auto it = m_watcher.m_appWindows.find(key);
-    if (it == m_watcher.m_appWindows.end())
+    WindowInfoData *record = m_watcher.editWindow(key);
+    if (!record)
         return;
-    WindowInfoData *record = &*it;
     if (!WebAddressFinder::isAddonBrowser(record->processName, record->appName)
         && record->processName != QLatin1String("Safari")) {
         record->urlFailCount = 0;
@@ -105,10 +104,9 @@ void PlanDuties::sweepBrowser(int key)
     if (record->urlFailCount == 2) {
         m_engine.reloadTab(*record);
         // The activation ran the event loop: the record is looked up again.
-        it = m_watcher.m_appWindows.find(key);
-        if (it == m_watcher.m_appWindows.end())
+        record = m_watcher.editWindow(key);
+        if (!record)
             return;
-        record = &*it;
     }
     if (record->urlFailCount > 6) {
         m_engine.blockApp(*record, ApplicationBlockActionEnum::Close, QString());
@@ -135,18 +133,18 @@ void PlanDuties::sweepEnabled()
     const bool taskManagers = m_settings->blockTaskManager();
 
     // By key, each record found afresh: a browser's reload runs the event loop.
-    const QList<int> keys = m_watcher.m_appWindows.keys();
+    const QList<int> keys = m_watcher.state().appWindows.keys();
     for (const int key : keys) {
-        auto it = m_watcher.m_appWindows.find(key);
-        if (it == m_watcher.m_appWindows.end())
+        WindowInfoData *found = m_watcher.editWindow(key);
+        if (!found)
             continue;
-        if (browsers && it->processType == WindowInfoData::BROWSER) {
+        if (browsers && found->processType == WindowInfoData::BROWSER) {
             sweepBrowser(key);
-            it = m_watcher.m_appWindows.find(key);
-            if (it == m_watcher.m_appWindows.end())
+            found = m_watcher.editWindow(key);
+            if (!found)
                 continue;
         }
-        WindowInfoData &record = it.value();
+        WindowInfoData &record = *found;
         if (ownProperties && record.processType == WindowInfoData::APPLICATION && record.title == propertiesTitle) {
             m_engine.blockApp(record, ApplicationBlockActionEnum::Close, QString());
             clearWindowInfo(record, false);
@@ -164,8 +162,8 @@ void PlanDuties::sweepEnabled()
 
 void PlanDuties::sweepActive()
 {
-    WindowInfoData &target = m_watcher.m_targetWindowInfo;
-    WindowInfoData &active = m_watcher.m_activeWindowInfo;
+    const WindowInfoData &target = m_watcher.state().targetWindowInfo;
+    const WindowInfoData &active = m_watcher.state().activeWindowInfo;
 
     if (m_settings->blockDateTimeChanges()
         && (target.processName == QLatin1String("System Preferences") || target.processName == QLatin1String("System Settings"))
@@ -173,20 +171,19 @@ void PlanDuties::sweepActive()
             || target.title.contains(QLatin1String("Date & Time"), Qt::CaseInsensitive)
             || containsAny(active.title, dateTimeTitles()))) {
         killChecked(target.processID, target.processName);
-        active = m_watcher.m_blankWindowInfo;
-        target = m_watcher.m_blankWindowInfo;
+        m_watcher.clearFrontWindow();
         notifyProtection(tr("No date and time changes allowed while any plan running!"), tr("Protection"));
     }
     if (m_settings->blockTaskManager() && WindowClassification::isTaskManagerApp(target)) {
         killChecked(target.processID, target.processName);
         notifyProtection(tr("%1 blocked while any plan running!").arg(nameOf(target)), tr("Protection"));
-        target = m_watcher.m_blankWindowInfo;
+        m_watcher.clearTargetWindow();
     }
     if (m_settings->blockCommandPrompt() && WindowClassification::isTerminal(target, false)) {
         killChecked(target.processID, target.processName);
         notifyProtection(QStringLiteral("%1 blocked while any plan running!").arg(nameOf(target)), tr("Protection"));
-        target = m_watcher.m_blankWindowInfo;
+        m_watcher.clearTargetWindow();
     }
     if (UtilsFunctions::instance()->getCurrentSecond() % 15 == 0)
-        m_watcher.m_processRefreshRequested = true;
+        m_watcher.requestProcessRefresh();
 }

@@ -65,16 +65,21 @@ public:
 
     bool waitForOutput(const QByteArray &text, int timeoutMs = 15000)
     {
+        return waitUntil([&] { return m_out.contains(text) || m_err.contains(text); }, timeoutMs);
+    }
+    // Reads the output until `done` holds for what came so far.
+    template <typename Done>
+    bool waitUntil(Done done, int timeoutMs = 15000)
+    {
         QElapsedTimer timer;
         timer.start();
         collect();
-        while (!m_out.contains(text) && !m_err.contains(text) && timer.elapsed() < timeoutMs
-               && m_process.state() != QProcess::NotRunning) {
+        while (!done() && timer.elapsed() < timeoutMs && m_process.state() != QProcess::NotRunning) {
             m_process.waitForReadyRead(50);
             collect();
         }
         collect();
-        return m_out.contains(text) || m_err.contains(text);
+        return done();
     }
     // A loaded machine starts slowly: the waits are generous, and a failed
     // one shows what the program said.

@@ -86,8 +86,8 @@ void TestStartup::creationOrder()
     // The plan status machine records through the main controller; the
     // watcher works from the main controller's built-in sets.
     QCOMPARE(PlanEventRecorder::instance(), static_cast<PlanEventRecorder *>(m_main.get()));
-    QCOMPARE(m_main->watcher()->m_ignoredProcesses, m_main->ignoredProcessNames());
-    QCOMPARE(m_main->watcher()->m_ignoredWindowTitles, m_main->ignoredWindowTitles());
+    QCOMPARE(m_main->watcher()->state().ignoredProcesses, m_main->ignoredProcessNames());
+    QCOMPARE(m_main->watcher()->state().ignoredWindowTitles, m_main->ignoredWindowTitles());
 }
 
 void TestStartup::contextObjects()

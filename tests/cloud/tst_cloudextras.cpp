@@ -132,7 +132,7 @@ private slots:
         window.sessionStart = now.addSecs(-60);
         window.lastActive = now;
         window.sessionID = QStringLiteral("1b4e28ba-2fa1-11d2-883f-0016d3cca427");
-        QHash<int, WindowInfoData> &windows = main.watcher()->m_appWindows;
+        QHash<int, WindowInfoData> &windows = main.watcher()->testState().appWindows;
         windows.insert(id, window);
         const QJsonObject where{{"app_name", app}};
 

@@ -84,21 +84,18 @@ private:
     PlanList m_plans;
     RecordingNotices m_notices;
     RecordingActivity m_activity;
-    QTimer m_watcherTimer;
-    QTimer m_planTimer;
+    // The watcher's plan timer runs the plan tick, one test second each.
+    struct TickController : WatcherController {
+        std::function<void()> tick;
+        void checkPlans() override { tick(); }
+    } m_controller;
 
     void stopTicks()
     {
-        m_watcherTimer.stop();
-        m_planTimer.stop();
+        if (m_watcher)
+            m_watcher->pauseTicks(Watcher::WindowTick | Watcher::PlanTick);
     }
-    void startTicks()
-    {
-        m_watcherTimer.setInterval(200);
-        m_planTimer.setInterval(1000);
-        m_watcherTimer.start();
-        m_planTimer.start();
-    }
+    void startTicks() { m_watcher->resumeTicks(Watcher::WindowTick | Watcher::PlanTick); }
     // Brings a window to the front with the desktop's own tool while nothing
     // ticks, waits until it really is the active window, then lets the
     // watcher and engine run: the window has just come to the front.
@@ -178,12 +175,13 @@ private slots:
         m_engine->setSettings(&m_settings);
         m_engine->setPlans(&m_plans);
         m_engine->setNotices(&m_notices);
-        m_engine->setTimers(&m_watcherTimer, &m_planTimer);
-        connect(&m_watcherTimer, &QTimer::timeout, m_watcher.get(), [this] { m_watcher->checkWins(); });
-        connect(&m_planTimer, &QTimer::timeout, m_engine.get(), [this] {
+        m_controller.tick = [this] {
             m_clock->advance(1);
             m_engine->checkPlans();
-        });
+        };
+        m_watcher->setController(&m_controller);
+        m_watcher->startTicks();
+        stopTicks();
     }
     void cleanup()
     {
@@ -282,7 +280,7 @@ private slots:
         m_clock->setIdleSeconds(600);
         m_clock->advance(600);
         startTicks();
-        QVERIFY(QTest::qWaitFor([&] { return m_watcher->m_systemIdle; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return m_watcher->state().systemIdle; }, 3000));
         // A few ticks of the idle user with the same window in front.
         QTest::qWait(600);
         QVERIFY(m_actions.calls.isEmpty());
@@ -290,7 +288,7 @@ private slots:
         QVERIFY(bringToFront(game));
         QVERIFY2(QTest::qWaitFor([&] { return UtilsLinux::isWindowMinimized(int(game.windowId())); }, 3000),
                  qPrintable(m_actions.calls.join(QLatin1String(", "))));
-        QVERIFY(m_watcher->m_systemIdle);
+        QVERIFY(m_watcher->state().systemIdle);
         stopTicks();
     }
 

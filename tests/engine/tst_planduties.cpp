@@ -137,10 +137,10 @@ private:
         r.appName = processName;
         r.title = title;
         r.processType = type;
-        m_watcher->m_appWindows.insert(id, r);
+        m_watcher->testState().appWindows.insert(id, r);
         m_actions.processNames.insert(r.processID, processName);
         m_desktop->addWindow(id, r.processID, processName, title, processName, processName);
-        return m_watcher->m_appWindows[id];
+        return m_watcher->testState().appWindows[id];
     }
 
 private slots:
@@ -402,7 +402,7 @@ private slots:
         schedule->setPomodoroWaitForUser(true);
         plan->protectionSkipBreak()->setType(protectionType::Password);
         activate(plan);
-        m_watcher->m_lastInputTime = UtilsFunctions::instance()->getCurrentDateTimeLocal();
+        m_watcher->testState().lastInputTime = UtilsFunctions::instance()->getCurrentDateTimeLocal();
 
         // Work, then the break on its own screen.
         QVERIFY(tickUntil([&] { return plan->planStatus() == PlanStatusEnum::Standby; }, 45));
@@ -417,7 +417,7 @@ private slots:
 
         // The user keeps moving: the break ends and work starts again.
         QVERIFY(tickUntil([&] {
-            m_watcher->m_lastInputTime = UtilsFunctions::instance()->getCurrentDateTimeLocal();
+            m_watcher->testState().lastInputTime = UtilsFunctions::instance()->getCurrentDateTimeLocal();
             return plan->planStatus() == PlanStatusEnum::Active;
         }, 40));
         QVERIFY(m_breaks->planBreakHidden());
@@ -435,7 +435,7 @@ private slots:
         QVERIFY(!m_breaks->planBreakHidden()); // the waiting break keeps its screen
         const int clockStood = schedule->pomodoroCurrentTime();
 
-        m_watcher->m_lastInputTime = UtilsFunctions::instance()->getCurrentDateTimeLocal().addSecs(1);
+        m_watcher->testState().lastInputTime = UtilsFunctions::instance()->getCurrentDateTimeLocal().addSecs(1);
         tick();
         QCOMPARE(plan->planStatus(), PlanStatusEnum::Active);
         QVERIFY(m_breaks->planBreakHidden());
@@ -453,7 +453,7 @@ private slots:
         schedule->setPomodoroShortBreak(40);
         schedule->setPomodoroBreakScreen(true);
         activate(plan);
-        m_watcher->m_lastInputTime = UtilsFunctions::instance()->getCurrentDateTimeLocal();
+        m_watcher->testState().lastInputTime = UtilsFunctions::instance()->getCurrentDateTimeLocal();
         QVERIFY(tickUntil([&] { return !m_breaks->planBreakHidden(); }, 15));
         m_breaks->skipPlanBreakRequest();
         tick();
@@ -463,7 +463,7 @@ private slots:
         QCOMPARE(m_neighbours.statusUploads, QStringList{QStringLiteral("Tomato")});
         // The skipped break is not shown again, and its 30-second notice comes as a notice.
         QVERIFY(tickUntil([&] {
-            m_watcher->m_lastInputTime = UtilsFunctions::instance()->getCurrentDateTimeLocal();
+            m_watcher->testState().lastInputTime = UtilsFunctions::instance()->getCurrentDateTimeLocal();
             return schedule->pomodoroRemainingStepTime() == 30;
         }, 20));
         QVERIFY(m_breaks->planBreakHidden());
@@ -793,7 +793,7 @@ private slots:
         QCOMPARE(reloadsAt, (QList<int>{2, 9}));
         QCOMPARE(closes, QStringList{QStringLiteral("7")});
         QCOMPARE(m_notices.count(QStringLiteral("Browser was blocked")), 1);
-        QCOMPARE(m_watcher->m_appWindows.value(31).urlFailCount, 2);
+        QCOMPARE(m_watcher->state().appWindows.value(31).urlFailCount, 2);
     }
 
     // The reload of a browser without an address activates it and lets the
@@ -812,14 +812,14 @@ private slots:
         m_actions.runEvents = true;
         for (int id = 300; id < 364; ++id)
             m_desktop->addWindow(id, id + 1000, QStringLiteral("app%1").arg(id), QStringLiteral("Window %1").arg(id));
-        const qsizetype before = m_watcher->m_appWindows.size();
+        const qsizetype before = m_watcher->state().appWindows.size();
         QTimer::singleShot(0, m_watcher.get(), &Watcher::getRunningProcessesWindows);
 
         tick();
         QCOMPARE(m_actions.calls.count(QStringLiteral("activate 31")), 1);
-        QCOMPARE(m_watcher->m_appWindows.value(31).urlFailCount, 2);
-        QCOMPARE(m_watcher->m_appWindows.size(), before);
-        QTRY_VERIFY(m_watcher->m_appWindows.size() > before + 60);
+        QCOMPARE(m_watcher->state().appWindows.value(31).urlFailCount, 2);
+        QCOMPARE(m_watcher->state().appWindows.size(), before);
+        QTRY_VERIFY(m_watcher->state().appWindows.size() > before + 60);
     }
 
     void ownAndAddonPagesNeverCount_data()
@@ -839,7 +839,7 @@ private slots:
         WindowInfoData &browser = addRecord(31, QStringLiteral("firefox"), title, WindowInfoData::BROWSER);
         browser.urlFailCount = 1;
         tick(8);
-        QCOMPARE(m_watcher->m_appWindows.value(31).urlFailCount, 0);
+        QCOMPARE(m_watcher->state().appWindows.value(31).urlFailCount, 0);
         QVERIFY(m_actions.calls.isEmpty());
     }
 
@@ -849,7 +849,7 @@ private slots:
         addRecord(41, QStringLiteral("nautilus"), QStringLiteral("Zelmora Properties"));
         tick();
         QVERIFY(m_actions.calls.contains(QStringLiteral("close 41")));
-        QCOMPARE(m_watcher->m_appWindows.value(41).title, QString());
+        QCOMPARE(m_watcher->state().appWindows.value(41).title, QString());
         QCOMPARE(m_notices.count(QStringLiteral("Action protected by Zelmora!")), 1);
     }
 
@@ -870,13 +870,13 @@ private slots:
         m_settings.taskManagers = true;
         activate(m_plans.add(makePlan(QStringLiteral("On"), ApplicationBlockActionEnum::Minimize)));
         WindowInfoData &monitor = addRecord(61, QStringLiteral("gnome-system-monitor"), QStringLiteral("System Monitor"));
-        m_watcher->m_targetWindowInfo = monitor;
-        m_watcher->m_activeWindowInfo = monitor;
+        m_watcher->testState().targetWindowInfo = monitor;
+        m_watcher->testState().activeWindowInfo = monitor;
         tick();
         QCOMPARE(m_actions.killed, (QList<int>{1061, 1061}));
         QCOMPARE(messages(), (QStringList{QStringLiteral("gnome-system-monitor blocked while any plan is enabled!"),
                                           QStringLiteral("gnome-system-monitor blocked while any plan running!")}));
-        QCOMPARE(m_watcher->m_targetWindowInfo.windowID, m_watcher->m_blankWindowInfo.windowID);
+        QCOMPARE(m_watcher->state().targetWindowInfo.windowID, m_watcher->state().blankWindowInfo.windowID);
     }
 
     void killSafety_data()
@@ -923,13 +923,13 @@ private slots:
         settings.processName = QStringLiteral("System Settings");
         settings.title = QStringLiteral("Datum und Uhrzeit");
         m_actions.processNames.insert(1071, settings.processName);
-        m_watcher->m_targetWindowInfo = settings;
+        m_watcher->testState().targetWindowInfo = settings;
         settings.title = QStringLiteral("Regional: Datum und Uhrzeit");
-        m_watcher->m_activeWindowInfo = settings;
+        m_watcher->testState().activeWindowInfo = settings;
         m_duties->sweepActive();
         QCOMPARE(m_actions.killed, QList<int>{1071});
         QCOMPARE(m_notices.count(QStringLiteral("No date and time changes allowed")), 1);
-        QCOMPARE(m_watcher->m_activeWindowInfo.windowID, m_watcher->m_blankWindowInfo.windowID);
+        QCOMPARE(m_watcher->state().activeWindowInfo.windowID, m_watcher->state().blankWindowInfo.windowID);
     }
 
     void processRefreshAtEveryFifteenthSecond()
@@ -937,11 +937,11 @@ private slots:
         activate(m_plans.add(makePlan(QStringLiteral("On"), ApplicationBlockActionEnum::Minimize)));
         m_clock->setLocal(QDate(2026, 12, 15), QTime(10, 0, 13));
         tick();
-        QVERIFY(!m_watcher->m_processRefreshRequested);
+        QVERIFY(!m_watcher->state().processRefreshRequested);
         m_duties->sweepActive();
         m_clock->advance(1);
         m_duties->sweepActive();
-        QVERIFY(m_watcher->m_processRefreshRequested);
+        QVERIFY(m_watcher->state().processRefreshRequested);
     }
 
     // ---- Duties after the loop ----

@@ -26,13 +26,13 @@ private:
         r.appName = appName;
         r.windowClass = windowClass;
         r.title = title;
-        m_watcher->m_appWindows.insert(id, r);
-        m_watcher->m_activeWindowInfo = r;
-        m_watcher->m_targetWindowInfo = r;
+        m_watcher->testState().appWindows.insert(id, r);
+        m_watcher->testState().activeWindowInfo = r;
+        m_watcher->testState().targetWindowInfo = r;
         m_actions.activeWindow = id;
         m_desktop->addWindow(id, r.processID, r.processName, title, windowClass, appName);
         m_desktop->active = id;
-        return m_watcher->m_appWindows[id];
+        return m_watcher->testState().appWindows[id];
     }
     WindowInfoData &putBrowser(int id, const QString &url, bool front)
     {
@@ -47,16 +47,16 @@ private:
         r.websiteTitle = url;
         r.url = url;
         r.website = url;
-        m_watcher->m_appWindows.insert(id, r);
+        m_watcher->testState().appWindows.insert(id, r);
         m_desktop->addWindow(id, r.processID, r.processName, r.title, QStringLiteral("firefox"), r.appName);
         if (front) {
-            m_watcher->m_browserWindowInfo = r;
-            m_watcher->m_activeWindowInfo = r;
-            m_watcher->m_targetWindowInfo = r;
+            m_watcher->testState().browserWindowInfo = r;
+            m_watcher->testState().activeWindowInfo = r;
+            m_watcher->testState().targetWindowInfo = r;
             m_actions.activeWindow = id;
             m_desktop->active = id;
         }
-        return m_watcher->m_appWindows[id];
+        return m_watcher->testState().appWindows[id];
     }
     Plan *classPlan(const QString &name, ApplicationBlockActionEnum::Type action, const QString &windowClass)
     {
@@ -185,22 +185,22 @@ private slots:
         classPlan(QStringLiteral("P"), ApplicationBlockActionEnum::Close, QStringLiteral("GameClass"));
         // The flags as the watcher's tick left them: the plan tick's own
         // watcher passes find that tick still running and change nothing.
-        m_watcher->m_watcherRunning = true;
+        m_watcher->testState().watcherRunning = true;
         QTest::ignoreMessage(QtWarningMsg, "checkWins() already running");
         QTest::ignoreMessage(QtWarningMsg, "checkWins() already running");
-        m_watcher->m_meetingTimedOut = true;
+        m_watcher->testState().meetingTimedOut = true;
         tick();
         QVERIFY(m_actions.calls.isEmpty());
-        m_watcher->m_watcherRunning = false;
-        m_watcher->m_meetingTimedOut = false;
+        m_watcher->testState().watcherRunning = false;
+        m_watcher->testState().meetingTimedOut = false;
         // Idle as the watcher reads it at the start of the tick, with the
         // same window in front for as long.
-        m_watcher->m_lastActiveWindowID = 14;
+        m_watcher->testState().lastActiveWindowID = 14;
         m_clock->advance(400);
         m_clock->setIdleSeconds(400);
         tick();
-        QVERIFY(m_watcher->m_systemIdle);
-        QVERIFY(m_watcher->m_idleForBlocking);
+        QVERIFY(m_watcher->state().systemIdle);
+        QVERIFY(m_watcher->state().idleForBlocking);
         QVERIFY(m_actions.calls.isEmpty());
         m_clock->setIdleSeconds(0);
         tick();
@@ -473,20 +473,20 @@ private slots:
         // Enough new windows for the table to grow past its capacity.
         for (int id = 300; id < 364; ++id)
             m_desktop->addWindow(id, id + 1000, QStringLiteral("app%1").arg(id), QStringLiteral("Window %1").arg(id));
-        const qsizetype before = m_watcher->m_appWindows.size();
+        const qsizetype before = m_watcher->state().appWindows.size();
         QTimer::singleShot(0, m_watcher.get(), &Watcher::getRunningProcessesWindows);
 
         tick();
         QVERIFY(m_actions.calls.contains(QStringLiteral("activate 23")));
         QVERIFY(m_actions.calls.contains(QStringLiteral("ctrl+w")));
-        QCOMPARE(m_watcher->m_appWindows.size(), before); // the scan waits
+        QCOMPARE(m_watcher->state().appWindows.size(), before); // the scan waits
         QVERIFY(m_engine->tickInProgress());
         QCOMPARE(m_duties.afterLoops, 0);
         // A tick that comes due now waits for this one.
         QCoreApplication::processEvents();
         tick();
         QCOMPARE(m_duties.afterLoops, 0);
-        QCOMPARE(m_watcher->m_appWindows.size(), before);
+        QCOMPARE(m_watcher->state().appWindows.size(), before);
 
         // The re-check, then the wait after the block: the tick ends.
         m_actions.runHeldWaits();
@@ -497,7 +497,7 @@ private slots:
         // Then the scan and the tick that came due.
         m_actions.holdWaits = false;
         QTRY_COMPARE(m_duties.afterLoops, 2);
-        QTRY_VERIFY(m_watcher->m_appWindows.size() > before + 60);
+        QTRY_VERIFY(m_watcher->state().appWindows.size() > before + 60);
     }
 
     void chordGoesOnlyToTheWindowInFront()
@@ -522,7 +522,7 @@ private slots:
         game.windowClass = QStringLiteral("GameClass");
         game.title = QStringLiteral("Level");
         game.visible = false;
-        m_watcher->m_appWindows.insert(32, game);
+        m_watcher->testState().appWindows.insert(32, game);
         m_desktop->addWindow(32, 1032, QStringLiteral("game"), QStringLiteral("Level"), QStringLiteral("GameClass"));
         classPlan(QStringLiteral("P"), ApplicationBlockActionEnum::Close, QStringLiteral("GameClass"));
         tick();
@@ -543,7 +543,7 @@ private slots:
         QVERIFY(waitForLists([&] { return !plan->applicationsHandler()->isProcessPassed(QStringLiteral("chat"), QString(), why); }));
         activate(plan);
         const int own = int(QCoreApplication::applicationPid());
-        m_watcher->m_runningProcesses = {
+        m_watcher->testState().runningProcesses = {
             {1, {QStringLiteral("game"), QStringLiteral("/usr/bin/game")}},
             {own, {QStringLiteral("game"), QStringLiteral("/usr/bin/game")}},
             {500, {QStringLiteral("game"), QStringLiteral("/usr/bin/game")}},
@@ -600,10 +600,10 @@ private slots:
         m_actions.processNames = {{503, QStringLiteral("editor")}, {600, QStringLiteral("game")}};
         const QHash<int, QPair<QString, QString>> editorOnly{
             {503, {QStringLiteral("editor"), QStringLiteral("/usr/bin/editor")}}};
-        m_watcher->m_runningProcesses = editorOnly;
+        m_watcher->testState().runningProcesses = editorOnly;
         tick();
         QVERIFY(m_actions.killed.isEmpty());
-        QCOMPARE(m_watcher->m_runningProcesses, editorOnly); // the same table stays for the next tick
+        QCOMPARE(m_watcher->state().runningProcesses, editorOnly); // the same table stays for the next tick
 
         apps->appendTarget(true, QStringLiteral("Process Name"), QStringLiteral("editor"));
         QVERIFY(waitForLists([&] { return !apps->isProcessPassed(QStringLiteral("editor"), QString(), why); }));
@@ -613,11 +613,11 @@ private slots:
         apps->removeTarget(true, apps->find(true, QStringLiteral("Process Name"), QStringLiteral("editor")));
         QVERIFY(waitForLists([&] { return apps->isProcessPassed(QStringLiteral("editor"), QString(), why); }));
         m_actions.killed.clear();
-        m_watcher->m_runningProcesses = editorOnly;
+        m_watcher->testState().runningProcesses = editorOnly;
         tick();
         QVERIFY(m_actions.killed.isEmpty());
-        QCOMPARE(m_watcher->m_runningProcesses, editorOnly);
-        m_watcher->m_runningProcesses.insert(600, {QStringLiteral("game"), QStringLiteral("/usr/bin/game")});
+        QCOMPARE(m_watcher->state().runningProcesses, editorOnly);
+        m_watcher->testState().runningProcesses.insert(600, {QStringLiteral("game"), QStringLiteral("/usr/bin/game")});
         tick();
         QCOMPARE(m_actions.killed, QList<int>{600});
     }
@@ -682,10 +682,10 @@ private slots:
     {
         WindowInfoData r;
         r.windowID = 61;
-        m_watcher->m_activeWindowInfo.windowID = 61;
+        m_watcher->testState().activeWindowInfo.windowID = 61;
         QVERIFY(m_engine->activateWindow(r));
         QVERIFY(m_actions.calls.isEmpty()); // already in front
-        m_watcher->m_activeWindowInfo.windowID = 60;
+        m_watcher->testState().activeWindowInfo.windowID = 60;
         m_actions.activeWindow = 60;
         QVERIFY(!m_engine->activateWindow(r));
         QCOMPARE(m_actions.calls, QStringList{QStringLiteral("activate 61")});
@@ -699,7 +699,7 @@ private slots:
         WindowInfoData &b = putBrowser(71, QStringLiteral("social.test"), true);
         Plan *plan = sitePlan(QStringLiteral("Web"), QStringLiteral("social.test"));
         WindowInfoData r = b;
-        m_watcher->m_blockedSiteWindowInfo = m_watcher->m_blankWindowInfo;
+        m_watcher->testState().blockedSiteWindowInfo = m_watcher->testState().blankWindowInfo;
         QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::SendHome, plan));
         QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::SendHome, plan));
         QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::SendHome, plan));

@@ -105,7 +105,7 @@ void TestHelperDialog::initTestCase()
     QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Helper"));
     QCOMPARE(m_dialog->size(), QSize(800, 600));
     // Tracked windows of other programs, two of them ours in any case.
-    QHash<int, WindowInfoData> &table = m_main->windowTable();
+    QHash<int, WindowInfoData> &table = m_main->watcher()->testState().appWindows;
     table.insert(301, record(301, QStringLiteral("Firefox"), QStringLiteral("firefox"), QStringLiteral("News"), true,
                              QStringLiteral("https://news.example.com/")));
     table.insert(302, record(302, QStringLiteral("Editor"), QStringLiteral("alpha"), QStringLiteral("notes.txt")));
@@ -133,7 +133,7 @@ void TestHelperDialog::cleanup()
 
 void TestHelperDialog::listsTrackedWindowsButItsOwn()
 {
-    m_main->targetWindow() = m_main->windowTable().value(305);
+    m_main->watcher()->testState().targetWindowInfo = m_main->watcher()->testState().appWindows.value(305);
     m_main->showHelper(true);
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
     QVERIFY(m_dialog->updateTimer().isActive());
@@ -155,11 +155,11 @@ void TestHelperDialog::listsTrackedWindowsButItsOwn()
 
 void TestHelperDialog::emptyTableShowsTheTargetWindow()
 {
-    const QHash<int, WindowInfoData> saved = m_main->windowTable();
-    m_main->windowTable().clear();
+    const QHash<int, WindowInfoData> saved = m_main->watcher()->testState().appWindows;
+    m_main->watcher()->testState().appWindows.clear();
     WindowInfoData browser = record(401, QStringLiteral("Chromium"), QStringLiteral("chromium"), QStringLiteral("Docs"), true);
-    m_main->targetWindow() = browser;
-    m_main->watcher()->m_browserWindowInfo.url = QStringLiteral("https://docs.example.com/");
+    m_main->watcher()->testState().targetWindowInfo = browser;
+    m_main->watcher()->testState().browserWindowInfo.url = QStringLiteral("https://docs.example.com/");
     m_main->showHelper(true);
     QCOMPARE(m_dialog->windowTable()->rowCount(), 0);
     QCOMPARE(m_dialog->headerRow().nameLabel->text(), QStringLiteral("<b>Zelmora Helper</b> (0 windows)"));
@@ -167,16 +167,16 @@ void TestHelperDialog::emptyTableShowsTheTargetWindow()
     QCOMPARE(m_dialog->detailRow(6).valueLabel->text(), QStringLiteral("Browser"));
     QCOMPARE(m_dialog->detailRow(7).valueLabel->text(), QStringLiteral("https://docs.example.com/"));
     // With the program itself in front, the details stay as they were.
-    m_main->targetWindow() = record(402, QStringLiteral("Zelmora"), QStringLiteral("Zelmora"), QStringLiteral("Main"));
+    m_main->watcher()->testState().targetWindowInfo = record(402, QStringLiteral("Zelmora"), QStringLiteral("Zelmora"), QStringLiteral("Main"));
     m_dialog->updateDialog();
     QCOMPARE(m_dialog->detailRow(0).valueLabel->text(), QStringLiteral("Chromium"));
-    m_main->windowTable() = saved;
-    m_main->watcher()->m_browserWindowInfo = WindowInfoData();
+    m_main->watcher()->testState().appWindows = saved;
+    m_main->watcher()->testState().browserWindowInfo = WindowInfoData();
 }
 
 void TestHelperDialog::selectionFollowsTheTargetOrTheUser()
 {
-    m_main->targetWindow() = m_main->windowTable().value(301);
+    m_main->watcher()->testState().targetWindowInfo = m_main->watcher()->testState().appWindows.value(301);
     m_main->showHelper(true);
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
     QTableWidget *table = m_dialog->windowTable();
@@ -203,9 +203,9 @@ void TestHelperDialog::selectionFollowsTheTargetOrTheUser()
 
 void TestHelperDialog::leftClickCopiesTheTrimmedValue()
 {
-    const QString saved = m_main->windowTable()[305].title;
-    m_main->windowTable()[305].title = QStringLiteral("  bash -- padded  ");
-    m_main->targetWindow() = m_main->windowTable().value(305);
+    const QString saved = m_main->watcher()->testState().appWindows[305].title;
+    m_main->watcher()->testState().appWindows[305].title = QStringLiteral("  bash -- padded  ");
+    m_main->watcher()->testState().targetWindowInfo = m_main->watcher()->testState().appWindows.value(305);
     m_main->showHelper(true);
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
     QLabel *title = m_dialog->detailRow(3).valueLabel;
@@ -215,7 +215,7 @@ void TestHelperDialog::leftClickCopiesTheTrimmedValue()
     QTest::mouseClick(title, Qt::LeftButton);
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("bash -- padded"));
     QCOMPARE(title->cursor().shape(), Qt::ArrowCursor);
-    m_main->windowTable()[305].title = saved;
+    m_main->watcher()->testState().appWindows[305].title = saved;
 }
 
 void TestHelperDialog::closeButtonHidesAndClearsTheTrayMark()

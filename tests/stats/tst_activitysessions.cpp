@@ -2,6 +2,7 @@
 #include "platform/base/UtilsFunctions.h"
 #include "stats/ActivitySessions.h"
 #include "stats/ControllerStatistic.h"
+#include "watcher/Watcher.h"
 
 #include <QSqlQuery>
 #include <QTest>
@@ -33,7 +34,8 @@ class TestActivitySessions : public QObject
 private:
     std::unique_ptr<StatsFixture> m_fx;
     std::unique_ptr<ControllerStatistic> m_stat;
-    WindowTable m_table;
+    Watcher m_watcher; // holds the windows; nothing here ticks it
+    QHash<int, WindowInfoData> &m_table = m_watcher.testState().appWindows;
     std::unique_ptr<ActivitySessions> m_sessions;
 
     WindowInfoData &addWindow(qint32 id, const QString &app, const QString &site, const QString &title, int focused,
@@ -70,7 +72,7 @@ private slots:
         m_fx = std::make_unique<StatsFixture>();
         m_stat = std::make_unique<ControllerStatistic>();
         m_table.clear();
-        m_sessions = std::make_unique<ActivitySessions>(&m_table, m_stat.get());
+        m_sessions = std::make_unique<ActivitySessions>(&m_watcher, m_stat.get());
     }
     void cleanup()
     {

@@ -58,10 +58,10 @@ private slots:
 
     void ignoredNames()
     {
-        QCOMPARE(w().m_ignoredProcesses.size(), 153);
-        QVERIFY(w().m_ignoredProcesses.contains(QStringLiteral("java")));
-        QVERIFY(w().m_ignoredProcesses.contains(QStringLiteral("scsi_tmf_1")));
-        QVERIFY(w().m_ignoredWindowTitles.contains(QStringLiteral("Global Media Controls")));
+        QCOMPARE(w().state().ignoredProcesses.size(), 153);
+        QVERIFY(w().state().ignoredProcesses.contains(QStringLiteral("java")));
+        QVERIFY(w().state().ignoredProcesses.contains(QStringLiteral("scsi_tmf_1")));
+        QVERIFY(w().state().ignoredWindowTitles.contains(QStringLiteral("Global Media Controls")));
     }
 
     void throttleOfTheProcessTable()
@@ -89,18 +89,18 @@ private slots:
         desk().addProcess(101, QStringLiteral("java"));
         desk().addProcess(102, QStringLiteral("secret"), QStringLiteral("")); // link unreadable
         desk().addProcess(103, QStringLiteral(""));
-        w().m_activeWindowInfo.processID = 102;
+        w().testState().activeWindowInfo.processID = 102;
         w().getRunningProcesses(true);
-        QCOMPARE(w().m_runningProcesses.keys(), QList<int>{100});
-        QCOMPARE(w().m_runningProcesses.value(100), qMakePair(QStringLiteral("gedit"), QStringLiteral("/usr/bin/gedit")));
+        QCOMPARE(w().state().runningProcesses.keys(), QList<int>{100});
+        QCOMPARE(w().state().runningProcesses.value(100), qMakePair(QStringLiteral("gedit"), QStringLiteral("/usr/bin/gedit")));
         // The active window still gets its name, with the empty path.
-        QCOMPARE(w().m_activeWindowInfo.processName, QStringLiteral("secret"));
-        QVERIFY(w().m_activeWindowInfo.processPath.isEmpty());
+        QCOMPARE(w().state().activeWindowInfo.processName, QStringLiteral("secret"));
+        QVERIFY(w().state().activeWindowInfo.processPath.isEmpty());
 
         // A process id taken over keeps the path recorded for it; its name is the new one.
         desk().processes[100] = {QStringLiteral("bash"), QStringLiteral("/usr/bin/bash")};
         w().getRunningProcesses(true);
-        QCOMPARE(w().m_runningProcesses.value(100), qMakePair(QStringLiteral("bash"), QStringLiteral("/usr/bin/gedit")));
+        QCOMPARE(w().state().runningProcesses.value(100), qMakePair(QStringLiteral("bash"), QStringLiteral("/usr/bin/gedit")));
         QCOMPARE(w().getProcessPath(100), QStringLiteral("/usr/bin/gedit"));
         QCOMPARE(w().getProcessPath(102), QString()); // asked of the system every time
 
@@ -118,20 +118,20 @@ private slots:
         w().setDesktop(&desktop);
         desktop.addProcess(100, QStringLiteral("gedit"), QStringLiteral("/usr/bin/gedit"));
         w().getRunningProcesses(true);
-        QCOMPARE(w().m_runningProcesses.keys(), QList<int>{100});
+        QCOMPARE(w().state().runningProcesses.keys(), QList<int>{100});
 
         desktop.addProcess(200, QStringLiteral("vlc"), QStringLiteral("/usr/bin/vlc"));
-        w().m_activeWindowInfo.processID = 200;
+        w().testState().activeWindowInfo.processID = 200;
         w().setPlanTickRunning(true);
         w().getRunningProcesses(true);
-        QCOMPARE(w().m_activeWindowInfo.processName, QStringLiteral("vlc"));
-        QCOMPARE(w().m_activeWindowInfo.processPath, QStringLiteral("/usr/bin/vlc"));
+        QCOMPARE(w().state().activeWindowInfo.processName, QStringLiteral("vlc"));
+        QCOMPARE(w().state().activeWindowInfo.processPath, QStringLiteral("/usr/bin/vlc"));
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
         QCOMPARE(desktop.processScans, 2);
-        QVERIFY(!w().m_runningProcesses.contains(200)); // the tick walks the table it had
+        QVERIFY(!w().state().runningProcesses.contains(200)); // the tick walks the table it had
         w().setPlanTickRunning(false);
-        QCOMPARE(w().m_runningProcesses.value(200), qMakePair(QStringLiteral("vlc"), QStringLiteral("/usr/bin/vlc")));
+        QCOMPARE(w().state().runningProcesses.value(200), qMakePair(QStringLiteral("vlc"), QStringLiteral("/usr/bin/vlc")));
 
         QSemaphore gate;
         desktop.gate = &gate;
@@ -139,7 +139,7 @@ private slots:
         desktop.addProcess(300, QStringLiteral("gimp"), QStringLiteral("/usr/bin/gimp"));
         w().getRunningProcesses(true);
         gate.release(2);
-        QTRY_VERIFY(w().m_runningProcesses.contains(300));
+        QTRY_VERIFY(w().state().runningProcesses.contains(300));
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
         QCOMPARE(desktop.processScans, 4);
@@ -196,39 +196,39 @@ private slots:
                          QStringLiteral("Firefox"));
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^New running app window found\\.")));
         scan();
-        QCOMPARE(w().m_appWindows.keys().size(), 3);
-        QVERIFY(!w().m_appWindows.contains(20)); // ignored program
-        const WindowInfoData r = w().m_appWindows.value(10);
+        QCOMPARE(w().state().appWindows.keys().size(), 3);
+        QVERIFY(!w().state().appWindows.contains(20)); // ignored program
+        const WindowInfoData r = w().state().appWindows.value(10);
         QCOMPARE(r.appName, QStringLiteral("Text Editor"));
         QCOMPARE(r.processPath, QStringLiteral("/usr/bin/gedit"));
         QCOMPARE(r.windowClass, QStringLiteral("Gedit"));
         QCOMPARE(r.sessionStart, m_clock->systemUtc());
-        QCOMPARE(w().m_appWindows.value(30).processType, qint32(WindowInfoData::BROWSER));
+        QCOMPARE(w().state().appWindows.value(30).processType, qint32(WindowInfoData::BROWSER));
         const int lookups = desk().appNameLookups;
 
         // A second call within 1000 ms does nothing; a known record is not refreshed.
         m_rig->monotonicMs += 500;
         w().getRunningProcessesWindows();
         QCOMPARE(desk().windowLists, 1);
-        w().m_appWindows[10].title = QStringLiteral("kept");
+        w().testState().appWindows[10].title = QStringLiteral("kept");
         scan();
-        QCOMPARE(w().m_appWindows.value(10).title, QStringLiteral("kept"));
+        QCOMPARE(w().state().appWindows.value(10).title, QStringLiteral("kept"));
         QCOMPARE(desk().appNameLookups, lookups);
 
         // One of two windows of a program closes: both records stay while the name is listed.
         desk().removeWindow(11);
         scan();
-        QVERIFY(w().m_appWindows.contains(11));
+        QVERIFY(w().state().appWindows.contains(11));
 
         // The program ends: its records leave one per call, each saved first.
-        w().m_appWindows[10].visible = false; // minimised, with unsaved seconds
-        w().m_appWindows[10].focusedSeconds = 40;
-        w().m_appWindows[11].focusedSeconds = 7;
+        w().testState().appWindows[10].visible = false; // minimised, with unsaved seconds
+        w().testState().appWindows[10].focusedSeconds = 40;
+        w().testState().appWindows[11].focusedSeconds = 7;
         desk().endProcess(100);
         scan();
-        QCOMPARE(w().m_appWindows.size(), 2);
+        QCOMPARE(w().state().appWindows.size(), 2);
         scan();
-        QCOMPARE(w().m_appWindows.size(), 1);
+        QCOMPARE(w().state().appWindows.size(), 1);
         const auto saves = m_rig->activity.withReason(QStringLiteral("app process closed"));
         QCOMPARE(saves.size(), 2);
         int focused = 0;
@@ -243,10 +243,10 @@ private slots:
     {
         desk().addWindow(10, 100, QStringLiteral("gedit"), QStringLiteral("a.txt"));
         scan();
-        w().m_activeWindowInfo.windowID = 10;
+        w().testState().activeWindowInfo.windowID = 10;
         desk().endProcess(100);
         scan();
-        QVERIFY(w().m_appWindows.contains(10));
+        QVERIFY(w().state().appWindows.contains(10));
     }
 
     void openWindowsAreCopies()
@@ -256,7 +256,7 @@ private slots:
         QList<WindowInfoData> list = w().getOpenWindows();
         QCOMPARE(list.size(), 1);
         list[0].title = QStringLiteral("changed");
-        QCOMPARE(w().m_appWindows.value(10).title, QStringLiteral("a.txt"));
+        QCOMPARE(w().state().appWindows.value(10).title, QStringLiteral("a.txt"));
     }
 
     // ---- start-up ----
@@ -267,9 +267,9 @@ private slots:
         w().setCurrentWindow(QStringLiteral("Loading"));
         QCOMPARE(w().currentWindow(), QStringLiteral("Loading"));
         QCOMPARE(spy.count(), 1);
-        QVERIFY(!w().m_watcherTimer && !w().m_planTimer && !w().m_mouseTimer && !w().m_processTimer);
+        QVERIFY(!w().testTimer(Watcher::WindowTick) && !w().testTimer(Watcher::PlanTick) && !w().testTimer(Watcher::PointerTick) && !w().testTimer(Watcher::ProcessTick));
         w().setCurrentWindow(QStringLiteral("mainform"));
-        QVERIFY(!w().m_planTimer);
+        QVERIFY(!w().testTimer(Watcher::PlanTick));
         QCOMPARE(m_rig->controller.loads, 0);
 
         m_rig->settings.username = QStringLiteral("tester@example.test");
@@ -279,18 +279,48 @@ private slots:
         QCOMPARE(m_rig->controller.loads, 1);
         QCOMPARE(m_rig->controller.launchAgents, 2);
         QVERIFY(w().queltPC());
-        QCOMPARE(w().m_watcherTimer->interval(), 200);
-        QVERIFY(w().m_watcherTimer->isActive());
-        QCOMPARE(w().m_planTimer->interval(), 1000);
-        QCOMPARE(w().m_updateCheckTimer->interval(), 1000);
-        QVERIFY(w().m_startMinimizedTimer->isSingleShot());
-        QCOMPARE(w().m_startMinimizedTimer->interval(), 5000);
-        QCOMPARE(w().m_mouseTimer->interval(), 1000);
-        QCOMPARE(w().m_checkClockTimer->interval(), 15000);
-        QCOMPARE(w().m_processTimer->interval(), 30000);
-        QCOMPARE(w().m_watcherTimer->parent(), &w());
-        QVERIFY(!w().m_mouseTimer->parent());
+        QCOMPARE(w().testTimer(Watcher::WindowTick)->interval(), 200);
+        QVERIFY(w().testTimer(Watcher::WindowTick)->isActive());
+        QCOMPARE(w().testTimer(Watcher::PlanTick)->interval(), 1000);
+        QCOMPARE(w().testTimer(Watcher::UpdateCheckTick)->interval(), 1000);
+        QVERIFY(w().testTimer(Watcher::StartMinimizedTick)->isSingleShot());
+        QCOMPARE(w().testTimer(Watcher::StartMinimizedTick)->interval(), 5000);
+        QCOMPARE(w().testTimer(Watcher::PointerTick)->interval(), 1000);
+        QCOMPARE(w().testTimer(Watcher::ClockCheckTick)->interval(), 15000);
+        QCOMPARE(w().testTimer(Watcher::ProcessTick)->interval(), 30000);
+        QCOMPARE(w().testTimer(Watcher::WindowTick)->parent(), &w());
+        QVERIFY(!w().testTimer(Watcher::PointerTick)->parent());
         QCOMPARE(spy.count(), 4);
+    }
+
+    // The plan tick and the shutdown stop and start the timers only through the watcher.
+    void ticksPauseAndResume()
+    {
+        w().setCurrentWindow(QStringLiteral("MainForm"));
+        const QTimer *window = w().testTimer(Watcher::WindowTick);
+        const QTimer *plan = w().testTimer(Watcher::PlanTick);
+        QVERIFY(w().ticksStarted() && window->isActive() && plan->isActive());
+        w().startTicks(); // once only
+        QCOMPARE(w().testTimer(Watcher::WindowTick), window);
+
+        w().pauseTicks(Watcher::WindowTick | Watcher::PlanTick);
+        QVERIFY(!window->isActive() && !plan->isActive());
+        QVERIFY(w().testTimer(Watcher::PointerTick)->isActive());
+        w().planTickStarted(); // the pace changes, a stopped timer stays stopped
+        QCOMPARE(window->interval(), 500);
+        QCOMPARE(plan->interval(), 1000);
+        QVERIFY(!window->isActive() && !plan->isActive());
+
+        w().resumeTicks(Watcher::WindowTick);
+        QVERIFY(window->isActive() && !plan->isActive());
+        const quint64 ticks = w().timerTicks();
+        QTRY_VERIFY_WITH_TIMEOUT(w().timerTicks() > ticks, 10000);
+
+        w().pauseTicks(Watcher::AllTicks);
+        for (const Watcher::Tick tick : {Watcher::WindowTick, Watcher::PlanTick, Watcher::UpdateCheckTick,
+                                         Watcher::StartMinimizedTick, Watcher::PointerTick, Watcher::ClockCheckTick,
+                                         Watcher::ProcessTick})
+            QVERIFY2(!w().testTimer(tick)->isActive(), qPrintable(QString::number(int(tick))));
     }
 
     void pointerStillSeconds()
@@ -299,10 +329,10 @@ private slots:
         w().setCurrentWindow(QStringLiteral("MainForm"));
         for (int i = 0; i < 4; ++i)
             w().mouseTimerTick();
-        QCOMPARE(w().m_stillSeconds, 4);
+        QCOMPARE(w().state().stillSeconds, 4);
         desk().cursor = QPoint(6, 5);
         w().mouseTimerTick();
-        QCOMPARE(w().m_stillSeconds, 0);
+        QCOMPARE(w().state().stillSeconds, 0);
     }
 };
 

@@ -96,8 +96,7 @@ private slots:
         watcher.setController(&controller);
         watcher.setCurrentWindow(QStringLiteral("MainForm"));
         // No timer ticks: only the desktop's report can run the tick.
-        watcher.m_watcherTimer->stop();
-        watcher.m_planTimer->stop();
+        watcher.pauseTicks(Watcher::WindowTick | Watcher::PlanTick);
         // The window manager may still hand the focus to the window mapped
         // last; read again until the desktop settles on alpha.
         QVERIFY(QTest::qWaitFor([&] {
@@ -105,24 +104,24 @@ private slots:
                 UtilsLinux::activateWindow(alphaId);
             m_clock->advance(1);
             watcher.checkWins();
-            return watcher.m_activeWindowInfo.windowID == alphaId;
+            return watcher.state().activeWindowInfo.windowID == alphaId;
         }, 3000));
 
         UtilsLinux::activateWindow(betaId);
-        QTRY_COMPARE_WITH_TIMEOUT(watcher.m_activeWindowInfo.windowID, betaId, 3000);
-        QCOMPARE(watcher.m_targetWindowInfo.windowID, betaId);
-        QVERIFY(watcher.m_appWindows.contains(betaId));
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.state().activeWindowInfo.windowID, betaId, 3000);
+        QCOMPARE(watcher.state().targetWindowInfo.windowID, betaId);
+        QVERIFY(watcher.state().appWindows.contains(betaId));
 
         watcher.setPlanTickRunning(true);
         QVERIFY(activate(alphaId));
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
-        QCOMPARE(watcher.m_activeWindowInfo.windowID, betaId);
+        QCOMPARE(watcher.state().activeWindowInfo.windowID, betaId);
         watcher.setPlanTickRunning(false);
         QVERIFY(activate(betaId));
-        QTRY_COMPARE_WITH_TIMEOUT(watcher.m_activeWindowInfo.windowID, betaId, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.state().activeWindowInfo.windowID, betaId, 3000);
         UtilsLinux::activateWindow(alphaId);
-        QTRY_COMPARE_WITH_TIMEOUT(watcher.m_activeWindowInfo.windowID, alphaId, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.state().activeWindowInfo.windowID, alphaId, 3000);
     }
 
     void realWatcherBuildsRecordsAndSessions()
@@ -153,30 +152,30 @@ private slots:
 
         m_clock->advance(1);
         watcher.checkWins();
-        QCOMPARE(watcher.m_activeWindowInfo.windowID, betaId);
-        QCOMPARE(watcher.m_activeWindowInfo.processID, int(beta.pid()));
-        QCOMPARE(watcher.m_activeWindowInfo.processName, QStringLiteral("zelmora_testwin"));
-        QCOMPARE(watcher.m_activeWindowInfo.appName, QStringLiteral("BetaApp"));
-        QCOMPARE(watcher.m_activeWindowInfo.processPath, TestWindow::programPath());
-        QCOMPARE(watcher.m_targetWindowInfo.windowID, betaId);
-        QVERIFY(watcher.m_appWindows.contains(betaId));
-        QVERIFY(!watcher.m_runningProcesses.isEmpty());
+        QCOMPARE(watcher.state().activeWindowInfo.windowID, betaId);
+        QCOMPARE(watcher.state().activeWindowInfo.processID, int(beta.pid()));
+        QCOMPARE(watcher.state().activeWindowInfo.processName, QStringLiteral("zelmora_testwin"));
+        QCOMPARE(watcher.state().activeWindowInfo.appName, QStringLiteral("BetaApp"));
+        QCOMPARE(watcher.state().activeWindowInfo.processPath, TestWindow::programPath());
+        QCOMPARE(watcher.state().targetWindowInfo.windowID, betaId);
+        QVERIFY(watcher.state().appWindows.contains(betaId));
+        QVERIFY(!watcher.state().runningProcesses.isEmpty());
 
         // The scan enters the other window.
         watcher.getRunningProcessesWindows();
-        QVERIFY(watcher.m_appWindows.contains(alphaId));
-        QCOMPARE(watcher.m_appWindows.value(alphaId).title, QStringLiteral("Alpha notes"));
-        QCOMPARE(watcher.m_appWindows.value(alphaId).appName, QStringLiteral("AlphaApp"));
+        QVERIFY(watcher.state().appWindows.contains(alphaId));
+        QCOMPARE(watcher.state().appWindows.value(alphaId).title, QStringLiteral("Alpha notes"));
+        QCOMPARE(watcher.state().appWindows.value(alphaId).appName, QStringLiteral("AlphaApp"));
 
         for (int i = 0; i < 5; ++i) {
             m_clock->advance(1);
             watcher.checkWins();
             watcher.checkWins(); // the second tick of a second counts nothing
         }
-        QCOMPARE(watcher.m_appWindows.value(betaId).focusedSeconds, 5);
-        QCOMPARE(watcher.m_appWindows.value(alphaId).visibleSeconds, 5);
-        QCOMPARE(watcher.m_appWindows.value(alphaId).focusedSeconds, 0);
-        QVERIFY(!watcher.m_appWindows.value(betaId).programSignature.isEmpty());
+        QCOMPARE(watcher.state().appWindows.value(betaId).focusedSeconds, 5);
+        QCOMPARE(watcher.state().appWindows.value(alphaId).visibleSeconds, 5);
+        QCOMPARE(watcher.state().appWindows.value(alphaId).focusedSeconds, 0);
+        QVERIFY(!watcher.state().appWindows.value(betaId).programSignature.isEmpty());
         QCOMPARE(watcher.appsOpen(), 2);
 
         // Steady state: no child process, no new connection or file.
@@ -193,8 +192,8 @@ private slots:
         setTitle(betaId, "Beta page two");
         m_clock->advance(1);
         watcher.checkWins();
-        QVERIFY(watcher.m_activeTitleChanged);
-        QCOMPARE(watcher.m_appWindows.value(betaId).title, QStringLiteral("Beta page two"));
+        QVERIFY(watcher.state().activeTitleChanged);
+        QCOMPARE(watcher.state().appWindows.value(betaId).title, QStringLiteral("Beta page two"));
 
         // Minimised and restored, after more than the idle limit without use.
         m_clock->advance(MeetingDetection::DefaultIdleLimit);
@@ -202,7 +201,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return UtilsLinux::isWindowMinimized(alphaId); }, 3000));
         m_clock->advance(1);
         watcher.checkWins();
-        QVERIFY(!watcher.m_appWindows.value(alphaId).visible);
+        QVERIFY(!watcher.state().appWindows.value(alphaId).visible);
         // Minimised and long unused: at the next tick its session ends, and it counts no more.
         m_clock->advance(1);
         watcher.checkWins();
@@ -212,26 +211,26 @@ private slots:
         QVERIFY(ended.first().visible >= 30);
         m_clock->advance(1);
         watcher.checkWins();
-        QCOMPARE(watcher.m_appWindows.value(alphaId).visibleSeconds, 0);
+        QCOMPARE(watcher.state().appWindows.value(alphaId).visibleSeconds, 0);
         QVERIFY(activate(alphaId));
         m_clock->advance(1);
         watcher.checkWins();
-        QVERIFY(watcher.m_appWindows.value(alphaId).visible);
-        QCOMPARE(watcher.m_activeWindowInfo.windowID, alphaId);
+        QVERIFY(watcher.state().appWindows.value(alphaId).visible);
+        QCOMPARE(watcher.state().activeWindowInfo.windowID, alphaId);
 
         // Beta closes: its session is saved and its record leaves the table.
         beta.stop();
         QVERIFY(QTest::qWaitFor([&] { return !UtilsLinux::windowIdList().contains(betaId); }, 3000));
-        for (int i = 0; i < 3 && watcher.m_appWindows.contains(betaId); ++i) {
+        for (int i = 0; i < 3 && watcher.state().appWindows.contains(betaId); ++i) {
             m_clock->advance(1);
             watcher.checkWins();
         }
-        QVERIFY(!watcher.m_appWindows.contains(betaId));
+        QVERIFY(!watcher.state().appWindows.contains(betaId));
         const auto saves = activity.withReason(QStringLiteral("app window closed"));
         QCOMPARE(saves.size(), 1);
         QCOMPARE(saves.first().appName, QStringLiteral("BetaApp"));
         QVERIFY(saves.first().focused >= 30);
-        QVERIFY(watcher.m_appWindows.contains(alphaId));
+        QVERIFY(watcher.state().appWindows.contains(alphaId));
         m_clock->advance(1);
         watcher.checkWins(); // a removal ends the pass before the rest is counted
         QCOMPARE(watcher.appsOpen(), 1);

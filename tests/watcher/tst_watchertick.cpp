@@ -2,6 +2,7 @@
 // sessions and their saves, meetings and videos, the window lifecycle and the
 // browser duties, second by second.
 #include "watcher/WatcherTestKit.h"
+#include "support/LogCapture.h"
 #include "support/TestClock.h"
 #include "watcher/AddonBridge.h"
 #include "watcher/MeetingDetection.h"
@@ -51,7 +52,7 @@ private:
     }
     // A tick within the same second.
     void sameSecond() { w().checkWins(); }
-    WindowInfoData rec(int id) { return w().m_appWindows.value(id); }
+    WindowInfoData rec(int id) { return w().state().appWindows.value(id); }
 
 private slots:
     void init()
@@ -72,13 +73,13 @@ private slots:
                          QStringLiteral("Text Editor"));
         desk().active = 10;
         second();
-        QCOMPARE(w().m_targetWindowInfo.windowID, 10);
-        QVERIFY(w().m_targetAccepted);
-        QVERIFY(w().m_activeWindowChanged);
-        QCOMPARE(w().m_activeWindowInfo.processName, QStringLiteral("gedit"));
-        QCOMPARE(w().m_activeWindowInfo.processPath, QStringLiteral("/usr/bin/gedit"));
-        QCOMPARE(w().m_activeWindowInfo.appName, QStringLiteral("Text Editor"));
-        QVERIFY(w().m_appWindows.contains(10));
+        QCOMPARE(w().state().targetWindowInfo.windowID, 10);
+        QVERIFY(w().state().targetAccepted);
+        QVERIFY(w().state().activeWindowChanged);
+        QCOMPARE(w().state().activeWindowInfo.processName, QStringLiteral("gedit"));
+        QCOMPARE(w().state().activeWindowInfo.processPath, QStringLiteral("/usr/bin/gedit"));
+        QCOMPARE(w().state().activeWindowInfo.appName, QStringLiteral("Text Editor"));
+        QVERIFY(w().state().appWindows.contains(10));
         QCOMPARE(rec(10).appName, QStringLiteral("Text Editor"));
         QVERIFY(rec(10).sessionStart.isValid());
         QCOMPARE(w().appsOpen(), 1);
@@ -87,10 +88,40 @@ private slots:
         const int lookups = desk().appNameLookups;
         const int scans = desk().processScans;
         second(3);
-        QVERIFY(!w().m_activeWindowChanged);
+        QVERIFY(!w().state().activeWindowChanged);
         QCOMPARE(desk().appNameLookups, lookups);
         QCOMPARE(desk().processScans, scans);
         QCOMPARE(desk().windowLists, 0);
+    }
+
+    // The log names the target whenever it is another window, also one the
+    // table already holds, and only then.
+    void theLogNamesEachNewTarget()
+    {
+        desk().addWindow(10, 100, QStringLiteral("gedit"), QStringLiteral("notes.txt"), QStringLiteral("Gedit"),
+                         QStringLiteral("Text Editor"));
+        desk().addWindow(20, 200, QStringLiteral("xterm"), QStringLiteral("shell"), QStringLiteral("XTerm"),
+                         QStringLiteral("Terminal"));
+        LogCapture log(LogCapture::Silent);
+        desk().active = 10;
+        second();
+        desk().active = 20;
+        second();
+        QVERIFY(w().state().appWindows.contains(10) && w().state().appWindows.contains(20));
+        log.clear();
+        desk().active = 10;
+        second();
+        second(2);
+        QCOMPARE(log.count(QStringLiteral("Target window")), 1);
+        QVERIFY(log.contains(QStringLiteral("Target window 10 \"gedit\" \"notes.txt\"")));
+        QVERIFY(!log.contains(QStringLiteral("New active app window")));
+
+        // A block that takes the target away is told at the next tick.
+        log.clear();
+        w().clearTargetWindow();
+        second();
+        QCOMPARE(log.count(QStringLiteral("Target window")), 1);
+        QVERIFY(log.has(QStringLiteral("Target window ") + QString::number(w().state().blankWindowInfo.windowID)));
     }
 
     void twoTicksInOneSecondCountOnce()
@@ -139,9 +170,9 @@ private slots:
         second();
         const int id = isActive ? 20 : 10;
         const WindowInfoData start = rec(id);
-        QVERIFY(w().m_appWindows.contains(10) && w().m_appWindows.contains(20));
+        QVERIFY(w().state().appWindows.contains(10) && w().state().appWindows.contains(20));
         m_rig->engine.breakHidden = breakHidden;
-        w().m_stillSeconds = stillSeconds;
+        w().testState().stillSeconds = stillSeconds;
         m_clock->setIdleSeconds(idle);
         second(10);
         const WindowInfoData end = rec(id);
@@ -158,13 +189,13 @@ private slots:
         second();
         desk().windows[10].title = QStringLiteral("Helper");
         second();
-        QVERIFY(!w().m_activeTitleChanged);
-        QCOMPARE(w().m_lastActiveTitle, QStringLiteral("notes.txt"));
+        QVERIFY(!w().state().activeTitleChanged);
+        QCOMPARE(w().state().lastActiveTitle, QStringLiteral("notes.txt"));
         desk().windows[10].title = QStringLiteral("todo.txt");
         second();
-        QVERIFY(w().m_activeTitleChanged);
-        QCOMPARE(w().m_lastActiveTitle, QStringLiteral("todo.txt"));
-        QCOMPARE(w().m_targetWindowInfo.title, QStringLiteral("todo.txt"));
+        QVERIFY(w().state().activeTitleChanged);
+        QCOMPARE(w().state().lastActiveTitle, QStringLiteral("todo.txt"));
+        QCOMPARE(w().state().targetWindowInfo.title, QStringLiteral("todo.txt"));
         QCOMPARE(rec(10).title, QStringLiteral("todo.txt"));
         QVERIFY(rec(10).titleChanged);
     }
@@ -201,15 +232,15 @@ private slots:
         second();
         desk().active = 11;
         second();
-        QVERIFY(!w().m_targetAccepted);
-        QCOMPARE(w().m_targetWindowInfo.windowID, 10); // still has a title
-        QVERIFY(!w().m_appWindows.contains(11));
+        QVERIFY(!w().state().targetAccepted);
+        QCOMPARE(w().state().targetWindowInfo.windowID, 10); // still has a title
+        QVERIFY(!w().state().appWindows.contains(11));
         desk().windows[10].title.clear();
         desk().active = 10;
         second();
         desk().active = 11;
         second();
-        QCOMPARE(w().m_targetWindowInfo.windowID, -1); // the previous target has gone
+        QCOMPARE(w().state().targetWindowInfo.windowID, -1); // the previous target has gone
     }
 
     void systemIdleFollowsTheLargestLimit()
@@ -217,10 +248,10 @@ private slots:
         second();
         m_clock->setIdleSeconds(299);
         second();
-        QVERIFY(!w().m_systemIdle); // no tracked window: idle from 300 s
+        QVERIFY(!w().state().systemIdle); // no tracked window: idle from 300 s
         m_clock->setIdleSeconds(300);
         second();
-        QVERIFY(w().m_systemIdle);
+        QVERIFY(w().state().systemIdle);
 
         m_clock->setIdleSeconds(0);
         desk().addWindow(10, 100, QStringLiteral("vlc"), QStringLiteral("Film - watch"));
@@ -229,10 +260,10 @@ private slots:
         QCOMPARE(rec(10).idleLimit, MeetingDetection::VideoIdleLimit);
         m_clock->setIdleSeconds(3000);
         second();
-        QVERIFY(!w().m_systemIdle);
+        QVERIFY(!w().state().systemIdle);
         m_clock->setIdleSeconds(10800);
         second();
-        QVERIFY(w().m_systemIdle);
+        QVERIFY(w().state().systemIdle);
     }
 
     // Idle for blocking also asks that the front window stayed as long: a
@@ -246,26 +277,26 @@ private slots:
         m_clock->advance(400);
         m_clock->setIdleSeconds(400);
         second();
-        QVERIFY(w().m_systemIdle);
-        QVERIFY(w().m_idleForBlocking);
+        QVERIFY(w().state().systemIdle);
+        QVERIFY(w().state().idleForBlocking);
 
         desk().active = 11;
         m_clock->setIdleSeconds(401);
         second();
-        QVERIFY(w().m_systemIdle); // no input came: the user is still away
-        QVERIFY(!w().m_idleForBlocking);
+        QVERIFY(w().state().systemIdle); // no input came: the user is still away
+        QVERIFY(!w().state().idleForBlocking);
         m_clock->advance(298);
         m_clock->setIdleSeconds(700);
         second();
-        QVERIFY(!w().m_idleForBlocking);
+        QVERIFY(!w().state().idleForBlocking);
         second();
-        QVERIFY(w().m_idleForBlocking);
+        QVERIFY(w().state().idleForBlocking);
 
         // Input ends both.
         m_clock->setIdleSeconds(0);
         second();
-        QVERIFY(!w().m_systemIdle);
-        QVERIFY(!w().m_idleForBlocking);
+        QVERIFY(!w().state().systemIdle);
+        QVERIFY(!w().state().idleForBlocking);
     }
 
     void propertiesForTheNeighbours()
@@ -291,23 +322,23 @@ private slots:
         desk().addWindow(20, 200, QStringLiteral("gedit"), QStringLiteral("a.txt"));
         desk().active = 10;
         second(2);
-        QCOMPARE(w().m_browserWindowInfo.windowID, 10);
-        QVERIFY(w().m_browserWindowSeen);
+        QCOMPARE(w().state().browserWindowInfo.windowID, 10);
+        QVERIFY(w().state().browserWindowSeen);
         // The browser's last window closes: the browser record is reset.
         desk().active = 20;
         desk().removeWindow(10);
         second(3);
-        QCOMPARE(w().m_browserWindowInfo.windowID, -1);
-        QVERIFY(!w().m_browserWindowSeen);
+        QCOMPARE(w().state().browserWindowInfo.windowID, -1);
+        QVERIFY(!w().state().browserWindowSeen);
 
         // A browser record whose program is gone from the process table, after a window change.
-        w().m_browserWindowInfo.processName = QStringLiteral("chrome");
+        w().testState().browserWindowInfo.processName = QStringLiteral("chrome");
         desk().processes.remove(100);
         desk().addWindow(21, 200, QStringLiteral("gedit"), QStringLiteral("b.txt"));
         desk().active = 21;
         QTest::ignoreMessage(QtInfoMsg, "Clearing browser window info. \"chrome\"");
         second();
-        QVERIFY(w().m_browserWindowInfo.processName.isNull());
+        QVERIFY(w().state().browserWindowInfo.processName.isNull());
     }
 
     // ---- sessions ----
@@ -333,8 +364,8 @@ private slots:
         desk().addWindow(10, 100, QStringLiteral("gedit"), QStringLiteral("a.txt"));
         desk().active = 10;
         second();
-        w().m_appWindows[10].visibleSeconds = 1000;
-        w().m_appWindows[10].focusedSeconds = 900;
+        w().testState().appWindows[10].visibleSeconds = 1000;
+        w().testState().appWindows[10].focusedSeconds = 900;
         m_rig->activity.saves.clear();
         m_clock->setIdleSeconds(300);
         second();
@@ -344,7 +375,7 @@ private slots:
         QCOMPARE(saves.first().focused, 600);
         QVERIFY(saves.first().purge && saves.first().toCloud && !saves.first().savePrev);
         QCOMPARE(rec(10).visibleSeconds, 0);
-        QVERIFY(w().m_systemIdle);
+        QVERIFY(w().state().systemIdle);
     }
 
     void unusedMinimisedWindowEndsItsSession()
@@ -358,14 +389,14 @@ private slots:
         desk().windows[10].minimized = true;
         second();
         QVERIFY(!rec(10).visible);
-        QVERIFY(w().m_aliveSessions.contains(QStringLiteral("gedit")));
-        w().m_appWindows[10].lastActive = m_clock->systemUtc().addSecs(-301);
+        QVERIFY(w().state().aliveSessions.contains(QStringLiteral("gedit")));
+        w().testState().appWindows[10].lastActive = m_clock->systemUtc().addSecs(-301);
         m_rig->activity.saves.clear();
         second();
         const auto saves = m_rig->activity.withReason(QStringLiteral("session ended"));
         QCOMPARE(saves.size(), 1);
         QCOMPARE(saves.first().appName, QStringLiteral("gedit"));
-        QVERIFY(!w().m_aliveSessions.contains(QStringLiteral("gedit")));
+        QVERIFY(!w().state().aliveSessions.contains(QStringLiteral("gedit")));
     }
 
     void enterpriseCloudSave()
@@ -376,7 +407,7 @@ private slots:
         desk().addWindow(10, 100, QStringLiteral("gedit"), QStringLiteral("a.txt"));
         desk().active = 10;
         second();
-        w().m_appWindows[10].visibleSeconds = 59;
+        w().testState().appWindows[10].visibleSeconds = 59;
         second(); // 60 visible seconds after this second's count
         auto saves = m_rig->activity.withReason(QStringLiteral("cloud save"));
         QCOMPARE(saves.size(), 1);
@@ -482,18 +513,18 @@ private slots:
         QCOMPARE(rec(10).meetingSeconds, 1);
         second(4);
         QCOMPARE(rec(10).meetingSeconds, 5);
-        w().m_appWindows[10].meetingSeconds = Watcher::m_meetingSecondsCap - 1;
+        w().testState().appWindows[10].meetingSeconds = Watcher::m_meetingSecondsCap - 1;
         second(3);
         QCOMPARE(rec(10).meetingSeconds, Watcher::m_meetingSecondsCap);
 
         // Idle beyond 300 s still counts in a meeting; beyond 1800 s it times out.
         m_clock->setIdleSeconds(600);
         second();
-        QVERIFY(!w().m_systemIdle);
-        QVERIFY(!w().m_meetingTimedOut);
+        QVERIFY(!w().state().systemIdle);
+        QVERIFY(!w().state().meetingTimedOut);
         m_clock->setIdleSeconds(1800);
         second();
-        QVERIFY(w().m_meetingTimedOut);
+        QVERIFY(w().state().meetingTimedOut);
         m_clock->setIdleSeconds(0);
         desk().windows[10].title = QStringLiteral("Zoom - Home");
         second();
@@ -508,7 +539,7 @@ private slots:
         desk().active = 10;
         second(2);
         QCOMPARE(rec(10).idleLimit, MeetingDetection::MeetingIdleLimit);
-        w().m_appWindows[10].watchingVideo = true; // as if a video had played
+        w().testState().appWindows[10].watchingVideo = true; // as if a video had played
         second();
         QCOMPARE(rec(10).idleLimit, MeetingDetection::DefaultIdleLimit);
     }
@@ -548,7 +579,7 @@ private slots:
         m_rig->activity.saves.clear();
         desk().removeWindow(10);
         second();
-        QVERIFY(!w().m_appWindows.contains(10));
+        QVERIFY(!w().state().appWindows.contains(10));
         QVERIFY(m_rig->activity.withReason(QStringLiteral("app window closed")).isEmpty());
         QVERIFY(rec(11).visibleSeconds >= survivor.visibleSeconds + closing.visibleSeconds);
 
@@ -559,11 +590,11 @@ private slots:
         QCOMPARE(saves.size(), 1);
         QVERIFY(saves.first().purge && saves.first().savePrev && saves.first().toCloud);
         QVERIFY(saves.first().visible > 0);
-        QVERIFY(w().m_appWindows.isEmpty());
-        QCOMPARE(w().m_targetWindowInfo.windowID, -1);
+        QVERIFY(w().state().appWindows.isEmpty());
+        QCOMPARE(w().state().targetWindowInfo.windowID, -1);
         // Nothing is active now: the last title seen names no window.
         second(3);
-        QVERIFY(w().m_appWindows.isEmpty());
+        QVERIFY(w().state().appWindows.isEmpty());
     }
 
     void twoClosingWindowsLeaveInTwoTicks()
@@ -578,9 +609,9 @@ private slots:
         desk().removeWindow(10);
         desk().removeWindow(20);
         second();
-        QCOMPARE(w().m_appWindows.size(), 2);
+        QCOMPARE(w().state().appWindows.size(), 2);
         second();
-        QCOMPARE(w().m_appWindows.size(), 1);
+        QCOMPARE(w().state().appWindows.size(), 1);
     }
 
     void aBackgroundWindowClosingKeepsTheTarget()
@@ -593,7 +624,7 @@ private slots:
         second();
         desk().removeWindow(10);
         second();
-        QCOMPARE(w().m_targetWindowInfo.windowID, 20);
+        QCOMPARE(w().state().targetWindowInfo.windowID, 20);
     }
 
     void newTargetInheritsARunningSession()
@@ -601,7 +632,7 @@ private slots:
         desk().addWindow(10, 100, QStringLiteral("gedit"), QStringLiteral("a.txt"));
         desk().active = 10;
         second(3);
-        w().m_appWindows[10].sessionID = QStringLiteral("abc");
+        w().testState().appWindows[10].sessionID = QStringLiteral("abc");
         const QDateTime start = rec(10).sessionStart;
         desk().addWindow(11, 100, QStringLiteral("gedit"), QStringLiteral("b.txt"));
         desk().active = 11;
@@ -616,14 +647,14 @@ private slots:
                          QStringLiteral("Firefox"), QStringLiteral("Firefox"));
         desk().active = 10;
         second();
-        QVERIFY(w().m_appWindows.contains(10));
+        QVERIFY(w().state().appWindows.contains(10));
         QCOMPARE(desk().sleptMs, 0);
         desk().addWindow(11, 100, QStringLiteral("firefox"), QStringLiteral("Example Domain - example.com - Mozilla Firefox"),
                          QStringLiteral("Firefox"), QStringLiteral("Firefox"));
         desk().active = 11;
         second();
         QCOMPARE(desk().sleptMs, 500);
-        QCOMPARE(w().m_browserWindowInfo.windowID, 11);
+        QCOMPARE(w().state().browserWindowInfo.windowID, 11);
         QCOMPARE(rec(11).website, QStringLiteral("example.com"));
     }
 
@@ -635,7 +666,7 @@ private slots:
         second();
         desk().active = 20;
         second();
-        QCOMPARE(w().m_appWindows.size(), 2);
+        QCOMPARE(w().state().appWindows.size(), 2);
         QCOMPARE(w().appsOpen(), 1);
     }
 
@@ -742,7 +773,7 @@ private slots:
         second();
         desk().active = 11;
         second();
-        QCOMPARE(w().m_browserMainWindows.value(QStringLiteral("chrome")), 10);
+        QCOMPARE(w().state().browserMainWindows.value(QStringLiteral("chrome")), 10);
         QVERIFY(m_rig->engine.blockedWebsites.isEmpty()); // "Sign in" is left alone
         desk().windows[11].title = QStringLiteral("B - b.com - Google Chrome");
         second();
@@ -754,7 +785,7 @@ private slots:
         // The main window has gone: the other one takes its place.
         desk().removeWindow(10);
         second(2);
-        QCOMPARE(w().m_browserMainWindows.value(QStringLiteral("chrome")), 11);
+        QCOMPARE(w().state().browserMainWindows.value(QStringLiteral("chrome")), 11);
     }
 
     void aScanDuringAnEventLoopOfTheTickWaitsForItsEnd()
@@ -779,9 +810,9 @@ private slots:
         desk().windows[11].title = QStringLiteral("C - c.com - Google Chrome");
         second();
         QVERIFY(nested > 0);
-        QVERIFY(!w().m_appWindows.contains(50));
+        QVERIFY(!w().state().appWindows.contains(50));
         QCoreApplication::processEvents();
-        QVERIFY(w().m_appWindows.contains(50));
+        QVERIFY(w().state().appWindows.contains(50));
     }
 
     void taskManager_data()
@@ -804,7 +835,7 @@ private slots:
         m_rig->settings.protectProc = true;
         m_rig->settings.taskManager = blockTaskManager;
         m_rig->engine.enabled = planEnabled;
-        w().m_startTime = m_clock->systemLocal().addSecs(-secondsAfterStart);
+        w().testState().startTime = m_clock->systemLocal().addSecs(-secondsAfterStart);
         m_rig->engine.onKill = [this](int pid) { desk().endProcess(pid); };
         desk().addWindow(10, 100, QStringLiteral("gnome-system-mo"), QStringLiteral("System Monitor"));
         desk().active = 10;
@@ -812,7 +843,7 @@ private slots:
         second();
         if (reason.isEmpty()) {
             QVERIFY(m_rig->engine.killed.isEmpty());
-            QVERIFY(w().m_appWindows.contains(10));
+            QVERIFY(w().state().appWindows.contains(10));
             return;
         }
         QCOMPARE(m_rig->engine.killed, QList<int>{100});
@@ -820,7 +851,7 @@ private slots:
         QCOMPARE(m_rig->notices.notices.first().message, QStringLiteral("gnome-system-mo ") + reason);
         QCOMPARE(m_rig->notices.notices.first().sound, QStringLiteral("blocked.wav"));
         second();
-        QVERIFY(!w().m_appWindows.contains(10)); // cleared, then removed
+        QVERIFY(!w().state().appWindows.contains(10)); // cleared, then removed
     }
 
     void killsOnlyTheProcessTheRecordNames_data()
@@ -839,7 +870,7 @@ private slots:
         QFETCH(int, pid);
         QFETCH(QString, commNow);
         m_rig->settings.protectProc = true;
-        w().m_startTime = m_clock->systemLocal();
+        w().testState().startTime = m_clock->systemLocal();
         second();
         WindowInfoData r;
         r.windowID = 10;
@@ -847,7 +878,7 @@ private slots:
         r.processName = QStringLiteral("gnome-system-mo");
         r.title = QStringLiteral("System Monitor");
         r.sessionStart = m_clock->systemUtc();
-        w().m_appWindows.insert(10, r);
+        w().testState().appWindows.insert(10, r);
         desk().windows.insert(10, {pid, r.title, QStringLiteral("x"), QString(), false});
         desk().processes.insert(pid, {commNow, QStringLiteral("/usr/bin/x")});
         if (commNow.isEmpty())

@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include <cctype>
 #include <memory>
 
 namespace {
@@ -39,6 +40,19 @@ class TestEndToEnd : public QObject
     quint64 activeWindow() const
     {
         return runOnDisplay(*m_session, QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed().toULongLong();
+    }
+    // The window id of the last "Target window" line in the log, or 0.
+    static quint64 lastTargetWindow(const QByteArray &log)
+    {
+        static const QByteArray line = "Target window ";
+        const qsizetype at = log.lastIndexOf(line);
+        if (at < 0)
+            return 0;
+        const qsizetype from = at + line.size();
+        qsizetype to = from;
+        while (to < log.size() && std::isdigit(static_cast<unsigned char>(log.at(to))))
+            ++to;
+        return log.mid(from, to - from).toULongLong();
     }
     void bringToFront(quint64 windowId) const
     {
@@ -89,12 +103,6 @@ private slots:
 
     void blockingFromTheTerminal()
     {
-        TestWindow blocked;
-        TestWindow::Options options;
-        options.title = QStringLiteral("Blocked test window");
-        options.windowClass = kBlockedClass;
-        options.instance = QStringLiteral("zelmorablocked");
-        QVERIFY(blocked.start(*m_session, options));
         // Another application holds the front while the plan starts.
         TestWindow other;
         TestWindow::Options otherOptions;
@@ -114,14 +122,22 @@ private slots:
 
         bringToFront(other.windowId());
         QVERIFY(QTest::qWaitFor([&] { return activeWindow() == other.windowId(); }, 3000));
-        // Let the program's watcher (every 200 ms) take the front window as its
-        // target; a window it already knows brings no log line to wait for.
-        QTest::qWait(1000);
+        // The program's watcher has taken the front window as its target: the
+        // last target its log names, which may have come before the window did.
+        QVERIFY2(primary.waitUntil([&] { return lastTargetWindow(primary.err()) == other.windowId(); }),
+                 primary.err().right(3000).constData());
         std::unique_ptr<Run> run = cli({QStringLiteral("--start"), QStringLiteral("Quick Block"), QStringLiteral("--time"), QStringLiteral("10")});
         QCOMPARE(run->exitCode(), 0);
         QCOMPARE(run->out(), QByteArray("Plan 'Quick Block' started\n"));
 
-        QVERIFY(!iconic(blocked.windowId()));
+        // The blocked window comes up while the plan runs: one already open in
+        // the background would be minimised by the plan's first ticks.
+        TestWindow blocked;
+        TestWindow::Options options;
+        options.title = QStringLiteral("Blocked test window");
+        options.windowClass = kBlockedClass;
+        options.instance = QStringLiteral("zelmorablocked");
+        QVERIFY(blocked.start(*m_session, options));
         QElapsedTimer sinceFront;
         bringToFront(blocked.windowId());
         sinceFront.start();

@@ -125,14 +125,14 @@ WindowInfoData trackedWindow(int id, const char *app, const char *process, const
 QImage helperWindow(ScreenContext &context)
 {
     WindowControllerMain &main = context.main;
-    QHash<int, WindowInfoData> &table = main.windowTable();
+    QHash<int, WindowInfoData> &table = main.watcher()->testState().appWindows;
     table.clear();
     table.insert(41943046, trackedWindow(41943046, "Firefox", "firefox", "World news - Mozilla Firefox", "https://news.example.com/world"));
     table.insert(37748739, trackedWindow(37748739, "Text Editor", "gedit", "chapter-3.md (~/book)"));
     table.insert(46137350, trackedWindow(46137350, "Terminal", "xterm", "sam@desk: ~/book"));
     table.insert(50331655, trackedWindow(50331655, "Files", "nautilus", "Downloads"));
-    main.targetWindow() = table.value(41943046);
-    main.watcher()->m_browserWindowInfo = table.value(41943046);
+    main.watcher()->testState().targetWindowInfo = table.value(41943046);
+    main.watcher()->testState().browserWindowInfo = table.value(41943046);
     DialogTrayIcon *dialog = main.helperDialog();
     main.showHelper(true);
     if (!QTest::qWaitForWindowExposed(dialog))
