@@ -1,7 +1,8 @@
 # Shared helpers of the Zelmora build.
 
 # zelmora_add_library(<target> [DIRS <folder>...] [LIBS <lib>...])
-# A static library of every .cpp/.h below the given folders (default: the current one).
+# A library of every .cpp/.h below the given folders (default: the current one);
+# shared unless ZELMORA_SHARED_LIBS is off.
 function(zelmora_add_library target)
   cmake_parse_arguments(ARG "" "" "DIRS;LIBS;EXCLUDE" ${ARGN})
   if(NOT ARG_DIRS)
@@ -18,7 +19,11 @@ function(zelmora_add_library target)
   if(NOT sources)
     return() # the folder has no code yet
   endif()
-  add_library(${target} STATIC ${sources})
+  if(ZELMORA_SHARED_LIBS)
+    add_library(${target} SHARED ${sources})
+  else()
+    add_library(${target} STATIC ${sources})
+  endif()
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
 endfunction()
@@ -37,6 +42,9 @@ function(zelmora_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE zelmora_testsupport Qt6::Test ${ARG_LIBS})
+  # A test's own code is not worth optimising: it builds faster without, and
+  # the code it tests keeps the project's optimisation.
+  target_compile_options(${name} PRIVATE -O0)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     LABELS "${ARG_LABELS}"

@@ -15,5 +15,13 @@ for a in "$@"; do
   esac
 done
 jobs="$(nproc 2>/dev/null || echo 2)"
-cmake -S "$root" -B "$build" -DZELMORA_ASAN="$asan" >/dev/null
+# The compiler cache (when there is one) keys files by their place in the
+# checkout, so that two checkouts of the same code share its entries.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+# Ninja when it is there, for a new build folder (an existing one keeps its generator).
+generator=()
+if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
+  generator=(-G Ninja)
+fi
+cmake -S "$root" -B "$build" "${generator[@]}" -DZELMORA_ASAN="$asan" >/dev/null
 cmake --build "$build" -j "$jobs" "${targets[@]}"
