@@ -378,7 +378,7 @@ void WindowControllerMain::initializeControllers()
         m_coachHooks->connectCoach();
         if (m_anonymousUploader->lastAppEventType() == QLatin1String("app_start"))
             m_anonymousUploader->saveAppEvent(QStringLiteral("app_stop"), QStringLiteral("crash_inferred"));
-        const QString how = qApp && qApp->property("fromUpdater").toBool() ? QStringLiteral("update")
+        const QString how = QCoreApplication::instance() && QCoreApplication::instance()->property("fromUpdater").toBool() ? QStringLiteral("update")
                             : m_controllerSettings->startMinimized()   ? QStringLiteral("boot")
                                                                        : QStringLiteral("manual");
         m_anonymousUploader->saveAppEvent(QStringLiteral("app_start"), how);

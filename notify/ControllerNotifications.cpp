@@ -72,8 +72,8 @@ ControllerNotifications::ControllerNotifications(std::shared_ptr<QObject> ui, QO
     connect(component, &QQmlComponent::statusChanged, this, &ControllerNotifications::onComponentReady);
     component->loadUrl(QUrl(windowUrl()));
 
-    connect(qApp, &QGuiApplication::screenAdded, this, &ControllerNotifications::onScreenConfigurationChanged);
-    connect(qApp, &QGuiApplication::screenRemoved, this, &ControllerNotifications::onScreenConfigurationChanged);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, &ControllerNotifications::onScreenConfigurationChanged);
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &ControllerNotifications::onScreenConfigurationChanged);
 
     connect(this, &ControllerNotifications::shouldPlaySoundChanged, this, &ControllerNotifications::saveToSettings);
     connect(this, &ControllerNotifications::windowPositionChanged, this, &ControllerNotifications::saveToSettings);

@@ -220,10 +220,12 @@ void TestCoachReports::planNamesRestored()
     QVERIFY(c->insightHtml().contains(QStringLiteral("<b>Deep Work</b> went well")));
     QVERIFY(c->insightHtml().contains(QStringLiteral("&bull; keep Deep Work going")));
 
-    // Without a token nothing is replaced.
+    // Without a token nothing is replaced. The next coach's host owns new
+    // plans, and the one above goes with the old host.
+    const QString deepUuid = deep->uuid();
     AnonymousUploader *anonymous = coach();
     m_host->plans << plan(QStringLiteral("Deep Work"));
-    m_host->plans.last()->setUuid(deep->uuid());
+    m_host->plans.last()->setUuid(deepUuid);
     QVERIFY(anonymous->insightText().contains(id));
 }
 

@@ -311,7 +311,7 @@ void TestNotificationWindow::screenRemovedRecreatesTheWindow()
     QVERIFY(old);
     QPointer<QQuickWindow> oldWindow(old);
     LogCapture log;
-    QSignalSpy removed(qApp, &QGuiApplication::screenRemoved);
+    QSignalSpy removed(qGuiApp, &QGuiApplication::screenRemoved);
     QVERIFY(g_session->deleteMonitor(QStringLiteral("ZM1")));
     QVERIFY(removed.wait(5000));
     // One second later the notice is gone with its window; the new one waits hidden.
