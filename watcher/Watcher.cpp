@@ -260,6 +260,8 @@ void Watcher::startTicks()
 {
     if (m_planTimer)
         return;
+    // The names of the applications brought to the front come from these.
+    m_desktop->prepareAppNames();
     m_watcherTimer = new QTimer(this);
     m_watcherTimer->setObjectName(QStringLiteral("watcher timer"));
     m_watcherTimer->setInterval(200);

@@ -88,6 +88,11 @@ QString UtilsLinuxDesktop::getAppNameTemporary(int windowId)
     return UtilsLinux::getAppNameTemporary(windowId);
 }
 
+void UtilsLinuxDesktop::prepareAppNames()
+{
+    UtilsLinux::prepareDesktopEntries();
+}
+
 QMap<int, QString> UtilsLinuxDesktop::listProcesses()
 {
     return scanProcesses();

@@ -40,6 +40,8 @@ public:
     virtual QString getProcessName(int processId) = 0;
     virtual QString getProcessPath(int processId) = 0;
     virtual QString getAppNameTemporary(int windowId) = 0;
+    // Gets the application names ready ahead of the first lookup.
+    virtual void prepareAppNames() {}
     // Process id to short name of every process, ascending.
     virtual QMap<int, QString> listProcesses() = 0;
     // listProcesses() and getProcessPath() may run on a worker thread, so the
@@ -77,6 +79,7 @@ public:
     QString getProcessName(int processId) override;
     QString getProcessPath(int processId) override;
     QString getAppNameTemporary(int windowId) override;
+    void prepareAppNames() override;
     QMap<int, QString> listProcesses() override;
     bool scansOnAnyThread() const override { return true; }
     // Read on the desktop's own X connection, not the GUI's.

@@ -1,6 +1,7 @@
 #include "UtilsLinux.h"
 
 #include "DesktopBackend.h"
+#include "DesktopEntryIndex.h"
 #include "WaylandAccessibility.h"
 #include "X11Desktop.h"
 #include "platform/base/ClockSource.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTextStream>
 
 #include <cerrno>
 #include <climits>
@@ -181,7 +181,26 @@ QString getAppNameTemporary(int windowId)
     backend()->prefetch(DesktopBackend::Prefetch::Classes, {windowId});
     const QString processName = getProcessName(getWindowProcessId(windowId));
     const QString windowClass = getWindowClass(windowId);
+    if (DesktopEntryIndex *index = desktopEntries())
+        return index->appName(detail::desktopEntryFolders(), processName, windowClass);
     return detail::appNameFromDesktopEntries(detail::desktopEntryFolders(), processName, windowClass);
+}
+
+DesktopEntryIndex *desktopEntries()
+{
+    // A QObject of the GUI thread: it goes with the application.
+    static DesktopEntryIndex *index = [] {
+        auto *made = new DesktopEntryIndex;
+        qAddPostRoutine([] { delete index; index = nullptr; });
+        return made;
+    }();
+    return index;
+}
+
+void prepareDesktopEntries()
+{
+    if (DesktopEntryIndex *index = desktopEntries())
+        index->prepare(detail::desktopEntryFolders());
 }
 
 bool isWaylandSession()
@@ -341,51 +360,7 @@ QStringList desktopEntryFolders()
 
 QString appNameFromDesktopEntries(const QStringList &folders, const QString &processName, const QString &windowClass)
 {
-    for (const QString &folder : folders) {
-        const QDir dir(folder);
-        if (!dir.exists())
-            continue;
-        // Filtered by hand: a name filter is a pattern compiled at every call,
-        // and this runs at every change of the active window.
-        const QStringList files = dir.entryList(QDir::Files | QDir::Readable, QDir::Unsorted);
-        for (const QString &fileName : files) {
-            if (!fileName.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive))
-                continue;
-            const QString path = dir.filePath(fileName);
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-                continue;
-            QTextStream in(&file);
-            in.setEncoding(QStringConverter::Utf8);
-            QString name;
-            QString command;
-            bool haveName = false;
-            bool haveCommand = false;
-            while (!in.atEnd() && !(haveName && haveCommand)) {
-                const QString line = in.readLine().trimmed();
-                if (!haveName && line.startsWith(QLatin1String("Name="))) {
-                    name = line.mid(5);
-                    haveName = true;
-                } else if (!haveCommand && line.startsWith(QLatin1String("Exec="))) {
-                    command = line.mid(5);
-                    haveCommand = true;
-                }
-            }
-            if (name.isEmpty())
-                continue;
-            const QString program = command.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('/'), -1).trimmed();
-            const QString baseName = QFileInfo(fileName).completeBaseName();
-            // An empty process name would match every entry: only the
-            // window class can then name the application.
-            const bool byProcess = !processName.isEmpty()
-                && (program == processName || baseName.compare(processName, Qt::CaseInsensitive) == 0
-                    || path.contains(processName, Qt::CaseInsensitive));
-            const bool byClass = !windowClass.isEmpty() && baseName.compare(windowClass, Qt::CaseInsensitive) == 0;
-            if (byProcess || byClass)
-                return name;
-        }
-    }
-    return windowClass;
+    return DesktopEntryIndex::match(DesktopEntryIndex::read(folders), processName, windowClass);
 }
 
 } // namespace detail

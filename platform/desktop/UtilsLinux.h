@@ -10,6 +10,7 @@
 #include <optional>
 
 class DesktopBackend;
+class DesktopEntryIndex;
 class QObject;
 class QWindow;
 
@@ -40,7 +41,12 @@ QList<int> getAllWindowIds(int processId);
 bool isWindowMinimized(int windowId);
 QString getProcessPath(int processId);
 QString getProcessName(int processId);
+// The application's display name from the desktop entries, which are read
+// once (see prepareDesktopEntries) and again when their folders change.
 QString getAppNameTemporary(int windowId);
+DesktopEntryIndex *desktopEntries();
+// Reads the desktop entries on the thread pool, ahead of the first lookup.
+void prepareDesktopEntries();
 void getActiveWindowInfo(int &processId, QString &title, int &windowId);
 // getWindowId() then getActiveWindowInfo(), answered by one read of the desktop.
 void readActiveWindow(int &processId, QString &title, int &windowId);

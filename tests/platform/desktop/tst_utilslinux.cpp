@@ -1,6 +1,7 @@
 // UtilsLinux over a scripted desktop, the desktop-entry names, /proc and the
 // child-process runner.
 #include "platform/desktop/DesktopBackend.h"
+#include "platform/desktop/DesktopEntryIndex.h"
 #include "platform/desktop/UtilsLinux.h"
 #include "support/TestDataDir.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <unistd.h>
@@ -225,6 +227,36 @@ private slots:
         writeFile(second + QStringLiteral("/.hidden.desktop"), "[Desktop Entry]\nName=Hidden\nExec=zzz\n");
         const QStringList folders{first, dir.filePath(QStringLiteral("missing")), second};
         QCOMPARE(UtilsLinux::detail::appNameFromDesktopEntries(folders, processName, windowClass), expected);
+    }
+
+    void desktopEntriesAreReadOnceAndAgainOnAFolderChange()
+    {
+        TestDataDir dir;
+        const QString apps = dir.filePath(QStringLiteral("apps"));
+        writeFile(apps + QStringLiteral("/editor.desktop"), "[Desktop Entry]\nName=Old Editor\nExec=editor\n");
+        DesktopEntryIndex index;
+        QSignalSpy read(&index, &DesktopEntryIndex::entriesRead);
+        index.prepare({apps});
+        QVERIFY(read.wait(5000));
+        QCOMPARE(index.appName({apps}, QStringLiteral("editor"), QString()), QStringLiteral("Old Editor"));
+
+        // An edit in place is no change of the folder: the entries are not read again.
+        writeFile(apps + QStringLiteral("/editor.desktop"), "[Desktop Entry]\nName=New Editor\nExec=editor\n");
+        QCOMPARE(index.appName({apps}, QStringLiteral("editor"), QString()), QStringLiteral("Old Editor"));
+
+        // An entry added (as a package installs one) is read on the thread pool.
+        writeFile(apps + QStringLiteral("/viewer.desktop"), "[Desktop Entry]\nName=Viewer\nExec=viewer\n");
+        QTRY_COMPARE_WITH_TIMEOUT(index.appName({apps}, QStringLiteral("viewer"), QStringLiteral("Viewer-class")),
+                                  QStringLiteral("Viewer"), 5000);
+        QCOMPARE(index.appName({apps}, QStringLiteral("editor"), QString()), QStringLiteral("New Editor"));
+        QVERIFY(QFile::remove(apps + QStringLiteral("/viewer.desktop")));
+        QTRY_COMPARE_WITH_TIMEOUT(index.appName({apps}, QStringLiteral("viewer"), QStringLiteral("Viewer-class")),
+                                  QStringLiteral("Viewer-class"), 5000);
+
+        // Other folders (another home) are read at once.
+        const QString other = dir.filePath(QStringLiteral("other"));
+        writeFile(other + QStringLiteral("/editor.desktop"), "[Desktop Entry]\nName=Other Editor\nExec=editor\n");
+        QCOMPARE(index.appName({other}, QStringLiteral("editor"), QString()), QStringLiteral("Other Editor"));
     }
 
     void desktopEntryFoldersInOrder()
