@@ -1,5 +1,7 @@
 #include "app/SingleInstanceGuard.h"
 
+#include "store/settings/SettingsFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +22,11 @@
 Q_LOGGING_CATEGORY(lcSingleInstance, "zelmora.app.singleinstanceguard")
 
 namespace {
-QString userSuffix() { return QLatin1Char('_') + QString::number(geteuid()); }
+// The user and the data folder: another data folder runs an instance of its own.
+QString instanceSuffix(const QString &dataFolder)
+{
+    return QLatin1Char('_') + QString::number(geteuid()) + QLatin1Char('_') + SettingsFiles::folderKey(dataFolder);
+}
 } // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const QString &key, QObject *parent)
@@ -31,8 +37,8 @@ SingleInstanceGuard::SingleInstanceGuard(const QString &key, QObject *parent)
 SingleInstanceGuard::SingleInstanceGuard(const QString &key, const QString &dataFolder, QObject *parent)
     : QObject(parent)
     , m_key(key)
-    , m_memoryKey(key + QStringLiteral("_mem") + userSuffix())
-    , m_serverName(key + QStringLiteral("_socket") + userSuffix())
+    , m_memoryKey(key + QStringLiteral("_mem") + instanceSuffix(dataFolder))
+    , m_serverName(key + QStringLiteral("_socket") + instanceSuffix(dataFolder))
     , m_sharedMemory(m_memoryKey)
     , m_folderLockPath(dataFolder + QLatin1Char('/') + key + QStringLiteral(".instance"))
 {

@@ -11,9 +11,10 @@ class QLocalSocket;
 
 Q_DECLARE_LOGGING_CATEGORY(lcSingleInstance)
 
-// One primary instance per user: a small shared block holds the primary's
-// pid, and the primary listens on a local socket for the later starts. Both
-// names carry the user id, so other users' instances never meet this one.
+// One primary instance per user and data folder: a small shared block holds
+// the primary's pid, and the primary listens on a local socket for the later
+// starts. Both names carry the user id and a key of the data folder, so other
+// users' instances, and those of another data folder, never meet this one.
 // Both live in the temporary folder, which a start may have of its own: the
 // primary also holds a lock in the data folder, naming its pid and socket,
 // so that one data folder never has two primaries.

@@ -1,5 +1,7 @@
 #include "SettingsFiles.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -67,6 +69,12 @@ qint64 fileSize(const QString &path)
 {
     const QFileInfo info(path);
     return info.isFile() ? info.size() : -1;
+}
+
+QString folderKey(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(QDir(folder).absolutePath()));
+    return QString::fromLatin1(QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex().left(12));
 }
 
 bool isIniText(const QByteArray &data)

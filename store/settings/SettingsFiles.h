@@ -19,6 +19,10 @@ bool pathIsFree(const QString &path);
 
 qint64 fileSize(const QString &path); // -1 when missing
 
+// A short key of a folder's path, for names of per-folder resources that live
+// outside the folder (copies, the instance socket).
+QString folderKey(const QString &folder);
+
 // The bytes read as an INI file: UTF-8 text without NUL bytes whose lines
 // are blank, comments, section headers or key=value pairs. A file of garbage
 // reads as an almost empty settings file otherwise, and its plans are gone.

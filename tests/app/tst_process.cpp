@@ -3,6 +3,7 @@
 // report and the orderly quit on SIGTERM and SIGINT.
 #include "app/ProgramRun.h"
 #include "app/SingleInstanceGuard.h"
+#include "store/settings/SettingsFiles.h"
 #include "support/TestDataDir.h"
 
 #include <QDir>
@@ -181,6 +182,38 @@ private slots:
         quitPrimary(next);
     }
 
+    // Another data folder of the same user (another HOME, same temporary
+    // folder) runs an instance of its own, and each command reaches its own.
+    void twoDataFoldersRunTwoInstances()
+    {
+        QTemporaryDir otherHome;
+        QVERIFY(otherHome.isValid());
+        QProcessEnvironment other = m_env;
+        other.insert(QStringLiteral("HOME"), otherHome.path());
+        other.insert(QStringLiteral("XDG_DATA_HOME"), otherHome.filePath(QStringLiteral(".local/share")));
+        other.insert(QStringLiteral("XDG_CONFIG_HOME"), otherHome.filePath(QStringLiteral(".config")));
+        other.insert(QStringLiteral("XDG_CACHE_HOME"), otherHome.filePath(QStringLiteral(".cache")));
+
+        Run first({}, m_env);
+        QVERIFY(first.waitForPrimary());
+        Run second({}, other);
+        QVERIFY2(second.waitForPrimary(), second.err().constData());
+        QVERIFY(!second.err().contains("Secondary instance detected"));
+
+        const QByteArray received = "CLI command received from secondary instance: \"stop\"";
+        Run stopSecond({QStringLiteral("--stop"), QStringLiteral("Work")}, other);
+        QVERIFY(stopSecond.finish());
+        QVERIFY(stopSecond.err().contains("Error: Plan not found: Work"));
+        QVERIFY(second.waitForOutput(received));
+        Run stopFirst({QStringLiteral("--stop"), QStringLiteral("Work")}, m_env);
+        QVERIFY(stopFirst.finish());
+        QVERIFY(first.waitForOutput(received));
+        quitPrimary(second);
+        quitPrimary(first);
+        QCOMPARE(first.err().count(received), 1);
+        QCOMPARE(second.err().count(received), 1);
+    }
+
     // A terminal without a display: a command to the running instance needs
     // none; where one is truly needed the error says so, and nothing aborts.
     void commandsWithoutADisplay()
@@ -289,7 +322,8 @@ private slots:
 
         // Their instance only talks to its own user.
         QLocalSocket socket;
-        socket.connectToServer(lockKey + QStringLiteral("_socket_") + QString::number(uid));
+        socket.connectToServer(lockKey + QStringLiteral("_socket_") + QString::number(uid) + QLatin1Char('_')
+                               + SettingsFiles::folderKey(home + QStringLiteral("/.local/share/Zelmora")));
         QVERIFY(socket.waitForConnected(2000));
         socket.write("intruder");
         socket.waitForBytesWritten(2000);
