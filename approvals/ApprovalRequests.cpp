@@ -97,7 +97,8 @@ void ApprovalRequests::requestApprovalCode(const QStringList &planNames, const Q
             const int partners = result.value(QStringLiteral("partnerCount")).toInt();
             const int delayed = result.value(QStringLiteral("delayedPartnerCount")).toInt();
             qCInfo(lcApprovals) << "Approval code sent to" << partners << "partner(s)," << delayed << "delayed, requestId:" << id;
-            emit approvalCodeSent(id, CloudFunctionReply::text(result, QStringLiteral("password")), partners, delayed);
+            // The reply's password is the code the server checks: it stays there, the screens only learn a code may be typed.
+            emit approvalCodeSent(id, QString(), partners, delayed);
         });
 }
 
@@ -121,7 +122,7 @@ void ApprovalRequests::requestApprovalFromSupport(const QStringList &planNames, 
             const bool existing = result.value(QStringLiteral("existingRequest")).toBool();
             qCInfo(lcApprovals).nospace() << "Support approval request " << (existing ? "already exists" : "sent")
                                           << ", requestId: " << id;
-            emit approvalRequested(id, CloudFunctionReply::text(result, QStringLiteral("password")), existing);
+            emit approvalRequested(id, QString(), existing);
         });
 }
 

@@ -62,6 +62,7 @@ public:
     bool pollInFlight(const QString &requestId) const { return m_pollsInFlight.contains(requestId); }
 
 signals:
+    // password is always empty: the code stays with the server, which judges a typed one (validateApprovalCode).
     void approvalCodeSent(const QString &requestId, const QString &password, int partnerCount, int delayedPartnerCount);
     void approvalCodeFailed(const QString &requestId, const QString &error);
     void approvalRequested(const QString &requestId, const QString &password, bool existingRequest = false);

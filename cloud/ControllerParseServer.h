@@ -442,6 +442,7 @@ signals:
     void partnerAddFailed(const QString &error);
     void partnerRemoved();
     void lockPartnersFailed(const QString &error);
+    // password is always empty: the approval code never reaches the client's screens.
     void approvalCodeSent(const QString &requestId, const QString &password, int partnerCount, int delayedPartnerCount);
     void approvalCodeFailed(const QString &requestId, const QString &error);
     void approvalRequested(const QString &requestId, const QString &password, bool existingRequest = false);

@@ -129,7 +129,8 @@ public:
     Q_INVOKABLE QString loadSetting(const QString &key, const QString &defaultValue = QString()) const;
     Q_INVOKABLE void saveSetting(const QString &key, const QString &value);
 
-    // Report requests and polling.
+    // Report requests and polling; without consent a request is refused with this text.
+    static QString noConsentText();
     Q_INVOKABLE void requestInsights(const QString &startDate = QString(), const QString &endDate = QString(),
                                      const QString &userContext = QString());
     // automatic: the request of an automatic run, kept apart from a request

@@ -46,6 +46,11 @@ void AnonymousUploader::endInsight(const QString &error)
         emit insightError(error);
 }
 
+QString AnonymousUploader::noConsentText()
+{
+    return tr("Coaching reports need your consent to share anonymous data. Turn on sharing in the coach settings to ask for one.");
+}
+
 void AnonymousUploader::setInsightStatus(const QString &text)
 {
     m_insightStatus = text;
@@ -58,6 +63,13 @@ void AnonymousUploader::requestInsights(const QString &startDate, const QString 
                                << endDate;
     if (m_insightLoading)
         return;
+    // Without the user's yes no report request leaves the computer: it would carry the plans and the context.
+    if (!effectiveShareData()) {
+        qCInfo(lcCoach) << "AI Coach: Report request refused, sharing anonymous data is off";
+        setInsightStatus(noConsentText());
+        emit insightError(noConsentText());
+        return;
+    }
     if (m_reportsUsedToday >= m_dailyReportLimit && !m_devMode) {
         emit insightError(QStringLiteral("Daily limit reached (%1 reports per day). Try again tomorrow.")
                               .arg(m_dailyReportLimit));
@@ -66,8 +78,7 @@ void AnonymousUploader::requestInsights(const QString &startDate, const QString 
     m_insightLoading = true;
     emit insightLoadingChanged();
 
-    // Without the user's yes nothing of the activity leaves the computer, a report request neither.
-    const ActivityAnalyzer::Pending pending = effectiveShareData() ? m_analyzer->readPending() : ActivityAnalyzer::Pending();
+    const ActivityAnalyzer::Pending pending = m_analyzer->readPending();
     if (!pending.activities.isEmpty() && !m_uploading) {
         qCDebug(lcCoach).noquote() << "AI Coach: Pre-uploading" << pending.activities.size()
                                    << "rows before generating report";
@@ -107,6 +118,18 @@ void AnonymousUploader::sendInsightRequest(const QString &token, const QString &
                                            const QString &userContext, bool automatic)
 {
     qCDebug(lcCoach).noquote() << "AI Coach: sendInsightRequest startDate=" << startDate << "endDate=" << endDate;
+    // Consent can be withdrawn while a pre-upload or a token request runs.
+    if (!effectiveShareData()) {
+        qCInfo(lcCoach) << "AI Coach: Report request dropped, sharing anonymous data is off";
+        if (automatic) {
+            m_autoRunBusy = false;
+            m_autoRequest = false;
+        } else {
+            setInsightStatus(noConsentText());
+            endInsight(noConsentText());
+        }
+        return;
+    }
     InsightRun &run = runOf(automatic);
     run = InsightRun();
     run.context = userContext;

@@ -10,11 +10,17 @@
 #include "model/schedule/PlanScheduleHandler.h"
 #include "model/schedule/TimeLine.h"
 #include "model/targets/TargetListHandler.h"
+#include "platform/base/UtilsFunctions.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QStringList>
 
 namespace {
+// The day names of weekly changes, in the schedule's order (0 = Sunday).
+const QLatin1String kDayNames[] = {QLatin1String("Sun"), QLatin1String("Mon"), QLatin1String("Tue"), QLatin1String("Wed"),
+                                   QLatin1String("Thu"), QLatin1String("Fri"), QLatin1String("Sat")};
+
 QString trMain(const char *text) { return QCoreApplication::translate("WindowControllerMain", text); }
 
 // The number keys: what they set, and the values that make sense.
@@ -199,6 +205,105 @@ int appendTargets(TargetListHandler *list, const QJsonArray &values, const QStri
     return added;
 }
 
+// Blocked time ahead, as (start, end) seconds from now, over the next seven days.
+constexpr int kDaySecs = 86400;
+constexpr int kWeekSecs = 7 * kDaySecs;
+using Spans = QList<QPair<int, int>>;
+
+void addDaySpans(Spans &out, int dayOffset, const QList<QPair<int, int>> &intervals, int now, int limit)
+{
+    for (const auto &interval : intervals) {
+        const int start = qMax(0, dayOffset * kDaySecs + interval.first - now);
+        const int end = qMin(limit, dayOffset * kDaySecs + interval.second - now);
+        if (end > start)
+            out.append({start, end});
+    }
+}
+
+// What the schedule would block with the given style and, for a weekly one,
+// the day intervals of weeklyChanges in place of the plan's own.
+Spans blockedAhead(const PlanScheduleHandler *schedule, scheduleStyle::Type style, const QJsonObject &weeklyChanges)
+{
+    Spans out;
+    const UtilsFunctions *clock = UtilsFunctions::instance();
+    const int now = clock->getDayTime();
+    int limit = kWeekSecs;
+    if (schedule->scheduleEndDateEnabled()) {
+        // Nothing blocks after the end date's day.
+        const qint64 days = clock->getCurrentDateTimeLocal().date().daysTo(schedule->scheduleEndDate().date());
+        limit = int(qBound<qint64>(qint64(0), (days + 1) * kDaySecs - now, qint64(kWeekSecs)));
+    }
+    switch (style) {
+    case scheduleStyle::Weekly:
+        for (int offset = 0; offset < 7; ++offset) {
+            const int weekday = clock->getDayIndex(offset);
+            QList<QPair<int, int>> intervals;
+            const QJsonValue changed = weeklyChanges.value(kDayNames[weekday]);
+            if (changed.isArray())
+                intervals = CoachPlanChanges::parseIntervals(changed.toArray());
+            else
+                intervals = intervalsOf(schedule->weeklyList()->itemAt(weekday));
+            addDaySpans(out, offset, intervals, now, limit);
+        }
+        break;
+    case scheduleStyle::DaySequence: {
+        const QDate start = schedule->planStartedDateTimeUtc().toUTC().date();
+        const qint64 today = qMax<qint64>(0, start.daysTo(clock->getCurrentDateTimeUtc().toUTC().date()));
+        for (int offset = 0; offset < 7 && today + offset < schedule->dayList()->count(); ++offset) {
+            const DayScheduleItem *day = schedule->dayList()->itemAt(int(today + offset));
+            addDaySpans(out, offset, intervalsOf(day ? day->timeline() : nullptr), now, limit);
+        }
+        break;
+    }
+    case scheduleStyle::Quick:
+    case scheduleStyle::Pomodoro:
+        // A timer blocks what is left of its run; a timer style set anew has no run yet.
+        if (style == schedule->style() && schedule->timeLeft() > 0)
+            out.append({0, qMin(limit, schedule->timeLeft())});
+        break;
+    default:
+        break;
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Whether every moment of before is blocked in after too (after is sorted).
+bool covers(const Spans &after, const Spans &before)
+{
+    for (const auto &span : before) {
+        int reached = span.first;
+        for (const auto &other : after) {
+            if (other.first > reached)
+                break;
+            reached = qMax(reached, other.second);
+        }
+        if (reached < span.second)
+            return false;
+    }
+    return true;
+}
+
+// A schedule change loosens the plan when it removes blocked time the plan had over the next seven days.
+bool loosensSchedule(const Plan *plan, const QJsonObject &changes)
+{
+    const PlanScheduleHandler *schedule = plan->schedule();
+    if (!schedule)
+        return false;
+    scheduleStyle::Type style = schedule->style();
+    for (const char *key : {"schedule.style", "schedule"}) {
+        const QJsonValue value = changes.value(QLatin1String(key));
+        const QString word = value.isObject() ? value.toObject().value(QStringLiteral("style")).toString() : value.toString();
+        scheduleStyle::Type wanted;
+        if ((value.isString() || value.isObject()) && CoachWords::fromWord(CoachWords::kStyles, word, &wanted))
+            style = wanted;
+    }
+    const QJsonObject weekly = changes.value(QStringLiteral("weeklySchedule")).toObject();
+    if (style == schedule->style() && weekly.isEmpty())
+        return false;
+    return !covers(blockedAhead(schedule, style, weekly), blockedAhead(schedule, schedule->style(), QJsonObject()));
+}
+
 void setProtection(PlanProtectionHandler *protection, protectionType::Type type, int length)
 {
     if (!protection)
@@ -232,6 +337,8 @@ PlanProtectionHandler *guardingProtection(const Plan *plan)
 
 bool weakens(const Plan *plan, const QJsonObject &changes)
 {
+    if (loosensSchedule(plan, changes))
+        return true;
     for (auto it = changes.begin(); it != changes.end(); ++it) {
         const QString key = it.key();
         if (const NumberKey *number = numberKey(key)) {
@@ -442,10 +549,10 @@ QList<QPair<int, int>> parseIntervals(const QJsonArray &texts)
 
 int dayNameToIndex(const QString &name)
 {
-    static const QStringList days = {QStringLiteral("Sun"), QStringLiteral("Mon"), QStringLiteral("Tue"),
-                                     QStringLiteral("Wed"), QStringLiteral("Thu"), QStringLiteral("Fri"),
-                                     QStringLiteral("Sat")};
-    return int(days.indexOf(name));
+    for (int day = 0; day < 7; ++day)
+        if (name == kDayNames[day])
+            return day;
+    return -1;
 }
 
 QString preview(const CoachPlanHost &host, const QJsonObject &action)

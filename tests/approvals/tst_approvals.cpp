@@ -101,7 +101,7 @@ private slots:
         QVERIFY(waitFor(sent, 1));
         QVERIFY(!m_client->partnerLoading());
         const QString id = sent.first().at(0).toString();
-        QCOMPARE(sent.first().at(1).toString(), QStringLiteral("K7M2Q9X4"));
+        QCOMPARE(sent.first().at(1).toString(), QString());
         QCOMPARE(sent.first().at(2).toInt(), 1);
         QCOMPARE(sent.first().at(3).toInt(), 0);
         const QJsonObject asked = serverRequest(id).value("params").toObject();

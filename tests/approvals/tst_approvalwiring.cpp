@@ -126,6 +126,42 @@ private slots:
         client->startLogout();
     }
 
+    // The screens learn that a code may be typed, never the code: the
+    // server keeps it and judges what is typed.
+    void approvalCodesStayWithTheServer()
+    {
+        const QString name = userWithDelayedPartner(QStringLiteral("code"));
+        QVERIFY(!name.isEmpty());
+        WindowControllerMain main;
+        CPS *client = main.controllerParseServer();
+        QVERIFY(signInAs(main, name));
+        QSignalSpy sent(client, &CPS::approvalCodeSent);
+        QVERIFY(QMetaObject::invokeMethod(client, "requestApprovalCode", Q_ARG(QStringList, QStringList{"Focus"}),
+                                          Q_ARG(QString, "stop"), Q_ARG(int, 8)));
+        QVERIFY(waitFor(sent, 1));
+        const QString id = sent.first().at(0).toString();
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(sent.first().at(1).toString(), QString());
+
+        QSignalSpy requested(client, &CPS::approvalRequested);
+        QVERIFY(QMetaObject::invokeMethod(client, "requestApprovalFromSupport", Q_ARG(QStringList, QStringList{"Focus"}),
+                                          Q_ARG(QString, "stop")));
+        QVERIFY(waitFor(requested, 1));
+        QCOMPARE(requested.first().at(1).toString(), QString());
+
+        // The test server's code for this request, as the partner's mail would tell it.
+        QSignalSpy validated(client, &CPS::approvalCodeValidated);
+        client->validateApprovalCode(id, QStringLiteral("K7M2Q9X5"));
+        QVERIFY(waitFor(validated, 1));
+        QCOMPARE(validated.at(0).at(1).toBool(), false);
+        client->validateApprovalCode(id, QStringLiteral("K7M2Q9X4"));
+        QVERIFY(waitFor(validated, 2));
+        QCOMPARE(validated.at(1).at(1).toBool(), true);
+        QCOMPARE(validated.at(1).at(2).toStringList(), QStringList{"Focus"});
+        client->cancelAllApprovalRequests();
+        client->startLogout();
+    }
+
     // A partner request made through QML's interface is kept across a
     // restart of the program; its approval, polled at the next start, lets
     // the screen stop the plans it names.

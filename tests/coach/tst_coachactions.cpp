@@ -11,8 +11,10 @@
 #include "model/schedule/PlanScheduleHandler.h"
 #include "model/schedule/TimeLine.h"
 #include "model/targets/TargetListHandler.h"
+#include "support/TestClock.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -35,6 +37,8 @@ private slots:
     void refusals();
     void editsCountOnlyWhatChanged();
     void protectedPlans();
+    void scheduleChangesOfProtectedPlans_data();
+    void scheduleChangesOfProtectedPlans();
     void previews();
     void parsing();
 
@@ -247,6 +251,70 @@ void TestCoachActions::protectedPlans()
     QTest::ignoreMessage(QtWarningMsg, "AI Coach: Refused to weaken protected plan Guarded");
     QCOMPARE(apply(3, QStringLiteral("Enforced")), refused);
     QCOMPARE(plan->protectionActive()->type(), protectionType::Enforced);
+}
+
+void TestCoachActions::scheduleChangesOfProtectedPlans_data()
+{
+    // Tuesday 10:00; the plan blocks 09:00-17:00 from Monday to Friday.
+    QTest::addColumn<QJsonObject>("changes");
+    QTest::addColumn<bool>("loosens");
+    const auto week = [](const QJsonObject &days) { return QJsonObject{{"weeklySchedule", days}}; };
+    QTest::newRow("today down to a minute") << week({{"Tue", QJsonArray{"09:00-09:01"}}}) << true;
+    QTest::newRow("a later start tomorrow") << week({{"Wed", QJsonArray{"10:00-17:00"}}}) << true;
+    QTest::newRow("an earlier end on Friday") << week({{"Fri", QJsonArray{"09:00-16:00"}}}) << true;
+    QTest::newRow("a day left free") << week({{"Thu", QJsonArray{}}}) << true;
+    QTest::newRow("a day split in two") << week({{"Mon", QJsonArray{"09:00-12:00", "13:00-17:00"}}}) << true;
+    QTest::newRow("another style") << QJsonObject{{"schedule.style", "Quick"}} << true;
+    QTest::newRow("another style as an object") << QJsonObject{{"schedule", QJsonObject{{"style", "DaySequence"}}}} << true;
+    QTest::newRow("a longer day") << week({{"Wed", QJsonArray{"08:00-18:00"}}}) << false;
+    QTest::newRow("a day added") << week({{"Sat", QJsonArray{"09:00-12:00"}}}) << false;
+    QTest::newRow("only the past of today cut") << week({{"Tue", QJsonArray{"09:45-17:00"}}}) << false;
+    QTest::newRow("an evening added") << week({{"Thu", QJsonArray{"09:00-17:00", "19:00-22:00"}}}) << false;
+}
+
+void TestCoachActions::scheduleChangesOfProtectedPlans()
+{
+    QFETCH(QJsonObject, changes);
+    QFETCH(bool, loosens);
+    TestClock::install(QDateTime(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC));
+    const auto restore = qScopeGuard([] { TestClock::uninstall(); });
+    QCOMPARE(QDate(2026, 12, 15).dayOfWeek(), 2);
+
+    Plan *plan = addPlan(QStringLiteral("Office %1").arg(QTest::currentDataTag()));
+    plan->schedule()->setStyle(scheduleStyle::Weekly);
+    for (int day = 1; day <= 5; ++day)
+        plan->schedule()->weeklyList()->itemAt(day)->setIntervals({{9 * 3600, 17 * 3600}});
+    plan->updatePlanStatus(PlanStatusEnum::Active, false, QString());
+    plan->protectionActive()->setType(protectionType::Random);
+    plan->protectionActive()->setRandomLength(8);
+    const QString before = plan->schedule()->saveData();
+    offer({edit(plan->name(), changes)});
+
+    const QVariantMap challenge = coach()->getActionChallenge(0);
+    if (!loosens) {
+        QCOMPARE(challenge.value("type").toString(), QString());
+        QCOMPARE(apply(), QString());
+        QVERIFY(plan->schedule()->saveData() != before);
+        return;
+    }
+    QCOMPARE(challenge.value("type").toString(), QStringLiteral("Random"));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("AI Coach: Refused to weaken protected plan " + plan->name()));
+    QCOMPARE(apply(), QStringLiteral("\"%1\" is protected: meet its protection to apply this change").arg(plan->name()));
+    QCOMPARE(plan->schedule()->saveData(), before);
+
+    // An Enforced plan is never loosened, whatever is typed.
+    plan->protectionActive()->setType(protectionType::Enforced);
+    QCOMPARE(coach()->getActionChallenge(0).value("type").toString(), QStringLiteral("Enforced"));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("AI Coach: Refused to weaken protected plan " + plan->name()));
+    QVERIFY(!apply(0, challenge.value("challenge").toString()).isEmpty());
+    QCOMPARE(plan->schedule()->saveData(), before);
+
+    // The plan's own challenge lets the change through.
+    plan->protectionActive()->setType(protectionType::Random);
+    const QString text = coach()->getActionChallenge(0).value("challenge").toString();
+    QCOMPARE(text.size(), 8);
+    QCOMPARE(apply(0, text), QString());
+    QVERIFY(plan->schedule()->saveData() != before);
 }
 
 void TestCoachActions::previews()

@@ -338,14 +338,16 @@ void TestCoachInsights::preUploadFirst()
     QCOMPARE(coach()->activityAnalyzer()->lastUploadRowId(), 3);
     QCOMPARE(coach()->insightContext(), QStringLiteral("context"));
 
-    // Without consent the request goes alone.
+    // Without consent neither the rows nor the request go.
     m_fixture->addActivity(2, 1900000000);
     m_fixture->settings->setAnonDataEnabled(0);
+    QSignalSpy errors(coach(), &AnonymousUploader::insightError);
     coach()->requestInsights();
     QVERIFY(!coach()->uploading());
-    QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 2, 20000);
+    QVERIFY(!coach()->insightLoading());
+    QCOMPARE(errors.size(), 1);
     QCOMPARE(calls("saveAnonymousActivity").size(), 1);
-    QCOMPARE(calls("startCoachingInsight").size(), 2);
+    QCOMPARE(calls("startCoachingInsight").size(), 1);
 }
 
 void TestCoachInsights::notLoggedIn()

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
 
@@ -28,6 +29,8 @@ private slots:
     void createdWithTheSettingsController();
     void eventsReachTheCoachTables();
     void plansOfTheListReachTheCoach();
+    void reportRequestsNeedConsent_data();
+    void reportRequestsNeedConsent();
     void quitRecordsTheStopAndUploads();
 
 private:
@@ -128,6 +131,33 @@ void TestCoachWiring::plansOfTheListReachTheCoach()
                                coach()->reportsFilePath());
     coach()->loadReports();
     QCOMPARE(coach()->insightText(), QStringLiteral("**Evening Reading** went well, keep Evening Reading going"));
+}
+
+void TestCoachWiring::reportRequestsNeedConsent_data()
+{
+    QTest::addColumn<int>("preference");
+    QTest::newRow("undecided") << -1;
+    QTest::newRow("off") << 0;
+}
+
+void TestCoachWiring::reportRequestsNeedConsent()
+{
+    // The coach window asks for a report while the main controller has plans to describe.
+    QFETCH(int, preference);
+    m_main->controllerSettings()->setAnonDataEnabled(preference);
+    QSignalSpy errors(coach(), &AnonymousUploader::insightError);
+    QVERIFY(QMetaObject::invokeMethod(coach(), "requestInsights", Q_ARG(QString, QStringLiteral("2025-03-03")),
+                                      Q_ARG(QString, QStringLiteral("2025-03-09")), Q_ARG(QString, QStringLiteral("my context"))));
+    QVERIFY(!coach()->insightLoading());
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(), AnonymousUploader::noConsentText());
+    QCOMPARE(coach()->insightStatus(), AnonymousUploader::noConsentText());
+    // Nor does an automatic report start.
+    QVERIFY(m_main->controllerSettings()->autoCoachFrequency() > 0);
+    coach()->maybeAutoGenerateReport();
+    QVERIFY(!coach()->autoRunBusy());
+    QVERIFY(uploads().isEmpty());
+    m_main->controllerSettings()->setAnonDataEnabled(1);
 }
 
 void TestCoachWiring::quitRecordsTheStopAndUploads()
