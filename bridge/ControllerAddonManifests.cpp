@@ -17,28 +17,28 @@ namespace {
 struct BrowserRow
 {
     ControllerAddonServer::BrowserType type;
-    const char *executable;
+    std::initializer_list<const char *> executables; // any of them found on the path
     const char *hostFolder; // relative to the home folder
 };
 
 // In setup order.
-constexpr BrowserRow kBrowsers[] = {
-    {ControllerAddonServer::Chrome, "google-chrome", ".config/google-chrome/NativeMessagingHosts"},
-    {ControllerAddonServer::Chromium, "chromium-browser", ".config/chromium/NativeMessagingHosts"},
-    {ControllerAddonServer::Brave, "brave-browser", ".config/BraveSoftware/Brave-Browser/NativeMessagingHosts"},
-    {ControllerAddonServer::Vivaldi, "vivaldi", ".config/vivaldi/NativeMessagingHosts"},
-    {ControllerAddonServer::Edge, "microsoft-edge", ".config/microsoft-edge/NativeMessagingHosts"},
-    {ControllerAddonServer::Opera, "opera", ".config/opera/NativeMessagingHosts"},
-    {ControllerAddonServer::Thorium, "thorium-browser", ".config/thorium-browser/NativeMessagingHosts"},
-    {ControllerAddonServer::Firefox, "firefox", ".mozilla/native-messaging-hosts"},
-    {ControllerAddonServer::Waterfox, "waterfox", ".waterfox/native-messaging-hosts"},
-    {ControllerAddonServer::LibreWolf, "librewolf", ".librewolf/native-messaging-hosts"},
-    {ControllerAddonServer::Blisk, "blisk", ".config/Blisk/NativeMessagingHosts"},
-    {ControllerAddonServer::Zen, "zen", ".config/zen/NativeMessagingHosts"},
-    {ControllerAddonServer::SlimBrowser, "slimbrowser", ".config/slimbrowser/NativeMessagingHosts"},
-    {ControllerAddonServer::Vieb, "vieb", ".config/Vieb/NativeMessagingHosts"},
-    {ControllerAddonServer::Qutebrowser, "qutebrowser", ".config/qutebrowser/NativeMessagingHosts"},
-    {ControllerAddonServer::Steam, "steam", ".steam/steam/native-messaging-hosts"},
+const BrowserRow kBrowsers[] = {
+    {ControllerAddonServer::Chrome, {"google-chrome"}, ".config/google-chrome/NativeMessagingHosts"},
+    {ControllerAddonServer::Chromium, {"chromium-browser", "chromium"}, ".config/chromium/NativeMessagingHosts"},
+    {ControllerAddonServer::Brave, {"brave-browser"}, ".config/BraveSoftware/Brave-Browser/NativeMessagingHosts"},
+    {ControllerAddonServer::Vivaldi, {"vivaldi"}, ".config/vivaldi/NativeMessagingHosts"},
+    {ControllerAddonServer::Edge, {"microsoft-edge"}, ".config/microsoft-edge/NativeMessagingHosts"},
+    {ControllerAddonServer::Opera, {"opera"}, ".config/opera/NativeMessagingHosts"},
+    {ControllerAddonServer::Thorium, {"thorium-browser"}, ".config/thorium-browser/NativeMessagingHosts"},
+    {ControllerAddonServer::Firefox, {"firefox", "firefox-esr"}, ".mozilla/native-messaging-hosts"},
+    {ControllerAddonServer::Waterfox, {"waterfox"}, ".waterfox/native-messaging-hosts"},
+    {ControllerAddonServer::LibreWolf, {"librewolf"}, ".librewolf/native-messaging-hosts"},
+    {ControllerAddonServer::Blisk, {"blisk"}, ".config/Blisk/NativeMessagingHosts"},
+    {ControllerAddonServer::Zen, {"zen"}, ".config/zen/NativeMessagingHosts"},
+    {ControllerAddonServer::SlimBrowser, {"slimbrowser"}, ".config/slimbrowser/NativeMessagingHosts"},
+    {ControllerAddonServer::Vieb, {"vieb"}, ".config/Vieb/NativeMessagingHosts"},
+    {ControllerAddonServer::Qutebrowser, {"qutebrowser"}, ".config/qutebrowser/NativeMessagingHosts"},
+    {ControllerAddonServer::Steam, {"steam"}, ".steam/steam/native-messaging-hosts"},
 };
 
 const BrowserRow *findRow(ControllerAddonServer::BrowserType type)
@@ -70,7 +70,13 @@ void ControllerAddonServer::setupBrowserIntegration()
 bool ControllerAddonServer::isBrowserInstalled(BrowserType type) const
 {
     const BrowserRow *row = findRow(type);
-    return row && !QStandardPaths::findExecutable(QString::fromLatin1(row->executable)).isEmpty();
+    if (!row)
+        return false;
+    for (const char *executable : row->executables) {
+        if (!QStandardPaths::findExecutable(QString::fromLatin1(executable)).isEmpty())
+            return true;
+    }
+    return false;
 }
 
 QString ControllerAddonServer::addonHostPath(BrowserType type) const
@@ -81,8 +87,10 @@ QString ControllerAddonServer::addonHostPath(BrowserType type) const
         return QString();
     }
     const QString folder = QDir::homePath() + QLatin1Char('/') + QString::fromLatin1(row->hostFolder);
-    // A browser that was never started has no folder of its own yet.
-    if (!QFileInfo(folder).dir().exists())
+    // A browser that was never started has no folder of its own yet. Firefox
+    // reads its per-user hosts from ~/.mozilla even where its profiles live
+    // elsewhere, so that folder is made when missing.
+    if (type != Firefox && !QFileInfo(folder).dir().exists())
         return QString();
     if (QFileInfo::exists(folder))
         return folder;

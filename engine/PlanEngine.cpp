@@ -121,6 +121,7 @@ void PlanEngine::checkPlans()
     const QDateTime &startTime = m_watcher.state().startTime;
     m_justStarted = startTime.isValid() && startTime.secsTo(systemNow) <= 9;
 
+    endBlockIfGone();
     const bool windowChanged = m_watcher.takeTickWindow();
     if (s % 15 == 0 || windowChanged)
         m_watcher.clearBlockedSite();

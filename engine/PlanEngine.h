@@ -183,8 +183,13 @@ private:
     Plan *planByUuid(const QString &uuid, int index = -1) const;
     // Steps of a website block before and after its wait; the start returns
     // the wait in ms, or -1 with the result in `gone` when nothing waits.
-    int blockWebsiteStart(WindowInfoData &info, int &action, bool &activated, bool &gone);
+    int blockWebsiteStart(WindowInfoData &info, int &action, const QString &planUuid, bool &activated, bool &gone);
     bool blockWebsiteFinish(WindowInfoData &info, int action, bool activated, Plan *plan);
+    // The site of a block is gone: its events, and the next block starts afresh.
+    void websiteGone(const WindowInfoData &blocked, Plan *plan);
+    // A block whose window or tab went away after a re-check found it still
+    // there ends as done.
+    void endBlockIfGone();
     void finishSiteCheck();
     Dispatch walkMarked();
     void markedSiteDone(bool gone);
@@ -220,6 +225,10 @@ private:
 
     int m_websiteBlockStep = 0;
     int m_websiteBlockFailCount = 0;
+    // The first attempt's copy of the block in progress and its plan, kept
+    // until the block ends (the tick may forget the watcher's copy before).
+    WindowInfoData m_pendingSite;
+    QString m_pendingSitePlanUuid;
     // The last website block sent a chord or command or closed a window.
     bool m_websiteActionTaken = false;
 

@@ -212,7 +212,7 @@ bool PlanEngine::blockWebsite(WindowInfoData &info, int action, Plan *plan)
 {
     bool activated = false;
     bool gone = false;
-    const int wait = blockWebsiteStart(info, action, activated, gone);
+    const int wait = blockWebsiteStart(info, action, plan ? plan->uuid() : QString(), activated, gone);
     if (wait < 0)
         return gone;
     m_actions->sleepMs(wait);
@@ -224,7 +224,7 @@ std::optional<bool> PlanEngine::blockWebsiteLater(WindowInfoData &info, int acti
 {
     bool activated = false;
     bool gone = false;
-    const int wait = blockWebsiteStart(info, action, activated, gone);
+    const int wait = blockWebsiteStart(info, action, planUuid, activated, gone);
     if (wait < 0)
         return gone;
     m_siteCheck = SiteCheck{info, action, activated, planUuid, std::move(lookup), std::move(done)};
@@ -244,7 +244,8 @@ void PlanEngine::finishSiteCheck()
         check.done(gone);
 }
 
-int PlanEngine::blockWebsiteStart(WindowInfoData &info, int &action, bool &activated, bool &gone)
+int PlanEngine::blockWebsiteStart(WindowInfoData &info, int &action, const QString &planUuid, bool &activated,
+                                  bool &gone)
 {
     m_websiteActionTaken = false;
     if (info.processName.isEmpty()) {
@@ -263,8 +264,12 @@ int PlanEngine::blockWebsiteStart(WindowInfoData &info, int &action, bool &activ
 
     activated = activateWindow(info);
     const WindowInfoData &blocked = m_watcher.state().blockedSiteWindowInfo;
-    if (blocked.url.isEmpty() && blocked.title.isEmpty())
+    if (blocked.url.isEmpty() && blocked.title.isEmpty()) {
         m_watcher.setBlockedSite(info);
+        if (m_pendingSite.windowID != info.windowID || !planUuid.isEmpty())
+            m_pendingSitePlanUuid = planUuid;
+        m_pendingSite = info;
+    }
     if (m_websiteBlockStep != 0) {
         qCInfo(lcEngine) << "Block failed count:" << m_websiteBlockFailCount;
         ++m_websiteBlockFailCount;
@@ -356,6 +361,12 @@ bool PlanEngine::blockWebsiteFinish(WindowInfoData &info, int action, bool activ
         return false;
     }
 
+    websiteGone(blocked, plan);
+    return true;
+}
+
+void PlanEngine::websiteGone(const WindowInfoData &blocked, Plan *plan)
+{
     qCInfo(lcEngine) << "Website closed successfully" << blocked.url << blocked.title;
     m_events->saveCachedSite(blocked, true);
     if (plan) {
@@ -366,13 +377,29 @@ bool PlanEngine::blockWebsiteFinish(WindowInfoData &info, int action, bool activ
     }
     m_watcher.clearBlockedSite();
     resetWebsiteBlockSteps();
-    return true;
+}
+
+void PlanEngine::endBlockIfGone()
+{
+    if (m_pendingSite.windowID <= 0 || (m_pendingSite.url.isEmpty() && m_pendingSite.title.isEmpty()))
+        return;
+    const WindowInfoData blocked = m_pendingSite;
+    if (!m_watcher.webAddressFinder().windowTitle(blocked.windowID).isEmpty()) {
+        // The window is there: the block goes on while it shows the page.
+        WindowInfoData now = blocked;
+        m_watcher.webAddressFinder().getWebsite(now, false);
+        if ((now.title == blocked.title || blocked.urlFromTitle) && now.url == blocked.url)
+            return;
+    }
+    websiteGone(blocked, m_pendingSitePlanUuid.isEmpty() ? nullptr : planByUuid(m_pendingSitePlanUuid));
 }
 
 void PlanEngine::resetWebsiteBlockSteps()
 {
     m_websiteBlockStep = 0;
     m_websiteBlockFailCount = 0;
+    m_pendingSite = WindowInfoData();
+    m_pendingSitePlanUuid.clear();
 }
 
 void PlanEngine::blockWebsiteTimeout()

@@ -38,6 +38,8 @@ PACKAGES=(
   poppler-utils
   # the test cloud's throwaway database cluster (tests/cloud/server)
   postgresql
+  # the browsers the website-blocking tests drive
+  firefox-esr chromium
 )
 
 missing=()

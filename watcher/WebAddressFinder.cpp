@@ -2,6 +2,7 @@
 
 #include "platform/base/UtilsFunctions.h"
 #include "watcher/AddonBridge.h"
+#include "watcher/LinuxBrowserNames.h"
 #include "watcher/TitleRules.h"
 #include "watcher/WebAddressInputs.h"
 
@@ -171,6 +172,15 @@ const QRegularExpression &edgeProfilePattern()
     return re;
 }
 
+// The family the Linux names give: by the process, else by an application
+// name that is the window class (no desktop entry named it otherwise).
+std::optional<LinuxBrowserNames::Family> linuxFamily(const QString &processName, const QString &appName)
+{
+    if (const auto family = LinuxBrowserNames::familyOfProcess(processName))
+        return family;
+    return LinuxBrowserNames::familyOfWindowClass(appName);
+}
+
 WebAddressInputs &defaultInputs()
 {
     static WebAddressInputs inputs;
@@ -196,14 +206,21 @@ void WebAddressFinder::setInputs(WebAddressInputs *inputs)
     m_inputs = inputs ? inputs : &defaultInputs();
 }
 
+QString WebAddressFinder::windowTitle(int windowId) const
+{
+    return m_inputs->windowTitle(windowId);
+}
+
 bool WebAddressFinder::isChromiumBrowser(const QString &processName, const QString &appName)
 {
-    return chromiumAppNames().contains(appName.toLower()) || chromiumProcessNames().contains(processName);
+    return chromiumAppNames().contains(appName.toLower()) || chromiumProcessNames().contains(processName)
+        || linuxFamily(processName, appName) == LinuxBrowserNames::Family::Chromium;
 }
 
 bool WebAddressFinder::isFirefoxBrowser(const QString &processName, const QString &appName)
 {
-    return firefoxAppNames().contains(appName.toLower()) || firefoxProcessNames().contains(processName);
+    return firefoxAppNames().contains(appName.toLower()) || firefoxProcessNames().contains(processName)
+        || linuxFamily(processName, appName) == LinuxBrowserNames::Family::Firefox;
 }
 
 bool WebAddressFinder::isAddonBrowser(const QString &processName, const QString &appName)
@@ -440,8 +457,10 @@ void WebAddressFinder::getWebsite(WindowInfoData &info, bool active)
             }
         }
 
-        // A private window is known by its title.
+        // A private window is known by its title; Firefox on Linux ends it
+        // "— Mozilla Firefox Private Browsing", without the brackets.
         if (info.title.endsWith(QLatin1String("(Incognito)")) || info.title.endsWith(QLatin1String("(Private Browsing)"))
+            || (firefox && info.title.endsWith(QLatin1String("Firefox Private Browsing")))
             || info.title.endsWith(QLatin1String("(Privat)")) || info.title.contains(QLatin1String("InPrivate")))
             info.incognito = true;
         if (info.title.contains(QLatin1String("Microsoft Edge")) && !info.title.contains(QLatin1String("InPrivate")))

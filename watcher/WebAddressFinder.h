@@ -26,6 +26,9 @@ public:
 
     void getWebsite(WindowInfoData &info, bool active);
 
+    // The window's title as the desktop gives it now; empty once it is gone.
+    QString windowTitle(int windowId) const;
+
     // The override table gave the address in the last call.
     bool lastUrlOverridden() const { return m_lastUrlOverridden; }
 

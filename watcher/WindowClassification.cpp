@@ -1,5 +1,7 @@
 #include "watcher/WindowClassification.h"
 
+#include "watcher/LinuxBrowserNames.h"
+
 #include <QElapsedTimer>
 #include <QSet>
 #include <QStringList>
@@ -58,6 +60,10 @@ WindowInfoData::ProcessType WindowClassification::getProcessType(const QString &
                                                       << ". Returning: BROWSER";
             return WindowInfoData::BROWSER;
         }
+    }
+    if (LinuxBrowserNames::familyOfProcess(processName) || LinuxBrowserNames::familyOfWindowClass(windowClass)) {
+        qCDebug(lcWindowClassification) << "Linux browser name detected. Returning: BROWSER";
+        return WindowInfoData::BROWSER;
     }
     qCDebug(lcWindowClassification) << "No match found. Returning: APPLICATION";
     return WindowInfoData::APPLICATION;

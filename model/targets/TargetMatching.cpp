@@ -395,7 +395,10 @@ bool TargetListHandler::isWebsitePassed(const QString &url, const QString &title
         if (matchListAllows(allowProcessed[ProcessedTargets::Url], address)
             || matchListAllows(allowProcessed[ProcessedTargets::Title], title))
             return true;
-        if (!blockEnabled && (!address.isEmpty() || judgeEmptyUrl) && !isExemptPage(address, title)) {
+        // Title entries judge a page by its title alone, so a page whose
+        // address is unknown is judged by them too.
+        const bool judged = !address.isEmpty() || judgeEmptyUrl || !allowProcessed[ProcessedTargets::Title].isEmpty();
+        if (!blockEnabled && judged && !isExemptPage(address, title)) {
             reason = title + QLatin1Char('\n') + address + QLatin1Char('\n') + tr("(website not in allowlist)");
             return false;
         }

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -195,6 +196,26 @@ private slots:
         QCOMPARE(filesBelowHome(), QStringList{".config/zen/NativeMessagingHosts/com.zelmora.navbridge.json"});
         checkManifest(home(".config/zen/NativeMessagingHosts/com.zelmora.navbridge.json"), false);
         QCOMPARE(m_log->count(QRegularExpression("."), QtWarningMsg), 0); // skipped silently
+    }
+
+    // Debian's browsers as installed: the programs are found under their own
+    // names, and Firefox gets its per-user hosts folder though it never made
+    // ~/.mozilla (its profiles live under ~/.config/mozilla).
+    void debiansBrowsersAsInstalled()
+    {
+        for (const char *exe : {"chromium", "firefox-esr"}) {
+            const QString real = QStandardPaths::findExecutable(exe, {"/usr/bin"});
+            if (real.isEmpty())
+                QSKIP("Debian's chromium and firefox-esr are not installed");
+            QVERIFY(QFile::link(real, m_bin + "/" + exe));
+        }
+        makeProfile(".config/chromium/NativeMessagingHosts");
+        QVERIFY(QDir().mkpath(home(".config/mozilla/firefox")));
+        runSetup();
+        QCOMPARE(filesBelowHome(), (QStringList{".config/chromium/NativeMessagingHosts/com.zelmora.navbridge.json",
+                                                ".mozilla/native-messaging-hosts/com.zelmora.navbridge.json"}));
+        checkManifest(home(".config/chromium/NativeMessagingHosts/com.zelmora.navbridge.json"), false);
+        checkManifest(home(".mozilla/native-messaging-hosts/com.zelmora.navbridge.json"), true);
     }
 
     void runningTwiceRewritesTheSameFile()

@@ -733,6 +733,49 @@ private slots:
         QCOMPARE(m_engine->websiteBlockStep(), 0);
     }
 
+    // A close whose re-check still found the page, and whose window then went
+    // away by itself: the next tick ends that block as done, and the next
+    // block, in another browser, starts from its first step.
+    void blockLeftHalfDoneEndsWhenTheWindowGoes_data()
+    {
+        QTest::addColumn<bool>("windowGone");
+        QTest::newRow("window closed") << true;
+        QTest::newRow("tab closed") << false;
+    }
+    void blockLeftHalfDoneEndsWhenTheWindowGoes()
+    {
+        QFETCH(bool, windowGone);
+        WindowInfoData &b = putBrowser(73, QStringLiteral("social.test"), true);
+        Plan *plan = sitePlan(QStringLiteral("Web"), QStringLiteral("social.test"));
+        WindowInfoData r = b;
+        QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::CloseTab, plan));
+        QCOMPARE(m_engine->websiteBlockStep(), 1);
+        QVERIFY(m_events.blockEvents.isEmpty());
+
+        if (windowGone) {
+            m_desktop->windows.remove(73);
+            m_watcher->testState().appWindows.remove(73);
+            putInFront(90, QStringLiteral("Editor"), QStringLiteral("Editor"), QStringLiteral("notes"));
+        } else {
+            m_desktop->windows[73].title = QStringLiteral("New Tab - Mozilla Firefox");
+        }
+        tick();
+        QCOMPARE(m_events.blockEvents, QStringList{plan->uuid() + QStringLiteral("|social.test|website|Close tab")});
+        QCOMPARE(m_events.events.last().name, QStringLiteral("Block website"));
+        QCOMPARE(m_engine->websiteBlockStep(), 0);
+        QCOMPARE(m_engine->websiteBlockFailCount(), 0);
+        QVERIFY(m_watcher->state().blockedSiteWindowInfo.url.isEmpty());
+
+        // The next block is a new one: the close chord first, no fail counted.
+        WindowInfoData &other = putBrowser(74, QStringLiteral("social.test"), true);
+        WindowInfoData r2 = other;
+        m_actions.calls.clear();
+        QVERIFY(!m_engine->blockWebsite(r2, WebsiteBlockActionEnum::CloseTab, plan));
+        QVERIFY(m_actions.calls.contains(QStringLiteral("ctrl+w")));
+        QCOMPARE(m_engine->websiteBlockFailCount(), 0);
+        QCOMPARE(m_events.blockEvents.size(), 1);
+    }
+
     void pictureInPictureIsClosed()
     {
         WindowInfoData r;

@@ -201,6 +201,10 @@ const Case Cases[] = {
      .url = "https://x.com", .expBlank = true},
     {.name = "private firefox", .process = "firefox", .app = "Firefox",
      .title = "Cats \u2014 Mozilla Firefox (Private Browsing)", .expWebsiteTitle = "Cats", .expIncognito = true},
+    {.name = "private firefox-esr", .process = "firefox-esr", .app = "Firefox ESR",
+     .title = "Cats \u2014 Mozilla Firefox Private Browsing", .expWebsiteTitle = "Cats", .expIncognito = true},
+    {.name = "ordinary firefox-esr", .process = "firefox-esr", .app = "Firefox ESR",
+     .title = "Private Browsing \u2014 Mozilla Firefox", .expWebsiteTitle = "Private Browsing"},
     {.name = "incognito chrome", .process = "chrome", .app = "Google-chrome", .title = "Cats - Google Chrome (Incognito)",
      .expSource = "Internal", .expWebsiteTitle = "Cats", .expIncognito = true},
 };

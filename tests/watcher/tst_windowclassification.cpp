@@ -1,3 +1,4 @@
+#include "watcher/WebAddressFinder.h"
 #include "watcher/WindowClassification.h"
 
 #include <QTest>
@@ -36,7 +37,7 @@ private slots:
         QTest::newRow("class beta") << "x" << "Google-chrome-beta" << B;
         QTest::newRow("class is case-sensitive") << "x" << "google-chrome" << A;
         QTest::newRow("brave class") << "brave" << "brave-browser.Brave-browser" << B;
-        QTest::newRow("chromium is an application here") << "chromium" << "Chromium" << A;
+        QTest::newRow("Debian's chromium") << "chromium" << "Chromium" << B;
         QTest::newRow("editor") << "gedit" << "Gedit" << A;
     }
     void processType()
@@ -57,6 +58,37 @@ private slots:
         QTest::ignoreMessage(QtDebugMsg, R"(Matched browser window class: "Google-chrome". Returning: BROWSER)");
         WindowClassification::getProcessType("x", "a", "Google-chrome", "t");
         QLoggingCategory::setFilterRules(QStringLiteral("zelmora.watcher.*.debug=false"));
+    }
+
+    // The names Linux builds of the browsers run under: the window's type and
+    // its browser family say the same, whichever name the window carries.
+    void linuxBrowserNames_data()
+    {
+        QTest::addColumn<QString>("processName");
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<bool>("firefox");
+        QTest::newRow("Debian's Firefox ESR") << "firefox-esr" << "firefox-esr" << true;
+        QTest::newRow("ESR by its class") << "" << "firefox-esr" << true;
+        QTest::newRow("Mozilla's instance name") << "" << "Navigator" << true;
+        QTest::newRow("Firefox's lower-case class") << "" << "firefox" << true;
+        QTest::newRow("Firefox Flatpak") << "" << "org.mozilla.firefox" << true;
+        QTest::newRow("Debian's Chromium") << "chromium" << "Chromium" << false;
+        QTest::newRow("Chromium by its class") << "" << "Chromium" << false;
+        QTest::newRow("chromium-browser") << "chromium-browser" << "chromium-browser" << false;
+        QTest::newRow("Chromium Flatpak") << "" << "org.chromium.Chromium" << false;
+        QTest::newRow("chrome process") << "chrome" << "" << false;
+    }
+    void linuxBrowserNames()
+    {
+        QFETCH(QString, processName);
+        QFETCH(QString, windowClass);
+        QFETCH(bool, firefox);
+        QCOMPARE(int(WindowClassification::getProcessType(processName, "", windowClass, "")), int(WindowInfoData::BROWSER));
+        // The family reads the process name, or an application name that is the class.
+        const QString appName = processName.isEmpty() ? windowClass : QString();
+        QCOMPARE(WebAddressFinder::isFirefoxBrowser(processName, appName), firefox);
+        QCOMPARE(WebAddressFinder::isChromiumBrowser(processName, appName), !firefox);
+        QVERIFY(WebAddressFinder::isAddonBrowser(processName, appName));
     }
 
     void terminal_data()

@@ -145,6 +145,14 @@ private slots:
                                                          << "Inbox\n\n(website not in allowlist)";
         QTest::newRow("allowlist: empty address, tab title")
             << video << docs << false << true << "" << "Private TAB - Browser" << true << UNTOUCHED;
+        // Title entries judge a page whose address is unknown by its title.
+        const QStringList focus{"Title\tFocus Page\t0"};
+        QTest::newRow("allowlist titles: empty address, other title")
+            << video << focus << false << true << "" << "Cats" << false << "Cats\n\n(website not in allowlist)";
+        QTest::newRow("allowlist titles: empty address, allowed title")
+            << video << focus << false << true << "" << "Focus Page" << false << UNTOUCHED;
+        QTest::newRow("allowlist titles: empty address, new tab")
+            << video << focus << false << true << "" << "New Tab" << false << UNTOUCHED;
         QTest::newRow("allowlist: foreign new tab") << video << docs << false << true << "a.test"
                                                     << "NUEVA PESTAÑA" << false << UNTOUCHED;
         QTest::newRow("vld address judged as main domain")

@@ -1,0 +1,328 @@
+// Debian's browsers as installed (firefox-esr and chromium) under a private
+// Xvfb with openbox, each with a fresh profile, showing pages served on
+// 127.0.0.1: the real watcher and plan engine, driven by their own timers,
+// block them by the page title within two plan ticks of the window coming to
+// the front, and an allow list holds without the add-on.
+#include "engine/EngineTestKit.h"
+#include "support/StandInHttpServer.h"
+#include "support/TestClock.h"
+#include "support/TestDataDir.h"
+#include "watcher/Watcher.h"
+#include "watcher/WatcherTestKit.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "support/X11TestDisplay.h" // Xlib's macros after every Qt header
+
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+XvfbSession *g_session = nullptr;
+
+// A browser start takes seconds on a loaded machine.
+constexpr int kWindowTimeoutMs = 60000;
+
+// The real desktop actions, the close-tab chord stamped with the time since
+// the window came to the front.
+class StampedActions : public RecordingActions
+{
+public:
+    QElapsedTimer sinceFront;
+    qint64 chordAt = -1;
+
+    StampedActions() { real = true; }
+    void closeTab() override
+    {
+        if (chordAt < 0 && sinceFront.isValid())
+            chordAt = sinceFront.elapsed();
+        RecordingActions::closeTab();
+    }
+};
+
+QByteArray page(const QByteArray &title)
+{
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><p>" + title
+        + "</p></body></html>";
+}
+
+// Preferences that keep a fresh Firefox profile from opening pages of its own.
+const char *kFirefoxPrefs = R"(user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("startup.homepage_welcome_url", "");
+user_pref("startup.homepage_welcome_url.additional", "");
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("datareporting.policy.dataSubmissionPolicyBypassNotification", true);
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.tabs.warnOnClose", false);
+user_pref("browser.warnOnQuit", false);
+user_pref("app.update.enabled", false);
+)";
+
+} // namespace
+
+class TestBrowserBlocking : public QObject
+{
+    Q_OBJECT
+
+private:
+    X11TestDisplay m_x11;
+    std::shared_ptr<TestClock> m_clock;
+    std::unique_ptr<TestDataDir> m_data;
+    std::unique_ptr<Watcher> m_watcher;
+    std::unique_ptr<PlanEngine> m_engine;
+    StampedActions m_actions;
+    StubEngineSettings m_settings;
+    PlanList m_plans;
+    RecordingNotices m_notices;
+    RecordingEvents m_events;
+    RecordingActivity m_activity;
+    StandInHttpServer m_pages;
+    QList<QProcess *> m_browsers;
+    QList<QTemporaryDir *> m_homes;
+    struct TickController : WatcherController {
+        std::function<void()> tick;
+        void checkPlans() override { tick(); }
+    } m_controller;
+
+    void stopTicks()
+    {
+        if (m_watcher)
+            m_watcher->pauseTicks(Watcher::WindowTick | Watcher::PlanTick);
+    }
+    void startTicks() { m_watcher->resumeTicks(Watcher::WindowTick | Watcher::PlanTick); }
+
+    // Starts the browser with a home and profile of its own; false when it is not installed.
+    bool startBrowser(const QString &program, const QStringList &extra, const QString &url, QTemporaryDir **homeOut = nullptr)
+    {
+        const QString exe = QStandardPaths::findExecutable(program);
+        if (exe.isEmpty())
+            return false;
+        auto *home = new QTemporaryDir;
+        m_homes << home;
+        QStringList args;
+        if (program == QLatin1String("chromium")) {
+            if (::geteuid() == 0)
+                args << QStringLiteral("--no-sandbox");
+            args << QStringLiteral("--disable-background-networking") << QStringLiteral("--no-first-run")
+                 << QStringLiteral("--disable-component-update") << QStringLiteral("--disable-sync")
+                 << QStringLiteral("--disable-gpu") << QStringLiteral("--no-default-browser-check")
+                 << QStringLiteral("--password-store=basic") << QStringLiteral("--user-data-dir=") + home->filePath("profile");
+        } else {
+            QDir().mkpath(home->filePath("profile"));
+            QFile prefs(home->filePath("profile/user.js"));
+            if (!prefs.open(QIODevice::WriteOnly))
+                return false;
+            prefs.write(kFirefoxPrefs);
+            prefs.close();
+            args << QStringLiteral("--no-remote") << QStringLiteral("-profile") << home->filePath("profile");
+        }
+        args << extra << url;
+        auto *process = new QProcess(this);
+        QProcessEnvironment env = g_session->environment();
+        env.insert(QStringLiteral("HOME"), home->path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home->filePath("config"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home->filePath("cache"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        process->setProcessEnvironment(env);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->start(exe, args);
+        m_browsers << process;
+        if (homeOut)
+            *homeOut = home;
+        return process->waitForStarted(10000);
+    }
+    // The window whose title holds `text`, polled for while the event loop runs; 0 when none came.
+    int waitForWindow(const QString &text)
+    {
+        int found = 0;
+        QTest::qWaitFor(
+            [&] {
+                for (const int id : UtilsLinux::windowIdList()) {
+                    if (UtilsLinux::getWindowTitle(id).contains(text)) {
+                        found = id;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            kWindowTimeoutMs);
+        return found;
+    }
+    bool windowShows(int id, const QString &text)
+    {
+        return UtilsLinux::windowIdList().contains(id) && UtilsLinux::getWindowTitle(id).contains(text);
+    }
+    bool bringToFront(int id)
+    {
+        stopTicks();
+        bool ok = false;
+        runOnDisplay(*g_session, QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(id)}, &ok);
+        if (!QTest::qWaitFor([&] { return UtilsLinux::backend()->activeWindowId() == id; }, 5000))
+            return false;
+        m_actions.chordAt = -1;
+        m_actions.sinceFront.start();
+        startTicks();
+        return true;
+    }
+    Plan *titlePlan(const QString &name, bool allow, const QString &title)
+    {
+        Plan *plan = m_plans.add(makePlan(name, ApplicationBlockActionEnum::Minimize));
+        plan->setWebsiteBlockAction(WebsiteBlockActionEnum::CloseTab);
+        TargetListHandler *sites = plan->websitesHandler();
+        sites->appendTarget(!allow, QStringLiteral("Title"), title);
+        if (allow) {
+            sites->setListEnabled(true, false);
+            sites->setListEnabled(false, true);
+        }
+        QString why;
+        const bool built = waitForLists([&] {
+            return allow ? sites->isWebsitePassed(QString(), title, false, why)
+                             && !sites->isWebsitePassed(QString(), QStringLiteral("Other"), false, why)
+                         : !sites->isWebsitePassed(QString(), title, false, why);
+        });
+        return built ? activate(plan) : nullptr;
+    }
+    // The page in front is blocked by its title: the close-tab chord within
+    // two plan ticks, the page gone, the block saved as done.
+    void expectBlocked(int id, const QString &title, Plan *plan)
+    {
+        QVERIFY(bringToFront(id));
+        QVERIFY2(QTest::qWaitFor([&] { return m_actions.chordAt >= 0; }, 5000),
+                 qPrintable(m_actions.calls.join(QLatin1String(", "))));
+        QVERIFY2(m_actions.chordAt <= 2000, qPrintable(QString::number(m_actions.chordAt)));
+        qInfo() << "ms from the front to the close-tab chord:" << m_actions.chordAt;
+        QVERIFY(QTest::qWaitFor([&] { return !windowShows(id, title); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !m_engine->tickInProgress() && !m_events.blockEvents.isEmpty(); }, 5000));
+        QVERIFY2(m_events.blockEvents.last().startsWith(plan->uuid() + QStringLiteral("|")),
+                 qPrintable(m_events.blockEvents.last()));
+        QCOMPARE(m_engine->websiteBlockStep(), 0);
+        QCOMPARE(m_engine->websiteBlockFailCount(), 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_x11.open(*g_session));
+        m_pages.set(QStringLiteral("/cats.html"), {200, page("Cats Page"), 0, {}, StandInHttpServer::Behaviour::Answer, "text/html"});
+        m_pages.set(QStringLiteral("/focus.html"), {200, page("Focus Page"), 0, {}, StandInHttpServer::Behaviour::Answer, "text/html"});
+    }
+    void cleanupTestCase()
+    {
+        stopTicks();
+        m_engine.reset();
+        m_watcher.reset();
+        m_x11.close();
+    }
+    void init()
+    {
+        m_actions.calls.clear();
+        m_actions.chordAt = -1;
+        m_actions.sinceFront.invalidate();
+        m_clock = TestClock::install();
+        m_data = std::make_unique<TestDataDir>();
+        m_watcher = std::make_unique<Watcher>();
+        m_engine = std::make_unique<PlanEngine>(*m_watcher);
+        m_watcher->setActivity(&m_activity);
+        m_watcher->setEngine(m_engine.get());
+        m_engine->setActions(&m_actions);
+        m_engine->setSettings(&m_settings);
+        m_engine->setPlans(&m_plans);
+        m_engine->setNotices(&m_notices);
+        m_engine->setEvents(&m_events);
+        m_events = RecordingEvents();
+        m_notices.notices.clear();
+        m_controller.tick = [this] {
+            m_clock->advance(1);
+            m_engine->checkPlans();
+        };
+        m_watcher->setController(&m_controller);
+        m_watcher->startTicks();
+        stopTicks();
+    }
+    void cleanup()
+    {
+        stopTicks();
+        for (QProcess *p : std::as_const(m_browsers)) {
+            p->terminate();
+            if (!p->waitForFinished(5000)) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+            delete p;
+        }
+        m_browsers.clear();
+        qDeleteAll(m_homes);
+        m_homes.clear();
+        m_engine.reset();
+        m_watcher.reset();
+        m_plans.plans.clear();
+        m_data.reset();
+        TestClock::uninstall();
+        m_clock.reset();
+    }
+
+    void chromiumBlockedByTitle()
+    {
+        Plan *plan = titlePlan(QStringLiteral("No cats"), false, QStringLiteral("Cats Page"));
+        QVERIFY(plan);
+        if (!startBrowser(QStringLiteral("chromium"), {}, m_pages.base() + QStringLiteral("/cats.html")))
+            QSKIP("Debian's chromium is not installed");
+        const int id = waitForWindow(QStringLiteral("Cats Page"));
+        QVERIFY(id > 0);
+        expectBlocked(id, QStringLiteral("Cats Page"), plan);
+    }
+
+    // A private window, known as one by its title.
+    void firefoxEsrPrivateWindowBlockedByTitle()
+    {
+        Plan *plan = titlePlan(QStringLiteral("No cats"), false, QStringLiteral("Cats Page"));
+        QVERIFY(plan);
+        if (!startBrowser(QStringLiteral("firefox-esr"), {QStringLiteral("-private-window")},
+                          m_pages.base() + QStringLiteral("/cats.html")))
+            QSKIP("Debian's firefox-esr is not installed");
+        const int id = waitForWindow(QStringLiteral("Cats Page"));
+        QVERIFY(id > 0);
+        QVERIFY(bringToFront(id));
+        QVERIFY(QTest::qWaitFor([&] { return m_watcher->state().appWindows.value(id).incognito; }, 5000));
+        stopTicks();
+        expectBlocked(id, QStringLiteral("Cats Page"), plan);
+    }
+
+    // Only the page titled "Focus Page" is allowed: it stays, another page
+    // in the other browser is closed, without the add-on telling addresses.
+    void allowListHoldsWithoutTheAddon()
+    {
+        Plan *plan = titlePlan(QStringLiteral("Focus only"), true, QStringLiteral("Focus Page"));
+        QVERIFY(plan);
+        if (!startBrowser(QStringLiteral("chromium"), {}, m_pages.base() + QStringLiteral("/focus.html")))
+            QSKIP("Debian's chromium is not installed");
+        const int focus = waitForWindow(QStringLiteral("Focus Page"));
+        QVERIFY(focus > 0);
+        QVERIFY(bringToFront(focus));
+        QTest::qWait(2500);
+        stopTicks();
+        QVERIFY2(m_actions.chordAt < 0, qPrintable(m_actions.calls.join(QLatin1String(", "))));
+
+        if (!startBrowser(QStringLiteral("firefox-esr"), {}, m_pages.base() + QStringLiteral("/cats.html")))
+            QSKIP("Debian's firefox-esr is not installed");
+        const int cats = waitForWindow(QStringLiteral("Cats Page"));
+        QVERIFY(cats > 0);
+        expectBlocked(cats, QStringLiteral("Cats Page"), plan);
+        QVERIFY(windowShows(focus, QStringLiteral("Focus Page")));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    return execOnXvfb<TestBrowserBlocking>(argc, argv, g_session);
+}
+
+#include "tst_browserblocking.moc"
