@@ -185,7 +185,7 @@ private:
         QString why;
         const bool built = waitForLists([&] {
             return allow ? sites->isWebsitePassed(QString(), title, false, why)
-                             && !sites->isWebsitePassed(QString(), QStringLiteral("Other"), false, why)
+                             && !sites->isWebsitePassed(QStringLiteral("other.test"), QStringLiteral("Other"), false, why)
                          : !sites->isWebsitePassed(QString(), title, false, why);
         });
         return built ? activate(plan) : nullptr;
