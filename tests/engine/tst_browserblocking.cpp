@@ -3,12 +3,8 @@
 // 127.0.0.1: the real watcher and plan engine, driven by their own timers,
 // block them by the page title within two plan ticks of the window coming to
 // the front, and an allow list holds without the add-on.
-#include "engine/EngineTestKit.h"
+#include "engine/RealDesktopRig.h"
 #include "support/StandInHttpServer.h"
-#include "support/TestClock.h"
-#include "support/TestDataDir.h"
-#include "watcher/Watcher.h"
-#include "watcher/WatcherTestKit.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -67,36 +63,17 @@ user_pref("app.update.enabled", false);
 
 } // namespace
 
-class TestBrowserBlocking : public QObject
+class TestBrowserBlocking : public QObject, private RealDesktopRig
 {
     Q_OBJECT
 
 private:
     X11TestDisplay m_x11;
-    std::shared_ptr<TestClock> m_clock;
-    std::unique_ptr<TestDataDir> m_data;
-    std::unique_ptr<Watcher> m_watcher;
-    std::unique_ptr<PlanEngine> m_engine;
     StampedActions m_actions;
-    StubEngineSettings m_settings;
-    PlanList m_plans;
-    RecordingNotices m_notices;
     RecordingEvents m_events;
-    RecordingActivity m_activity;
     StandInHttpServer m_pages;
     QList<QProcess *> m_browsers;
     QList<QTemporaryDir *> m_homes;
-    struct TickController : WatcherController {
-        std::function<void()> tick;
-        void checkPlans() override { tick(); }
-    } m_controller;
-
-    void stopTicks()
-    {
-        if (m_watcher)
-            m_watcher->pauseTicks(Watcher::WindowTick | Watcher::PlanTick);
-    }
-    void startTicks() { m_watcher->resumeTicks(Watcher::WindowTick | Watcher::PlanTick); }
 
     // Starts the browser with a home and profile of its own; false when it is not installed.
     bool startBrowser(const QString &program, const QStringList &extra, const QString &url, QTemporaryDir **homeOut = nullptr)
@@ -162,15 +139,10 @@ private:
     }
     bool bringToFront(int id)
     {
-        stopTicks();
-        bool ok = false;
-        runOnDisplay(*g_session, QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(id)}, &ok);
-        if (!QTest::qWaitFor([&] { return UtilsLinux::backend()->activeWindowId() == id; }, 5000))
-            return false;
-        m_actions.chordAt = -1;
-        m_actions.sinceFront.start();
-        startTicks();
-        return true;
+        return RealDesktopRig::bringToFront(*g_session, id, [this] {
+            m_actions.chordAt = -1;
+            m_actions.sinceFront.start();
+        });
     }
     Plan *titlePlan(const QString &name, bool allow, const QString &title)
     {
@@ -185,7 +157,7 @@ private:
         QString why;
         const bool built = waitForLists([&] {
             return allow ? sites->isWebsitePassed(QString(), title, false, why)
-                             && !sites->isWebsitePassed(QString(), QStringLiteral("Other"), false, why)
+                             && !sites->isWebsitePassed(QStringLiteral("other.test"), QStringLiteral("Other"), false, why)
                          : !sites->isWebsitePassed(QString(), title, false, why);
         });
         return built ? activate(plan) : nullptr;
@@ -226,26 +198,9 @@ private slots:
         m_actions.calls.clear();
         m_actions.chordAt = -1;
         m_actions.sinceFront.invalidate();
-        m_clock = TestClock::install();
-        m_data = std::make_unique<TestDataDir>();
-        m_watcher = std::make_unique<Watcher>();
-        m_engine = std::make_unique<PlanEngine>(*m_watcher);
-        m_watcher->setActivity(&m_activity);
-        m_watcher->setEngine(m_engine.get());
-        m_engine->setActions(&m_actions);
-        m_engine->setSettings(&m_settings);
-        m_engine->setPlans(&m_plans);
-        m_engine->setNotices(&m_notices);
-        m_engine->setEvents(&m_events);
+        setUpRealEngine(m_actions);
         m_events = RecordingEvents();
-        m_notices.notices.clear();
-        m_controller.tick = [this] {
-            m_clock->advance(1);
-            m_engine->checkPlans();
-        };
-        m_watcher->setController(&m_controller);
-        m_watcher->startTicks();
-        stopTicks();
+        m_engine->setEvents(&m_events);
     }
     void cleanup()
     {
@@ -261,12 +216,7 @@ private slots:
         m_browsers.clear();
         qDeleteAll(m_homes);
         m_homes.clear();
-        m_engine.reset();
-        m_watcher.reset();
-        m_plans.plans.clear();
-        m_data.reset();
-        TestClock::uninstall();
-        m_clock.reset();
+        tearDownRealEngine();
     }
 
     void chromiumBlockedByTitle()

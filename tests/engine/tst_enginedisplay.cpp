@@ -2,12 +2,8 @@
 // their own timers as in the program: plans made through the plan and target
 // types block real test windows, each within 2 s of the window coming to the
 // front, while an allowed window is left alone.
-#include "engine/EngineTestKit.h"
-#include "support/TestClock.h"
-#include "support/TestDataDir.h"
+#include "engine/RealDesktopRig.h"
 #include "support/TestWindow.h"
-#include "watcher/Watcher.h"
-#include "watcher/WatcherTestKit.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -68,48 +64,18 @@ private:
 
 } // namespace
 
-class TestEngineDisplay : public QObject
+class TestEngineDisplay : public QObject, private RealDesktopRig
 {
     Q_OBJECT
 
 private:
     X11TestDisplay m_x11;
-    std::shared_ptr<TestClock> m_clock;
-    std::unique_ptr<TestDataDir> m_data;
     QTemporaryDir m_keysDir;
-    std::unique_ptr<Watcher> m_watcher;
-    std::unique_ptr<PlanEngine> m_engine;
     StampedActions m_actions;
-    StubEngineSettings m_settings;
-    PlanList m_plans;
-    RecordingNotices m_notices;
-    RecordingActivity m_activity;
-    // The watcher's plan timer runs the plan tick, one test second each.
-    struct TickController : WatcherController {
-        std::function<void()> tick;
-        void checkPlans() override { tick(); }
-    } m_controller;
 
-    void stopTicks()
-    {
-        if (m_watcher)
-            m_watcher->pauseTicks(Watcher::WindowTick | Watcher::PlanTick);
-    }
-    void startTicks() { m_watcher->resumeTicks(Watcher::WindowTick | Watcher::PlanTick); }
-    // Brings a window to the front with the desktop's own tool while nothing
-    // ticks, waits until it really is the active window, then lets the
-    // watcher and engine run: the window has just come to the front.
     bool bringToFront(const TestWindow &window)
     {
-        stopTicks();
-        const int id = int(window.windowId());
-        bool ok = false;
-        runOnDisplay(*g_session, QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(id)}, &ok);
-        if (!QTest::qWaitFor([&] { return UtilsLinux::backend()->activeWindowId() == id; }, 3000))
-            return false;
-        m_actions.sinceFront.start();
-        startTicks();
-        return true;
+        return RealDesktopRig::bringToFront(*g_session, int(window.windowId()), [this] { m_actions.sinceFront.start(); });
     }
     bool startWindow(TestWindow &window, const QString &title, const QString &windowClass, const QString &keysName,
                      bool setPid = true)
@@ -165,34 +131,9 @@ private slots:
         m_actions.calls.clear();
         m_actions.stamps.clear();
         m_actions.sinceFront.invalidate();
-        m_clock = TestClock::install();
-        m_data = std::make_unique<TestDataDir>(); // no desktop entries: the window class names the application
-        m_watcher = std::make_unique<Watcher>(); // the real desktop
-        m_engine = std::make_unique<PlanEngine>(*m_watcher);
-        m_watcher->setActivity(&m_activity);
-        m_watcher->setEngine(m_engine.get());
-        m_engine->setActions(&m_actions);
-        m_engine->setSettings(&m_settings);
-        m_engine->setPlans(&m_plans);
-        m_engine->setNotices(&m_notices);
-        m_controller.tick = [this] {
-            m_clock->advance(1);
-            m_engine->checkPlans();
-        };
-        m_watcher->setController(&m_controller);
-        m_watcher->startTicks();
-        stopTicks();
+        setUpRealEngine(m_actions); // no desktop entries: the window class names the application
     }
-    void cleanup()
-    {
-        stopTicks();
-        m_engine.reset();
-        m_watcher.reset();
-        m_plans.plans.clear();
-        m_data.reset();
-        TestClock::uninstall();
-        m_clock.reset();
-    }
+    void cleanup() { tearDownRealEngine(); }
 
     void plansBlockWindowsThatComeToTheFront()
     {

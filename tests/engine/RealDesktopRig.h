@@ -1,0 +1,89 @@
+#pragma once
+
+// The real watcher and plan engine on the test's own Xvfb, driven by their
+// own timers as in the program, one test second per plan tick. The display
+// tests of the engine build on it.
+#include "engine/EngineTestKit.h"
+#include "platform/desktop/DesktopBackend.h"
+#include "platform/desktop/UtilsLinux.h"
+#include "support/TestClock.h"
+#include "support/TestDataDir.h"
+#include "support/XvfbSession.h"
+#include "watcher/Watcher.h"
+#include "watcher/WatcherTestKit.h"
+
+#include <functional>
+#include <memory>
+
+class RealDesktopRig
+{
+protected:
+    std::shared_ptr<TestClock> m_clock;
+    std::unique_ptr<TestDataDir> m_data;
+    std::unique_ptr<Watcher> m_watcher;
+    std::unique_ptr<PlanEngine> m_engine;
+    StubEngineSettings m_settings;
+    PlanList m_plans;
+    RecordingNotices m_notices;
+    RecordingActivity m_activity;
+    // The watcher's plan timer runs the plan tick, one test second each.
+    struct TickController : WatcherController {
+        std::function<void()> tick;
+        void checkPlans() override { tick(); }
+    } m_controller;
+
+    void stopTicks()
+    {
+        if (m_watcher)
+            m_watcher->pauseTicks(Watcher::WindowTick | Watcher::PlanTick);
+    }
+    void startTicks() { m_watcher->resumeTicks(Watcher::WindowTick | Watcher::PlanTick); }
+
+    // A fresh watcher and engine with the given actions; the ticks wait for bringToFront.
+    void setUpRealEngine(EngineActions &actions)
+    {
+        m_clock = TestClock::install();
+        m_data = std::make_unique<TestDataDir>();
+        m_watcher = std::make_unique<Watcher>(); // the real desktop
+        m_engine = std::make_unique<PlanEngine>(*m_watcher);
+        m_watcher->setActivity(&m_activity);
+        m_watcher->setEngine(m_engine.get());
+        m_engine->setActions(&actions);
+        m_engine->setSettings(&m_settings);
+        m_engine->setPlans(&m_plans);
+        m_engine->setNotices(&m_notices);
+        m_notices.notices.clear();
+        m_controller.tick = [this] {
+            m_clock->advance(1);
+            m_engine->checkPlans();
+        };
+        m_watcher->setController(&m_controller);
+        m_watcher->startTicks();
+        stopTicks();
+    }
+    void tearDownRealEngine()
+    {
+        stopTicks();
+        m_engine.reset();
+        m_watcher.reset();
+        m_plans.plans.clear();
+        m_data.reset();
+        TestClock::uninstall();
+        m_clock.reset();
+    }
+
+    // Brings a window to the front with the desktop's own tool while nothing
+    // ticks, waits until it really is the active window, calls `inFront`,
+    // then lets the watcher and engine run: the window has just come to the front.
+    bool bringToFront(const XvfbSession &session, int id, const std::function<void()> &inFront)
+    {
+        stopTicks();
+        bool ok = false;
+        runOnDisplay(session, QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(id)}, &ok);
+        if (!QTest::qWaitFor([&] { return UtilsLinux::backend()->activeWindowId() == id; }, 5000))
+            return false;
+        inFront();
+        startTicks();
+        return true;
+    }
+};
