@@ -143,7 +143,21 @@ QImage helperWindow(ScreenContext &context)
     return image;
 }
 
-// A plan's floating timer card, made by the timer controller as the plan tick would.
+// The shown card of a plan: a card that is going (its row removed, its
+// deletion still pending) is not taken.
+QQuickWindow *shownTimerCard(const QString &planName)
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->objectName() == QLatin1String("timerCard") && window->title() == planName && window->isExposed()
+            && window->isVisible())
+            return qobject_cast<QQuickWindow *>(window);
+    }
+    return nullptr;
+}
+
+// A plan's floating timer card, made by the timer controller as the plan tick
+// would. The card is looked up again after every wait (a card found earlier
+// may be gone by then), and the next screen starts only once it is gone.
 std::function<QImage(ScreenContext &)> timerCard(const QString &planName)
 {
     return [=](ScreenContext &context) {
@@ -154,20 +168,16 @@ std::function<QImage(ScreenContext &)> timerCard(const QString &planName)
             return QImage();
         plan->setShowTimer(true);
         timers->updateTimerWindows(main.planList()->items(), false);
-        QQuickWindow *card = nullptr;
-        (void)QTest::qWaitFor([&card, planName] {
-            for (QWindow *window : QGuiApplication::topLevelWindows())
-                if (window->objectName() == QLatin1String("timerCard") && window->title() == planName && window->isExposed())
-                    card = qobject_cast<QQuickWindow *>(window);
-            return card != nullptr;
-        }, 5000);
         QImage image;
-        if (card) {
+        if (QTest::qWaitFor([planName] { return shownTimerCard(planName) != nullptr; }, 5000)) {
             QTest::qWait(400); // the theme's colour animations
-            image = card->grabWindow();
+            if (QQuickWindow *card = shownTimerCard(planName))
+                image = card->grabWindow();
         }
         plan->setShowTimer(false);
         timers->updateTimerWindows(main.planList()->items(), false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        (void)QTest::qWaitFor([planName] { return shownTimerCard(planName) == nullptr; }, 5000);
         return image;
     };
 }
