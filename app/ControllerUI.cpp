@@ -3,6 +3,7 @@
 #include "app/AppQml.h"
 #include "app/SettingsAccess.h"
 #include "model/QmlEnumHolder.h"
+#include "platform/base/UtilsFunctions.h"
 
 ControllerUI::ControllerUI(QObject *parent)
     : QObject(parent)
@@ -38,6 +39,12 @@ void ControllerUI::updateFontScale()
         return;
     m_fontScale = scale;
     emit fontScaleChanged(scale);
+}
+
+QDateTime ControllerUI::localNow() const
+{
+    const QDateTime local = UtilsFunctions::instance()->getCurrentDateTimeLocal();
+    return QDateTime(local.date(), local.time(), Qt::LocalTime);
 }
 
 int ControllerUI::fnt(int pixelSize) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 
 class SettingsAccess;
@@ -40,6 +41,9 @@ public:
 
     Q_INVOKABLE int fnt(int pixelSize) const;
     Q_INVOKABLE int dp(int size) const { return size; }
+    // The internal clock's local date and time with its wall-clock fields in
+    // this system's zone, as QML's Date reads them: the screens' "today".
+    Q_INVOKABLE QDateTime localNow() const;
 
     static void registerQml();
 

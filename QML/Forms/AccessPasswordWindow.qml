@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Zelmora.UI.Components as ZMUIC
+import Zelmora.UI.Style as ZMUIS
 import Zelmora.Models.PlanProtectionHandler as ZMMFPH
 import "../Items"
 
@@ -37,6 +38,8 @@ Window {
     }
 
     title: qsTr("Master Password")
+    // The dialogs' surface, so the gate follows the dark theme too.
+    color: ZMUIS.ZelmoraTheme.dialogBackgroundColor
     flags: Qt.Window | Qt.WindowTitleHint | Qt.WindowCloseButtonHint | Qt.WindowSystemMenuHint
     visible: false
     width: 450
@@ -71,6 +74,7 @@ Window {
         font.family: ZMUIC.ZelmoraFontsFactory.segoeUIBold.name
         font.bold: true
         font.pixelSize: UI.fnt(16)
+        color: ZMUIS.ZelmoraTheme.darkTheme ? ZMUIS.ZelmoraTheme.pageTitleLabelColor : "black"
         text: _itm.password
         onVisibleChanged: _privateProperties.updateHeight()
         onHeightChanged: _privateProperties.updateHeight()

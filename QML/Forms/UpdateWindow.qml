@@ -54,7 +54,7 @@ Popup {
             Text {
                 Layout.fillWidth: true
                 text: qsTr("Update Available!")
-                color: ZMUIS.ZelmoraTheme.mainColor
+                color: ZMUIS.ZelmoraTheme.darkTheme ? ZMUIS.ZelmoraTheme.pageTitleLabelColor : ZMUIS.ZelmoraTheme.mainColor
                 font.family: ZMUIC.ZelmoraFontsFactory.segoeUIBold.name
                 font.bold: true
                 font.pixelSize: UI.fnt(15)
@@ -90,7 +90,7 @@ Popup {
 
                     Text {
                         text: qsTr("What's New")
-                        color: ZMUIS.ZelmoraTheme.mainColor
+                        color: ZMUIS.ZelmoraTheme.darkTheme ? ZMUIS.ZelmoraTheme.pageTitleLabelColor : ZMUIS.ZelmoraTheme.mainColor
                         font.family: ZMUIC.ZelmoraFontsFactory.segoeUIBold.name
                         font.bold: true
                         font.pixelSize: UI.fnt(11)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Zelmora.UI.Components as ZMUIC
+import Zelmora.UI.Style as ZMUIS
 
 // The older screens' single-line field on a transparent-white band. Return
 // confirms (and travels on), Escape abandons, Tab is reported to the owner,
@@ -32,7 +33,8 @@ Rectangle {
     // Drawn instead of any fill colour an owner sets.
     gradient: Gradient {
         GradientStop { position: 0.0; color: "transparent" }
-        GradientStop { position: 0.5; color: "#f0ffffff" }
+        // The dark theme's field colour there: the white band glared on dark windows.
+        GradientStop { position: 0.5; color: ZMUIS.ZelmoraTheme.darkTheme ? ZMUIS.ZelmoraTheme.textFieldBackgroundColor : "#f0ffffff" }
         GradientStop { position: 1; color: "transparent" }
     }
 
@@ -58,6 +60,7 @@ Rectangle {
         horizontalAlignment: TextInput.AlignHCenter
         verticalAlignment: TextInput.AlignTop
         renderType: Text.NativeRendering
+        color: ZMUIS.ZelmoraTheme.darkTheme ? ZMUIS.ZelmoraTheme.pageTitleLabelColor : "black"
         font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
         font.pixelSize: _placeholder.font.pixelSize
         clip: true

@@ -16,6 +16,16 @@ Rectangle {
     property date rangeEnd: new Date(NaN)
     property bool _pickingEnd: false
     property date _hoverDate: new Date(NaN)
+    // Today by the program's clock, looked at again while the calendar shows.
+    property date _today: UI.localNow()
+
+    Timer {
+        interval: 60000
+        running: _itm.visible
+        repeat: true
+        triggeredOnStart: true
+        onTriggered: _itm._today = UI.localNow()
+    }
 
     signal rangeSelected(date startDate, date endDate)
 
@@ -95,6 +105,13 @@ Rectangle {
 
             ZMUICB.ZelmoraToolButton {
                 objectName: "previousMonth"
+                // The tool button's own colours are white, for dark panels:
+                // on the calendar they take the text's.
+                borderColor: ZMUIS.ZelmoraTheme.comboBoxBorderColor
+                borderActiveColor: ZMUIS.ZelmoraTheme.comboBoxActiveBorderColor
+                backgroundActiveColor: ZMUIS.ZelmoraTheme.comboBoxBorderColor
+                iconColor: ZMUIS.ZelmoraTheme.textFieldTextColor
+                iconActiveColor: ZMUIS.ZelmoraTheme.mainColor
                 iconSource: "qrc:/resources/icons/arrow-circle-o-left.svg"
                 padding: 0
                 font.pixelSize: UI.fnt(12)
@@ -113,6 +130,13 @@ Rectangle {
 
             ZMUICB.ZelmoraToolButton {
                 objectName: "nextMonth"
+                // The tool button's own colours are white, for dark panels:
+                // on the calendar they take the text's.
+                borderColor: ZMUIS.ZelmoraTheme.comboBoxBorderColor
+                borderActiveColor: ZMUIS.ZelmoraTheme.comboBoxActiveBorderColor
+                backgroundActiveColor: ZMUIS.ZelmoraTheme.comboBoxBorderColor
+                iconColor: ZMUIS.ZelmoraTheme.textFieldTextColor
+                iconActiveColor: ZMUIS.ZelmoraTheme.mainColor
                 iconSource: "qrc:/resources/icons/arrow-circle-o-right.svg"
                 padding: 0
                 font.pixelSize: UI.fnt(12)
@@ -150,7 +174,7 @@ Rectangle {
         MonthGrid {
             id: grid
 
-            property date calendarDate: new Date()
+            property date calendarDate: UI.localNow()
 
             Layout.fillWidth: true
             Layout.preferredWidth: 280
@@ -170,7 +194,7 @@ Rectangle {
 
                 readonly property date cellDate: new Date(year, month, day)
                 readonly property bool currentMonth: month === grid.month
-                readonly property bool isToday: _itm._sameDay(cellDate, new Date())
+                readonly property bool isToday: _itm._sameDay(cellDate, _itm._today)
                 readonly property bool endpoint: currentMonth && (_itm._sameDay(cellDate, _itm.rangeStart)
                                                                   || _itm._sameDay(cellDate, _itm.rangeEnd))
                 readonly property bool inRange: currentMonth && (_itm._pickingEnd && _itm._valid(_itm._hoverDate)

@@ -20,8 +20,12 @@ Item {
     property bool isActive: true
     readonly property alias containsMouse: _mouseArea.containsMouse
     property color buttonMainColor: isActive ? ZMUIS.ZelmoraTheme.mainColor : "#8A96A0"
-    property color buttonPrimaryColor: isBlue ? buttonMainColor : "white"
-    property color buttonSecondaryColor: isBlue ? "white" : buttonMainColor
+    // The outlined button takes the dialog's surface and, in the dark theme,
+    // light text: white on the dark dialogs glared, the accent on them was unreadable.
+    property color buttonPrimaryColor: isBlue ? buttonMainColor : ZMUIS.ZelmoraTheme.dialogBackgroundColor
+    property color buttonSecondaryColor: isBlue ? "white"
+                                                : ZMUIS.ZelmoraTheme.darkTheme && isActive ? ZMUIS.ZelmoraTheme.pageTitleLabelColor
+                                                                                           : buttonMainColor
 
     signal clicked(real mouseX, real mouseY)
     signal shiftClicked(real mouseX, real mouseY)

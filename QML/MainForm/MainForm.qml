@@ -30,7 +30,7 @@ Rectangle {
         property bool isParvenel: windowControllerMain.isParvenel
         property int signOnMode: windowControllerMain.signOnMode
         property var isDebug: function() { return windowControllerMain.isDebug() }
-        property date createdAt: new Date()
+        property date createdAt: UI.localNow()
     }
 
     QtObject {
@@ -298,7 +298,8 @@ Rectangle {
 
                 name: qsTr("AI Coach")
                 source: "qrc:/resources/icons/ai_coach_icon.svg"
-                iconColor: "#FFB300"
+                // A filled drawing: a tint would flood it into a plain disc.
+                preserveIconColors: true
                 changeTab: false
                 height: _privateProperties.buttonHeight
                 visible: !_inputs.isParvenel && !_inputs.isKalvoren

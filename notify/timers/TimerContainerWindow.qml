@@ -3,6 +3,7 @@
 // place where the user leaves it reported back once the card rests.
 import QtQuick
 import QtQuick.Window
+import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
 
 Window {
@@ -17,6 +18,11 @@ Window {
     color: "transparent"
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowDoesNotAcceptFocus
     visible: true
+
+    // The status lines' colour: the dark theme's own one (40 % white) is too
+    // faint on the dark card, the settings rows' text colour reads there.
+    readonly property color messageColor: ZMUIS.ZelmoraTheme.darkTheme ? ZMUIS.ZelmoraTheme.v1SettingsRowItemTextColor
+                                                                       : ZMUIS.ZelmoraTheme.timerWindowMessageColor
 
     function statusText(plan) {
         switch (plan.planStatus) {
@@ -126,6 +132,8 @@ Window {
                         width: parent.width
                         text: _row.title + (_row.greyScale ? " [Delay]" : "")
                         color: ZMUIS.ZelmoraTheme.timerWindowTitleColor
+                        font.family: _row.greyScale ? ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.name
+                                                    : ZMUIC.ZelmoraFontsFactory.segoeUIBold.name
                         font.pixelSize: UI.fnt(14)
                         font.weight: _row.greyScale ? Font.DemiBold : Font.Bold
                         elide: Text.ElideRight
@@ -133,7 +141,8 @@ Window {
                     Text {
                         width: parent.width
                         text: _card.message
-                        color: ZMUIS.ZelmoraTheme.timerWindowMessageColor
+                        color: _container.messageColor
+                        font.family: ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.name
                         font.pixelSize: UI.fnt(12)
                         font.weight: Font.DemiBold
                         elide: Text.ElideRight
@@ -141,7 +150,9 @@ Window {
                     Text {
                         width: parent.width
                         text: _card.additionalMessage
-                        color: ZMUIS.ZelmoraTheme.timerWindowAdditionalMessageColor
+                        color: ZMUIS.ZelmoraTheme.darkTheme ? _container.messageColor
+                                                            : ZMUIS.ZelmoraTheme.timerWindowAdditionalMessageColor
+                        font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
                         font.pixelSize: UI.fnt(12)
                         elide: Text.ElideRight
                     }
@@ -154,7 +165,8 @@ Window {
                     anchors.rightMargin: 8
                     anchors.topMargin: 4
                     text: "\u00d7"
-                    color: ZMUIS.ZelmoraTheme.timerWindowMessageColor
+                    color: _container.messageColor
+                    font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
                     font.pixelSize: UI.fnt(14)
 
                     MouseArea {

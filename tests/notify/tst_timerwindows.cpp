@@ -19,13 +19,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
+#include <QFontDatabase>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -40,6 +45,23 @@ QQuickWindow *cardOf(const QString &title)
             return qobject_cast<QQuickWindow *>(window);
     }
     return nullptr;
+}
+
+double luminance(const QColor &colour)
+{
+    const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(colour.redF()) + 0.7152 * lin(colour.greenF()) + 0.0722 * lin(colour.blueF());
+}
+
+// The WCAG contrast of a text colour (its alpha laid over the surface) on an opaque surface.
+double contrast(const QColor &text, const QColor &surface)
+{
+    const double a = text.alphaF();
+    const QColor shown = QColor::fromRgbF(text.redF() * a + surface.redF() * (1 - a), text.greenF() * a + surface.greenF() * (1 - a),
+                                          text.blueF() * a + surface.blueF() * (1 - a));
+    const double l1 = luminance(shown) + 0.05;
+    const double l2 = luminance(surface) + 0.05;
+    return std::max(l1, l2) / std::min(l1, l2);
 }
 
 } // namespace
@@ -72,6 +94,8 @@ private slots:
     void cardsShowWhereTheTimersAre();
     void movedCardIsReportedOnceItRests();
     void closeMarkHidesTheTimer();
+    void cardTextsReadInBothThemes_data();
+    void cardTextsReadInBothThemes();
 
 private:
     Plan *addPlan(const QString &name, PlanStatusEnum::Type status, scheduleStyle::Type style,
@@ -531,6 +555,52 @@ void TestTimerWindows::movedCardIsReportedOnceItRests()
     tick();
     QCOMPARE(m_timers->timerWindowByPlanId(plan->uuid())->position(), QPoint(340, card->y()));
 }
+void TestTimerWindows::cardTextsReadInBothThemes_data()
+{
+    QTest::addColumn<int>("nightMode");
+    QTest::newRow("light") << 0;
+    QTest::newRow("dark") << 1;
+}
+
+// The status line reads on the card (WCAG AA for body text) and the card's
+// texts draw in the library's fonts, not the fallback.
+void TestTimerWindows::cardTextsReadInBothThemes()
+{
+    QFETCH(int, nightMode);
+    ControllerUI *ui = m_main->getControllerUI();
+    const int saved = ui->nightMode();
+    ui->setNightMode(nightMode);
+    addPlan(QStringLiteral("Themed"), PlanStatusEnum::Active, scheduleStyle::Weekly);
+    tick();
+    QQuickWindow *card = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((card = cardOf(QStringLiteral("Themed"))) != nullptr, 10000);
+    QVERIFY(QTest::qWaitForWindowExposed(card));
+    QTest::qWait(400); // the theme's colour animations
+    QQuickItem *status = nullptr;
+    QQuickItem *title = nullptr;
+    QList<QQuickItem *> items{card->contentItem()};
+    while (!items.isEmpty()) {
+        QQuickItem *item = items.takeFirst();
+        items.append(item->childItems());
+        if (item->property("text").toString() == QLatin1String("Active"))
+            status = item;
+        else if (item->property("text").toString() == QLatin1String("Themed"))
+            title = item;
+    }
+    QVERIFY(status && title);
+    const double ratio = contrast(status->property("color").value<QColor>(), card->color());
+    QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+    // The library's fonts are the ones the program loaded itself.
+    QStringList loaded;
+    for (int id = 0; id < 64; ++id)
+        loaded += QFontDatabase::applicationFontFamilies(id);
+    for (QQuickItem *text : {status, title}) {
+        const QString family = text->property("font").value<QFont>().family();
+        QVERIFY2(loaded.contains(family), qPrintable(family + QStringLiteral(" not in ") + loaded.join(QLatin1Char(','))));
+    }
+    ui->setNightMode(saved);
+}
+
 
 void TestTimerWindows::closeMarkHidesTheTimer()
 {
@@ -562,6 +632,7 @@ int main(int argc, char **argv)
     // No session bus: the secret service answers at once.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zelmora-timers-bus");
     return execOnXvfb<TestTimerWindows, QApplication>(argc, argv, g_session, options);
+
 }
 
 #include "tst_timerwindows.moc"

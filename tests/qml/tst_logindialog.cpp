@@ -284,6 +284,18 @@ void TestLoginDialog::keysAndAWrongPassword()
     QVERIFY(tip);
     QTRY_VERIFY(tip->property("visible").toBool());
     QVERIFY(!d->property("busy").toBool());
+    // The tip stands fully below the dialog's frame or inside it, not across its edge.
+    auto *frame = d->property("background").value<QQuickItem *>();
+    auto *bubble = tip->property("background").value<QQuickItem *>();
+    QVERIFY(frame && bubble);
+    // (A window too low for it gets it flipped inside the frame, over the title.)
+    const qreal frameTop = frame->mapToScene(QPointF(0, 0)).y();
+    const qreal frameBottom = frame->mapToScene(QPointF(0, frame->height())).y();
+    const qreal tipTop = bubble->mapToScene(QPointF(0, 0)).y();
+    const qreal tipBottom = tipTop + bubble->height();
+    const bool below = tipTop >= frameBottom && tipBottom <= m_window->height();
+    const bool inside = tipTop >= frameTop && tipBottom <= frameBottom;
+    QVERIFY2(below || inside, qPrintable(QStringLiteral("tip %1-%2, frame %3-%4").arg(tipTop).arg(tipBottom).arg(frameTop).arg(frameBottom)));
 
     keys(QStringLiteral("3"));
     QTRY_COMPARE(errorText(), QString());

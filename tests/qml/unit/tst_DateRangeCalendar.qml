@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import Zelmora.UI.Style as ZMUIS
 import "qrc:/QML/Items" as Items
 
 // The two-click date range calendar: start, hover preview, end (swapped when
@@ -72,6 +73,25 @@ Item {
             compare(labels.length, 1)
             compare(findAll(calendar, i => i.text === "10 Mar 2026  —  12 Mar 2026").length, 1)
             compare(findAll(calendar, i => i.text === "Click the start date").length, 1)
+        }
+
+        // Today is the program's clock's day (4 March 2026 in this runner), not the system's.
+        function test_todayFromTheProgramClock() {
+            const calendar = openCalendar()
+            const marked = findAll(calendar, i => i.hasOwnProperty("isToday") && i.isToday)
+            compare(marked.length, 1)
+            compare(marked[0].day, 4)
+            compare(marked[0].month, 2)
+        }
+
+        // The month arrows read on the calendar's light surface in the light theme.
+        function test_monthArrowsShow() {
+            const calendar = openCalendar()
+            for (const name of ["previousMonth", "nextMonth"]) {
+                const arrow = findAll(calendar, i => i.objectName === name)[0]
+                verify(Qt.colorEqual(arrow.iconColor, ZMUIS.ZelmoraTheme.textFieldTextColor))
+                verify(!Qt.colorEqual(arrow.iconColor, "#ccffffff"))
+            }
         }
 
         function test_sameDayTwice() {

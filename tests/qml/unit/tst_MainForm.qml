@@ -428,7 +428,7 @@ Item {
             return [
                 {tag: "31 March 2026", date: new Date(2026, 2, 31, 23, 59), shown: true},
                 {tag: "1 April 2026", date: new Date(2026, 3, 1, 0, 0), shown: false},
-                {tag: "today", date: null, shown: new Date() < new Date(2026, 3, 1)}
+                {tag: "today by the program clock", date: null, shown: UI.localNow() < new Date(2026, 3, 1)}
             ]
         }
 

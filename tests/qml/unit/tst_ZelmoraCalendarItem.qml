@@ -88,6 +88,17 @@ Item {
             compare(popup.calendarYear, 2027)
         }
 
+        // Today is the program's clock's day (4 March 2026 in this runner), not the system's.
+        function test_todayFromTheProgramClock() {
+            const popup = openCalendar()
+            const today = UI.localNow()
+            compare([today.getFullYear(), today.getMonth(), today.getDate()], [2026, 2, 4])
+            const marked = findAll(grid(popup), i => i.hasOwnProperty("isToday") && i.isToday)
+            compare(marked.length, 1)
+            compare(marked[0].day, 4)
+            compare(marked[0].month, 2)
+        }
+
         function test_weekStartsOnSunday() {
             const popup = openCalendar()
             const row = findAll(popup.contentItem, i => i instanceof DayOfWeekRow)[0]

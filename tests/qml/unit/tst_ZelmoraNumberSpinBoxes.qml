@@ -243,6 +243,51 @@ Item {
             compare(field.text, "05")
         }
 
+        // The words the number and settings boxes show for 0 (the quick box
+        // shows none) fit between the step blocks: at a
+        // smaller size down to the floor, else elided.
+        function test_wordsFit_data() {
+            const rows = []
+            for (const word of ["Unlimited", "None", "Disabled"]) {
+                rows.push({tag: "number " + word, box: _number, word: word, base: UI.fnt(16)})
+                rows.push({tag: "settings " + word, box: _settings, word: word, base: UI.fnt(13)})
+            }
+            return rows
+        }
+
+        function test_wordsFit(data) {
+            const box = createTemporaryObject(data.box, _root, {zeroTextReplacement: data.word})
+            const field = fieldOf(box)
+            compare(field.text, data.word)
+            waitForRendering(box)
+            const room = box.up.indicator.x - box.down.indicator.width
+            verify(field.width <= room, "field " + field.width + " in " + room)
+            verify(field.font.pixelSize >= UI.fnt(10) && field.font.pixelSize <= data.base, "size " + field.font.pixelSize)
+            if (field.opacity > 0) {
+                verify(field.contentWidth <= field.width + 0.5, data.word + " " + field.contentWidth + " > " + field.width)
+            } else {
+                // Too wide even at the floor: the elided copy shows instead.
+                const shown = field.parent.children.find(c => c !== field && c.children.length > 0).children[0]
+                verify(shown.visible)
+                verify(shown.truncated)
+            }
+            // Editing shows the field itself again.
+            field.forceActiveFocus()
+            compare(field.opacity, 1)
+            _root.forceActiveFocus()
+        }
+
+        // The number box's "Unlimited" fits by its size alone.
+        function test_unlimitedShrinks() {
+            const box = createTemporaryObject(_number, _root, {zeroTextReplacement: "Unlimited"})
+            const field = fieldOf(box)
+            compare(field.opacity, 1)
+            verify(field.font.pixelSize < UI.fnt(16))
+            verify(field.contentWidth <= field.width + 0.5)
+            box.value = 5
+            compare(field.font.pixelSize, UI.fnt(16))
+        }
+
         function test_disabledLooks() {
             const box = createTemporaryObject(_number, _root, {enabled: false})
             compare(fieldOf(box).opacity, 0.5)

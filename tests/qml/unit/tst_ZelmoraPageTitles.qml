@@ -72,6 +72,8 @@ Item {
         function test_titleLabel() {
             const label = createTemporaryObject(_titleLabel, _root, {text: "Schedule"})
             compare(label.font.family, ZMUIC.ZelmoraFontsFactory.sourceSansProSemiBold.name)
+            // The family holds several faces: the title takes the semi-bold one.
+            compare(label.font.weight, Font.DemiBold)
             compare(label.font.pixelSize, UI.fnt(24))
             compare(label.lineHeight, 30)
             compare(label.lineHeightMode, Text.FixedHeight)
@@ -103,6 +105,8 @@ Item {
             keyClick(Qt.Key_Backspace)
             compare(title.text, "")
             verify(Qt.colorEqual(input.color, ZMUIS.ZelmoraTheme.pageTitleLabelColor))
+            compare(input.font.family, ZMUIC.ZelmoraFontsFactory.sourceSansProSemiBold.name)
+            compare(input.font.weight, Font.DemiBold)
         }
 
         function test_editableTitleInLayoutIsZeroHigh() {

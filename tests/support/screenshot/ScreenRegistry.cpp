@@ -13,6 +13,7 @@
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlExpression>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -23,15 +24,21 @@
 
 namespace {
 
-// The gallery lists the theme's roles in declaration order as `themeRoles`.
-void publishThemeRoles(ScreenContext &context)
+// The theme singleton of the screen's engine.
+QObject *themeOf(QQmlEngine &engine)
 {
-    QQmlComponent component(&context.engine);
+    QQmlComponent component(&engine);
     component.setData("import QtQml\nimport Zelmora.UI.Style as ZMUIS\nQtObject { property QtObject theme: ZMUIS.ZelmoraTheme }",
                       QUrl(QStringLiteral("qrc:/ScreenshotRig/roles.qml")));
     std::unique_ptr<QObject> holder(component.create());
+    return holder ? holder->property("theme").value<QObject *>() : nullptr;
+}
+
+// The gallery lists the theme's roles in declaration order as `themeRoles`.
+void publishThemeRoles(ScreenContext &context)
+{
     QStringList names;
-    if (QObject *theme = holder ? holder->property("theme").value<QObject *>() : nullptr) {
+    if (QObject *theme = themeOf(context.engine)) {
         const QMetaObject *meta = theme->metaObject();
         // The basis (mode, brand, accent pair) comes first and is shown apart.
         for (int i = QObject::staticMetaObject.propertyCount() + 4; i < meta->propertyCount(); ++i)
@@ -143,7 +150,21 @@ QImage helperWindow(ScreenContext &context)
     return image;
 }
 
-// A plan's floating timer card, made by the timer controller as the plan tick would.
+// The shown card of a plan: a card that is going (its row removed, its
+// deletion still pending) is not taken.
+QQuickWindow *shownTimerCard(const QString &planName)
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->objectName() == QLatin1String("timerCard") && window->title() == planName && window->isExposed()
+            && window->isVisible())
+            return qobject_cast<QQuickWindow *>(window);
+    }
+    return nullptr;
+}
+
+// A plan's floating timer card, made by the timer controller as the plan tick
+// would. The card is looked up again after every wait (a card found earlier
+// may be gone by then), and the next screen starts only once it is gone.
 std::function<QImage(ScreenContext &)> timerCard(const QString &planName)
 {
     return [=](ScreenContext &context) {
@@ -154,20 +175,16 @@ std::function<QImage(ScreenContext &)> timerCard(const QString &planName)
             return QImage();
         plan->setShowTimer(true);
         timers->updateTimerWindows(main.planList()->items(), false);
-        QQuickWindow *card = nullptr;
-        (void)QTest::qWaitFor([&card, planName] {
-            for (QWindow *window : QGuiApplication::topLevelWindows())
-                if (window->objectName() == QLatin1String("timerCard") && window->title() == planName && window->isExposed())
-                    card = qobject_cast<QQuickWindow *>(window);
-            return card != nullptr;
-        }, 5000);
         QImage image;
-        if (card) {
+        if (QTest::qWaitFor([planName] { return shownTimerCard(planName) != nullptr; }, 5000)) {
             QTest::qWait(400); // the theme's colour animations
-            image = card->grabWindow();
+            if (QQuickWindow *card = shownTimerCard(planName))
+                image = card->grabWindow();
         }
         plan->setShowTimer(false);
         timers->updateTimerWindows(main.planList()->items(), false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        (void)QTest::qWaitFor([planName] { return shownTimerCard(planName) == nullptr; }, 5000);
         return image;
     };
 }
@@ -306,6 +323,15 @@ std::function<void(ScreenContext &)> mainFormSignedIn(bool signedIn)
     };
 }
 
+// The second brand: its accent comes from the theme's brand flag, which the
+// program keeps off in this build; the screen's engine gets it set.
+void secondBrand(ScreenContext &context)
+{
+    mainFormSignedIn(false)(context);
+    if (QObject *theme = themeOf(context.engine))
+        theme->setProperty("kalvorenTheme", true);
+}
+
 // The sidebar of another edition: the form's inputs are fixed for a run, so
 // the screen sets them on the form itself.
 std::function<void(ScreenContext &, QQuickWindow &)> mainFormOf(const QString &edition, const QString &tab)
@@ -313,6 +339,13 @@ std::function<void(ScreenContext &, QQuickWindow &)> mainFormOf(const QString &e
     return [edition, tab](ScreenContext &context, QQuickWindow &window) {
         if (QObject *inputs = window.findChild<QObject *>(QStringLiteral("mainFormInputs"))) {
             if (!edition.isEmpty()) {
+                // The second brand's logo is not among this build's resources.
+                if (edition == QLatin1String("isKalvoren")) {
+                    if (QObject *logo = window.findChild<QObject *>(QStringLiteral("mainFormLogo"))) {
+                        // An assignment in QML, so the source's binding goes too.
+                        QQmlExpression(qmlContext(logo), logo, QStringLiteral("source = \"\"")).evaluate();
+                    }
+                }
                 inputs->setProperty("isZelmora", false);
                 inputs->setProperty(edition.toLatin1().constData(), true);
             }
@@ -409,7 +442,7 @@ const QList<Screen> &screens()
          mainFormOf(QString(), QStringLiteral("Settings"))},
         {QStringLiteral("mainform-enterprise"), kRootWindow, QSize(1000, 700), mainFormSignedIn(false),
          mainFormOf(QStringLiteral("isParvenel"), QString())},
-        {QStringLiteral("mainform-secondbrand"), kRootWindow, QSize(1000, 699), mainFormSignedIn(false),
+        {QStringLiteral("mainform-secondbrand"), kRootWindow, QSize(1000, 699), secondBrand,
          mainFormOf(QStringLiteral("isKalvoren"), QString())},
         {QStringLiteral("logindialog"), kRootWindow, QSize(1000, 700), openLoginDialog, showLoginError},
         {QStringLiteral("settingsframe"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"), QSize(826, 637), {},

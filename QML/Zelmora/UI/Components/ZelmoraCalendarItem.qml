@@ -403,7 +403,7 @@ Popup {
         readonly property var monthTitles: [qsTr("January"), qsTr("February"), qsTr("March"), qsTr("April"),
             qsTr("May"), qsTr("June"), qsTr("July"), qsTr("August"), qsTr("September"), qsTr("October"),
             qsTr("November"), qsTr("December")]
-        readonly property date today: new Date()
+        readonly property date today: UI.localNow()
         readonly property Scale scaleItem: Scale { xScale: 0; yScale: 1 }
         readonly property Translate translateItem: Translate {}
 

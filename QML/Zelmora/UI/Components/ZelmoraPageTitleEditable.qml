@@ -23,6 +23,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         font.family: ZMUIC.ZelmoraFontsFactory.sourceSansProSemiBold.name
+        font.weight: ZMUIC.ZelmoraFontsFactory.sourceSansProSemiBold.font.weight
         font.pixelSize: UI.fnt(24)
         color: ZMUIS.ZelmoraTheme.pageTitleLabelColor
         verticalAlignment: TextInput.AlignVCenter

@@ -7,6 +7,7 @@ Label {
     id: _itm
 
     font.family: ZMUIC.ZelmoraFontsFactory.sourceSansProSemiBold.name
+    font.weight: ZMUIC.ZelmoraFontsFactory.sourceSansProSemiBold.font.weight
     font.pixelSize: UI.fnt(24)
     font.letterSpacing: 0
     lineHeightMode: Text.FixedHeight

@@ -17,7 +17,7 @@ SpinBox {
     property color textSelectionColor: _privateProperties.defaultTextSelectionColor
     property string zeroTextReplacement: ""
     property string minusOneTextReplacement: ""
-    property alias textSize: _field.font.pixelSize
+    property int textSize: UI.fnt(13)
 
     value: 0
     editable: true
@@ -61,8 +61,8 @@ SpinBox {
         }
     }
 
-    // The field stands centred in the control at its natural width; the
-    // base commits the text of its content item.
+    // The field fills the room between the step blocks, its text centred
+    // and fitted into it; the base commits the text of its content item.
     contentItem: Item {
         property alias text: _field.text
 
@@ -70,15 +70,17 @@ SpinBox {
             id: _field
 
             anchors.centerIn: parent
+            width: _fit.width
+            clip: true
             text: _itm.displayText
             font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
-            font.pixelSize: UI.fnt(13)
+            font.pixelSize: _fit.pixelSize
             color: _itm.textColor
             selectionColor: _itm.textSelectionColor
             selectByMouse: true
             horizontalAlignment: Qt.AlignHCenter
             verticalAlignment: Qt.AlignVCenter
-            opacity: _itm.enabled ? 1 : 0.5
+            opacity: _fit.elided ? 0 : _itm.enabled ? 1 : 0.5
             readOnly: !_itm.editable
             validator: IntValidator {
                 bottom: _itm.from
@@ -89,6 +91,17 @@ SpinBox {
                 fieldFocused: _field.activeFocus
                 color: _itm.activeIndicatorIconColor
             }
+        }
+
+        ZelmoraSpinBoxTextFit {
+            id: _fit
+
+            anchors.centerIn: parent
+            width: Math.max(0, _itm.width - 2 * 28 - 4)
+            height: parent.height
+            field: _field
+            baseSize: _itm.textSize
+            floorSize: UI.fnt(10)
         }
     }
 

@@ -13,8 +13,8 @@ Item {
     property bool removable: true
     property color color: _privateProperties.defaultColor
     property color innerColor: _privateProperties.defaultInnerColor
-    property date startTime: new Date()
-    property date stopTime: new Date()
+    property date startTime: UI.localNow()
+    property date stopTime: UI.localNow()
     readonly property alias text: _text.text
 
     signal removeClicked()

@@ -377,6 +377,9 @@ Item {
                 objectName: "loginErrorTip"
 
                 parent: _column
+                // Fully below the dialog's frame: under the column it
+                // straddled the frame's edge over the privacy line.
+                y: _column.height + _dialog.bottomPadding + (_dialog.footer ? _dialog.footer.height : 0) + 8
                 modal: false
                 timeout: 10000
                 text: _dialog.errorText

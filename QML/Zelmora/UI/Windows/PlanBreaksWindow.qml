@@ -1,6 +1,7 @@
 // A plain break window: it covers its screen while the break is shown. The
 // primary screen's window names the plan and the time left.
 import QtQuick
+import Zelmora.UI.Components as ZMUIC
 
 Window {
     id: breakWindow
@@ -35,12 +36,15 @@ Window {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             color: "white"
+            font.family: ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.name
+            font.weight: ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.font.weight
             font.pixelSize: 32
             text: windowControllerMain.planBreakName
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             color: "#c8d2dc"
+            font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
             font.pixelSize: 48
             text: {
                 const left = Math.max(0, windowControllerMain.planBreakTimeLeft)
