@@ -38,18 +38,26 @@ void SettingsManager::setDailyBackupSettings(bool on) { g_dailyBackupSettings = 
 bool SettingsManager::protectSettings() { return g_protectSettings; }
 bool SettingsManager::dailyBackupSettings() { return g_dailyBackupSettings; }
 
-QString SettingsManager::persistentBackupPath(bool programData)
+QString SettingsManager::persistentBackupPath(const QString &folder, bool programData)
 {
-    // The temporary folder is shared by every user: the copy carries the uid,
-    // so one user's copy can neither block nor be read by another's.
-    const QString uid = QString::number(::getuid());
-    return QStandardPaths::writableLocation(QStandardPaths::TempLocation)
-        + (programData ? QStringLiteral("/zms_pd_") : QStringLiteral("/zms_")) + uid + QStringLiteral(".bak");
+    // Where a reboot or another temporary folder leaves it, named after the
+    // settings folder, so that another data folder never takes its plans.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Zelmora")
+        + (programData ? QStringLiteral("/zms_pd_") : QStringLiteral("/zms_")) + SettingsFiles::folderKey(folder)
+        + QStringLiteral(".bak");
 }
 
 QString SettingsManager::persistentBackupPath()
 {
-    return persistentBackupPath(settingsFilePath().contains(QLatin1String("ProgramData"), Qt::CaseInsensitive));
+    return persistentBackupPath(SETTINGS_PATH,
+                                settingsFilePath().contains(QLatin1String("ProgramData"), Qt::CaseInsensitive));
+}
+
+QString SettingsManager::legacyPersistentBackupPath(bool programData)
+{
+    const QString uid = QString::number(::getuid());
+    return QStandardPaths::writableLocation(QStandardPaths::TempLocation)
+        + (programData ? QStringLiteral("/zms_pd_") : QStringLiteral("/zms_")) + uid + QStringLiteral(".bak");
 }
 
 QString SettingsManager::persistentBackupBehindPath()
@@ -147,6 +155,7 @@ void SettingsManager::backupSettings()
     g_lastSavedAt = QDateTime::currentDateTimeUtc();
 
     const QString persistent = persistentBackupPath();
+    SettingsFiles::makePrivateFolder(QFileInfo(persistent).absolutePath());
     QString error;
     if (!SettingsFiles::pathIsFree(persistent) && !SettingsFiles::isOwnRegularFile(persistent))
         qCWarning(lcSettingsManager) << "Failed to write persistent backup file:" << persistent << "is not a file of this user";

@@ -96,6 +96,23 @@ bool losesPlansOf(const QString &path, const QString &persistent)
     return false;
 }
 
+// The copy an earlier version kept in the temporary folder is read once: it
+// stands in for the folder's own copy when the folder has lost its settings
+// file and has no copy of its own yet, and is removed either way.
+void adoptLegacyPersistentCopy(const QString &folder, bool programData)
+{
+    const QString legacy = SettingsManager::legacyPersistentBackupPath(programData);
+    if (!isUsablePersistentCopy(legacy))
+        return;
+    const QString copy = SettingsManager::persistentBackupPath(folder, programData);
+    if (!QFileInfo::exists(folder + SettingsManager::getSettingsFileName()) && SettingsFiles::pathIsFree(copy)) {
+        SettingsFiles::makePrivateFolder(QFileInfo(copy).absolutePath());
+        if (!SettingsFiles::copyAtomically(legacy, copy, nullptr, true))
+            return;
+    }
+    QFile::remove(legacy);
+}
+
 // Day folders of a backup folder, newest first.
 QStringList dailyCopyFolders(const QString &backupFolder)
 {
@@ -157,12 +174,15 @@ bool SettingsManager::initializeAndVerifyPaths()
     const QString name = getSettingsFileName();
     bool restored = false;
 
+    adoptLegacyPersistentCopy(shared, true);
+    adoptLegacyPersistentCopy(user, false);
+
     const auto chooseFolder = [&]() {
         if (QFileInfo::exists(shared + name)) {
             SETTINGS_PATH = shared;
             return;
         }
-        const QString sharedCopy = persistentBackupPath(true);
+        const QString sharedCopy = persistentBackupPath(shared, true);
         if (isUsablePersistentCopy(sharedCopy)) {
             if (copyIntoPlace(sharedCopy, shared)) {
                 qCInfo(lcSettingsManager) << "Successfully restored settings to shared path.";
@@ -176,7 +196,7 @@ bool SettingsManager::initializeAndVerifyPaths()
             SETTINGS_PATH = user;
             return;
         }
-        const QString userCopy = persistentBackupPath(false);
+        const QString userCopy = persistentBackupPath(user, false);
         if (isUsablePersistentCopy(userCopy)) {
             if (copyIntoPlace(userCopy, user)) {
                 qCInfo(lcSettingsManager) << "Successfully restored settings to user-specific path.";

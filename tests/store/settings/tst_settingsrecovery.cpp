@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <unistd.h>
+
 class TestSettingsRecovery : public QObject
 {
     Q_OBJECT
@@ -24,8 +26,8 @@ private:
     }
     QString dir() const { return m_env->settingsDir(); }
     QString file() const { return m_env->settingsFile(); }
-    QString userCopy() const { return SettingsManager::persistentBackupPath(false); }
-    QString sharedCopy() const { return SettingsManager::persistentBackupPath(true); }
+    QString userCopy() const { return SettingsManager::persistentBackupPath(dir(), false); }
+    QString sharedCopy() const { return SettingsManager::persistentBackupPath(dir(), true); }
     QString preUpdate() const { return dir() + "/pre_update.bak"; }
     QString daily(const QString &day) const { return dir() + "/backup/" + day + "/settings.ini"; }
     void put(const QString &path, const QByteArray &data)
@@ -118,6 +120,36 @@ private slots:
         QVERIFY(store()->initializeAndVerifyPaths());
         QVERIFY(m_log->contains(line));
         QCOMPARE(fillOf(file()), 'c');
+    }
+
+    // The copy an earlier version left in the temporary folder is read once:
+    // it brings back a missing file, and is gone afterwards either way.
+    void copyOfAnEarlierVersionIsReadOnce_data()
+    {
+        QTest::addColumn<bool>("fileThere");
+        QTest::newRow("file missing") << false;
+        QTest::newRow("file there") << true;
+    }
+    void copyOfAnEarlierVersionIsReadOnce()
+    {
+        QFETCH(bool, fileThere);
+        const QString legacy = SettingsManager::legacyPersistentBackupPath(false);
+        QCOMPARE(legacy, m_env->tmp + "/zms_" + QString::number(::getuid()) + ".bak");
+        put(legacy, settingsBytes(700, 'l'));
+        if (fileThere)
+            put(file(), settingsBytes(800, 'a'));
+        QCOMPARE(store()->initializeAndVerifyPaths(), !fileThere);
+        QCOMPARE(fillOf(file()), fileThere ? 'a' : 'l');
+        QCOMPARE(m_log->contains(QStringLiteral("Successfully restored settings to user-specific path.")), !fileThere);
+        QVERIFY(!QFileInfo::exists(legacy));
+        QCOMPARE(readAll(userCopy()), readAll(file()));
+
+        // Another data folder started afterwards finds nothing of it.
+        QFile::remove(file());
+        QFile::remove(userCopy());
+        m_log->clear();
+        QVERIFY(!store()->initializeAndVerifyPaths());
+        QVERIFY(m_log->contains(QStringLiteral("New installation.")));
     }
 
     void persistentCopyOfSomeoneElseIsIgnored()
