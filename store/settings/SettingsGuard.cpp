@@ -125,6 +125,11 @@ void SettingsManager::checkSettingsFileTick()
 
 void SettingsManager::backupSettings()
 {
+    refreshBackups(true);
+}
+
+void SettingsManager::refreshBackups(bool persistentToo)
+{
     if (!g_protectSettings) {
         // No copy is written, so an existing one falls behind the file.
         const QString behind = persistentBackupBehindPath();
@@ -155,6 +160,9 @@ void SettingsManager::backupSettings()
     g_lastSavedAt = QDateTime::currentDateTimeUtc();
 
     const QString persistent = persistentBackupPath();
+    if (!persistentToo) {
+        qCWarning(lcSettingsManager) << "Kept the persistent backup file: it holds more readable plans than" << path;
+    } else {
     SettingsFiles::makePrivateFolder(QFileInfo(persistent).absolutePath());
     QString error;
     if (!SettingsFiles::pathIsFree(persistent) && !SettingsFiles::isOwnRegularFile(persistent))
@@ -163,6 +171,7 @@ void SettingsManager::backupSettings()
         qCWarning(lcSettingsManager) << "Failed to write persistent backup file:" << error;
     else if (SettingsFiles::isOwnRegularFile(persistentBackupBehindPath()))
         QFile::remove(persistentBackupBehindPath());
+    }
 
     if (QFileInfo::exists(preUpdatePath()))
         QFile::remove(preUpdatePath());

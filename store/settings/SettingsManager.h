@@ -216,6 +216,12 @@ private:
     void ensureStarted();
     bool writePlanStrings(const QStringList &planStrings, quint64 sequence);
     bool repairDamagedSettingsFile();
+    // Start-up: a protected plan changed while the program was off brings the
+    // program's own last settings back; a plan string the file cannot read is
+    // taken from a copy that can.
+    bool restorePlansEditedWhileOff();
+    bool repairUnreadablePlans();
+    void refreshBackups(bool persistentToo);
     void waitForAsyncSaves();
 
     SteadyTimer *m_fileCheckTimer = nullptr;

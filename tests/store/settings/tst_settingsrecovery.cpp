@@ -1,5 +1,7 @@
 #include "support/LogCapture.h"
 #include "store/settings/StoreTestEnv.h"
+#include "model/Plan.h"
+#include "model/PlanProtectionHandler.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -310,6 +312,61 @@ private slots:
         store()->backupSettings();
         QVERIFY(m_log->contains(QStringLiteral("Skipping backups. Primary settings file does not parse")));
         QCOMPARE(readAll(userCopy()), copy);
+    }
+
+    // A plan list that differs from the program's last own write (the
+    // persistent copy) is an outside edit only when it was changed later and
+    // touches a protected plan; a list an earlier version wrote is its own.
+    void planEditedWhileOff_data()
+    {
+        QTest::addColumn<bool>("guarded");
+        QTest::addColumn<bool>("later");
+        QTest::addColumn<bool>("earlierVersion");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("protected plan, changed later") << true << true << false << true;
+        QTest::newRow("protected plan, the program's own write") << true << false << false << false;
+        QTest::newRow("unprotected plan") << false << true << false << false;
+        QTest::newRow("written by an earlier version") << true << true << true << false;
+    }
+    void planEditedWhileOff()
+    {
+        QFETCH(bool, guarded);
+        QFETCH(bool, later);
+        QFETCH(bool, earlierVersion);
+        QFETCH(bool, restored);
+        QObject owner;
+        auto *plan = new Plan(&owner);
+        plan->setName(QStringLiteral("Guarded"));
+        plan->protectionActive()->setType(guarded ? protectionType::Enforced : protectionType::Unprotected);
+        const QStringList own = PlanStrings::parsePlansToStringList({plan});
+        plan->setName(QStringLiteral("Renamed"));
+        const QStringList edited = PlanStrings::parsePlansToStringList({plan});
+        const auto writePlans = [&](const QString &path, const QStringList &plans) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QSettings settings(path, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("Common/DisplayWatcherInfo"), false);
+            settings.setValue(SettingsManager::settingKey(SettingsManager::PLANS), plans);
+        };
+        writePlans(userCopy(), own);
+        writePlans(file(), edited);
+        const QDateTime copyTime = QDateTime::currentDateTimeUtc().addSecs(-10);
+        QFile copy(userCopy());
+        QVERIFY(copy.open(QIODevice::ReadWrite) && copy.setFileTime(copyTime, QFileDevice::FileModificationTime));
+        copy.close();
+        QFile edit(file());
+        QVERIFY(edit.open(QIODevice::ReadWrite)
+                && edit.setFileTime(copyTime.addMSecs(later ? 2000 : 300), QFileDevice::FileModificationTime));
+        edit.close();
+        const QString legacy = SettingsManager::legacyPersistentBackupPath(false);
+        if (earlierVersion)
+            QVERIFY(QFile::copy(file(), legacy));
+
+        QCOMPARE(store()->initializeAndVerifyPaths(), restored);
+        QCOMPARE(m_log->contains(QStringLiteral("Settings file has been externally modified:")), restored);
+        QCOMPARE(m_log->contains(QStringLiteral("Restored settings from backup after external modification.")), restored);
+        const QSettings settings(file(), QSettings::IniFormat);
+        QCOMPARE(settings.value(SettingsManager::settingKey(SettingsManager::PLANS)).toStringList(), restored ? own : edited);
+        QVERIFY(!QFileInfo::exists(legacy));
     }
 
     void planListThatLostPlansIsRestored()
