@@ -34,13 +34,7 @@ private slots:
         m_folder = std::make_unique<ProgramFolder>(QStringLiteral("tst_offlinecopies"));
         QVERIFY(m_folder->isValid());
         QObject owner;
-        auto *plan = new Plan(&owner);
-        plan->setName(QStringLiteral("Work Block"));
-        plan->rule()->setType(RuleTypeEnum::JustBlock);
-        plan->schedule()->setStyle(scheduleStyle::Quick);
-        plan->schedule()->setQuickTimeTotal(600);
-        plan->applicationsHandler()->appendTarget(true, QStringLiteral("Window Class"), QStringLiteral("ZelmoraBlocked"));
-        plan->updatePlanStatus(PlanStatusEnum::Disabled);
+        Plan *plan = makeBlockingPlan(&owner, QStringLiteral("Work Block"), QStringLiteral("ZelmoraBlocked"));
         QVERIFY(m_folder->writePlans({plan}));
     }
     void cleanup() { m_folder.reset(); }

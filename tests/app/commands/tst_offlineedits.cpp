@@ -3,9 +3,9 @@
 // program is killed, settings.ini is edited with sed as a user would, and the
 // next start decides whether the window is still blocked.
 #include "app/commands/CliProgram.h"
+#include "app/commands/DisplayProgram.h"
 #include "model/PlanProtectionHandler.h"
 #include "support/TestWindow.h"
-#include "support/XvfbSession.h"
 
 #include <QTest>
 
@@ -23,23 +23,13 @@ class TestOfflineEdits : public QObject
     std::unique_ptr<XvfbSession> m_session;
     QProcessEnvironment m_env;
 
-    bool iconic(quint64 windowId) const
-    {
-        const QString state = runOnDisplay(*m_session, QStringLiteral("xprop"),
-                                           {QStringLiteral("-id"), QString::number(windowId), QStringLiteral("WM_STATE")});
-        return state.contains(QLatin1String("Iconic"));
-    }
-    void bringToFront(quint64 windowId) const
-    {
-        runOnDisplay(*m_session, QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(windowId)});
-    }
     // Whether the window, brought to the front, is minimised within a few ticks.
     bool blocked(TestWindow &window)
     {
         for (int attempt = 0; attempt < 3; ++attempt) {
             runOnDisplay(*m_session, QStringLiteral("xdotool"), {QStringLiteral("windowmap"), QString::number(window.windowId())});
-            bringToFront(window.windowId());
-            if (QTest::qWaitFor([&] { return iconic(window.windowId()); }, 2500))
+            bringWindowToFront(*m_session, window.windowId());
+            if (QTest::qWaitFor([&] { return windowIconic(*m_session, window.windowId()); }, 2500))
                 return true;
         }
         return false;
@@ -86,23 +76,11 @@ private slots:
         QFETCH(QByteArray, logLine);
         m_folder = std::make_unique<ProgramFolder>(QStringLiteral("tst_offlineedits"));
         QVERIFY(m_folder->isValid());
-        m_env = m_folder->env;
-        const QProcessEnvironment display = m_session->environment();
-        for (const char *name : {"DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
-            m_env.insert(QString::fromLatin1(name), display.value(QString::fromLatin1(name)));
-        m_env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        m_env = onDisplay(m_folder->env, *m_session);
         {
             QObject owner;
-            auto *plan = new Plan(&owner);
-            plan->setName(QStringLiteral("Work Block"));
-            plan->rule()->setType(RuleTypeEnum::JustBlock);
-            plan->schedule()->setStyle(scheduleStyle::Quick);
-            plan->schedule()->setQuickTimeTotal(600);
-            plan->setIdleTimeout(false);
-            plan->setAppBlockAction(ApplicationBlockActionEnum::Minimize);
-            plan->applicationsHandler()->appendTarget(true, QStringLiteral("Window Class"), kBlockedClass);
+            Plan *plan = makeBlockingPlan(&owner, QStringLiteral("Work Block"), kBlockedClass);
             plan->protectionActive()->setType(enforced ? protectionType::Enforced : protectionType::Unprotected);
-            plan->updatePlanStatus(PlanStatusEnum::Disabled);
             QVERIFY(m_folder->writePlans({plan}));
         }
         TestWindow window;
