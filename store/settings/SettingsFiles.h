@@ -19,6 +19,9 @@ bool pathIsFree(const QString &path);
 
 qint64 fileSize(const QString &path); // -1 when missing
 
+// Creates a folder readable by its owner only; an existing one is left as it is.
+void makePrivateFolder(const QString &path);
+
 // A short key of a folder's path, for names of per-folder resources that live
 // outside the folder (copies, the instance socket).
 QString folderKey(const QString &folder);

@@ -38,18 +38,26 @@ void SettingsManager::setDailyBackupSettings(bool on) { g_dailyBackupSettings = 
 bool SettingsManager::protectSettings() { return g_protectSettings; }
 bool SettingsManager::dailyBackupSettings() { return g_dailyBackupSettings; }
 
-QString SettingsManager::persistentBackupPath(bool programData)
+QString SettingsManager::persistentBackupPath(const QString &folder, bool programData)
 {
-    // The temporary folder is shared by every user: the copy carries the uid,
-    // so one user's copy can neither block nor be read by another's.
-    const QString uid = QString::number(::getuid());
-    return QStandardPaths::writableLocation(QStandardPaths::TempLocation)
-        + (programData ? QStringLiteral("/zms_pd_") : QStringLiteral("/zms_")) + uid + QStringLiteral(".bak");
+    // Where a reboot or another temporary folder leaves it, named after the
+    // settings folder, so that another data folder never takes its plans.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Zelmora")
+        + (programData ? QStringLiteral("/zms_pd_") : QStringLiteral("/zms_")) + SettingsFiles::folderKey(folder)
+        + QStringLiteral(".bak");
 }
 
 QString SettingsManager::persistentBackupPath()
 {
-    return persistentBackupPath(settingsFilePath().contains(QLatin1String("ProgramData"), Qt::CaseInsensitive));
+    return persistentBackupPath(SETTINGS_PATH,
+                                settingsFilePath().contains(QLatin1String("ProgramData"), Qt::CaseInsensitive));
+}
+
+QString SettingsManager::legacyPersistentBackupPath(bool programData)
+{
+    const QString uid = QString::number(::getuid());
+    return QStandardPaths::writableLocation(QStandardPaths::TempLocation)
+        + (programData ? QStringLiteral("/zms_pd_") : QStringLiteral("/zms_")) + uid + QStringLiteral(".bak");
 }
 
 QString SettingsManager::persistentBackupBehindPath()
@@ -117,6 +125,11 @@ void SettingsManager::checkSettingsFileTick()
 
 void SettingsManager::backupSettings()
 {
+    refreshBackups(true);
+}
+
+void SettingsManager::refreshBackups(bool persistentToo)
+{
     if (!g_protectSettings) {
         // No copy is written, so an existing one falls behind the file.
         const QString behind = persistentBackupBehindPath();
@@ -147,6 +160,10 @@ void SettingsManager::backupSettings()
     g_lastSavedAt = QDateTime::currentDateTimeUtc();
 
     const QString persistent = persistentBackupPath();
+    if (!persistentToo) {
+        qCWarning(lcSettingsManager) << "Kept the persistent backup file: it holds more readable plans than" << path;
+    } else {
+    SettingsFiles::makePrivateFolder(QFileInfo(persistent).absolutePath());
     QString error;
     if (!SettingsFiles::pathIsFree(persistent) && !SettingsFiles::isOwnRegularFile(persistent))
         qCWarning(lcSettingsManager) << "Failed to write persistent backup file:" << persistent << "is not a file of this user";
@@ -154,6 +171,7 @@ void SettingsManager::backupSettings()
         qCWarning(lcSettingsManager) << "Failed to write persistent backup file:" << error;
     else if (SettingsFiles::isOwnRegularFile(persistentBackupBehindPath()))
         QFile::remove(persistentBackupBehindPath());
+    }
 
     if (QFileInfo::exists(preUpdatePath()))
         QFile::remove(preUpdatePath());

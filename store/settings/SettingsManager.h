@@ -179,10 +179,13 @@ public:
     Q_INVOKABLE void dailySettingsBackup();
     static void clearBackupsForUpdate();
     static void createDefaultSettingsFile();
-    // The persistent copy in the temporary folder, named per user; programData
-    // picks the copy of a shared settings folder.
-    static QString persistentBackupPath(bool programData);
+    // The persistent copy of a settings folder, in the user's cache folder and
+    // named after the settings folder; programData picks the copy of a shared
+    // settings folder. Without arguments: the copy of the folder in use.
+    static QString persistentBackupPath(const QString &folder, bool programData);
     static QString persistentBackupPath();
+    // Where earlier versions kept it: the temporary folder, named per user only.
+    static QString legacyPersistentBackupPath(bool programData);
     // Beside the persistent copy while settings.ini was written without the
     // copy following it (protection off): the copy may lack what the user
     // changed since, so it is no measure of plans lost.
@@ -213,6 +216,12 @@ private:
     void ensureStarted();
     bool writePlanStrings(const QStringList &planStrings, quint64 sequence);
     bool repairDamagedSettingsFile();
+    // Start-up: a protected plan changed while the program was off brings the
+    // program's own last settings back; a plan string the file cannot read is
+    // taken from a copy that can.
+    bool restorePlansEditedWhileOff();
+    bool repairUnreadablePlans();
+    void refreshBackups(bool persistentToo);
     void waitForAsyncSaves();
 
     SteadyTimer *m_fileCheckTimer = nullptr;

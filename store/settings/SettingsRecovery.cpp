@@ -5,10 +5,14 @@
 #include "SettingsFiles.h"
 #include "SettingsState.h"
 
+#include "model/Plan.h"
+#include "model/PlanProtectionHandler.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutexLocker>
 #include <QSettings>
 #include <QSet>
@@ -45,17 +49,56 @@ bool looksLikeSettingsFile(const QString &path)
     return hasCommonKeys(path) || settings.contains(SettingsManager::settingKey(SettingsManager::PLANS));
 }
 
-// The first fields (the uuids) of the stored plan strings.
-QSet<QString> storedPlanIds(const QString &path)
+QStringList storedPlanStrings(const QString &path)
 {
     const QSettings settings(path, QSettings::IniFormat);
     const QVariant value = settings.value(SettingsManager::settingKey(SettingsManager::PLANS));
-    const QStringList plans = value.typeId() == QMetaType::QString ? QStringList{value.toString()} : value.toStringList();
+    return value.typeId() == QMetaType::QString ? QStringList{value.toString()} : value.toStringList();
+}
+
+QString planIdOf(const QString &planString)
+{
+    return Separators::split(planString, Separators::SUB).value(0);
+}
+
+// The first fields (the uuids) of the stored plan strings.
+QSet<QString> storedPlanIds(const QString &path)
+{
     QSet<QString> ids;
-    for (const QString &plan : plans)
-        ids.insert(Separators::split(plan, Separators::SUB).value(0));
+    for (const QString &plan : storedPlanStrings(path))
+        ids.insert(planIdOf(plan));
     return ids;
 }
+
+// The plan strings of a file as the plan reader sees them.
+struct StoredPlans
+{
+    QStringList strings;
+    QHash<QString, QString> readable; // id -> string, for the strings that read
+    QHash<QString, QString> names;
+    QSet<QString> protectedIds; // standby or active protection set
+
+    static StoredPlans of(const QString &path)
+    {
+        StoredPlans plans;
+        if (!QFileInfo(path).isFile() || !SettingsFiles::parsesAsIni(path))
+            return plans;
+        plans.strings = storedPlanStrings(path);
+        QObject owner;
+        for (const QString &text : std::as_const(plans.strings)) {
+            const QPointer<Plan> plan = PlanStrings::createPlanFromString(text, &owner, false);
+            if (!plan)
+                continue;
+            const QString id = planIdOf(text);
+            plans.readable.insert(id, text);
+            plans.names.insert(id, plan->name());
+            if (plan->protectionStandby()->type() != protectionType::Unprotected
+                || plan->protectionActive()->type() != protectionType::Unprotected)
+                plans.protectedIds.insert(id);
+        }
+        return plans;
+    }
+};
 
 // The temporary folder is shared: a copy there counts only when it is a plain
 // file of this user.
@@ -94,6 +137,29 @@ bool losesPlansOf(const QString &path, const QString &persistent)
             return true;
     }
     return false;
+}
+
+// The copy an earlier version kept in the temporary folder is read once: it
+// stands in for the folder's own copy when the folder has lost its settings
+// file and has no copy of its own yet, or when it holds the file's plans (the
+// file is then the earlier version's own write, no outside edit), and is
+// removed either way.
+void adoptLegacyPersistentCopy(const QString &folder, bool programData)
+{
+    const QString legacy = SettingsManager::legacyPersistentBackupPath(programData);
+    if (!isUsablePersistentCopy(legacy))
+        return;
+    const QString copy = SettingsManager::persistentBackupPath(folder, programData);
+    const QString file = folder + SettingsManager::getSettingsFileName();
+    const bool fileMissing = !QFileInfo::exists(file);
+    if ((fileMissing && SettingsFiles::pathIsFree(copy))
+        || (!fileMissing && SettingsFiles::parsesAsIni(legacy) && storedPlanStrings(legacy) == storedPlanStrings(file)
+            && (SettingsFiles::pathIsFree(copy) || SettingsFiles::isOwnRegularFile(copy)))) {
+        SettingsFiles::makePrivateFolder(QFileInfo(copy).absolutePath());
+        if (!SettingsFiles::copyAtomically(legacy, copy, nullptr, true))
+            return;
+    }
+    QFile::remove(legacy);
 }
 
 // Day folders of a backup folder, newest first.
@@ -157,12 +223,15 @@ bool SettingsManager::initializeAndVerifyPaths()
     const QString name = getSettingsFileName();
     bool restored = false;
 
+    adoptLegacyPersistentCopy(shared, true);
+    adoptLegacyPersistentCopy(user, false);
+
     const auto chooseFolder = [&]() {
         if (QFileInfo::exists(shared + name)) {
             SETTINGS_PATH = shared;
             return;
         }
-        const QString sharedCopy = persistentBackupPath(true);
+        const QString sharedCopy = persistentBackupPath(shared, true);
         if (isUsablePersistentCopy(sharedCopy)) {
             if (copyIntoPlace(sharedCopy, shared)) {
                 qCInfo(lcSettingsManager) << "Successfully restored settings to shared path.";
@@ -176,7 +245,7 @@ bool SettingsManager::initializeAndVerifyPaths()
             SETTINGS_PATH = user;
             return;
         }
-        const QString userCopy = persistentBackupPath(false);
+        const QString userCopy = persistentBackupPath(user, false);
         if (isUsablePersistentCopy(userCopy)) {
             if (copyIntoPlace(userCopy, user)) {
                 qCInfo(lcSettingsManager) << "Successfully restored settings to user-specific path.";
@@ -233,12 +302,97 @@ bool SettingsManager::initializeAndVerifyPaths()
     // could parse, and the damage could then no longer be seen or repaired.
     if (repairDamagedSettingsFile())
         restored = true;
+    if (restorePlansEditedWhileOff())
+        restored = true;
+    if (repairUnreadablePlans())
+        restored = true;
 
     migrateAiCoachSettings();
     migrateProtectionUndefinedToEnforced();
 
-    backupSettings();
+    // A file that reads fewer plans than the persistent copy does not replace it.
+    const QString persistent = persistentBackupPath();
+    const bool keepCopy = isUsablePersistentCopy(persistent) && !SettingsFiles::isOwnRegularFile(persistentBackupBehindPath())
+        && StoredPlans::of(settingsFilePath()).readable.size() < StoredPlans::of(persistent).readable.size();
+    refreshBackups(!keepCopy);
     return restored;
+}
+
+bool SettingsManager::restorePlansEditedWhileOff()
+{
+    // The persistent copy is the program's own last write while protection
+    // was on; one that fell behind, or none, is no measure.
+    const QString path = settingsFilePath();
+    const QString persistent = persistentBackupPath();
+    if (!QFileInfo(path).isFile() || !isUsablePersistentCopy(persistent) || !SettingsFiles::parsesAsIni(persistent)
+        || SettingsFiles::isOwnRegularFile(persistentBackupBehindPath()))
+        return false;
+    // The running guard's rule: changed more than 500 ms after the program's last write.
+    if (QFileInfo(persistent).lastModified().msecsTo(QFileInfo(path).lastModified()) <= 500)
+        return false;
+    const QStringList strings = storedPlanStrings(path);
+    if (strings == storedPlanStrings(persistent))
+        return false;
+    QHash<QString, QString> now;
+    for (const QString &text : strings)
+        now.insert(planIdOf(text), text);
+    // Only a protected plan is held back.
+    const StoredPlans own = StoredPlans::of(persistent);
+    bool heldBack = false;
+    for (const QString &id : own.protectedIds)
+        heldBack = heldBack || now.value(id) != own.readable.value(id);
+    if (!heldBack)
+        return false;
+    qCWarning(lcSettingsManager) << "Settings file has been externally modified:" << path;
+    QString error;
+    if (!SettingsFiles::copyAtomically(persistent, path, &error)) {
+        qCCritical(lcSettingsManager) << "Failed to open settings file for writing after external modification:" << error;
+        return false;
+    }
+    qCInfo(lcSettingsManager) << "Restored settings from backup after external modification.";
+    return true;
+}
+
+bool SettingsManager::repairUnreadablePlans()
+{
+    const QString path = settingsFilePath();
+    const StoredPlans file = StoredPlans::of(path);
+    if (file.readable.size() == file.strings.size())
+        return false;
+    QStringList candidates;
+    if (isUsablePersistentCopy(persistentBackupPath()))
+        candidates << persistentBackupPath();
+    candidates << SETTINGS_PATH + kPreUpdateName;
+    const QString backupFolder = SETTINGS_PATH + kBackupFolderName;
+    for (const QString &day : dailyCopyFolders(backupFolder))
+        candidates << backupFolder + QLatin1Char('/') + day + getSettingsFileName();
+
+    QStringList strings = file.strings;
+    QHash<QString, StoredPlans> copies;
+    bool repaired = false;
+    for (QString &text : strings) {
+        const QString id = planIdOf(text);
+        if (file.readable.value(id) == text)
+            continue;
+        for (const QString &candidate : std::as_const(candidates)) {
+            if (!copies.contains(candidate))
+                copies.insert(candidate, StoredPlans::of(candidate));
+            const StoredPlans &copy = copies[candidate];
+            if (!copy.readable.contains(id))
+                continue;
+            qCWarning(lcSettingsManager).noquote()
+                << QStringLiteral("Stored plan \"%1\" (%2) could not be read: taken from %3").arg(copy.names.value(id), id, candidate);
+            text = copy.readable.value(id);
+            repaired = true;
+            break;
+        }
+    }
+    if (!repaired)
+        return false;
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue(settingKey(PLANS), strings);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 bool SettingsManager::repairDamagedSettingsFile()

@@ -55,6 +55,21 @@ inline QStringList storedPlanNames(const QString &settingsFile)
     return names;
 }
 
+// A quick plan of ten minutes that minimises the windows of one class, stopped.
+inline Plan *makeBlockingPlan(QObject *owner, const QString &name, const QString &windowClass)
+{
+    auto *plan = new Plan(owner);
+    plan->setName(name);
+    plan->rule()->setType(RuleTypeEnum::JustBlock);
+    plan->schedule()->setStyle(scheduleStyle::Quick);
+    plan->schedule()->setQuickTimeTotal(600);
+    plan->setIdleTimeout(false);
+    plan->setAppBlockAction(ApplicationBlockActionEnum::Minimize);
+    plan->applicationsHandler()->appendTarget(true, QStringLiteral("Window Class"), windowClass);
+    plan->updatePlanStatus(PlanStatusEnum::Disabled);
+    return plan;
+}
+
 // A data folder, a private runtime folder and temporary folder, and a
 // stand-in systemctl that records its arguments and what settings.ini held
 // when it ran. The environment starts from this process's own.

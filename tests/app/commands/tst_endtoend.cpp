@@ -3,8 +3,8 @@
 // starts and stops plans, a real window of a blocked class minimised within
 // two seconds of coming to the front, and the orderly quit on SIGTERM.
 #include "app/commands/CliProgram.h"
+#include "app/commands/DisplayProgram.h"
 #include "support/TestWindow.h"
-#include "support/XvfbSession.h"
 
 #include <QTest>
 
@@ -31,12 +31,7 @@ class TestEndToEnd : public QObject
         run->finish();
         return run;
     }
-    bool iconic(quint64 windowId) const
-    {
-        const QString state = runOnDisplay(*m_session, QStringLiteral("xprop"),
-                                           {QStringLiteral("-id"), QString::number(windowId), QStringLiteral("WM_STATE")});
-        return state.contains(QLatin1String("Iconic"));
-    }
+    bool iconic(quint64 windowId) const { return windowIconic(*m_session, windowId); }
     quint64 activeWindow() const
     {
         return runOnDisplay(*m_session, QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed().toULongLong();
@@ -54,10 +49,7 @@ class TestEndToEnd : public QObject
             ++to;
         return log.mid(from, to - from).toULongLong();
     }
-    void bringToFront(quint64 windowId) const
-    {
-        runOnDisplay(*m_session, QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(windowId)});
-    }
+    void bringToFront(quint64 windowId) const { bringWindowToFront(*m_session, windowId); }
 
 private slots:
     void initTestCase()
@@ -67,11 +59,7 @@ private slots:
         m_session = std::make_unique<XvfbSession>();
         QVERIFY2(m_session->start(), qPrintable(m_session->errorString()));
 
-        m_env = m_folder->env;
-        const QProcessEnvironment display = m_session->environment();
-        for (const char *name : {"DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
-            m_env.insert(QString::fromLatin1(name), display.value(QString::fromLatin1(name)));
-        m_env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        m_env = onDisplay(m_folder->env, *m_session);
 
         // The plans, made through the plan types: a weekly plan that stays
         // off, and a password-protected quick timer that minimises the

@@ -1,5 +1,6 @@
 #include "support/LogCapture.h"
 #include "store/settings/StoreTestEnv.h"
+#include "store/settings/SettingsFiles.h"
 #include "support/TestClock.h"
 #include "support/TestSteadyClock.h"
 
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -113,10 +115,15 @@ private slots:
 
     void persistentCopyIsPerUserAndPrivate()
     {
-        const QString uid = QString::number(::getuid());
-        QCOMPARE(SettingsManager::persistentBackupPath(false), m_env->tmp + "/zms_" + uid + ".bak");
-        QCOMPARE(SettingsManager::persistentBackupPath(true), m_env->tmp + "/zms_pd_" + uid + ".bak");
-        QCOMPARE(SettingsManager::persistentBackupPath(), SettingsManager::persistentBackupPath(false));
+        // In the user's cache folder, named after the settings folder.
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/Zelmora";
+        const QString key = SettingsFiles::folderKey(m_env->settingsDir());
+        QCOMPARE(key.size(), 12);
+        QCOMPARE(SettingsManager::persistentBackupPath(m_env->settingsDir(), false), cache + "/zms_" + key + ".bak");
+        QCOMPARE(SettingsManager::persistentBackupPath(m_env->settingsDir(), true), cache + "/zms_pd_" + key + ".bak");
+        QVERIFY(SettingsManager::persistentBackupPath(m_env->data.path() + "/other", false)
+                != SettingsManager::persistentBackupPath(m_env->settingsDir(), false));
+        QCOMPARE(SettingsManager::persistentBackupPath(), SettingsManager::persistentBackupPath(m_env->settingsDir(), false));
 
         const QString persistent = SettingsManager::persistentBackupPath();
         QFile::remove(persistent);
@@ -125,6 +132,8 @@ private slots:
         struct stat st;
         QCOMPARE(::stat(QFile::encodeName(persistent).constData(), &st), 0);
         QCOMPARE(st.st_mode & 0777, mode_t(0600));
+        QCOMPARE(::stat(QFile::encodeName(QFileInfo(persistent).absolutePath()).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, mode_t(0700));
 
         // A link planted at the name is neither followed nor replaced.
         const QString target = m_env->tmp + "/elsewhere";

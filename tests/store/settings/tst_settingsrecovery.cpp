@@ -1,10 +1,14 @@
 #include "support/LogCapture.h"
 #include "store/settings/StoreTestEnv.h"
+#include "model/Plan.h"
+#include "model/PlanProtectionHandler.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
+
+#include <unistd.h>
 
 class TestSettingsRecovery : public QObject
 {
@@ -24,8 +28,8 @@ private:
     }
     QString dir() const { return m_env->settingsDir(); }
     QString file() const { return m_env->settingsFile(); }
-    QString userCopy() const { return SettingsManager::persistentBackupPath(false); }
-    QString sharedCopy() const { return SettingsManager::persistentBackupPath(true); }
+    QString userCopy() const { return SettingsManager::persistentBackupPath(dir(), false); }
+    QString sharedCopy() const { return SettingsManager::persistentBackupPath(dir(), true); }
     QString preUpdate() const { return dir() + "/pre_update.bak"; }
     QString daily(const QString &day) const { return dir() + "/backup/" + day + "/settings.ini"; }
     void put(const QString &path, const QByteArray &data)
@@ -118,6 +122,36 @@ private slots:
         QVERIFY(store()->initializeAndVerifyPaths());
         QVERIFY(m_log->contains(line));
         QCOMPARE(fillOf(file()), 'c');
+    }
+
+    // The copy an earlier version left in the temporary folder is read once:
+    // it brings back a missing file, and is gone afterwards either way.
+    void copyOfAnEarlierVersionIsReadOnce_data()
+    {
+        QTest::addColumn<bool>("fileThere");
+        QTest::newRow("file missing") << false;
+        QTest::newRow("file there") << true;
+    }
+    void copyOfAnEarlierVersionIsReadOnce()
+    {
+        QFETCH(bool, fileThere);
+        const QString legacy = SettingsManager::legacyPersistentBackupPath(false);
+        QCOMPARE(legacy, m_env->tmp + "/zms_" + QString::number(::getuid()) + ".bak");
+        put(legacy, settingsBytes(700, 'l'));
+        if (fileThere)
+            put(file(), settingsBytes(800, 'a'));
+        QCOMPARE(store()->initializeAndVerifyPaths(), !fileThere);
+        QCOMPARE(fillOf(file()), fileThere ? 'a' : 'l');
+        QCOMPARE(m_log->contains(QStringLiteral("Successfully restored settings to user-specific path.")), !fileThere);
+        QVERIFY(!QFileInfo::exists(legacy));
+        QCOMPARE(readAll(userCopy()), readAll(file()));
+
+        // Another data folder started afterwards finds nothing of it.
+        QFile::remove(file());
+        QFile::remove(userCopy());
+        m_log->clear();
+        QVERIFY(!store()->initializeAndVerifyPaths());
+        QVERIFY(m_log->contains(QStringLiteral("New installation.")));
     }
 
     void persistentCopyOfSomeoneElseIsIgnored()
@@ -278,6 +312,61 @@ private slots:
         store()->backupSettings();
         QVERIFY(m_log->contains(QStringLiteral("Skipping backups. Primary settings file does not parse")));
         QCOMPARE(readAll(userCopy()), copy);
+    }
+
+    // A plan list that differs from the program's last own write (the
+    // persistent copy) is an outside edit only when it was changed later and
+    // touches a protected plan; a list an earlier version wrote is its own.
+    void planEditedWhileOff_data()
+    {
+        QTest::addColumn<bool>("guarded");
+        QTest::addColumn<bool>("later");
+        QTest::addColumn<bool>("earlierVersion");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("protected plan, changed later") << true << true << false << true;
+        QTest::newRow("protected plan, the program's own write") << true << false << false << false;
+        QTest::newRow("unprotected plan") << false << true << false << false;
+        QTest::newRow("written by an earlier version") << true << true << true << false;
+    }
+    void planEditedWhileOff()
+    {
+        QFETCH(bool, guarded);
+        QFETCH(bool, later);
+        QFETCH(bool, earlierVersion);
+        QFETCH(bool, restored);
+        QObject owner;
+        auto *plan = new Plan(&owner);
+        plan->setName(QStringLiteral("Guarded"));
+        plan->protectionActive()->setType(guarded ? protectionType::Enforced : protectionType::Unprotected);
+        const QStringList own = PlanStrings::parsePlansToStringList({plan});
+        plan->setName(QStringLiteral("Renamed"));
+        const QStringList edited = PlanStrings::parsePlansToStringList({plan});
+        const auto writePlans = [&](const QString &path, const QStringList &plans) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QSettings settings(path, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("Common/DisplayWatcherInfo"), false);
+            settings.setValue(SettingsManager::settingKey(SettingsManager::PLANS), plans);
+        };
+        writePlans(userCopy(), own);
+        writePlans(file(), edited);
+        const QDateTime copyTime = QDateTime::currentDateTimeUtc().addSecs(-10);
+        QFile copy(userCopy());
+        QVERIFY(copy.open(QIODevice::ReadWrite) && copy.setFileTime(copyTime, QFileDevice::FileModificationTime));
+        copy.close();
+        QFile edit(file());
+        QVERIFY(edit.open(QIODevice::ReadWrite)
+                && edit.setFileTime(copyTime.addMSecs(later ? 2000 : 300), QFileDevice::FileModificationTime));
+        edit.close();
+        const QString legacy = SettingsManager::legacyPersistentBackupPath(false);
+        if (earlierVersion)
+            QVERIFY(QFile::copy(file(), legacy));
+
+        QCOMPARE(store()->initializeAndVerifyPaths(), restored);
+        QCOMPARE(m_log->contains(QStringLiteral("Settings file has been externally modified:")), restored);
+        QCOMPARE(m_log->contains(QStringLiteral("Restored settings from backup after external modification.")), restored);
+        const QSettings settings(file(), QSettings::IniFormat);
+        QCOMPARE(settings.value(SettingsManager::settingKey(SettingsManager::PLANS)).toStringList(), restored ? own : edited);
+        QVERIFY(!QFileInfo::exists(legacy));
     }
 
     void planListThatLostPlansIsRestored()

@@ -45,7 +45,7 @@ private:
     QString file() const { return m_env->settingsFile(); }
     QString persistentCopy() const
     {
-        return m_env->tmp + QStringLiteral("/zms_") + QString::number(::getuid()) + QStringLiteral(".bak");
+        return SettingsManager::persistentBackupPath(m_env->settingsDir(), false);
     }
 
     ChildRun run(const QStringList &args)
