@@ -51,11 +51,8 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     StartupSteps::addOptions(parser);
-    parser.parse(QCoreApplication::arguments()); // unknown options are ignored
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs((parser.helpText() + QLatin1Char('\n')).toUtf8().constData(), stdout);
-        return 0;
-    }
+    if (const int code = StartupSteps::parseArguments(parser); code >= 0)
+        return code;
 
     const bool cliLaunch = StartupSteps::hasCliCommand(parser);
     const bool fromUpdater = parser.isSet(QStringLiteral("from-updater"));
