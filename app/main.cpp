@@ -97,7 +97,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELMORA_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("Parvenel Ltd"));
     QCoreApplication::setOrganizationDomain(QStringLiteral(ZELMORA_ORGANIZATION_DOMAIN));
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.connections.warning=false"));
+    // The media player's own warnings repeat what the sound server's absence
+    // and the notice sounds' errors already say.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.connections.warning=false\nqt.multimedia.player.warning=false"));
     qSetMessagePattern(QStringLiteral("%{time process} %{appname} [%{threadid}] [%{type}] %{message} (%{file}:%{line})"));
     StartupSteps::logStartBanner();
 

@@ -13,11 +13,15 @@
 #include <QMutexLocker>
 #include <QStandardPaths>
 
+#include <atomic>
+
 #include <unistd.h>
 
 using namespace SettingsState;
 
 namespace {
+// Whether the skip for a missing or small settings file has been logged since the last backup.
+std::atomic<bool> s_skipSaid{false};
 
 constexpr qint64 kOutsideEditToleranceMs = 500;
 
@@ -78,7 +82,7 @@ bool SettingsManager::restoreSettingsIfModified()
     const QFileInfo info(path);
     const bool exists = info.isFile();
     if (!exists)
-        qCWarning(lcSettingsManager) << "Settings file does not exist:" << path;
+        qCInfo(lcSettingsManager) << "Settings file does not exist:" << path;
 
     const auto writeBack = [&](const char *successLine, const char *failureLine) {
         QString error;
@@ -127,7 +131,9 @@ void SettingsManager::backupSettings()
     QMutexLocker locker(&mutex);
     const QString path = settingsFilePath();
     if (SettingsFiles::fileSize(path) <= kSmallestRealSettingsFile) {
-        qCWarning(lcSettingsManager) << "Skipping backups. Primary settings file is missing, empty, or too small.";
+        // Normal until the first settings are saved: said once, not on every save.
+        if (!s_skipSaid.exchange(true))
+            qCInfo(lcSettingsManager) << "Skipping backups. Primary settings file is missing, empty, or too small.";
         qCDebug(lcSettingsManager) << "Path:" << path;
         return;
     }
@@ -144,6 +150,7 @@ void SettingsManager::backupSettings()
         return;
     }
     g_settingsBackup = content;
+    s_skipSaid = false;
     g_lastSavedAt = QDateTime::currentDateTimeUtc();
 
     const QString persistent = persistentBackupPath();
