@@ -11,8 +11,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -46,33 +46,44 @@ private slots:
         QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
 
         // Watched for a while: the cloud and the secret service answer late,
-        // and the clock keys would be written on every tick.
+        // and the clock keys would be written on every tick. A file may be
+        // written when its content changes, never rewritten as it was.
         const QString sync = folder + QStringLiteral("/sync.ini");
         const QString settings = folder + QStringLiteral("/settings.ini");
-        QSet<qint64> syncWrites;
-        QSet<qint64> settingsWrites;
+        struct Watch
+        {
+            QString path;
+            qint64 modified = -1;
+            QByteArray content;
+            int writes = 0;
+            QStringList unchanged;
+        };
+        Watch watches[] = {{sync}, {settings}};
         QElapsedTimer watched;
         watched.start();
-        // The start's own first saves come in its first seconds.
-        program.waitUntil([] { return false; }, 4000);
         while (watched.elapsed() < 16000) {
             program.waitUntil([] { return false; }, 200);
-            for (auto [path, writes] : {std::pair{&sync, &syncWrites}, std::pair{&settings, &settingsWrites}}) {
-                const QFileInfo info(*path);
-                if (info.exists())
-                    writes->insert(info.lastModified().toMSecsSinceEpoch());
+            for (Watch &watch : watches) {
+                const QFileInfo info(watch.path);
+                const qint64 modified = info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1;
+                if (modified == watch.modified)
+                    continue;
+                QFile file(watch.path);
+                const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                if (watch.modified >= 0) {
+                    ++watch.writes;
+                    if (content == watch.content)
+                        watch.unchanged << QDateTime::fromMSecsSinceEpoch(modified).toString(QStringLiteral("hh:mm:ss.zzz"));
+                }
+                watch.modified = modified;
+                watch.content = content;
             }
         }
         QVERIFY(QFileInfo::exists(sync) && QFileInfo::exists(settings));
-        // Once a minute the clock's instant is written.
-        const auto times = [](const QSet<qint64> &writes) {
-            QStringList list;
-            for (qint64 t : writes)
-                list << QDateTime::fromMSecsSinceEpoch(t).toString(QStringLiteral("hh:mm:ss.zzz"));
-            return qPrintable(list.join(QLatin1Char(' ')));
-        };
-        QVERIFY2(syncWrites.size() <= 2, times(syncWrites));
-        QVERIFY2(settingsWrites.size() == 1, times(settingsWrites));
+        for (const Watch &watch : watches)
+            QVERIFY2(watch.unchanged.isEmpty(), qPrintable(watch.path + QLatin1Char(' ') + watch.unchanged.join(QLatin1Char(' '))));
+        // The clock's instant is written on the first tick and once a minute, not on every tick.
+        QVERIFY2(watches[0].writes <= 2, qPrintable(QString::number(watches[0].writes)));
 
         ProgramRun::quitPrimary(program);
         const QByteArray err = program.err();
