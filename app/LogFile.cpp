@@ -104,6 +104,7 @@ const char *signalName(int signalNumber)
     case SIGFPE: return "SIGFPE (floating point)";
     case SIGBUS: return "SIGBUS (bus error)";
     case SIGTERM: return "SIGTERM (terminated by OS)";
+    case SIGINT: return "SIGINT (interrupt)";
     default: return "UNKNOWN";
     }
 }
@@ -247,10 +248,49 @@ void installCrashHandler()
     installHandler(SIGINT, SA_RESTART);
 }
 
+namespace {
+// SIGTERM and SIGINT are the system or the user asking the program to end,
+// not a crash: they start the orderly quit once it is there, and otherwise
+// (or for a second signal while the quit runs) end the process with a line
+// that says so.
+// Returns true when the orderly quit was started.
+bool terminationSignal(int signalNumber, const char *name)
+{
+    const int pipeFd = s_quitPipeWrite.load();
+    if (pipeFd >= 0 && s_quitRequested.exchange(1) == 0) {
+        const unsigned char byte = static_cast<unsigned char>(signalNumber);
+        writeRaw(pipeFd, reinterpret_cast<const char *>(&byte), 1);
+        return true;
+    }
+    char buffer[256];
+    const int n = std::snprintf(buffer, sizeof buffer, "\nZelmora ended by signal %s (%d)\n", name, signalNumber);
+    if (n <= 0)
+        return false;
+    const size_t length = std::min<size_t>(size_t(n), sizeof buffer - 1);
+    const int fd = s_logFd.load();
+    if (fd >= 0) {
+        writeRaw(fd, buffer, length);
+        fsync(fd);
+    }
+    writeRaw(STDERR_FILENO, buffer, length);
+    return false;
+}
+} // namespace
+
 void crashSignalHandler(int signalNumber)
 {
     const int savedErrno = errno;
     const char *name = signalName(signalNumber);
+    if (signalNumber == SIGTERM || signalNumber == SIGINT) {
+        if (terminationSignal(signalNumber, name)) {
+            errno = savedErrno;
+            return;
+        }
+        signal(signalNumber, SIG_DFL);
+        raise(signalNumber);
+        errno = savedErrno;
+        return;
+    }
     const int fd = s_logFd.load();
     if (fd >= 0) {
         char buffer[512];
@@ -272,16 +312,6 @@ void crashSignalHandler(int signalNumber)
     const int n = std::snprintf(buffer, sizeof buffer, "\n[CRASH] Zelmora caught signal %s (%d)\n", name, signalNumber);
     if (n > 0)
         writeRaw(STDERR_FILENO, buffer, std::min<size_t>(size_t(n), sizeof buffer - 1));
-
-    if (signalNumber == SIGTERM || signalNumber == SIGINT) {
-        const int pipeFd = s_quitPipeWrite.load();
-        if (pipeFd >= 0 && s_quitRequested.exchange(1) == 0) {
-            const unsigned char byte = static_cast<unsigned char>(signalNumber);
-            writeRaw(pipeFd, reinterpret_cast<const char *>(&byte), 1);
-            errno = savedErrno;
-            return;
-        }
-    }
     signal(signalNumber, SIG_DFL);
     raise(signalNumber);
     errno = savedErrno;

@@ -48,8 +48,8 @@ void customMessageHandler(QtMsgType type, const QMessageLogContext &context, con
 void installCrashHandler();
 void crashSignalHandler(int signalNumber);
 
-// Once the event loop can take it: SIGTERM and SIGINT, after their report
-// lines, call quit (on the GUI thread, through a self-pipe) instead of ending
+// Once the event loop can take it: SIGTERM and SIGINT, which are no crash and
+// write no crash report, call quit (on the GUI thread, through a self-pipe) instead of ending
 // the process at once. A second such signal while the quit runs ends the
 // process the default way.
 void installTerminationQuit(std::function<void(int signalNumber)> quit);

@@ -50,6 +50,44 @@ const OptionText options[] = {
     {"from-updater", nullptr, QT_TRANSLATE_NOOP("Main", "Internal: launched by updater")},
 };
 const char *description = QT_TRANSLATE_NOOP("Main", "Zelmora - Stay focused and productive");
+
+// Options that only go with one of the commands.
+struct OptionOwners
+{
+    const char *name;
+    const char *commands[3];
+    const char *commandText;
+};
+const OptionOwners ownedOptions[] = {
+    {"time", {"start", "restart", nullptr}, "--start or --restart"},
+    {"password", {"start", "stop", "restart"}, "--start, --stop or --restart"},
+};
+
+// The reply printed to the terminal: the plan table (also for no plans), the
+// message, or the error.
+void printReply(const QJsonObject &reply)
+{
+    if (reply.contains(QStringLiteral("plans"))) {
+        const QJsonArray plans = reply.value(QStringLiteral("plans")).toArray();
+        if (plans.isEmpty()) {
+            printTo(stdout, QStringLiteral("There are no plans."));
+            return;
+        }
+        printTo(stdout, QStringLiteral("Plan Name").leftJustified(40) + QLatin1Char(' ')
+                            + QStringLiteral("Status").leftJustified(10) + QStringLiteral(" UUID"));
+        printTo(stdout, QString(80, QLatin1Char('-')));
+        for (const QJsonValue &value : plans) {
+            const QJsonObject plan = value.toObject();
+            printTo(stdout, plan.value(QStringLiteral("name")).toString().leftJustified(40) + QLatin1Char(' ')
+                                + plan.value(QStringLiteral("status")).toString().leftJustified(10) + QLatin1Char(' ')
+                                + plan.value(QStringLiteral("uuid")).toString());
+        }
+    } else if (reply.value(QStringLiteral("ok")).toBool()) {
+        printTo(stdout, reply.value(QStringLiteral("message")).toString());
+    } else {
+        printTo(stderr, QStringLiteral("Error: ") + reply.value(QStringLiteral("error")).toString());
+    }
+}
 } // namespace
 
 QString StartupSteps::configXmlPath()
@@ -120,6 +158,34 @@ void StartupSteps::addOptions(QCommandLineParser &parser)
     }
 }
 
+int StartupSteps::parseArguments(QCommandLineParser &parser)
+{
+    QString wrong;
+    if (!parser.parse(QCoreApplication::arguments())) {
+        wrong = parser.errorText();
+    } else if (parser.isSet(QStringLiteral("help"))) {
+        printTo(stdout, parser.helpText());
+        return 0;
+    } else {
+        for (const OptionOwners &option : ownedOptions) {
+            if (!parser.isSet(QString::fromLatin1(option.name)))
+                continue;
+            bool owned = false;
+            for (const char *command : option.commands)
+                owned = owned || (command && parser.isSet(QString::fromLatin1(command)));
+            if (!owned) {
+                wrong = QStringLiteral("--%1 goes with %2.").arg(QString::fromLatin1(option.name),
+                                                                  QString::fromLatin1(option.commandText));
+                break;
+            }
+        }
+    }
+    if (wrong.isEmpty())
+        return -1;
+    printTo(stderr, QStringLiteral("Error: ") + wrong + QLatin1Char('\n') + parser.helpText());
+    return 2;
+}
+
 bool StartupSteps::hasCliCommand(const QCommandLineParser &parser)
 {
     for (const char *name : {"start", "stop", "restart", "list"}) {
@@ -175,11 +241,8 @@ int StartupSteps::runWithoutDisplay(int argc, char *argv[])
     SingleInstanceGuard guard(QStringLiteral("com.zelmora.lock"));
     QCommandLineParser parser;
     addOptions(parser);
-    parser.parse(QCoreApplication::arguments());
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs((parser.helpText() + QLatin1Char('\n')).toUtf8().constData(), stdout);
-        return 0;
-    }
+    if (const int code = parseArguments(parser); code >= 0)
+        return code;
     const bool cliLaunch = hasCliCommand(parser);
     const bool fromUpdater = parser.isSet(QStringLiteral("from-updater"));
     if (!fromUpdater && guard.isAnotherInstanceRunning()) {
@@ -213,21 +276,7 @@ int StartupSteps::sendCliCommand(SingleInstanceGuard &guard, const QJsonObject &
     }
     const QJsonObject reply = QJsonDocument::fromJson(answer).object();
     const bool ok = reply.value(QStringLiteral("ok")).toBool();
-    if (reply.contains(QStringLiteral("plans"))) {
-        printTo(stdout, QStringLiteral("Plan Name").leftJustified(40) + QLatin1Char(' ')
-                            + QStringLiteral("Status").leftJustified(10) + QStringLiteral(" UUID"));
-        printTo(stdout, QString(80, QLatin1Char('-')));
-        for (const QJsonValue &value : reply.value(QStringLiteral("plans")).toArray()) {
-            const QJsonObject plan = value.toObject();
-            printTo(stdout, plan.value(QStringLiteral("name")).toString().leftJustified(40) + QLatin1Char(' ')
-                                + plan.value(QStringLiteral("status")).toString().leftJustified(10) + QLatin1Char(' ')
-                                + plan.value(QStringLiteral("uuid")).toString());
-        }
-    } else if (ok) {
-        printTo(stdout, reply.value(QStringLiteral("message")).toString());
-    } else {
-        printTo(stderr, QStringLiteral("Error: ") + reply.value(QStringLiteral("error")).toString());
-    }
+    printReply(reply);
     if (ok)
         return 0;
     const QJsonValue exitCode = reply.value(QStringLiteral("exit"));
@@ -236,19 +285,7 @@ int StartupSteps::sendCliCommand(SingleInstanceGuard &guard, const QJsonObject &
 
 void StartupSteps::printOwnCliReply(const QJsonObject &reply)
 {
-    if (reply.contains(QStringLiteral("plans"))) {
-        printTo(stdout, QStringLiteral("Plan Name").leftJustified(40) + QStringLiteral(" Status"));
-        printTo(stdout, QString(50, QLatin1Char('-')));
-        for (const QJsonValue &value : reply.value(QStringLiteral("plans")).toArray()) {
-            const QJsonObject plan = value.toObject();
-            printTo(stdout, plan.value(QStringLiteral("name")).toString().leftJustified(40) + QLatin1Char(' ')
-                                + plan.value(QStringLiteral("status")).toString());
-        }
-    } else if (reply.value(QStringLiteral("ok")).toBool()) {
-        printTo(stdout, reply.value(QStringLiteral("message")).toString());
-    } else {
-        printTo(stderr, QStringLiteral("Error: ") + reply.value(QStringLiteral("error")).toString());
-    }
+    printReply(reply);
 }
 
 void StartupSteps::registerFonts()

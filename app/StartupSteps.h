@@ -22,6 +22,11 @@ void registerFonts();
 
 // The command-line options, in their order, plus the help option.
 void addOptions(QCommandLineParser &parser);
+// Parses the application's arguments. Returns the exit code when the process
+// ends here: 0 after the help text, 2 after an unknown option or an option
+// without the command it belongs to (what is wrong and the usage go to
+// standard error); -1 when the start goes on.
+int parseArguments(QCommandLineParser &parser);
 // True when one of start, stop, restart, list is given.
 bool hasCliCommand(const QCommandLineParser &parser);
 QJsonObject buildCliCommand(const QCommandLineParser &parser);
@@ -42,6 +47,7 @@ QQuickWindow *handOverRootWindow(QQmlApplicationEngine &engine, WindowController
 
 // A secondary's command: sent to the primary, its reply printed; returns the exit code.
 int sendCliCommand(SingleInstanceGuard &guard, const QJsonObject &command);
-// Prints a reply in the primary that was started with the command.
+// Prints a reply in the primary that was started with the command, the same
+// way as a secondary prints it.
 void printOwnCliReply(const QJsonObject &reply);
 } // namespace StartupSteps

@@ -1024,6 +1024,7 @@ void WindowControllerMain::hideTrayIcon()
 void WindowControllerMain::onAboutToQuit()
 {
     m_quit->onAboutToQuit();
+    m_planDuties->storeClock();
     // The controller outlives the event loop; its socket file must not.
     if (m_instanceSignalServer)
         m_instanceSignalServer->close();

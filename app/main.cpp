@@ -51,11 +51,8 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     StartupSteps::addOptions(parser);
-    parser.parse(QCoreApplication::arguments()); // unknown options are ignored
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs((parser.helpText() + QLatin1Char('\n')).toUtf8().constData(), stdout);
-        return 0;
-    }
+    if (const int code = StartupSteps::parseArguments(parser); code >= 0)
+        return code;
 
     const bool cliLaunch = StartupSteps::hasCliCommand(parser);
     const bool fromUpdater = parser.isSet(QStringLiteral("from-updater"));
@@ -100,7 +97,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELMORA_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("Parvenel Ltd"));
     QCoreApplication::setOrganizationDomain(QStringLiteral(ZELMORA_ORGANIZATION_DOMAIN));
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.connections.warning=false"));
+    // The media player's own warnings repeat what the sound server's absence
+    // and the notice sounds' errors already say.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.connections.warning=false\nqt.multimedia.player.warning=false"));
     qSetMessagePattern(QStringLiteral("%{time process} %{appname} [%{threadid}] [%{type}] %{message} (%{file}:%{line})"));
     StartupSteps::logStartBanner();
 

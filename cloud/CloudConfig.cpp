@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QUrl>
 
+#include <atomic>
+
 Q_LOGGING_CATEGORY(lcCloudConfig, "zelmora.cloud.cloudconfig")
 
 #ifndef ZELMORA_CLOUD_ADDRESS
@@ -78,8 +80,15 @@ CloudConfig CloudConfig::load(const QString &iniPath)
     const QString address = file.value(QLatin1String(kAddressKey), QStringLiteral(ZELMORA_CLOUD_ADDRESS)).toString();
     QString error;
     config.baseAddress = acceptedAddress(address, &error);
-    if (config.baseAddress.isEmpty())
+    config.notSetUp = address.trimmed().isEmpty();
+    if (config.notSetUp) {
+        // An installation without a cloud is a normal one: said once.
+        static std::atomic<bool> said{false};
+        if (!said.exchange(true))
+            qCInfo(lcCloudConfig) << "The cloud is not set up (no server address): nothing is sent to it.";
+    } else if (config.baseAddress.isEmpty()) {
         qCCritical(lcCloudConfig).noquote() << "Cloud server address rejected:" << error;
+    }
     config.applicationId =
         file.value(QLatin1String(kApplicationIdKey), QStringLiteral(ZELMORA_CLOUD_APPLICATION_ID)).toString().toUtf8();
     config.restKey = file.value(QLatin1String(kRestKey), QStringLiteral(ZELMORA_CLOUD_REST_KEY)).toString().toUtf8();

@@ -10,6 +10,8 @@
 struct CloudConfig
 {
     QString baseAddress;      // ends with "/"; empty when the setting was rejected
+    // No server address at all: the cloud is not set up, and nothing is sent.
+    bool notSetUp = false;
     QByteArray applicationId;
     QByteArray restKey;
     QString guestPassword;

@@ -168,6 +168,10 @@ QNetworkReply *ControllerParseServer::networkReply(RequestType type, const QStri
 bool ControllerParseServer::sendPayloadRequest(RequestType type, const QJsonObject &body, const ActivityInfo *activity,
                                                Plan *plan)
 {
+    if (m_config.notSetUp) {
+        qCDebug(lcCloud) << "The cloud is not set up; request" << int(type) << "is not sent";
+        return false;
+    }
     QNetworkReply *reply = networkReply(type, getUrl(type), body);
     if (!reply) {
         qCCritical(lcCloud) << "Cannot send request" << int(type);
@@ -182,6 +186,10 @@ bool ControllerParseServer::sendPayloadRequest(RequestType type, const QJsonObje
 bool ControllerParseServer::sendQueryRequest(RequestType type, const QUrlQuery &query, Plan *plan,
                                              RequestType nextRequestType)
 {
+    if (m_config.notSetUp) {
+        qCDebug(lcCloud) << "The cloud is not set up; request" << int(type) << "is not sent";
+        return false;
+    }
     QUrl url(getUrl(type));
     url.setQuery(query);
     QNetworkReply *reply = networkReply(type, url.toString(QUrl::FullyEncoded), QJsonObject());

@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing Zelmora needs.
+# Installs the Debian packages Zelmora needs. Usage: scripts/install-deps.sh [run|test]
+#   run   what building and running the two programs needs
+#   test  that, plus what the tests need (the default)
 # Idempotent: apt-get runs only when something is missing.
 set -euo pipefail
 
-PACKAGES=(
+set_name="${1:-test}"
+case "$set_name" in
+  run|test) ;;
+  *) echo "install-deps: unknown set '$set_name' (use run or test)" >&2; exit 2 ;;
+esac
+
+RUN_PACKAGES=(
   # toolchain; Ninja, lld and ccache make the build faster
   build-essential cmake pkg-config ninja-build lld ccache
   # Qt 6
@@ -13,27 +21,37 @@ PACKAGES=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs
   qml6-module-qtquick-shapes qml6-module-qtqml-workerscript qml6-module-qt5compat-graphicaleffects
-  qml6-module-qtmultimedia qml6-module-qttest qml6-module-qtqml
+  qml6-module-qtmultimedia qml6-module-qtqml
   qml6-module-qtqml-models
   # notice sounds: made with sox at build time, played through GStreamer
-  # (the media player's backend) into PulseAudio; the tests play them into a
-  # private null sink
-  sox gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio pulseaudio
+  # (the media player's backend) into the desktop's sound server
+  sox gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   # the fonts copied into the resources
   fonts-open-sans fonts-lato
-  # X11
+  # X11; run.sh --headless starts Xvfb with openbox
   libx11-dev libxss-dev libxtst-dev libxrandr-dev libx11-xcb-dev libxcb1-dev
-  xvfb openbox xdotool x11-utils x11-xserver-utils wmctrl
-  # the system-tray host the tray tests embed the icon in
-  trayer
-  # misc runtime
-  dbus dbus-x11 procps
-  # cloud login in the secret service; private session bus for its tests
-  qtkeychain-qt6-dev gnome-keyring dbus dbus-x11
-  # benchmarks
-  libbenchmark-dev
+  xvfb openbox x11-utils
+  # the private session bus when there is none
+  dbus dbus-x11
+  # cloud login in the secret service
+  qtkeychain-qt6-dev
   # activity store: the statistics read activity.db through SQLite's own interface
   libsqlite3-dev
+)
+
+TEST_PACKAGES=(
+  # Qt Quick tests
+  qml6-module-qttest
+  # the private null sink the notice sounds play into
+  pulseaudio
+  # test windows, clicks and keys, monitors
+  xdotool x11-xserver-utils wmctrl procps
+  # the system-tray host the tray tests embed the icon in
+  trayer
+  # the secret service of the login tests
+  gnome-keyring
+  # benchmarks
+  libbenchmark-dev
   # the coach's PDF export is read back in its tests
   poppler-utils
   # the test cloud's throwaway database cluster (tests/cloud/server)
@@ -41,6 +59,11 @@ PACKAGES=(
   # the browsers the website-blocking tests drive
   firefox-esr chromium
 )
+
+PACKAGES=("${RUN_PACKAGES[@]}")
+if [ "$set_name" = test ]; then
+  PACKAGES+=("${TEST_PACKAGES[@]}")
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -59,6 +82,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+[ "$set_name" = test ] || exit 0
 
 # The test cloud's server packages, from the committed lockfile; again only
 # when the lockfile changed since the last install.

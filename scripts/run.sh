@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the two programs, and starts build/bin/Zelmora
+# Installs what the two programs need, builds them, and starts build/bin/Zelmora
 # with the given arguments. With --headless, or when there is no display, it
 # runs on a private Xvfb with openbox, and says which display that is.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" run
 "$root/scripts/build.sh" --programs
 
 headless=0

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test (display tests start
+# Installs what the programs and the tests need, builds, and runs every test (display tests start
 # their own Xvfb). Usage: scripts/test.sh [--asan] [ctest arguments...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" test
 
 build="${ZELMORA_BUILD_DIR:-$root/build}"
 buildargs=()

@@ -485,13 +485,15 @@ Window {
             buttons: ListModel {
                 id: _messageButtons
             }
+            // The rows stand from the right edge leftwards: Accept first, so
+            // that the dialog reads Cancel, then Accept.
             Component.onCompleted: {
-                if (rejectCallback !== undefined && rejectCallback !== null)
-                    _messageButtons.append({type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole,
-                                            text: qsTr("Cancel")})
                 if (acceptCallback !== undefined && acceptCallback !== null)
                     _messageButtons.append({type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole,
                                             text: qsTr("Accept")})
+                if (rejectCallback !== undefined && rejectCallback !== null)
+                    _messageButtons.append({type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole,
+                                            text: qsTr("Cancel")})
             }
             onAccepted: {
                 if (typeof acceptCallback === "function")

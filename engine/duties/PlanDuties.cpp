@@ -207,17 +207,40 @@ void PlanDuties::orphanedBreakScreen()
     m_breaks.hideBreakWindow();
 }
 
+namespace {
+// Sets a key only when its value differs, so that an unchanged file is not rewritten.
+void setChanged(QSettings &file, const QString &key, const QVariant &value)
+{
+    if (!file.contains(key) || file.value(key).toString() != value.toString())
+        file.setValue(key, value);
+}
+} // namespace
+
+void PlanDuties::storeClock()
+{
+    if (!m_settings->internalClock() || !m_sync)
+        return;
+    UtilsFunctions *clock = UtilsFunctions::instance();
+    const QDateTime now = clock->getCurrentDateTimeUtc();
+    m_storedClockLead = clock->systemUtc().secsTo(now);
+    setChanged(*m_sync, QStringLiteral("ClockDateTimeUtc"), now.toString(QStringLiteral("yyyyMMddhhmmss")));
+}
+
 void PlanDuties::writeClockKeys(int second)
 {
     if (!m_settings->internalClock() || !m_sync)
         return;
     UtilsFunctions *clock = UtilsFunctions::instance();
-    m_sync->setValue(QStringLiteral("ClockDateTimeUtc"),
-                     clock->getCurrentDateTimeUtc().toString(QStringLiteral("yyyyMMddhhmmss")));
+    // The instant moves on with the system clock by itself: it is written on
+    // the first tick, once a minute, whenever the clock's lead over the system
+    // clock moves (a sync, a clock change) and at the quit, not on every tick.
+    const qint64 lead = clock->systemUtc().secsTo(clock->getCurrentDateTimeUtc());
+    if (!m_storedClockLead || second == 0 || qAbs(lead - *m_storedClockLead) > 1)
+        storeClock();
     if (m_clockZonePending || second == 0) {
         m_clockZonePending = false;
-        m_sync->setValue(QStringLiteral("TimeZone"), clock->getCurrentTimeZone());
-        m_sync->setValue(QStringLiteral("OffsetFromUtc"), clock->getOffsetFromUtc());
+        setChanged(*m_sync, QStringLiteral("TimeZone"), clock->getCurrentTimeZone());
+        setChanged(*m_sync, QStringLiteral("OffsetFromUtc"), clock->getOffsetFromUtc());
     }
 }
 

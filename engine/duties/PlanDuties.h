@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/EngineInterfaces.h"
 #include "engine/duties/DutyInterfaces.h"
 
@@ -49,6 +51,9 @@ public:
     void setTrustedClock(TrustedClock *clock);
     // The sync INI file that holds the clock keys (may stay null: nothing is written).
     void setSyncSettings(QSettings *sync);
+    // Writes the internal clock's instant now (at the quit, so that a restart
+    // resumes from it); nothing while the internal clock is off.
+    void storeClock();
 
     // A change of any screen-time alert setting re-arms the alert for today.
     void screenTimeAlertSettingsChanged() { m_screenTimeAlertDay = QDate(); }
@@ -136,5 +141,8 @@ private:
     bool m_forcedShortsSent = false;
     bool m_forcedReelsSent = false;
     bool m_clockZonePending = true;
+    // The internal clock's lead over the system clock when its instant was
+    // last written; unset until the first write.
+    std::optional<qint64> m_storedClockLead;
     QDate m_screenTimeAlertDay;
 };

@@ -160,7 +160,10 @@ QString getProcessPath(int processId)
     const ssize_t n = readlink(link.constData(), buffer, sizeof(buffer) - 1);
     if (n < 0) {
         const int error = errno;
-        if (error != EACCES && error != EPERM)
+        // A process that ended since it was listed is no fault, nor is one of another user.
+        if (error == ENOENT || error == ESRCH)
+            qDebug().noquote() << "Cannot get process path for PID:" << processId << ", Error:" << strerror(error);
+        else if (error != EACCES && error != EPERM)
             qWarning().noquote() << "Cannot get process path for PID:" << processId << ", Error:" << strerror(error);
         return {};
     }

@@ -96,9 +96,12 @@ void ControllerSettings::passwordRead(bool reachable, const QString &stored, con
         }
     } else {
         m_parseServerPassword = stored;
-        if (!reachable) {
+        if (!reachable && !m_parseServerUsername.isEmpty()) {
             qCWarning(lcControllerSettings).noquote()
                 << "The secret service is not available (" + error + "); the saved cloud login cannot be used, so the cloud account stays logged out.";
+        } else if (!reachable) {
+            // No login is saved: there is nothing the service would have held.
+            qCInfo(lcControllerSettings).noquote() << "The secret service is not available (" + error + ").";
         }
     }
     if (m_parseServerPassword != before)

@@ -13,11 +13,15 @@
 #include <QMutexLocker>
 #include <QStandardPaths>
 
+#include <atomic>
+
 #include <unistd.h>
 
 using namespace SettingsState;
 
 namespace {
+// Whether the skip for a missing or small settings file has been logged since the last backup.
+std::atomic<bool> s_skipSaid{false};
 
 constexpr qint64 kOutsideEditToleranceMs = 500;
 
@@ -86,7 +90,7 @@ bool SettingsManager::restoreSettingsIfModified()
     const QFileInfo info(path);
     const bool exists = info.isFile();
     if (!exists)
-        qCWarning(lcSettingsManager) << "Settings file does not exist:" << path;
+        qCInfo(lcSettingsManager) << "Settings file does not exist:" << path;
 
     const auto writeBack = [&](const char *successLine, const char *failureLine) {
         QString error;
@@ -140,7 +144,9 @@ void SettingsManager::refreshBackups(bool persistentToo)
     QMutexLocker locker(&mutex);
     const QString path = settingsFilePath();
     if (SettingsFiles::fileSize(path) <= kSmallestRealSettingsFile) {
-        qCWarning(lcSettingsManager) << "Skipping backups. Primary settings file is missing, empty, or too small.";
+        // Normal until the first settings are saved: said once, not on every save.
+        if (!s_skipSaid.exchange(true))
+            qCInfo(lcSettingsManager) << "Skipping backups. Primary settings file is missing, empty, or too small.";
         qCDebug(lcSettingsManager) << "Path:" << path;
         return;
     }
@@ -157,6 +163,7 @@ void SettingsManager::refreshBackups(bool persistentToo)
         return;
     }
     g_settingsBackup = content;
+    s_skipSaid = false;
     g_lastSavedAt = QDateTime::currentDateTimeUtc();
 
     const QString persistent = persistentBackupPath();

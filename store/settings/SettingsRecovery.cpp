@@ -277,7 +277,8 @@ bool SettingsManager::initializeAndVerifyPaths()
             }
             break;
         }
-        qCWarning(lcSettingsManager) << "No existing settings or backups found. New installation.";
+        // A first start: nothing is wrong.
+        qCInfo(lcSettingsManager) << "No existing settings or backups found. New installation.";
     };
     chooseFolder();
 

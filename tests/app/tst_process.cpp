@@ -4,6 +4,7 @@
 #include "app/ProgramRun.h"
 #include "app/SingleInstanceGuard.h"
 #include "store/settings/SettingsFiles.h"
+#include "model/Plan.h"
 #include "support/TestDataDir.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,19 +119,73 @@ private slots:
         QVERIFY(!primary.err().contains("IPC: Received message"));
     }
 
+    // A mistyped option, or one without the command it goes with, is refused
+    // with what is wrong and the usage, before anything starts.
+    void wrongArgumentsAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("wrong");
+        QTest::newRow("--lsit") << QStringList{QStringLiteral("--lsit")} << QByteArray("Error: Unknown option 'lsit'.");
+        QTest::newRow("--bogus") << QStringList{QStringLiteral("--bogus")} << QByteArray("Error: Unknown option 'bogus'.");
+        QTest::newRow("lone --time") << QStringList{QStringLiteral("--time"), QStringLiteral("5")}
+                                     << QByteArray("Error: --time goes with --start or --restart.");
+        QTest::newRow("--time with --list") << QStringList{QStringLiteral("--list"), QStringLiteral("--time"), QStringLiteral("5")}
+                                            << QByteArray("Error: --time goes with --start or --restart.");
+        QTest::newRow("lone --password") << QStringList{QStringLiteral("--password"), QStringLiteral("x")}
+                                         << QByteArray("Error: --password goes with --start, --stop or --restart.");
+        QTest::newRow("--start without a name") << QStringList{QStringLiteral("--start")}
+                                                << QByteArray("Error: Missing value after '--start'.");
+    }
+    void wrongArgumentsAreRefused()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, wrong);
+        QProcessEnvironment quiet = m_env;
+        quiet.insert(QStringLiteral("ZELMORA_CONSOLE_LOG"), QString());
+        for (const bool withPrimary : {false, true}) {
+            std::unique_ptr<Run> primary;
+            if (withPrimary) {
+                primary = std::make_unique<Run>(QStringList(), m_env);
+                QVERIFY(primary->waitForPrimary());
+            }
+            Run run(args, quiet);
+            QVERIFY(run.finish(10000));
+            QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(run.exitCode(), 2);
+            QVERIFY2(run.err().startsWith(wrong + '\n'), run.err().constData());
+            QVERIFY(run.err().contains("Usage: "));
+            QVERIFY(run.err().contains("--start <name>"));
+            QVERIFY(run.out().isEmpty());
+            if (primary) {
+                quitPrimary(*primary);
+                QVERIFY(!primary->err().contains("IPC: Received message"));
+                QVERIFY(!primary->err().contains("CLI command received"));
+            }
+        }
+        // Without a display the same.
+        QProcessEnvironment headless = quiet;
+        headless.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        headless.remove(QStringLiteral("DISPLAY"));
+        headless.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        Run run(args, headless);
+        QVERIFY(run.finish(10000));
+        QCOMPARE(run.exitCode(), 2);
+        QVERIFY2(run.err().startsWith(wrong + '\n'), run.err().constData());
+    }
+
     void secondStartHandsOver()
     {
         Run primary({}, m_env);
         QVERIFY(primary.waitForPrimary());
         for (int i = 0; i < 2; ++i) {
-            Run second({QStringLiteral("--some"), QStringLiteral("argument")}, m_env);
+            Run second({QStringLiteral("some"), QStringLiteral("argument")}, m_env);
             QVERIFY(second.finish());
             QCOMPARE(second.exitCode(), 0);
             QVERIFY(!second.err().contains("Initialization complete"));
             QVERIFY(second.err().contains("Secondary instance detected. Sending message to primary and quitting."));
         }
         const QByteArray received = "IPC: Received message from secondary instance: "
-            + QByteArray::number(binary().toUtf8().size() + int(qstrlen(" --some argument")));
+            + QByteArray::number(binary().toUtf8().size() + int(qstrlen(" some argument")));
         QVERIFY(primary.waitForOutput(received));
         quitPrimary(primary);
         QCOMPARE(primary.err().count(received), 2);
@@ -142,13 +198,55 @@ private slots:
         Run list({QStringLiteral("--list")}, m_env);
         QVERIFY(list.finish());
         QCOMPARE(list.exitCode(), 0);
-        QVERIFY(list.out().startsWith("Plan Name"));
+        QVERIFY(list.out() == "There are no plans.\n");
         Run stop({QStringLiteral("--stop"), QStringLiteral("Work")}, m_env);
         QVERIFY(stop.finish());
         QCOMPARE(stop.exitCode(), 1);
         QVERIFY(stop.err().contains("Error: Plan not found: Work"));
         quitPrimary(primary);
         QVERIFY(primary.err().contains("CLI command received from secondary instance: \"stop\""));
+    }
+
+    // --list prints one table, whether the start becomes the primary or asks
+    // a running one, and nothing else on standard output.
+    void listPrintsOneTable_data()
+    {
+        QTest::addColumn<bool>("withPlan");
+        QTest::newRow("no plans") << false;
+        QTest::newRow("one plan") << true;
+    }
+    void listPrintsOneTable()
+    {
+        QFETCH(bool, withPlan);
+        QByteArray expected = "There are no plans.\n";
+        if (withPlan) {
+            Plan plan;
+            plan.setName(QStringLiteral("Fixture plan"));
+            const QString folder = m_data->dataHome() + QStringLiteral("/Zelmora");
+            QVERIFY(QDir().mkpath(folder));
+            QSettings settings(folder + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("Focus plan/Plans"), QStringList{plan.planData(true)});
+            settings.sync();
+            QCOMPARE(settings.status(), QSettings::NoError);
+            expected = QStringLiteral("%1 %2 UUID\n%3\n%4 %5 %6\n")
+                           .arg(QStringLiteral("Plan Name"), -40)
+                           .arg(QStringLiteral("Status"), -10)
+                           .arg(QString(80, QLatin1Char('-')))
+                           .arg(QStringLiteral("Fixture plan"), -40)
+                           .arg(QStringLiteral("Undefined"), -10)
+                           .arg(plan.uuid())
+                           .toUtf8();
+        }
+        // Started with the command, it becomes the primary and answers itself.
+        Run own({QStringLiteral("--list")}, m_env);
+        QVERIFY(own.waitForPrimary());
+        QVERIFY2(own.waitUntil([&] { return own.out().size() >= expected.size(); }), own.err().right(3000).constData());
+        Run asked({QStringLiteral("--list")}, m_env);
+        QVERIFY(asked.finish());
+        QCOMPARE(asked.exitCode(), 0);
+        quitPrimary(own);
+        QCOMPARE(own.out(), expected);
+        QCOMPARE(asked.out(), expected);
     }
 
     // The instance keys live in the temporary folder, which a start may have
@@ -163,7 +261,7 @@ private slots:
         other.insert(QStringLiteral("TMPDIR"), otherTmp.path());
         const auto cleanOther = qScopeGuard([&] { ProgramRun::removeInstanceMemory(otherTmp.path()); });
 
-        Run second({QStringLiteral("--some")}, other);
+        Run second({QStringLiteral("some")}, other);
         QVERIFY(second.finish());
         QCOMPARE(second.exitCode(), 0);
         QVERIFY2(!second.err().contains("Initialization complete"), second.err().constData());
@@ -173,7 +271,7 @@ private slots:
         Run list({QStringLiteral("--list")}, other);
         QVERIFY(list.finish());
         QCOMPARE(list.exitCode(), 0);
-        QVERIFY(list.out().startsWith("Plan Name"));
+        QVERIFY(list.out() == "There are no plans.\n");
         quitPrimary(primary);
 
         // Once the primary has gone the folder is free again.
@@ -250,7 +348,7 @@ private slots:
         QVERIFY(list.finish());
         QCOMPARE(list.exitStatus(), QProcess::NormalExit);
         QCOMPARE(list.exitCode(), 0);
-        QVERIFY2(list.out().startsWith("Plan Name"), list.err().constData());
+        QVERIFY2(list.out() == "There are no plans.\n", list.err().constData());
         Run stop({QStringLiteral("--stop"), QStringLiteral("Work")}, headless);
         QVERIFY(stop.finish());
         QCOMPARE(stop.exitCode(), 1);
@@ -275,7 +373,7 @@ private slots:
                 Run list({QStringLiteral("--list")}, quiet);
                 list.finish();
                 listErr = list.err();
-                return list.exitCode() == 0 && list.out().startsWith("Plan Name");
+                return list.exitCode() == 0 && list.out() == "There are no plans.\n";
             },
             15000);
         QVERIFY(answered);
@@ -539,15 +637,13 @@ private slots:
     void terminationQuitsInOrder_data()
     {
         QTest::addColumn<int>("signalNumber");
-        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("word");
-        QTest::newRow("SIGTERM") << int(SIGTERM) << "SIGTERM (terminated by OS)" << "SIGTERM";
-        QTest::newRow("SIGINT") << int(SIGINT) << "UNKNOWN" << "SIGINT";
+        QTest::newRow("SIGTERM") << int(SIGTERM) << "SIGTERM";
+        QTest::newRow("SIGINT") << int(SIGINT) << "SIGINT";
     }
     void terminationQuitsInOrder()
     {
         QFETCH(int, signalNumber);
-        QFETCH(QString, name);
         QFETCH(QString, word);
         writeFile(m_log);
         Run primary({}, m_env);
@@ -556,10 +652,11 @@ private slots:
         QVERIFY(primary.finish());
         QCOMPARE(primary.exitStatus(), QProcess::NormalExit);
         QCOMPARE(primary.exitCode(), 0);
+        // A quit asked for is no crash.
         const QString log = readFile(m_log);
-        QVERIFY2(log.contains(QStringLiteral("[CRASH] Signal %1 (%2) received on thread ").arg(name).arg(signalNumber)),
-                 qPrintable(log));
-        QVERIFY(log.contains(QLatin1String("[CRASH] End of crash report.")));
+        QVERIFY2(!log.contains(QLatin1String("[CRASH]")), qPrintable(log));
+        QVERIFY2(!primary.err().contains("[CRASH]"), primary.err().right(2000).constData());
+        QVERIFY(!log.contains(QLatin1String("ended by signal")));
         const qsizetype quit = log.indexOf(QStringLiteral("Info: Forced quit requested by signal %1").arg(word));
         const qsizetype loopEnd = log.indexOf(QLatin1String("Info: Main event loop exited with code 0"));
         const qsizetype done = log.indexOf(QLatin1String("Info: Application shutdown complete"));

@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -722,7 +723,7 @@ void TestRootWindow::actionMessageShowsTextsAsGiven_data()
 }
 
 // Title and text reach the dialog as values; the buttons follow the callbacks
-// given, and each runs its own callback.
+// given, Cancel left of Accept, and each runs its own callback.
 void TestRootWindow::actionMessageShowsTextsAsGiven()
 {
     QFETCH(QString, text);
@@ -745,30 +746,26 @@ void TestRootWindow::actionMessageShowsTextsAsGiven()
     QObject *label = dialog->findChild<QObject *>(QStringLiteral("messageText"));
     QVERIFY(label);
     QCOMPARE(label->property("text").toString(), text);
-    QObject *model = dialog->property("buttons").value<QObject *>();
-    QVERIFY(model);
-    QStringList shown;
-    for (int row = 0; row < model->property("count").toInt(); ++row) {
-        QQmlExpression caption(qmlContext(m_window), dialog, QStringLiteral("buttons.get(%1).text").arg(row));
-        shown << caption.evaluate().toString();
-    }
-    QCOMPARE(shown, buttons);
     QTRY_VERIFY(dialog->property("opened").toBool());
 
-    // The first row's button stands at the right; click it.
+    // The buttons as they stand on screen, from left to right.
     QList<QQuickItem *> pressable;
     auto *footer = dialog->property("footer").value<QQuickItem *>();
     QVERIFY(footer);
     for (QQuickItem *candidate : visualDescendants(footer))
         if (candidate->inherits("QQuickAbstractButton") && candidate->isVisible())
             pressable << candidate;
-    QCOMPARE(pressable.size(), buttons.size());
-    QQuickItem *first = pressable.first();
-    for (QQuickItem *candidate : std::as_const(pressable))
-        if (candidate->mapToScene(QPointF()).x() > first->mapToScene(QPointF()).x())
-            first = candidate;
-    clickItem(first);
-    QTRY_COMPARE(answers.property(buttons.first() == QLatin1String("Accept") ? "accepted" : "rejected").toInt(), 1);
+    std::sort(pressable.begin(), pressable.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x();
+    });
+    QStringList shown;
+    for (QQuickItem *button : std::as_const(pressable))
+        shown << button->property("text").toString();
+    QCOMPARE(shown, buttons);
+
+    // The rightmost one is pressed.
+    clickItem(pressable.last());
+    QTRY_COMPARE(answers.property(buttons.last() == QLatin1String("Accept") ? "accepted" : "rejected").toInt(), 1);
     QCOMPARE(answers.property("accepted").toInt() + answers.property("rejected").toInt(), 1);
 }
 

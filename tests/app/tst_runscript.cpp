@@ -1,5 +1,6 @@
-// scripts/run.sh as a new user runs it: it builds the two programs only, and
-// with --headless it names the private display it started.
+// scripts/run.sh as a new user runs it: it installs and builds the two
+// programs only (not the test cloud's Node.js packages), and with --headless
+// it names the private display it started.
 #include "support/TestDataDir.h"
 
 #include <QDir>
@@ -25,6 +26,15 @@ private slots:
         cmake.write(QStringLiteral("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(calls).toUtf8());
         cmake.close();
         QVERIFY(cmake.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        // A machine without Node.js: the run needs none, and asks npm for nothing.
+        const QString npmCalls = data.filePath(QStringLiteral("npm.calls"));
+        for (const QString &tool : {QStringLiteral("node"), QStringLiteral("npm")}) {
+            QFile stub(stubs + QLatin1Char('/') + tool);
+            QVERIFY(stub.open(QIODevice::WriteOnly));
+            stub.write(QStringLiteral("#!/bin/sh\necho \"%1 $@\" >> '%2'\nexit 1\n").arg(tool, npmCalls).toUtf8());
+            stub.close();
+            QVERIFY(stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        }
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PATH"), stubs + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
@@ -50,6 +60,7 @@ private slots:
         QVERIFY2(build.endsWith("--target Zelmora navbridge"), build.constData());
         QVERIFY2(err.contains("run.sh: Zelmora runs on the private display DISPLAY=:"), err.constData());
         QVERIFY(out.contains("Zelmora - Stay focused and productive"));
+        QVERIFY2(!QFile::exists(npmCalls), err.constData());
     }
 };
 

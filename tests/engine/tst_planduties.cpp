@@ -12,6 +12,7 @@
 #include "watcher/WatcherTestKit.h"
 
 #include <QRegularExpression>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -991,14 +992,28 @@ private slots:
         QCOMPARE(sync.value(QStringLiteral("ClockDateTimeUtc")).toString(), QStringLiteral("20261215100001"));
         QCOMPARE(sync.value(QStringLiteral("TimeZone")).toString(), QStringLiteral("TST"));
         sync.remove(QStringLiteral("TimeZone"));
-        m_clock->advance(1);
-        m_duties->afterLoop(0, 0, false, false);
-        QCOMPARE(sync.value(QStringLiteral("ClockDateTimeUtc")).toString(), QStringLiteral("20261215100002"));
+        sync.sync();
+        const QDateTime written = QFileInfo(sync.fileName()).lastModified();
+        // While the clock runs with the system clock the file stays as it is.
+        for (int i = 0; i < 5; ++i) {
+            m_clock->advance(1);
+            m_duties->afterLoop(0, 0, false, false);
+            sync.sync();
+        }
+        QCOMPARE(sync.value(QStringLiteral("ClockDateTimeUtc")).toString(), QStringLiteral("20261215100001"));
         QVERIFY(!sync.contains(QStringLiteral("TimeZone")));
+        QCOMPARE(QFileInfo(sync.fileName()).lastModified(), written);
+        // Once a minute, and at the quit, the instant is written.
         m_clock->setLocal(QDate(2026, 12, 15), QTime(10, 1, 0));
         m_duties->afterLoop(0, 0, false, false);
+        QCOMPARE(sync.value(QStringLiteral("ClockDateTimeUtc")).toString(), QStringLiteral("20261215100100"));
         QCOMPARE(sync.value(QStringLiteral("TimeZone")).toString(), QStringLiteral("TST"));
         QCOMPARE(sync.value(QStringLiteral("OffsetFromUtc")).toInt(), 0);
+        m_clock->advance(7);
+        m_duties->afterLoop(0, 0, false, false);
+        QCOMPARE(sync.value(QStringLiteral("ClockDateTimeUtc")).toString(), QStringLiteral("20261215100100"));
+        m_duties->storeClock();
+        QCOMPARE(sync.value(QStringLiteral("ClockDateTimeUtc")).toString(), QStringLiteral("20261215100107"));
         m_duties->setSyncSettings(nullptr);
         UtilsFunctions::instance()->setCurrentTimeZone(zoneBefore);
     }

@@ -275,9 +275,10 @@ private slots:
         QCOMPARE(UtilsLinux::getProcessPath(own), QCoreApplication::applicationFilePath());
         QCOMPARE(UtilsLinux::getProcessName(own), QStringLiteral("tst_utilslinux"));
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot get process path for PID: \\d+ , Error: ")));
-        QCOMPARE(UtilsLinux::getProcessPath(999999), QString());
+        // A process that has ended is no warning.
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Cannot get process path for PID: \\d+ , Error: ")));
+        QCOMPARE(UtilsLinux::getProcessPath(999999), QString());
         QCOMPARE(UtilsLinux::getProcessName(999999), QString());
     }
 

@@ -51,6 +51,8 @@ private slots:
         m_log = new LogCapture;
         store()->load(SettingsManager::TOOLS);
         QCOMPARE(SettingsManager::SETTINGS_PATH, m_env->settingsDir());
+        // A first start has no settings file yet: it says so once.
+        QVERIFY(m_log->contains(QStringLiteral("Skipping backups. Primary settings file is missing, empty, or too small.")));
     }
     void cleanupTestCase()
     {
@@ -69,7 +71,8 @@ private slots:
     {
         QVERIFY(writeRaw(file(), bytesOfSize(400)));
         store()->backupSettings();
-        QVERIFY(m_log->contains(QStringLiteral("Skipping backups. Primary settings file is missing, empty, or too small.")));
+        // Said at the load already, and not again until a copy has been taken.
+        QVERIFY(!m_log->contains(QStringLiteral("Skipping backups.")));
         QVERIFY(writeRaw(file(), bytesOfSize(100, 'o')));
         setModified(file(), QDateTime::currentDateTime().addSecs(5));
         QVERIFY(!store()->restoreSettingsIfModified());

@@ -407,9 +407,12 @@ Item {
         lineHeight: 20
         color: textColor
         textFormat: Text.RichText
-        text: template.arg("<a href=\"link\" style=\"text-decoration:none\"><span style=\"font-family:'"
-                           + ZMUIC.ZelmoraFontsFactory.sourceSansProSemiBold.name + "'; font-weight:600; font-size:"
-                           + linkSize + "px; color:" + currentLinkColor + "\">").arg("</span></a>")
+        // Rich text drops blanks at the ends of a line: they are kept as
+        // no-break spaces, so that " | " stays a spaced bar.
+        text: template.replace(/^ +| +$/g, function(blanks) { return "&nbsp;".repeat(blanks.length) })
+                      .arg("<a href=\"link\" style=\"text-decoration:none\"><span style=\"font-family:'"
+                               + ZMUIC.ZelmoraFontsFactory.sourceSansProSemiBold.name + "'; font-weight:600; font-size:"
+                               + linkSize + "px; color:" + currentLinkColor + "\">").arg("</span></a>")
 
         Behavior on currentLinkColor { ColorAnimation { duration: 250 } }
 
