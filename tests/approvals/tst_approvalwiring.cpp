@@ -4,6 +4,7 @@
 #include "approvals/ApprovalTestKit.h"
 #include "approvals/EmergencyStopCodes.h"
 #include "approvals/StopCodeDerivation.h"
+#include "approvals/StopCodeTable.h"
 #include "model/Plan.h"
 #include "store/settings/SettingsManager.h"
 #include "support/LogCapture.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -69,6 +71,31 @@ private slots:
         SettingsManager::instance()->load(SettingsManager::TOOLS); // settles the settings folders
         QVERIFY2(m_server.load(), qPrintable(m_server.error()));
         pointCloudAccountAt(m_server);
+        StopCodeTable::useSeed(ZELMORA_TEST_STOP_CODE_SEED);
+    }
+
+    // An installation whose build was given no seed: where a code is asked
+    // for the screens say so, and no code stops anything.
+    void stopCodesNotSetUp()
+    {
+        StopCodeTable::useSeed(QByteArray());
+        const auto restore = qScopeGuard([] { StopCodeTable::useSeed(ZELMORA_TEST_STOP_CODE_SEED); });
+        auto clock = TestClock::install(QDateTime(QDate(2026, 7, 4), QTime(12, 0), Qt::UTC), 0);
+        const auto unclock = qScopeGuard([] { TestClock::uninstall(); });
+        WindowControllerMain main;
+        main.setCurrentWindow(QStringLiteral("MainForm"));
+        Plan *plan = runningPlan(main, QStringLiteral("Enforced"));
+        QString notice;
+        QVERIFY(QMetaObject::invokeMethod(&main, "emergencyStopCodesNotice", Q_RETURN_ARG(QString, notice)));
+        QCOMPARE(notice, QStringLiteral("Emergency stop codes are not set up for this installation."));
+        for (const QString &code : StopCodeDerivation::codes(ZELMORA_TEST_STOP_CODE_SEED, 7, 4))
+            QCOMPARE(main.emergencyStopPlans(code), -1);
+        QCOMPARE(plan->planStatus(), PlanStatusEnum::Active);
+        QVERIFY(main.stopCodes()->usedEmergencyCodes().isEmpty());
+
+        StopCodeTable::useSeed(ZELMORA_TEST_STOP_CODE_SEED);
+        QVERIFY(QMetaObject::invokeMethod(&main, "emergencyStopCodesNotice", Q_RETURN_ARG(QString, notice)));
+        QCOMPARE(notice, QString());
     }
 
     // Today's code typed into the program stops every plan, also an
@@ -76,7 +103,7 @@ private slots:
     void stopCodeStopsEveryPlanOnce()
     {
         auto clock = TestClock::install(QDateTime(QDate(2026, 7, 4), QTime(12, 0), Qt::UTC), 0);
-        const QString code = StopCodeDerivation::codes(ZELMORA_STOP_CODE_SEED, 7, 4).at(2);
+        const QString code = StopCodeDerivation::codes(ZELMORA_TEST_STOP_CODE_SEED, 7, 4).at(2);
         LogCapture log;
         {
             WindowControllerMain main;
