@@ -62,6 +62,17 @@ class TestApprovalWiring : public QObject
         return waitForLogin(client, CPS::Guest) && signIn(client, name);
     }
 
+    // A partner request for "Focus" through QML's interface: what approvalCodeSent carried, empty when none came.
+    static QList<QVariant> askPartnersFromQml(CPS *client)
+    {
+        QSignalSpy sent(client, &CPS::approvalCodeSent);
+        if (!QMetaObject::invokeMethod(client, "requestApprovalCode", Q_ARG(QStringList, QStringList{"Focus"}),
+                                       Q_ARG(QString, "stop"), Q_ARG(int, 8))
+            || !waitFor(sent, 1))
+            return {};
+        return sent.first();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -162,13 +173,11 @@ private slots:
         WindowControllerMain main;
         CPS *client = main.controllerParseServer();
         QVERIFY(signInAs(main, name));
-        QSignalSpy sent(client, &CPS::approvalCodeSent);
-        QVERIFY(QMetaObject::invokeMethod(client, "requestApprovalCode", Q_ARG(QStringList, QStringList{"Focus"}),
-                                          Q_ARG(QString, "stop"), Q_ARG(int, 8)));
-        QVERIFY(waitFor(sent, 1));
-        const QString id = sent.first().at(0).toString();
+        const QList<QVariant> sent = askPartnersFromQml(client);
+        QCOMPARE(sent.size(), 4);
+        const QString id = sent.at(0).toString();
         QVERIFY(!id.isEmpty());
-        QCOMPARE(sent.first().at(1).toString(), QString());
+        QCOMPARE(sent.at(1).toString(), QString());
 
         QSignalSpy requested(client, &CPS::approvalRequested);
         QVERIFY(QMetaObject::invokeMethod(client, "requestApprovalFromSupport", Q_ARG(QStringList, QStringList{"Focus"}),
@@ -201,11 +210,8 @@ private slots:
             WindowControllerMain main;
             CPS *client = main.controllerParseServer();
             QVERIFY(signInAs(main, name));
-            QSignalSpy sent(client, &CPS::approvalCodeSent);
-            QVERIFY(QMetaObject::invokeMethod(client, "requestApprovalCode", Q_ARG(QStringList, QStringList{"Focus"}),
-                                              Q_ARG(QString, "stop"), Q_ARG(int, 8)));
-            QVERIFY(waitFor(sent, 1));
-            id = sent.first().first().toString();
+            id = askPartnersFromQml(client).value(0).toString();
+            QVERIFY(!id.isEmpty());
             client->startLogout();
         }
         cloudFunction(m_server, QStringLiteral("testScriptApproval"),
