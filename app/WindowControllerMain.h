@@ -319,6 +319,8 @@ public:
     // codes and the Stop Request Code.
     EmergencyStopCodes *stopCodes() const { return m_stopCodes; }
     Q_INVOKABLE int emergencyStopPlans(const QString &code) { return m_stopCodes->emergencyStopPlans(code); }
+    // What the screens show where a stop code is asked for: empty, or that this installation has none.
+    Q_INVOKABLE QString emergencyStopCodesNotice() const { return EmergencyStopCodes::setUpNotice(); }
     Q_INVOKABLE QString generateEmergencyRequestId() const { return EmergencyStopCodes::generateEmergencyRequestId(); }
     void loadEmergencyCodes() { m_stopCodes->loadEmergencyCodes(); }
     void saveEmergencyCodes() { m_stopCodes->saveEmergencyCodes(); }

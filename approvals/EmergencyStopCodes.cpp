@@ -19,8 +19,22 @@ QDate systemToday()
 
 EmergencyStopCodes::EmergencyStopCodes(Hooks hooks, QObject *parent) : QObject(parent), m_hooks(std::move(hooks)) {}
 
+QString EmergencyStopCodes::notSetUpText()
+{
+    return tr("Emergency stop codes are not set up for this installation.");
+}
+
+QString EmergencyStopCodes::setUpNotice()
+{
+    return StopCodeTable::isSetUp() ? QString() : notSetUpText();
+}
+
 int EmergencyStopCodes::emergencyStopPlans(const QString &code)
 {
+    if (!StopCodeTable::isSetUp()) {
+        qCWarning(lcStopCodes).noquote() << notSetUpText();
+        return -1;
+    }
     const QString upper = code.toUpper();
     const QDate today = systemToday();
     if (!StopCodeTable::isCodeOf(today.month(), today.day(), upper))

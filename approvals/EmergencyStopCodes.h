@@ -30,8 +30,12 @@ public:
 
     explicit EmergencyStopCodes(Hooks hooks, QObject *parent = nullptr);
 
-    // 0 accepted (every plan stopped), 1 already used (or refused), -1 not one of today's codes.
+    // 0 accepted (every plan stopped), 1 already used (or refused), -1 not one of today's codes
+    // (always, when this installation has no stop codes).
     int emergencyStopPlans(const QString &code);
+    // Said where a stop code is asked for when the build was given no stop-code seed; empty when it was.
+    static QString setUpNotice();
+    static QString notSetUpText();
     // The used codes from the settings; they replace the map whole.
     void loadEmergencyCodes();
     void saveEmergencyCodes();

@@ -94,6 +94,11 @@ bool ControllerParseServer::isUserTracked(const QString &appName, const QString 
 
 bool ControllerParseServer::createLegacyDevice(const CloudDeviceInfo &device, bool readFirst)
 {
+    // Every guest shares one account: this computer's name and machine id stay off it.
+    if (m_loggedIn != LoggedIn) {
+        qCInfo(lcCloud) << "Device registration skipped: no user is signed in (guest session)";
+        return false;
+    }
     const QJsonObject user = userPointer(userObjectId());
     if (readFirst) {
         const bool sent = sendQueryRequest(ReadDevice, whereQuery({{QStringLiteral("uniqueId"), device.uniqueId},

@@ -7,6 +7,7 @@
 #include "model/Plan.h"
 #include "model/PlanCloudObject.h"
 #include "store/settings/SettingsManager.h"
+#include "support/LogCapture.h"
 #include "support/TestCloudConfig.h"
 #include "support/TestCloudServer.h"
 #include "support/TestDataDir.h"
@@ -15,7 +16,9 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMetaEnum>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTest>
 
 #include <memory>
@@ -99,6 +102,51 @@ private slots:
         QCOMPARE(main.controllerSettings()->parseServerUserObjectId(), client->userObjectId());
         // The coach gets the same backend.
         QVERIFY(main.getAnonymousUploader());
+    }
+
+    // The guest account is shared by every guest: this computer is
+    // registered as a device only under a signed-in user.
+    void devicesOnlyForASignedInUser()
+    {
+        const QString name = TestCloudServer::uniqueUserName(QStringLiteral("device"));
+        const QString id = m_server.createUser(name, QStringLiteral("Secret123"));
+        QVERIFY(!id.isEmpty());
+        LogCapture log;
+        WindowControllerMain main;
+        CPS *client = main.controllerParseServer();
+        QSignalSpy success(client, &CPS::requestSuccess);
+        QSignalSpy failed(client, &CPS::requestFail);
+        // What the guest login set going, seen right after the program's own handlers ran.
+        int loadingAfterGuestLogin = -1;
+        connect(client, &CPS::requestSuccess, this, [&](CPS::RequestType kind) {
+            if (kind == CPS::LogIn && client->loggedIn() == CPS::Guest)
+                loadingAfterGuestLogin = client->loadingCount();
+        });
+        QVERIFY(waitForState(client, CPS::Guest));
+        QCOMPARE(loadingAfterGuestLogin, 1); // the login's own request, no device call
+
+        QVERIFY(signInAs(main, name));
+        QVERIFY(waitForKind(success, CPS::CreateDevice));
+        QStringList kinds;
+        for (const QList<QVariant> &signal : std::as_const(success)) {
+            const auto kind = signal.first().value<CPS::RequestType>();
+            if (kind == CPS::LogIn || kind == CPS::ReadDevice || kind == CPS::CreateDevice)
+                kinds << QString::fromLatin1(QMetaEnum::fromType<CPS::RequestType>().valueToKey(kind));
+        }
+        // No device call between the guest's login and the user's, none that failed either.
+        QCOMPARE(kinds, (QStringList{"LogIn", "LogIn", "CreateDevice"}));
+        for (const QList<QVariant> &signal : std::as_const(failed)) {
+            const auto kind = signal.first().value<CPS::RequestType>();
+            QVERIFY2(kind != CPS::ReadDevice && kind != CPS::CreateDevice, QMetaEnum::fromType<CPS::RequestType>().valueToKey(kind));
+        }
+        QCOMPARE(log.count(QStringLiteral("Device registration skipped: no user is signed in (guest session)")), 1);
+        const QString where = QString::fromUtf8(QJsonDocument(QJsonObject{{"user", CPS::userPointer(id)}}).toJson(QJsonDocument::Compact));
+        const QJsonArray devices = m_server.master("GET", QStringLiteral("classes/Device?where=") + QString::fromUtf8(QUrl::toPercentEncoding(where)))
+                                       .body.value(QStringLiteral("results"))
+                                       .toArray();
+        QCOMPARE(devices.size(), 1);
+        QCOMPARE(devices.first().toObject().value("uniqueId").toString(), QString::fromUtf8(QSysInfo::machineUniqueId()));
+        client->startLogout();
     }
 
     void deleteQueueSurvivesARestart()

@@ -4,6 +4,7 @@
 #include "approvals/ApprovalTestKit.h"
 #include "approvals/EmergencyStopCodes.h"
 #include "approvals/StopCodeDerivation.h"
+#include "approvals/StopCodeTable.h"
 #include "model/Plan.h"
 #include "store/settings/SettingsManager.h"
 #include "support/LogCapture.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -60,6 +62,17 @@ class TestApprovalWiring : public QObject
         return waitForLogin(client, CPS::Guest) && signIn(client, name);
     }
 
+    // A partner request for "Focus" through QML's interface: what approvalCodeSent carried, empty when none came.
+    static QList<QVariant> askPartnersFromQml(CPS *client)
+    {
+        QSignalSpy sent(client, &CPS::approvalCodeSent);
+        if (!QMetaObject::invokeMethod(client, "requestApprovalCode", Q_ARG(QStringList, QStringList{"Focus"}),
+                                       Q_ARG(QString, "stop"), Q_ARG(int, 8))
+            || !waitFor(sent, 1))
+            return {};
+        return sent.first();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -69,6 +82,31 @@ private slots:
         SettingsManager::instance()->load(SettingsManager::TOOLS); // settles the settings folders
         QVERIFY2(m_server.load(), qPrintable(m_server.error()));
         pointCloudAccountAt(m_server);
+        StopCodeTable::useSeed(ZELMORA_TEST_STOP_CODE_SEED);
+    }
+
+    // An installation whose build was given no seed: where a code is asked
+    // for the screens say so, and no code stops anything.
+    void stopCodesNotSetUp()
+    {
+        StopCodeTable::useSeed(QByteArray());
+        const auto restore = qScopeGuard([] { StopCodeTable::useSeed(ZELMORA_TEST_STOP_CODE_SEED); });
+        auto clock = TestClock::install(QDateTime(QDate(2026, 7, 4), QTime(12, 0), Qt::UTC), 0);
+        const auto unclock = qScopeGuard([] { TestClock::uninstall(); });
+        WindowControllerMain main;
+        main.setCurrentWindow(QStringLiteral("MainForm"));
+        Plan *plan = runningPlan(main, QStringLiteral("Enforced"));
+        QString notice;
+        QVERIFY(QMetaObject::invokeMethod(&main, "emergencyStopCodesNotice", Q_RETURN_ARG(QString, notice)));
+        QCOMPARE(notice, QStringLiteral("Emergency stop codes are not set up for this installation."));
+        for (const QString &code : StopCodeDerivation::codes(ZELMORA_TEST_STOP_CODE_SEED, 7, 4))
+            QCOMPARE(main.emergencyStopPlans(code), -1);
+        QCOMPARE(plan->planStatus(), PlanStatusEnum::Active);
+        QVERIFY(main.stopCodes()->usedEmergencyCodes().isEmpty());
+
+        StopCodeTable::useSeed(ZELMORA_TEST_STOP_CODE_SEED);
+        QVERIFY(QMetaObject::invokeMethod(&main, "emergencyStopCodesNotice", Q_RETURN_ARG(QString, notice)));
+        QCOMPARE(notice, QString());
     }
 
     // Today's code typed into the program stops every plan, also an
@@ -76,7 +114,7 @@ private slots:
     void stopCodeStopsEveryPlanOnce()
     {
         auto clock = TestClock::install(QDateTime(QDate(2026, 7, 4), QTime(12, 0), Qt::UTC), 0);
-        const QString code = StopCodeDerivation::codes(ZELMORA_STOP_CODE_SEED, 7, 4).at(2);
+        const QString code = StopCodeDerivation::codes(ZELMORA_TEST_STOP_CODE_SEED, 7, 4).at(2);
         LogCapture log;
         {
             WindowControllerMain main;
@@ -135,13 +173,11 @@ private slots:
         WindowControllerMain main;
         CPS *client = main.controllerParseServer();
         QVERIFY(signInAs(main, name));
-        QSignalSpy sent(client, &CPS::approvalCodeSent);
-        QVERIFY(QMetaObject::invokeMethod(client, "requestApprovalCode", Q_ARG(QStringList, QStringList{"Focus"}),
-                                          Q_ARG(QString, "stop"), Q_ARG(int, 8)));
-        QVERIFY(waitFor(sent, 1));
-        const QString id = sent.first().at(0).toString();
+        const QList<QVariant> sent = askPartnersFromQml(client);
+        QCOMPARE(sent.size(), 4);
+        const QString id = sent.at(0).toString();
         QVERIFY(!id.isEmpty());
-        QCOMPARE(sent.first().at(1).toString(), QString());
+        QCOMPARE(sent.at(1).toString(), QString());
 
         QSignalSpy requested(client, &CPS::approvalRequested);
         QVERIFY(QMetaObject::invokeMethod(client, "requestApprovalFromSupport", Q_ARG(QStringList, QStringList{"Focus"}),
@@ -174,11 +210,8 @@ private slots:
             WindowControllerMain main;
             CPS *client = main.controllerParseServer();
             QVERIFY(signInAs(main, name));
-            QSignalSpy sent(client, &CPS::approvalCodeSent);
-            QVERIFY(QMetaObject::invokeMethod(client, "requestApprovalCode", Q_ARG(QStringList, QStringList{"Focus"}),
-                                              Q_ARG(QString, "stop"), Q_ARG(int, 8)));
-            QVERIFY(waitFor(sent, 1));
-            id = sent.first().first().toString();
+            id = askPartnersFromQml(client).value(0).toString();
+            QVERIFY(!id.isEmpty());
             client->startLogout();
         }
         cloudFunction(m_server, QStringLiteral("testScriptApproval"),

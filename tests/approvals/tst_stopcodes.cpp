@@ -1,21 +1,24 @@
 // The emergency stop codes on the controllable clock: today's three codes
 // work once each, other days' codes never, the used codes survive a restart,
 // a test account is refused, and the Stop Request Code names the machine and
-// the day. The codes are those support derives from the build's seed.
+// the day. The codes are those support derives from the test's own seed; a
+// build without a seed has none.
 #include "approvals/EmergencyStopCodes.h"
 #include "approvals/StopCodeDerivation.h"
 #include "approvals/StopCodeTable.h"
 #include "store/settings/SettingsManager.h"
 #include "support/TestClock.h"
+#include "support/LogCapture.h"
 #include "support/TestDataDir.h"
 
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
 #include <memory>
 
 namespace {
-const QByteArray kSeed = ZELMORA_STOP_CODE_SEED;
+const QByteArray kSeed = ZELMORA_TEST_STOP_CODE_SEED;
 
 QStringList codesOf(const QDate &date)
 {
@@ -50,6 +53,12 @@ private slots:
     {
         m_data = std::make_unique<TestDataDir>(QStringLiteral("stopcodes"));
         SettingsManager::instance()->load(SettingsManager::TOOLS);
+        // The build's own table: none without a seed, and then it says so.
+        QCOMPARE(StopCodeTable::isSetUp(), ZELMORA_BUILD_HAS_STOP_CODES);
+        QCOMPARE(EmergencyStopCodes::setUpNotice().isEmpty(), ZELMORA_BUILD_HAS_STOP_CODES);
+        StopCodeTable::useSeed(kSeed);
+        QVERIFY(StopCodeTable::isSetUp());
+        QCOMPARE(EmergencyStopCodes::setUpNotice(), QString());
     }
     void init()
     {
@@ -77,7 +86,7 @@ private slots:
                     QVERIFY2(QByteArray(StopCodeDerivation::kAlphabet).contains(char(c.unicode())), qPrintable(code));
                 all.insert(code);
                 QVERIFY(StopCodeTable::isCodeOf(month, day, code));
-                const StopCodeTable::Entry &entry = StopCodeTable::kEntries[index];
+                const StopCodeTable::Entry &entry = *StopCodeTable::entry(index);
                 for (const char *text : {entry.salt, entry.hashes[0], entry.hashes[1], entry.hashes[2]})
                     QVERIFY(!QByteArray(text).contains(code.toLatin1()));
             }
@@ -176,6 +185,25 @@ private slots:
         QVERIFY(m_stops.isEmpty());
         QVERIFY(m_events.isEmpty());
         QVERIFY(stop->usedEmergencyCodes().isEmpty());
+        QVERIFY(stored().isNull());
+    }
+
+    // Without a seed no text is a code, today's codes of any seed neither.
+    void withoutASeedNothingIsACode()
+    {
+        setToday(QDate(2026, 12, 15));
+        StopCodeTable::useSeed(QByteArray());
+        const auto restore = qScopeGuard([] { StopCodeTable::useSeed(kSeed); });
+        QVERIFY(!StopCodeTable::isSetUp());
+        QCOMPARE(EmergencyStopCodes::setUpNotice(),
+                 QStringLiteral("Emergency stop codes are not set up for this installation."));
+        auto stop = makeCodes();
+        LogCapture log;
+        for (const QString &code : codesOf(QDate(2026, 12, 15)))
+            QCOMPARE(stop->emergencyStopPlans(code), -1);
+        QVERIFY(log.contains(QStringLiteral("Emergency stop codes are not set up for this installation.")));
+        QVERIFY(m_stops.isEmpty());
+        QVERIFY(m_events.isEmpty());
         QVERIFY(stored().isNull());
     }
 

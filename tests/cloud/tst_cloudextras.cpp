@@ -1,6 +1,7 @@
 // The real main controller with the real cloud client against the test
-// cloud: an activity queued in an earlier run goes up after the login at
-// start, once this computer's device record is known; a tracked session goes
+// cloud: an activity queued in an earlier run waits through the guest login
+// at start and goes up once a user signs in and this computer's device
+// record is known; a tracked session goes
 // up, first created and then updated under the cloud's id, and an event goes
 // up while events are shared; the working hours come from the settings and
 // go back to them; the e-mail service is
@@ -83,6 +84,13 @@ private slots:
         WindowControllerMain main;
         CPS *client = main.controllerParseServer();
         QVERIFY(waitForLoginState(client, CPS::Guest));
+        // A guest session registers no device: the row waits for a signed-in user.
+        QCOMPARE(client->cachedActivityCount(), 1);
+        const QString name = TestCloudServer::uniqueUserName(QStringLiteral("queued"));
+        QVERIFY(!m_server.createUser(name, QStringLiteral("Secret123")).isEmpty());
+        QVERIFY(client->setLoginInfo(name, QStringLiteral("Secret123"), QStringLiteral("Interactive")));
+        QVERIFY(client->startLogin());
+        QVERIFY(waitForLoginState(client, CPS::LoggedIn));
         QTRY_VERIFY_WITH_TIMEOUT(!client->deviceObjectId().isEmpty(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(client->cachedActivityCount(), 0, 20000);
         QCOMPARE(main.controllerSettings()->parseServerDeviceObjectId(), client->deviceObjectId());
@@ -107,7 +115,7 @@ private slots:
         WindowControllerMain main;
         CPS *client = main.controllerParseServer();
         QVERIFY(waitForLoginState(client, CPS::Guest));
-        QTRY_VERIFY_WITH_TIMEOUT(!client->deviceObjectId().isEmpty(), 20000);
+        // The guest registers none: what it has is at most the one an earlier run stored.
         const QString guestDevice = client->deviceObjectId();
         // Sessions go up only for a named account, as the login dialog signs one in.
         const QString name = TestCloudServer::uniqueUserName(QStringLiteral("tracked"));

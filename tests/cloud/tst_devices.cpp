@@ -2,6 +2,7 @@
 // real test cloud: looked up, created when missing, corrected when the host
 // name or system changed, and listed with this computer first.
 #include "cloud/CloudTestKit.h"
+#include "support/LogCapture.h"
 
 #include <QHostInfo>
 #include <QJsonArray>
@@ -224,6 +225,12 @@ private slots:
         const int before = client->loadingCount();
         client->requestAllUserDevices();
         QCOMPARE(client->loadingCount(), before);
+        // Nor is this computer registered under the account every guest shares.
+        LogCapture log;
+        QVERIFY(!client->createLegacyDevice(thisComputer(QStringLiteral("guest-pc")), true));
+        QVERIFY(!client->createLegacyDevice(thisComputer(QStringLiteral("guest-pc")), false));
+        QCOMPARE(client->loadingCount(), before);
+        QCOMPARE(log.count(QStringLiteral("Device registration skipped: no user is signed in (guest session)")), 2);
     }
 };
 

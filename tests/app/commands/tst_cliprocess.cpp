@@ -132,10 +132,10 @@ private slots:
         Run own({QStringLiteral("--list")}, m_folder->env);
         QVERIFY(own.waitForOutput("Guarded"));
         const QStringList lines = QString::fromUtf8(own.out()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        const int header = int(lines.indexOf(QStringLiteral("Plan Name").leftJustified(40) + QStringLiteral(" Status")));
-        QVERIFY2(header >= 0, own.out());
-        QCOMPARE(lines.at(header + 1), QString(50, QLatin1Char('-')));
-        QCOMPARE(lines.at(header + 2), QStringLiteral("Deep Work").leftJustified(40) + QStringLiteral(" Active"));
+        // The same table as a running primary prints, and nothing else on standard output.
+        QCOMPARE(lines.at(0), QStringLiteral("Plan Name").leftJustified(40) + QStringLiteral(" Status     UUID"));
+        QCOMPARE(lines.at(1), QString(80, QLatin1Char('-')));
+        QVERIFY2(lines.at(2).startsWith(QStringLiteral("Deep Work").leftJustified(40) + QStringLiteral(" Active")), own.out());
         own.signal(SIGTERM);
         QVERIFY(own.finish());
         QCOMPARE(own.exitCode(), 0);
