@@ -21,8 +21,8 @@
 
 Q_LOGGING_CATEGORY(lcMain, "zelmora.app.main")
 
-QString g_logPath;
-QMutex g_logMutex;
+// g_logPath and g_logMutex are the platform's (platform/session/LogState),
+// one of each in the process.
 QFile *g_logFile = nullptr;
 qint64 g_bytesWritten = 0;
 // Installing no handler hands back the toolkit's own.

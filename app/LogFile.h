@@ -13,8 +13,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcMain)
 
 // Process-wide state of the opt-in log file. Every access to the path, the
 // file and the byte count goes through g_logMutex.
-extern QString g_logPath;
-extern QMutex g_logMutex;
+#include "platform/session/LogState.h"
 extern QFile *g_logFile;
 extern qint64 g_bytesWritten;
 extern QtMessageHandler QT_DEFAULT_MESSAGE_HANDLER;
