@@ -1,22 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 import Zelmora.UI.Components as ZMUIC
-import Zelmora.UI.Style as ZMUIS
 
 // One zero-padded cell of the day, hour and minute editors, both step
 // blocks stacked at its right end. While it has the focus the field keeps
 // what is typed; otherwise (or once emptied) it shows the padded value.
-SpinBox {
+ZelmoraSpinBoxBase {
     id: _itm
 
-    property color indicatorIconColor: _privateProperties.defaultIndicatorIconColor
-    property color activeIndicatorIconColor: _privateProperties.defaultActiveIndicatorIconColor
-    property color indicatorColor: _privateProperties.defaultIndicatorColor
-    property color backgroundColor: _privateProperties.defaultBackgroundColor
-    property color textColor: _privateProperties.defaultTextColor
-    property color textSelectionColor: _privateProperties.defaultTextSelectionColor
-    // Declared for the family's interface; the cell shows no replacement.
-    property string zeroTextReplacement: ""
     property int padLength: 2
 
     // The value's text with "0" in front up to `size` characters (0 or none
@@ -29,23 +20,12 @@ SpinBox {
         return text
     }
 
-    value: 0
-    editable: true
     focus: true
     width: 72
-    height: 34
-    implicitWidth: width
-    implicitHeight: height
     opacity: enabled ? 1 : 0.6
-    padding: 0
-    leftPadding: 0
-    rightPadding: 0
 
     textFromValue: function(value) {
         return _itm.padValue(value, _itm.padLength)
-    }
-    valueFromText: function(text) {
-        return parseInt(text)
     }
 
     onActiveFocusChanged: {
@@ -62,11 +42,7 @@ SpinBox {
 
     Connections {
         target: _itm.up
-        function onPressedChanged() { _privateProperties.leaveOnPress(_itm.up.pressed) }
-    }
-    Connections {
-        target: _itm.down
-        function onPressedChanged() { _privateProperties.leaveOnPress(_itm.down.pressed) }
+        function onPressedChanged() { _itm.leaveOnPress(_itm.up.pressed) }
     }
 
     background: Rectangle {
@@ -80,9 +56,9 @@ SpinBox {
 
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            width: _itm.width - 34
+            width: _itm.width - _itm.indicatorWidth
             font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
-            font.pixelSize: UI.fnt(16)
+            font.pixelSize: _itm.textSize
             color: _itm.textColor
             selectionColor: _itm.textSelectionColor
             selectByMouse: true
@@ -109,9 +85,9 @@ SpinBox {
     }
 
     up.indicator: Item {
-        x: _itm.width - 34
+        x: _itm.width - _itm.indicatorWidth
         y: 0
-        width: 34
+        width: _itm.indicatorWidth
         height: _itm.height / 2
         implicitWidth: width
         implicitHeight: height
@@ -145,9 +121,9 @@ SpinBox {
     }
 
     down.indicator: Item {
-        x: _itm.width - 34
+        x: _itm.width - _itm.indicatorWidth
         y: _itm.height / 2
-        width: 34
+        width: _itm.indicatorWidth
         height: _itm.height / 2
         implicitWidth: width
         implicitHeight: height
@@ -184,17 +160,6 @@ SpinBox {
     QtObject {
         id: _privateProperties
 
-        readonly property color defaultIndicatorIconColor: "#383941"
-        readonly property color defaultActiveIndicatorIconColor: ZMUIS.ZelmoraTheme.mainColor
-        readonly property color defaultIndicatorColor: "#C9CBD5"
-        readonly property color defaultBackgroundColor: "#E4E4EB"
-        readonly property color defaultTextColor: "#383941"
-        readonly property color defaultTextSelectionColor: "#21be2b"
-
-        function leaveOnPress(pressed) {
-            if (pressed && _itm.parent)
-                _itm.parent.forceActiveFocus()
-        }
         function showValue() {
             _field.text = _itm.textFromValue(_itm.value)
         }

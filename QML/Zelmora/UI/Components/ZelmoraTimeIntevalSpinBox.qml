@@ -1,34 +1,21 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Zelmora.UI.Components as ZMUIC
-import Zelmora.UI.Style as ZMUIS
 
 // A whole number of minutes shown as hours and minutes (01:30 for 90), a
 // duration or a time of day alike. Typed text goes through the internal
 // clock's time parser. Only an edit is committed: focusing and leaving the
 // field keeps the value, also one whose text the parser would not read
 // back (25 hours and more).
-SpinBox {
+ZelmoraSpinBoxBase {
     id: _itm
 
-    property color indicatorIconColor: _privateProperties.defaultIndicatorIconColor
-    property color activeIndicatorIconColor: _privateProperties.defaultActiveIndicatorIconColor
-    property color indicatorColor: _privateProperties.defaultIndicatorColor
-    property color backgroundColor: _privateProperties.defaultBackgroundColor
-    property color textColor: _privateProperties.defaultTextColor
-    property color textSelectionColor: _privateProperties.defaultTextSelectionColor
-    property string zeroTextReplacement: ""
-    property alias textSize: _field.font.pixelSize
-
-    value: 0
     from: 0
     to: 1440 * 999
-    editable: true
-    width: 130
-    height: 34
-    implicitWidth: width
-    implicitHeight: height
+    // The spacing the style gives its spin boxes.
+    padding: 6
+    leftPadding: padding + indicatorWidth
+    rightPadding: padding + indicatorWidth
 
     // Sets the field's mask to match the text it returns.
     textFromValue: function(value) {
@@ -57,13 +44,6 @@ SpinBox {
     onValueChanged: _privateProperties.showValue()
     onZeroTextReplacementChanged: _privateProperties.showValue()
 
-    Connections {
-        target: _itm.down
-        function onPressedChanged() {
-            if (_itm.down.pressed && _itm.parent)
-                _itm.parent.forceActiveFocus()
-        }
-    }
     // The up block keeps the focus in the field, so it commits the typed
     // time itself before the step; otherwise the step would start from the
     // old value and the typed time would be lost.
@@ -83,7 +63,7 @@ SpinBox {
         id: _field
 
         font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
-        font.pixelSize: UI.fnt(16)
+        font.pixelSize: _itm.textSize
         color: _itm.textColor
         selectionColor: _itm.textSelectionColor
         selectByMouse: true
@@ -105,44 +85,11 @@ SpinBox {
         }
     }
 
-    down.indicator: ZelmoraSpinBoxIndicator {
-        x: 0
-        width: _privateProperties.indicatorWidth
-        height: _itm.height
-        implicitWidth: width
-        implicitHeight: height
-        opacity: _itm.enabled ? 1 : 0.6
-        outerSideLeft: true
-        blockColor: _itm.indicatorColor
-        iconColor: _itm.down.pressed ? _itm.activeIndicatorIconColor : _itm.indicatorIconColor
-        iconSource: "qrc:/resources/icons/spinbox_down_indicator_icon.svg"
-    }
-
-    up.indicator: ZelmoraSpinBoxIndicator {
-        x: _itm.width - width
-        width: _privateProperties.indicatorWidth
-        height: _itm.height
-        implicitWidth: width
-        implicitHeight: height
-        opacity: _itm.enabled ? 1 : 0.6
-        outerSideLeft: false
-        blockColor: _itm.indicatorColor
-        iconColor: _itm.up.pressed ? _itm.activeIndicatorIconColor : _itm.indicatorIconColor
-        iconSource: "qrc:/resources/icons/spinbox_up_indicator_icon.svg"
-    }
-
     Component.onCompleted: _privateProperties.showValue()
 
     QtObject {
         id: _privateProperties
 
-        readonly property color defaultIndicatorIconColor: "#383941"
-        readonly property color defaultActiveIndicatorIconColor: ZMUIS.ZelmoraTheme.mainColor
-        readonly property color defaultIndicatorColor: "#C9CBD5"
-        readonly property color defaultBackgroundColor: "#E4E4EB"
-        readonly property color defaultTextColor: "#383941"
-        readonly property color defaultTextSelectionColor: "#21be2b"
-        readonly property int indicatorWidth: 34
         // Whether the user typed since the field took the focus.
         property bool edited: false
 
