@@ -18,21 +18,13 @@ T.ScrollBar {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
 
     contentItem: ZelmoraScrollBarPart {
-        radius: _itm.indicatorRadius
-        color: _itm.indicatorColor
-        hiddenOpacity: 0.2
-        showRunsToEnd: true
-        initialState: _privateProperties.initialState
+        control: _itm
+        handle: true
     }
 
     background: ZelmoraScrollBarPart {
-        color: _itm.backgroundColor
-        hiddenOpacity: 0
-        initialState: _privateProperties.initialState
+        control: _itm
     }
-
-    onActiveChanged: _privateProperties.updateStates()
-    onShowOnlyIfActiveChanged: _privateProperties.updateStates()
 
     QtObject {
         id: _privateProperties
@@ -42,13 +34,5 @@ T.ScrollBar {
         readonly property int defaultOrientation: Qt.Vertical
         readonly property real defaultMinimumSize: 0.2
         readonly property int defaultIndicatorRadius: 4
-        // Taken by the two parts when they are made; updateStates() sets them after that.
-        readonly property string initialState: _itm.showOnlyIfActive ? "hidden" : "visible"
-
-        function updateStates() {
-            const state = _itm.showOnlyIfActive && !_itm.active ? "hidden" : "visible"
-            _itm.background.state = state
-            _itm.contentItem.state = state
-        }
     }
 }

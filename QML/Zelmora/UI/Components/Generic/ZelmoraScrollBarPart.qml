@@ -1,22 +1,31 @@
 import QtQuick
 
-// The handle or the track of the scroll bar and the scroll indicator: a
-// rectangle that is either "visible" or faint ("hidden"), each change of
-// state fading its opacity from a fixed starting value.
+// The handle or the track of the scroll bar and the scroll indicator, drawn
+// from the `control`'s colours: a rectangle that is either "visible" or
+// faint ("hidden"), each change of state fading its opacity from a fixed
+// starting value. With `showOnlyIfActive` the control's parts turn faint
+// while it is not active.
 Rectangle {
     id: _itm
 
-    property real hiddenOpacity: 0
-    property bool showRunsToEnd: false
-    // The state taken when made, without a fade, unless the owner set one first.
-    property string initialState: "visible"
+    // The scroll bar or scroll indicator the part belongs to.
+    property Item control: null
+    property bool handle: false
+    readonly property real hiddenOpacity: handle ? 0.2 : 0
 
     implicitWidth: 5
     implicitHeight: 5
+    radius: handle && control ? control.indicatorRadius : 0
+    color: !control ? "transparent" : handle ? control.indicatorColor : control.backgroundColor
 
-    Component.onCompleted: {
-        if (state === "")
-            state = initialState
+    // The state taken when made, without a fade; the control's changes set
+    // it after that.
+    Component.onCompleted: _privateProperties.updateState()
+
+    Connections {
+        target: _itm.control
+        function onActiveChanged() { _privateProperties.updateState() }
+        function onShowOnlyIfActiveChanged() { _privateProperties.updateState() }
     }
 
     states: [
@@ -45,8 +54,17 @@ Rectangle {
                 to: 1.0
                 duration: 125
                 easing.type: Easing.InOutCubic
-                alwaysRunToEnd: _itm.showRunsToEnd
+                alwaysRunToEnd: _itm.handle
             }
         }
     ]
+
+    QtObject {
+        id: _privateProperties
+
+        function updateState() {
+            if (_itm.control)
+                _itm.state = _itm.control.showOnlyIfActive && !_itm.control.active ? "hidden" : "visible"
+        }
+    }
 }
