@@ -96,6 +96,20 @@ Item {
             compare(box.popup.bordersPadding, 40)
         }
 
+        // Its model is a plain array of texts, each text its own value.
+        function test_indexOfValue_data() {
+            return [
+                {tag: "first", value: "Block", index: 0},
+                {tag: "last", value: "Warn", index: 2},
+                {tag: "missing", value: "Ask", index: -1}
+            ]
+        }
+
+        function test_indexOfValue(data) {
+            const box = createTemporaryObject(_flat, _root)
+            compare(box.indexOfValue(data.value), data.index)
+        }
+
         function test_shortListDoesNotScroll() {
             const box = createTemporaryObject(_flat, _root)
             openPopup(box)

@@ -6,7 +6,8 @@ import Zelmora.UI.Style as ZMUIS
 
 // A combo box over rows {value, text}: a rounded box with its text and arrow
 // and a dropdown list that slides down into place. Nine colour properties
-// with fixed defaults paint it; the Basic box binds them to the theme.
+// with fixed defaults paint it; the Basic box binds them to the theme. The
+// flat box takes the same parts with its own corner, fades and arrow.
 T.ComboBox {
     id: _itm
 
@@ -19,12 +20,19 @@ T.ComboBox {
     property color dropdownBackgroundColor: _privateProperties.defaultDropdownBackgroundColor
     property color dropdownListItemColor: _privateProperties.defaultDropdownListItemColor
     property color dropdownListItemActiveColor: _privateProperties.defaultDropdownListItemActiveColor
+    property int backgroundRadius: 5
+    property int backgroundFadeDuration: 250
+    property int textFadeDuration: 250
+    property url indicatorSource: "qrc:/resources/icons/dropdown_arrow_icon.svg"
 
     // The index of the first row whose field `value` is strictly equal to
     // `value`, or -1. Read through the model's count and get(i), whatever
-    // `valueRole` names.
+    // `valueRole` names; a plain array (the flat box's texts) is searched for
+    // the value itself.
     function indexOfValue(value) {
         const rows = model
+        if (Array.isArray(rows))
+            return rows.indexOf(value)
         if (rows === null || rows === undefined || typeof rows.get !== "function" || rows.count === undefined) {
             console.warn("ZelmoraComboBox.indexOfValue: the combo box has no list model")
             return -1
@@ -47,13 +55,13 @@ T.ComboBox {
     rightPadding: 10 + (indicator ? indicator.width : 0) + 10
 
     background: Rectangle {
-        radius: 5
+        radius: _itm.backgroundRadius
         border.width: 1
         color: _itm.down ? _itm.activeBackgroundColor : _itm.backgroundColor
         border.color: _itm.down ? _itm.activeBorderColor : _itm.borderColor
 
-        Behavior on color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
-        Behavior on border.color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
+        Behavior on color { ColorAnimation { duration: _itm.backgroundFadeDuration; easing.type: Easing.OutCubic } }
+        Behavior on border.color { ColorAnimation { duration: _itm.backgroundFadeDuration; easing.type: Easing.OutCubic } }
     }
 
     contentItem: ZMUIC.ZelmoraLabel {
@@ -65,13 +73,13 @@ T.ComboBox {
         text: _itm.displayText
         color: _itm.down ? _itm.activeTextColor : _itm.textColor
 
-        Behavior on color { ColorAnimation { duration: 250; easing.type: Easing.OutCubic } }
+        Behavior on color { ColorAnimation { duration: _itm.textFadeDuration; easing.type: Easing.OutCubic } }
     }
 
     indicator: ZMUIC.ZelmoraIcon {
         x: _itm.width - width - 10
         y: (_itm.height - height) / 2
-        source: "qrc:/resources/icons/dropdown_arrow_icon.svg"
+        source: _itm.indicatorSource
         color: _itm.down ? _itm.activeTextColor : _itm.textColor
     }
 
@@ -87,28 +95,17 @@ T.ComboBox {
         highlighted: _itm.highlightedIndex === index
     }
 
-    popup: Popup {
+    popup: ZelmoraComboBoxPopup {
         y: _itm.height + 2
         width: _itm.width
         topMargin: 10
         bottomMargin: 10
         height: Math.min(_list.contentHeight + 40, _itm.Window.height - 20)
-        topPadding: 15
         modal: true
+        panelColor: _itm.dropdownBackgroundColor
 
         // Nothing behind the list is dimmed.
         Overlay.modal: Item {}
-
-        background: ZMUIC.ZelmoraElevatedPanel {
-            color: _itm.dropdownBackgroundColor
-
-            // Presses on the panel between and around the rows go no further.
-            MouseArea {
-                anchors.fill: parent
-                propagateComposedEvents: false
-                preventStealing: true
-            }
-        }
 
         contentItem: ListView {
             id: _list
@@ -123,18 +120,6 @@ T.ComboBox {
             ScrollIndicator.vertical: ZelmoraScrollIndicator {
                 visible: _list.interactive
             }
-        }
-
-        enter: Transition {
-            NumberAnimation { property: "topPadding"; from: -20; to: 15; duration: 220; easing.type: Easing.OutQuint }
-            NumberAnimation { property: "scale"; from: 0.9; to: 1.0; duration: 220; easing.type: Easing.OutQuint }
-            NumberAnimation { property: "opacity"; from: 0.0; to: 1.0; duration: 150; easing.type: Easing.OutCubic }
-        }
-
-        exit: Transition {
-            NumberAnimation { property: "topPadding"; from: 15; to: -20; duration: 220; easing.type: Easing.OutQuint }
-            NumberAnimation { property: "scale"; from: 1.0; to: 0.9; duration: 220; easing.type: Easing.OutQuint }
-            NumberAnimation { property: "opacity"; from: 1.0; to: 0.0; duration: 150; easing.type: Easing.OutCubic }
         }
     }
 
