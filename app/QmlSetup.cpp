@@ -14,6 +14,7 @@
 
 #include <QQmlEngine>
 #include <QQmlContext>
+#include <QQuickWindow>
 
 namespace QmlSetup {
 
@@ -60,6 +61,12 @@ void setUpEngine(QQmlEngine &engine, WindowControllerMain *main)
     if (!engine.importPathList().contains(importPath))
         engine.addImportPath(importPath);
     publishContextObjects(engine, main);
+    // Most engines are set up before the main window loads; each follows it.
+    QQmlContext *context = engine.rootContext();
+    context->setContextProperty(QStringLiteral("appWindow"), main->mainWindow());
+    QObject::connect(main, &WindowControllerMain::mainWindowChanged, context, [context](QQuickWindow *window) {
+        context->setContextProperty(QStringLiteral("appWindow"), window);
+    });
 }
 
 } // namespace QmlSetup

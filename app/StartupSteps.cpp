@@ -318,7 +318,6 @@ QQuickWindow *StartupSteps::handOverRootWindow(QQmlApplicationEngine &engine, Wi
     }
     qCInfo(lcMain) << "Main window successfully found!";
     main->setMainWindow(window);
-    engine.rootContext()->setContextProperty(QStringLiteral("appWindow"), window);
     if (cliLaunch || main->shouldStartMinimized()) {
         qCInfo(lcMain).noquote() << (cliLaunch ? "CLI launch" : "'startMinimized' setting is true")
                                  << "— hiding main window on startup to prevent flicker.";

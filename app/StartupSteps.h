@@ -40,7 +40,7 @@ bool displayAvailable();
 int runWithoutDisplay(int argc, char *argv[]);
 
 // The loaded root window (the root object, or its child "appWindow") goes to
-// the main controller and becomes the context property appWindow; it is
+// the main controller, which every engine publishes as appWindow; it is
 // hidden once more for a command or a start-minimised start. Null, with a
 // log line, when the file gave no window.
 QQuickWindow *handOverRootWindow(QQmlApplicationEngine &engine, WindowControllerMain *main, bool cliLaunch);

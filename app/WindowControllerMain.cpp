@@ -760,6 +760,7 @@ void WindowControllerMain::setMainWindow(QQuickWindow *window)
     m_mainWindow = window;
     m_windowGeometry->setMainWindow(window);
     m_breakScreens->setMainWindow(window);
+    emit mainWindowChanged(window);
     adjustPlanBreakScreens();
     if (m_isParvenel && window) {
         connect(window, &QWindow::visibleChanged, this, [this](bool visible) {

@@ -468,6 +468,8 @@ public slots:
 
 signals:
     void applicationReady();
+    // The loaded main window (or null); every QML engine publishes it as appWindow.
+    void mainWindowChanged(QQuickWindow *window);
     void secondaryInstanceDetected();
     void showError(const QString &message, const QString &title = QString());
     void showMainWindow();

@@ -1,7 +1,8 @@
 // Every QML engine of the program is set up the same way: the break-screen
 // engine of a real main controller has the import path and the context
 // objects of the main engine, the theme binds there, and the break members
-// the break window reads are the main controller's.
+// the break window reads are the main controller's. Each engine publishes the
+// main window as appWindow, also one set up before the window was loaded.
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
 #include "support/TestDataDir.h"
@@ -11,6 +12,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,10 +27,13 @@ private slots:
     void breakEngineMatchesTheMainEngine();
     void themeBindsInTheBreakEngine();
     void breakMembersForward();
+    void appWindowFollowsTheMainWindow();
     void cleanupTestCase();
 
 private:
     std::unique_ptr<TestDataDir> m_data;
+    // Outlives the main controller, which keeps it as its main window.
+    std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<WindowControllerMain> m_main;
 };
 
@@ -106,6 +111,32 @@ void TestQmlEngines::breakMembersForward()
     QCOMPARE(m_main->property("planBreakHidden").toBool(), screens->planBreakHidden());
     screens->setPlanBreakName(QString());
     screens->setPlanBreakTimeLeft(0);
+}
+
+void TestQmlEngines::appWindowFollowsTheMainWindow()
+{
+    QQmlEngine mainEngine;
+    QmlSetup::setUpEngine(mainEngine, m_main.get());
+    QQmlEngine *breakEngine = m_main->breakScreenEngine();
+    QQmlComponent component(breakEngine);
+    component.setData("import QtQml\nQtObject { property var window: appWindow }",
+                      QUrl(QStringLiteral("qrc:/tst_qmlengines/appwindow.qml")));
+    std::unique_ptr<QObject> reader(component.create());
+    QVERIFY2(reader, qPrintable(component.errorString()));
+    QCOMPARE(reader->property("window").value<QObject *>(), nullptr);
+
+    m_window = std::make_unique<QQuickWindow>();
+    m_main->setMainWindow(m_window.get());
+    for (QQmlEngine *engine : {&mainEngine, breakEngine})
+        QCOMPARE(engine->rootContext()->contextProperty(QStringLiteral("appWindow")).value<QObject *>(),
+                 static_cast<QObject *>(m_window.get()));
+    QCOMPARE(reader->property("window").value<QObject *>(), static_cast<QObject *>(m_window.get()));
+
+    // An engine set up once the window is there has it from the start.
+    QQmlEngine lateEngine;
+    QmlSetup::setUpEngine(lateEngine, m_main.get());
+    QCOMPARE(lateEngine.rootContext()->contextProperty(QStringLiteral("appWindow")).value<QObject *>(),
+             static_cast<QObject *>(m_window.get()));
 }
 
 QTEST_MAIN(TestQmlEngines)
