@@ -2,37 +2,24 @@ import QtQuick
 import QtTest
 import Zelmora.UI.Style as ZMUIS
 import "qrc:/QML/Items"
+import "qrc:/QML/MainForm"
 
 // The sidebar's tab buttons and the tab pages: the shared current tab, the
 // active look and icon tints, action entries, and the pages' fades through
-// the document's fader and shower.
+// the main form's fader and shower.
 Item {
     id: _root
 
     width: 800
     height: 600
 
-    // As the main form declares them beside its pages.
-    NumberAnimation {
-        id: faderAnimator
+    // The pages as the program shows them: in the main form, with its fades.
+    Component {
+        id: _form
 
-        property: "opacity"
-        from: target ? target.opacity : 1
-        to: 0
-        duration: 300
-        easing.type: Easing.InOutExpo
-        onStopped: if (target) target.opacity = 0
-    }
-
-    NumberAnimation {
-        id: showerAnimator
-
-        property: "opacity"
-        from: 0
-        to: 1
-        duration: 300
-        easing.type: Easing.InOutExpo
-        onStopped: if (target) target.opacity = 1
+        MainForm {
+            anchors.fill: parent
+        }
     }
 
     Column {
@@ -59,24 +46,6 @@ Item {
             iconColor: "#FFB300"
             changeTab: false
         }
-    }
-
-    TabContents {
-        id: _plansPage
-
-        x: 200
-        width: 300
-        height: 300
-        tabName: "Plans"
-    }
-
-    TabContents {
-        id: _activityPage
-
-        x: 200
-        width: 300
-        height: 300
-        tabName: "Activity"
     }
 
     TabContents {
@@ -109,8 +78,6 @@ Item {
 
         function init() {
             controllerTabs.currentTab = "Groups"
-            _plansPage.opacity = 0
-            _activityPage.opacity = 0
         }
 
         function test_pageEntries() {
@@ -169,33 +136,53 @@ Item {
             _coach.preserveIconColors = false
         }
 
+        // A new form's plans and activity pages, both faded out; the form
+        // goes after the test.
+        function newPages() {
+            const form = createTemporaryObject(_form, _root)
+            const pages = {plans: findChild(form, "plansTab"), activity: findChild(form, "statisticsTab")}
+            // The form starts on its first tab: that fade ends before the next.
+            tryCompare(pages.plans, "opacity", 1, 2000)
+            controllerTabs.currentTab = "Groups"
+            tryCompare(pages.plans, "visible", false, 2000)
+            compare(pages.plans.opacity, 0)
+            compare(pages.activity.opacity, 0)
+            return pages
+        }
+
         function test_pagesFade() {
-            verify(!_plansPage.enabled)
+            const pages = newPages()
+            const plansPage = pages.plans
+            const activityPage = pages.activity
+            verify(!plansPage.enabled)
             controllerTabs.currentTab = "Plans"
-            verify(_plansPage.currentTab)
-            verify(_plansPage.enabled)
-            verify(_plansPage.visible)
-            tryCompare(_plansPage, "opacity", 1, 2000)
+            verify(plansPage.currentTab)
+            verify(plansPage.enabled)
+            verify(plansPage.visible)
+            tryCompare(plansPage, "opacity", 1, 2000)
             controllerTabs.currentTab = "Activity"
-            verify(!_plansPage.enabled)
-            tryCompare(_activityPage, "opacity", 1, 2000)
-            tryCompare(_plansPage, "opacity", 0, 2000)
-            verify(!_plansPage.visible)
-            verify(_activityPage.visible)
+            verify(!plansPage.enabled)
+            tryCompare(activityPage, "opacity", 1, 2000)
+            tryCompare(plansPage, "opacity", 0, 2000)
+            verify(!plansPage.visible)
+            verify(activityPage.visible)
         }
 
         function test_quickSwitchSnapsTheFadingPage() {
+            const pages = newPages()
+            const plansPage = pages.plans
+            const activityPage = pages.activity
             controllerTabs.currentTab = "Plans"
-            tryCompare(_plansPage, "opacity", 1, 2000)
+            tryCompare(plansPage, "opacity", 1, 2000)
             controllerTabs.currentTab = "Activity"
             wait(50)
-            verify(_plansPage.opacity > 0)
+            verify(plansPage.opacity > 0)
             // The next fade stops the running one, which snaps its page to 0.
             controllerTabs.currentTab = "Plans"
             controllerTabs.currentTab = "Activity"
-            tryCompare(_activityPage, "opacity", 1, 2000)
-            tryCompare(_plansPage, "opacity", 0, 2000)
-            verify(!_plansPage.visible)
+            tryCompare(activityPage, "opacity", 1, 2000)
+            tryCompare(plansPage, "opacity", 0, 2000)
+            verify(!plansPage.visible)
         }
 
         function test_unmatchedPageNeverShows() {

@@ -14,39 +14,14 @@ Item {
     width: 1000
     height: 700
 
-    // What the main form gives its pages.
-    Item {
-        id: mainForm
-
-        anchors.fill: parent
-    }
-
-    NumberAnimation {
-        id: faderAnimator
-
-        property: "opacity"
-        from: target ? target.opacity : 1
-        to: 0
-        duration: 300
-        easing.type: Easing.InOutExpo
-        onStopped: if (target) target.opacity = 0
-    }
-
-    NumberAnimation {
-        id: showerAnimator
-
-        property: "opacity"
-        from: 0
-        to: 1
-        duration: 300
-        easing.type: Easing.InOutExpo
-        onStopped: if (target) target.opacity = 1
-    }
-
+    // The page as the program shows it: in the main form, which fades it
+    // in and parents its dialogs.
     Component {
-        id: _page
+        id: _form
 
-        SettingsPage {
+        MainForm {
+            id: mainForm
+
             anchors.fill: parent
         }
     }
@@ -126,13 +101,22 @@ Item {
             _errors.clear()
         }
 
-        // The page goes after each test: the fades let go of it first.
         function cleanup() {
             cloud.loggedIn = -1
-            faderAnimator.stop()
-            showerAnimator.stop()
-            faderAnimator.target = null
-            showerAnimator.target = null
+        }
+
+        // A new form's settings page, shown as the current tab; the form goes
+        // after the test.
+        function newPage() {
+            return shownPage(createTemporaryObject(_form, _root))
+        }
+
+        // The form starts on its first tab.
+        function shownPage(form) {
+            const page = findChild(form, "settingsTab")
+            controllerTabs.currentTab = qsTr("Settings")
+            tryCompare(page, "opacity", 1, 2000)
+            return page
         }
 
         function titles(bar) {
@@ -174,7 +158,7 @@ Item {
         // Every change of the login state rebuilds the bar; the fifth tab
         // selected before stays selected and shows the new tab's column.
         function test_tabBarFollowsTheLogin(data) {
-            const page = createTemporaryObject(_page, _root)
+            const page = newPage()
             const bar = findChild(page, "settingsTabBar")
             compare(titles(bar), ["General", "Browsers", "System", "Notification", "Sync"])
             compare(bar.currentIndex, 0)
@@ -200,7 +184,7 @@ Item {
         }
 
         function test_eachTabShowsItsColumnFromTheTop(data) {
-            const page = createTemporaryObject(_page, _root)
+            const page = newPage()
             const bar = findChild(page, "settingsTabBar")
             const flickable = findChild(page, "settingsFlickable")
             compare(flickable.contentHeight, 1600)
@@ -221,7 +205,7 @@ Item {
             controllerSettings.notificationsSeparator = 900
             controllerSettings.notificationsSeparatorAbove = 3600
             controllerSettings.notificationsSeparatorBelow = 120
-            const page = createTemporaryObject(_page, _root)
+            const page = newPage()
             compare(page.notificationSeparatorThreshold, 15)
             compare(page.notificationSeparatorAbove, 60)
             compare(page.notificationSeparatorBelow, 2)
@@ -240,9 +224,10 @@ Item {
         }
 
         function test_warningRunsOnlyTheLastActionOnce(data) {
-            const page = createTemporaryObject(_page, _root)
+            const form = createTemporaryObject(_form, _root)
+            const page = shownPage(form)
             const dialog = findChild(page, "warnDlg")
-            compare(dialog.parent, mainForm)
+            compare(dialog.parent, form)
             compare(dialog.title, "Warning")
             let first = 0
             let last = 0
