@@ -93,7 +93,7 @@ Window {
         height: 26
         radius: 3
         border.width: 2
-        border.color: _itm.answerRight ? "#19000000" : "#19FF0000"
+        border.color: _itm.answerRight ? ZMUIS.ZelmoraTheme.accessPasswordWindowFieldBorderColor : ZMUIS.ZelmoraTheme.accessPasswordWindowWrongFieldBorderColor
         placeholderText: qsTr("Enter password")
         pixelSize: UI.fnt(16)
         echoMode: _itm.isRandom ? TextInput.Normal : TextInput.Password
@@ -114,7 +114,7 @@ Window {
             textColor: "white"
             font.pixelSize: UI.fnt(12)
             iconSource: "qrc:/resources/icons/ok-512.png"
-            backgroundColor: _itm.answerRight ? "#ff4F97F0" : "grey"
+            backgroundColor: _itm.answerRight ? ZMUIS.ZelmoraTheme.accessPasswordWindowButtonColor : "grey"
             onClicked: _privateProperties.answer()
         }
 
@@ -126,7 +126,7 @@ Window {
             textColor: "white"
             font.pixelSize: UI.fnt(12)
             iconSource: "qrc:/resources/icons/cancel-512.png"
-            backgroundColor: "#ff4F97F0"
+            backgroundColor: ZMUIS.ZelmoraTheme.accessPasswordWindowButtonColor
             onClicked: _itm.hide()
         }
     }

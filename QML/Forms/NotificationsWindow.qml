@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtQuick.Shapes
 import Zelmora.UI.Components as ZMUIC
+import Zelmora.UI.Style as ZMUIS
 
 // The notice window: the controller sets its flags and moves it before each
 // notice; it sizes itself to the texts, hides after the display time and
@@ -54,15 +55,15 @@ Window {
         anchors.fill: parent
         radius: root.isModernStyle ? 12 : 11
         border.width: 1
-        border.color: root.isModernStyle ? "#5BA3D9" : "white"
-        color: root.isModernStyle ? "#2B5B84" : "transparent"
+        border.color: root.isModernStyle ? ZMUIS.ZelmoraTheme.notificationsModernBorderColor : "white"
+        color: root.isModernStyle ? ZMUIS.ZelmoraTheme.notificationsModernBackgroundColor : "transparent"
         gradient: root.isModernStyle ? null : classicGradient
 
         RadialGradient {
             id: classicGradient
             centerRadius: (root.width - 10) / 2
-            GradientStop { position: 0.0; color: "#529AC4" }
-            GradientStop { position: 1.0; color: "#CC529AC4" }
+            GradientStop { position: 0.0; color: ZMUIS.ZelmoraTheme.notificationsClassicGradientStartColor }
+            GradientStop { position: 1.0; color: ZMUIS.ZelmoraTheme.notificationsClassicGradientEndColor }
         }
 
         Rectangle {
@@ -74,7 +75,7 @@ Window {
             radius: 13
             color: "transparent"
             border.width: 1
-            border.color: "#40000000"
+            border.color: ZMUIS.ZelmoraTheme.notificationsModernOutlineColor
         }
     }
 
@@ -123,7 +124,7 @@ Window {
         anchors.topMargin: 6
         anchors.rightMargin: 8
         text: "\u2715"
-        color: "#80FFFFFF"
+        color: ZMUIS.ZelmoraTheme.notificationsModernCloseCrossColor
         font.pixelSize: root.fnt(12)
 
         MouseArea {
@@ -147,7 +148,7 @@ Window {
         font.family: ZMUIC.ZelmoraFontsFactory.segoeUIBold.name
         font.weight: ZMUIC.ZelmoraFontsFactory.segoeUIBold.font.weight
         font.pixelSize: root.isModernStyle ? root.fnt(13) : root.fnt(14)
-        color: "#FFFFFF"
+        color: ZMUIS.ZelmoraTheme.notificationsTitleColor
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: root.isModernStyle ? Text.AlignLeft : Text.AlignHCenter
         wrapMode: Text.NoWrap
@@ -165,7 +166,7 @@ Window {
         text: controllerNotifications.message
         font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
         font.pixelSize: root.fnt(11)
-        color: root.isModernStyle ? "#D0E8FF" : "white"
+        color: root.isModernStyle ? ZMUIS.ZelmoraTheme.notificationsModernMessageColor : "white"
         wrapMode: Text.WordWrap
         horizontalAlignment: root.isModernStyle ? Text.AlignLeft : Text.AlignHCenter
         verticalAlignment: root.isModernStyle ? Text.AlignTop : Text.AlignVCenter

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Zelmora.UI.Style as ZMUIS
 
 // A round button made of an image: only the circle inscribed in it reacts.
 // A faint white veil while hovered inside the circle or focused, a faint dark
@@ -26,7 +27,7 @@ Image {
         anchors.fill: parent
         anchors.margins: 2
         radius: _itm.width / 2
-        color: "#20ffffff"
+        color: ZMUIS.ZelmoraTheme.buttonImageHoverColor
         visible: false
     }
 
@@ -36,7 +37,7 @@ Image {
         anchors.fill: parent
         anchors.margins: 2
         radius: _itm.width / 2
-        color: "#20000000"
+        color: ZMUIS.ZelmoraTheme.buttonImagePressedColor
         visible: false
     }
 

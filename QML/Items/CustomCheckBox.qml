@@ -18,7 +18,7 @@ CheckBox {
 
     background: Rectangle {
         radius: 34
-        color: _itm.checked ? ZMUIS.ZelmoraTheme.mainColor : "#656878"
+        color: _itm.checked ? ZMUIS.ZelmoraTheme.mainColor : ZMUIS.ZelmoraTheme.customCheckBoxUncheckedColor
     }
 
     indicator: Rectangle {

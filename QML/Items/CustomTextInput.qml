@@ -29,12 +29,12 @@ Rectangle {
 
     radius: 8
     border.width: 1
-    border.color: "#00adb1"
+    border.color: ZMUIS.ZelmoraTheme.customTextInputBorderColor
     // Drawn instead of any fill colour an owner sets.
     gradient: Gradient {
         GradientStop { position: 0.0; color: "transparent" }
         // The dark theme's field colour there: the white band glared on dark windows.
-        GradientStop { position: 0.5; color: ZMUIS.ZelmoraTheme.darkTheme ? ZMUIS.ZelmoraTheme.textFieldBackgroundColor : "#f0ffffff" }
+        GradientStop { position: 0.5; color: ZMUIS.ZelmoraTheme.darkTheme ? ZMUIS.ZelmoraTheme.textFieldBackgroundColor : ZMUIS.ZelmoraTheme.customTextInputGradientColor }
         GradientStop { position: 1; color: "transparent" }
     }
 
@@ -44,7 +44,7 @@ Rectangle {
         anchors.fill: parent
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: "#888888"
+        color: ZMUIS.ZelmoraTheme.customTextInputPlaceholderColor
         renderType: Text.NativeRendering
         font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
         font.pixelSize: UI.fnt(10)

@@ -204,7 +204,7 @@ Rectangle {
                 implicitWidth: 40
                 implicitHeight: 34
                 radius: endpoint ? 6 : 0
-                color: endpoint ? "#4363d8" : inRange ? "#204363d8" : "transparent"
+                color: endpoint ? ZMUIS.ZelmoraTheme.dateRangeCalendarEndpointColor : inRange ? ZMUIS.ZelmoraTheme.dateRangeCalendarRangeColor : "transparent"
 
                 Text {
                     anchors.centerIn: parent
@@ -212,7 +212,7 @@ Rectangle {
                     font.family: grid.font.family
                     font.pixelSize: grid.font.pixelSize
                     font.bold: _cell.isToday
-                    color: _cell.endpoint ? "#FFFFFF" : ZMUIS.ZelmoraTheme.textFieldTextColor
+                    color: _cell.endpoint ? ZMUIS.ZelmoraTheme.dateRangeCalendarEndpointTextColor : ZMUIS.ZelmoraTheme.textFieldTextColor
                     opacity: _cell.currentMonth ? 1 : 0.25
                 }
 
@@ -224,7 +224,7 @@ Rectangle {
                     height: 4
                     radius: 2
                     visible: _cell.isToday
-                    color: _cell.endpoint ? "#FFFFFF" : "#4363d8"
+                    color: _cell.endpoint ? ZMUIS.ZelmoraTheme.dateRangeCalendarEndpointTextColor : ZMUIS.ZelmoraTheme.dateRangeCalendarEndpointColor
                 }
 
                 MouseArea {

@@ -37,7 +37,7 @@ Item {
     ProgressBar {
         id: _bar
 
-        readonly property color stripColor: _itm.isPlanStatusActive ? ZMUIS.ZelmoraTheme.mainColor : "#D0D1D6"
+        readonly property color stripColor: _itm.isPlanStatusActive ? ZMUIS.ZelmoraTheme.mainColor : ZMUIS.ZelmoraTheme.typeLineInactiveStripColor
 
         anchors.top: _text.bottom
         anchors.topMargin: 2

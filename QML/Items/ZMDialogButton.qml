@@ -19,7 +19,7 @@ Item {
     property bool isRounded: false
     property bool isActive: true
     readonly property alias containsMouse: _mouseArea.containsMouse
-    property color buttonMainColor: isActive ? ZMUIS.ZelmoraTheme.mainColor : "#8A96A0"
+    property color buttonMainColor: isActive ? ZMUIS.ZelmoraTheme.mainColor : ZMUIS.ZelmoraTheme.dialogButtonInactiveColor
     // The outlined button takes the dialog's surface and, in the dark theme,
     // light text: white on the dark dialogs glared, the accent on them was unreadable.
     property color buttonPrimaryColor: isBlue ? buttonMainColor : ZMUIS.ZelmoraTheme.dialogBackgroundColor
@@ -62,7 +62,7 @@ Item {
         gradient: _itm.isBlue && _itm.isActive ? _blueGradient : null
         radius: _itm.isRounded ? 70 : 5
         border.width: 1
-        border.color: _itm.isBlue && _itm.isActive ? "#3A7BD5" : _itm.buttonMainColor
+        border.color: _itm.isBlue && _itm.isActive ? ZMUIS.ZelmoraTheme.dialogButtonBlueBorderColor : _itm.buttonMainColor
 
         Text {
             id: _caption
@@ -88,8 +88,8 @@ Item {
         id: _blueGradient
 
         orientation: Gradient.Horizontal
-        GradientStop { position: 0.0; color: "#4F97F0" }
-        GradientStop { position: 1.0; color: "#3A7BD5" }
+        GradientStop { position: 0.0; color: ZMUIS.ZelmoraTheme.dialogButtonBlueGradientStartColor }
+        GradientStop { position: 1.0; color: ZMUIS.ZelmoraTheme.dialogButtonBlueGradientEndColor }
     }
 
     QtObject {

@@ -394,8 +394,8 @@ Rectangle {
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
 
-                        GradientStop { position: 0; color: "#F7941D" }
-                        GradientStop { position: 1; color: "#F05A28" }
+                        GradientStop { position: 0; color: ZMUIS.ZelmoraTheme.mainFormNewBadgeStartColor }
+                        GradientStop { position: 1; color: ZMUIS.ZelmoraTheme.mainFormNewBadgeEndColor }
                     }
 
                     Text {

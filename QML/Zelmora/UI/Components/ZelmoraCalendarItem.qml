@@ -198,7 +198,7 @@ Popup {
                             lineHeight: 19
                             horizontalAlignment: Text.AlignHCenter
                             text: _yearCell.year
-                            color: _yearMark.visible ? "#FFFFFF" : _itm.textColor
+                            color: _yearMark.visible ? ZMUIS.ZelmoraTheme.calendarItemSelectedTextColor : _itm.textColor
 
                             Behavior on color {
                                 ColorAnimation { duration: 75; easing.type: Easing.OutCubic }
@@ -372,7 +372,7 @@ Popup {
                         lineHeight: 19
                         horizontalAlignment: Text.AlignHCenter
                         text: _cell.day
-                        color: _cell.isSelected ? "#FFFFFF" : _itm.textColor
+                        color: _cell.isSelected ? ZMUIS.ZelmoraTheme.calendarItemSelectedTextColor : _itm.textColor
                         opacity: _cell.month === _grid.month ? 1 : 0.5
 
                         Behavior on color {

@@ -23,7 +23,7 @@ Button {
         color: _itm.backgroundColor
         radius: Math.floor(_itm.height / 2)
         shadowVerticalOffset: 5
-        shadowColor: "#634F97F0"
+        shadowColor: ZMUIS.ZelmoraTheme.chipButtonShadowColor
         shadowBlur: _itm.down ? 12 : 19
 
         Behavior on shadowBlur {

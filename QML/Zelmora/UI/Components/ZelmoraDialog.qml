@@ -162,8 +162,8 @@ Dialog {
             anchors.fill: parent
             focusPolicy: Qt.NoFocus
             activeFocusOnTab: false
-            backgroundColorTopGradient: enabled ? ZMUIS.ZelmoraTheme.secondColor : "#8b8d99"
-            backgroundColorBottomGradient: enabled ? ZMUIS.ZelmoraTheme.mainColor : "#8b8d99"
+            backgroundColorTopGradient: enabled ? ZMUIS.ZelmoraTheme.secondColor : ZMUIS.ZelmoraTheme.dialogDisabledButtonColor
+            backgroundColorBottomGradient: enabled ? ZMUIS.ZelmoraTheme.mainColor : ZMUIS.ZelmoraTheme.dialogDisabledButtonColor
             shadowVisible: enabled
         }
     }

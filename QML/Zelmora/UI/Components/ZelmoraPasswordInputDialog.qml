@@ -105,7 +105,7 @@ ZelmoraDialog {
             type: ZMUIC.ZelmoraLabel.Type.TypeNormal
             size: UI.fnt(12)
             text: _toggle.masked ? qsTr("Show") : qsTr("Hide")
-            color: _toggle.masked ? "#656878" : ZMUIS.ZelmoraTheme.mainColor
+            color: _toggle.masked ? ZMUIS.ZelmoraTheme.passwordToggleMaskedColor : ZMUIS.ZelmoraTheme.mainColor
 
             Behavior on color { ColorAnimation { duration: 125 } }
         }
@@ -179,7 +179,7 @@ ZelmoraDialog {
                     type: ZMUIC.ZelmoraLabel.Type.TypeNormal
                     size: UI.fnt(16)
                     horizontalAlignment: Text.AlignLeft
-                    color: "#FF1A03"
+                    color: ZMUIS.ZelmoraTheme.dialogErrorColor
                     text: _privateProperties.passwordIsEmpty ? qsTr("You can't set an empty password")
                                                              : qsTr("Passwords does not match")
                 }

@@ -76,7 +76,7 @@ FocusScope {
         horizontalAlignment: TextInput.AlignLeft
         font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
         font.pixelSize: UI.fnt(15)
-        color: _itm.readOnly ? "#999" : _itm.textColor
+        color: _itm.readOnly ? ZMUIS.ZelmoraTheme.textFieldReadOnlyTextColor : _itm.textColor
         readOnly: _itm.readOnly
         selectByMouse: true
         focus: true

@@ -56,7 +56,7 @@ ZelmoraDialog {
                 placeholderTextColor: ZMUIS.ZelmoraTheme.textFieldPlaceholderTextColor
                 backgroundColor: ZMUIS.ZelmoraTheme.textFieldBackgroundColor
                 textColor: ZMUIS.ZelmoraTheme.textFieldTextColor
-                activeBorderColor: _itm.hasError ? "#FF1A03" : ZMUIS.ZelmoraTheme.textFieldActiveBorderColor
+                activeBorderColor: _itm.hasError ? ZMUIS.ZelmoraTheme.dialogErrorColor : ZMUIS.ZelmoraTheme.textFieldActiveBorderColor
                 forceShowBorder: _itm.hasError
 
                 onTextChanged: {
@@ -86,7 +86,7 @@ ZelmoraDialog {
                     type: ZMUIC.ZelmoraLabel.Type.TypeNormal
                     size: UI.fnt(16)
                     horizontalAlignment: Text.AlignLeft
-                    color: "#FF1A03"
+                    color: ZMUIS.ZelmoraTheme.dialogErrorColor
                     text: _itm.helperText
                 }
             }

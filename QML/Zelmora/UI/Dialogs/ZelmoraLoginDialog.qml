@@ -247,7 +247,7 @@ Item {
                         ZMUIC.ZelmoraLabel {
                             anchors.centerIn: parent
                             size: UI.fnt(14)
-                            color: _echoToggle.masked ? "#656878" : ZMUIS.ZelmoraTheme.mainColor
+                            color: _echoToggle.masked ? ZMUIS.ZelmoraTheme.passwordToggleMaskedColor : ZMUIS.ZelmoraTheme.mainColor
                             text: _echoToggle.masked ? qsTr("Show") : qsTr("Hide")
 
                             Behavior on color { ColorAnimation { duration: 125 } }
@@ -320,8 +320,8 @@ Item {
                                     target: _loginButton
                                     enabled: false
                                     shadowVisible: false
-                                    backgroundColorTopGradient: "#8b8d99"
-                                    backgroundColorBottomGradient: "#8b8d99"
+                                    backgroundColorTopGradient: ZMUIS.ZelmoraTheme.dialogDisabledButtonColor
+                                    backgroundColorBottomGradient: ZMUIS.ZelmoraTheme.dialogDisabledButtonColor
                                 }
                             },
                             State {

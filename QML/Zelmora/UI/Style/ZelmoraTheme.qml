@@ -12,7 +12,9 @@ QtObject {
     id: _theme
 
     property bool darkTheme: UI.nightMode > 0
-    property bool kalvorenTheme: windowControllerMain.isKalvoren
+    // The engines the main controller owns (notices, breaks) see it go first
+    // when the program ends.
+    property bool kalvorenTheme: !!windowControllerMain && windowControllerMain.isKalvoren
     property string mainColor: kalvorenTheme ? "#F7AAF3" : (darkTheme ? "#5844E1" : "#4F97F0")
     property string secondColor: kalvorenTheme ? "#F7AAF3" : (darkTheme ? "#5844E1" : "#4F97F0")
 
@@ -628,5 +630,83 @@ QtObject {
     property color zelmoraLoginDialogErrorTextColor: darkTheme ? "#F33C3C" : "#FF1A03"
     property color zelmoraLoginDialogLinkTextColor: darkTheme ? "#FFFFFF" : mainColor
     property color zelmoraLoginDialogHoveredLinkTextColor: darkTheme ? mainColor : "#0CB817"
-    property string zelmoraLoginDialogIcon: "qrc:/resources/icons/" + windowControllerMain.applicationName + (darkTheme ? "_white.svg" : "_blue.svg")
+    property string zelmoraLoginDialogIcon: windowControllerMain ? "qrc:/resources/icons/" + windowControllerMain.applicationName + (darkTheme ? "_white.svg" : "_blue.svg") : ""
+
+    // ZMUIC.ZelmoraTextField (read-only text)
+    property color textFieldReadOnlyTextColor: darkTheme ? "#999999" : "#999999"
+
+    // ZMUIC.ZelmoraCalendarItem, ZMUIC.ZelmoraChipButton, dialogs
+    property color calendarItemSelectedTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    property color chipButtonShadowColor: darkTheme ? "#634F97F0" : "#634F97F0"
+    property color dialogDisabledButtonColor: darkTheme ? "#8B8D99" : "#8B8D99"
+    property color dialogErrorColor: darkTheme ? "#FF1A03" : "#FF1A03"
+    property color passwordToggleMaskedColor: darkTheme ? "#656878" : "#656878"
+
+    // ThemePicker (onboarding): previews of both themes, the same in either
+    property color themePickerBackgroundColor: darkTheme ? "#F0F0F5" : "#F0F0F5"
+    property color themePickerTitleColor: darkTheme ? "#2C2C2C" : "#2C2C2C"
+    property color themePickerHintColor: darkTheme ? "#888888" : "#888888"
+    property color themePickerLightCardColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    property color themePickerLightCardBorderColor: darkTheme ? "#DDDDDD" : "#DDDDDD"
+    property color themePickerLightCardAccentColor: darkTheme ? "#4F97F0" : "#4F97F0"
+    property color themePickerLightCardBarColor: darkTheme ? "#F5F5F5" : "#F5F5F5"
+    property color themePickerLightCardBarTextColor: darkTheme ? "#666666" : "#666666"
+    property color themePickerLightCardLineColor: darkTheme ? "#F0F0F0" : "#F0F0F0"
+    property color themePickerLightCardCaptionColor: darkTheme ? "#2C2C2C" : "#2C2C2C"
+    property color themePickerDarkCardColor: darkTheme ? "#1E2A3A" : "#1E2A3A"
+    property color themePickerDarkCardBorderColor: darkTheme ? "#444444" : "#444444"
+    property color themePickerDarkCardAccentColor: darkTheme ? "#5844E1" : "#5844E1"
+    property color themePickerDarkCardBarColor: darkTheme ? "#2A3856" : "#2A3856"
+    property color themePickerDarkCardBarTextColor: darkTheme ? "#AAAAAA" : "#AAAAAA"
+    property color themePickerDarkCardLineColor: darkTheme ? "#253550" : "#253550"
+    property color themePickerDarkCardCaptionColor: darkTheme ? "#EEEEEE" : "#EEEEEE"
+
+    // NotificationsWindow
+    property color notificationsModernBorderColor: darkTheme ? "#5BA3D9" : "#5BA3D9"
+    property color notificationsModernBackgroundColor: darkTheme ? "#2B5B84" : "#2B5B84"
+    property color notificationsModernOutlineColor: darkTheme ? "#40000000" : "#40000000"
+    property color notificationsModernCloseCrossColor: darkTheme ? "#80FFFFFF" : "#80FFFFFF"
+    property color notificationsModernMessageColor: darkTheme ? "#D0E8FF" : "#D0E8FF"
+    property color notificationsClassicGradientStartColor: darkTheme ? "#529AC4" : "#529AC4"
+    property color notificationsClassicGradientEndColor: darkTheme ? "#CC529AC4" : "#CC529AC4"
+    property color notificationsTitleColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+
+    // ZMDialogButton
+    property color dialogButtonInactiveColor: darkTheme ? "#8A96A0" : "#8A96A0"
+    property color dialogButtonBlueBorderColor: darkTheme ? "#3A7BD5" : "#3A7BD5"
+    property color dialogButtonBlueGradientStartColor: darkTheme ? "#4F97F0" : "#4F97F0"
+    property color dialogButtonBlueGradientEndColor: darkTheme ? "#3A7BD5" : "#3A7BD5"
+
+    // AccessPasswordWindow (field and buttons)
+    property color accessPasswordWindowFieldBorderColor: darkTheme ? "#19000000" : "#19000000"
+    property color accessPasswordWindowWrongFieldBorderColor: darkTheme ? "#19FF0000" : "#19FF0000"
+    property color accessPasswordWindowButtonColor: darkTheme ? "#FF4F97F0" : "#FF4F97F0"
+
+    // ZMUIW.PlanBreaksWindow (the plain break window)
+    property color planBreaksWindowPlainBackgroundColor: darkTheme ? "#1D2730" : "#1D2730"
+    property color planBreaksWindowPlainTextColor: darkTheme ? "#C8D2DC" : "#C8D2DC"
+
+    // ButtonImage
+    property color buttonImageHoverColor: darkTheme ? "#20FFFFFF" : "#20FFFFFF"
+    property color buttonImagePressedColor: darkTheme ? "#20000000" : "#20000000"
+
+    // DateRangeCalendar
+    property color dateRangeCalendarEndpointColor: darkTheme ? "#4363D8" : "#4363D8"
+    property color dateRangeCalendarRangeColor: darkTheme ? "#204363D8" : "#204363D8"
+    property color dateRangeCalendarEndpointTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+
+    // CustomTextInput
+    property color customTextInputBorderColor: darkTheme ? "#00ADB1" : "#00ADB1"
+    property color customTextInputGradientColor: darkTheme ? "#F0FFFFFF" : "#F0FFFFFF"
+    property color customTextInputPlaceholderColor: darkTheme ? "#888888" : "#888888"
+
+    // CustomCheckBox
+    property color customCheckBoxUncheckedColor: darkTheme ? "#656878" : "#656878"
+
+    // TypeLine (inactive plan)
+    property color typeLineInactiveStripColor: darkTheme ? "#D0D1D6" : "#D0D1D6"
+
+    // MainForm (new badge)
+    property color mainFormNewBadgeStartColor: darkTheme ? "#F7941D" : "#F7941D"
+    property color mainFormNewBadgeEndColor: darkTheme ? "#F05A28" : "#F05A28"
 }

@@ -2,6 +2,7 @@
 // primary screen's window names the plan and the time left.
 import QtQuick
 import Zelmora.UI.Components as ZMUIC
+import Zelmora.UI.Style as ZMUIS
 
 Window {
     id: breakWindow
@@ -10,7 +11,7 @@ Window {
     property var appWindow: null
 
     title: "Break"
-    color: "#1d2730"
+    color: ZMUIS.ZelmoraTheme.planBreaksWindowPlainBackgroundColor
     flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
 
     function follow() {
@@ -43,7 +44,7 @@ Window {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            color: "#c8d2dc"
+            color: ZMUIS.ZelmoraTheme.planBreaksWindowPlainTextColor
             font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
             font.pixelSize: 48
             text: {

@@ -1,14 +1,15 @@
 import QtQuick
 import Zelmora.UI.Components as ZMUIC
+import Zelmora.UI.Style as ZMUIS
 
 // The first-run choice between the light and the dark theme: two preview
 // cards over the whole window. A click on a card sets the night mode; nothing
-// beneath the page can be reached until then. Its colours are fixed, not the
-// theme's.
+// beneath the page can be reached until then. Its colours are the theme's
+// preview roles, the same in both themes.
 Rectangle {
     id: _itm
 
-    color: "#F0F0F5"
+    color: ZMUIS.ZelmoraTheme.themePickerBackgroundColor
 
     // Takes every press and wheel turn so that nothing beneath reacts.
     MouseArea {
@@ -26,7 +27,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             type: ZMUIC.ZelmoraLabel.Type.TypeNormal
             size: UI.fnt(28)
-            color: "#2C2C2C"
+            color: ZMUIS.ZelmoraTheme.themePickerTitleColor
             text: qsTr("Choose your theme")
         }
 
@@ -34,7 +35,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             type: ZMUIC.ZelmoraLabel.Type.TypeNormal
             size: UI.fnt(14)
-            color: "#888"
+            color: ZMUIS.ZelmoraTheme.themePickerHintColor
             text: qsTr("You can change this later in Settings")
         }
 
@@ -44,12 +45,16 @@ Rectangle {
 
             Repeater {
                 model: [
-                    {objectName: "lightThemeCard", mode: 0, caption: qsTr("Light"), card: "#FFFFFF", border: "#DDD",
-                     accent: "#4F97F0", bar: "#F5F5F5", barText: "#666", firstLineOpacity: 0.15, line: "#F0F0F0",
-                     captionColor: "#2C2C2C"},
-                    {objectName: "darkThemeCard", mode: 1, caption: qsTr("Dark"), card: "#1E2A3A", border: "#444",
-                     accent: "#5844E1", bar: "#2A3856", barText: "#AAA", firstLineOpacity: 0.3, line: "#253550",
-                     captionColor: "#EEEEEE"}
+                    {objectName: "lightThemeCard", mode: 0, caption: qsTr("Light"), card: ZMUIS.ZelmoraTheme.themePickerLightCardColor,
+                     border: ZMUIS.ZelmoraTheme.themePickerLightCardBorderColor, accent: ZMUIS.ZelmoraTheme.themePickerLightCardAccentColor,
+                     bar: ZMUIS.ZelmoraTheme.themePickerLightCardBarColor, barText: ZMUIS.ZelmoraTheme.themePickerLightCardBarTextColor,
+                     firstLineOpacity: 0.15, line: ZMUIS.ZelmoraTheme.themePickerLightCardLineColor,
+                     captionColor: ZMUIS.ZelmoraTheme.themePickerLightCardCaptionColor},
+                    {objectName: "darkThemeCard", mode: 1, caption: qsTr("Dark"), card: ZMUIS.ZelmoraTheme.themePickerDarkCardColor,
+                     border: ZMUIS.ZelmoraTheme.themePickerDarkCardBorderColor, accent: ZMUIS.ZelmoraTheme.themePickerDarkCardAccentColor,
+                     bar: ZMUIS.ZelmoraTheme.themePickerDarkCardBarColor, barText: ZMUIS.ZelmoraTheme.themePickerDarkCardBarTextColor,
+                     firstLineOpacity: 0.3, line: ZMUIS.ZelmoraTheme.themePickerDarkCardLineColor,
+                     captionColor: ZMUIS.ZelmoraTheme.themePickerDarkCardCaptionColor}
                 ]
 
                 delegate: Rectangle {
@@ -98,8 +103,8 @@ Rectangle {
                                 width: parent.width
                                 height: 24
                                 radius: 4
-                                color: index === 0 ? Qt.rgba(Qt.color(_card.modelData.accent).r, Qt.color(_card.modelData.accent).g,
-                                                             Qt.color(_card.modelData.accent).b, _card.modelData.firstLineOpacity)
+                                color: index === 0 ? Qt.rgba(_card.modelData.accent.r, _card.modelData.accent.g,
+                                                             _card.modelData.accent.b, _card.modelData.firstLineOpacity)
                                                    : _card.modelData.line
                             }
                         }
