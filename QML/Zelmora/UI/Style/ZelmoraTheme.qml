@@ -629,4 +629,16 @@ QtObject {
     property color zelmoraLoginDialogLinkTextColor: darkTheme ? "#FFFFFF" : mainColor
     property color zelmoraLoginDialogHoveredLinkTextColor: darkTheme ? mainColor : "#0CB817"
     property string zelmoraLoginDialogIcon: "qrc:/resources/icons/" + windowControllerMain.applicationName + (darkTheme ? "_white.svg" : "_blue.svg")
+
+    // ZMUIPPOW.OnboardingWizard
+    property color onboardingWizardBackgroundColor: darkTheme ? "#1E2A3A" : "#F5F6FA"
+    property color onboardingWizardTextColor: darkTheme ? "#FFFFFF" : "#2C2C2C"
+    property color onboardingWizardSecondaryTextColor: darkTheme ? "#AAFFFFFF" : "#6B7280"
+    property color onboardingWizardCardColor: darkTheme ? "#2A3856" : "#FFFFFF"
+    property color onboardingWizardCardBorderColor: darkTheme ? "#3D4F73" : "#DDE1EA"
+    property color onboardingWizardCurrentPageColor: darkTheme ? mainColor : mainColor
+    property color onboardingWizardInactiveDotColor: darkTheme ? "#4DFFFFFF" : "#C9CED8"
+    property color onboardingWizardIconCircleColor: darkTheme ? "#324670" : "#EEF2FA"
+    property color onboardingWizardErrorTextColor: darkTheme ? "#F33C3C" : "#F33C3C"
+    property color onboardingWizardSelectedTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
 }
