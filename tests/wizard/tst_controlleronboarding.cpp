@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -110,7 +111,10 @@ void TestControllerOnboarding::cleanupTestCase()
 
 bool TestControllerOnboarding::storedCompleted() const
 {
-    QSettings file(SettingsManager::SETTINGS_PATH + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+    const QString path = SettingsManager::SETTINGS_PATH + SettingsManager::getSettingsFileName();
+    if (!QFileInfo::exists(path))
+        qWarning() << "no settings file at" << path;
+    QSettings file(path, QSettings::IniFormat);
     return file.value(QStringLiteral("Onboarding/completed")).toBool();
 }
 
