@@ -4,6 +4,7 @@
 #include "model/Plan.h"
 #include "support/TestSteadyClock.h"
 #include "wizard/ControllerPlanWizard.h"
+#include "UrlCatcher.h"
 
 #include <QDesktopServices>
 #include <QSignalSpy>
@@ -518,22 +519,11 @@ void TestControllerPlanWizard::pageWordsAndOriginalUuid()
     QCOMPARE(m_wizard->originalUuid(), m_wizard->currentPlan()->uuid());
 }
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
 void TestControllerPlanWizard::helpOpensTheProtectionPage()
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    UrlCatcher catcher(QStringLiteral("https"));
     m_wizard->setDocumentationSite(QUrl(QStringLiteral("https://docs.example.org/guide/")));
     m_wizard->openHelp();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://docs.example.org/guide/concepts/plan-protection"))});
 }
 

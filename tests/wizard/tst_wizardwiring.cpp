@@ -7,6 +7,7 @@
 #include "model/PlanEventRecorder.h"
 #include "support/TestDataDir.h"
 #include "wizard/ControllerPlanWizard.h"
+#include "UrlCatcher.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -34,15 +35,6 @@ public:
 };
 
 } // namespace
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 class TestWizardWiring : public QObject
 {
@@ -124,11 +116,8 @@ void TestWizardWiring::createThenEditReachTheListWithTheirEvents()
 
 void TestWizardWiring::helpOpensThePageBelowTheDocumentation()
 {
-    UrlCatcher catcher;
-    const QString scheme = QUrl(m_main->linkDocs()).scheme();
-    QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    UrlCatcher catcher(QUrl(m_main->linkDocs()).scheme());
     m_main->getControllerPlanWizard()->openHelp();
-    QDesktopServices::unsetUrlHandler(scheme);
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(m_main->linkDocs() + QStringLiteral("/concepts/plan-protection"))});
 }
 
