@@ -403,8 +403,9 @@ void TestControllerPlanWizard::saveMergesTheCopyAndKeepsTheLiveStatus()
     QPointer<Plan> copy = m_wizard->currentPlan();
     copy->rule()->setLimitAllowed(1800);
     copy->websitesHandler()->appendTarget(true, QStringLiteral("URL"), QStringLiteral("reddit.com"), 0);
-    // The plan tick paused the listed plan while the wizard was open.
+    // The plan tick paused the listed plan while the wizard was open, and the user aborted its break.
     m_listed->writePlanStatus(PlanStatusEnum::Paused);
+    m_listed->setPlanBreakAborted(true);
 
     QSignalSpy saved(m_wizard.get(), &ControllerPlanWizard::currentPlanSaved);
     QString diffSeenBySlot;
@@ -418,6 +419,7 @@ void TestControllerPlanWizard::saveMergesTheCopyAndKeepsTheLiveStatus()
     QCOMPARE(m_listed->rule()->limitAllowed(), 1800);
     QCOMPARE(m_listed->websitesHandler()->getTargetListCount(true), 2);
     QCOMPARE(m_listed->planStatus(), PlanStatusEnum::Paused);
+    QVERIFY(m_listed->planBreakAborted());
     QCOMPARE(m_wizard->currentPlan(), m_listed.get());
     QVERIFY(!m_wizard->sourcePlan());
     QVERIFY(m_wizard->isHidden());
