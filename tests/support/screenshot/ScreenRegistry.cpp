@@ -389,8 +389,11 @@ void onboardingNext(ScreenContext &, QQuickWindow &window)
     const QList<QQuickItem *> roots = window.contentItem()->childItems();
     if (!roots.isEmpty())
         QMetaObject::invokeMethod(roots.first(), "next");
-    // The step dots ease to their new widths.
-    QTest::qWait(800);
+    // The step dots ease to their new widths; each frame moves them on.
+    QTest::qWaitFor([&window] {
+        window.update();
+        return false;
+    }, 800);
 }
 
 const QList<Screen> &screens()
