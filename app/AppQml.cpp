@@ -3,7 +3,7 @@
 #include "app/ControllerTabs.h"
 #include "app/ControllerUI.h"
 #include "app/WindowControllerMain.h"
-#include "app/placeholders/ControllerShell.h"
+#include "wizard/ControllerPlanWizard.h"
 
 #include <QtQml/qqml.h>
 

@@ -48,7 +48,7 @@ bool MainPlanLinks::onboardingVisible() const
 void MainPlanLinks::showOnboarding()
 {
     if (m_main.getControllerOnboarding())
-        m_main.getControllerOnboarding()->show();
+        m_main.getControllerOnboarding()->setVisible(true);
 }
 
 QString MainPlanLinks::hostName() const
@@ -201,4 +201,24 @@ void MainPlanLinks::closeTopLevelWindows()
 {
     for (QWindow *window : QGuiApplication::topLevelWindows())
         window->close();
+}
+
+void MainPlanLinks::commitPlanChange(Plan *plan)
+{
+    m_main.commitPlanChange(plan);
+}
+
+void MainPlanLinks::importAllDefaultTemplates()
+{
+    m_main.importAllDefaultTemplates();
+}
+
+bool MainPlanLinks::isPlanNameTaken(const QString &name, const QString &excludeUuid) const
+{
+    return m_main.isPlanNameTaken(name, excludeUuid);
+}
+
+int MainPlanLinks::planCount() const
+{
+    return m_main.planList()->planCount();
 }

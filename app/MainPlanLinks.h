@@ -2,14 +2,19 @@
 
 #include "app/commands/QuitHandler.h"
 #include "plans/list/PlanListInterfaces.h"
+#include "wizard/WizardHost.h"
 
 class WindowControllerMain;
 
 // The main controller as the plan list and the quit see it: edition, limits,
 // account, onboarding, the predefined groups, the folder sync and the break
 // screens for the list; names, start time, the coach, timers, settings and
-// windows for the teardown.
-class MainPlanLinks : public PlanListSettings, public PlanCollectionHooks, public PlanNoticeSink, public QuitEnvironment
+// windows for the teardown; the plan list for the onboarding.
+class MainPlanLinks : public PlanListSettings,
+                      public PlanCollectionHooks,
+                      public PlanNoticeSink,
+                      public QuitEnvironment,
+                      public WizardHost
 {
 public:
     explicit MainPlanLinks(WindowControllerMain &main) : m_main(main) {}
@@ -57,6 +62,12 @@ public:
     void saveSettings() override;
     void clearTimerWindows() override;
     void closeTopLevelWindows() override;
+
+    // The onboarding's.
+    void commitPlanChange(Plan *plan) override;
+    void importAllDefaultTemplates() override;
+    bool isPlanNameTaken(const QString &name, const QString &excludeUuid) const override;
+    int planCount() const override;
 
 private:
     WindowControllerMain &m_main;

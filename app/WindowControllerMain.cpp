@@ -288,8 +288,10 @@ void WindowControllerMain::initializeControllers()
     created("ControllerTabs");
     qCInfo(lcWindowControllerMain) << "Allocating ControllerPlanWizard";
     m_controllerPlanWizard = new ControllerPlanWizard(this);
+    m_controllerPlanWizard->setDocumentationSite(QUrl(linkDocs()));
+    m_plans->edits()->setWizard(m_controllerPlanWizard);
     created("ControllerPlanWizard");
-    m_controllerOnboarding = new ControllerOnboarding(this, this);
+    m_controllerOnboarding = new ControllerOnboarding(m_planLinks.get(), this);
     created("ControllerOnboarding");
 
     // The plan list made its 2000 ms single-shot save timer and started the save clock.

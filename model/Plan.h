@@ -107,6 +107,9 @@ public:
     // A plan made outside the wizard (the coach's) starts Disabled, without
     // the status machine's stamps and events.
     void startDisabled() { setPlanStatus(PlanStatusEnum::Disabled); }
+    // The wizard's working copy, a new plan or a starter plan, none of them
+    // in the list yet, takes a status as it is, without the status machine.
+    void writePlanStatus(PlanStatusEnum::Type value) { setPlanStatus(value); }
 
     // Once a second from the enforcement engine; returns the rule's tick word.
     QString tick(bool inUse, bool idle);

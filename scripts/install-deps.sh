@@ -28,6 +28,8 @@ RUN_PACKAGES=(
   sox gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   # the fonts copied into the resources
   fonts-open-sans fonts-lato
+  # the onboarding's goal icons are emoji
+  fonts-noto-color-emoji
   # X11; run.sh --headless starts Xvfb with openbox
   libx11-dev libxss-dev libxtst-dev libxrandr-dev libx11-xcb-dev libxcb1-dev
   xvfb openbox x11-utils

@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -227,6 +228,7 @@ std::function<void(ScreenContext &)> showcaseDialog(const QString &which)
 }
 
 const QString kRootWindow = QStringLiteral("qrc:/QML/Forms/main.qml");
+const QString kOnboarding = QStringLiteral("qrc:/QML/Zelmora/UI/Pages/OnboardingWizard/OnboardingWizard.qml");
 
 // The root window's screens start from no master password and no update.
 void plainRootWindow(ScreenContext &context)
@@ -362,6 +364,38 @@ std::function<void(ScreenContext &, QQuickWindow &)> mainFormOf(const QString &e
 
 namespace ScreenRegistry {
 
+// The onboarding wizard at a step, with the answers of a first start that
+// chose to focus at work and limit gaming; the summary is reached by Next.
+std::function<void(ScreenContext &)> onboardingAt(int step)
+{
+    return [step](ScreenContext &context) {
+        ControllerOnboarding *onboarding = context.main.getControllerOnboarding();
+        onboarding->reset();
+        onboarding->setSelectedUseCases(ControllerOnboarding::FocusWork | ControllerOnboarding::LimitGaming);
+        onboarding->setSelectedTargetCategories(onboarding->suggestedTargetsForUseCases(onboarding->selectedUseCases()));
+        if (step >= 2)
+            onboarding->setScheduleType(2);
+        if (step >= 3) {
+            onboarding->setScheduleType(0);
+            onboarding->setPlanEnabled(ControllerOnboarding::FocusWork, true);
+            onboarding->setPlanScheduleOverride(ControllerOnboarding::LimitGaming, 3);
+        }
+        onboarding->setCurrentStep(std::min(step, 2));
+    };
+}
+
+void onboardingNext(ScreenContext &, QQuickWindow &window)
+{
+    const QList<QQuickItem *> roots = window.contentItem()->childItems();
+    if (!roots.isEmpty())
+        QMetaObject::invokeMethod(roots.first(), "next");
+    // The step dots ease to their new widths; each frame moves them on.
+    QTest::qWaitFor([&window] {
+        window.update();
+        return false;
+    }, 800);
+}
+
 const QList<Screen> &screens()
 {
     static const QList<Screen> list = {
@@ -430,6 +464,11 @@ const QList<Screen> &screens()
         // The first-run theme picker over the whole window.
         {QStringLiteral("themepicker"), QStringLiteral("qrc:/QML/Zelmora/UI/Pages/OnboardingWizard/ThemePicker.qml"),
          QSize(1000, 700), {}, {}},
+        // The first-run onboarding wizard: goals, strictness, custom hours and the summary.
+        {QStringLiteral("onboarding"), kOnboarding, QSize(1000, 700), onboardingAt(0), {}},
+        {QStringLiteral("onboarding-severity"), kOnboarding, QSize(1000, 700), onboardingAt(1), {}},
+        {QStringLiteral("onboarding-schedule"), kOnboarding, QSize(1000, 860), onboardingAt(2), {}},
+        {QStringLiteral("onboarding-summary"), kOnboarding, QSize(1000, 700), onboardingAt(3), onboardingNext},
         // The locked-mode window of the enterprise edition.
         {QStringLiteral("lockedmode"), QStringLiteral("qrc:/QML/Forms/LockedModeDialogWindow.qml"), QSize(),
          lockedMode(QString()), waitForWindowOpening},

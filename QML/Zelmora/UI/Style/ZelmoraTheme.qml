@@ -709,4 +709,16 @@ QtObject {
     // MainForm (new badge)
     property color mainFormNewBadgeStartColor: darkTheme ? "#F7941D" : "#F7941D"
     property color mainFormNewBadgeEndColor: darkTheme ? "#F05A28" : "#F05A28"
+
+    // ZMUIPPOW.OnboardingWizard
+    property color onboardingWizardBackgroundColor: darkTheme ? "#1E2A3A" : "#F5F6FA"
+    property color onboardingWizardTextColor: darkTheme ? "#FFFFFF" : "#2C2C2C"
+    property color onboardingWizardSecondaryTextColor: darkTheme ? "#AAFFFFFF" : "#6B7280"
+    property color onboardingWizardCardColor: darkTheme ? "#2A3856" : "#FFFFFF"
+    property color onboardingWizardCardBorderColor: darkTheme ? "#3D4F73" : "#DDE1EA"
+    property color onboardingWizardCurrentPageColor: darkTheme ? mainColor : mainColor
+    property color onboardingWizardInactiveDotColor: darkTheme ? "#4DFFFFFF" : "#C9CED8"
+    property color onboardingWizardIconCircleColor: darkTheme ? "#324670" : "#EEF2FA"
+    property color onboardingWizardErrorTextColor: darkTheme ? "#F33C3C" : "#F33C3C"
+    property color onboardingWizardSelectedTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
 }

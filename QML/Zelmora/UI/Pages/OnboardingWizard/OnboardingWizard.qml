@@ -1,14 +1,32 @@
 import QtQuick
+import QtQuick.Layouts
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
 
-// The first-run wizard over the whole window. Until its goal, strictness and
-// schedule steps arrive it only lets the user skip the setup.
+// The first-run wizard over the whole window: goals, strictness, schedule and
+// a summary of the starter plans. Every answer lives in controllerOnboarding;
+// finishing or skipping hides the page.
 Rectangle {
     id: _itm
     objectName: "onboardingWizard"
 
-    color: ZMUIS.ZelmoraTheme.windowBackgroundColor
+    // On step 0 at least one goal must be chosen; the other steps may always go on.
+    readonly property bool canGoOn: controllerOnboarding.currentStep !== 0 || controllerOnboarding.selectedUseCases > 0
+    readonly property var stepTitles: [qsTr("What do you want to achieve?"), qsTr("How strict should it be?"),
+                                       qsTr("When should blocking apply?"), qsTr("Ready to go!")]
+
+    function next() {
+        if (!canGoOn)
+            return
+        if (controllerOnboarding.currentStep === 0)
+            controllerOnboarding.selectedTargetCategories =
+                    controllerOnboarding.suggestedTargetsForUseCases(controllerOnboarding.selectedUseCases)
+        if (controllerOnboarding.currentStep === 2)
+            _summaryStep.refresh()
+        controllerOnboarding.currentStep = controllerOnboarding.currentStep + 1
+    }
+
+    color: ZMUIS.ZelmoraTheme.onboardingWizardBackgroundColor
 
     // Nothing beneath the page can be reached while it is up.
     MouseArea {
@@ -18,24 +36,126 @@ Rectangle {
         onWheel: function(wheel) { wheel.accepted = true }
     }
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 28
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 40
+        spacing: 0
 
-        ZMUIC.ZelmoraLabel {
-            anchors.horizontalCenter: parent.horizontalCenter
-            type: ZMUIC.ZelmoraLabel.Type.TypeNormal
-            size: UI.fnt(28)
-            color: ZMUIS.ZelmoraTheme.wizardTextColor
-            text: qsTr("Welcome to %1").arg(windowControllerMain.applicationDisplayName)
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 80
+
+            ZMUIC.ZelmoraLabel {
+                anchors.top: parent.top
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: controllerOnboarding.currentStep === 0
+                type: ZMUIC.ZelmoraLabel.Type.TypeNormal
+                size: UI.fnt(13)
+                color: ZMUIS.ZelmoraTheme.onboardingWizardSecondaryTextColor
+                text: qsTr("Welcome to %1 - let's set things up for you").arg(windowControllerMain.applicationDisplayName)
+            }
+
+            ZMUIC.ZelmoraLabel {
+                objectName: "onboardingTitle"
+
+                anchors.centerIn: parent
+                type: ZMUIC.ZelmoraLabel.Type.TypeNormal
+                size: UI.fnt(28)
+                color: ZMUIS.ZelmoraTheme.onboardingWizardTextColor
+                text: controllerOnboarding.currentStep >= 0 && controllerOnboarding.currentStep < _itm.stepTitles.length
+                      ? _itm.stepTitles[controllerOnboarding.currentStep] : ""
+            }
         }
 
-        ZMUIC.ZelmoraPushButton {
-            objectName: "onboardingSkipButton"
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: 20
+            spacing: 8
 
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Skip")
-            onClicked: controllerOnboarding.skip()
+            Repeater {
+                model: 4
+
+                delegate: Rectangle {
+                    required property int index
+
+                    width: index === controllerOnboarding.currentStep ? 24 : 8
+                    height: 8
+                    radius: 4
+                    color: index === controllerOnboarding.currentStep ? ZMUIS.ZelmoraTheme.onboardingWizardCurrentPageColor
+                                                                      : ZMUIS.ZelmoraTheme.onboardingWizardInactiveDotColor
+
+                    Behavior on width {
+                        NumberAnimation { duration: 200 }
+                    }
+                }
+            }
+        }
+
+        StackLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: controllerOnboarding.currentStep
+
+            UseCaseStep {}
+            SeverityStep {}
+            ScheduleStep {}
+            SummaryStep {
+                id: _summaryStep
+            }
+        }
+
+        ZMUIC.ZelmoraLabel {
+            objectName: "onboardingHint"
+
+            Layout.alignment: Qt.AlignHCenter
+            visible: !_itm.canGoOn
+            type: ZMUIC.ZelmoraLabel.Type.TypeNormal
+            size: UI.fnt(12)
+            color: ZMUIS.ZelmoraTheme.onboardingWizardErrorTextColor
+            text: qsTr("Please select at least one goal")
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 60
+            Layout.topMargin: 10
+
+            ZMUIC.ZelmoraFlatButton {
+                objectName: "onboardingSkipButton"
+
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Skip Setup")
+                onClicked: controllerOnboarding.skip()
+            }
+
+            Row {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 12
+
+                ZMUIC.ZelmoraFlatButton {
+                    objectName: "onboardingBackButton"
+
+                    visible: controllerOnboarding.currentStep > 0
+                    text: qsTr("Back")
+                    onClicked: controllerOnboarding.currentStep = controllerOnboarding.currentStep - 1
+                }
+
+                ZMUIC.ZelmoraPushButton {
+                    objectName: "onboardingNextButton"
+
+                    enabled: _itm.canGoOn
+                    opacity: enabled ? 1 : 0.5
+                    text: controllerOnboarding.currentStep < 3 ? qsTr("Next") : qsTr("Create Plans")
+                    onClicked: {
+                        if (controllerOnboarding.currentStep < 3)
+                            _itm.next()
+                        else
+                            controllerOnboarding.finish()
+                    }
+                }
+            }
         }
     }
 }
