@@ -276,6 +276,12 @@ void Watcher::startTicks()
     m_planTimer->setInterval(1000);
     connect(m_planTimer, &QTimer::timeout, this, [this] { m_controller->checkPlans(); });
     m_planTimer->start();
+    // The plans are loaded: the first tick judges them now, not a second
+    // later; it starts the timer's second afresh. A paused timer waits.
+    QTimer::singleShot(0, m_planTimer, [this] {
+        if (m_planTimer->isActive())
+            m_controller->checkPlans();
+    });
 }
 
 QTimer *Watcher::timer(Tick which) const
