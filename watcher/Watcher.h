@@ -162,6 +162,8 @@ signals:
     void appsOpenChanged(int count);
     void protectSignOutChanged(bool on);
     void currentWindowChanged();
+    // Another window came to the front, seen by a tick outside the plan tick.
+    void frontWindowChanged();
 
 private:
     class FinderInputs;

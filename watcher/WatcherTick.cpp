@@ -49,9 +49,10 @@ void Watcher::checkWins()
 
     // A new front window. A name that could not be read is read again, but only
     // while there is a process to read it from.
-    if (m_state.activeWindowInfo.windowID != m_state.lastActiveWindowID
+    const bool frontMoved = m_state.activeWindowInfo.windowID != m_state.lastActiveWindowID;
+    if (frontMoved
         || (m_state.activeWindowInfo.processName.isEmpty() && m_state.activeWindowInfo.processID > 0)) {
-        if (m_state.activeWindowInfo.windowID != m_state.lastActiveWindowID)
+        if (frontMoved)
             m_state.frontChangedAt = now;
         m_state.lastActiveWindowID = m_state.activeWindowInfo.windowID;
         m_state.activeWindowChanged = true;
@@ -195,6 +196,9 @@ void Watcher::checkWins()
         QTimer::singleShot(0, this, &Watcher::getRunningProcessesWindows);
     }
     applyProcessScan();
+    // The block decision for the new window is not left to the next plan tick.
+    if (frontMoved && !m_planTickRunning)
+        emit frontWindowChanged();
 }
 
 bool Watcher::acceptsTarget(const QString &title) const
