@@ -272,6 +272,7 @@ private:
     int m_loggedTargetId = 0; // the target window the log last named
     qint64 m_lastProcessesMs = -1;   // m_processesElapsed
     qint64 m_lastAppWindowsMs = -1;  // m_appWindowsElapsed
+    qint64 m_pointerReadMs = -1;     // the tick's last reading of the pointer
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Watcher::Ticks)

@@ -176,11 +176,16 @@ void Watcher::checkWins()
             m_cloud->setZelmoraActive(active);
     }
 
-    // Pointer: a move is input, made idle milliseconds ago.
-    const QPoint pos = m_desktop->cursorPos();
-    if (pos != m_state.lastCursorPos) {
-        m_state.lastCursorPos = pos;
-        m_state.lastInputTime = clock->getCurrentDateTimeLocal().addMSecs(-qint64(idleMs));
+    // Pointer: a move is input, made idle milliseconds ago. Without any input
+    // since the last reading it is where it was then, and is not asked for.
+    const qint64 sincePointerRead = m_monotonic() - m_pointerReadMs;
+    if (m_pointerReadMs < 0 || qint64(idleMs) < sincePointerRead + 100) {
+        m_pointerReadMs = m_monotonic();
+        const QPoint pos = m_desktop->cursorPos();
+        if (pos != m_state.lastCursorPos) {
+            m_state.lastCursorPos = pos;
+            m_state.lastInputTime = clock->getCurrentDateTimeLocal().addMSecs(-qint64(idleMs));
+        }
     }
     // Told whenever the target is another window, whoever changed it: a
     // window already in the table brings no "New active app window".
