@@ -50,6 +50,13 @@ private:
     std::shared_ptr<TestClock> m_clock;
 
     void setTitle(int windowId, const QByteArray &title) { m_x11.setTitle(windowId, title); }
+    bool startWindow(TestWindow &window, const QString &title, const QString &windowClass)
+    {
+        TestWindow::Options options;
+        options.title = title;
+        options.windowClass = windowClass;
+        return window.start(*g_session, options);
+    }
     bool activate(int windowId)
     {
         UtilsLinux::activateWindow(windowId);
@@ -76,14 +83,8 @@ private slots:
     {
         TestDataDir data;
         TestWindow alpha, beta;
-        TestWindow::Options a;
-        a.title = QStringLiteral("Alpha front");
-        a.windowClass = QStringLiteral("AlphaApp");
-        TestWindow::Options b;
-        b.title = QStringLiteral("Beta front");
-        b.windowClass = QStringLiteral("BetaApp");
-        QVERIFY(alpha.start(*g_session, a));
-        QVERIFY(beta.start(*g_session, b));
+        QVERIFY(startWindow(alpha, QStringLiteral("Alpha front"), QStringLiteral("AlphaApp")));
+        QVERIFY(startWindow(beta, QStringLiteral("Beta front"), QStringLiteral("BetaApp")));
         const int alphaId = int(alpha.windowId());
         const int betaId = int(beta.windowId());
         QVERIFY(activate(alphaId));
@@ -135,14 +136,8 @@ private slots:
         UtilsLinux::setBackend(desktop);
         auto restore = qScopeGuard([] { UtilsLinux::setBackend(nullptr); });
         TestWindow alpha, beta;
-        TestWindow::Options a;
-        a.title = QStringLiteral("Still alpha");
-        a.windowClass = QStringLiteral("StillAlpha");
-        TestWindow::Options b;
-        b.title = QStringLiteral("Still beta");
-        b.windowClass = QStringLiteral("StillBeta");
-        QVERIFY(alpha.start(*g_session, a));
-        QVERIFY(beta.start(*g_session, b));
+        QVERIFY(startWindow(alpha, QStringLiteral("Still alpha"), QStringLiteral("StillAlpha")));
+        QVERIFY(startWindow(beta, QStringLiteral("Still beta"), QStringLiteral("StillBeta")));
         const int alphaId = int(alpha.windowId());
         const int betaId = int(beta.windowId());
 
