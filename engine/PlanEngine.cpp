@@ -39,6 +39,21 @@ bool inPass(ApplicationBlockActionEnum::Type action, bool firstPass)
     // Any other value is an action of neither pass: it is ticked once, in the first.
     return firstPass;
 }
+
+// Whether the rule, as its last tick left it, blocks a window in use: the
+// front-window decision counts no second, so the rules whose block starts
+// or ends with a counted second (launches, breaks) wait for the tick.
+bool blocksInUseNow(const PlanRuleHandler *rule)
+{
+    switch (rule->type()) {
+    case RuleTypeEnum::JustBlock:
+        return true;
+    case RuleTypeEnum::TimeLimit:
+        return rule->limitUsed() >= rule->limitAllowed();
+    default:
+        return false;
+    }
+}
 } // namespace
 
 PlanEngine::PlanEngine(Watcher &watcher, QObject *parent)
@@ -53,6 +68,7 @@ PlanEngine::PlanEngine(Watcher &watcher, QObject *parent)
     , m_notices(&g_defaultNotices)
     , m_addon(defaultAddon())
 {
+    connect(&m_watcher, &Watcher::frontWindowChanged, this, &PlanEngine::judgeFrontWindow);
 }
 
 PlanEngine::~PlanEngine() = default;
@@ -204,6 +220,39 @@ void PlanEngine::runLoop()
     loopEnded();
 }
 
+void PlanEngine::judgeFrontWindow()
+{
+    // A new window in front: whatever was blocked before is judged afresh.
+    m_frontBlockedId = 0;
+    // The tick in progress judges the window itself.
+    if (tickInProgress() || m_settings->isControl())
+        return;
+    const WatcherState &seen = m_watcher.state();
+    const int front = seen.targetWindowInfo.windowID;
+    if (front <= 0 || front != seen.activeWindowInfo.windowID || seen.idleForBlocking || seen.meetingTimedOut)
+        return;
+    const QStringList excluded = m_settings->syncExcludedPlans();
+    // The plans in the tick's order, and at most one block, as in the tick.
+    const int n = m_plans->count();
+    for (int i = 0; i < 2 * n; ++i) {
+        const bool firstPass = i < n;
+        const int index = firstPass ? i : i - n;
+        Plan *plan = m_plans->at(index);
+        if (!plan || !inPass(plan->appBlockAction(), firstPass) || plan->shouldDelete()
+            || plan->planStatus() != PlanStatusEnum::Active || excluded.contains(plan->name())
+            || plan->blockingType() == BlockingTypeEnum::BlockComputer || !blocksInUseNow(plan->rule()))
+            continue;
+        Evaluation eval;
+        evaluateForeground(plan, eval);
+        if (!eval.foregroundBlocked)
+            continue;
+        if (blockForeground(plan, index)) {
+            m_frontBlockedId = front;
+            return;
+        }
+    }
+}
+
 void PlanEngine::planDone(Plan *plan)
 {
     if (plan)
@@ -254,6 +303,8 @@ void PlanEngine::afterLoopSteps()
 void PlanEngine::endTick()
 {
     m_tick.running = false;
+    m_frontBlockedId = 0; // skipped by this tick once; a window still in front is blocked by the next
+
     m_watcher.setPlanTickRunning(false);
     if (m_retryDue) {
         // The add-on time-out's retry came during the tick; a tick due now follows it.

@@ -54,6 +54,10 @@ public:
     // block waits for its re-check the same way: the tick goes on from there,
     // and a tick due meanwhile follows it.
     void checkPlans();
+    // The window that came to the front is judged at once by the Active
+    // plans' application criteria and blocked with the tick's action; the
+    // counting, resets and every other duty stay on the tick.
+    void judgeFrontWindow();
     // A tick is in progress, waiting or not.
     bool tickInProgress() const { return m_tick.running || m_retryRunning; }
     // The status the plan's schedule calls for now.
@@ -198,6 +202,9 @@ private:
     void deleteFlaggedPlans();
     // Returns false when the tick must end here (control machine).
     bool evaluatePlan(Plan *plan, int index, Evaluation &eval);
+    void evaluateForeground(Plan *plan, Evaluation &eval);
+    // Blocks the window in front with the plan's action; false when nothing was carried out.
+    bool blockForeground(Plan *plan, int index);
     bool appFails(Plan *plan, const WindowInfoData &r, const PreparedWindow &w, bool allowlist, QString &reason) const;
     // Blocked when a block was carried out; Waiting when a website block
     // waits, and the tick goes on when it ends.
@@ -251,4 +258,6 @@ private:
     bool m_retryDue = false;
     // A tick came due while another one or the retry waited.
     bool m_tickQueued = false;
+    // The window the front-window decision blocked, until the front changes or a tick has passed.
+    int m_frontBlockedId = 0;
 };

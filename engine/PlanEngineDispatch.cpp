@@ -33,32 +33,13 @@ PlanEngine::Dispatch PlanEngine::dispatch(Plan *plan, int index, const Evaluatio
     const int action = plan->appBlockAction();
     QString message;
 
-    if (eval.foregroundBlocked) {
-        WindowInfoData &target = m_watcher.editTargetWindow();
+    // A window the front-window decision has just blocked is not blocked again.
+    if (eval.foregroundBlocked && m_watcher.state().targetWindowInfo.windowID != m_frontBlockedId) {
         m_watcher.pauseTicks(Watcher::PlanTick);
-        qCInfo(lcEngine) << "Blocking target app window" << target.title << target.processName;
-        const QString done = blockApp(target, action, plan->uuid());
+        const bool blocked = blockForeground(plan, index);
         m_watcher.resumeTicks(Watcher::PlanTick);
-        // Only a carried-out action is a block.
-        if (!done.isEmpty()) {
-            message += done + QStringLiteral(": ") + target.matchedTarget + QLatin1Char('\n');
-            const int id = target.windowID;
-            WindowInfoData *record = m_watcher.editWindow(id);
-            if (action == ApplicationBlockActionEnum::Hide) {
-                if (record)
-                    *record = target;
-                m_watcher.clearFrontWindow();
-            } else if (closes(action)) {
-                if (record)
-                    clearWindowInfo(*record, false);
-                m_watcher.clearFrontWindow();
-            } else if (record) {
-                record->visible = false;
-            }
-            qCDebug(lcEngine) << "kill count:" << 1;
-            punish(plan, index, message);
+        if (blocked)
             return Dispatch::Blocked;
-        }
     }
 
     if (eval.tickReason > 0 && (eval.foregroundWebsite || eval.backgroundWebsite || eval.inactiveWindow)) {
@@ -83,6 +64,34 @@ PlanEngine::Dispatch PlanEngine::dispatch(Plan *plan, int index, const Evaluatio
         return Dispatch::None;
     }
     return killBackground(plan, index, action, message);
+}
+
+bool PlanEngine::blockForeground(Plan *plan, int index)
+{
+    const int action = plan->appBlockAction();
+    WindowInfoData &target = m_watcher.editTargetWindow();
+    qCInfo(lcEngine) << "Blocking target app window" << target.title << target.processName;
+    const QString done = blockApp(target, action, plan->uuid());
+    // Only a carried-out action is a block.
+    if (done.isEmpty())
+        return false;
+    const QString message = done + QStringLiteral(": ") + target.matchedTarget + QLatin1Char('\n');
+    const int id = target.windowID;
+    WindowInfoData *record = m_watcher.editWindow(id);
+    if (action == ApplicationBlockActionEnum::Hide) {
+        if (record)
+            *record = target;
+        m_watcher.clearFrontWindow();
+    } else if (closes(action)) {
+        if (record)
+            clearWindowInfo(*record, false);
+        m_watcher.clearFrontWindow();
+    } else if (record) {
+        record->visible = false;
+    }
+    qCDebug(lcEngine) << "kill count:" << 1;
+    punish(plan, index, message);
+    return true;
 }
 
 PlanEngine::Dispatch PlanEngine::walkMarked()

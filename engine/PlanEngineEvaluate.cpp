@@ -39,19 +39,12 @@ bool PlanEngine::appFails(Plan *plan, const WindowInfoData &r, const PreparedWin
     return fails;
 }
 
-bool PlanEngine::evaluatePlan(Plan *plan, int index, Evaluation &eval)
+// The six criteria on the window in front; sets its matched target.
+void PlanEngine::evaluateForeground(Plan *plan, Evaluation &eval)
 {
-    UtilsFunctions *clock = UtilsFunctions::instance();
     const TargetListHandler *apps = plan->applicationsHandler();
-    const TargetListHandler *sites = plan->websitesHandler();
-    PlanRuleHandler *rule = plan->rule();
-    const RuleTypeEnum::Type ruleType = rule->type();
-    const bool blocksComputer = plan->blockingType() == BlockingTypeEnum::BlockComputer;
-    const QString ownName = m_settings->applicationDisplayName();
-
     eval.allowlist = !apps->getListEnabled(true) && apps->getListEnabled(false);
 
-    // The window in front.
     WindowInfoData &target = m_watcher.editTargetWindow();
     ForegroundFails &fails = eval.foreground;
     struct {
@@ -87,6 +80,20 @@ bool PlanEngine::evaluatePlan(Plan *plan, int index, Evaluation &eval)
         target.matchedTarget = target.appName + QStringLiteral(" (not in allowlist)");
         eval.foregroundBlocked = fails.all();
     }
+}
+
+bool PlanEngine::evaluatePlan(Plan *plan, int index, Evaluation &eval)
+{
+    UtilsFunctions *clock = UtilsFunctions::instance();
+    const TargetListHandler *apps = plan->applicationsHandler();
+    const TargetListHandler *sites = plan->websitesHandler();
+    PlanRuleHandler *rule = plan->rule();
+    const RuleTypeEnum::Type ruleType = rule->type();
+    const bool blocksComputer = plan->blockingType() == BlockingTypeEnum::BlockComputer;
+    const QString ownName = m_settings->applicationDisplayName();
+
+    evaluateForeground(plan, eval);
+    const WindowInfoData &target = m_watcher.state().targetWindowInfo;
 
     // Every watched window.
     const bool secondary = m_settings->checkSecondaryBrowser();

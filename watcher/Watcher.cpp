@@ -199,6 +199,7 @@ void Watcher::setCurrentWindow(const QString &name)
 {
     QElapsedTimer elapsed;
     elapsed.start();
+    bool firstTick = false;
     if (name == QLatin1String("MainForm")) {
         m_controller->runLaunchAgent();
         if (!m_planTimer) {
@@ -223,6 +224,7 @@ void Watcher::setCurrentWindow(const QString &name)
             // A window that comes to the front is seen at once, not at the next timer tick.
             if (m_desktop->watchActiveWindow(this, [this] { activeWindowChanged(); }))
                 qCDebug(lcWatcher) << "Watching the active window";
+            firstTick = true;
         }
         if (!m_mouseTimer) {
             qCDebug(lcWatcher) << "m_mouseTimer initialisation";
@@ -244,6 +246,10 @@ void Watcher::setCurrentWindow(const QString &name)
             m_processTimer->start(30000);
         }
     }
+    // The plans are loaded: the first tick judges them now, before the main
+    // page is built, not a second later; it starts the timer's second afresh.
+    if (firstTick)
+        m_controller->checkPlans();
     m_currentWindow = name;
     emit currentWindowChanged();
     qCDebug(lcWatcher) << "void WindowControllerMain::setCurrentWindow(const QString&)"

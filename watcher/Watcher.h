@@ -162,6 +162,8 @@ signals:
     void appsOpenChanged(int count);
     void protectSignOutChanged(bool on);
     void currentWindowChanged();
+    // Another window came to the front, seen by a tick outside the plan tick.
+    void frontWindowChanged();
 
 private:
     class FinderInputs;
@@ -270,6 +272,7 @@ private:
     int m_loggedTargetId = 0; // the target window the log last named
     qint64 m_lastProcessesMs = -1;   // m_processesElapsed
     qint64 m_lastAppWindowsMs = -1;  // m_appWindowsElapsed
+    qint64 m_pointerReadMs = -1;     // the tick's last reading of the pointer
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Watcher::Ticks)

@@ -49,9 +49,10 @@ void Watcher::checkWins()
 
     // A new front window. A name that could not be read is read again, but only
     // while there is a process to read it from.
-    if (m_state.activeWindowInfo.windowID != m_state.lastActiveWindowID
+    const bool frontMoved = m_state.activeWindowInfo.windowID != m_state.lastActiveWindowID;
+    if (frontMoved
         || (m_state.activeWindowInfo.processName.isEmpty() && m_state.activeWindowInfo.processID > 0)) {
-        if (m_state.activeWindowInfo.windowID != m_state.lastActiveWindowID)
+        if (frontMoved)
             m_state.frontChangedAt = now;
         m_state.lastActiveWindowID = m_state.activeWindowInfo.windowID;
         m_state.activeWindowChanged = true;
@@ -175,11 +176,16 @@ void Watcher::checkWins()
             m_cloud->setZelmoraActive(active);
     }
 
-    // Pointer: a move is input, made idle milliseconds ago.
-    const QPoint pos = m_desktop->cursorPos();
-    if (pos != m_state.lastCursorPos) {
-        m_state.lastCursorPos = pos;
-        m_state.lastInputTime = clock->getCurrentDateTimeLocal().addMSecs(-qint64(idleMs));
+    // Pointer: a move is input, made idle milliseconds ago. Without any input
+    // since the last reading it is where it was then, and is not asked for.
+    const qint64 sincePointerRead = m_monotonic() - m_pointerReadMs;
+    if (m_pointerReadMs < 0 || qint64(idleMs) < sincePointerRead + 100) {
+        m_pointerReadMs = m_monotonic();
+        const QPoint pos = m_desktop->cursorPos();
+        if (pos != m_state.lastCursorPos) {
+            m_state.lastCursorPos = pos;
+            m_state.lastInputTime = clock->getCurrentDateTimeLocal().addMSecs(-qint64(idleMs));
+        }
     }
     // Told whenever the target is another window, whoever changed it: a
     // window already in the table brings no "New active app window".
@@ -195,6 +201,9 @@ void Watcher::checkWins()
         QTimer::singleShot(0, this, &Watcher::getRunningProcessesWindows);
     }
     applyProcessScan();
+    // The block decision for the new window is not left to the next plan tick.
+    if (frontMoved && !m_planTickRunning)
+        emit frontWindowChanged();
 }
 
 bool Watcher::acceptsTarget(const QString &title) const

@@ -137,7 +137,11 @@ private:
                 if (event.type != PropertyNotify)
                     continue;
                 const Clock::time_point now = Clock::now();
-                const bool isFront = cardinal(m_root, m_active, XA_WINDOW) == m_watched;
+                // The first change of the active window after a reset is the window
+                // manager's answer to the activation: by the time it is read, a block
+                // may already have moved the front on.
+                const bool activeChanged = event.xproperty.window == m_root && event.xproperty.atom == m_active;
+                const bool isFront = activeChanged || cardinal(m_root, m_active, XA_WINDOW) == m_watched;
                 const bool isHidden = hidden();
                 std::lock_guard<std::mutex> lock(m_mutex);
                 if (isFront && m_front == Clock::time_point())

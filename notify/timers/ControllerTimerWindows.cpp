@@ -37,16 +37,25 @@ ControllerTimerWindows::ControllerTimerWindows(std::shared_ptr<QObject> ui, Scre
     , m_ui(std::move(ui))
     , m_screens(screens)
     , m_host(host)
+    , m_engineSetup(engineSetup)
 {
     setObjectName(QStringLiteral("controllerTimerWindows"));
+}
+
+// The engine and its container window are made when the first timer shows:
+// most runs show none, and an engine with its window is megabytes kept for nothing.
+void ControllerTimerWindows::ensureEngine()
+{
+    if (m_engine)
+        return;
     m_engine = new QQmlEngine(this);
     QQmlContext *context = m_engine->rootContext();
     if (m_ui)
         context->setContextProperty(QStringLiteral("UI"), m_ui.get());
     context->setContextProperty(objectName(), this);
     // The main controller, the clock functions and the platform, as on every engine.
-    if (engineSetup)
-        engineSetup(*m_engine);
+    if (m_engineSetup)
+        m_engineSetup(*m_engine);
     m_engine->addImportPath(QStringLiteral("qrc:/QML/"));
 
     auto *component = new QQmlComponent(m_engine, this);
@@ -117,6 +126,7 @@ void ControllerTimerWindows::updateTimerWindows(const QList<Plan *> &plans, bool
 TimerWindow *ControllerTimerWindows::createTimer(Plan *plan, QScreen *&screen, bool &resetRequired)
 {
     qCDebug(lcControllerTimerWindows) << "Timer window new" << plan->name();
+    ensureEngine();
     auto *timer = new TimerWindow(this);
     m_timerWindows->append(timer);
     linkToPlan(timer, plan);

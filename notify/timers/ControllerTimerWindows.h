@@ -66,8 +66,9 @@ public:
     // Every timer goes (the quit).
     void clear() { m_timerWindows->clear(); }
 
+    // Null until the first timer shows.
     QQmlEngine *engine() const { return m_engine; }
-    // The container window once it has loaded; null when it failed to.
+    // The container window once it has loaded; null before the first timer or when it failed to load.
     QObject *containerWindow() const { return m_container; }
     const QList<TimerWindow *> &timers() const { return m_timerWindows->items(); }
 
@@ -75,6 +76,7 @@ signals:
     void timerWindowsUpdated();
 
 private:
+    void ensureEngine();
     bool qualifies(const Plan *plan, bool onlyTicking) const;
     TimerWindow *createTimer(Plan *plan, QScreen *&screen, bool &resetRequired);
     void updateTimer(TimerWindow *timer, Plan *plan, QScreen *screen, bool resetRequired);
@@ -85,6 +87,7 @@ private:
     std::shared_ptr<QObject> m_ui;
     QPointer<ScreensManager> m_screens;
     TimerWindowsHost *m_host;
+    EngineSetup m_engineSetup;
     QPointer<QQmlEngine> m_engine;
     QPointer<QObject> m_container;
 };

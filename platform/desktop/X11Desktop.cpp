@@ -148,6 +148,93 @@ struct X11Desktop::Impl {
     std::function<void()> watchChanged;
     std::unique_ptr<QSocketNotifier> notifier;
     bool drainQueued = false;
+    // An active-window change taken from the queue during a read, told at the next drain.
+    bool activeChangeSeen = false;
+
+    // While the watch runs, the server reports every change of what is read
+    // here: the root's active window and client list, and the properties of
+    // each window read once (the window's own property changes and its end
+    // are asked for before its first read). Until a report comes, an answer
+    // read before is still the server's, and is given without asking.
+    struct WindowCache {
+        std::optional<std::optional<QString>> title;
+        std::optional<bool> hidden;
+        std::optional<std::optional<int>> pid;
+        std::optional<std::optional<QString>> windowClass;
+    };
+    std::optional<Window> cachedActive; // 0: none
+    std::optional<QList<int>> cachedClients;
+    QHash<Window, WindowCache> tracked;
+    // Requests that waited for the server's answer (pointer queries included).
+    quint64 roundTrips = 0;
+    // Reads that failed for an error (a window gone), not for a missing property.
+    quint64 failedTakes = 0;
+
+    bool caching() const { return notifier != nullptr; }
+
+    void dropCache()
+    {
+        cachedActive.reset();
+        cachedClients.reset();
+        tracked.clear();
+    }
+
+    // The window's property changes and its end are reported from now on.
+    // A window that is gone answers with an error, which is dropped.
+    WindowCache *track(Window w)
+    {
+        if (!caching() || w == 0)
+            return nullptr;
+        auto it = tracked.find(w);
+        if (it != tracked.end())
+            return &*it;
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        const xcb_void_cookie_t cookie = xcb_change_window_attributes_checked(connection, xcb_window_t(w), XCB_CW_EVENT_MASK, &mask);
+        xcb_discard_reply(connection, cookie.sequence);
+        return &tracked[w];
+    }
+
+    // Takes the reports that have arrived, without asking the server anything.
+    void takeReports()
+    {
+        if (!caching() || !display || broken)
+            return;
+        while (XEventsQueued(display, QueuedAfterReading) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            note(event);
+        }
+    }
+
+    void note(const XEvent &event)
+    {
+        if (event.type == PropertyNotify) {
+            const Window w = event.xproperty.window;
+            const Atom atom = event.xproperty.atom;
+            if (w == DefaultRootWindow(display)) {
+                if (atom == netActiveWindow) {
+                    cachedActive.reset();
+                    activeChangeSeen = true;
+                } else if (atom == netClientList || atom == winClientList) {
+                    cachedClients.reset();
+                }
+                return;
+            }
+            const auto it = tracked.find(w);
+            if (it == tracked.end())
+                return;
+            if (atom == netWmName || atom == XA_WM_NAME)
+                it->title.reset();
+            else if (atom == netWmState)
+                it->hidden.reset();
+            else if (atom == netWmPid)
+                it->pid.reset();
+            else if (atom == XA_WM_CLASS)
+                it->windowClass.reset();
+        } else if (event.type == DestroyNotify) {
+            tracked.remove(event.xdestroywindow.window);
+        }
+    }
 
     static void onIoError(Display *, void *data)
     {
@@ -167,6 +254,8 @@ struct X11Desktop::Impl {
         // The replies go with the connection.
         for (QHash<Window, Asked> &kind : prefetched)
             kind.clear();
+        dropCache();
+        activeChangeSeen = false;
         if (display)
             XCloseDisplay(display);
         display = nullptr;
@@ -221,6 +310,7 @@ struct X11Desktop::Impl {
     // The root window's property changes arrive as events on this connection.
     void setUpWatch()
     {
+        dropCache();
         XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
         XFlush(display);
         notifier = std::make_unique<QSocketNotifier>(ConnectionNumber(display), QSocketNotifier::Read);
@@ -243,14 +333,13 @@ struct X11Desktop::Impl {
         drainQueued = false;
         if (!display || broken)
             return;
-        bool changed = false;
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == PropertyNotify && event.xproperty.window == DefaultRootWindow(display)
-                && event.xproperty.atom == netActiveWindow)
-                changed = true;
+            note(event);
         }
+        const bool changed = activeChangeSeen;
+        activeChangeSeen = false;
         if (changed && watchReceiver && watchChanged)
             watchChanged();
     }
@@ -276,12 +365,16 @@ struct X11Desktop::Impl {
     // The answer to ask(); false when the window is gone or the property is missing.
     bool take(const Ask &a, Property &out)
     {
-        if (!a.sent || !connection)
+        if (!a.sent || !connection) {
+            ++failedTakes;
             return false;
+        }
+        ++roundTrips;
         xcb_generic_error_t *error = nullptr;
         const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, a.cookie, &error));
         std::free(error);
         if (!reply) {
+            ++failedTakes;
             if (xcb_connection_has_error(connection))
                 broken = true;
             return false;
@@ -316,6 +409,17 @@ struct X11Desktop::Impl {
             scheduleDrain();
     }
 
+    // Whether a read may answer from the cache: the reports that came are taken first.
+    bool fromCache()
+    {
+        if (!caching())
+            return false;
+        takeReports();
+        if (activeChangeSeen)
+            scheduleDrain();
+        return caching();
+    }
+
     bool read(Window w, Atom name, Atom type, long maxItems, Property &out)
     {
         return take(ask(w, name, type, maxItems), out);
@@ -338,9 +442,18 @@ struct X11Desktop::Impl {
     {
         if (!ensure())
             return std::nullopt;
+        if (fromCache() && cachedActive)
+            return *cachedActive ? std::optional<Window>(*cachedActive) : std::nullopt;
+        const quint64 failed = failedTakes;
         const auto w = readCardinal(DefaultRootWindow(display), netActiveWindow, XA_WINDOW);
-        if (!w || *w == 0 || !toId(*w))
+        const bool answered = failedTakes == failed;
+        if (!w || *w == 0 || !toId(*w)) {
+            if (answered && caching())
+                cachedActive = Window(0);
             return std::nullopt;
+        }
+        if (caching())
+            cachedActive = static_cast<Window>(*w);
         return static_cast<Window>(*w);
     }
 
@@ -386,7 +499,71 @@ struct X11Desktop::Impl {
         return std::nullopt;
     }
 
-    std::optional<QString> titleOf(Window w) { return takeTitle(asked(Prefetch::Titles, w)); }
+    // A read through the cache: the answer held for the window, or else the
+    // server's, kept when the server answered.
+    template <typename T, typename Read>
+    T cachedRead(Window w, Prefetch what, std::optional<T> WindowCache::*slot, Read read)
+    {
+        WindowCache *c = fromCache() ? track(w) : nullptr;
+        if (c && (c->*slot)) {
+            discardPrefetched(what, w);
+            return *(c->*slot);
+        }
+        const quint64 failed = failedTakes;
+        T value = read(asked(what, w));
+        if (c && failedTakes == failed) {
+            // The record may have gone with a report taken during the read.
+            if (WindowCache *again = tracked.contains(w) ? &tracked[w] : nullptr)
+                again->*slot = value;
+        }
+        return value;
+    }
+
+    std::optional<QString> titleOf(Window w)
+    {
+        return cachedRead(w, Prefetch::Titles, &WindowCache::title, [this](const Asked &a) { return takeTitle(a); });
+    }
+    std::optional<int> pidOfCached(Window w)
+    {
+        return cachedRead(w, Prefetch::ProcessIds, &WindowCache::pid, [this](const Asked &a) { return takePid(a.first); });
+    }
+    bool hiddenCached(Window w)
+    {
+        return cachedRead(w, Prefetch::States, &WindowCache::hidden, [this](const Asked &a) { return takeHidden(a.first); });
+    }
+    std::optional<QString> classCached(Window w)
+    {
+        return cachedRead(w, Prefetch::Classes, &WindowCache::windowClass,
+                          [this](const Asked &a) { return takeClass(a.first); });
+    }
+
+    // Whether a read of this kind for the window would be answered without asking.
+    bool cached(Prefetch what, Window w) const
+    {
+        if (!caching())
+            return false;
+        const auto it = tracked.constFind(w);
+        if (it == tracked.cend())
+            return false;
+        switch (what) {
+        case Prefetch::Titles:
+            return it->title.has_value();
+        case Prefetch::States:
+            return it->hidden.has_value();
+        case Prefetch::ProcessIds:
+            return it->pid.has_value();
+        case Prefetch::Classes:
+            return it->windowClass.has_value();
+        }
+        return false;
+    }
+
+    void discardPrefetched(Prefetch what, Window w)
+    {
+        const Asked a = prefetched[int(what)].take(w);
+        discard(a.first);
+        discard(a.second);
+    }
 
     Ask askState(Window w) { return ask(w, netWmState, XA_ATOM, 1024); }
 
@@ -514,6 +691,11 @@ bool X11Desktop::isConnected()
     return d->ensure() != nullptr;
 }
 
+quint64 X11Desktop::roundTrips() const
+{
+    return d->roundTrips;
+}
+
 DesktopBackend::ActiveWindow X11Desktop::activeWindow()
 {
     ActiveWindow result;
@@ -521,10 +703,12 @@ DesktopBackend::ActiveWindow X11Desktop::activeWindow()
     if (!w)
         return result;
     result.windowId = *toId(*w);
-    const Ask pid = d->askPid(*w);
-    const Asked title = d->askTitle(*w);
-    result.processId = d->takePid(pid).value_or(0);
-    result.title = d->takeTitle(title).value_or(QString());
+    // Both asked at once, unless the cache holds them.
+    const QList<int> one{result.windowId};
+    prefetch(Prefetch::ProcessIds, one);
+    prefetch(Prefetch::Titles, one);
+    result.processId = d->pidOfCached(*w).value_or(0);
+    result.title = d->titleOf(*w).value_or(QString());
     return result;
 }
 
@@ -538,7 +722,7 @@ std::optional<int> X11Desktop::windowProcessId(int windowId)
 {
     if (!d->ensure())
         return std::nullopt;
-    return d->takePid(d->asked(Prefetch::ProcessIds, toWindow(windowId)).first);
+    return d->pidOfCached(toWindow(windowId));
 }
 
 std::optional<QString> X11Desktop::windowTitle(int windowId)
@@ -552,7 +736,7 @@ std::optional<QString> X11Desktop::windowClass(int windowId)
 {
     if (!d->ensure())
         return std::nullopt;
-    return d->takeClass(d->asked(Prefetch::Classes, toWindow(windowId)).first);
+    return d->classCached(toWindow(windowId));
 }
 
 QList<int> X11Desktop::clientWindows()
@@ -560,16 +744,22 @@ QList<int> X11Desktop::clientWindows()
     QList<int> result;
     if (!d->ensure())
         return result;
+    if (d->fromCache() && d->cachedClients)
+        return *d->cachedClients;
     const Window root = DefaultRootWindow(d->display);
     Property p;
-    if (!d->read(root, d->netClientList, XA_WINDOW, kMaxListItems, p)
-        && !d->read(root, d->winClientList, XA_CARDINAL, kMaxListItems, p))
-        return result;
-    result.reserve(p.values.size());
-    for (unsigned long w : std::as_const(p.values)) {
-        if (const auto id = toId(w))
-            result.append(*id);
+    const quint64 failed = d->failedTakes;
+    if (d->read(root, d->netClientList, XA_WINDOW, kMaxListItems, p)
+        || d->read(root, d->winClientList, XA_CARDINAL, kMaxListItems, p)) {
+        result.reserve(p.values.size());
+        for (unsigned long w : std::as_const(p.values)) {
+            if (const auto id = toId(w))
+                result.append(*id);
+        }
     }
+    // A missing list is an answer too; only an error leaves nothing to keep.
+    if (d->failedTakes == failed && d->caching())
+        d->cachedClients = result;
     return result;
 }
 
@@ -586,7 +776,7 @@ bool X11Desktop::isMinimized(int windowId)
 {
     if (windowId == 0 || !d->ensure())
         return false;
-    return d->takeHidden(d->asked(Prefetch::States, toWindow(windowId)).first);
+    return d->hiddenCached(toWindow(windowId));
 }
 
 std::optional<QPoint> X11Desktop::pointerPosition()
@@ -595,6 +785,7 @@ std::optional<QPoint> X11Desktop::pointerPosition()
         return std::nullopt;
     xcb_connection_t *c = d->connection;
     xcb_generic_error_t *error = nullptr;
+    ++d->roundTrips;
     const XcbReply<xcb_query_pointer_reply_t> reply(
         xcb_query_pointer_reply(c, xcb_query_pointer(c, xcb_window_t(DefaultRootWindow(d->display))), &error));
     std::free(error);
@@ -611,10 +802,12 @@ void X11Desktop::prefetch(Prefetch what, const QList<int> &windowIds)
 {
     if (!d->ensure())
         return;
+    d->fromCache();
     for (const int id : windowIds) {
         const Window w = toWindow(id);
-        if (w == 0)
+        if (w == 0 || d->cached(what, w))
             continue;
+        d->track(w);
         QHash<Window, Asked> &kind = d->prefetched[int(what)];
         if (!kind.contains(w))
             kind.insert(w, d->askFor(what, w));
@@ -725,6 +918,7 @@ bool X11Desktop::watchActiveWindow(QObject *receiver, std::function<void()> chan
     d->watchChanged = receiver ? std::move(changed) : std::function<void()>();
     if (!d->watchChanged) {
         d->notifier.reset();
+        d->dropCache();
         if (d->display)
             XSelectInput(d->display, DefaultRootWindow(d->display), NoEventMask);
         return true;

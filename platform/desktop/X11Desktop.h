@@ -21,6 +21,8 @@ public:
 
     // Opens the connection if needed; false when no X server answers.
     bool isConnected();
+    // The requests so far that waited for the server's answer.
+    quint64 roundTrips() const;
 
     ActiveWindow activeWindow() override;
     int activeWindowId() override;
@@ -38,7 +40,8 @@ public:
     void close(int windowId) override;
     void minimize(int windowId) override;
     void sendKeyChord(KeyChord chord) override;
-    // Through the root window's property changes on this same connection.
+    // Through the root window's property changes on this same connection;
+    // while it runs, the reads above answer from what the server reported.
     bool watchActiveWindow(QObject *receiver, std::function<void()> changed) override;
 
 private:

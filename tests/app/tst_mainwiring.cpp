@@ -9,6 +9,7 @@
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
 #include "app/commands/QuitHandler.h"
+#include "engine/PlanEngine.h"
 #include "bridge/ControllerAddonServer.h"
 #include "coach/ActivityAnalyzer.h"
 #include "coach/AnonymousUploader.h"
@@ -29,6 +30,7 @@
 #include "support/TestDataDir.h"
 #include "support/TestWindow.h"
 #include "support/XvfbTestMain.h"
+#include "watcher/Watcher.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -192,6 +194,7 @@ private slots:
     void sessionOpenAtQuitIsStored_data();
     void sessionOpenAtQuitIsStored();
     void noticesReachTheNotificationController();
+    void frontWindowIsBlockedBeforeThePlanTick();
     void screenTimeAlertReachesTheNotificationController();
     void noticeSettingsAndTheDirectClip();
     void eventsFromScreensAndPlans();
@@ -367,6 +370,35 @@ void TestMainWiring::noticesReachTheNotificationController()
     // of the notices: the watcher's block, the plan's start, the engine's block.
     QTRY_VERIFY_WITH_TIMEOUT(played.size() >= 3, 15000);
     QCOMPARE(played.mid(0, 3), QStringList({"blocked.wav", "start.wav", "blocked.wav"}));
+}
+
+// A window that comes to the front is blocked by the main controller's
+// engine when the watcher sees it, not at the next plan tick: with the plan
+// timer stopped and the internal clock still, it is minimised all the same.
+void TestMainWiring::frontWindowIsBlockedBeforeThePlanTick()
+{
+    const std::shared_ptr<TestClock> clock = TestClock::install();
+    m_main = makeMain();
+    m_main->setCurrentWindow(QStringLiteral("MainForm"));
+    Plan *plan = blockingPlan(QStringLiteral("Front window plan"), QStringLiteral("FrontBlocked"));
+    m_main->planList()->appendPlan(plan);
+    plan->updatePlanStatus(PlanStatusEnum::Active, true, QString());
+    QString why;
+    QVERIFY(QTest::qWaitFor([&] { return !plan->applicationsHandler()->isClassPassed(QStringLiteral("FrontBlocked"), why); }, 5000));
+    m_main->watcher()->pauseTicks(Watcher::PlanTick);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_main->planEngine()->tickInProgress(), 5000);
+    const quint64 planTicks = m_main->planTicks();
+    const QDateTime now = UtilsFunctions::instance()->getCurrentDateTimeUtc();
+
+    TestWindow front;
+    TestWindow::Options options;
+    options.title = QStringLiteral("Front window blocked at once");
+    options.windowClass = QStringLiteral("FrontBlocked");
+    QVERIFY(front.start(*g_display, options)); // the window manager brings it to the front
+    QTRY_VERIFY_WITH_TIMEOUT(UtilsLinux::isWindowMinimized(int(front.windowId())), 5000);
+    QCOMPARE(m_main->planTicks(), planTicks);
+    QCOMPARE(UtilsFunctions::instance()->getCurrentDateTimeUtc(), now);
+    m_main->watcher()->resumeTicks(Watcher::PlanTick);
 }
 
 void TestMainWiring::noticeSettingsAndTheDirectClip()

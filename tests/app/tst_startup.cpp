@@ -162,6 +162,8 @@ void TestStartup::planChangeArmsDebouncedSave()
     QVERIFY(!timer->isActive());
 
     m_main->setCurrentWindow(QStringLiteral("MainForm")); // loads the plans, starts the ticks
+    // The first plan tick follows the loaded plans at once, without waiting for the timer's second.
+    QCOMPARE(m_main->planTicks(), quint64(1));
     auto *plan = new Plan();
     plan->setName(QStringLiteral("Wired"));
     m_main->planList()->appendPlan(plan);

@@ -179,6 +179,68 @@ private slots:
         QVERIFY(m_events.events.isEmpty());
     }
 
+    // A window that comes to the front is judged as soon as the watcher sees
+    // it, with the tick's criteria and action; the rule counts no second
+    // for it, and the tick that follows does not block it a second time.
+    void frontWindowIsJudgedAtOnce_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<int>("limitUsed");
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<bool>("blockedAtOnce");
+        QTest::newRow("just block") << int(RuleTypeEnum::JustBlock) << 0 << QStringLiteral("GameClass") << true;
+        QTest::newRow("another class") << int(RuleTypeEnum::JustBlock) << 0 << QStringLiteral("EditorClass") << false;
+        QTest::newRow("time limit used up") << int(RuleTypeEnum::TimeLimit) << 300 << QStringLiteral("GameClass") << true;
+        // Time left: the tick counts it and blocks once it is used.
+        QTest::newRow("time limit left") << int(RuleTypeEnum::TimeLimit) << 10 << QStringLiteral("GameClass") << false;
+    }
+    void frontWindowIsJudgedAtOnce()
+    {
+        QFETCH(int, rule);
+        QFETCH(int, limitUsed);
+        QFETCH(QString, windowClass);
+        QFETCH(bool, blockedAtOnce);
+        Plan *plan = classPlan(QStringLiteral("P"), ApplicationBlockActionEnum::Minimize, QStringLiteral("GameClass"));
+        plan->rule()->setType(RuleTypeEnum::Type(rule));
+        plan->rule()->setLimitAllowed(300);
+        plan->rule()->setLimitUsed(limitUsed);
+        m_desktop->addWindow(12, 1012, QStringLiteral("game"), QStringLiteral("Level"), windowClass);
+        m_desktop->active = 12;
+        m_actions.activeWindow = 12;
+        QSignalSpy ticked(plan, &Plan::ticked);
+
+        m_watcher->checkWins(); // the watcher's own tick sees the new window
+        QCOMPARE(ticked.count(), 0);
+        QCOMPARE(plan->rule()->limitUsed(), limitUsed);
+        QCOMPARE(m_actions.calls.count(QStringLiteral("minimize 12")), blockedAtOnce ? 1 : 0);
+        QCOMPARE(m_notices.notices.size(), blockedAtOnce ? 1 : 0);
+        if (!blockedAtOnce)
+            return;
+        QCOMPARE(m_notices.notices.first().title, QStringLiteral("P"));
+        QCOMPARE(m_events.blockEvents.size(), 1);
+        if (rule != RuleTypeEnum::JustBlock)
+            return;
+
+        // The window manager has not minimised it yet: the next tick leaves it be.
+        tick();
+        QCOMPARE(m_actions.calls.count(QStringLiteral("minimize 12")), 1);
+        QCOMPARE(m_events.blockEvents.size(), 1);
+        // Still in front a second later: the tick blocks it again as it would any window.
+        QTRY_VERIFY(!m_engine->tickInProgress());
+        tick();
+        QTRY_VERIFY(!m_engine->tickInProgress());
+        QCOMPARE(m_actions.calls.count(QStringLiteral("minimize 12")), 2);
+
+        // A plan tick in progress judges the window itself.
+        m_actions.calls.clear();
+        m_watcher->setPlanTickRunning(true);
+        m_desktop->addWindow(14, 1014, QStringLiteral("game"), QStringLiteral("Level 2"), QStringLiteral("GameClass"));
+        m_desktop->active = 14;
+        m_watcher->checkWins();
+        m_watcher->setPlanTickRunning(false);
+        QVERIFY(m_actions.calls.isEmpty());
+    }
+
     void meetingTimeOutAndIdleStopTheForegroundBlock()
     {
         putInFront(14, QStringLiteral("Game"), QStringLiteral("GameClass"), QStringLiteral("Level"));

@@ -123,6 +123,8 @@ void TestTimerWindows::initTestCase()
     m_timers = m_main->getControllerTimerWindows();
     m_screens = m_main->screensManager();
     QVERIFY(m_timers && m_screens);
+    // The timers' engine and container window wait for the first timer.
+    QVERIFY(!m_timers->engine() && !m_timers->containerWindow());
 }
 
 void TestTimerWindows::cleanupTestCase()

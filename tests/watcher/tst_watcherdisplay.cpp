@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <X11/Xatom.h>
@@ -49,6 +50,13 @@ private:
     std::shared_ptr<TestClock> m_clock;
 
     void setTitle(int windowId, const QByteArray &title) { m_x11.setTitle(windowId, title); }
+    bool startWindow(TestWindow &window, const QString &title, const QString &windowClass)
+    {
+        TestWindow::Options options;
+        options.title = title;
+        options.windowClass = windowClass;
+        return window.start(*g_session, options);
+    }
     bool activate(int windowId)
     {
         UtilsLinux::activateWindow(windowId);
@@ -75,14 +83,8 @@ private slots:
     {
         TestDataDir data;
         TestWindow alpha, beta;
-        TestWindow::Options a;
-        a.title = QStringLiteral("Alpha front");
-        a.windowClass = QStringLiteral("AlphaApp");
-        TestWindow::Options b;
-        b.title = QStringLiteral("Beta front");
-        b.windowClass = QStringLiteral("BetaApp");
-        QVERIFY(alpha.start(*g_session, a));
-        QVERIFY(beta.start(*g_session, b));
+        QVERIFY(startWindow(alpha, QStringLiteral("Alpha front"), QStringLiteral("AlphaApp")));
+        QVERIFY(startWindow(beta, QStringLiteral("Beta front"), QStringLiteral("BetaApp")));
         const int alphaId = int(alpha.windowId());
         const int betaId = int(beta.windowId());
         QVERIFY(activate(alphaId));
@@ -122,6 +124,62 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(watcher.state().activeWindowInfo.windowID, betaId, 3000);
         UtilsLinux::activateWindow(alphaId);
         QTRY_COMPARE_WITH_TIMEOUT(watcher.state().activeWindowInfo.windowID, alphaId, 3000);
+    }
+
+    // While the watch runs, a tick on a still desktop asks the server
+    // nothing: what it reads was reported by the server when it changed. A
+    // change of a title or of the window in front is seen by the next tick.
+    void stillDesktopAsksTheServerNothing()
+    {
+        TestDataDir data;
+        auto desktop = std::make_shared<X11Desktop>(g_session->display().toLocal8Bit());
+        UtilsLinux::setBackend(desktop);
+        auto restore = qScopeGuard([] { UtilsLinux::setBackend(nullptr); });
+        TestWindow alpha, beta;
+        QVERIFY(startWindow(alpha, QStringLiteral("Still alpha"), QStringLiteral("StillAlpha")));
+        QVERIFY(startWindow(beta, QStringLiteral("Still beta"), QStringLiteral("StillBeta")));
+        const int alphaId = int(alpha.windowId());
+        const int betaId = int(beta.windowId());
+
+        RecordingActivity activity;
+        RecordingEngine engine;
+        RecordingController controller;
+        Watcher watcher;
+        watcher.setActivity(&activity);
+        watcher.setEngine(&engine);
+        watcher.setController(&controller);
+        watcher.setCurrentWindow(QStringLiteral("MainForm"));
+        watcher.pauseTicks(Watcher::AllTicks);
+        // No input for a while: the pointer stays where it was.
+        m_clock->setIdleSeconds(20);
+        auto tick = [&] {
+            m_clock->advance(1);
+            QCoreApplication::processEvents();
+            watcher.checkWins();
+        };
+        QVERIFY(activate(alphaId));
+        // Both windows get their records (the window scan follows a change of the front).
+        QVERIFY(QTest::qWaitFor([&] {
+            tick();
+            return watcher.state().activeWindowInfo.windowID == alphaId && watcher.state().appWindows.contains(alphaId)
+                && watcher.state().appWindows.contains(betaId);
+        }, 5000));
+        tick();
+
+        const quint64 asked = desktop->roundTrips();
+        for (int i = 0; i < 10; ++i)
+            tick();
+        QCOMPARE(desktop->roundTrips(), asked);
+        QCOMPARE(watcher.state().appWindows.value(betaId).title, QStringLiteral("Still beta"));
+
+        setTitle(betaId, "Still beta, renamed");
+        watcher.checkWins();
+        QCOMPARE(watcher.state().appWindows.value(betaId).title, QStringLiteral("Still beta, renamed"));
+        QVERIFY(desktop->roundTrips() > asked);
+
+        UtilsLinux::activateWindow(betaId);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.state().activeWindowInfo.windowID, betaId, 3000);
+        QCOMPARE(watcher.state().targetWindowInfo.title, QStringLiteral("Still beta, renamed"));
     }
 
     void realWatcherBuildsRecordsAndSessions()

@@ -1,0 +1,506 @@
+// The real program on a private Xvfb desktop with openbox, ten still windows
+// and two plans, one of which minimises the windows of one class:
+//  - start to the first plan tick, and from the plans loaded to that tick;
+//  - resident memory once it has settled;
+//  - the whole program's CPU over a still stretch, main window shown and hidden;
+//  - a blocked window's latency from coming to the front (the root's
+//    _NET_ACTIVE_WINDOW changes) to minimised (its WM_STATE turns Iconic).
+// Options (before the benchmark ones):
+//   --program=PATH      the program to measure (default: this build's)
+//   --still_seconds=N   length of each still stretch (default 60)
+//   --tries=N           block latency tries (default 20)
+//   --runs=N            starts measured for the start-up times (default 5)
+//   --program_libs=DIR  the libraries of that program (its LD_LIBRARY_PATH)
+#include "app/ProgramRun.h"
+#include "model/Plan.h"
+#include "model/PlanEnums.h"
+#include "model/PlanRuleHandler.h"
+#include "model/PlanStrings.h"
+#include "model/schedule/PlanScheduleHandler.h"
+#include "model/targets/TargetListHandler.h"
+#include "support/TestWindow.h"
+#include "support/XvfbSession.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+QString g_program = QStringLiteral(ZELMORA_PROGRAM);
+QString g_programLibs;
+int g_stillSeconds = 60;
+int g_tries = 20;
+int g_runs = 5;
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point a, Clock::time_point b = Clock::now())
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+double loadAverage()
+{
+    double one = 0;
+    getloadavg(&one, 1);
+    return one;
+}
+
+// median [min-max] of a list, into three counters.
+void report(benchmark::State &state, const char *name, std::vector<double> values)
+{
+    if (values.empty())
+        return;
+    std::sort(values.begin(), values.end());
+    const std::string n(name);
+    state.counters[n + "_median"] = values.at(values.size() / 2);
+    state.counters[n + "_min"] = values.front();
+    state.counters[n + "_max"] = values.back();
+}
+
+Plan *minimisingPlan(QObject *owner, const QString &name, const QString &windowClass)
+{
+    auto *plan = new Plan(owner);
+    plan->setName(name);
+    plan->rule()->setType(RuleTypeEnum::JustBlock);
+    plan->schedule()->setStyle(scheduleStyle::Weekly);
+    plan->schedule()->setNonStopPreset();
+    plan->setIdleTimeout(false);
+    plan->setAppBlockAction(ApplicationBlockActionEnum::Minimize);
+    plan->applicationsHandler()->appendTarget(true, QStringLiteral("Window Class"), windowClass);
+    plan->updatePlanStatus(PlanStatusEnum::Active);
+    return plan;
+}
+
+// The program's data folder: its settings with the two plans.
+struct DataFolder
+{
+    QTemporaryDir dir;
+    QString home() const { return dir.path(); }
+    QString tmp() const { return dir.path() + QStringLiteral("/tmp"); }
+
+    bool prepare()
+    {
+        if (!dir.isValid())
+            return false;
+        QDir().mkpath(tmp());
+        const QString runtime = dir.path() + QStringLiteral("/runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString settingsDir = dir.path() + QStringLiteral("/Zelmora");
+        QDir().mkpath(settingsDir);
+        QObject owner;
+        const QList<Plan *> plans = {minimisingPlan(&owner, QStringLiteral("Bench blocks"), QStringLiteral("BenchBlocked")),
+                                     minimisingPlan(&owner, QStringLiteral("Bench other"), QStringLiteral("BenchAbsent"))};
+        QSettings settings(settingsDir + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Common/DisplayWatcherInfo"), false);
+        settings.setValue(QStringLiteral("Focus plan/Plans"), PlanStrings::parsePlansToStringList(plans));
+        settings.sync();
+        return settings.status() == QSettings::NoError;
+    }
+
+    QProcessEnvironment environment(const XvfbSession &session) const
+    {
+        QProcessEnvironment env = session.environment();
+        env.insert(QStringLiteral("HOME"), home());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home() + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home() + QStringLiteral("/cache"));
+        env.insert(QStringLiteral("TMPDIR"), tmp());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home() + QStringLiteral("/runtime"));
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + tmp() + QStringLiteral("/no-bus"));
+        env.insert(QStringLiteral("USER"), QStringLiteral("zelmora-bench-%1").arg(QCoreApplication::applicationPid()));
+        env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        if (!g_programLibs.isEmpty())
+            env.insert(QStringLiteral("LD_LIBRARY_PATH"), g_programLibs);
+        return env;
+    }
+};
+
+// The desktop of every measure: the server, the still windows, the blocked one.
+struct Desktop
+{
+    XvfbSession session;
+    std::vector<std::unique_ptr<TestWindow>> still;
+    std::unique_ptr<TestWindow> blocked;
+
+    bool start(bool withBlocked)
+    {
+        if (!session.start())
+            return false;
+        for (int i = 0; i < 10; ++i) {
+            TestWindow::Options o;
+            o.title = QStringLiteral("Still window %1").arg(i);
+            o.windowClass = QStringLiteral("BenchStill");
+            auto w = std::make_unique<TestWindow>();
+            if (!w->start(session, o))
+                return false;
+            still.push_back(std::move(w));
+        }
+        if (withBlocked) {
+            TestWindow::Options o;
+            o.title = QStringLiteral("Bench blocked window");
+            o.windowClass = QStringLiteral("BenchBlocked");
+            blocked = std::make_unique<TestWindow>();
+            if (!blocked->start(session, o))
+                return false;
+        }
+        return true;
+    }
+};
+
+// One run of the program over the folder, up to its first plan tick.
+struct Program
+{
+    std::unique_ptr<ProgramRun::Run> run;
+    double startToTickMs = -1;
+    double loadedToTickMs = -1;
+
+    bool start(const DataFolder &data, const XvfbSession &session)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        run = std::make_unique<ProgramRun::Run>(QStringList(), data.environment(session), 0, 0, g_program);
+        // Logged by the first main page's start-up right after it loaded the plans and started the ticks.
+        if (!run->waitForOutput("m_mouseTimer initialisation", 60000))
+            return false;
+        const qint64 loaded = timer.elapsed();
+        if (!run->waitForOutput("void WindowControllerMain::checkPlans() Elapsed time:", 60000))
+            return false;
+        startToTickMs = double(timer.elapsed());
+        loadedToTickMs = double(timer.elapsed() - loaded);
+        return true;
+    }
+    void stop(const DataFolder &data)
+    {
+        if (!run)
+            return;
+        run->signal(SIGTERM);
+        run->finish(20000);
+        run.reset();
+        ProgramRun::removeInstanceMemory(data.tmp());
+    }
+    pid_t pid() const { return pid_t(run->pid()); }
+    // Reads the output meanwhile, so that the program never waits on a full pipe.
+    void idle(int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            run->poll();
+            QThread::msleep(100);
+        }
+    }
+};
+
+// User and system CPU milliseconds of every thread of a process.
+double processCpuMs(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return (fields.value(11).toDouble() + fields.value(12).toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+// A field of /proc/PID/status or smaps_rollup, in MB.
+double memoryMb(pid_t pid, const char *file, const char *field)
+{
+    QFile f(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(file)));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(strlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+// The X side of the measures, on a connection of its own.
+class Probe
+{
+public:
+    explicit Probe(const XvfbSession &session) { m_display = XOpenDisplay(session.display().toLocal8Bit().constData()); }
+    ~Probe()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    bool ok() const { return m_display != nullptr; }
+    Display *display() const { return m_display; }
+    Atom atom(const char *name) const { return XInternAtom(m_display, name, False); }
+
+    unsigned long cardinal(Window w, Atom name, Atom type)
+    {
+        Atom actual = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char *data = nullptr;
+        unsigned long value = 0;
+        if (XGetWindowProperty(m_display, w, name, 0, 1, False, type, &actual, &format, &items, &after, &data) == Success
+            && data && items > 0)
+            value = reinterpret_cast<unsigned long *>(data)[0];
+        if (data)
+            XFree(data);
+        return value;
+    }
+
+    // The program's main window: a client of its process titled "Zelmora".
+    Window mainWindowOf(pid_t pid)
+    {
+        const Atom clientList = atom("_NET_CLIENT_LIST");
+        const Atom wmPid = atom("_NET_WM_PID");
+        Atom actual = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char *data = nullptr;
+        Window found = 0;
+        Window fallback = 0;
+        if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), clientList, 0, 4096, False, XA_WINDOW, &actual,
+                               &format, &items, &after, &data)
+                == Success
+            && data) {
+            const auto *windows = reinterpret_cast<unsigned long *>(data);
+            for (unsigned long i = 0; i < items && !found; ++i) {
+                if (cardinal(windows[i], wmPid, XA_CARDINAL) != unsigned(pid))
+                    continue;
+                char *name = nullptr;
+                if (XFetchName(m_display, windows[i], &name) && name && QByteArray(name) == "Zelmora")
+                    found = windows[i];
+                else if (!fallback && isViewable(windows[i]))
+                    fallback = windows[i];
+                if (name)
+                    XFree(name);
+            }
+        }
+        if (data)
+            XFree(data);
+        return found ? found : fallback;
+    }
+
+    bool isViewable(Window w)
+    {
+        XWindowAttributes a{};
+        return XGetWindowAttributes(m_display, w, &a) && a.map_state == IsViewable;
+    }
+
+private:
+    Display *m_display = nullptr;
+};
+
+bool startAll(benchmark::State &state, Desktop &desktop, DataFolder &data, Program &program, bool withBlocked)
+{
+    if (!desktop.start(withBlocked) || !data.prepare()) {
+        state.SkipWithError("cannot start the desktop");
+        return false;
+    }
+    if (!program.start(data, desktop.session)) {
+        state.SkipWithError("the program did not reach its first plan tick");
+        return false;
+    }
+    return true;
+}
+
+void BM_StartToFirstPlanTick(benchmark::State &state)
+{
+    std::vector<double> start, loaded, rss, anon;
+    const double load = loadAverage();
+    for (auto _ : state) {
+        Desktop desktop;
+        if (!desktop.start(false)) {
+            state.SkipWithError("cannot start the desktop");
+            return;
+        }
+        for (int i = 0; i <= g_runs; ++i) {
+            DataFolder data;
+            Program program;
+            if (!data.prepare() || !program.start(data, desktop.session)) {
+                state.SkipWithError("the program did not reach its first plan tick");
+                return;
+            }
+            if (i > 0) { // the first run warms the caches
+                start.push_back(program.startToTickMs);
+                loaded.push_back(program.loadedToTickMs);
+            }
+            if (i == g_runs) {
+                // Memory once the program has settled, its main window shown.
+                program.idle(10000);
+                rss.push_back(memoryMb(program.pid(), "status", "VmRSS:"));
+                anon.push_back(memoryMb(program.pid(), "smaps_rollup", "Anonymous:"));
+            }
+            program.stop(data);
+        }
+        state.SetIterationTime(1);
+    }
+    report(state, "start_to_tick_ms", start);
+    report(state, "loaded_to_tick_ms", loaded);
+    report(state, "rss_mb", rss);
+    report(state, "anonymous_mb", anon);
+    state.counters["load_average"] = load;
+}
+BENCHMARK(BM_StartToFirstPlanTick)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_StillCpu(benchmark::State &state)
+{
+    Desktop desktop;
+    DataFolder data;
+    Program program;
+    if (!startAll(state, desktop, data, program, false))
+        return;
+    Probe probe(desktop.session);
+    program.idle(10000);
+    const Window main = probe.mainWindowOf(program.pid());
+    const double load = loadAverage();
+    auto share = [&] {
+        const double before = processCpuMs(program.pid());
+        QElapsedTimer wall;
+        wall.start();
+        program.idle(g_stillSeconds * 1000);
+        return 100.0 * (processCpuMs(program.pid()) - before) / double(wall.elapsed());
+    };
+    for (auto _ : state) {
+        state.counters["shown_at_start"] = main && probe.isViewable(main) ? 1 : 0;
+        state.counters["cpu_shown_percent"] = share();
+        if (main) {
+            bool ok = false;
+            runOnDisplay(desktop.session, QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(main)}, &ok);
+            program.idle(3000);
+            state.counters["hidden"] = probe.isViewable(main) ? 0 : 1;
+        }
+        state.counters["cpu_hidden_percent"] = share();
+        state.SetIterationTime(1);
+    }
+    state.counters["load_average"] = load;
+    state.counters["still_seconds"] = g_stillSeconds;
+    program.stop(data);
+}
+BENCHMARK(BM_StillCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BlockLatency(benchmark::State &state)
+{
+    Desktop desktop;
+    DataFolder data;
+    Program program;
+    if (!startAll(state, desktop, data, program, true))
+        return;
+    Probe probe(desktop.session);
+    // The tries start once the program ticks steadily, its start-up work done.
+    program.run->waitUntil([&] { return program.run->err().count("void WindowControllerMain::checkPlans() Elapsed time:") >= 4; }, 60000);
+    Display *dpy = probe.display();
+    const Window root = DefaultRootWindow(dpy);
+    const Window blocked = Window(desktop.blocked->windowId());
+    const Atom active = probe.atom("_NET_ACTIVE_WINDOW");
+    const Atom wmState = probe.atom("WM_STATE");
+    XSelectInput(dpy, root, PropertyChangeMask);
+    XSelectInput(dpy, blocked, PropertyChangeMask);
+    XSync(dpy, False);
+    const double load = loadAverage();
+
+    std::vector<double> latencies;
+    int missed = 0;
+    auto pump = [&](int ms, const std::function<bool(const XEvent &)> &done) {
+        const Clock::time_point until = Clock::now() + std::chrono::milliseconds(ms);
+        while (Clock::now() < until) {
+            while (XPending(dpy) > 0) {
+                XEvent e;
+                XNextEvent(dpy, &e);
+                if (done && done(e))
+                    return true;
+            }
+            pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
+            poll(&fd, 1, 1);
+            program.run->poll();
+        }
+        return false;
+    };
+    for (auto _ : state) {
+        for (int i = 0; i < g_tries; ++i) {
+            // The blocked window comes to the front as a pager would bring it.
+            XEvent e{};
+            e.xclient.type = ClientMessage;
+            e.xclient.window = blocked;
+            e.xclient.message_type = active;
+            e.xclient.format = 32;
+            e.xclient.data.l[0] = 2;
+            XSendEvent(dpy, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+            XFlush(dpy);
+            Clock::time_point inFront{};
+            bool front = false;
+            const bool minimised = pump(5000, [&](const XEvent &ev) {
+                if (ev.type != PropertyNotify)
+                    return false;
+                // The window manager's answer is the next change of the active
+                // window (by the time it is read, the block may have changed it again).
+                if (!front && ev.xproperty.window == root && ev.xproperty.atom == active) {
+                    front = true;
+                    inFront = Clock::now();
+                }
+                return front && ev.xproperty.window == blocked && ev.xproperty.atom == wmState
+                    && probe.cardinal(blocked, wmState, wmState) == IconicState;
+            });
+            if (minimised)
+                latencies.push_back(msSince(inFront));
+            else
+                ++missed; // not minimised within 5 s
+            // The next try from a calm desktop, off the beat of the plan tick.
+            pump(700 + 137 * (i % 7), {});
+        }
+        state.SetIterationTime(1);
+    }
+    report(state, "latency_ms", latencies);
+    state.counters["missed_tries"] = missed;
+    state.counters["load_average"] = load;
+    program.stop(data);
+}
+BENCHMARK(BM_BlockLatency)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::vector<char *> rest;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a.startsWith("--program="))
+            g_program = QString::fromLocal8Bit(a.mid(10));
+        else if (a.startsWith("--program_libs="))
+            g_programLibs = QString::fromLocal8Bit(a.mid(15));
+        else if (a.startsWith("--still_seconds="))
+            g_stillSeconds = a.mid(16).toInt();
+        else if (a.startsWith("--tries="))
+            g_tries = a.mid(8).toInt();
+        else if (a.startsWith("--runs="))
+            g_runs = a.mid(7).toInt();
+        else
+            rest.push_back(argv[i]);
+    }
+    int restCount = int(rest.size());
+    QCoreApplication app(restCount, rest.data());
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    benchmark::Initialize(&restCount, rest.data());
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
