@@ -3,6 +3,7 @@
 // and the blocking primitives with their safety rules.
 #include "engine/EngineRig.h"
 #include "platform/base/UtilsFunctions.h"
+#include "support/WatcherTestAccess.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -26,13 +27,13 @@ private:
         r.appName = appName;
         r.windowClass = windowClass;
         r.title = title;
-        m_watcher->testState().appWindows.insert(id, r);
-        m_watcher->testState().activeWindowInfo = r;
-        m_watcher->testState().targetWindowInfo = r;
+        WatcherTestAccess::state(*m_watcher).appWindows.insert(id, r);
+        WatcherTestAccess::state(*m_watcher).activeWindowInfo = r;
+        WatcherTestAccess::state(*m_watcher).targetWindowInfo = r;
         m_actions.activeWindow = id;
         m_desktop->addWindow(id, r.processID, r.processName, title, windowClass, appName);
         m_desktop->active = id;
-        return m_watcher->testState().appWindows[id];
+        return WatcherTestAccess::state(*m_watcher).appWindows[id];
     }
     WindowInfoData &putBrowser(int id, const QString &url, bool front)
     {
@@ -47,16 +48,16 @@ private:
         r.websiteTitle = url;
         r.url = url;
         r.website = url;
-        m_watcher->testState().appWindows.insert(id, r);
+        WatcherTestAccess::state(*m_watcher).appWindows.insert(id, r);
         m_desktop->addWindow(id, r.processID, r.processName, r.title, QStringLiteral("firefox"), r.appName);
         if (front) {
-            m_watcher->testState().browserWindowInfo = r;
-            m_watcher->testState().activeWindowInfo = r;
-            m_watcher->testState().targetWindowInfo = r;
+            WatcherTestAccess::state(*m_watcher).browserWindowInfo = r;
+            WatcherTestAccess::state(*m_watcher).activeWindowInfo = r;
+            WatcherTestAccess::state(*m_watcher).targetWindowInfo = r;
             m_actions.activeWindow = id;
             m_desktop->active = id;
         }
-        return m_watcher->testState().appWindows[id];
+        return WatcherTestAccess::state(*m_watcher).appWindows[id];
     }
     Plan *classPlan(const QString &name, ApplicationBlockActionEnum::Type action, const QString &windowClass)
     {
@@ -185,17 +186,17 @@ private slots:
         classPlan(QStringLiteral("P"), ApplicationBlockActionEnum::Close, QStringLiteral("GameClass"));
         // The flags as the watcher's tick left them: the plan tick's own
         // watcher passes find that tick still running and change nothing.
-        m_watcher->testState().watcherRunning = true;
+        WatcherTestAccess::state(*m_watcher).watcherRunning = true;
         QTest::ignoreMessage(QtWarningMsg, "checkWins() already running");
         QTest::ignoreMessage(QtWarningMsg, "checkWins() already running");
-        m_watcher->testState().meetingTimedOut = true;
+        WatcherTestAccess::state(*m_watcher).meetingTimedOut = true;
         tick();
         QVERIFY(m_actions.calls.isEmpty());
-        m_watcher->testState().watcherRunning = false;
-        m_watcher->testState().meetingTimedOut = false;
+        WatcherTestAccess::state(*m_watcher).watcherRunning = false;
+        WatcherTestAccess::state(*m_watcher).meetingTimedOut = false;
         // Idle as the watcher reads it at the start of the tick, with the
         // same window in front for as long.
-        m_watcher->testState().lastActiveWindowID = 14;
+        WatcherTestAccess::state(*m_watcher).lastActiveWindowID = 14;
         m_clock->advance(400);
         m_clock->setIdleSeconds(400);
         tick();
@@ -522,7 +523,7 @@ private slots:
         game.windowClass = QStringLiteral("GameClass");
         game.title = QStringLiteral("Level");
         game.visible = false;
-        m_watcher->testState().appWindows.insert(32, game);
+        WatcherTestAccess::state(*m_watcher).appWindows.insert(32, game);
         m_desktop->addWindow(32, 1032, QStringLiteral("game"), QStringLiteral("Level"), QStringLiteral("GameClass"));
         classPlan(QStringLiteral("P"), ApplicationBlockActionEnum::Close, QStringLiteral("GameClass"));
         tick();
@@ -543,7 +544,7 @@ private slots:
         QVERIFY(waitForLists([&] { return !plan->applicationsHandler()->isProcessPassed(QStringLiteral("chat"), QString(), why); }));
         activate(plan);
         const int own = int(QCoreApplication::applicationPid());
-        m_watcher->testState().runningProcesses = {
+        WatcherTestAccess::state(*m_watcher).runningProcesses = {
             {1, {QStringLiteral("game"), QStringLiteral("/usr/bin/game")}},
             {own, {QStringLiteral("game"), QStringLiteral("/usr/bin/game")}},
             {500, {QStringLiteral("game"), QStringLiteral("/usr/bin/game")}},
@@ -600,7 +601,7 @@ private slots:
         m_actions.processNames = {{503, QStringLiteral("editor")}, {600, QStringLiteral("game")}};
         const QHash<int, QPair<QString, QString>> editorOnly{
             {503, {QStringLiteral("editor"), QStringLiteral("/usr/bin/editor")}}};
-        m_watcher->testState().runningProcesses = editorOnly;
+        WatcherTestAccess::state(*m_watcher).runningProcesses = editorOnly;
         tick();
         QVERIFY(m_actions.killed.isEmpty());
         QCOMPARE(m_watcher->state().runningProcesses, editorOnly); // the same table stays for the next tick
@@ -613,11 +614,11 @@ private slots:
         apps->removeTarget(true, apps->find(true, QStringLiteral("Process Name"), QStringLiteral("editor")));
         QVERIFY(waitForLists([&] { return apps->isProcessPassed(QStringLiteral("editor"), QString(), why); }));
         m_actions.killed.clear();
-        m_watcher->testState().runningProcesses = editorOnly;
+        WatcherTestAccess::state(*m_watcher).runningProcesses = editorOnly;
         tick();
         QVERIFY(m_actions.killed.isEmpty());
         QCOMPARE(m_watcher->state().runningProcesses, editorOnly);
-        m_watcher->testState().runningProcesses.insert(600, {QStringLiteral("game"), QStringLiteral("/usr/bin/game")});
+        WatcherTestAccess::state(*m_watcher).runningProcesses.insert(600, {QStringLiteral("game"), QStringLiteral("/usr/bin/game")});
         tick();
         QCOMPARE(m_actions.killed, QList<int>{600});
     }
@@ -682,10 +683,10 @@ private slots:
     {
         WindowInfoData r;
         r.windowID = 61;
-        m_watcher->testState().activeWindowInfo.windowID = 61;
+        WatcherTestAccess::state(*m_watcher).activeWindowInfo.windowID = 61;
         QVERIFY(m_engine->activateWindow(r));
         QVERIFY(m_actions.calls.isEmpty()); // already in front
-        m_watcher->testState().activeWindowInfo.windowID = 60;
+        WatcherTestAccess::state(*m_watcher).activeWindowInfo.windowID = 60;
         m_actions.activeWindow = 60;
         QVERIFY(!m_engine->activateWindow(r));
         QCOMPARE(m_actions.calls, QStringList{QStringLiteral("activate 61")});
@@ -699,7 +700,7 @@ private slots:
         WindowInfoData &b = putBrowser(71, QStringLiteral("social.test"), true);
         Plan *plan = sitePlan(QStringLiteral("Web"), QStringLiteral("social.test"));
         WindowInfoData r = b;
-        m_watcher->testState().blockedSiteWindowInfo = m_watcher->testState().blankWindowInfo;
+        WatcherTestAccess::state(*m_watcher).blockedSiteWindowInfo = WatcherTestAccess::state(*m_watcher).blankWindowInfo;
         QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::SendHome, plan));
         QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::SendHome, plan));
         QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::SendHome, plan));
@@ -754,7 +755,7 @@ private slots:
 
         if (windowGone) {
             m_desktop->windows.remove(73);
-            m_watcher->testState().appWindows.remove(73);
+            WatcherTestAccess::state(*m_watcher).appWindows.remove(73);
             putInFront(90, QStringLiteral("Editor"), QStringLiteral("Editor"), QStringLiteral("notes"));
         } else {
             m_desktop->windows[73].title = QStringLiteral("New Tab - Mozilla Firefox");
