@@ -180,6 +180,43 @@ private slots:
         QVERIFY(m_events.events.isEmpty());
     }
 
+    // What a block of the window in front leaves in its record and in the
+    // front window, as the tick's wait after the block finds them.
+    void frontBlockLeavesItsRecord_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("programKept");
+        QTest::addColumn<bool>("ruleKept");
+        QTest::addColumn<bool>("frontKept");
+        QTest::newRow("minimize") << int(ApplicationBlockActionEnum::Minimize) << false << true << false << true;
+        QTest::newRow("hide") << int(ApplicationBlockActionEnum::Hide) << true << true << true << false;
+        QTest::newRow("close") << int(ApplicationBlockActionEnum::Close) << true << false << false << false;
+    }
+    void frontBlockLeavesItsRecord()
+    {
+        QFETCH(int, action);
+        QFETCH(bool, visible);
+        QFETCH(bool, programKept);
+        QFETCH(bool, ruleKept);
+        QFETCH(bool, frontKept);
+        putInFront(16, QStringLiteral("Game"), QStringLiteral("GameClass"), QStringLiteral("Level"));
+        classPlan(QStringLiteral("P"), ApplicationBlockActionEnum::Type(action), QStringLiteral("GameClass"));
+        m_actions.holdWaits = true;
+        tick();
+        QCOMPARE(m_notices.notices.size(), 1);
+        const WindowInfoData *record = m_watcher->watchedWindow(16);
+        QVERIFY(record);
+        QCOMPARE(record->visible, visible);
+        QCOMPARE(record->processName.isEmpty(), !programKept);
+        // The hidden window's record takes the target's reading, with the rule it failed.
+        QCOMPARE(!record->matchedTarget.isEmpty(), ruleKept);
+        QCOMPARE(m_watcher->state().targetWindowInfo.windowID == 16, frontKept);
+        QCOMPARE(m_watcher->state().activeWindowInfo.windowID == 16, frontKept);
+        m_actions.runHeldWaits();
+        m_actions.holdWaits = false;
+    }
+
     void meetingTimeOutAndIdleStopTheForegroundBlock()
     {
         putInFront(14, QStringLiteral("Game"), QStringLiteral("GameClass"), QStringLiteral("Level"));
@@ -510,6 +547,46 @@ private slots:
         QVERIFY(!m_actions.calls.contains(QStringLiteral("ctrl+w")));
         QVERIFY(m_notices.notices.isEmpty()); // nothing was taken away: no block
         QVERIFY(m_events.events.isEmpty());
+    }
+
+    // The re-check after a website block's wait works on the record the
+    // watcher holds then, or on the copy taken before when the window left
+    // the table meanwhile, which then does not come back.
+    void websiteRecheckAfterTheWait_data()
+    {
+        QTest::addColumn<bool>("windowCloses");
+        QTest::newRow("tab closed") << false;
+        QTest::newRow("window closed") << true;
+    }
+    void websiteRecheckAfterTheWait()
+    {
+        QFETCH(bool, windowCloses);
+        putBrowser(25, QStringLiteral("social.test"), true);
+        Plan *plan = sitePlan(QStringLiteral("Web"), QStringLiteral("social.test"));
+        m_actions.holdWaits = true;
+        tick();
+        QVERIFY(m_actions.calls.contains(QStringLiteral("ctrl+w")));
+        QCOMPARE(m_actions.heldWaits.size(), 1);
+
+        if (windowCloses) {
+            m_desktop->windows.remove(25);
+            WatcherTestAccess::state(*m_watcher).appWindows.remove(25);
+        } else {
+            m_desktop->windows[25].title = QStringLiteral("New Tab - Mozilla Firefox");
+        }
+        m_actions.heldWaits.takeFirst()(); // the re-check alone, before the tick's end reads the desktop
+        QCOMPARE(m_events.blockEvents, QStringList{plan->uuid() + QStringLiteral("|social.test|website|Close tab")});
+        const WindowInfoData *record = m_watcher->watchedWindow(25);
+        QCOMPARE(record == nullptr, windowCloses);
+        QCOMPARE(m_watcher->state().appWindows.size(), windowCloses ? 0 : 1);
+        if (record) {
+            // The closed page is forgotten; the window stays watched.
+            QVERIFY(record->url.isEmpty() && record->title.isEmpty() && record->website.isEmpty());
+            QCOMPARE(record->processName, QStringLiteral("firefox"));
+        }
+        m_actions.runHeldWaits();
+        QVERIFY(!m_engine->tickInProgress());
+        m_actions.holdWaits = false;
     }
 
     void inactiveWindowsAreBlockedWithTheSetting()
