@@ -105,7 +105,7 @@ public:
     // The rule the window in front failed, as the plan tick found it.
     void setTargetMatch(const QString &matchedTarget);
     // The plan tick's verdict on each watched window in turn: the rule it
-    // matched, or none; the window's own record stays the watcher's to write.
+    // matched, or none; the watcher writes it into the record.
     template <typename Judge>
     void judgeWindows(Judge &&judge)
     {
