@@ -1011,8 +1011,7 @@ void WindowControllerMain::closeActivitySessions(const QString &reason)
 {
     if (!m_activitySessions)
         return;
-    m_watcher->editWindows(
-        [this, &reason](WindowInfoData &record) { m_activitySessions->saveActivity(record, true, false, true, reason); });
+    m_watcher->endSessions(reason, false);
 }
 
 void WindowControllerMain::hideTrayIcon()

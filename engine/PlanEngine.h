@@ -64,24 +64,24 @@ public:
     int checkPlanNow(Plan *plan);
 
     // Blocking primitives (also the watcher's).
-    QString blockApp(WindowInfoData &info, int action, const QString &planUuid) override;
+    QString blockApp(const WindowInfoData &info, int action, const QString &planUuid) override;
     void killProcessID(int processId) override;
     void killProcessName(const QString &name);
-    bool activateWindow(WindowInfoData &info) override;
-    bool reloadTab(WindowInfoData &info);
+    bool activateWindow(const WindowInfoData &info) override;
+    bool reloadTab(const WindowInfoData &info);
     bool blockWebsite(WindowInfoData &info, int action, const QString &planUuid) override;
     bool blockWebsite(WindowInfoData &info, int action, Plan *plan);
     // The same without blocking the thread for the re-check: steps up to the
     // chord or add-on command now, the re-check after the wait on the record
-    // that `lookup` finds then (the copy taken now when it finds none). The
-    // result comes at once when nothing was sent, else through `done`.
-    using RecordLookup = std::function<WindowInfoData *()>;
-    std::optional<bool> blockWebsiteLater(WindowInfoData &info, int action, const QString &planUuid,
-                                          RecordLookup lookup, std::function<void(bool gone)> done);
+    // the watcher holds then for `windowId` (the copy taken now when it holds
+    // none, or for 0). The result comes at once when nothing was sent, else
+    // through `done`.
+    std::optional<bool> blockWebsiteLater(const WindowInfoData &info, int action, const QString &planUuid,
+                                          int windowId, std::function<void(bool gone)> done);
     void blockWebsiteTimeout();
-    void closeTab(WindowInfoData &info);
-    void newTab(WindowInfoData &info);
-    void goHome(WindowInfoData &info);
+    void closeTab(const WindowInfoData &info);
+    void newTab(const WindowInfoData &info);
+    void goHome(const WindowInfoData &info);
     void openBrowser(const QString &program, const QString &url) override;
 
     bool planEnabled() const override { return m_planEnabled; }
@@ -174,7 +174,7 @@ private:
         int action = 0;
         bool activated = false;
         QString planUuid;
-        RecordLookup lookup;
+        int windowId = 0;
         std::function<void(bool)> done;
     };
 
@@ -187,8 +187,10 @@ private:
     Plan *planByUuid(const QString &uuid, int index = -1) const;
     // Steps of a website block before and after its wait; the start returns
     // the wait in ms, or -1 with the result in `gone` when nothing waits.
-    int blockWebsiteStart(WindowInfoData &info, int &action, const QString &planUuid, bool &activated, bool &gone);
+    int blockWebsiteStart(const WindowInfoData &info, int &action, const QString &planUuid, bool &activated, bool &gone);
     bool blockWebsiteFinish(WindowInfoData &info, int action, bool activated, Plan *plan);
+    // The re-check on the page just read again: true when the site is gone.
+    bool judgeSiteBlock(const WindowInfoData &info, int action, Plan *plan);
     // The site of a block is gone: its events, and the next block starts afresh.
     void websiteGone(const WindowInfoData &blocked, Plan *plan);
     // A block whose window or tab went away after a re-check found it still

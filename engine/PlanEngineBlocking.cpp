@@ -33,7 +33,7 @@ AppAction appAction(int action)
 }
 } // namespace
 
-QString PlanEngine::blockApp(WindowInfoData &info, int action, const QString &planUuid)
+QString PlanEngine::blockApp(const WindowInfoData &info, int action, const QString &planUuid)
 {
     if (info.appName == m_settings->applicationDisplayName())
         return QString(); // the program never blocks itself
@@ -96,7 +96,7 @@ void PlanEngine::killProcessName(const QString &name)
     }
 }
 
-bool PlanEngine::activateWindow(WindowInfoData &info)
+bool PlanEngine::activateWindow(const WindowInfoData &info)
 {
     const WindowInfoData &active = m_watcher.state().activeWindowInfo;
     // Taken before the events run: they may change the table that holds the record.
@@ -130,7 +130,7 @@ bool PlanEngine::activateWindow(WindowInfoData &info)
     return false;
 }
 
-bool PlanEngine::reloadTab(WindowInfoData &info)
+bool PlanEngine::reloadTab(const WindowInfoData &info)
 {
     qCDebug(lcEngine) << "reloadTab()";
     qCInfo(lcEngine) << "Try to reload browser window:" << info.title;
@@ -153,7 +153,7 @@ static bool stillInFront(EngineActions *actions, const WindowInfoData &info)
     return true;
 }
 
-void PlanEngine::closeTab(WindowInfoData &info)
+void PlanEngine::closeTab(const WindowInfoData &info)
 {
     if (info.processName.isEmpty()) {
         qCWarning(lcEngine) << "closeTab() browser process name is empty";
@@ -172,7 +172,7 @@ void PlanEngine::closeTab(WindowInfoData &info)
     qCInfo(lcEngine) << "Closing tab" << blocked.url << blocked.title;
 }
 
-void PlanEngine::newTab(WindowInfoData &info)
+void PlanEngine::newTab(const WindowInfoData &info)
 {
     qCInfo(lcEngine) << "newTab()";
     if (WebAddressFinder::pipTitles().contains(info.title)) {
@@ -185,7 +185,7 @@ void PlanEngine::newTab(WindowInfoData &info)
     m_websiteActionTaken = true;
 }
 
-void PlanEngine::goHome(WindowInfoData &info)
+void PlanEngine::goHome(const WindowInfoData &info)
 {
     qCInfo(lcEngine) << "goHome()";
     if (WebAddressFinder::pipTitles().contains(info.title)) {
@@ -219,15 +219,15 @@ bool PlanEngine::blockWebsite(WindowInfoData &info, int action, Plan *plan)
     return blockWebsiteFinish(info, action, activated, plan);
 }
 
-std::optional<bool> PlanEngine::blockWebsiteLater(WindowInfoData &info, int action, const QString &planUuid,
-                                                  RecordLookup lookup, std::function<void(bool)> done)
+std::optional<bool> PlanEngine::blockWebsiteLater(const WindowInfoData &info, int action, const QString &planUuid,
+                                                  int windowId, std::function<void(bool)> done)
 {
     bool activated = false;
     bool gone = false;
     const int wait = blockWebsiteStart(info, action, planUuid, activated, gone);
     if (wait < 0)
         return gone;
-    m_siteCheck = SiteCheck{info, action, activated, planUuid, std::move(lookup), std::move(done)};
+    m_siteCheck = SiteCheck{info, action, activated, planUuid, windowId, std::move(done)};
     m_actions->after(this, wait, [this] { finishSiteCheck(); });
     return std::nullopt;
 }
@@ -236,15 +236,15 @@ void PlanEngine::finishSiteCheck()
 {
     SiteCheck check = std::move(m_siteCheck);
     m_siteCheck = SiteCheck();
-    WindowInfoData *record = check.lookup ? check.lookup() : nullptr;
-    WindowInfoData &info = record ? *record : check.copy;
+    const WindowInfoData *record = check.windowId ? m_watcher.rereadWebsite(check.windowId, check.activated) : nullptr;
     Plan *plan = check.planUuid.isEmpty() ? nullptr : planByUuid(check.planUuid);
-    const bool gone = blockWebsiteFinish(info, check.action, check.activated, plan);
+    const bool gone = record ? judgeSiteBlock(*record, check.action, plan)
+                             : blockWebsiteFinish(check.copy, check.action, check.activated, plan);
     if (check.done)
         check.done(gone);
 }
 
-int PlanEngine::blockWebsiteStart(WindowInfoData &info, int &action, const QString &planUuid, bool &activated,
+int PlanEngine::blockWebsiteStart(const WindowInfoData &info, int &action, const QString &planUuid, bool &activated,
                                   bool &gone)
 {
     m_websiteActionTaken = false;
@@ -338,8 +338,13 @@ int PlanEngine::blockWebsiteStart(WindowInfoData &info, int &action, const QStri
 
 bool PlanEngine::blockWebsiteFinish(WindowInfoData &info, int action, bool activated, Plan *plan)
 {
-    const WindowInfoData &blocked = m_watcher.state().blockedSiteWindowInfo;
     m_watcher.webAddressFinder().getWebsite(info, activated);
+    return judgeSiteBlock(info, action, plan);
+}
+
+bool PlanEngine::judgeSiteBlock(const WindowInfoData &info, int action, Plan *plan)
+{
+    const WindowInfoData &blocked = m_watcher.state().blockedSiteWindowInfo;
 
     const bool stillShown = info.windowID == blocked.windowID && (info.title == blocked.title || blocked.urlFromTitle)
         && info.url == blocked.url;
@@ -424,6 +429,6 @@ void PlanEngine::blockWebsiteTimeout()
         runQueuedTick();
     };
     // The record is a copy: the retry re-checks that copy after its wait.
-    if (const std::optional<bool> gone = blockWebsiteLater(info, WebsiteBlockActionEnum::CloseTab, QString(), {}, finished))
+    if (const std::optional<bool> gone = blockWebsiteLater(info, WebsiteBlockActionEnum::CloseTab, QString(), 0, finished))
         finished(*gone);
 }

@@ -69,7 +69,7 @@ PlanEngine::Dispatch PlanEngine::dispatch(Plan *plan, int index, const Evaluatio
 bool PlanEngine::blockForeground(Plan *plan, int index)
 {
     const int action = plan->appBlockAction();
-    WindowInfoData &target = m_watcher.editTargetWindow();
+    const WindowInfoData &target = m_watcher.state().targetWindowInfo;
     qCInfo(lcEngine) << "Blocking target app window" << target.title << target.processName;
     const QString done = blockApp(target, action, plan->uuid());
     // Only a carried-out action is a block.
@@ -77,17 +77,13 @@ bool PlanEngine::blockForeground(Plan *plan, int index)
         return false;
     const QString message = done + QStringLiteral(": ") + target.matchedTarget + QLatin1Char('\n');
     const int id = target.windowID;
-    WindowInfoData *record = m_watcher.editWindow(id);
     if (action == ApplicationBlockActionEnum::Hide) {
-        if (record)
-            *record = target;
-        m_watcher.clearFrontWindow();
+        m_watcher.frontWindowHidden();
     } else if (closes(action)) {
-        if (record)
-            clearWindowInfo(*record, false);
+        m_watcher.forgetShown(id, false);
         m_watcher.clearFrontWindow();
-    } else if (record) {
-        record->visible = false;
+    } else {
+        m_watcher.markMinimized(id);
     }
     qCDebug(lcEngine) << "kill count:" << 1;
     punish(plan, index, message);
@@ -102,10 +98,10 @@ PlanEngine::Dispatch PlanEngine::walkMarked()
     const int action = m_marked.action;
     while (m_marked.next < m_marked.keys.size()) {
         const int key = m_marked.keys.at(m_marked.next++);
-        WindowInfoData *record = m_watcher.editWindow(key);
+        const WindowInfoData *record = m_watcher.watchedWindow(key);
         if (!record)
             continue;
-        WindowInfoData &r = *record;
+        const WindowInfoData &r = *record;
         if (r.processType == WindowInfoData::BROWSER && m_marked.websiteHit) {
             const bool confirmed = r.title.contains(r.urlTitle) || r.title.contains(r.url)
                 || r.urlTitle.contains(r.url);
@@ -116,8 +112,7 @@ PlanEngine::Dispatch PlanEngine::walkMarked()
             qCInfo(lcEngine) << "Blocked website:" << r.url << r.title << plan->name();
             m_marked.matched = r.matchedTarget;
             m_marked.blockingKey = key;
-            auto lookup = [this, key] { return m_watcher.editWindow(key); };
-            const std::optional<bool> gone = blockWebsiteLater(r, plan->websiteBlockAction(), plan->uuid(), lookup,
+            const std::optional<bool> gone = blockWebsiteLater(r, plan->websiteBlockAction(), plan->uuid(), key,
                                                                [this](bool g) {
                                                                    markedSiteDone(g);
                                                                    resumeDispatch();
@@ -133,9 +128,9 @@ PlanEngine::Dispatch PlanEngine::walkMarked()
             ++m_marked.carried;
             m_marked.message += done + QStringLiteral(": ") + r.matchedTarget + QLatin1Char('\n');
             if (closes(action))
-                clearWindowInfo(r, false);
+                m_watcher.forgetShown(key, false);
             else if (action == ApplicationBlockActionEnum::Minimize)
-                r.visible = false;
+                m_watcher.markMinimized(key);
         }
     }
     if (m_marked.carried > 0) {
@@ -166,8 +161,7 @@ void PlanEngine::markedSiteDone(bool gone)
         m_marked.message += QStringLiteral("Blocked website: ") + m_marked.matched + QLatin1Char('\n');
     }
     if (gone) {
-        if (WindowInfoData *again = m_watcher.editWindow(m_marked.blockingKey))
-            clearWindowInfo(*again, true);
+        m_watcher.forgetShown(m_marked.blockingKey, true);
         m_watcher.noteWindowGone();
     }
 }

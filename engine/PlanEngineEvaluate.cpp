@@ -45,7 +45,8 @@ void PlanEngine::evaluateForeground(Plan *plan, Evaluation &eval)
     const TargetListHandler *apps = plan->applicationsHandler();
     eval.allowlist = !apps->getListEnabled(true) && apps->getListEnabled(false);
 
-    WindowInfoData &target = m_watcher.editTargetWindow();
+    // The window in front.
+    const WindowInfoData &target = m_watcher.state().targetWindowInfo;
     ForegroundFails &fails = eval.foreground;
     struct {
         QString process, appName, signature, title, windowClass, location;
@@ -72,12 +73,12 @@ void PlanEngine::evaluateForeground(Plan *plan, Evaluation &eval)
         for (const auto &[failed, reason] : inOrder) {
             if (failed) {
                 eval.foregroundBlocked = true;
-                target.matchedTarget = *reason;
+                m_watcher.setTargetMatch(*reason);
                 break;
             }
         }
     } else {
-        target.matchedTarget = target.appName + QStringLiteral(" (not in allowlist)");
+        m_watcher.setTargetMatch(target.appName + QStringLiteral(" (not in allowlist)"));
         eval.foregroundBlocked = fails.all();
     }
 }
@@ -111,8 +112,7 @@ bool PlanEngine::evaluatePlan(Plan *plan, int index, Evaluation &eval)
     const bool testHidden = inactiveApps && !eval.allowlist
         && plan->appBlockAction() != ApplicationBlockActionEnum::Minimize && !blocksComputer
         && (justBlock || ruleType == RuleTypeEnum::TimeLimit);
-    m_watcher.editWindows([&](WindowInfoData &r) {
-        r.ruleTriggered = false;
+    m_watcher.judgeWindows([&](const WindowInfoData &r) -> std::optional<QString> {
         if (r.processType == WindowInfoData::BROWSER) {
             const bool skip = (!r.visible && !(secondary && minimizedBrowser)) || blocksComputer || r.title.isEmpty();
             if (!skip || r.processName == QLatin1String("Safari")) {
@@ -120,41 +120,37 @@ bool PlanEngine::evaluatePlan(Plan *plan, int index, Evaluation &eval)
                 if (!sites->isWebsitePassed(r.url, r.websiteTitle, includeBlank, matched)) {
                     const bool foreground = r.windowID == browserId;
                     if (foreground || secondary) {
-                        r.ruleTriggered = true;
-                        r.matchedTarget = matched;
                         if (foreground)
                             eval.foregroundWebsite = true;
                         else
                             eval.backgroundWebsite = true;
                         qCInfo(lcEngine) << (eval.foregroundWebsite ? "Foreground" : "Background")
                                          << "Website Triggered Rule:" << r.url << r.title;
+                        return matched;
                     }
                 }
             }
-            if (!r.ruleTriggered && plan->webPunisherEnabled() && punishing && r.windowID == activeId) {
-                r.ruleTriggered = true;
-                r.matchedTarget = r.websiteTitle + QLatin1Char('\n') + r.url + QLatin1Char('\n')
-                    + QStringLiteral("Punishment Mode Activated!");
+            if (plan->webPunisherEnabled() && punishing && r.windowID == activeId) {
                 eval.foregroundBlocked = true;
+                return r.websiteTitle + QLatin1Char('\n') + r.url + QLatin1Char('\n')
+                    + QStringLiteral("Punishment Mode Activated!");
             }
         } else if (plan->appPunisherEnabled() && punishing && r.windowID == activeId && r.appName != ownName) {
-            r.ruleTriggered = true;
-            r.matchedTarget = r.title + QLatin1Char('\n') + r.processName + QLatin1Char('\n')
-                + QStringLiteral("Punishment Mode Activated!");
             eval.foregroundBlocked = true;
+            return r.title + QLatin1Char('\n') + r.processName + QLatin1Char('\n')
+                + QStringLiteral("Punishment Mode Activated!");
         }
         // The application test only ever triggers with inactive apps checked,
         // and never for the window in front, which the foreground test judges.
-        if (r.ruleTriggered || !inactiveApps || blocksComputer || r.windowID == target.windowID)
-            return;
+        if (!inactiveApps || blocksComputer || r.windowID == target.windowID)
+            return std::nullopt;
         if (r.visible ? skipVisible : (!testHidden || r.minimized))
-            return;
+            return std::nullopt;
         QString reason;
-        if (appFails(plan, r, m_preparedWindows.window(r, windowCount), eval.allowlist, reason)) {
-            r.ruleTriggered = true;
-            r.matchedTarget = reason;
-            eval.inactiveWindow = true;
-        }
+        if (!appFails(plan, r, m_preparedWindows.window(r, windowCount), eval.allowlist, reason))
+            return std::nullopt;
+        eval.inactiveWindow = true;
+        return reason;
     });
 
     if (clock->getCurrentSecond() == 0)

@@ -55,7 +55,8 @@ void ActivitySessions::saveActivity(WindowInfoData &info, bool purge, bool saveP
     if (!keyComplete && !purge)
         return;
 
-    QList<WindowInfoData *> members;
+    // The records are the watcher's: read here, changed through its calls.
+    QList<int> memberIds;
     QString sessionId;
     QDateTime start;
     if (m_watcher) {
@@ -63,7 +64,7 @@ void ActivitySessions::saveActivity(WindowInfoData &info, bool purge, bool saveP
         QList<int> ids = m_watcher->state().appWindows.keys();
         std::sort(ids.begin(), ids.end());
         for (const int id : std::as_const(ids)) {
-            WindowInfoData &rec = *m_watcher->editWindow(id);
+            const WindowInfoData &rec = *m_watcher->watchedWindow(id);
             QString recKey;
             if (&rec == &info) {
                 recKey = key;
@@ -74,7 +75,7 @@ void ActivitySessions::saveActivity(WindowInfoData &info, bool purge, bool saveP
             }
             if (recKey != key)
                 continue;
-            members.append(&rec);
+            memberIds.append(id);
             if (sessionId.isEmpty() && !rec.sessionID.isEmpty())
                 sessionId = rec.sessionID;
             if (rec.sessionStart.isValid() && (!start.isValid() || rec.sessionStart < start))
@@ -85,14 +86,11 @@ void ActivitySessions::saveActivity(WindowInfoData &info, bool purge, bool saveP
         sessionId = info.sessionID;
     if (!start.isValid())
         start = info.sessionStart;
-    for (WindowInfoData *m : std::as_const(members)) {
-        m->sessionID = sessionId;
-        m->sessionStart = start;
-    }
 
     int focused = 0, typing = 0, meeting = 0, visible = 0;
     QStringList titles, urls;
-    for (const WindowInfoData *m : std::as_const(members)) {
+    for (const int id : std::as_const(memberIds)) {
+        const WindowInfoData *m = m_watcher->watchedWindow(id);
         focused += m->focusedSeconds;
         typing += m->keyboardSeconds;
         meeting += m->meetingSeconds;
@@ -104,19 +102,14 @@ void ActivitySessions::saveActivity(WindowInfoData &info, bool purge, bool saveP
         if (!u.isEmpty() && !urls.contains(u))
             urls.append(u);
     }
+    if (m_watcher)
+        m_watcher->joinSession(memberIds, sessionId, start);
 
     UtilsFunctions *uf = UtilsFunctions::instance();
     const QDateTime now = uf->getCurrentDateTimeUtc();
     auto reset = [&] {
-        for (WindowInfoData *m : std::as_const(members)) {
-            m->focusedSeconds = 0;
-            m->visibleSeconds = 0;
-            m->meetingSeconds = 0;
-            m->keyboardSeconds = 0;
-            m->sessionID.clear();
-            m->sessionStart = QDateTime();
-            m->lastActive = now;
-        }
+        if (m_watcher)
+            m_watcher->resetSessions(memberIds, now);
     };
 
     if (focused <= kMinSessionSeconds && visible <= kMinSessionSeconds) {
@@ -160,8 +153,8 @@ void ActivitySessions::saveActivity(WindowInfoData &info, bool purge, bool saveP
     }
 
     if (!purge) {
-        for (WindowInfoData *m : std::as_const(members))
-            m->lastCloudSave = now;
+        if (m_watcher)
+            m_watcher->markSessionSaved(memberIds, now);
         return;
     }
     reset();
@@ -194,10 +187,13 @@ void ActivitySessions::onActivityObjectCreated(const QString &appName, const QSt
     const QString key = website.isEmpty() ? appName : appName + kKeySeparator + website;
     qCInfo(lcActivitySessions).noquote() << "Received new objectId" << objectId << "for session" << key
                                          << ". Propagating to matching windows.";
-    m_watcher->editWindows([&](WindowInfoData &rec) {
-        if (sessionKey(rec) != key)
-            return;
-        qCInfo(lcActivitySessions).noquote() << "  -> Updating window:" << rec.title << "with new ID:" << objectId;
-        rec.sessionID = objectId;
-    });
+    QList<int> ids;
+    const QHash<int, WindowInfoData> &windows = m_watcher->state().appWindows;
+    for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
+        if (sessionKey(*it) != key)
+            continue;
+        qCInfo(lcActivitySessions).noquote() << "  -> Updating window:" << it->title << "with new ID:" << objectId;
+        ids.append(it.key());
+    }
+    m_watcher->nameSession(ids, objectId);
 }

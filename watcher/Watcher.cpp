@@ -335,10 +335,111 @@ void Watcher::planTickStarted()
 
 // ---- what the plan tick and the sessions change ----
 
-WindowInfoData *Watcher::editWindow(int windowId)
+const WindowInfoData *Watcher::watchedWindow(int windowId) const
+{
+    const auto it = m_state.appWindows.constFind(windowId);
+    return it == m_state.appWindows.cend() ? nullptr : &*it;
+}
+
+WindowInfoData *Watcher::record(int windowId)
 {
     const auto it = m_state.appWindows.find(windowId);
     return it == m_state.appWindows.end() ? nullptr : &*it;
+}
+
+void Watcher::setTargetMatch(const QString &matchedTarget)
+{
+    m_state.targetWindowInfo.matchedTarget = matchedTarget;
+}
+
+void Watcher::frontWindowHidden()
+{
+    if (WindowInfoData *r = record(m_state.targetWindowInfo.windowID))
+        *r = m_state.targetWindowInfo;
+    clearFrontWindow();
+}
+
+void Watcher::markMinimized(int windowId)
+{
+    if (WindowInfoData *r = record(windowId))
+        r->visible = false;
+}
+
+void Watcher::forgetShown(int windowId, bool page)
+{
+    if (WindowInfoData *r = record(windowId))
+        clearWindowInfo(*r, page);
+}
+
+int Watcher::countUrlFailure(int windowId)
+{
+    WindowInfoData *r = record(windowId);
+    return r ? ++r->urlFailCount : 0;
+}
+
+void Watcher::clearUrlFailures(int windowId)
+{
+    if (WindowInfoData *r = record(windowId))
+        r->urlFailCount = 0;
+}
+
+const WindowInfoData *Watcher::rereadWebsite(int windowId, bool active)
+{
+    WindowInfoData *r = record(windowId);
+    if (r)
+        m_finder.getWebsite(*r, active);
+    return r;
+}
+
+void Watcher::joinSession(const QList<int> &windowIds, const QString &sessionId, const QDateTime &start)
+{
+    for (const int id : windowIds) {
+        if (WindowInfoData *r = record(id)) {
+            r->sessionID = sessionId;
+            r->sessionStart = start;
+        }
+    }
+}
+
+void Watcher::nameSession(const QList<int> &windowIds, const QString &sessionId)
+{
+    for (const int id : windowIds) {
+        if (WindowInfoData *r = record(id))
+            r->sessionID = sessionId;
+    }
+}
+
+void Watcher::resetSessions(const QList<int> &windowIds, const QDateTime &at)
+{
+    for (const int id : windowIds) {
+        if (WindowInfoData *r = record(id)) {
+            r->focusedSeconds = 0;
+            r->visibleSeconds = 0;
+            r->meetingSeconds = 0;
+            r->keyboardSeconds = 0;
+            r->sessionID.clear();
+            r->sessionStart = QDateTime();
+            r->lastActive = at;
+        }
+    }
+}
+
+void Watcher::markSessionSaved(const QList<int> &windowIds, const QDateTime &at)
+{
+    for (const int id : windowIds) {
+        if (WindowInfoData *r = record(id))
+            r->lastCloudSave = at;
+    }
+}
+
+void Watcher::endSessions(const QString &reason, bool heldOnly, WatcherActivity *activity)
+{
+    WatcherActivity *store = activity ? activity : m_activity;
+    for (WindowInfoData &r : m_state.appWindows) {
+        if (heldOnly && !(r.sessionStart.isValid() && (r.focusedSeconds > 0 || r.visibleSeconds > 0)))
+            continue;
+        store->saveActivity(r, true, false, true, reason);
+    }
 }
 
 void Watcher::clearFrontWindow()

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QFutureWatcher>
 #include <QHash>
+#include <QList>
 #include <QLoggingCategory>
 #include <QMap>
 #include <QObject>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class AddonBridge;
 class WatcherActivity;
@@ -95,18 +97,51 @@ public:
     // The watcher's state, read-only; the calls below change what others may.
     const WatcherState &state() const { return m_state; }
 
-    // What the plan tick and the activity sessions change.
-    // A watched window's record by window id; null when it is not watched.
-    WindowInfoData *editWindow(int windowId);
-    // Each watched window's record in turn (the plan tick's verdicts, the sessions' ids).
-    template <typename Edit>
-    void editWindows(Edit &&edit)
+    // A watched window's record by window id, read-only; null when it is not
+    // watched. Good until the next change through the calls below.
+    const WindowInfoData *watchedWindow(int windowId) const;
+
+    // What the plan tick changes in the records.
+    // The rule the window in front failed, as the plan tick found it.
+    void setTargetMatch(const QString &matchedTarget);
+    // The plan tick's verdict on each watched window in turn: the rule it
+    // matched, or none; the watcher writes it into the record.
+    template <typename Judge>
+    void judgeWindows(Judge &&judge)
     {
-        for (WindowInfoData &record : m_state.appWindows)
-            edit(record);
+        for (WindowInfoData &record : m_state.appWindows) {
+            const std::optional<QString> matched = judge(std::as_const(record));
+            record.ruleTriggered = matched.has_value();
+            if (matched)
+                record.matchedTarget = *matched;
+        }
     }
-    // The window in front that the plan tick judges and blocks.
-    WindowInfoData &editTargetWindow() { return m_state.targetWindowInfo; }
+    // A block hid the window in front: its record takes the target's reading,
+    // and nothing is in front until the next tick.
+    void frontWindowHidden();
+    // A block minimised the window.
+    void markMinimized(int windowId);
+    // A block closed the window or its page: the record forgets what it showed.
+    void forgetShown(int windowId, bool page);
+    // A browser's page address could not be read once more; returns the count.
+    int countUrlFailure(int windowId);
+    void clearUrlFailures(int windowId);
+    // Reads the page of a watched window again; null when it is not watched.
+    const WindowInfoData *rereadWebsite(int windowId, bool active);
+
+    // What the activity sessions change in the records.
+    // The windows of one session share its id and start.
+    void joinSession(const QList<int> &windowIds, const QString &sessionId, const QDateTime &start);
+    // The cloud named the session these windows belong to.
+    void nameSession(const QList<int> &windowIds, const QString &sessionId);
+    // The session was stored: its windows start a new one, last active at `at`.
+    void resetSessions(const QList<int> &windowIds, const QDateTime &at);
+    // The session was stored and goes on.
+    void markSessionSaved(const QList<int> &windowIds, const QDateTime &at);
+    // Ends the session of each watched window in `activity` (null: the
+    // watcher's own); with `heldOnly` only a started session that holds seconds.
+    void endSessions(const QString &reason, bool heldOnly, WatcherActivity *activity = nullptr);
+
     // A block closed or hid the window in front: nothing is in front until the next tick.
     void clearFrontWindow();
     void clearTargetWindow() { m_state.targetWindowInfo = m_state.blankWindowInfo; }
@@ -153,8 +188,7 @@ public:
 
     static constexpr int m_meetingSecondsCap = 7200;
 
-    // For tests: the state to script, and a timer to look at.
-    WatcherState &testState() { return m_state; }
+    // For tests: a timer to look at (the state to script is WatcherTestAccess's).
     const QTimer *testTimer(Tick which) const { return timer(which); }
 
 signals:
@@ -168,6 +202,10 @@ signals:
 private:
     class FinderInputs;
     friend class FinderInputs;
+    friend class WatcherTestAccess;
+
+    // The record of a watched window to change; null when it is not watched.
+    WindowInfoData *record(int windowId);
 
     // One read of the process table, made on the GUI thread or on a worker.
     struct ProcessScan {

@@ -112,7 +112,7 @@ public:
     // The break windows are hidden.
     virtual bool planBreakHidden() const { return true; }
 
-    virtual QString blockApp(WindowInfoData &info, int action, const QString &planUuid)
+    virtual QString blockApp(const WindowInfoData &info, int action, const QString &planUuid)
     {
         Q_UNUSED(info)
         Q_UNUSED(action)
@@ -121,7 +121,7 @@ public:
     }
     virtual void killProcessID(int processId) { Q_UNUSED(processId) }
     // True when the record's window is the active window at the end.
-    virtual bool activateWindow(WindowInfoData &info)
+    virtual bool activateWindow(const WindowInfoData &info)
     {
         Q_UNUSED(info)
         return false;

@@ -5,6 +5,7 @@
 #include "model/Plan.h"
 #include "platform/base/ClockSource.h"
 #include "platform/base/UtilsFunctions.h"
+#include "support/WatcherTestAccess.h"
 #include "watcher/Watcher.h"
 #include "watcher/WatcherTestKit.h"
 
@@ -150,7 +151,7 @@ void BM_PlanTickTableReread(benchmark::State &state)
     UtilsFunctions *clock = UtilsFunctions::instance();
     for (auto _ : state) {
         clock->setCurrentDateTimeUtc(QDateTime(QDate(2026, 12, 15), QTime(10, 0, 7), Qt::UTC));
-        f.watcher.testState().runningProcesses.detach();
+        WatcherTestAccess::state(f.watcher).runningProcesses.detach();
         f.engine.checkPlans();
     }
 }
@@ -166,9 +167,9 @@ void BM_PlanTickProcessChanged(benchmark::State &state)
     for (auto _ : state) {
         clock->setCurrentDateTimeUtc(QDateTime(QDate(2026, 12, 15), QTime(10, 0, 7), Qt::UTC));
         if (started)
-            f.watcher.testState().runningProcesses.remove(9999);
+            WatcherTestAccess::state(f.watcher).runningProcesses.remove(9999);
         else
-            f.watcher.testState().runningProcesses.insert(9999, {QStringLiteral("newproc"), QStringLiteral("/usr/bin/newproc")});
+            WatcherTestAccess::state(f.watcher).runningProcesses.insert(9999, {QStringLiteral("newproc"), QStringLiteral("/usr/bin/newproc")});
         started = !started;
         f.engine.checkPlans();
     }

@@ -154,10 +154,7 @@ void BreakScreens::showBreakWindow(bool show)
         if (!planBreakHidden())
             return;
         qCInfo(lcBreaks) << "Showing break window:" << m_planBreakName;
-        m_watcher.editWindows([this](WindowInfoData &record) {
-            if (record.sessionStart.isValid() && (record.focusedSeconds > 0 || record.visibleSeconds > 0))
-                m_activity->saveActivity(record, true, false, true, QStringLiteral("break window shown"));
-        });
+        m_watcher.endSessions(QStringLiteral("break window shown"), true, m_activity);
         setPlanBreakHidden(false);
         adjustPlanBreakScreens();
         return;

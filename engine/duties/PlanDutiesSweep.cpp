@@ -85,26 +85,27 @@ void PlanDuties::sweepBrowser(int key)
 {
     static const QStringList ownPages{QStringLiteral("Add-ons Manager"), QStringLiteral("Restore Session"),
                                       QStringLiteral("Extensions")};
-    WindowInfoData *record = m_watcher.editWindow(key);
+    const WindowInfoData *record = m_watcher.watchedWindow(key);
     if (!record)
         return;
     if (!WebAddressFinder::isAddonBrowser(record->processName, record->appName)
         && record->processName != QLatin1String("Safari")) {
-        record->urlFailCount = 0;
+        m_watcher.clearUrlFailures(key);
         return;
     }
     const QString product = m_settings->applicationDisplayName();
     if (!record->visible || !record->url.isEmpty() || record->blankPage || record->title.isEmpty()
         || ownPages.contains(record->title) || (!product.isEmpty() && record->title.startsWith(product))) {
-        record->urlFailCount = 0;
+        m_watcher.clearUrlFailures(key);
         return;
     }
-    ++record->urlFailCount;
-    qCDebug(lcDuties) << "Browser URL fail count:" << record->urlFailCount << record->title;
-    if (record->urlFailCount == 2) {
+    const int fails = m_watcher.countUrlFailure(key);
+    record = m_watcher.watchedWindow(key);
+    qCDebug(lcDuties) << "Browser URL fail count:" << fails << record->title;
+    if (fails == 2) {
         m_engine.reloadTab(*record);
         // The activation ran the event loop: the record is looked up again.
-        record = m_watcher.editWindow(key);
+        record = m_watcher.watchedWindow(key);
         if (!record)
             return;
     }
@@ -112,7 +113,7 @@ void PlanDuties::sweepBrowser(int key)
         m_engine.blockApp(*record, ApplicationBlockActionEnum::Close, QString());
         notifyProtection(tr("Browser was blocked because the URL could not be obtained. Please stop plans and install our addon!"),
                          tr("Protection"));
-        record->urlFailCount = 0;
+        m_watcher.clearUrlFailures(key);
     }
 }
 
@@ -135,27 +136,28 @@ void PlanDuties::sweepEnabled()
     // By key, each record found afresh: a browser's reload runs the event loop.
     const QList<int> keys = m_watcher.state().appWindows.keys();
     for (const int key : keys) {
-        WindowInfoData *found = m_watcher.editWindow(key);
+        const WindowInfoData *found = m_watcher.watchedWindow(key);
         if (!found)
             continue;
         if (browsers && found->processType == WindowInfoData::BROWSER) {
             sweepBrowser(key);
-            found = m_watcher.editWindow(key);
+            found = m_watcher.watchedWindow(key);
             if (!found)
                 continue;
         }
-        WindowInfoData &record = *found;
-        if (ownProperties && record.processType == WindowInfoData::APPLICATION && record.title == propertiesTitle) {
-            m_engine.blockApp(record, ApplicationBlockActionEnum::Close, QString());
-            clearWindowInfo(record, false);
+        if (ownProperties && found->processType == WindowInfoData::APPLICATION && found->title == propertiesTitle) {
+            m_engine.blockApp(*found, ApplicationBlockActionEnum::Close, QString());
+            m_watcher.forgetShown(key, false);
+            found = m_watcher.watchedWindow(key);
             notifyProtection(tr("Action protected by %1!").arg(m_settings->applicationDisplayName()), tr("Protection"));
         }
+        const WindowInfoData &record = *found;
         if (terminals && WindowClassification::isTerminal(record, false))
             m_engine.blockApp(record, ApplicationBlockActionEnum::Kill, QString());
         if (taskManagers && WindowClassification::isTaskManagerApp(record)) {
             killChecked(record.processID, record.processName);
             notifyProtection(tr("%1 blocked while any plan is enabled!").arg(nameOf(record)), tr("Protection"));
-            clearWindowInfo(record, false);
+            m_watcher.forgetShown(key, false);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "stats/ActivitySessions.h"
 #include "store/controller/ControllerSettings.h"
 #include "support/TestCloudConfig.h"
+#include "support/WatcherTestAccess.h"
 #include "watcher/Watcher.h"
 
 #include <QApplication>
@@ -140,7 +141,7 @@ private slots:
         window.sessionStart = now.addSecs(-60);
         window.lastActive = now;
         window.sessionID = QStringLiteral("1b4e28ba-2fa1-11d2-883f-0016d3cca427");
-        QHash<int, WindowInfoData> &windows = main.watcher()->testState().appWindows;
+        QHash<int, WindowInfoData> &windows = WatcherTestAccess::state(*main.watcher()).appWindows;
         windows.insert(id, window);
         const QJsonObject where{{"app_name", app}};
 

@@ -9,6 +9,7 @@
 #include "platform/base/UtilsFunctions.h"
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
+#include "support/WatcherTestAccess.h"
 #include "watcher/WatcherTestKit.h"
 
 #include <QRegularExpression>
@@ -138,10 +139,10 @@ private:
         r.appName = processName;
         r.title = title;
         r.processType = type;
-        m_watcher->testState().appWindows.insert(id, r);
+        WatcherTestAccess::state(*m_watcher).appWindows.insert(id, r);
         m_actions.processNames.insert(r.processID, processName);
         m_desktop->addWindow(id, r.processID, processName, title, processName, processName);
-        return m_watcher->testState().appWindows[id];
+        return WatcherTestAccess::state(*m_watcher).appWindows[id];
     }
 
 private slots:
@@ -403,7 +404,7 @@ private slots:
         schedule->setPomodoroWaitForUser(true);
         plan->protectionSkipBreak()->setType(protectionType::Password);
         activate(plan);
-        m_watcher->testState().lastInputTime = UtilsFunctions::instance()->getCurrentDateTimeLocal();
+        WatcherTestAccess::state(*m_watcher).lastInputTime = UtilsFunctions::instance()->getCurrentDateTimeLocal();
 
         // Work, then the break on its own screen.
         QVERIFY(tickUntil([&] { return plan->planStatus() == PlanStatusEnum::Standby; }, 45));
@@ -418,7 +419,7 @@ private slots:
 
         // The user keeps moving: the break ends and work starts again.
         QVERIFY(tickUntil([&] {
-            m_watcher->testState().lastInputTime = UtilsFunctions::instance()->getCurrentDateTimeLocal();
+            WatcherTestAccess::state(*m_watcher).lastInputTime = UtilsFunctions::instance()->getCurrentDateTimeLocal();
             return plan->planStatus() == PlanStatusEnum::Active;
         }, 40));
         QVERIFY(m_breaks->planBreakHidden());
@@ -436,7 +437,7 @@ private slots:
         QVERIFY(!m_breaks->planBreakHidden()); // the waiting break keeps its screen
         const int clockStood = schedule->pomodoroCurrentTime();
 
-        m_watcher->testState().lastInputTime = UtilsFunctions::instance()->getCurrentDateTimeLocal().addSecs(1);
+        WatcherTestAccess::state(*m_watcher).lastInputTime = UtilsFunctions::instance()->getCurrentDateTimeLocal().addSecs(1);
         tick();
         QCOMPARE(plan->planStatus(), PlanStatusEnum::Active);
         QVERIFY(m_breaks->planBreakHidden());
@@ -454,7 +455,7 @@ private slots:
         schedule->setPomodoroShortBreak(40);
         schedule->setPomodoroBreakScreen(true);
         activate(plan);
-        m_watcher->testState().lastInputTime = UtilsFunctions::instance()->getCurrentDateTimeLocal();
+        WatcherTestAccess::state(*m_watcher).lastInputTime = UtilsFunctions::instance()->getCurrentDateTimeLocal();
         QVERIFY(tickUntil([&] { return !m_breaks->planBreakHidden(); }, 15));
         m_breaks->skipPlanBreakRequest();
         tick();
@@ -464,7 +465,7 @@ private slots:
         QCOMPARE(m_neighbours.statusUploads, QStringList{QStringLiteral("Tomato")});
         // The skipped break is not shown again, and its 30-second notice comes as a notice.
         QVERIFY(tickUntil([&] {
-            m_watcher->testState().lastInputTime = UtilsFunctions::instance()->getCurrentDateTimeLocal();
+            WatcherTestAccess::state(*m_watcher).lastInputTime = UtilsFunctions::instance()->getCurrentDateTimeLocal();
             return schedule->pomodoroRemainingStepTime() == 30;
         }, 20));
         QVERIFY(m_breaks->planBreakHidden());
@@ -871,8 +872,8 @@ private slots:
         m_settings.taskManagers = true;
         activate(m_plans.add(makePlan(QStringLiteral("On"), ApplicationBlockActionEnum::Minimize)));
         WindowInfoData &monitor = addRecord(61, QStringLiteral("gnome-system-monitor"), QStringLiteral("System Monitor"));
-        m_watcher->testState().targetWindowInfo = monitor;
-        m_watcher->testState().activeWindowInfo = monitor;
+        WatcherTestAccess::state(*m_watcher).targetWindowInfo = monitor;
+        WatcherTestAccess::state(*m_watcher).activeWindowInfo = monitor;
         tick();
         QCOMPARE(m_actions.killed, (QList<int>{1061, 1061}));
         QCOMPARE(messages(), (QStringList{QStringLiteral("gnome-system-monitor blocked while any plan is enabled!"),
@@ -924,9 +925,9 @@ private slots:
         settings.processName = QStringLiteral("System Settings");
         settings.title = QStringLiteral("Datum und Uhrzeit");
         m_actions.processNames.insert(1071, settings.processName);
-        m_watcher->testState().targetWindowInfo = settings;
+        WatcherTestAccess::state(*m_watcher).targetWindowInfo = settings;
         settings.title = QStringLiteral("Regional: Datum und Uhrzeit");
-        m_watcher->testState().activeWindowInfo = settings;
+        WatcherTestAccess::state(*m_watcher).activeWindowInfo = settings;
         m_duties->sweepActive();
         QCOMPARE(m_actions.killed, QList<int>{1071});
         QCOMPARE(m_notices.count(QStringLiteral("No date and time changes allowed")), 1);

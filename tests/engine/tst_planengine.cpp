@@ -3,6 +3,7 @@
 // and the blocking primitives with their safety rules.
 #include "engine/EngineRig.h"
 #include "platform/base/UtilsFunctions.h"
+#include "support/WatcherTestAccess.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -26,13 +27,13 @@ private:
         r.appName = appName;
         r.windowClass = windowClass;
         r.title = title;
-        m_watcher->testState().appWindows.insert(id, r);
-        m_watcher->testState().activeWindowInfo = r;
-        m_watcher->testState().targetWindowInfo = r;
+        WatcherTestAccess::state(*m_watcher).appWindows.insert(id, r);
+        WatcherTestAccess::state(*m_watcher).activeWindowInfo = r;
+        WatcherTestAccess::state(*m_watcher).targetWindowInfo = r;
         m_actions.activeWindow = id;
         m_desktop->addWindow(id, r.processID, r.processName, title, windowClass, appName);
         m_desktop->active = id;
-        return m_watcher->testState().appWindows[id];
+        return WatcherTestAccess::state(*m_watcher).appWindows[id];
     }
     WindowInfoData &putBrowser(int id, const QString &url, bool front)
     {
@@ -47,16 +48,16 @@ private:
         r.websiteTitle = url;
         r.url = url;
         r.website = url;
-        m_watcher->testState().appWindows.insert(id, r);
+        WatcherTestAccess::state(*m_watcher).appWindows.insert(id, r);
         m_desktop->addWindow(id, r.processID, r.processName, r.title, QStringLiteral("firefox"), r.appName);
         if (front) {
-            m_watcher->testState().browserWindowInfo = r;
-            m_watcher->testState().activeWindowInfo = r;
-            m_watcher->testState().targetWindowInfo = r;
+            WatcherTestAccess::state(*m_watcher).browserWindowInfo = r;
+            WatcherTestAccess::state(*m_watcher).activeWindowInfo = r;
+            WatcherTestAccess::state(*m_watcher).targetWindowInfo = r;
             m_actions.activeWindow = id;
             m_desktop->active = id;
         }
-        return m_watcher->testState().appWindows[id];
+        return WatcherTestAccess::state(*m_watcher).appWindows[id];
     }
     Plan *classPlan(const QString &name, ApplicationBlockActionEnum::Type action, const QString &windowClass)
     {
@@ -241,23 +242,60 @@ private slots:
         QVERIFY(m_actions.calls.isEmpty());
     }
 
+    // What a block of the window in front leaves in its record and in the
+    // front window, as the tick's wait after the block finds them.
+    void frontBlockLeavesItsRecord_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("programKept");
+        QTest::addColumn<bool>("ruleKept");
+        QTest::addColumn<bool>("frontKept");
+        QTest::newRow("minimize") << int(ApplicationBlockActionEnum::Minimize) << false << true << false << true;
+        QTest::newRow("hide") << int(ApplicationBlockActionEnum::Hide) << true << true << true << false;
+        QTest::newRow("close") << int(ApplicationBlockActionEnum::Close) << true << false << false << false;
+    }
+    void frontBlockLeavesItsRecord()
+    {
+        QFETCH(int, action);
+        QFETCH(bool, visible);
+        QFETCH(bool, programKept);
+        QFETCH(bool, ruleKept);
+        QFETCH(bool, frontKept);
+        putInFront(16, QStringLiteral("Game"), QStringLiteral("GameClass"), QStringLiteral("Level"));
+        classPlan(QStringLiteral("P"), ApplicationBlockActionEnum::Type(action), QStringLiteral("GameClass"));
+        m_actions.holdWaits = true;
+        tick();
+        QCOMPARE(m_notices.notices.size(), 1);
+        const WindowInfoData *record = m_watcher->watchedWindow(16);
+        QVERIFY(record);
+        QCOMPARE(record->visible, visible);
+        QCOMPARE(record->processName.isEmpty(), !programKept);
+        // The hidden window's record takes the target's reading, with the rule it failed.
+        QCOMPARE(!record->matchedTarget.isEmpty(), ruleKept);
+        QCOMPARE(m_watcher->state().targetWindowInfo.windowID == 16, frontKept);
+        QCOMPARE(m_watcher->state().activeWindowInfo.windowID == 16, frontKept);
+        m_actions.runHeldWaits();
+        m_actions.holdWaits = false;
+    }
+
     void meetingTimeOutAndIdleStopTheForegroundBlock()
     {
         putInFront(14, QStringLiteral("Game"), QStringLiteral("GameClass"), QStringLiteral("Level"));
         classPlan(QStringLiteral("P"), ApplicationBlockActionEnum::Close, QStringLiteral("GameClass"));
         // The flags as the watcher's tick left them: the plan tick's own
         // watcher passes find that tick still running and change nothing.
-        m_watcher->testState().watcherRunning = true;
+        WatcherTestAccess::state(*m_watcher).watcherRunning = true;
         QTest::ignoreMessage(QtWarningMsg, "checkWins() already running");
         QTest::ignoreMessage(QtWarningMsg, "checkWins() already running");
-        m_watcher->testState().meetingTimedOut = true;
+        WatcherTestAccess::state(*m_watcher).meetingTimedOut = true;
         tick();
         QVERIFY(m_actions.calls.isEmpty());
-        m_watcher->testState().watcherRunning = false;
-        m_watcher->testState().meetingTimedOut = false;
+        WatcherTestAccess::state(*m_watcher).watcherRunning = false;
+        WatcherTestAccess::state(*m_watcher).meetingTimedOut = false;
         // Idle as the watcher reads it at the start of the tick, with the
         // same window in front for as long.
-        m_watcher->testState().lastActiveWindowID = 14;
+        WatcherTestAccess::state(*m_watcher).lastActiveWindowID = 14;
         m_clock->advance(400);
         m_clock->setIdleSeconds(400);
         tick();
@@ -573,6 +611,46 @@ private slots:
         QVERIFY(m_events.events.isEmpty());
     }
 
+    // The re-check after a website block's wait works on the record the
+    // watcher holds then, or on the copy taken before when the window left
+    // the table meanwhile, which then does not come back.
+    void websiteRecheckAfterTheWait_data()
+    {
+        QTest::addColumn<bool>("windowCloses");
+        QTest::newRow("tab closed") << false;
+        QTest::newRow("window closed") << true;
+    }
+    void websiteRecheckAfterTheWait()
+    {
+        QFETCH(bool, windowCloses);
+        putBrowser(25, QStringLiteral("social.test"), true);
+        Plan *plan = sitePlan(QStringLiteral("Web"), QStringLiteral("social.test"));
+        m_actions.holdWaits = true;
+        tick();
+        QVERIFY(m_actions.calls.contains(QStringLiteral("ctrl+w")));
+        QCOMPARE(m_actions.heldWaits.size(), 1);
+
+        if (windowCloses) {
+            m_desktop->windows.remove(25);
+            WatcherTestAccess::state(*m_watcher).appWindows.remove(25);
+        } else {
+            m_desktop->windows[25].title = QStringLiteral("New Tab - Mozilla Firefox");
+        }
+        m_actions.heldWaits.takeFirst()(); // the re-check alone, before the tick's end reads the desktop
+        QCOMPARE(m_events.blockEvents, QStringList{plan->uuid() + QStringLiteral("|social.test|website|Close tab")});
+        const WindowInfoData *record = m_watcher->watchedWindow(25);
+        QCOMPARE(record == nullptr, windowCloses);
+        QCOMPARE(m_watcher->state().appWindows.size(), windowCloses ? 0 : 1);
+        if (record) {
+            // The closed page is forgotten; the window stays watched.
+            QVERIFY(record->url.isEmpty() && record->title.isEmpty() && record->website.isEmpty());
+            QCOMPARE(record->processName, QStringLiteral("firefox"));
+        }
+        m_actions.runHeldWaits();
+        QVERIFY(!m_engine->tickInProgress());
+        m_actions.holdWaits = false;
+    }
+
     void inactiveWindowsAreBlockedWithTheSetting()
     {
         putInFront(31, QStringLiteral("Editor"), QStringLiteral("EditorClass"), QStringLiteral("notes"));
@@ -584,7 +662,7 @@ private slots:
         game.windowClass = QStringLiteral("GameClass");
         game.title = QStringLiteral("Level");
         game.visible = false;
-        m_watcher->testState().appWindows.insert(32, game);
+        WatcherTestAccess::state(*m_watcher).appWindows.insert(32, game);
         m_desktop->addWindow(32, 1032, QStringLiteral("game"), QStringLiteral("Level"), QStringLiteral("GameClass"));
         classPlan(QStringLiteral("P"), ApplicationBlockActionEnum::Close, QStringLiteral("GameClass"));
         tick();
@@ -605,7 +683,7 @@ private slots:
         QVERIFY(waitForLists([&] { return !plan->applicationsHandler()->isProcessPassed(QStringLiteral("chat"), QString(), why); }));
         activate(plan);
         const int own = int(QCoreApplication::applicationPid());
-        m_watcher->testState().runningProcesses = {
+        WatcherTestAccess::state(*m_watcher).runningProcesses = {
             {1, {QStringLiteral("game"), QStringLiteral("/usr/bin/game")}},
             {own, {QStringLiteral("game"), QStringLiteral("/usr/bin/game")}},
             {500, {QStringLiteral("game"), QStringLiteral("/usr/bin/game")}},
@@ -662,7 +740,7 @@ private slots:
         m_actions.processNames = {{503, QStringLiteral("editor")}, {600, QStringLiteral("game")}};
         const QHash<int, QPair<QString, QString>> editorOnly{
             {503, {QStringLiteral("editor"), QStringLiteral("/usr/bin/editor")}}};
-        m_watcher->testState().runningProcesses = editorOnly;
+        WatcherTestAccess::state(*m_watcher).runningProcesses = editorOnly;
         tick();
         QVERIFY(m_actions.killed.isEmpty());
         QCOMPARE(m_watcher->state().runningProcesses, editorOnly); // the same table stays for the next tick
@@ -675,11 +753,11 @@ private slots:
         apps->removeTarget(true, apps->find(true, QStringLiteral("Process Name"), QStringLiteral("editor")));
         QVERIFY(waitForLists([&] { return apps->isProcessPassed(QStringLiteral("editor"), QString(), why); }));
         m_actions.killed.clear();
-        m_watcher->testState().runningProcesses = editorOnly;
+        WatcherTestAccess::state(*m_watcher).runningProcesses = editorOnly;
         tick();
         QVERIFY(m_actions.killed.isEmpty());
         QCOMPARE(m_watcher->state().runningProcesses, editorOnly);
-        m_watcher->testState().runningProcesses.insert(600, {QStringLiteral("game"), QStringLiteral("/usr/bin/game")});
+        WatcherTestAccess::state(*m_watcher).runningProcesses.insert(600, {QStringLiteral("game"), QStringLiteral("/usr/bin/game")});
         tick();
         QCOMPARE(m_actions.killed, QList<int>{600});
     }
@@ -744,10 +822,10 @@ private slots:
     {
         WindowInfoData r;
         r.windowID = 61;
-        m_watcher->testState().activeWindowInfo.windowID = 61;
+        WatcherTestAccess::state(*m_watcher).activeWindowInfo.windowID = 61;
         QVERIFY(m_engine->activateWindow(r));
         QVERIFY(m_actions.calls.isEmpty()); // already in front
-        m_watcher->testState().activeWindowInfo.windowID = 60;
+        WatcherTestAccess::state(*m_watcher).activeWindowInfo.windowID = 60;
         m_actions.activeWindow = 60;
         QVERIFY(!m_engine->activateWindow(r));
         QCOMPARE(m_actions.calls, QStringList{QStringLiteral("activate 61")});
@@ -761,7 +839,7 @@ private slots:
         WindowInfoData &b = putBrowser(71, QStringLiteral("social.test"), true);
         Plan *plan = sitePlan(QStringLiteral("Web"), QStringLiteral("social.test"));
         WindowInfoData r = b;
-        m_watcher->testState().blockedSiteWindowInfo = m_watcher->testState().blankWindowInfo;
+        WatcherTestAccess::state(*m_watcher).blockedSiteWindowInfo = WatcherTestAccess::state(*m_watcher).blankWindowInfo;
         QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::SendHome, plan));
         QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::SendHome, plan));
         QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::SendHome, plan));
@@ -816,7 +894,7 @@ private slots:
 
         if (windowGone) {
             m_desktop->windows.remove(73);
-            m_watcher->testState().appWindows.remove(73);
+            WatcherTestAccess::state(*m_watcher).appWindows.remove(73);
             putInFront(90, QStringLiteral("Editor"), QStringLiteral("Editor"), QStringLiteral("notes"));
         } else {
             m_desktop->windows[73].title = QStringLiteral("New Tab - Mozilla Firefox");

@@ -11,6 +11,7 @@
 #include "store/settings/SettingsManager.h"
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
+#include "support/WatcherTestAccess.h"
 #include "support/XvfbTestMain.h"
 
 #include <QApplication>
@@ -105,7 +106,7 @@ void TestHelperDialog::initTestCase()
     QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Helper"));
     QCOMPARE(m_dialog->size(), QSize(800, 600));
     // Tracked windows of other programs, two of them ours in any case.
-    QHash<int, WindowInfoData> &table = m_main->watcher()->testState().appWindows;
+    QHash<int, WindowInfoData> &table = WatcherTestAccess::state(*m_main->watcher()).appWindows;
     table.insert(301, record(301, QStringLiteral("Firefox"), QStringLiteral("firefox"), QStringLiteral("News"), true,
                              QStringLiteral("https://news.example.com/")));
     table.insert(302, record(302, QStringLiteral("Editor"), QStringLiteral("alpha"), QStringLiteral("notes.txt")));
@@ -133,7 +134,7 @@ void TestHelperDialog::cleanup()
 
 void TestHelperDialog::listsTrackedWindowsButItsOwn()
 {
-    m_main->watcher()->testState().targetWindowInfo = m_main->watcher()->testState().appWindows.value(305);
+    WatcherTestAccess::state(*m_main->watcher()).targetWindowInfo = WatcherTestAccess::state(*m_main->watcher()).appWindows.value(305);
     m_main->showHelper(true);
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
     QVERIFY(m_dialog->updateTimer().isActive());
@@ -155,11 +156,11 @@ void TestHelperDialog::listsTrackedWindowsButItsOwn()
 
 void TestHelperDialog::emptyTableShowsTheTargetWindow()
 {
-    const QHash<int, WindowInfoData> saved = m_main->watcher()->testState().appWindows;
-    m_main->watcher()->testState().appWindows.clear();
+    const QHash<int, WindowInfoData> saved = WatcherTestAccess::state(*m_main->watcher()).appWindows;
+    WatcherTestAccess::state(*m_main->watcher()).appWindows.clear();
     WindowInfoData browser = record(401, QStringLiteral("Chromium"), QStringLiteral("chromium"), QStringLiteral("Docs"), true);
-    m_main->watcher()->testState().targetWindowInfo = browser;
-    m_main->watcher()->testState().browserWindowInfo.url = QStringLiteral("https://docs.example.com/");
+    WatcherTestAccess::state(*m_main->watcher()).targetWindowInfo = browser;
+    WatcherTestAccess::state(*m_main->watcher()).browserWindowInfo.url = QStringLiteral("https://docs.example.com/");
     m_main->showHelper(true);
     QCOMPARE(m_dialog->windowTable()->rowCount(), 0);
     QCOMPARE(m_dialog->headerRow().nameLabel->text(), QStringLiteral("<b>Zelmora Helper</b> (0 windows)"));
@@ -167,16 +168,16 @@ void TestHelperDialog::emptyTableShowsTheTargetWindow()
     QCOMPARE(m_dialog->detailRow(6).valueLabel->text(), QStringLiteral("Browser"));
     QCOMPARE(m_dialog->detailRow(7).valueLabel->text(), QStringLiteral("https://docs.example.com/"));
     // With the program itself in front, the details stay as they were.
-    m_main->watcher()->testState().targetWindowInfo = record(402, QStringLiteral("Zelmora"), QStringLiteral("Zelmora"), QStringLiteral("Main"));
+    WatcherTestAccess::state(*m_main->watcher()).targetWindowInfo = record(402, QStringLiteral("Zelmora"), QStringLiteral("Zelmora"), QStringLiteral("Main"));
     m_dialog->updateDialog();
     QCOMPARE(m_dialog->detailRow(0).valueLabel->text(), QStringLiteral("Chromium"));
-    m_main->watcher()->testState().appWindows = saved;
-    m_main->watcher()->testState().browserWindowInfo = WindowInfoData();
+    WatcherTestAccess::state(*m_main->watcher()).appWindows = saved;
+    WatcherTestAccess::state(*m_main->watcher()).browserWindowInfo = WindowInfoData();
 }
 
 void TestHelperDialog::selectionFollowsTheTargetOrTheUser()
 {
-    m_main->watcher()->testState().targetWindowInfo = m_main->watcher()->testState().appWindows.value(301);
+    WatcherTestAccess::state(*m_main->watcher()).targetWindowInfo = WatcherTestAccess::state(*m_main->watcher()).appWindows.value(301);
     m_main->showHelper(true);
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
     QTableWidget *table = m_dialog->windowTable();
@@ -203,9 +204,9 @@ void TestHelperDialog::selectionFollowsTheTargetOrTheUser()
 
 void TestHelperDialog::leftClickCopiesTheTrimmedValue()
 {
-    const QString saved = m_main->watcher()->testState().appWindows[305].title;
-    m_main->watcher()->testState().appWindows[305].title = QStringLiteral("  bash -- padded  ");
-    m_main->watcher()->testState().targetWindowInfo = m_main->watcher()->testState().appWindows.value(305);
+    const QString saved = WatcherTestAccess::state(*m_main->watcher()).appWindows[305].title;
+    WatcherTestAccess::state(*m_main->watcher()).appWindows[305].title = QStringLiteral("  bash -- padded  ");
+    WatcherTestAccess::state(*m_main->watcher()).targetWindowInfo = WatcherTestAccess::state(*m_main->watcher()).appWindows.value(305);
     m_main->showHelper(true);
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
     QLabel *title = m_dialog->detailRow(3).valueLabel;
@@ -215,7 +216,7 @@ void TestHelperDialog::leftClickCopiesTheTrimmedValue()
     QTest::mouseClick(title, Qt::LeftButton);
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("bash -- padded"));
     QCOMPARE(title->cursor().shape(), Qt::ArrowCursor);
-    m_main->watcher()->testState().appWindows[305].title = saved;
+    WatcherTestAccess::state(*m_main->watcher()).appWindows[305].title = saved;
 }
 
 void TestHelperDialog::closeButtonHidesAndClearsTheTrayMark()

@@ -2,6 +2,7 @@
 #include "platform/base/UtilsFunctions.h"
 #include "stats/ActivitySessions.h"
 #include "stats/ControllerStatistic.h"
+#include "support/WatcherTestAccess.h"
 #include "watcher/Watcher.h"
 
 #include <QSqlQuery>
@@ -35,7 +36,7 @@ private:
     std::unique_ptr<StatsFixture> m_fx;
     std::unique_ptr<ControllerStatistic> m_stat;
     Watcher m_watcher; // holds the windows; nothing here ticks it
-    QHash<int, WindowInfoData> &m_table = m_watcher.testState().appWindows;
+    QHash<int, WindowInfoData> &m_table = WatcherTestAccess::state(m_watcher).appWindows;
     std::unique_ptr<ActivitySessions> m_sessions;
 
     WindowInfoData &addWindow(qint32 id, const QString &app, const QString &site, const QString &title, int focused,

@@ -210,7 +210,7 @@ public:
 
     bool planEnabled() const override { return enabled; }
     bool planBreakHidden() const override { return breakHidden; }
-    QString blockApp(WindowInfoData &info, int action, const QString &) override
+    QString blockApp(const WindowInfoData &info, int action, const QString &) override
     {
         blockedApps.append({info.windowID, action});
         return QStringLiteral("Closed app");
@@ -221,7 +221,7 @@ public:
         if (onKill)
             onKill(processId);
     }
-    bool activateWindow(WindowInfoData &info) override
+    bool activateWindow(const WindowInfoData &info) override
     {
         activated.append(info.windowID);
         if (duringActivate)

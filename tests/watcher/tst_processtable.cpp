@@ -1,4 +1,5 @@
 // The process table, the application-window scan and the watcher's start-up.
+#include "support/WatcherTestAccess.h"
 #include "watcher/WatcherTestKit.h"
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
@@ -89,7 +90,7 @@ private slots:
         desk().addProcess(101, QStringLiteral("java"));
         desk().addProcess(102, QStringLiteral("secret"), QStringLiteral("")); // link unreadable
         desk().addProcess(103, QStringLiteral(""));
-        w().testState().activeWindowInfo.processID = 102;
+        WatcherTestAccess::state(w()).activeWindowInfo.processID = 102;
         w().getRunningProcesses(true);
         QCOMPARE(w().state().runningProcesses.keys(), QList<int>{100});
         QCOMPARE(w().state().runningProcesses.value(100), qMakePair(QStringLiteral("gedit"), QStringLiteral("/usr/bin/gedit")));
@@ -121,7 +122,7 @@ private slots:
         QCOMPARE(w().state().runningProcesses.keys(), QList<int>{100});
 
         desktop.addProcess(200, QStringLiteral("vlc"), QStringLiteral("/usr/bin/vlc"));
-        w().testState().activeWindowInfo.processID = 200;
+        WatcherTestAccess::state(w()).activeWindowInfo.processID = 200;
         w().setPlanTickRunning(true);
         w().getRunningProcesses(true);
         QCOMPARE(w().state().activeWindowInfo.processName, QStringLiteral("vlc"));
@@ -210,7 +211,7 @@ private slots:
         m_rig->monotonicMs += 500;
         w().getRunningProcessesWindows();
         QCOMPARE(desk().windowLists, 1);
-        w().testState().appWindows[10].title = QStringLiteral("kept");
+        WatcherTestAccess::state(w()).appWindows[10].title = QStringLiteral("kept");
         scan();
         QCOMPARE(w().state().appWindows.value(10).title, QStringLiteral("kept"));
         QCOMPARE(desk().appNameLookups, lookups);
@@ -221,9 +222,9 @@ private slots:
         QVERIFY(w().state().appWindows.contains(11));
 
         // The program ends: its records leave one per call, each saved first.
-        w().testState().appWindows[10].visible = false; // minimised, with unsaved seconds
-        w().testState().appWindows[10].focusedSeconds = 40;
-        w().testState().appWindows[11].focusedSeconds = 7;
+        WatcherTestAccess::state(w()).appWindows[10].visible = false; // minimised, with unsaved seconds
+        WatcherTestAccess::state(w()).appWindows[10].focusedSeconds = 40;
+        WatcherTestAccess::state(w()).appWindows[11].focusedSeconds = 7;
         desk().endProcess(100);
         scan();
         QCOMPARE(w().state().appWindows.size(), 2);
@@ -243,7 +244,7 @@ private slots:
     {
         desk().addWindow(10, 100, QStringLiteral("gedit"), QStringLiteral("a.txt"));
         scan();
-        w().testState().activeWindowInfo.windowID = 10;
+        WatcherTestAccess::state(w()).activeWindowInfo.windowID = 10;
         desk().endProcess(100);
         scan();
         QVERIFY(w().state().appWindows.contains(10));

@@ -1,6 +1,7 @@
 // The watcher tick on a scripted desktop: active window and target, idle,
 // sessions and their saves, meetings and videos, the window lifecycle and the
 // browser duties, second by second.
+#include "support/WatcherTestAccess.h"
 #include "watcher/WatcherTestKit.h"
 #include "support/LogCapture.h"
 #include "support/TestClock.h"
@@ -172,7 +173,7 @@ private slots:
         const WindowInfoData start = rec(id);
         QVERIFY(w().state().appWindows.contains(10) && w().state().appWindows.contains(20));
         m_rig->engine.breakHidden = breakHidden;
-        w().testState().stillSeconds = stillSeconds;
+        WatcherTestAccess::state(w()).stillSeconds = stillSeconds;
         m_clock->setIdleSeconds(idle);
         second(10);
         const WindowInfoData end = rec(id);
@@ -332,7 +333,7 @@ private slots:
         QVERIFY(!w().state().browserWindowSeen);
 
         // A browser record whose program is gone from the process table, after a window change.
-        w().testState().browserWindowInfo.processName = QStringLiteral("chrome");
+        WatcherTestAccess::state(w()).browserWindowInfo.processName = QStringLiteral("chrome");
         desk().processes.remove(100);
         desk().addWindow(21, 200, QStringLiteral("gedit"), QStringLiteral("b.txt"));
         desk().active = 21;
@@ -364,8 +365,8 @@ private slots:
         desk().addWindow(10, 100, QStringLiteral("gedit"), QStringLiteral("a.txt"));
         desk().active = 10;
         second();
-        w().testState().appWindows[10].visibleSeconds = 1000;
-        w().testState().appWindows[10].focusedSeconds = 900;
+        WatcherTestAccess::state(w()).appWindows[10].visibleSeconds = 1000;
+        WatcherTestAccess::state(w()).appWindows[10].focusedSeconds = 900;
         m_rig->activity.saves.clear();
         m_clock->setIdleSeconds(300);
         second();
@@ -390,7 +391,7 @@ private slots:
         second();
         QVERIFY(!rec(10).visible);
         QVERIFY(w().state().aliveSessions.contains(QStringLiteral("gedit")));
-        w().testState().appWindows[10].lastActive = m_clock->systemUtc().addSecs(-301);
+        WatcherTestAccess::state(w()).appWindows[10].lastActive = m_clock->systemUtc().addSecs(-301);
         m_rig->activity.saves.clear();
         second();
         const auto saves = m_rig->activity.withReason(QStringLiteral("session ended"));
@@ -407,7 +408,7 @@ private slots:
         desk().addWindow(10, 100, QStringLiteral("gedit"), QStringLiteral("a.txt"));
         desk().active = 10;
         second();
-        w().testState().appWindows[10].visibleSeconds = 59;
+        WatcherTestAccess::state(w()).appWindows[10].visibleSeconds = 59;
         second(); // 60 visible seconds after this second's count
         auto saves = m_rig->activity.withReason(QStringLiteral("cloud save"));
         QCOMPARE(saves.size(), 1);
@@ -513,7 +514,7 @@ private slots:
         QCOMPARE(rec(10).meetingSeconds, 1);
         second(4);
         QCOMPARE(rec(10).meetingSeconds, 5);
-        w().testState().appWindows[10].meetingSeconds = Watcher::m_meetingSecondsCap - 1;
+        WatcherTestAccess::state(w()).appWindows[10].meetingSeconds = Watcher::m_meetingSecondsCap - 1;
         second(3);
         QCOMPARE(rec(10).meetingSeconds, Watcher::m_meetingSecondsCap);
 
@@ -539,7 +540,7 @@ private slots:
         desk().active = 10;
         second(2);
         QCOMPARE(rec(10).idleLimit, MeetingDetection::MeetingIdleLimit);
-        w().testState().appWindows[10].watchingVideo = true; // as if a video had played
+        WatcherTestAccess::state(w()).appWindows[10].watchingVideo = true; // as if a video had played
         second();
         QCOMPARE(rec(10).idleLimit, MeetingDetection::DefaultIdleLimit);
     }
@@ -632,7 +633,7 @@ private slots:
         desk().addWindow(10, 100, QStringLiteral("gedit"), QStringLiteral("a.txt"));
         desk().active = 10;
         second(3);
-        w().testState().appWindows[10].sessionID = QStringLiteral("abc");
+        WatcherTestAccess::state(w()).appWindows[10].sessionID = QStringLiteral("abc");
         const QDateTime start = rec(10).sessionStart;
         desk().addWindow(11, 100, QStringLiteral("gedit"), QStringLiteral("b.txt"));
         desk().active = 11;
@@ -835,7 +836,7 @@ private slots:
         m_rig->settings.protectProc = true;
         m_rig->settings.taskManager = blockTaskManager;
         m_rig->engine.enabled = planEnabled;
-        w().testState().startTime = m_clock->systemLocal().addSecs(-secondsAfterStart);
+        WatcherTestAccess::state(w()).startTime = m_clock->systemLocal().addSecs(-secondsAfterStart);
         m_rig->engine.onKill = [this](int pid) { desk().endProcess(pid); };
         desk().addWindow(10, 100, QStringLiteral("gnome-system-mo"), QStringLiteral("System Monitor"));
         desk().active = 10;
@@ -870,7 +871,7 @@ private slots:
         QFETCH(int, pid);
         QFETCH(QString, commNow);
         m_rig->settings.protectProc = true;
-        w().testState().startTime = m_clock->systemLocal();
+        WatcherTestAccess::state(w()).startTime = m_clock->systemLocal();
         second();
         WindowInfoData r;
         r.windowID = 10;
@@ -878,7 +879,7 @@ private slots:
         r.processName = QStringLiteral("gnome-system-mo");
         r.title = QStringLiteral("System Monitor");
         r.sessionStart = m_clock->systemUtc();
-        w().testState().appWindows.insert(10, r);
+        WatcherTestAccess::state(w()).appWindows.insert(10, r);
         desk().windows.insert(10, {pid, r.title, QStringLiteral("x"), QString(), false});
         desk().processes.insert(pid, {commNow, QStringLiteral("/usr/bin/x")});
         if (commNow.isEmpty())

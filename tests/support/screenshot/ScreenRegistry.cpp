@@ -1,3 +1,4 @@
+#include "support/WatcherTestAccess.h"
 #include "support/screenshot/ScreenRegistry.h"
 
 #include "app/ControllerTabs.h"
@@ -133,14 +134,14 @@ WindowInfoData trackedWindow(int id, const char *app, const char *process, const
 QImage helperWindow(ScreenContext &context)
 {
     WindowControllerMain &main = context.main;
-    QHash<int, WindowInfoData> &table = main.watcher()->testState().appWindows;
+    QHash<int, WindowInfoData> &table = WatcherTestAccess::state(*main.watcher()).appWindows;
     table.clear();
     table.insert(41943046, trackedWindow(41943046, "Firefox", "firefox", "World news - Mozilla Firefox", "https://news.example.com/world"));
     table.insert(37748739, trackedWindow(37748739, "Text Editor", "gedit", "chapter-3.md (~/book)"));
     table.insert(46137350, trackedWindow(46137350, "Terminal", "xterm", "sam@desk: ~/book"));
     table.insert(50331655, trackedWindow(50331655, "Files", "nautilus", "Downloads"));
-    main.watcher()->testState().targetWindowInfo = table.value(41943046);
-    main.watcher()->testState().browserWindowInfo = table.value(41943046);
+    WatcherTestAccess::state(*main.watcher()).targetWindowInfo = table.value(41943046);
+    WatcherTestAccess::state(*main.watcher()).browserWindowInfo = table.value(41943046);
     DialogTrayIcon *dialog = main.helperDialog();
     main.showHelper(true);
     if (!QTest::qWaitForWindowExposed(dialog))

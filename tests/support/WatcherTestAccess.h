@@ -1,0 +1,11 @@
+#pragma once
+
+#include "watcher/Watcher.h"
+
+// The watcher's state for tests to script: the records, tables and flags
+// that only the watcher writes in the program.
+class WatcherTestAccess
+{
+public:
+    static WatcherState &state(Watcher &watcher) { return watcher.m_state; }
+};
