@@ -65,15 +65,15 @@ public:
     void killProcessName(const QString &name);
     bool activateWindow(WindowInfoData &info) override;
     bool reloadTab(WindowInfoData &info);
-    bool blockWebsite(WindowInfoData &info, int action, const QString &planUuid) override;
     bool blockWebsite(WindowInfoData &info, int action, Plan *plan);
     // The same without blocking the thread for the re-check: steps up to the
     // chord or add-on command now, the re-check after the wait on the record
     // that `lookup` finds then (the copy taken now when it finds none). The
     // result comes at once when nothing was sent, else through `done`.
-    using RecordLookup = std::function<WindowInfoData *()>;
     std::optional<bool> blockWebsiteLater(WindowInfoData &info, int action, const QString &planUuid,
                                           RecordLookup lookup, std::function<void(bool gone)> done);
+    void blockWebsiteThen(WindowInfoData &info, int action, const QString &planUuid, RecordLookup lookup,
+                          std::function<void(bool gone)> done) override;
     void blockWebsiteTimeout();
     void closeTab(WindowInfoData &info);
     void newTab(WindowInfoData &info);
@@ -190,7 +190,7 @@ private:
     // A block whose window or tab went away after a re-check found it still
     // there ends as done.
     void endBlockIfGone();
-    void finishSiteCheck();
+    void finishSiteCheck(SiteCheck check);
     Dispatch walkMarked();
     void markedSiteDone(bool gone);
     void resumeDispatch();
@@ -245,7 +245,6 @@ private:
     QElapsedTimer m_tickElapsed;
     Tick m_tick;
     MarkedWindows m_marked;
-    SiteCheck m_siteCheck;
     // The add-on time-out's retry: waits for a tick in progress, and a tick waits for it.
     bool m_retryRunning = false;
     bool m_retryDue = false;

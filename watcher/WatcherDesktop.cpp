@@ -106,11 +106,6 @@ QPoint UtilsLinuxDesktop::cursorPos()
     return QCursor::pos();
 }
 
-void UtilsLinuxDesktop::sleepMs(int ms)
-{
-    QThread::msleep(ulong(ms));
-}
-
 namespace {
 // A kernel thread has no program file: asking for its path only fails. The
 // flags are the ninth field of stat, after the name in parentheses.

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // What the watcher needs of the subsystems around it. Each is a small
 // interface with harmless defaults; the main controller hands in the real
 // ones as they exist, and tests record what the watcher asked for.
@@ -126,13 +128,20 @@ public:
         Q_UNUSED(info)
         return false;
     }
-    // True when the site is gone.
-    virtual bool blockWebsite(WindowInfoData &info, int action, const QString &planUuid)
+    // Blocks the record's site without holding the thread for the re-check:
+    // the steps up to the chord or add-on command on info now, the re-check
+    // after the wait on the record that `lookup` finds then (the copy of
+    // info when it finds none). done gets whether the site is gone, at once
+    // when nothing was sent.
+    using RecordLookup = std::function<WindowInfoData *()>;
+    virtual void blockWebsiteThen(WindowInfoData &info, int action, const QString &planUuid, RecordLookup lookup,
+                                  std::function<void(bool gone)> done)
     {
         Q_UNUSED(info)
         Q_UNUSED(action)
         Q_UNUSED(planUuid)
-        return false;
+        Q_UNUSED(lookup)
+        done(false);
     }
     virtual void openBrowser(const QString &program, const QString &url)
     {
