@@ -51,6 +51,17 @@ private:
             w().checkWins();
         }
     }
+    // Two windows of one browser with its secondary windows blocked: the
+    // first is its main window, the second comes to the front after it.
+    void twoChromeWindows(const QString &secondTitle)
+    {
+        m_rig->settings.secondary = true;
+        addChromeWindow(10, QStringLiteral("A - a.com - Google Chrome"));
+        addChromeWindow(11, secondTitle);
+        desk().active = 10;
+        second();
+        desk().active = 11;
+    }
     // A tick within the same second.
     void sameSecond() { w().checkWins(); }
     WindowInfoData rec(int id) { return w().state().appWindows.value(id); }
@@ -803,12 +814,7 @@ private slots:
 
     void secondaryBrowserWindowIsClosed()
     {
-        m_rig->settings.secondary = true;
-        addChromeWindow(10, QStringLiteral("A - a.com - Google Chrome"));
-        addChromeWindow(11, QStringLiteral("Sign in - Google Accounts"));
-        desk().active = 10;
-        second();
-        desk().active = 11;
+        twoChromeWindows(QStringLiteral("Sign in - Google Accounts"));
         second();
         QCOMPARE(w().state().browserMainWindows.value(QStringLiteral("chrome")), 10);
         QVERIFY(m_rig->engine.blockedWebsites.isEmpty()); // "Sign in" is left alone
@@ -829,13 +835,8 @@ private slots:
     // block the window again, and the notice follows the re-check.
     void secondaryBlockWaitsForItsRecheck()
     {
-        m_rig->settings.secondary = true;
         m_rig->engine.holdRechecks = true;
-        addChromeWindow(10, QStringLiteral("A - a.com - Google Chrome"));
-        addChromeWindow(11, QStringLiteral("B - b.com - Google Chrome"));
-        desk().active = 10;
-        second();
-        desk().active = 11;
+        twoChromeWindows(QStringLiteral("B - b.com - Google Chrome"));
         second(3);
         QCOMPARE(m_rig->engine.blockedWebsites.size(), 1);
         QCOMPARE(m_rig->engine.heldRechecks.size(), 1);
@@ -849,12 +850,7 @@ private slots:
 
     void aScanDuringAnEventLoopOfTheTickWaitsForItsEnd()
     {
-        m_rig->settings.secondary = true;
-        addChromeWindow(10, QStringLiteral("A - a.com - Google Chrome"));
-        addChromeWindow(11, QStringLiteral("B - b.com - Google Chrome"));
-        desk().active = 10;
-        second();
-        desk().active = 11;
+        twoChromeWindows(QStringLiteral("B - b.com - Google Chrome"));
         second();
         // Activation lets the event loop run: a scan and a tick come in between.
         desk().addWindow(50, 500, QStringLiteral("gedit"), QStringLiteral("new"));
