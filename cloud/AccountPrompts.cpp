@@ -1,6 +1,7 @@
 #include "cloud/AccountPrompts.h"
 
 #include "cloud/ControllerParseServer.h"
+#include "platform/base/SteadyClock.h"
 #include "store/controller/ControllerSettings.h"
 #include "store/settings/SettingsManager.h"
 
@@ -11,7 +12,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 
 Q_LOGGING_CATEGORY(lcAccountPrompts, "zelmora.cloud.accountprompts")
@@ -300,15 +300,10 @@ void AccountPrompts::requestShowSubscribe()
 
 void AccountPrompts::downloadUpdate()
 {
-    auto *timer = new QTimer(this);
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::CoarseTimer);
-    connect(timer, &QTimer::timeout, this, [this, timer] {
-        timer->deleteLater();
+    SteadyTimer::singleShot(kDownloadDelayMs, this, [this] {
         if (m_settings)
             m_settings->downloadUpdate();
     });
-    timer->start(kDownloadDelayMs);
 }
 
 void AccountPrompts::skipUpdateVersion()

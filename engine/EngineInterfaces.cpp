@@ -1,5 +1,6 @@
 #include "engine/EngineInterfaces.h"
 
+#include "platform/base/SteadyClock.h"
 #include "platform/desktop/UtilsLinux.h"
 
 #include <QClipboard>
@@ -8,7 +9,6 @@
 #include <QGuiApplication>
 #include <QHostInfo>
 #include <QThread>
-#include <QTimer>
 
 #include <csignal>
 #include <sys/types.h>
@@ -90,7 +90,7 @@ void EngineActions::sleepMs(int ms)
 
 void EngineActions::after(QObject *context, int ms, std::function<void()> then)
 {
-    QTimer::singleShot(ms, context, std::move(then));
+    SteadyTimer::singleShot(ms, context, std::move(then));
 }
 
 QString EngineActions::clipboardText()

@@ -69,7 +69,6 @@ public:
     void killProcessName(const QString &name);
     bool activateWindow(const WindowInfoData &info) override;
     bool reloadTab(const WindowInfoData &info);
-    bool blockWebsite(WindowInfoData &info, int action, const QString &planUuid) override;
     bool blockWebsite(WindowInfoData &info, int action, Plan *plan);
     // The same without blocking the thread for the re-check: steps up to the
     // chord or add-on command now, the re-check after the wait on the record
@@ -78,6 +77,8 @@ public:
     // through `done`.
     std::optional<bool> blockWebsiteLater(const WindowInfoData &info, int action, const QString &planUuid,
                                           int windowId, std::function<void(bool gone)> done);
+    void blockWebsiteThen(const WindowInfoData &info, int action, const QString &planUuid, int windowId,
+                          std::function<void(bool gone)> done) override;
     void blockWebsiteTimeout();
     void closeTab(const WindowInfoData &info);
     void newTab(const WindowInfoData &info);
@@ -196,7 +197,7 @@ private:
     // A block whose window or tab went away after a re-check found it still
     // there ends as done.
     void endBlockIfGone();
-    void finishSiteCheck();
+    void finishSiteCheck(SiteCheck check);
     Dispatch walkMarked();
     void markedSiteDone(bool gone);
     void resumeDispatch();
@@ -254,7 +255,6 @@ private:
     QElapsedTimer m_tickElapsed;
     Tick m_tick;
     MarkedWindows m_marked;
-    SiteCheck m_siteCheck;
     // The add-on time-out's retry: waits for a tick in progress, and a tick waits for it.
     bool m_retryRunning = false;
     bool m_retryDue = false;

@@ -203,11 +203,6 @@ void PlanEngine::openBrowser(const QString &program, const QString &url)
     m_actions->startProgram(program, {url});
 }
 
-bool PlanEngine::blockWebsite(WindowInfoData &info, int action, const QString &planUuid)
-{
-    return blockWebsite(info, action, planByUuid(planUuid));
-}
-
 bool PlanEngine::blockWebsite(WindowInfoData &info, int action, Plan *plan)
 {
     bool activated = false;
@@ -227,15 +222,21 @@ std::optional<bool> PlanEngine::blockWebsiteLater(const WindowInfoData &info, in
     const int wait = blockWebsiteStart(info, action, planUuid, activated, gone);
     if (wait < 0)
         return gone;
-    m_siteCheck = SiteCheck{info, action, activated, planUuid, windowId, std::move(done)};
-    m_actions->after(this, wait, [this] { finishSiteCheck(); });
+    // Each check waits with its own state: the watcher's may wait beside the tick's.
+    SiteCheck check{info, action, activated, planUuid, windowId, std::move(done)};
+    m_actions->after(this, wait, [this, check = std::move(check)] { finishSiteCheck(check); });
     return std::nullopt;
 }
 
-void PlanEngine::finishSiteCheck()
+void PlanEngine::blockWebsiteThen(const WindowInfoData &info, int action, const QString &planUuid, int windowId,
+                                  std::function<void(bool gone)> done)
 {
-    SiteCheck check = std::move(m_siteCheck);
-    m_siteCheck = SiteCheck();
+    if (const std::optional<bool> gone = blockWebsiteLater(info, action, planUuid, windowId, done))
+        done(*gone);
+}
+
+void PlanEngine::finishSiteCheck(SiteCheck check)
+{
     const WindowInfoData *record = check.windowId ? m_watcher.rereadWebsite(check.windowId, check.activated) : nullptr;
     Plan *plan = check.planUuid.isEmpty() ? nullptr : planByUuid(check.planUuid);
     const bool gone = record ? judgeSiteBlock(*record, check.action, plan)

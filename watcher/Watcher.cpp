@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 Q_LOGGING_CATEGORY(lcWatcher, "zelmora.watcher.watcher")
@@ -106,12 +107,6 @@ Watcher::Watcher(QObject *parent)
     for (const QString &name : ignoredProcessNames())
         m_state.ignoredProcesses.insert(name);
     m_state.startTime = UtilsFunctions::instance()->systemLocal();
-    m_monotonic = [] {
-        static QElapsedTimer timer;
-        if (!timer.isValid())
-            timer.start();
-        return timer.elapsed();
-    };
 }
 
 Watcher::~Watcher()
@@ -153,11 +148,6 @@ void Watcher::setAddonBridge(const AddonBridge *addon)
 {
     m_addon = addon;
     m_finder.setAddonBridge(addon);
-}
-void Watcher::setMonotonicClock(std::function<qint64()> clock)
-{
-    if (clock)
-        m_monotonic = std::move(clock);
 }
 
 void Watcher::setAppsOpen(int count)
@@ -210,15 +200,15 @@ void Watcher::setCurrentWindow(const QString &name)
 
             startTicks();
 
-            m_updateCheckTimer = new QTimer(this);
+            m_updateCheckTimer = new SteadyTimer(this);
             m_updateCheckTimer->setInterval(1000);
-            connect(m_updateCheckTimer, &QTimer::timeout, this, [this] { m_controller->updateCheck(); });
+            connect(m_updateCheckTimer, &SteadyTimer::timeout, this, [this] { m_controller->updateCheck(); });
             m_updateCheckTimer->start();
 
-            m_startMinimizedTimer = new QTimer(this);
+            m_startMinimizedTimer = new SteadyTimer(this);
             m_startMinimizedTimer->setSingleShot(true);
             m_startMinimizedTimer->setInterval(5000);
-            connect(m_startMinimizedTimer, &QTimer::timeout, this, [this] { m_controller->enableStartMinimized(); });
+            connect(m_startMinimizedTimer, &SteadyTimer::timeout, this, [this] { m_controller->enableStartMinimized(); });
             m_startMinimizedTimer->start();
 
             // A window that comes to the front is seen at once, not at the next timer tick.
@@ -228,21 +218,21 @@ void Watcher::setCurrentWindow(const QString &name)
         }
         if (!m_mouseTimer) {
             qCDebug(lcWatcher) << "m_mouseTimer initialisation";
-            m_mouseTimer = std::make_unique<QTimer>();
+            m_mouseTimer = std::make_unique<SteadyTimer>();
             m_state.pointerPos = m_desktop->cursorPos();
             m_state.stillSeconds = 0;
-            connect(m_mouseTimer.get(), &QTimer::timeout, this, &Watcher::mouseTimerTick);
+            connect(m_mouseTimer.get(), &SteadyTimer::timeout, this, &Watcher::mouseTimerTick);
             m_mouseTimer->start(1000);
         }
         if (!m_checkClockTimer) {
             qCDebug(lcWatcher) << "m_checkClockTimer initialisation";
-            m_checkClockTimer = std::make_unique<QTimer>();
-            connect(m_checkClockTimer.get(), &QTimer::timeout, this, [this] { m_controller->clockTimerCheck(); });
+            m_checkClockTimer = std::make_unique<SteadyTimer>();
+            connect(m_checkClockTimer.get(), &SteadyTimer::timeout, this, [this] { m_controller->clockTimerCheck(); });
             m_checkClockTimer->start(15000);
         }
         if (!m_processTimer) {
-            m_processTimer = std::make_unique<QTimer>();
-            connect(m_processTimer.get(), &QTimer::timeout, this, [this] { getRunningProcesses(); });
+            m_processTimer = std::make_unique<SteadyTimer>();
+            connect(m_processTimer.get(), &SteadyTimer::timeout, this, [this] { getRunningProcesses(); });
             m_processTimer->start(30000);
         }
     }
@@ -268,23 +258,23 @@ void Watcher::startTicks()
         return;
     // The names of the applications brought to the front come from these.
     m_desktop->prepareAppNames();
-    m_watcherTimer = new QTimer(this);
+    m_watcherTimer = new SteadyTimer(this);
     m_watcherTimer->setObjectName(QStringLiteral("watcher timer"));
     m_watcherTimer->setInterval(200);
-    connect(m_watcherTimer, &QTimer::timeout, this, [this] {
+    connect(m_watcherTimer, &SteadyTimer::timeout, this, [this] {
         ++m_timerTicks;
         checkWins();
     });
     m_watcherTimer->start();
 
-    m_planTimer = new QTimer(this);
+    m_planTimer = new SteadyTimer(this);
     m_planTimer->setObjectName(QStringLiteral("plan timer"));
     m_planTimer->setInterval(1000);
-    connect(m_planTimer, &QTimer::timeout, this, [this] { m_controller->checkPlans(); });
+    connect(m_planTimer, &SteadyTimer::timeout, this, [this] { m_controller->checkPlans(); });
     m_planTimer->start();
 }
 
-QTimer *Watcher::timer(Tick which) const
+SteadyTimer *Watcher::timer(Tick which) const
 {
     switch (which) {
     case WindowTick:
@@ -311,7 +301,7 @@ void Watcher::pauseTicks(Ticks which)
 {
     for (const Tick tick : kEachTick) {
         if (which.testFlag(tick))
-            if (QTimer *t = timer(tick))
+            if (SteadyTimer *t = timer(tick))
                 t->stop();
     }
 }
@@ -320,7 +310,7 @@ void Watcher::resumeTicks(Ticks which)
 {
     for (const Tick tick : kEachTick) {
         if (which.testFlag(tick))
-            if (QTimer *t = timer(tick))
+            if (SteadyTimer *t = timer(tick))
                 t->start();
     }
 }
@@ -494,6 +484,7 @@ void Watcher::setPlanTickRunning(bool running)
         m_processScanDeferred = false;
         QTimer::singleShot(0, this, [this] { getRunningProcesses(); });
     }
+    addSettledWindows();
     applyProcessScan();
 }
 
@@ -511,7 +502,7 @@ void Watcher::mouseTimerTick()
 
 bool Watcher::throttled(qint64 &lastMs, const char *name)
 {
-    const qint64 now = m_monotonic();
+    const qint64 now = SteadyClock::now();
     if (lastMs >= 0 && now - lastMs < 1000) {
         qCDebug(lcWatcher).noquote() << QLatin1String(name) + QLatin1String(" called too quickly. Ignoring.");
         return true;
@@ -527,7 +518,7 @@ void Watcher::getRunningProcesses(bool force)
     }
     if (!force && throttled(m_lastProcessesMs, "getRunningProcesses"))
         return;
-    m_lastProcessesMs = m_monotonic();
+    m_lastProcessesMs = SteadyClock::now();
     if (m_desktop->scansOnAnyThread() && !m_state.runningProcesses.isEmpty()) {
         // Reading /proc takes the GUI thread tens of milliseconds on a busy
         // machine: the worker reads it, and the tick goes on with the table it
@@ -653,7 +644,7 @@ void Watcher::getRunningProcessesWindows()
     }
     if (throttled(m_lastAppWindowsMs, "getRunningProcessesWindows"))
         return;
-    m_lastAppWindowsMs = m_monotonic();
+    m_lastAppWindowsMs = SteadyClock::now();
     QElapsedTimer elapsed;
     elapsed.start();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/SteadyClock.h"
 #include "watcher/WatcherState.h"
 #include "watcher/WebAddressFinder.h"
 #include "watcher/WebAddressInputs.h"
@@ -16,7 +17,6 @@
 #include <QPoint>
 #include <QSet>
 #include <QString>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -58,8 +58,6 @@ public:
     void setEngine(WatcherEngine *engine);
     void setController(WatcherController *controller);
     void setAddonBridge(const AddonBridge *addon);
-    // Monotonic milliseconds for the call throttles (tests step it).
-    void setMonotonicClock(std::function<qint64()> clock);
 
     WebAddressFinder &webAddressFinder() { return m_finder; }
 
@@ -189,7 +187,7 @@ public:
     static constexpr int m_meetingSecondsCap = 7200;
 
     // For tests: a timer to look at (the state to script is WatcherTestAccess's).
-    const QTimer *testTimer(Tick which) const { return timer(which); }
+    const SteadyTimer *testTimer(Tick which) const { return timer(which); }
 
 signals:
     void userIsActiveChanged(bool active);
@@ -241,6 +239,10 @@ private:
     void firstPassRecord(int key, bool newSecond, const QDateTime &now, Pass &pass);
     void sessionPasses(bool newSecond, Pass &pass);
     void enterNewTarget();
+    // New browser windows whose 500 ms wait ended: their addresses are read
+    // and they join the table, unless a tick walks it now.
+    void addSettledWindows();
+    void addNewTarget(const WindowInfoData &record);
     void secondPass(Pass &pass);
     // Whether the second pass asks if the record's window is minimised.
     static bool readsMinimized(const WindowInfoData &r);
@@ -250,13 +252,15 @@ private:
     // These take the window id: what they call may run an event loop, so
     // they look the record up again afterwards.
     void browserDuties(int key, bool newSecond);
+    // The end of a secondary window's block, after its re-check.
+    void secondaryWindowBlocked(int key, bool closed);
     void addonCountdown(int key, bool newSecond);
     void applicationProtections(int key);
     void websiteChange(WindowInfoData &r);
     // Hands a leaving record's time to a surviving window of its session, or saves it.
     void handOverTime(WindowInfoData &r, const QString &reason);
     bool acceptsTarget(const QString &title) const;
-    QTimer *timer(Tick which) const;
+    SteadyTimer *timer(Tick which) const;
     void setAppsOpen(int count);
     void setProtectSignOut(bool on);
     bool throttled(qint64 &lastMs, const char *name);
@@ -269,19 +273,18 @@ private:
     WatcherEngine *m_engine = nullptr;
     WatcherController *m_controller = nullptr;
     const AddonBridge *m_addon = nullptr;
-    std::function<qint64()> m_monotonic;
 
     std::unique_ptr<FinderInputs> m_finderInputs;
     WebAddressFinder m_finder;
 
     WatcherState m_state;
-    QTimer *m_watcherTimer = nullptr;
-    QTimer *m_planTimer = nullptr;
-    QTimer *m_updateCheckTimer = nullptr;
-    QTimer *m_startMinimizedTimer = nullptr;
-    std::unique_ptr<QTimer> m_mouseTimer;
-    std::unique_ptr<QTimer> m_checkClockTimer;
-    std::unique_ptr<QTimer> m_processTimer;
+    SteadyTimer *m_watcherTimer = nullptr;
+    SteadyTimer *m_planTimer = nullptr;
+    SteadyTimer *m_updateCheckTimer = nullptr;
+    SteadyTimer *m_startMinimizedTimer = nullptr;
+    std::unique_ptr<SteadyTimer> m_mouseTimer;
+    std::unique_ptr<SteadyTimer> m_checkClockTimer;
+    std::unique_ptr<SteadyTimer> m_processTimer;
     quint64 m_timerTicks = 0;
 
     bool m_userIsActive = true;
@@ -290,6 +293,12 @@ private:
     bool m_queltPC = false;
     QString m_currentWindow = QStringLiteral("");
 
+    // New browser windows that wait to settle on their first page titles,
+    // and those whose wait ended while a tick walked the table.
+    QSet<int> m_settlingWindows;
+    QList<WindowInfoData> m_settledWindows;
+    // Secondary browser windows whose block waits for its re-check.
+    QSet<int> m_secondaryBlocks;
     // Browser windows whose add-on page was opened in the current countdown.
     QSet<int> m_addonPageOpened;
     // The process table was replaced since the browser record was checked against it.

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QThread>
 
 int UtilsLinuxDesktop::getWindowId()
 {
@@ -104,11 +103,6 @@ QPoint UtilsLinuxDesktop::cursorPos()
     if (const auto pos = UtilsLinux::pointerPosition())
         return *pos;
     return QCursor::pos();
-}
-
-void UtilsLinuxDesktop::sleepMs(int ms)
-{
-    QThread::msleep(ulong(ms));
 }
 
 namespace {

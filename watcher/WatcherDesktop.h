@@ -48,8 +48,6 @@ public:
     // watcher reads its process table off the GUI thread.
     virtual bool scansOnAnyThread() const { return false; }
     virtual QPoint cursorPos() = 0;
-    // Blocks the calling thread, without running events.
-    virtual void sleepMs(int ms) = 0;
     // Calls `changed` whenever the active window changes, while `receiver`
     // lives; false when the desktop cannot tell.
     virtual bool watchActiveWindow(QObject *receiver, std::function<void()> changed)
@@ -84,7 +82,6 @@ public:
     bool scansOnAnyThread() const override { return true; }
     // Read on the desktop's own X connection, not the GUI's.
     QPoint cursorPos() override;
-    void sleepMs(int ms) override;
     bool watchActiveWindow(QObject *receiver, std::function<void()> changed) override;
 
     // The scan of a /proc-like folder: numeric entries with a readable comm,

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // What the watcher needs of the subsystems around it. Each is a small
 // interface with harmless defaults; the main controller hands in the real
 // ones as they exist, and tests record what the watcher asked for.
@@ -126,13 +128,19 @@ public:
         Q_UNUSED(info)
         return false;
     }
-    // True when the site is gone.
-    virtual bool blockWebsite(WindowInfoData &info, int action, const QString &planUuid)
+    // Blocks the record's site without holding the thread for the re-check:
+    // the steps up to the chord or add-on command on info now, the re-check
+    // after the wait on the record the watcher holds then for windowId (the
+    // copy of info when it holds none). done gets whether the site is gone,
+    // at once when nothing was sent.
+    virtual void blockWebsiteThen(const WindowInfoData &info, int action, const QString &planUuid, int windowId,
+                                  std::function<void(bool gone)> done)
     {
         Q_UNUSED(info)
         Q_UNUSED(action)
         Q_UNUSED(planUuid)
-        return false;
+        Q_UNUSED(windowId)
+        done(false);
     }
     virtual void openBrowser(const QString &program, const QString &url)
     {

@@ -13,6 +13,7 @@
 #include "platform/base/UtilsFunctions.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <QUuid>
 
 namespace {
@@ -139,7 +140,7 @@ void Watcher::checkWins()
 
     // A target window that is not tracked yet gets its record.
     if (m_state.targetAccepted && !activeKnown && !m_state.appWindows.contains(m_state.activeWindowInfo.windowID)
-        && !m_state.targetWindowInfo.title.isEmpty())
+        && !m_state.targetWindowInfo.title.isEmpty() && !m_settlingWindows.contains(m_state.targetWindowInfo.windowID))
         enterNewTarget();
 
     // Second pass, with the minimised states it reads asked for at once.
@@ -196,6 +197,7 @@ void Watcher::checkWins()
     }
     m_state.watcherRunning = false;
 
+    addSettledWindows();
     if (m_windowScanDeferred && !m_planTickRunning) {
         m_windowScanDeferred = false;
         QTimer::singleShot(0, this, &Watcher::getRunningProcessesWindows);
@@ -414,20 +416,27 @@ void Watcher::browserDuties(int key, bool newSecond)
         return;
     r = &*it;
     if (activated) {
+        // A block of this window that waits for its re-check is not sent again.
+        if (m_secondaryBlocks.contains(key))
+            return;
         qCInfo(lcWatcher) << "Block secondary browser window:" << r->title << "Main ID:" << main;
-        WindowInfoData target = *r;
-        const bool closed = m_engine->blockWebsite(target, WatcherEngine::WebsiteCloseWindow, QString());
-        it = m_state.appWindows.find(key);
-        if (it != m_state.appWindows.end())
-            *it = target;
-        if (closed)
-            m_notices->notify(m_notices->notifyBlock(), tr("Protection"), tr("Secondary browser window was blocked."),
-                              QStringLiteral("blocked.wav"), 5000, QString());
+        m_secondaryBlocks.insert(key);
+        const WindowInfoData target = *r;
+        m_engine->blockWebsiteThen(target, WatcherEngine::WebsiteCloseWindow, QString(), key,
+                                   [this, key](bool closed) { secondaryWindowBlocked(key, closed); });
     } else {
         qCInfo(lcWatcher) << "Stored main window (ID" << main << ") is invalid/closed. Promoting current window (ID"
                           << r->windowID << ") to primary.";
         m_state.browserMainWindows.insert(r->processName, r->windowID);
     }
+}
+
+void Watcher::secondaryWindowBlocked(int key, bool closed)
+{
+    m_secondaryBlocks.remove(key);
+    if (closed)
+        m_notices->notify(m_notices->notifyBlock(), tr("Protection"), tr("Secondary browser window was blocked."),
+                          QStringLiteral("blocked.wav"), 5000, QString());
 }
 
 void Watcher::addonCountdown(int key, bool newSecond)
@@ -636,26 +645,49 @@ void Watcher::enterNewTarget()
     t.url = QStringLiteral("");
     t.isLocation = WindowClassification::isLocation(t);
 
-    if (t.processType == WindowInfoData::BROWSER) {
-        if (!t.title.isEmpty() && t.title != QLatin1String("Mozilla Firefox")) {
-            // Lets a new browser window settle on its first page title.
-            m_desktop->sleepMs(500);
-            m_finder.getWebsite(m_state.targetWindowInfo, true);
-            m_state.browserWindowInfo = m_state.targetWindowInfo;
-        }
-        if (!WebAddressFinder::pipTitles().contains(m_state.targetWindowInfo.title)) {
-            for (auto it = m_state.appWindows.begin(); it != m_state.appWindows.end(); ++it) {
-                if (it->processName != m_state.targetWindowInfo.processName)
-                    continue;
-                qCInfo(lcWatcher) << "Clear original browser window URL and get website again";
-                it->url = QStringLiteral("");
-                m_finder.getWebsite(*it, false);
-            }
+    if (t.processType == WindowInfoData::BROWSER && !t.title.isEmpty() && t.title != QLatin1String("Mozilla Firefox")) {
+        // Lets a new browser window settle on its first page title; the
+        // ticks meanwhile leave it to this wait.
+        m_settlingWindows.insert(t.windowID);
+        SteadyTimer::singleShot(500, this, [this, settling = t] {
+            m_settledWindows.append(settling);
+            addSettledWindows();
+        });
+        return;
+    }
+    addNewTarget(m_state.targetWindowInfo);
+}
+
+void Watcher::addSettledWindows()
+{
+    // While the table is walked, the records join it when that walk ends.
+    if (m_state.watcherRunning || m_planTickRunning)
+        return;
+    while (!m_settledWindows.isEmpty()) {
+        WindowInfoData settling = m_settledWindows.takeFirst();
+        m_settlingWindows.remove(settling.windowID);
+        // The window in front still is this one: the target takes the address too.
+        const bool front = m_state.targetWindowInfo.windowID == settling.windowID;
+        WindowInfoData &record = front ? m_state.targetWindowInfo : settling;
+        m_finder.getWebsite(record, true);
+        m_state.browserWindowInfo = record;
+        addNewTarget(record);
+    }
+}
+
+void Watcher::addNewTarget(const WindowInfoData &record)
+{
+    if (record.processType == WindowInfoData::BROWSER && !WebAddressFinder::pipTitles().contains(record.title)) {
+        for (auto it = m_state.appWindows.begin(); it != m_state.appWindows.end(); ++it) {
+            if (it->processName != record.processName)
+                continue;
+            qCInfo(lcWatcher) << "Clear original browser window URL and get website again";
+            it->url = QStringLiteral("");
+            m_finder.getWebsite(*it, false);
         }
     }
-    qCDebug(lcWatcher) << "New active app window" << m_state.targetWindowInfo.windowID << m_state.targetWindowInfo.processName
-                       << m_state.targetWindowInfo.title;
-    m_state.appWindows.insert(m_state.targetWindowInfo.windowID, m_state.targetWindowInfo);
+    qCDebug(lcWatcher) << "New active app window" << record.windowID << record.processName << record.title;
+    m_state.appWindows.insert(record.windowID, record);
 }
 
 void Watcher::handOverTime(WindowInfoData &r, const QString &reason)

@@ -49,6 +49,9 @@ void SteadyTimer::setInterval(int ms)
 {
     m_interval = ms;
     m_timer->setInterval(ms);
+    // As a QTimer does, a running timer counts the new interval from now.
+    if (m_onInstalledClock)
+        m_deadline = SteadyClock::now() + m_interval;
 }
 
 void SteadyTimer::setSingleShot(bool singleShot)

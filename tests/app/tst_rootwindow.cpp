@@ -14,6 +14,7 @@
 #include "support/QuickItems.h"
 #include "support/StandInHttpServer.h"
 #include "support/TestDataDir.h"
+#include "support/TestSteadyClock.h"
 #include "support/XvfbTestMain.h"
 
 #include <QApplication>
@@ -248,7 +249,10 @@ void TestRootWindow::startProgram(Start start, bool ready)
     m_window = m_program->showRootWindow(ready);
     QVERIFY(m_window);
     // The first pass and the ready signal, in their queued order.
-    QTest::qWait(50);
+    if (ready)
+        QTRY_VERIFY(m_window->property("initialStateLoaded").toBool());
+    else
+        QCoreApplication::processEvents();
 }
 
 QVariant TestRootWindow::call(const char *function, const QVariant &argument)
@@ -775,9 +779,9 @@ void TestRootWindow::updateDecision_data()
     QTest::addColumn<bool>("protectInstall");
     QTest::addColumn<bool>("planEnabled");
     QTest::addColumn<bool>("prompted");
-    QTest::newRow("prompt, nothing enabled") << 0 << false << false << true;
-    QTest::newRow("prompt, protected and enabled") << 0 << true << true << true;
-    QTest::newRow("automatic, protected, plan enabled") << 1 << true << true << true;
+    QTest::newRow("prompt, nothing enabled, no download") << 0 << false << false << true;
+    QTest::newRow("prompt, protected and enabled, no download") << 0 << true << true << true;
+    QTest::newRow("automatic, protected, plan enabled, no download") << 1 << true << true << true;
     QTest::newRow("automatic, protected, nothing enabled") << 1 << true << false << false;
     QTest::newRow("automatic, unprotected, plan enabled") << 1 << false << true << false;
 }
@@ -806,18 +810,23 @@ void TestRootWindow::updateDecision()
 
     QObject *prompt = object("windowUpdate");
     QVERIFY(prompt);
-    QElapsedTimer announced;
-    announced.start();
+    // The download's delay runs on a clock the test moves.
+    ScopedSteadyClock steady;
+    LogCapture log;
+    const auto downloads = [&log] { return log.count(QStringLiteral("downloadUpdate()")); };
     settings->setLatestVersion(QStringLiteral("7.9.0.1"));
     if (prompted) {
         QTRY_VERIFY(prompt->property("opened").toBool());
         QCOMPARE(item("versionText")->property("text").toString(), QStringLiteral("Version 7.9.0.1 is ready to install."));
-        QTest::qWait(5500);
+        steady->advance(5500);
+        QCOMPARE(downloads(), 0);
         QCOMPARE(m_updates->count(QStringLiteral("/files/Zelmora.bin")), 0);
         return;
     }
-    QTest::qWait(4000 - int(announced.elapsed()));
-    QCOMPARE(m_updates->count(QStringLiteral("/files/Zelmora.bin")), 0);
+    steady->advance(4999);
+    QCOMPARE(downloads(), 0);
+    steady->advance(1);
+    QCOMPARE(downloads(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(m_updates->count(QStringLiteral("/files/Zelmora.bin")) == 1, 15000);
     QVERIFY(!prompt->property("visible").toBool());
 }

@@ -6,6 +6,7 @@
 
 #include "cloud/AccountPrompts.h"
 #include "store/controller/ControllerSettings.h"
+#include "support/TestSteadyClock.h"
 
 #include <QtTest>
 
@@ -336,12 +337,19 @@ private slots:
 
     void eachDownloadCallStartsItsOwnDelay()
     {
+        ScopedSteadyClock steady;
         LogCapture log;
         m_prompts->downloadUpdate();
+        steady->advance(AccountPrompts::kDownloadDelayMs / 2);
         m_prompts->downloadUpdate();
-        QTest::qWait(AccountPrompts::kDownloadDelayMs / 2);
+        steady->advance(AccountPrompts::kDownloadDelayMs / 2 - 1);
         QCOMPARE(log.count(QStringLiteral("downloadUpdate()")), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("downloadUpdate()")), 2, 20000);
+        steady->advance(1);
+        QCOMPARE(log.count(QStringLiteral("downloadUpdate()")), 1);
+        steady->advance(AccountPrompts::kDownloadDelayMs / 2 - 1);
+        QCOMPARE(log.count(QStringLiteral("downloadUpdate()")), 1);
+        steady->advance(1);
+        QCOMPARE(log.count(QStringLiteral("downloadUpdate()")), 2);
     }
 };
 

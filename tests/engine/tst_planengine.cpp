@@ -2,6 +2,7 @@
 // cloud queue, the schedule decision, evaluation, dispatch and punishment,
 // and the blocking primitives with their safety rules.
 #include "engine/EngineRig.h"
+#include "support/LogCapture.h"
 #include "platform/base/UtilsFunctions.h"
 #include "support/WatcherTestAccess.h"
 
@@ -554,6 +555,38 @@ private slots:
         tick();
         QVERIFY(m_actions.calls.contains(QStringLiteral("activate 23")));
         QVERIFY(m_actions.calls.contains(QStringLiteral("ctrl+w")));
+    }
+
+    // The watcher tick's block of a secondary browser window sends the chord
+    // and returns; the re-check after the wait gives the block's result.
+    void secondaryWindowBlockDoesNotHoldTheWatcherTick()
+    {
+        StubSettings settings;
+        settings.secondary = true;
+        m_watcher->setSettings(&settings);
+        m_watcher->setEngine(m_engine.get());
+        m_watcher->setNotices(&m_notices);
+        putBrowser(22, QStringLiteral("news.test"), true);
+        putBrowser(23, QStringLiteral("social.test"), false);
+        WatcherTestAccess::state(*m_watcher).browserMainWindows.insert(QStringLiteral("firefox"), 22);
+        m_actions.activatable = {22, 23};
+        m_actions.holdWaits = true;
+        LogCapture log;
+
+        m_watcher->checkWins();
+        QVERIFY(log.contains(QStringLiteral("Block secondary browser window:")));
+        QVERIFY(m_actions.calls.contains(QStringLiteral("activate 23")));
+        QVERIFY(m_actions.calls.contains(QStringLiteral("ctrl+w")));
+        QCOMPARE(m_actions.heldWaits.size(), 1);
+        QVERIFY(m_notices.notices.isEmpty());
+
+        // The tab closed meanwhile: the re-check finds it gone.
+        m_desktop->removeWindow(23);
+        m_actions.runHeldWaits();
+        QVERIFY(log.contains(QStringLiteral("Website closed successfully")));
+        QCOMPARE(m_notices.count(QStringLiteral("Secondary browser window was blocked.")), 1);
+        m_watcher->setSettings(nullptr);
+        m_watcher->setNotices(nullptr);
     }
 
     // A window scan falls due while a website block activates its browser

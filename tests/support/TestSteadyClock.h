@@ -24,6 +24,8 @@ public:
     {
         SteadyTimer::fireDue(m_now + ms, [this](qint64 at) { m_now = at; });
     }
+    // Sets the time without firing anything (the moves of TestTime).
+    void setNow(qint64 ms) { m_now = ms; }
 
 private:
     qint64 m_now = 1000000;

@@ -31,7 +31,6 @@ public:
     QMap<int, Process> processes;
     int active = 0;
     QPoint cursor;
-    int sleptMs = 0;
 
     // Calls that cost on a real desktop.
     int processScans = 0;
@@ -118,7 +117,6 @@ public:
         return result;
     }
     QPoint cursorPos() override { return cursor; }
-    void sleepMs(int ms) override { sleptMs += ms; }
 };
 
 // Records every save and does the purge the store does.
@@ -228,10 +226,17 @@ public:
             duringActivate();
         return activateResult;
     }
-    bool blockWebsite(WindowInfoData &info, int action, const QString &) override
+    // The re-check comes at once unless the test holds it.
+    bool holdRechecks = false;
+    QList<std::function<void()>> heldRechecks;
+    void blockWebsiteThen(const WindowInfoData &info, int action, const QString &, int,
+                          std::function<void(bool)> done) override
     {
         blockedWebsites.append({info.windowID, action});
-        return blockWebsiteResult;
+        if (holdRechecks)
+            heldRechecks.append([done, result = blockWebsiteResult] { done(result); });
+        else
+            done(blockWebsiteResult);
     }
     void openBrowser(const QString &program, const QString &url) override { opened.append({program, url}); }
 };
@@ -278,12 +283,14 @@ class RecordingController : public WatcherController
 public:
     int loads = 0;
     int launchAgents = 0;
+    int planChecks = 0;
     void loadPlans() override { ++loads; }
+    void checkPlans() override { ++planChecks; }
     void runLaunchAgent() override { ++launchAgents; }
 };
 
-// A watcher wired to the scripted desktop and the recording neighbours,
-// with a throttle clock the test steps.
+// A watcher wired to the scripted desktop and the recording neighbours. The
+// test installs its time (support/TestTime.h) before it makes one.
 struct WatcherRig {
     ScriptedDesktop desktop;
     RecordingActivity activity;
@@ -291,7 +298,6 @@ struct WatcherRig {
     RecordingEngine engine;
     StubSettings settings;
     RecordingController controller;
-    qint64 monotonicMs = 100000;
     Watcher watcher;
 
     WatcherRig()
@@ -302,6 +308,5 @@ struct WatcherRig {
         watcher.setEngine(&engine);
         watcher.setSettings(&settings);
         watcher.setController(&controller);
-        watcher.setMonotonicClock([this] { return monotonicMs; });
     }
 };

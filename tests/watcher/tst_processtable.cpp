@@ -1,7 +1,7 @@
 // The process table, the application-window scan and the watcher's start-up.
 #include "support/WatcherTestAccess.h"
 #include "watcher/WatcherTestKit.h"
-#include "support/TestClock.h"
+#include "support/TestTime.h"
 #include "support/TestDataDir.h"
 
 #include <QDir>
@@ -33,28 +33,30 @@ class TestProcessTable : public QObject
     Q_OBJECT
 
 private:
-    std::shared_ptr<TestClock> m_clock;
+    std::unique_ptr<TestTime> m_time;
+    TestClock *m_clock = nullptr;
     std::unique_ptr<WatcherRig> m_rig;
 
     Watcher &w() { return m_rig->watcher; }
     ScriptedDesktop &desk() { return m_rig->desktop; }
     void scan()
     {
-        m_rig->monotonicMs += 1000;
+        m_time->advance(1000);
         w().getRunningProcessesWindows();
     }
 
 private slots:
     void init()
     {
-        m_clock = TestClock::install();
+        m_time = std::make_unique<TestTime>();
+        m_clock = &m_time->wall();
         m_rig = std::make_unique<WatcherRig>();
     }
     void cleanup()
     {
         m_rig.reset();
-        TestClock::uninstall();
-        m_clock.reset();
+        m_clock = nullptr;
+        m_time.reset();
     }
 
     void ignoredNames()
@@ -70,16 +72,16 @@ private slots:
         desk().addProcess(100, QStringLiteral("gedit"));
         w().getRunningProcesses();
         QCOMPARE(desk().processScans, 1);
-        m_rig->monotonicMs += 999;
+        m_time->advance(999);
         QTest::ignoreMessage(QtDebugMsg, "getRunningProcesses called too quickly. Ignoring.");
         w().getRunningProcesses();
         QCOMPARE(desk().processScans, 1);
         w().getRunningProcesses(true); // forced always runs, and restarts the interval
         QCOMPARE(desk().processScans, 2);
-        m_rig->monotonicMs += 999;
+        m_time->advance(999);
         w().getRunningProcesses();
         QCOMPARE(desk().processScans, 2);
-        m_rig->monotonicMs += 1;
+        m_time->advance(1);
         w().getRunningProcesses();
         QCOMPARE(desk().processScans, 3);
     }
@@ -208,7 +210,7 @@ private slots:
         const int lookups = desk().appNameLookups;
 
         // A second call within 1000 ms does nothing; a known record is not refreshed.
-        m_rig->monotonicMs += 500;
+        m_time->advance(500);
         w().getRunningProcessesWindows();
         QCOMPARE(desk().windowLists, 1);
         WatcherTestAccess::state(w()).appWindows[10].title = QStringLiteral("kept");
@@ -298,8 +300,8 @@ private slots:
     void ticksPauseAndResume()
     {
         w().setCurrentWindow(QStringLiteral("MainForm"));
-        const QTimer *window = w().testTimer(Watcher::WindowTick);
-        const QTimer *plan = w().testTimer(Watcher::PlanTick);
+        const SteadyTimer *window = w().testTimer(Watcher::WindowTick);
+        const SteadyTimer *plan = w().testTimer(Watcher::PlanTick);
         QVERIFY(w().ticksStarted() && window->isActive() && plan->isActive());
         w().startTicks(); // once only
         QCOMPARE(w().testTimer(Watcher::WindowTick), window);
@@ -315,13 +317,42 @@ private slots:
         w().resumeTicks(Watcher::WindowTick);
         QVERIFY(window->isActive() && !plan->isActive());
         const quint64 ticks = w().timerTicks();
-        QTRY_VERIFY_WITH_TIMEOUT(w().timerTicks() > ticks, 10000);
+        const int plans = m_rig->controller.planChecks;
+        m_time->advance(499);
+        QCOMPARE(w().timerTicks(), ticks);
+        m_time->advance(1);
+        QCOMPARE(w().timerTicks(), ticks + 1);
+        m_time->advance(5000);
+        QCOMPARE(w().timerTicks(), ticks + 11);
+        QCOMPARE(m_rig->controller.planChecks, plans);
 
         w().pauseTicks(Watcher::AllTicks);
         for (const Watcher::Tick tick : {Watcher::WindowTick, Watcher::PlanTick, Watcher::UpdateCheckTick,
                                          Watcher::StartMinimizedTick, Watcher::PointerTick, Watcher::ClockCheckTick,
                                          Watcher::ProcessTick})
             QVERIFY2(!w().testTimer(tick)->isActive(), qPrintable(QString::number(int(tick))));
+    }
+
+    // The timers run on the steady clock; a plan tick's start makes the
+    // watcher keep to two a second and the plan timer count from then.
+    void ticksOnTheSteadyClock()
+    {
+        w().setCurrentWindow(QStringLiteral("MainForm"));
+        m_time->advance(999);
+        QCOMPARE(w().timerTicks(), quint64(4));
+        QCOMPARE(m_rig->controller.planChecks, 0);
+        m_time->advance(1);
+        QCOMPARE(w().timerTicks(), quint64(5));
+        QCOMPARE(m_rig->controller.planChecks, 1);
+
+        m_time->advance(600);
+        w().planTickStarted();
+        m_time->advance(999);
+        QCOMPARE(m_rig->controller.planChecks, 1);
+        QCOMPARE(w().timerTicks(), quint64(9)); // three at 200 ms, then one at 500 ms
+        m_time->advance(1);
+        QCOMPARE(m_rig->controller.planChecks, 2);
+        QCOMPARE(w().timerTicks(), quint64(10));
     }
 
     void pointerStillSeconds()

@@ -4,7 +4,7 @@
 #include "support/WatcherTestAccess.h"
 #include "watcher/WatcherTestKit.h"
 #include "support/LogCapture.h"
-#include "support/TestClock.h"
+#include "support/TestTime.h"
 #include "watcher/AddonBridge.h"
 #include "watcher/MeetingDetection.h"
 
@@ -32,7 +32,8 @@ class TestWatcherTick : public QObject
     Q_OBJECT
 
 private:
-    std::shared_ptr<TestClock> m_clock;
+    std::unique_ptr<TestTime> m_time;
+    TestClock *m_clock = nullptr;
     std::unique_ptr<WatcherRig> m_rig;
 
     Watcher &w() { return m_rig->watcher; }
@@ -47,9 +48,20 @@ private:
     void second(int count = 1)
     {
         for (int i = 0; i < count; ++i) {
-            m_clock->advance(1);
+            m_time->advance(1000);
             w().checkWins();
         }
+    }
+    // Two windows of one browser with its secondary windows blocked: the
+    // first is its main window, the second comes to the front after it.
+    void twoChromeWindows(const QString &secondTitle)
+    {
+        m_rig->settings.secondary = true;
+        addChromeWindow(10, QStringLiteral("A - a.com - Google Chrome"));
+        addChromeWindow(11, secondTitle);
+        desk().active = 10;
+        second();
+        desk().active = 11;
     }
     // A tick within the same second.
     void sameSecond() { w().checkWins(); }
@@ -58,14 +70,15 @@ private:
 private slots:
     void init()
     {
-        m_clock = TestClock::install();
+        m_time = std::make_unique<TestTime>();
+        m_clock = &m_time->wall();
         m_rig = std::make_unique<WatcherRig>();
     }
     void cleanup()
     {
         m_rig.reset();
-        TestClock::uninstall();
-        m_clock.reset();
+        m_clock = nullptr;
+        m_time.reset();
     }
 
     void activeWindowBecomesTheTrackedTarget()
@@ -642,20 +655,55 @@ private slots:
         QCOMPARE(rec(11).sessionID, QStringLiteral("abc"));
     }
 
+    // A new browser window joins the table once it has settled for 500 ms
+    // on its first page title; the tick does not wait for it, and the ticks
+    // meanwhile do not start another wait.
     void newBrowserTarget()
     {
+        LogCapture log(LogCapture::Silent);
+        const auto joined = [&log](int id) {
+            return log.count(QStringLiteral("New active app window %1 ").arg(id));
+        };
         desk().addWindow(10, 100, QStringLiteral("firefox"), QStringLiteral("Mozilla Firefox"),
                          QStringLiteral("Firefox"), QStringLiteral("Firefox"));
         desk().active = 10;
         second();
-        QVERIFY(w().state().appWindows.contains(10));
-        QCOMPARE(desk().sleptMs, 0);
+        QVERIFY(w().state().appWindows.contains(10)); // no page title to wait for
         desk().addWindow(11, 100, QStringLiteral("firefox"), QStringLiteral("Example Domain - example.com - Mozilla Firefox"),
                          QStringLiteral("Firefox"), QStringLiteral("Firefox"));
         desk().active = 11;
         second();
-        QCOMPARE(desk().sleptMs, 500);
+        QVERIFY(!w().state().appWindows.contains(11));
+        QCOMPARE(w().state().targetWindowInfo.windowID, 11);
+        m_time->advance(250);
+        sameSecond();
+        m_time->advance(249);
+        QVERIFY(!w().state().appWindows.contains(11));
+        m_time->advance(1);
+        QVERIFY(w().state().appWindows.contains(11));
+        QCOMPARE(joined(11), 1);
         QCOMPARE(w().state().browserWindowInfo.windowID, 11);
+        QCOMPARE(rec(11).website, QStringLiteral("example.com"));
+        QCOMPARE(w().state().targetWindowInfo.website, QStringLiteral("example.com"));
+        // The other window of the browser reads its address again.
+        QVERIFY(log.count(QStringLiteral("Clear original browser window URL")) >= 1);
+        second(2);
+        QCOMPARE(joined(11), 1);
+    }
+
+    // A wait that ends while the plan tick walks the table: the window
+    // joins it when that tick ends.
+    void aSettledBrowserWindowWaitsForThePlanTick()
+    {
+        desk().addWindow(11, 100, QStringLiteral("firefox"), QStringLiteral("Example Domain - example.com - Mozilla Firefox"),
+                         QStringLiteral("Firefox"), QStringLiteral("Firefox"));
+        desk().active = 11;
+        second();
+        w().setPlanTickRunning(true);
+        m_time->advance(500);
+        QVERIFY(!w().state().appWindows.contains(11));
+        w().setPlanTickRunning(false);
+        QVERIFY(w().state().appWindows.contains(11));
         QCOMPARE(rec(11).website, QStringLiteral("example.com"));
     }
 
@@ -767,12 +815,7 @@ private slots:
 
     void secondaryBrowserWindowIsClosed()
     {
-        m_rig->settings.secondary = true;
-        addChromeWindow(10, QStringLiteral("A - a.com - Google Chrome"));
-        addChromeWindow(11, QStringLiteral("Sign in - Google Accounts"));
-        desk().active = 10;
-        second();
-        desk().active = 11;
+        twoChromeWindows(QStringLiteral("Sign in - Google Accounts"));
         second();
         QCOMPARE(w().state().browserMainWindows.value(QStringLiteral("chrome")), 10);
         QVERIFY(m_rig->engine.blockedWebsites.isEmpty()); // "Sign in" is left alone
@@ -789,21 +832,33 @@ private slots:
         QCOMPARE(w().state().browserMainWindows.value(QStringLiteral("chrome")), 11);
     }
 
+    // The block's re-check comes after the tick: the ticks meanwhile do not
+    // block the window again, and the notice follows the re-check.
+    void secondaryBlockWaitsForItsRecheck()
+    {
+        m_rig->engine.holdRechecks = true;
+        twoChromeWindows(QStringLiteral("B - b.com - Google Chrome"));
+        second(3);
+        QCOMPARE(m_rig->engine.blockedWebsites.size(), 1);
+        QCOMPARE(m_rig->engine.heldRechecks.size(), 1);
+        QCOMPARE(m_rig->notices.count(QStringLiteral("Secondary browser window was blocked.")), 0);
+        m_rig->engine.heldRechecks.takeFirst()();
+        QCOMPARE(m_rig->notices.count(QStringLiteral("Secondary browser window was blocked.")), 1);
+        // Still there: the next tick blocks it again.
+        second();
+        QCOMPARE(m_rig->engine.blockedWebsites.size(), 2);
+    }
+
     void aScanDuringAnEventLoopOfTheTickWaitsForItsEnd()
     {
-        m_rig->settings.secondary = true;
-        addChromeWindow(10, QStringLiteral("A - a.com - Google Chrome"));
-        addChromeWindow(11, QStringLiteral("B - b.com - Google Chrome"));
-        desk().active = 10;
-        second();
-        desk().active = 11;
+        twoChromeWindows(QStringLiteral("B - b.com - Google Chrome"));
         second();
         // Activation lets the event loop run: a scan and a tick come in between.
         desk().addWindow(50, 500, QStringLiteral("gedit"), QStringLiteral("new"));
         int nested = 0;
         m_rig->engine.duringActivate = [&] {
             ++nested;
-            m_rig->monotonicMs += 1000;
+            m_time->advance(1000);
             QTest::ignoreMessage(QtWarningMsg, "checkWins() already running");
             w().checkWins();
             w().getRunningProcessesWindows();
