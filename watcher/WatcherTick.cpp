@@ -10,6 +10,7 @@
 #include "watcher/WindowClassification.h"
 
 #include "platform/base/ClockSource.h"
+#include "platform/base/SteadyClock.h"
 #include "platform/base/UtilsFunctions.h"
 
 #include <QCoreApplication>
@@ -179,9 +180,9 @@ void Watcher::checkWins()
 
     // Pointer: a move is input, made idle milliseconds ago. Without any input
     // since the last reading it is where it was then, and is not asked for.
-    const qint64 sincePointerRead = m_monotonic() - m_pointerReadMs;
+    const qint64 sincePointerRead = SteadyClock::now() - m_pointerReadMs;
     if (m_pointerReadMs < 0 || qint64(idleMs) < sincePointerRead + 100) {
-        m_pointerReadMs = m_monotonic();
+        m_pointerReadMs = SteadyClock::now();
         const QPoint pos = m_desktop->cursorPos();
         if (pos != m_state.lastCursorPos) {
             m_state.lastCursorPos = pos;
