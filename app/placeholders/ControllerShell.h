@@ -63,6 +63,10 @@ public:
         setVisible(false);
     }
 
+    // "Quick Setup": the first-run wizard again, which until its questions
+    // arrive only shows.
+    Q_INVOKABLE void reset() { show(); }
+
 signals:
     void visibleChanged(bool visible);
     void completedChanged(bool completed);
