@@ -173,8 +173,9 @@ function daySequenceDay(schedule) {
     var now = utilsFunctions.getCurrentDateTimeUtc()
     if (!started || isNaN(started.getTime()) || !now || isNaN(now.getTime()))
         return -1
-    var seconds = LuxonJS.luxon.DateTime.fromJSDate(now).diff(LuxonJS.luxon.DateTime.fromJSDate(started)).as("seconds")
-    return Math.floor(seconds / 86400)
+    // Plain arithmetic: a Luxon object here would cost more than the rest of
+    // the row's texts on every tick.
+    return Math.floor((now.getTime() - started.getTime()) / 86400000)
 }
 
 // ------------------------------------------------------------- row texts

@@ -5,6 +5,8 @@ import Zelmora.Models.PlanScheduleHandler as ZMMFSH
 import Zelmora.Models.PlanRuleHandler as ZMMFTH
 import Zelmora.Models.PlanProtectionHandler as ZMMFPH
 import "qrc:/QML/MainForm/PlansPage.js" as JS
+import "qrc:/QML/Zelmora/UI/JS/Luxon.js" as LuxonJS
+import "qrc:/QML/Zelmora/UI/JS/HumanizeDuration.js" as HumanizeDurationJS
 
 // The row texts of real plans in the real plan list at set clock times:
 // each rule type and status class with the four replacements, each schedule
@@ -58,6 +60,13 @@ TestCase {
 
     function cleanupTestCase() {
         planRig.reloadFixture()
+    }
+
+    // The vendored libraries load as the row texts import them.
+    function test_vendoredLibraries() {
+        compare(LuxonJS.luxon.VERSION, "1.27.0")
+        compare(LuxonJS.luxon.Duration.fromMillis(5400000).as("minutes"), 90)
+        compare(HumanizeDurationJS.humanizeDuration(5400000), "1 hour, 30 minutes")
     }
 
     function test_ruleText_data() {
