@@ -3,6 +3,7 @@
 // and a stand-in of the e-mail service on 127.0.0.1. The QML cases reach
 // these through the context object `planRig`. With ZELMORA_QMLTEST_XVFB set
 // it runs on a private Xvfb with openbox, for the cases that click.
+#include "QuickTestStart.h"
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
 #include "cloud/CloudConfig.h"
@@ -14,11 +15,8 @@
 #include "store/settings/SettingsManager.h"
 #include "support/StandInHttpServer.h"
 #include "support/TestClock.h"
-#include "support/TestDataDir.h"
-#include "support/XvfbSession.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
@@ -27,8 +25,6 @@
 #include <QWidget>
 #include <QtQuickTest>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -114,10 +110,13 @@ public:
         QQmlEngine::setObjectOwnership(plan, QQmlEngine::CppOwnership);
         return plan;
     }
-    // Back to the plans of the fixture file, as a start loads them.
+    // Back to the plans of the fixture file, as a start loads them. The
+    // plan list's delayed save writes the cases' plans into the file, so the
+    // fixture's are written again first.
     Q_INVOKABLE void reloadFixture()
     {
         m_main->clearPlans();
+        SettingsManager::instance()->save(SettingsManager::PLANS, fixturePlans());
         m_main->loadPlans();
     }
     Q_INVOKABLE void clearPlans() { m_main->clearPlans(); }
@@ -171,22 +170,8 @@ class PlansPageSetup : public QObject
 
 public:
     PlansPageSetup()
+        : m_start(QStringLiteral("zelmora-planspage"), "tst_planspage")
     {
-        if (qEnvironmentVariableIsSet("ZELMORA_QMLTEST_XVFB")) {
-            m_xvfb = std::make_unique<XvfbSession>();
-            if (!m_xvfb->start()) {
-                std::fprintf(stderr, "cannot start Xvfb: %s\n", qPrintable(m_xvfb->errorString()));
-                std::exit(1);
-            }
-            m_xvfb->exportToEnvironment();
-        }
-        m_data = std::make_unique<TestDataDir>(QStringLiteral("zelmora-planspage"));
-        QDir(m_data->path()).mkpath(QStringLiteral("tmp"));
-        qputenv("TMPDIR", m_data->filePath(QStringLiteral("tmp")).toLocal8Bit());
-        static int argc = 1;
-        static char name[] = "tst_planspage";
-        static char *argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
     }
 
 public slots:
@@ -231,9 +216,7 @@ public slots:
     }
 
 private:
-    std::unique_ptr<XvfbSession> m_xvfb;
-    std::unique_ptr<TestDataDir> m_data;
-    std::unique_ptr<QApplication> m_app;
+    QuickTestStart m_start;
     std::shared_ptr<TestClock> m_clock;
     std::unique_ptr<StandInHttpServer> m_email;
     std::unique_ptr<WindowControllerMain> m_main;
