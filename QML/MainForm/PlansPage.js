@@ -178,6 +178,15 @@ function daySequenceDay(schedule) {
     return Math.floor((now.getTime() - started.getTime()) / 86400000)
 }
 
+// Today's day of a day sequence with its time line; null outside the sequence.
+function sequenceToday(schedule) {
+    var day = daySequenceDay(schedule)
+    if (day < 0 || day >= schedule.daySequence.count)
+        return null
+    var item = schedule.daySequence.get(day)
+    return item ? {day: day, timeLine: item.timeline} : null
+}
+
 // ------------------------------------------------------------- row texts
 
 function getLimitTypeText(index) {
@@ -436,14 +445,10 @@ function weeklyText(prefix, schedule, status) {
 }
 
 function daySequenceText(schedule, status) {
-    var day = daySequenceDay(schedule)
-    var days = schedule.daySequence.count
-    if (day < 0 || day >= days)
+    var today = sequenceToday(schedule)
+    if (!today)
         return ""
-    var item = schedule.daySequence.get(day)
-    if (!item)
-        return ""
-    var timeLine = item.timeline
+    var timeLine = today.timeLine
     var now = utilsFunctions.getDayTime()
     var part
     if (!hasIntervals(timeLine)) {
@@ -459,7 +464,7 @@ function daySequenceText(schedule, status) {
         }
     }
     if (status === ZMMFP.planStatus.Active || status === ZMMFP.planStatus.Standby)
-        part += "\n" + qsTr("Day %1 of %2").arg(day + 1).arg(days)
+        part += "\n" + qsTr("Day %1 of %2").arg(today.day + 1).arg(schedule.daySequence.count)
     return part
 }
 
@@ -483,12 +488,9 @@ function getSchedulingValue(index) {
         holding = intervalHolding(schedule.weeklyTimeLines.get(utilsFunctions.getDayIndex(0)), now)
         return holding ? fraction(now, holding.end) : 0
     case ZMMFSH.scheduleStyle.DaySequence:
-        var day = daySequenceDay(schedule)
-        if (day < 0 || day >= schedule.daySequence.count)
-            return 0
-        var item = schedule.daySequence.get(day)
+        var today = sequenceToday(schedule)
         now = utilsFunctions.getDayTime()
-        holding = item ? intervalHolding(item.timeline, now) : null
+        holding = today ? intervalHolding(today.timeLine, now) : null
         return holding ? fraction(now, holding.end) : 0
     default:
         return 0
