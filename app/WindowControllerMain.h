@@ -370,7 +370,7 @@ public:
     Q_INVOKABLE void deleteAllPlans() { m_plans->edits()->deleteAllPlans(); }
     Q_INVOKABLE void deleteSelectedPlans(const QVariantList &indices) { m_plans->edits()->deleteSelectedPlans(indices); }
     Q_INVOKABLE bool submitToLibrary(int index) { return m_plans->edits()->submitToLibrary(index); }
-    void commitPlanChange(Plan *plan);
+    Q_INVOKABLE void commitPlanChange(Plan *plan);
     // A coaching report's suggested plan change: its preview, and applying it
     // (the coach's applyActionRequested leads here).
     QString getCoachActionPreview(const QJsonObject &action) const;

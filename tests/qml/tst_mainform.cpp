@@ -55,6 +55,8 @@ struct Start
     int signOnMode = 0;
     // As a new installation: no theme chosen, onboarding never done.
     bool firstStart = false;
+    // The settings file's plans (plan strings).
+    QStringList plans = {};
 };
 
 } // namespace
@@ -77,6 +79,7 @@ private slots:
     void logoutRefusedWhilePlansAreOn();
     void quickTimerRequests_data();
     void quickTimerRequests();
+    void plansPageFollowsThePlanList();
 
 private:
     void startProgram(const Start &start = Start());
@@ -135,7 +138,7 @@ void TestMainForm::startProgram(const Start &start)
 {
     store()->save(SettingsManager::COMMON_ENTERPRISE_MODE, start.enterprise);
     store()->save(SettingsManager::COMMON_SIGN_ON_MODE, start.signOnMode);
-    store()->save(SettingsManager::PLANS, QStringList());
+    store()->save(SettingsManager::PLANS, start.plans);
     store()->save(SettingsManager::COMMON_MAIN_WINDOW_SIZE, QSize(1000, 700));
     store()->save(SettingsManager::COMMON_MAIN_WINDOW_POINT, QPoint(40, 30));
     store()->save(SettingsManager::COMMON_MAIN_WINDOW_MAXIMIZED, false);
@@ -533,6 +536,41 @@ int main(int argc, char *argv[])
     // The add-on socket is named after the user: this test's own.
     qputenv("USER", QByteArray("zelmora-mainform-test-") + QByteArray::number(qint64(QCoreApplication::applicationPid())));
     return execOnXvfb<TestMainForm, QApplication>(argc, argv, g_display);
+}
+
+// The Plans tab of the running program: one row per plan of the settings
+// file, a committed plan appended, and "Library" clicked to the chooser.
+void TestMainForm::plansPageFollowsThePlanList()
+{
+    QStringList plans;
+    for (const char *name : {"Deep Work", "Reading"}) {
+        Plan plan;
+        plan.setName(QString::fromUtf8(name));
+        plans << plan.planData(true);
+    }
+    startProgram({false, 0, false, plans});
+    QObject *table = object(QStringLiteral("listHandler"));
+    QVERIFY(table);
+    auto *model = qobject_cast<QAbstractItemModel *>(
+        table->property("listView").value<QObject *>()->property("plansModel").value<QObject *>());
+    QVERIFY(model);
+    QTRY_COMPARE(model->rowCount(), 2);
+    const int nameRole = model->roleNames().key("planName");
+    QCOMPARE(model->index(0, 0).data(nameRole).toString(), QStringLiteral("Deep Work"));
+    QCOMPARE(model->index(1, 0).data(nameRole).toString(), QStringLiteral("Reading"));
+    QVERIFY(item(QStringLiteral("listHandler"))->isVisible());
+    QVERIFY(!item(QStringLiteral("noPlanText"))->isVisible());
+
+    auto *plan = new Plan();
+    plan->setName(QStringLiteral("Evening"));
+    m_main->commitPlanChange(plan);
+    QTRY_COMPARE(model->rowCount(), 3);
+    QCOMPARE(model->index(2, 0).data(nameRole).toString(), QStringLiteral("Evening"));
+
+    QObject *chooser = object(QStringLiteral("importPlanTemplate"));
+    QVERIFY(chooser);
+    xClick(item(QStringLiteral("importFromLibrary")));
+    QTRY_VERIFY(chooser->property("opened").toBool());
 }
 
 #include "tst_mainform.moc"

@@ -3,19 +3,14 @@
 // objects of a real main controller on a temporary data folder). With
 // ZELMORA_QMLTEST_XVFB set it runs on a private Xvfb with openbox, for the
 // checks that need real effect layers; otherwise offscreen.
+#include "QuickTestStart.h"
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
 #include "support/TestClock.h"
-#include "support/TestDataDir.h"
-#include "support/XvfbSession.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QQmlEngine>
 #include <QtQuickTest>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 class QmlTestSetup : public QObject
@@ -24,24 +19,8 @@ class QmlTestSetup : public QObject
 
 public:
     QmlTestSetup()
+        : m_start(QStringLiteral("zelmora-qml"), "tst_qml")
     {
-        if (qEnvironmentVariableIsSet("ZELMORA_QMLTEST_XVFB")) {
-            m_xvfb = std::make_unique<XvfbSession>();
-            if (!m_xvfb->start()) {
-                std::fprintf(stderr, "cannot start Xvfb: %s\n", qPrintable(m_xvfb->errorString()));
-                std::exit(1);
-            }
-            m_xvfb->exportToEnvironment();
-        }
-        m_data = std::make_unique<TestDataDir>(QStringLiteral("zelmora-qml"));
-        QDir(m_data->path()).mkpath(QStringLiteral("tmp"));
-        qputenv("TMPDIR", m_data->filePath(QStringLiteral("tmp")).toLocal8Bit());
-        // The controllers need widgets (tray icon, message boxes): the runner
-        // takes this application object instead of making its own.
-        static int argc = 1;
-        static char name[] = "tst_qml";
-        static char *argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
     }
 
 public slots:
@@ -61,9 +40,7 @@ public slots:
     }
 
 private:
-    std::unique_ptr<XvfbSession> m_xvfb;
-    std::unique_ptr<TestDataDir> m_data;
-    std::unique_ptr<QApplication> m_app;
+    QuickTestStart m_start;
     std::shared_ptr<TestClock> m_clock;
     std::unique_ptr<WindowControllerMain> m_main;
 };

@@ -48,11 +48,13 @@ void setUpRule(PlanRuleHandler *rule, RuleTypeEnum::Type type)
     switch (type) {
     case RuleTypeEnum::TimeLimit:
         rule->setLimitUnits(LimitUnitsEnum::PerDay);
+        rule->setLimitPeriod(86400);
         rule->setLimitAllowed(3600);
         rule->setLimitUsed(1500);
         break;
     case RuleTypeEnum::TimeGoal:
         rule->setLimitUnits(LimitUnitsEnum::PerWeek);
+        rule->setLimitPeriod(604800);
         rule->setLimitAllowed(7200);
         rule->setLimitUsed(2700);
         break;
@@ -60,6 +62,7 @@ void setUpRule(PlanRuleHandler *rule, RuleTypeEnum::Type type)
         rule->setLaunchesAllowed(3);
         rule->setLaunchesUsed(1);
         rule->setLaunchTimeAllowed(1800);
+        rule->setLaunchBreakMin(600);
         break;
     case RuleTypeEnum::ScreenBreak:
         rule->setDeviceTimeAllowed(3000);

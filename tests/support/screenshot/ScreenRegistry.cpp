@@ -361,6 +361,43 @@ std::function<void(ScreenContext &, QQuickWindow &)> mainFormOf(const QString &e
     };
 }
 
+// The Plans tab: the sample plans, no plans, the e-mail banner as an
+// invitation and with its form open, and the "Delete Plans" dialog.
+void plansPage(ScreenContext &context)
+{
+    mainFormSignedIn(false)(context);
+    context.main.controllerParseServer()->setUsername(QStringLiteral("ann@example.org"));
+}
+
+void noPlans(ScreenContext &context)
+{
+    plansPage(context);
+    context.main.clearPlans();
+}
+
+// The check of the subscription at start answers after the window is up,
+// so the banner's states are set once it is shown.
+enum class PlansPageOpens { Nothing, Invitation, SubscribeForm, DeleteDialog };
+
+std::function<void(ScreenContext &, QQuickWindow &)> onPlansPage(PlansPageOpens opens)
+{
+    return [opens](ScreenContext &context, QQuickWindow &window) {
+        mainFormOf(QString(), QString())(context, window);
+        if (opens == PlansPageOpens::Invitation) {
+            context.main.setEmailSubscriptionStatus(1);
+        } else if (opens == PlansPageOpens::SubscribeForm) {
+            context.main.setEmailSubscriptionStatus(1);
+            context.main.requestShowSubscribe();
+        } else if (opens == PlansPageOpens::DeleteDialog) {
+            if (QObject *dialog = window.findChild<QObject *>(QStringLiteral("deleteSelectDialog"))) {
+                QMetaObject::invokeMethod(dialog, "populate");
+                QMetaObject::invokeMethod(dialog, "open");
+            }
+        }
+        QTest::qWait(900);
+    };
+}
+
 } // namespace
 
 namespace ScreenRegistry {
@@ -484,6 +521,11 @@ const QList<Screen> &screens()
          mainFormOf(QStringLiteral("isParvenel"), QString())},
         {QStringLiteral("mainform-secondbrand"), kRootWindow, QSize(1000, 699), secondBrand,
          mainFormOf(QStringLiteral("isKalvoren"), QString())},
+        {QStringLiteral("plans-page"), kRootWindow, QSize(1200, 760), plansPage, onPlansPage(PlansPageOpens::Nothing)},
+        {QStringLiteral("plans-page-empty"), kRootWindow, QSize(1200, 760), noPlans, onPlansPage(PlansPageOpens::Nothing)},
+        {QStringLiteral("plans-page-invitation"), kRootWindow, QSize(1200, 760), plansPage, onPlansPage(PlansPageOpens::Invitation)},
+        {QStringLiteral("plans-page-banner"), kRootWindow, QSize(1200, 760), plansPage, onPlansPage(PlansPageOpens::SubscribeForm)},
+        {QStringLiteral("plans-page-delete"), kRootWindow, QSize(1200, 760), plansPage, onPlansPage(PlansPageOpens::DeleteDialog)},
         {QStringLiteral("logindialog"), kRootWindow, QSize(1000, 700), openLoginDialog, showLoginError},
         {QStringLiteral("settingsframe"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"), QSize(826, 637), {},
          [](ScreenContext &, QQuickWindow &window) {

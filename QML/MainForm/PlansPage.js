@@ -1,0 +1,667 @@
+// The plans table's model functions and the texts of a plan's row. Not
+// shared: each importer has its own copy and runs these in its own scope,
+// where `listHandler`, `windowControllerMain` and `utilsFunctions` are found.
+// Every plan value is read afresh from the plan list on each call.
+.import Zelmora.Models.Plan 1.0 as ZMMFP
+.import Zelmora.Models.PlanScheduleHandler 1.0 as ZMMFSH
+.import Zelmora.Models.PlanRuleHandler 1.0 as ZMMFTH
+.import Zelmora.Models.PlanProtectionHandler 1.0 as ZMMFPH
+.import "../Zelmora/UI/JS/Luxon.js" as LuxonJS
+.import "../Zelmora/UI/JS/HumanizeDuration.js" as HumanizeDurationJS
+
+// The roles of a row record, in the order in which records are compared.
+var rowRoles = ["planName", "applicationsShortBlock", "applicationsShortAllow", "websitesShortBlock",
+                "websitesShortAllow", "limitType", "limitTypeValue", "planSchedulingText", "planSchedulingValue",
+                "planProtectionText", "planStatus", "planIndex", "aboutDestroy"]
+
+// ---------------------------------------------------------------- helpers
+
+function planAt(index) {
+    var plans = windowControllerMain.plans
+    if (index < 0 || index >= plans.count)
+        return null
+    return plans.get(index)
+}
+
+function isStopped(status) {
+    return status === ZMMFP.planStatus.Disabled || status === ZMMFP.planStatus.Expired
+}
+
+function isRunning(status) {
+    return !isStopped(status) && status !== ZMMFP.planStatus.Standby
+}
+
+// A time left that has run past its end reads as nothing left.
+function notBelowZero(secs) {
+    return secs > 0 ? secs : 0
+}
+
+// A share of a whole: 0 for an empty whole, never outside 0 to 1.
+function fraction(part, whole) {
+    if (!(whole > 0) || !(part > 0))
+        return 0
+    return part >= whole ? 1 : part / whole
+}
+
+function hm(secs) { return utilsFunctions.secsToHM(secs) }
+function hms(secs) { return utilsFunctions.secsToHMS(secs) }
+
+function militaryTime() {
+    var settings = windowControllerMain.controllerSettings
+    return settings ? settings.militaryTime : false
+}
+
+function clock(secs) { return utilsFunctions.getTimeAsString(secs, militaryTime()) }
+function clockMidnight(secs) { return utilsFunctions.getTimeAsString(secs, militaryTime(), true) }
+
+// Whether a protection is set, decided as its challenge would be (a
+// password, a random text of some length, or Enforced) without drawing one.
+function protectionSet(protection) {
+    if (!protection)
+        return false
+    switch (protection.type) {
+    case ZMMFPH.protectionType.Password:
+        return protection.password !== ""
+    case ZMMFPH.protectionType.Random:
+        return protection.randomLength > 0
+    case ZMMFPH.protectionType.Enforced:
+        return true
+    default:
+        return false
+    }
+}
+
+var _shortHumanizer = null
+
+function shortHumanizer() {
+    if (_shortHumanizer === null) {
+        _shortHumanizer = HumanizeDurationJS.humanizeDuration.humanizer({
+            languages: {
+                short: {
+                    y: function() { return qsTr(" years") },
+                    mo: function() { return qsTr(" months") },
+                    w: function() { return qsTr(" weeks") },
+                    d: function() { return qsTr(" days") },
+                    h: function() { return qsTr("h") },
+                    m: function() { return qsTr("m") },
+                    s: function() { return qsTr("s") },
+                    ms: function() { return qsTr("ms") }
+                }
+            }
+        })
+    }
+    return _shortHumanizer
+}
+
+function humanize(secs, units) {
+    return shortHumanizer()(secs * 1000, {language: "short", delimiter: " ", spacer: "", units: units})
+}
+
+// The period of a time limit or goal, as the short humanizer writes it.
+function periodText(rule) {
+    var period = rule.limitPeriod
+    switch (rule.limitUnits) {
+    case ZMMFTH.limitUnits.PerHourMin:
+        return humanize(Math.floor(period / 60) * 60, ["h", "m"])
+    case ZMMFTH.limitUnits.PerDay:
+        return humanize(Math.floor(period / 86400) * 86400, ["d"])
+    case ZMMFTH.limitUnits.PerWeek:
+        return humanize(Math.floor(period / 604800) * 604800, ["w"])
+    case ZMMFTH.limitUnits.PerMonth:
+        // A month of the period is 30 days; the humanizer's month is longer,
+        // so the count is handed over in its own months.
+        return humanize(Math.floor(period / 2592000) * 2629800, ["mo"])
+    default:
+        return ""
+    }
+}
+
+// The first interval of a time line that holds the time, or null.
+function intervalHolding(timeLine, time) {
+    if (!timeLine)
+        return null
+    var intervals = timeLine.intervals
+    for (var i = 0; i < intervals.count; ++i) {
+        var interval = intervals.get(i)
+        if (interval.start <= time && time <= interval.end)
+            return interval
+    }
+    return null
+}
+
+// The soonest start after the time on a time line, or -1.
+function nextStartAfter(timeLine, time) {
+    var next = -1
+    if (!timeLine)
+        return next
+    var intervals = timeLine.intervals
+    for (var i = 0; i < intervals.count; ++i) {
+        var start = intervals.get(i).start
+        if (start > time && (next < 0 || start < next))
+            next = start
+    }
+    return next
+}
+
+function hasIntervals(timeLine) {
+    return timeLine ? timeLine.intervals.count > 0 : false
+}
+
+// The step of the pomodoro cycle that the current time falls in, with its
+// end; null when no step has a length (the cycle cannot be walked).
+function pomodoroStep(schedule) {
+    var duration = schedule.pomodoroDuration
+    var shortBreak = schedule.pomodoroShortBreak
+    var longBreak = schedule.pomodoroLongBreak
+    var every = schedule.pomodoroLongBreakEvery
+    if (!(duration > 0) && !(shortBreak > 0) && !(longBreak > 0 && every > 0))
+        return null
+    var current = schedule.pomodoroCurrentTime
+    var total = 0
+    for (var step = 0; ; ++step) {
+        var length = step % 2 === 0 ? duration
+                                    : (every > 0 && (step + 1) % (2 * every) === 0 ? longBreak : shortBreak)
+        if (length > 0 && total + length > current)
+            return {step: step, end: total + length}
+        total += length > 0 ? length : 0
+    }
+}
+
+// Whole days of 86400 s since the day sequence started; -1 without a start.
+function daySequenceDay(schedule) {
+    var started = schedule.planStartedDateTimeUtc
+    var now = utilsFunctions.getCurrentDateTimeUtc()
+    if (!started || isNaN(started.getTime()) || !now || isNaN(now.getTime()))
+        return -1
+    // Plain arithmetic: a Luxon object here would cost more than the rest of
+    // the row's texts on every tick.
+    return Math.floor((now.getTime() - started.getTime()) / 86400000)
+}
+
+// Today's day of a day sequence with its time line; null outside the sequence.
+function sequenceToday(schedule) {
+    var day = daySequenceDay(schedule)
+    if (day < 0 || day >= schedule.daySequence.count)
+        return null
+    var item = schedule.daySequence.get(day)
+    return item ? {day: day, timeLine: item.timeline} : null
+}
+
+// ------------------------------------------------------------- row texts
+
+function getLimitTypeText(index) {
+    var plan = planAt(index)
+    if (!plan)
+        return ""
+    var rule = plan.rule
+    var status = plan.planStatus
+    var enabled = !isStopped(status)
+    var text = ""
+    switch (rule.type) {
+    case ZMMFTH.ruleType.LaunchLimit:
+        text = enabled ? launchLimitText(rule) : qsTr("%1 use, %2 break").arg(hm(rule.launchTimeAllowed)).arg(hm(rule.launchBreakMin))
+                                                 + "\n" + qsTr("%1 launches").arg(rule.launchesAllowed === 0 ? qsTr("unlimited") : rule.launchesAllowed)
+        break
+    case ZMMFTH.ruleType.TimeLimit:
+        text = limitText(rule, isRunning(status), qsTr("%1 left in this %2"), qsTr("%1 use per %2"), qsTr("limit set"), qsTr("No time left"))
+        break
+    case ZMMFTH.ruleType.TimeGoal:
+        text = limitText(rule, isRunning(status), qsTr("%1 goal in this %2"), qsTr("%1 goal per %2"), qsTr("goal set"), qsTr("Goal achieved"))
+        break
+    case ZMMFTH.ruleType.JustBlock:
+        text = qsTr("Stay focused")
+        break
+    case ZMMFTH.ruleType.ScreenBreak:
+        text = enabled ? screenBreakText(plan, rule) : screenBreakSummary(rule)
+        break
+    default:
+        text = qsTr("No rule set")
+    }
+    text = text.replace("in this 1 days", "today")
+    if (text.endsWith("in this 1h"))
+        text = text.slice(0, text.length - "in this 1h".length) + "this hour"
+    return text.replace("in this 1 weeks", "this week").replace("use per 1 days", "use per day")
+}
+
+function launchLimitText(rule) {
+    var left = notBelowZero(rule.launchTimeAllowed - rule.launchTimeUsed)
+    var allUsed = !rule.launchStarted && rule.launchesAllowed !== 0 && rule.launchesUsed >= rule.launchesAllowed && left > 0
+    var breakLine = rule.launchesAllowed !== 1 && !allUsed
+    var text = ""
+    if (allUsed)
+        text += qsTr("All launches (%1) used").arg(rule.launchesUsed) + "\n"
+    if (rule.launchTimeUsed === 0) {
+        text += qsTr("%1 use").arg(hm(left))
+    } else {
+        text += qsTr("%1 use").arg(hms(left))
+        if (breakLine)
+            text += " until"
+    }
+    text += "\n"
+    if (breakLine) {
+        if (rule.launchBreakLeft === 0)
+            text += qsTr("%1 break").arg(hm(rule.launchBreakMin)) + "\n"
+        else
+            text = qsTr("%1 break left").arg(hms(rule.launchBreakLeft)) + "\n"
+    }
+    if (!allUsed)
+        text += qsTr("%1/%2 launches").arg(rule.launchesUsed).arg(rule.launchesAllowed === 0 ? qsTr("unlimited") : rule.launchesAllowed)
+    return text
+}
+
+function limitText(rule, running, leftInPeriod, perPeriod, noPeriod, nothingLeft) {
+    var period = periodText(rule)
+    var amount = running ? humanize(notBelowZero(rule.limitAllowed - rule.limitUsed), ["h", "m", "s"])
+                         : humanize(rule.limitAllowed, ["h", "m"])
+    var text
+    if (period !== "")
+        text = (running ? leftInPeriod : perPeriod).arg(amount).arg(period)
+    else
+        text = amount + " " + noPeriod
+    return text.startsWith("0s") ? nothingLeft : text
+}
+
+function screenBreakText(plan, rule) {
+    var first
+    var idle = plan.idleTimeout && rule.deviceTimeUsed > 0 ? utilsFunctions.secondsIdle() : 0
+    if (idle > 30)
+        first = qsTr("%1 until idle reset").arg(hms(notBelowZero(rule.deviceBreakLength - idle)))
+    else
+        first = qsTr("%1 break in %2").arg(hm(rule.deviceBreakLength)).arg(hms(notBelowZero(rule.deviceTimeAllowed - rule.deviceTimeUsed)))
+    return first + "\n" + qsTr("(Every %1)").arg(hm(rule.deviceTimeAllowed))
+}
+
+function screenBreakSummary(rule) {
+    var text = qsTr("%1 break every %2").arg(hm(rule.deviceBreakLength)).arg(hm(rule.deviceTimeAllowed))
+    if (rule.deviceTimeUsed > 0)
+        text += "\n" + qsTr("(%1 used)").arg(hms(rule.deviceTimeUsed))
+    return text
+}
+
+function getLimitTypeValue(index) {
+    var plan = planAt(index)
+    if (!plan || isStopped(plan.planStatus))
+        return 0
+    var rule = plan.rule
+    switch (rule.type) {
+    case ZMMFTH.ruleType.LaunchLimit:
+        if (rule.launchBreakLeft !== 0)
+            return fraction(rule.launchBreakMin - rule.launchBreakLeft, rule.launchBreakMin)
+        return rule.launchTimeUsed !== 0 ? fraction(rule.launchTimeUsed, rule.launchTimeAllowed) : 0
+    case ZMMFTH.ruleType.TimeLimit:
+    case ZMMFTH.ruleType.TimeGoal:
+        return fraction(rule.limitUsed, rule.limitAllowed)
+    case ZMMFTH.ruleType.ScreenBreak:
+        return fraction(rule.deviceTimeUsed, rule.deviceTimeAllowed)
+    default:
+        return 0
+    }
+}
+
+function getSchedulingText(index) {
+    var plan = planAt(index)
+    if (!plan)
+        return ""
+    var schedule = plan.schedule
+    var rule = plan.rule
+    var status = plan.planStatus
+    var blockComputer = plan.blockingType === ZMMFP.blockingType.BlockComputer
+    var stopped = isStopped(status)
+
+    var prefix = ""
+    if (status === ZMMFP.planStatus.Paused)
+        prefix = (blockComputer ? qsTr("%1 postpone left") : qsTr("%1 pause left"))
+                     .arg(hms(notBelowZero(rule.pauseTemporaryLength - rule.pauseLengthUsed))) + "\n"
+    else if (status === ZMMFP.planStatus.Active && rule.activeDelayLengthLeft > 0)
+        prefix = qsTr("%1 until delayed stop").arg(hms(rule.activeDelayLengthLeft)) + "\n"
+    else if (status === ZMMFP.planStatus.Standby && rule.inactiveDelayLengthLeft > 0)
+        prefix = qsTr("%1 until delayed stop").arg(hms(rule.inactiveDelayLengthLeft)) + "\n"
+
+    var text
+    switch (schedule.style) {
+    case ZMMFSH.scheduleStyle.Quick:
+        text = prefix + quickText(schedule, rule, status, blockComputer)
+        break
+    case ZMMFSH.scheduleStyle.Pomodoro:
+        if (status === ZMMFP.planStatus.Idle)
+            return qsTr("Waiting for User")
+        text = prefix + (stopped ? pomodoroSummary(schedule) : pomodoroText(schedule))
+        break
+    case ZMMFSH.scheduleStyle.Weekly:
+        text = weeklyText(prefix, schedule, status)
+        break
+    case ZMMFSH.scheduleStyle.DaySequence:
+        text = prefix + daySequenceText(schedule, status)
+        break
+    default:
+        return qsTr("No schedule selected")
+    }
+    if (stopped)
+        text += qsTr("\n(Plan not enabled)")
+    return text
+}
+
+function quickText(schedule, rule, status, blockComputer) {
+    var word = rule.sessionWord().toLowerCase()
+    if (status === ZMMFP.planStatus.Standby && schedule.quickDelayEnabled)
+        return qsTr("%1 until %2 start").arg(hms(notBelowZero(schedule.quickDelayLeft))).arg(word)
+    if (status === ZMMFP.planStatus.Break && schedule.quickBreakEnabled)
+        return qsTr("%1 until break end").arg(hms(notBelowZero(schedule.quickBreakLeft)))
+    if (status === ZMMFP.planStatus.Active || status === ZMMFP.planStatus.Standby)
+        return qsTr("%1 until %2 end").arg(hms(notBelowZero(schedule.quickTimeLeft))).arg(word)
+    var text = qsTr("%1 %2").arg(hm(schedule.quickTimeTotal)).arg(blockComputer ? qsTr("break") : word)
+    if (schedule.quickDelayEnabled)
+        text += "\n" + qsTr("%1 start delay").arg(hm(schedule.quickDelayTime))
+    return text
+}
+
+function pomodoroText(schedule) {
+    var walk = pomodoroStep(schedule)
+    if (walk === null)
+        return ""
+    var step = walk.step
+    var count = schedule.pomodoroCount
+    var text = hms(notBelowZero(walk.end - schedule.pomodoroCurrentTime))
+    if (step <= 2 * count - 3 && step % 2 === 1)
+        return text + qsTr(" break until\nPomodoro %1 of %2").arg((step + 1) / 2 + 1).arg(count)
+    if (step <= 2 * count - 3) {
+        var pomodoro = step / 2 + 1
+        var every = schedule.pomodoroLongBreakEvery
+        var breakLength = every > 0 && pomodoro % every === 0 ? schedule.pomodoroLongBreak : schedule.pomodoroShortBreak
+        return text + qsTr(" focus until %1 break").arg(hm(breakLength)) + qsTr("\nPomodoro %1 of %2").arg(pomodoro).arg(count)
+    }
+    var current = step % 2 === 0 ? step / 2 + 1 : (step + 1) / 2 + 1
+    return text + qsTr(" before ending\nPomodoro %1 of %2").arg(current).arg(count)
+}
+
+function pomodoroSummary(schedule) {
+    var text = schedule.pomodoroCount + " x " + qsTr("%1 pomodoro").arg(hm(schedule.pomodoroDuration))
+               + "\n" + qsTr("%1 short break").arg(hm(schedule.pomodoroShortBreak))
+    if (schedule.pomodoroCount > schedule.pomodoroLongBreakEvery)
+        text += "\n" + qsTr("%1 long break").arg(hm(schedule.pomodoroLongBreak))
+                + "\n" + qsTr("%1 pomodoros per set").arg(schedule.pomodoroLongBreakEvery)
+    return text
+}
+
+// The two lines of a session in progress: its end and its countdown.
+function sessionLines(interval, now, status) {
+    var end = interval.end
+    var endText = clockMidnight(end)
+    var when = endText === "midnight" ? (isRunning(status) ? qsTr("Active all day") : qsTr("All day"))
+                                      : qsTr("Until %1").arg(endText)
+    var countdown = (isStopped(status) ? qsTr("%1 until end of time interval") : qsTr("%1 left in session"))
+                        .arg(hms(notBelowZero(end - now)))
+    return {when: when, countdown: countdown, left: end - now}
+}
+
+// Within the last hour the countdown comes first.
+function ordered(lines) {
+    return lines.left < 3600 ? lines.countdown + "\n" + lines.when : lines.when + "\n" + lines.countdown
+}
+
+function weeklyText(prefix, schedule, status) {
+    var now = utilsFunctions.getDayTime()
+    var lines = schedule.weeklyTimeLines
+    var today = lines.get(utilsFunctions.getDayIndex(0))
+    var part = ""
+    var holding = intervalHolding(today, now)
+    if (holding) {
+        part = ordered(sessionLines(holding, now, status))
+    } else {
+        var next = nextStartAfter(today, now)
+        if (next >= 0) {
+            part = ordered({
+                when: qsTr("Today at ") + clock(next),
+                countdown: hms(next - now) + " until " + (isStopped(status) ? qsTr("start time") : qsTr("next session")),
+                left: next - now
+            })
+        } else {
+            var tomorrow = lines.get(utilsFunctions.getDayIndex(1))
+            if (hasIntervals(tomorrow)) {
+                part = qsTr("Tomorrow at ") + clock(tomorrow.nextIntervalStart())
+            } else {
+                for (var n = 2; n <= 7; ++n) {
+                    var day = utilsFunctions.getDayIndex(n)
+                    var line = lines.get(day)
+                    if (hasIntervals(line)) {
+                        part = utilsFunctions.getDayName(day) + " at " + clock(line.nextIntervalStart())
+                        break
+                    }
+                }
+            }
+        }
+    }
+    var text = prefix + part
+    if (text === "")
+        text = qsTr("No schedule set")
+    if (schedule.scheduleEndDateEnabled) {
+        var date = Qt.formatDate(schedule.scheduleEndDate, Qt.locale().dateFormat(0)) // the long format
+        if (status === ZMMFP.planStatus.Expired)
+            text = qsTr("Expired on %1").arg(date)
+        else
+            text += "\n" + qsTr("Plan ends %1").arg(date)
+    }
+    return text
+}
+
+function daySequenceText(schedule, status) {
+    var today = sequenceToday(schedule)
+    if (!today)
+        return ""
+    var timeLine = today.timeLine
+    var now = utilsFunctions.getDayTime()
+    var part
+    if (!hasIntervals(timeLine)) {
+        part = qsTr("No sessions today")
+    } else {
+        var holding = intervalHolding(timeLine, now)
+        if (holding) {
+            var lines = sessionLines(holding, now, status)
+            part = lines.when + "\n" + lines.countdown
+        } else {
+            var next = nextStartAfter(timeLine, now)
+            part = qsTr("%1 until next session").arg(hms(next >= 0 ? next - now : notBelowZero(86400 - now)))
+        }
+    }
+    if (status === ZMMFP.planStatus.Active || status === ZMMFP.planStatus.Standby)
+        part += "\n" + qsTr("Day %1 of %2").arg(today.day + 1).arg(schedule.daySequence.count)
+    return part
+}
+
+function getSchedulingValue(index) {
+    var plan = planAt(index)
+    if (!plan)
+        return 0
+    var schedule = plan.schedule
+    var now
+    var holding
+    switch (schedule.style) {
+    case ZMMFSH.scheduleStyle.Quick:
+        return fraction(schedule.quickTimeLeft, schedule.quickTimeTotal)
+    case ZMMFSH.scheduleStyle.Pomodoro:
+        if (isStopped(plan.planStatus))
+            return 0
+        var walk = pomodoroStep(schedule)
+        return walk === null ? 0 : fraction(schedule.pomodoroCurrentTime, walk.end)
+    case ZMMFSH.scheduleStyle.Weekly:
+        now = utilsFunctions.getDayTime()
+        holding = intervalHolding(schedule.weeklyTimeLines.get(utilsFunctions.getDayIndex(0)), now)
+        return holding ? fraction(now, holding.end) : 0
+    case ZMMFSH.scheduleStyle.DaySequence:
+        var today = sequenceToday(schedule)
+        now = utilsFunctions.getDayTime()
+        holding = today ? intervalHolding(today.timeLine, now) : null
+        return holding ? fraction(now, holding.end) : 0
+    default:
+        return 0
+    }
+}
+
+function getProtectionText(index) {
+    var plan = planAt(index)
+    if (!plan)
+        return ""
+    var rule = plan.rule
+    var active = plan.protectionActive
+    var standby = plan.protectionStandby
+    var blockComputer = plan.blockingType === ZMMFP.blockingType.BlockComputer
+    var random = ZMMFPH.protectionType.Random
+    var text
+    if (!protectionSet(active))
+        text = qsTr("No password set")
+    else
+        text = active.type === random ? qsTr("Active protection: %1 random chars").arg(active.randomLength) : qsTr("Active password set")
+    if (rule.activeDelayLength > 0)
+        text += "\n" + qsTr("%1 active delay").arg(hm(rule.activeDelayLength))
+    if (protectionSet(standby))
+        text += (text !== "" ? "\n" : "")
+                + (standby.type === random ? qsTr("Inactive protection: %1 random chars").arg(standby.randomLength) : qsTr("Inactive password set"))
+    if (rule.inactiveDelayLength > 0)
+        text += "\n" + qsTr("%1 inactive delay").arg(hm(rule.inactiveDelayLength))
+    if (active.type === ZMMFPH.protectionType.Enforced || standby.type === ZMMFPH.protectionType.Enforced)
+        text = qsTr("Enforced mode enabled")
+    if (protectionSet(plan.protectionPause)) {
+        if (text !== "")
+            text += "\n"
+        if (rule.pauseLength !== 0)
+            text += (blockComputer ? qsTr("%1 postpone enabled") : qsTr("%1 pause enabled")).arg(hm(rule.pauseLength))
+        else
+            text += blockComputer ? qsTr("Postpone break enabled") : qsTr("Pausing enabled")
+        if (rule.pauseCount !== 0)
+            text += "\n" + qsTr("%1 of %2 %3").arg(rule.pauseCountUsed).arg(rule.pauseCount)
+                               .arg(blockComputer ? qsTr("postpones used") : qsTr("pauses used"))
+    }
+    return text
+}
+
+function listText(handler, isBlock) {
+    if (!handler.getListEnabled(isBlock))
+        return ""
+    var names = []
+    var count = handler.getTargetListCount(isBlock)
+    for (var i = 0; i < count; ++i)
+        names.push(handler.getTargetName(isBlock, i))
+    return names.join("\n")
+}
+
+function getTargetsText(index) {
+    var plan = planAt(index)
+    if (!plan)
+        return undefined
+    var apps = plan.applicationsHandler
+    var sites = plan.websitesHandler
+    return {
+        appsShortBlock: listText(apps, true),
+        appsShortAllow: listText(apps, false),
+        sitesShortBlock: listText(sites, true),
+        sitesShortAllow: listText(sites, false)
+    }
+}
+
+// ------------------------------------------------------------ the table
+
+function getPlanData(i) {
+    var plan = planAt(i)
+    if (!plan) {
+        console.error("getPlanData called with invalid index:", i)
+        return {planName: "Invalid Plan"}
+    }
+    var targets = getTargetsText(i)
+    var limitType = getLimitTypeText(i)
+    var limitTypeValue = getLimitTypeValue(i)
+    var schedulingText = getSchedulingText(i)
+    var schedulingValue = getSchedulingValue(i)
+    var protectionText = getProtectionText(i)
+    return {
+        planName: plan.name,
+        applicationsShortBlock: targets.appsShortBlock,
+        applicationsShortAllow: targets.appsShortAllow,
+        websitesShortBlock: targets.sitesShortBlock,
+        websitesShortAllow: targets.sitesShortAllow,
+        limitType: limitType,
+        limitTypeValue: limitTypeValue,
+        planSchedulingText: schedulingText,
+        planSchedulingValue: schedulingValue,
+        planProtectionText: protectionText,
+        planStatus: plan.planStatus,
+        planIndex: i,
+        aboutDestroy: false
+    }
+}
+
+function tableModel() {
+    return listHandler.listView.plansModel
+}
+
+function rowRecord(model, i) {
+    var row = model.get(i)
+    var record = {}
+    for (var r = 0; r < rowRoles.length; ++r)
+        record[rowRoles[r]] = row[rowRoles[r]]
+    return record
+}
+
+function refreshPlansModel() {
+    var model = tableModel()
+    var count = windowControllerMain.plans.count
+    var rows = model.count
+    console.log("PlansJS.refreshPlansModel()", rows, count)
+    listHandler.visible = count > 0
+    if (count < rows) {
+        console.log("Plans decreased. Recreating model safely.")
+        clearTable()
+        Qt.callLater(rebuildModel)
+        return
+    }
+    if (count > rows) {
+        console.log("Plans increased. Appending new items.")
+        for (var i = rows; i < count; ++i)
+            model.append(getPlanData(i))
+        return
+    }
+    console.log("Checking for modified plans...")
+    for (var j = 0; j < count; ++j) {
+        var fresh = getPlanData(j)
+        var old = rowRecord(model, j)
+        if (JSON.stringify(fresh) === JSON.stringify(old))
+            continue
+        console.log("Plan", j, "was modified. Updating properties in-place via setProperty().")
+        for (var r = 0; r < rowRoles.length; ++r) {
+            var role = rowRoles[r]
+            if (fresh[role] !== old[role])
+                model.setProperty(j, role, fresh[role])
+        }
+    }
+}
+
+function updateSinglePlan(index) {
+    var model = tableModel()
+    if (index < 0 || index >= model.count) {
+        console.error("Attempted to update a plan with an invalid index:", index)
+        return
+    }
+    model.set(index, getPlanData(index))
+}
+
+function clearTable() {
+    var model = tableModel()
+    console.log("clearTable()", model.count)
+    for (var i = 0; i < model.count; ++i)
+        model.setProperty(i, "aboutDestroy", true)
+    model.clear()
+}
+
+// Appends the plans that have no row yet: a refresh that ran between the
+// clear and this deferred rebuild has already appended the first of them.
+function rebuildModel() {
+    console.log("Executing deferred model rebuild.")
+    var model = tableModel()
+    var count = windowControllerMain.plans.count
+    for (var i = model.count; i < count; ++i)
+        model.append(getPlanData(i))
+}
+
+function importTemplates(values, isCommunity) {
+    for (var i = 0; i < values.length; ++i)
+        windowControllerMain.importTemplate(values[i], isCommunity)
+}
