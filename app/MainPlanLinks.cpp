@@ -6,6 +6,11 @@
 #include "plans/collection/CloudPlanMerge.h"
 #include "plans/collection/FolderSync.h"
 #include "store/controller/ControllerSettings.h"
+#include "app/placeholders/ControllerShell.h"
+#include "coach/AnonymousUploader.h"
+#include "engine/breaks/BreakScreens.h"
+#include "notify/ControllerNotifications.h"
+#include "notify/timers/ControllerTimerWindows.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -8,6 +8,8 @@
 #include "app/PixmapProvider.h"
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
+#include "notify/tray/ControllerTrayIcon.h"
+#include "app/ControllerUI.h"
 #include "app/commands/QuitHandler.h"
 #include "bridge/ControllerAddonServer.h"
 #include "coach/ActivityAnalyzer.h"
@@ -29,6 +31,18 @@
 #include "support/TestDataDir.h"
 #include "support/TestWindow.h"
 #include "support/XvfbTestMain.h"
+#include "notify/ControllerNotifications.h"
+#include "notify/WindowPositionEnum.h"
+#include "plans/collection/HistoryTarget.h"
+#include "plans/collection/RecentTargets.h"
+#include "plans/list/PlanList.h"
+#include "platform/admin/AdminCommands.h"
+#include "platform/geometry/CommonSettings.h"
+#include "platform/session/SystemServices.h"
+#include "stats/ActivitySessions.h"
+#include "stats/ControllerStatistic.h"
+#include "store/controller/ControllerSettings.h"
+#include "watcher/Watcher.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

@@ -15,6 +15,13 @@
 #include "support/StandInHttpServer.h"
 #include "support/TestDataDir.h"
 #include "support/XvfbTestMain.h"
+#include "app/ControllerTabs.h"
+#include "app/ControllerUI.h"
+#include "cloud/ControllerParseServer.h"
+#include "notify/tray/ControllerTrayIcon.h"
+#include "plans/list/PlanList.h"
+#include "platform/geometry/CommonSettings.h"
+#include "store/controller/ControllerSettings.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,6 +4,10 @@
 #include "app/BuiltInData.h"
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
+#include "app/ControllerTranslations.h"
+#include "app/placeholders/ControllerShell.h"
+#include "stats/ControllerStatistic.h"
+#include "notify/ControllerNotifications.h"
 #include "model/Plan.h"
 #include "model/PlanProtectionHandler.h"
 #include "model/PlanRuleHandler.h"
@@ -16,6 +20,17 @@
 #include "platform/clock/TrustedClock.h"
 #include "support/LogCapture.h"
 #include "support/TestDataDir.h"
+#include "app/ControllerTabs.h"
+#include "app/ControllerUI.h"
+#include "cloud/ControllerParseServer.h"
+#include "coach/AnonymousUploader.h"
+#include "notify/tray/ControllerTrayIcon.h"
+#include "plans/collection/FolderSync.h"
+#include "plans/collection/PlanTemplate.h"
+#include "plans/list/PlanList.h"
+#include "platform/geometry/CommonSettings.h"
+#include "store/controller/ControllerSettings.h"
+#include "watcher/Watcher.h"
 
 #include <QApplication>
 #include <QDir>

@@ -15,6 +15,7 @@
 #include "store/controller/ControllerSettings.h"
 #include "support/TestCloudConfig.h"
 #include "watcher/Watcher.h"
+#include "app/ControllerTabs.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -12,6 +12,9 @@
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
 #include "support/XvfbTestMain.h"
+#include "notify/tray/ControllerTrayIcon.h"
+#include "platform/geometry/CommonSettings.h"
+#include "watcher/Watcher.h"
 
 #include <QApplication>
 #include <QClipboard>

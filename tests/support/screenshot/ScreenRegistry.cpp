@@ -8,6 +8,10 @@
 #include "notify/ControllerNotifications.h"
 #include "notify/timers/ControllerTimerWindows.h"
 #include "notify/tray/DialogTrayIcon.h"
+#include "engine/breaks/BreakScreens.h"
+#include "plans/list/PlanList.h"
+#include "store/controller/ControllerSettings.h"
+#include "watcher/Watcher.h"
 
 #include <QJSValue>
 #include <QMetaProperty>
