@@ -3,6 +3,11 @@
 #include "app/WindowControllerMain.h"
 #include "coach/TokenizeService.h"
 #include "platform/base/UtilsFunctions.h"
+#include "cloud/ControllerParseServer.h"
+#include "coach/AnonymousUploader.h"
+#include "notify/ControllerNotifications.h"
+#include "store/controller/ControllerSettings.h"
+#include "store/settings/SettingsManager.h"
 
 #include <QLoggingCategory>
 #include <QMetaObject>

@@ -3,6 +3,13 @@
 #include "app/WindowControllerMain.h"
 #include "plans/collection/CloudPlanMerge.h"
 #include "bridge/ControllerAddonServer.h"
+#include "coach/AnonymousUploader.h"
+#include "notify/ControllerNotifications.h"
+#include "plans/collection/FolderSync.h"
+#include "plans/list/PlanList.h"
+#include "stats/ActivitySessions.h"
+#include "stats/ControllerStatistic.h"
+#include "store/controller/ControllerSettings.h"
 
 
 // ---- settings ----

@@ -1,6 +1,8 @@
 #include "app/MainNotifyLinks.h"
 
 #include "app/WindowControllerMain.h"
+#include "plans/list/PlanList.h"
+#include "watcher/Watcher.h"
 
 QList<Plan *> MainNotifyLinks::timerPlans() const
 {

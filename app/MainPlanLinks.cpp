@@ -5,7 +5,14 @@
 #include "model/targets/TargetListHandler.h"
 #include "plans/collection/CloudPlanMerge.h"
 #include "plans/collection/FolderSync.h"
+#include "plans/list/PlanList.h"
 #include "store/controller/ControllerSettings.h"
+#include "wizard/ControllerOnboarding.h"
+#include "wizard/ControllerPlanWizard.h"
+#include "coach/AnonymousUploader.h"
+#include "engine/breaks/BreakScreens.h"
+#include "notify/ControllerNotifications.h"
+#include "notify/timers/ControllerTimerWindows.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -1,88 +1,102 @@
 #pragma once
 
-#include "app/ControllerTabs.h"
-#include "app/ControllerTranslations.h"
-#include "app/ControllerUI.h"
+// The main controller's surface: what QML and the other controllers see.
+// It names the subsystems' classes only, so that a change in one of them
+// does not rebuild every file that includes this one. The controllers are
+// made and connected in MainWiring, the one-statement forwarders are in
+// MainForwarders.cpp; the types QML meets are complete in the moc file.
 #include "app/MainBreakMembers.h"
-#include "app/StoreSettingsAccess.h"
-#include "app/MainCloudLinks.h"
-#include "app/MainControllerLinks.h"
-#include "cloud/AccountPrompts.h"
-#include "cloud/ControllerParseServer.h"
-#include "approvals/EmergencyStopCodes.h"
-#include "coach/AnonymousUploader.h"
-#include "plans/list/PlanEdits.h"
-#include "plans/list/PlanList.h"
-#include "plans/list/PlanStatusNotices.h"
-#include "engine/PlanEngine.h"
-#include "engine/breaks/BreakScreens.h"
-#include "engine/duties/PlanDuties.h"
-#include "notify/ControllerNotifications.h"
-#include "notify/timers/ControllerTimerWindows.h"
-#include "notify/tray/ControllerTrayIcon.h"
-#include "notify/tray/DialogTrayIcon.h"
-#include "model/Plan.h"
 #include "model/PlanEventRecorder.h"
-#include "model/targets/TargetListHandler.h"
-#include "plans/collection/CloudPlanMerge.h"
-#include "plans/collection/FolderSync.h"
-#include "plans/collection/HistoryTarget.h"
-#include "plans/collection/PlanFiles.h"
-#include "plans/collection/PlanTemplate.h"
-#include "plans/collection/PlanTemplates.h"
-#include "plans/collection/PredefinedGroups.h"
-#include "plans/collection/RecentTargets.h"
-#include "stats/ActivitySessions.h"
-#include "stats/ControllerStatistic.h"
-#include "stats/EventRecorder.h"
-#include "store/controller/ControllerSettings.h"
-#include "watcher/Watcher.h"
-#include "wizard/ControllerOnboarding.h"
-#include "wizard/ControllerPlanWizard.h"
-#include "model/schedule/QQmlObjectListModel.h"
-#include "platform/admin/AdminCommands.h"
-#include "platform/facade/ScreensManager.h"
-#include "platform/geometry/CommonSettings.h"
-#include "platform/session/SystemServices.h"
+#include "plans/collection/FolderSyncDirection.h"
 #include "watcher/WindowInfoData.h"
 
-#include <QElapsedTimer>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
-#include <QJsonObject>
 #include <QLoggingCategory>
-#include <QMap>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QQmlListProperty>
-#include <QQuickWindow>
 #include <QSet>
 #include <QStringList>
+#include <QVariantList>
 
 #include <memory>
 
+Q_MOC_INCLUDE("cloud/ControllerParseServer.h")
+Q_MOC_INCLUDE("app/ControllerTranslations.h")
+Q_MOC_INCLUDE("model/Plan.h")
+Q_MOC_INCLUDE("model/schedule/QQmlObjectListModel.h")
+Q_MOC_INCLUDE("model/targets/TargetListHandler.h")
+Q_MOC_INCLUDE("plans/collection/HistoryTarget.h")
+Q_MOC_INCLUDE("plans/collection/PlanTemplate.h")
+Q_MOC_INCLUDE("platform/geometry/CommonSettings.h")
+Q_MOC_INCLUDE("store/controller/ControllerSettings.h")
+Q_MOC_INCLUDE(<QQuickWindow>)
+
 Q_DECLARE_LOGGING_CATEGORY(lcWindowControllerMain)
 
+class AccountPrompts;
+class ActivitySessions;
+class AddonServerBridge;
+class AdminCommands;
+class AnonymousUploader;
+class BreakScreens;
 class CliCommandHandler;
+class CloudPlanMerge;
+class CommonSettings;
 class ControllerAddonServer;
-class MainCoachLinks;
-class MainNotifyLinks;
+class ControllerNotifications;
+class ControllerOnboarding;
+class ControllerParseServer;
+class ControllerPlanWizard;
+class ControllerSettings;
+class ControllerStatistic;
+class ControllerTabs;
+class ControllerTimerWindows;
+class ControllerTranslations;
+class ControllerTrayIcon;
+class ControllerUI;
+class DialogTrayIcon;
+class EmergencyStopCodes;
+class EventRecorder;
+class FolderSync;
+class HistoryTarget;
+class MainCloudLinks;
 class MainCoachHooks;
+class MainCoachLinks;
+class MainControllerLinks;
+class MainNotifyLinks;
 class MainPlanLinks;
-class QuitHandler;
+class MainSettingsLinks;
+class MainWiring;
 class Plan;
+class PlanDuties;
+class PlanEngine;
+class PlanFiles;
+class PlanList;
+class PlanTemplate;
+class PlanTemplates;
+class PredefinedGroups;
+class QJsonObject;
 class QLocalServer;
 class QQmlEngine;
-
+class QQmlObjectListModelBase;
+class QQuickWindow;
 class QSettings;
 class QSoundEffect;
-class QTimer;
-
+class QuitHandler;
+class RecentTargets;
+class ScreensManager;
+class SteadyTimer;
+class StoreSettingsAccess;
+class SystemServices;
+class TargetListHandler;
 class TrustedClock;
 class UtilsFunctions;
+class Watcher;
 class WindowGeometry;
-
 
 // The hub the screens and every controller see: it loads the settings,
 // creates the controllers in their fixed order and wires them in one place.
@@ -158,7 +172,7 @@ public:
     ~WindowControllerMain() override;
 
     // Owned objects, for main() and the tests.
-    QQmlObjectListModelBase *plansModel() const { return m_plans->model(); }
+    QQmlObjectListModelBase *plansModel() const;
     PlanList *planList() const { return m_plans; }
     CliCommandHandler *cliCommands() const { return m_cliCommands; }
     QuitHandler *quitHandler() const { return m_quit; }
@@ -178,13 +192,13 @@ public:
     MainCoachHooks *coachHooks() const { return m_coachHooks; }
     ControllerNotifications *getControllerNotifications() const { return m_controllerNotifications; }
     ControllerTimerWindows *getControllerTimerWindows() const { return m_controllerTimerWindows; }
-    DialogTrayIcon *helperDialog() { return &m_dialogTrayIcon; }
-    ControllerUI *getControllerUI() const { return m_controllerUI.get(); }
+    DialogTrayIcon *helperDialog();
+    ControllerUI *getControllerUI() const;
     ControllerOnboarding *getControllerOnboarding() const { return m_controllerOnboarding; }
-    ScreensManager *screensManager() const { return m_screensManager; }
+    ScreensManager *screensManager() const;
     TrustedClock *trustedClock() const { return m_trustedClock; }
     QQmlEngine *breakScreenEngine() const { return m_breakScreenEngine; }
-    SteadyTimer *planSaveTimer() const { return m_plans->planSaveTimer(); }
+    SteadyTimer *planSaveTimer() const;
     AdminCommands *adminCommands() const { return m_adminCommands; }
     SystemServices *systemServices() const { return m_systemServices; }
     QSettings *syncSettings() const { return m_syncSettings; }
@@ -202,7 +216,7 @@ public:
     bool isZelmora() const { return !m_isKalvoren && !m_isParvenel; }
     bool isKalvoren() const { return m_isKalvoren; }
     bool isParvenel() const { return m_isParvenel; }
-    bool isControl() const { return m_folderSync->isControl(); }
+    bool isControl() const;
     bool isNonAdmin() const { return m_isNonAdmin; }
     bool isDevPC() const { return false; }
     bool largeTargetListProtection() const { return false; }
@@ -218,13 +232,7 @@ public:
     QString linkAccessibilityAccess() const;
     // Set by the login dialog once its login request is sent.
     bool interactiveLogin() const { return m_interactiveLogin; }
-    void setInteractiveLogin(bool on)
-    {
-        if (on != m_interactiveLogin) {
-            m_interactiveLogin = on;
-            emit interactiveLoginChanged();
-        }
-    }
+    void setInteractiveLogin(bool on);
     bool showAnonymousConsent() const { return m_showAnonymousConsent; }
     void setShowAnonymousConsent(bool show);
     QString deviceId() const { return m_deviceId; }
@@ -238,47 +246,44 @@ public:
     void setProtectSignOut(bool value);
     // The shared-folder sync keeps these; the main controller forwards them.
     FolderSync *folderSync() const { return m_folderSync; }
-    bool folderDeviceSync() const { return m_folderSync->folderDeviceSync(); }
-    void setFolderDeviceSync(bool on) { m_folderSync->setFolderDeviceSync(on); }
-    FolderDeviceSyncDirectionEnum::Type folderDeviceSyncDirection() const { return m_folderSync->folderDeviceSyncDirection(); }
-    void setFolderDeviceSyncDirection(FolderDeviceSyncDirectionEnum::Type direction)
-    {
-        m_folderSync->setFolderDeviceSyncDirection(direction);
-    }
-    bool syncButton() const { return m_folderSync->syncButton(); }
-    void setSyncButton(bool on) { m_folderSync->setSyncButton(on); }
-    Q_INVOKABLE bool setupSync() { return m_folderSync->setupSync(); }
-    int syncPeriod() const { return m_folderSync->syncPeriod(); }
-    QString syncPath() const { return m_folderSync->syncPath(); }
-    QStringList excludedPlans() const { return m_folderSync->excludedPlans(); }
+    bool folderDeviceSync() const;
+    void setFolderDeviceSync(bool on);
+    FolderDeviceSyncDirectionEnum::Type folderDeviceSyncDirection() const;
+    void setFolderDeviceSyncDirection(FolderDeviceSyncDirectionEnum::Type direction);
+    bool syncButton() const;
+    void setSyncButton(bool on);
+    Q_INVOKABLE bool setupSync();
+    int syncPeriod() const;
+    QString syncPath() const;
+    QStringList excludedPlans() const;
     int folderSyncMinute() const { return m_folderSyncMinute; }
     QString localUser() const { return m_localUser; }
     QString hostName() const { return m_hostName; }
     QDateTime startTime() const { return m_startTime; }
     // The day of the last screen-time alert, kept by the tick's duties.
-    QDate lastScreenTimeAlertDay() const { return m_planDuties->screenTimeAlertDay(); }
+    QDate lastScreenTimeAlertDay() const;
 
     const QSet<QString> &ignoredWindowTitles() const { return m_ignoredWindowTitles; }
     const QSet<QString> &ignoredProcessNames() const { return m_ignoredProcessNames; }
     // The template library, plan files and recent targets keep these; the main controller forwards them.
     PlanTemplates *templates() const { return m_templates; }
     RecentTargets *recentTargets() const { return m_recentTargets; }
-    QList<PlanTemplate *> planTemplates() const { return m_templates->planTemplates(); }
-    QList<PlanTemplate *> communityPlanTemplates() const { return m_templates->communityPlanTemplates(); }
-    QQmlListProperty<PlanTemplate> planTemplatesProperty() { return m_templates->planTemplatesProperty(); }
-    QQmlListProperty<PlanTemplate> communityPlanTemplatesProperty() { return m_templates->communityPlanTemplatesProperty(); }
-    Q_INVOKABLE void requestTemplates() { m_templates->requestTemplates(); }
-    Q_INVOKABLE void importTemplate(int index, bool isCommunity = false) { m_templates->importTemplate(index, isCommunity); }
-    Q_INVOKABLE void importAllDefaultTemplates() { m_templates->importAllDefaultTemplates(); }
-    Q_INVOKABLE void exportPlan(int index) { m_planFiles->exportPlan(index); }
-    Q_INVOKABLE void importPlan() { m_planFiles->importPlan(); }
-    Q_INVOKABLE void updateHistoryTargets(bool isApp, int type) { m_recentTargets->updateHistoryTargets(isApp, type); }
-    QList<HistoryTarget *> recentTargetsStartMenu() const { return m_recentTargets->recentTargetsStartMenu(); }
-    QList<HistoryTarget *> recentTargetsCurrent() const { return m_recentTargets->recentTargetsCurrent(); }
-    QList<HistoryTarget *> recentTargetsActive() const { return m_recentTargets->recentTargetsActive(); }
-    QQmlListProperty<HistoryTarget> recentTargetsStartMenuProperty() { return m_recentTargets->startMenuProperty(); }
-    QQmlListProperty<HistoryTarget> recentTargetsCurrentProperty() { return m_recentTargets->currentProperty(); }
-    QQmlListProperty<HistoryTarget> recentTargetsActiveProperty() { return m_recentTargets->activeProperty(); }
+    QList<PlanTemplate *> planTemplates() const;
+    QList<PlanTemplate *> communityPlanTemplates() const;
+    QQmlListProperty<PlanTemplate> planTemplatesProperty();
+    QQmlListProperty<PlanTemplate> communityPlanTemplatesProperty();
+    Q_INVOKABLE void requestTemplates();
+    Q_INVOKABLE void importTemplate(int index, bool isCommunity = false);
+    Q_INVOKABLE void importAllDefaultTemplates();
+    Q_INVOKABLE void exportPlan(int index);
+    Q_INVOKABLE void importPlan();
+    Q_INVOKABLE void updateHistoryTargets(bool isApp, int type);
+    QList<HistoryTarget *> recentTargetsStartMenu() const;
+    QList<HistoryTarget *> recentTargetsCurrent() const;
+    QList<HistoryTarget *> recentTargetsActive() const;
+    QQmlListProperty<HistoryTarget> recentTargetsStartMenuProperty();
+    QQmlListProperty<HistoryTarget> recentTargetsCurrentProperty();
+    QQmlListProperty<HistoryTarget> recentTargetsActiveProperty();
 
     // The watcher holds the window records and the window table; the plan
     // tick is the engine's.
@@ -286,15 +291,15 @@ public:
     PlanEngine *planEngine() const { return m_planEngine; }
     BreakScreens *breakScreens() const { return m_breakScreens; }
     PlanDuties *planDuties() const { return m_planDuties; }
-    const WindowInfoData &targetWindow() const { return m_watcher->state().targetWindowInfo; }
-    const QHash<int, WindowInfoData> &windowTable() const { return m_watcher->state().appWindows; }
-    quint64 watcherTicks() const { return m_watcher->timerTicks(); }
+    const WindowInfoData &targetWindow() const;
+    const QHash<int, WindowInfoData> &windowTable() const;
+    quint64 watcherTicks() const;
     quint64 planTicks() const { return m_planTicks; }
 
     QString currentWindow() const { return m_currentWindow; }
     void setCurrentWindow(const QString &page);
     void setMainWindow(QQuickWindow *window);
-    QQuickWindow *mainWindow() const { return m_mainWindow; }
+    QQuickWindow *mainWindow() const;
     bool shouldStartMinimized() const;
     void loadWindowState();
     Q_INVOKABLE void saveWindowState();
@@ -305,71 +310,56 @@ public:
     Q_INVOKABLE QString localUsername() const;
     // The operating-system services: uninstall page, logging switch, user
     // identity, the recovery flag and the start-up hooks.
-    bool loggingActive() const { return m_systemServices->loggingActive(); }
-    Q_INVOKABLE void disableLogging() { m_systemServices->disableLogging(); }
-    Q_INVOKABLE QString localUserPrincipalName() const { return m_systemServices->localUserPrincipalName(); }
-    Q_INVOKABLE void disableRecoverMasterPassword() { m_systemServices->disableRecoverMasterPassword(); }
-    Q_INVOKABLE bool setAutostart(bool enable, bool minimized, bool allUsers)
-    {
-        return m_systemServices->setAutostart(enable, minimized, allUsers);
-    }
-    Q_INVOKABLE void removeStartup() { m_systemServices->removeStartup(); }
+    bool loggingActive() const;
+    Q_INVOKABLE void disableLogging();
+    Q_INVOKABLE QString localUserPrincipalName() const;
+    Q_INVOKABLE void disableRecoverMasterPassword();
+    Q_INVOKABLE bool setAutostart(bool enable, bool minimized, bool allUsers);
+    Q_INVOKABLE void removeStartup();
     // The screens' uninstall-protection switch; the result follows as uninstallProtectionStateDone.
-    Q_INVOKABLE void setUninstallProtectionState(bool enable) { m_adminCommands->setUninstallProtectionState(enable); }
+    Q_INVOKABLE void setUninstallProtectionState(bool enable);
     // The emergency stop codes (their own class): the code check, the used
     // codes and the Stop Request Code.
     EmergencyStopCodes *stopCodes() const { return m_stopCodes; }
-    Q_INVOKABLE int emergencyStopPlans(const QString &code) { return m_stopCodes->emergencyStopPlans(code); }
+    Q_INVOKABLE int emergencyStopPlans(const QString &code);
     // What the screens show where a stop code is asked for: empty, or that this installation has none.
-    Q_INVOKABLE QString emergencyStopCodesNotice() const { return EmergencyStopCodes::setUpNotice(); }
-    Q_INVOKABLE QString generateEmergencyRequestId() const { return EmergencyStopCodes::generateEmergencyRequestId(); }
-    void loadEmergencyCodes() { m_stopCodes->loadEmergencyCodes(); }
-    void saveEmergencyCodes() { m_stopCodes->saveEmergencyCodes(); }
+    Q_INVOKABLE QString emergencyStopCodesNotice() const;
+    Q_INVOKABLE QString generateEmergencyRequestId() const;
+    void loadEmergencyCodes();
+    void saveEmergencyCodes();
     void setPredefinedAppsHandlers(const QList<TargetListHandler *> &handlers);
     void setPredefinedSitesHandlers(const QList<TargetListHandler *> &handlers);
-    QList<TargetListHandler *> predefinedAppsHandlers() const { return m_predefinedGroups->predefinedAppsHandlers(); }
-    QList<TargetListHandler *> predefinedSitesHandlers() const { return m_predefinedGroups->predefinedSitesHandlers(); }
-    QQmlListProperty<TargetListHandler> predefinedAppsHandlersProperty() { return m_predefinedGroups->appsProperty(); }
-    QQmlListProperty<TargetListHandler> predefinedSitesHandlersProperty() { return m_predefinedGroups->sitesProperty(); }
-    Q_INVOKABLE bool appendPredefinedHandler(bool isApps, const QString &name)
-    {
-        return m_predefinedGroups->appendPredefinedHandler(isApps, name);
-    }
-    Q_INVOKABLE void removePredefinedHandler(bool isApps, int index) { m_predefinedGroups->removePredefinedHandler(isApps, index); }
+    QList<TargetListHandler *> predefinedAppsHandlers() const;
+    QList<TargetListHandler *> predefinedSitesHandlers() const;
+    QQmlListProperty<TargetListHandler> predefinedAppsHandlersProperty();
+    QQmlListProperty<TargetListHandler> predefinedSitesHandlersProperty();
+    Q_INVOKABLE bool appendPredefinedHandler(bool isApps, const QString &name);
+    Q_INVOKABLE void removePredefinedHandler(bool isApps, int index);
 
     // The plan list, its edits and lookups as QML and the other controllers call them.
-    void loadPlans() { m_plans->loadPlans(); }
-    void clearPlans() { m_plans->clearPlans(); }
-    Q_INVOKABLE void savePlansAfterDelay() { m_plans->savePlansAfterDelay(); }
-    Q_INVOKABLE void saveAllPlansToFile(bool isManual = false) { m_plans->saveAllPlansToFile(isManual); }
-    Q_INVOKABLE int planCount() const { return m_plans->planCount(); }
-    Q_INVOKABLE Plan *getPlan(int index) const { return m_plans->getPlan(index); }
-    Q_INVOKABLE int planIndexById(const QString &planId) const { return m_plans->planIndexById(planId); }
-    Plan *findPlanByName(const QString &nameOrUuid) const { return m_plans->findPlanByName(nameOrUuid); }
-    Q_INVOKABLE bool isPlanNameTaken(const QString &name, const QString &excludeUuid = QString()) const
-    {
-        return m_plans->isPlanNameTaken(name, excludeUuid);
-    }
-    Q_INVOKABLE bool isPlanEnabled() const { return m_plans->isPlanEnabled(); }
-    Q_INVOKABLE bool canAddPlan() { return m_plans->canAddPlan(); }
-    Q_INVOKABLE QString listStoppedPlans() const { return m_plans->listStoppedPlans(); }
-    Q_INVOKABLE void openPlan(Plan *plan = nullptr, int page = 0, int subpage = 0, bool creating = false)
-    {
-        m_plans->edits()->openPlan(plan, page, subpage, creating);
-    }
-    Q_INVOKABLE void editPlan(int index, int page = 0, int subpage = 0) { m_plans->edits()->editPlan(index, page, subpage); }
-    Q_INVOKABLE void createPlan(Plan *plan = nullptr, int page = 0, int subpage = 0)
-    {
-        m_plans->edits()->createPlan(plan, page, subpage);
-    }
-    Q_INVOKABLE void duplicatePlan(int index) { m_plans->edits()->duplicatePlan(index); }
-    void handleDuplicatePlan(QPointer<Plan> plan) { m_plans->handleDuplicatePlan(plan); }
-    Q_INVOKABLE void movePlan(int index, bool isUp) { m_plans->edits()->movePlan(index, isUp); }
-    Q_INVOKABLE void planMoved() { m_plans->edits()->planMoved(); }
-    Q_INVOKABLE void deletePlan(int index, bool deleteFromServer = true) { m_plans->edits()->deletePlan(index, deleteFromServer); }
-    Q_INVOKABLE void deleteAllPlans() { m_plans->edits()->deleteAllPlans(); }
-    Q_INVOKABLE void deleteSelectedPlans(const QVariantList &indices) { m_plans->edits()->deleteSelectedPlans(indices); }
-    Q_INVOKABLE bool submitToLibrary(int index) { return m_plans->edits()->submitToLibrary(index); }
+    void loadPlans();
+    void clearPlans();
+    Q_INVOKABLE void savePlansAfterDelay();
+    Q_INVOKABLE void saveAllPlansToFile(bool isManual = false);
+    Q_INVOKABLE int planCount() const;
+    Q_INVOKABLE Plan *getPlan(int index) const;
+    Q_INVOKABLE int planIndexById(const QString &planId) const;
+    Plan *findPlanByName(const QString &nameOrUuid) const;
+    Q_INVOKABLE bool isPlanNameTaken(const QString &name, const QString &excludeUuid = QString()) const;
+    Q_INVOKABLE bool isPlanEnabled() const;
+    Q_INVOKABLE bool canAddPlan();
+    Q_INVOKABLE QString listStoppedPlans() const;
+    Q_INVOKABLE void openPlan(Plan *plan = nullptr, int page = 0, int subpage = 0, bool creating = false);
+    Q_INVOKABLE void editPlan(int index, int page = 0, int subpage = 0);
+    Q_INVOKABLE void createPlan(Plan *plan = nullptr, int page = 0, int subpage = 0);
+    Q_INVOKABLE void duplicatePlan(int index);
+    void handleDuplicatePlan(QPointer<Plan> plan);
+    Q_INVOKABLE void movePlan(int index, bool isUp);
+    Q_INVOKABLE void planMoved();
+    Q_INVOKABLE void deletePlan(int index, bool deleteFromServer = true);
+    Q_INVOKABLE void deleteAllPlans();
+    Q_INVOKABLE void deleteSelectedPlans(const QVariantList &indices);
+    Q_INVOKABLE bool submitToLibrary(int index);
     Q_INVOKABLE void commitPlanChange(Plan *plan);
     // A coaching report's suggested plan change: its preview, and applying it
     // (the coach's applyActionRequested leads here).
@@ -389,29 +379,26 @@ public:
     // The account's e-mail subscription, the update prompt and the site's
     // pages; the account prompts keep them.
     AccountPrompts *accountPrompts() const { return m_accountPrompts; }
-    int emailSubscriptionStatus() const { return m_accountPrompts->emailSubscriptionStatus(); }
-    void setEmailSubscriptionStatus(int status) { m_accountPrompts->setEmailSubscriptionStatus(status); }
-    bool emailSubGettingStarted() const { return m_accountPrompts->emailSubGettingStarted(); }
-    void setEmailSubGettingStarted(bool on) { m_accountPrompts->setEmailSubGettingStarted(on); }
-    bool emailSubProductUpdates() const { return m_accountPrompts->emailSubProductUpdates(); }
-    void setEmailSubProductUpdates(bool on) { m_accountPrompts->setEmailSubProductUpdates(on); }
-    bool emailSubBlogPosts() const { return m_accountPrompts->emailSubBlogPosts(); }
-    void setEmailSubBlogPosts(bool on) { m_accountPrompts->setEmailSubBlogPosts(on); }
-    bool emailSubBetaTester() const { return m_accountPrompts->emailSubBetaTester(); }
-    void setEmailSubBetaTester(bool on) { m_accountPrompts->setEmailSubBetaTester(on); }
-    Q_INVOKABLE void checkEmailSubscription() { m_accountPrompts->checkEmailSubscription(); }
+    int emailSubscriptionStatus() const;
+    void setEmailSubscriptionStatus(int status);
+    bool emailSubGettingStarted() const;
+    void setEmailSubGettingStarted(bool on);
+    bool emailSubProductUpdates() const;
+    void setEmailSubProductUpdates(bool on);
+    bool emailSubBlogPosts() const;
+    void setEmailSubBlogPosts(bool on);
+    bool emailSubBetaTester() const;
+    void setEmailSubBetaTester(bool on);
+    Q_INVOKABLE void checkEmailSubscription();
     Q_INVOKABLE void subscribeToUpdates(const QString &email, bool gettingStarted, bool productUpdates, bool blogPosts,
-                                        bool betaTester)
-    {
-        m_accountPrompts->subscribeToUpdates(email, gettingStarted, productUpdates, blogPosts, betaTester);
-    }
-    Q_INVOKABLE void enableBetaTester() { m_accountPrompts->enableBetaTester(); }
-    Q_INVOKABLE void dismissEmailSubscribe() { m_accountPrompts->dismissEmailSubscribe(); }
-    Q_INVOKABLE bool isEmailSubscribeDismissed() const { return m_accountPrompts->isEmailSubscribeDismissed(); }
-    Q_INVOKABLE QString getSubscriptionEmail() const { return m_accountPrompts->getSubscriptionEmail(); }
-    Q_INVOKABLE void requestShowSubscribe() { m_accountPrompts->requestShowSubscribe(); }
-    Q_INVOKABLE void downloadUpdate() { m_accountPrompts->downloadUpdate(); }
-    Q_INVOKABLE void skipUpdateVersion() { m_accountPrompts->skipUpdateVersion(); }
+                                        bool betaTester);
+    Q_INVOKABLE void enableBetaTester();
+    Q_INVOKABLE void dismissEmailSubscribe();
+    Q_INVOKABLE bool isEmailSubscribeDismissed() const;
+    Q_INVOKABLE QString getSubscriptionEmail() const;
+    Q_INVOKABLE void requestShowSubscribe();
+    Q_INVOKABLE void downloadUpdate();
+    Q_INVOKABLE void skipUpdateVersion();
     Q_INVOKABLE void openSupport();
     Q_INVOKABLE void openContactUs();
 
@@ -423,13 +410,13 @@ public:
     Q_INVOKABLE bool isDebug() const { return false; }
     Q_INVOKABLE quintptr getTargetWindowIDNative() const;
     // Copies of the records of every window the watcher tracks.
-    QList<WindowInfoData> getOpenWindows() const { return m_watcher->state().appWindows.values(); }
+    QList<WindowInfoData> getOpenWindows() const;
     // The plans page's requests for a plan's floating timer.
     Q_INVOKABLE void requestPlanTimerResetPosition(const QString &planId);
     Q_INVOKABLE void requestPlanTimerWindowVisibilityChange(const QString &planId, bool visible);
     void shouldDisplayAction(bool shouldDisplay);
     Q_INVOKABLE void requestShutdownApp(const QString &reason = QString(), bool forced = false);
-    EventRecorder *eventRecorder() { return &m_eventRecorder; }
+    EventRecorder *eventRecorder();
     void recordEvent(const QString &name, const QString &data, const Plan *plan, const QString &appName = QString(),
                      const QString &processName = QString(), const QString &title = QString(),
                      const QString &website = QString());
@@ -441,26 +428,26 @@ public slots:
                    const QString &appName = QString(), const QString &processName = QString(),
                    const QString &title = QString(), const QString &website = QString()) override;
     void savePlanEvent(const QString &event, Plan *plan, const QString &reason = QString()) override;
-    void writeUninstallUrl() { m_systemServices->writeUninstallUrl(); }
-    void openUninstallUrl() { m_systemServices->openUninstallUrl(); }
+    void writeUninstallUrl();
+    void openUninstallUrl();
     void showHelper(bool shouldDisplay = true);
     void toggleHelper();
     void checkWins();
     void checkPlans();
     void updateCheck() {}
-    void openHelp() { m_accountPrompts->openLink(linkDocs(), QStringLiteral("Open Documentation")); }
-    void openTOS() { m_accountPrompts->openLink(linkTos(), QStringLiteral("Open ToS")); }
-    void openWebsite() { m_accountPrompts->openLink(linkHomepage(), QStringLiteral("Open Zelmora Homepage")); }
-    void openPrivacy() { m_accountPrompts->openLink(linkPrivacy(), QStringLiteral("Open Privacy Policy")); }
-    void openRegister() { m_accountPrompts->openLink(linkRegister(), QStringLiteral("Open Register Account")); }
-    void openResetPw() { m_accountPrompts->openLink(linkResetPw(), QStringLiteral("Open Reset Password")); }
-    void openAccessibilityHelp() { m_accountPrompts->openLink(linkAccessibilityAccess(), QString()); }
+    void openHelp();
+    void openTOS();
+    void openWebsite();
+    void openPrivacy();
+    void openRegister();
+    void openResetPw();
+    void openAccessibilityHelp();
     void enableStartMinimized() {}
     void mouseTimerTick();
     void getRunningProcesses();
     void clockTimerCheck();
     void runLaunchAgent() {}
-    void onProtectUninstallChanged() { m_adminCommands->onProtectUninstallChanged(); }
+    void onProtectUninstallChanged();
     void onScreenConfigurationChanged();
     void adjustPlanBreakScreens();
     // The engine hears the add-on's time-outs through its bridge link.
@@ -533,26 +520,22 @@ signals:
     void showSubscribeRequested();
 
 private:
+    // The wiring makes the controllers into these members.
+    friend class MainWiring;
+    static QString signOnKey(int mode);
     void initializeSettings();
-    void initializeControllers();
-    void connectSignals();
-    void startLoginStrategy();
-    void connectCloudSignals();
-    void setUpAccountPrompts();
-    void startEmailSubscriptionCheck();
     void onCloudLoggedIn(int state);
-    void readFolderSyncSettings();
-    void linkWatcherAndEngine();
     void created(const char *name) { m_creationOrder << QString::fromLatin1(name); }
 
     QStringList m_creationOrder;
+    std::unique_ptr<MainWiring> m_wiring;
     std::unique_ptr<MainPlanLinks> m_planLinks;
     std::unique_ptr<MainCoachLinks> m_coachLinks;
     MainCoachHooks *m_coachHooks = nullptr;
     PlanList *m_plans = nullptr;
     CliCommandHandler *m_cliCommands = nullptr;
     QuitHandler *m_quit = nullptr;
-    StoreSettingsAccess m_settingsAccess;
+    std::unique_ptr<StoreSettingsAccess> m_settingsAccess;
     ControllerSettings *m_controllerSettings = nullptr;
     CommonSettings *m_commonSettings = nullptr;
     UtilsFunctions *m_utilsFunctions = nullptr;
@@ -580,7 +563,7 @@ private:
     QLocalServer *m_instanceSignalServer = nullptr;
     ControllerAddonServer *m_addonServer = nullptr;
     std::unique_ptr<MainNotifyLinks> m_notifyLinks;
-    DialogTrayIcon m_dialogTrayIcon;
+    std::unique_ptr<DialogTrayIcon> m_dialogTrayIcon;
 
     // The watcher owns the records and the timers of the first main page;
     // the engine runs the plan tick over them.
@@ -595,7 +578,7 @@ private:
     std::unique_ptr<MainCloudLinks> m_cloudLinks;
     std::unique_ptr<PlanFiles> m_planFiles;
     RecentTargets *m_recentTargets = nullptr;
-    EventRecorder m_eventRecorder;
+    std::unique_ptr<EventRecorder> m_eventRecorder;
     std::unique_ptr<MainSettingsLinks> m_settingsLinks;
     std::unique_ptr<MainControllerLinks> m_controllerLinks;
     std::unique_ptr<AddonServerBridge> m_addonBridge;

@@ -9,6 +9,7 @@
 #include "app/StartupSteps.h"
 #include "app/WindowControllerMain.h"
 #include "app/commands/CliCommandHandler.h"
+#include "notify/tray/ControllerTrayIcon.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/breaks/BreakProperties.h"
 #include "model/PlanProtectionHandler.h"
 #include "platform/base/PropertyAssign.h"
 
@@ -32,30 +33,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcBreaks)
 class BreakScreens : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(PlanProtectionHandler *planBreakProtectionSkip READ planBreakProtectionSkip NOTIFY planBreakProtectionSkipChanged)
-    Q_PROPERTY(PlanProtectionHandler *planBreakProtectionPause READ planBreakProtectionPause NOTIFY planBreakProtectionPauseChanged)
-    Q_PROPERTY(PlanProtectionHandler *planBreakProtectionStop READ planBreakProtectionStop NOTIFY planBreakProtectionStopChanged)
-    Q_PROPERTY(QString planBreakId READ planBreakId WRITE setPlanBreakId NOTIFY planBreakIdChanged)
-    Q_PROPERTY(QString planBreakName READ planBreakName WRITE setPlanBreakName NOTIFY planBreakNameChanged)
-    Q_PROPERTY(bool planBreakHidden READ planBreakHidden WRITE setPlanBreakHidden NOTIFY planBreakHiddenChanged)
-    Q_PROPERTY(bool planBreakAborting READ planBreakAborting WRITE setPlanBreakAborting NOTIFY planBreakAbortingChanged)
-    Q_PROPERTY(bool planBreakAborted READ planBreakAborted WRITE setPlanBreakAborted NOTIFY planBreakAbortedChanged)
-    Q_PROPERTY(bool planBreakStopping READ planBreakStopping WRITE setPlanBreakStopping NOTIFY planBreakStoppingChanged)
-    Q_PROPERTY(bool planBreakPomodoro READ planBreakPomodoro WRITE setPlanBreakPomodoro NOTIFY planBreakPomodoroChanged)
-    Q_PROPERTY(bool planBreakPomodoroIdle READ planBreakPomodoroIdle WRITE setPlanBreakPomodoroIdle NOTIFY planBreakPomodoroIdleChanged)
-    Q_PROPERTY(int planBreakIndex READ planBreakIndex WRITE setPlanBreakIndex NOTIFY planBreakIndexChanged)
-    Q_PROPERTY(int planBreakTimeLeft READ planBreakTimeLeft WRITE setPlanBreakTimeLeft NOTIFY planBreakTimeLeftChanged)
-    Q_PROPERTY(bool planBreakMinTimeActive READ planBreakMinTimeActive WRITE setPlanBreakMinTimeActive NOTIFY planBreakMinTimeActiveChanged)
-    Q_PROPERTY(int planBreakMinTimeLeft READ planBreakMinTimeLeft WRITE setPlanBreakMinTimeLeft NOTIFY planBreakMinTimeLeftChanged)
-    Q_PROPERTY(bool planBreakPausing READ planBreakPausing WRITE setPlanBreakPausing NOTIFY planBreakPausingChanged)
-    Q_PROPERTY(bool planBreakPaused READ planBreakPaused WRITE setPlanBreakPaused NOTIFY planBreakPausedChanged)
-    Q_PROPERTY(int planBreakPauseCount READ planBreakPauseCount WRITE setPlanBreakPauseCount NOTIFY planBreakPauseCountChanged)
-    Q_PROPERTY(int planBreakPauseCountUsed READ planBreakPauseCountUsed WRITE setPlanBreakPauseCountUsed NOTIFY planBreakPauseCountUsedChanged)
-    Q_PROPERTY(int planBreakPauseTemporaryLength READ planBreakPauseTemporaryLength WRITE setPlanBreakPauseTemporaryLength NOTIFY planBreakPauseTemporaryLengthChanged)
-    Q_PROPERTY(int planBreakPauseMaxLength READ planBreakPauseMaxLength WRITE setPlanBreakPauseMaxLength NOTIFY planBreakPauseMaxLengthChanged)
-    Q_PROPERTY(int planBreakSkipCount READ planBreakSkipCount WRITE setPlanBreakSkipCount NOTIFY planBreakSkipCountChanged)
-    Q_PROPERTY(int planBreakSkipCountUsed READ planBreakSkipCountUsed WRITE setPlanBreakSkipCountUsed NOTIFY planBreakSkipCountUsedChanged)
-    Q_PROPERTY(int pomodoroRemainingStepTime READ pomodoroRemainingStepTime WRITE setPomodoroRemainingStepTime NOTIFY pomodoroRemainingStepTimeChanged)
+    ZELMORA_BREAK_PROTECTIONS(ZELMORA_BREAK_READ_PROPERTY)
+    ZELMORA_BREAK_VALUES(ZELMORA_BREAK_PROPERTY)
 
 public:
     static const QString breakWindowFile;
@@ -147,30 +126,7 @@ public:
     int planIndexById(const QString &uuid) const;
 
 signals:
-    void planBreakProtectionSkipChanged(PlanProtectionHandler *value);
-    void planBreakProtectionPauseChanged(PlanProtectionHandler *value);
-    void planBreakProtectionStopChanged(PlanProtectionHandler *value);
-    void planBreakIdChanged(const QString &value);
-    void planBreakNameChanged(const QString &value);
-    void planBreakHiddenChanged(bool value);
-    void planBreakAbortingChanged(bool value);
-    void planBreakAbortedChanged(bool value);
-    void planBreakStoppingChanged(bool value);
-    void planBreakPomodoroChanged(bool value);
-    void planBreakPomodoroIdleChanged(bool value);
-    void planBreakIndexChanged(int value);
-    void planBreakTimeLeftChanged(int value);
-    void planBreakMinTimeActiveChanged(bool value);
-    void planBreakMinTimeLeftChanged(int value);
-    void planBreakPausingChanged(bool value);
-    void planBreakPausedChanged(bool value);
-    void planBreakPauseCountChanged(int value);
-    void planBreakPauseCountUsedChanged(int value);
-    void planBreakPauseTemporaryLengthChanged(int value);
-    void planBreakPauseMaxLengthChanged(int value);
-    void planBreakSkipCountChanged(int value);
-    void planBreakSkipCountUsedChanged(int value);
-    void pomodoroRemainingStepTimeChanged(int value);
+    ZELMORA_BREAK_PROPERTIES(ZELMORA_BREAK_SIGNAL)
 
 private:
     template <typename T, typename Signal>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plans/collection/FolderSyncDirection.h"
+
 #include <QLoggingCategory>
 #include <QObject>
 #include <QStringList>
@@ -13,15 +15,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcFolderSync)
 class CollectionDialogs;
 class PlanListAccess;
 class QSettings;
-
-class FolderDeviceSyncDirectionEnum
-{
-    Q_GADGET
-
-public:
-    enum Type { Both = 0, In = 1, Out = 2 };
-    Q_ENUM(Type)
-};
 
 // Settings shared between computers through one folder: after each plan save
 // this computer copies its settings file there (export), and it takes a newer

@@ -5,12 +5,15 @@
 #include "store/settings/SettingsManager.h"
 #include "support/PrivateSecretService.h"
 #include "support/TestDataDir.h"
+#include "cloud/ControllerParseServer.h"
+#include "store/controller/ControllerSettings.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 

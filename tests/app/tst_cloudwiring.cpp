@@ -11,6 +11,9 @@
 #include "support/TestCloudConfig.h"
 #include "support/TestCloudServer.h"
 #include "support/TestDataDir.h"
+#include "plans/collection/CloudPlanMerge.h"
+#include "plans/list/PlanList.h"
+#include "store/controller/ControllerSettings.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,6 +6,8 @@
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
 #include "support/TestDataDir.h"
+#include "app/ControllerUI.h"
+#include "engine/breaks/BreakScreens.h"
 
 #include <QApplication>
 #include <QDir>

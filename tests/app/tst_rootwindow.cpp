@@ -16,6 +16,13 @@
 #include "support/TestDataDir.h"
 #include "support/TestSteadyClock.h"
 #include "support/XvfbTestMain.h"
+#include "app/ControllerTabs.h"
+#include "app/ControllerUI.h"
+#include "cloud/ControllerParseServer.h"
+#include "notify/tray/ControllerTrayIcon.h"
+#include "plans/list/PlanList.h"
+#include "platform/geometry/CommonSettings.h"
+#include "store/controller/ControllerSettings.h"
 
 #include <QApplication>
 #include <QDir>

@@ -11,6 +11,7 @@
 #include "support/TestClock.h"
 #include "support/TestCloudConfig.h"
 #include "support/TestDataDir.h"
+#include "plans/list/PlanList.h"
 
 #include <QApplication>
 #include <QDir>

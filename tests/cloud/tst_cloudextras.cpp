@@ -16,6 +16,7 @@
 #include "support/TestCloudConfig.h"
 #include "support/WatcherTestAccess.h"
 #include "watcher/Watcher.h"
+#include "app/ControllerTabs.h"
 
 #include <QApplication>
 #include <QDesktopServices>

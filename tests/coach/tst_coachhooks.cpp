@@ -12,6 +12,7 @@
 #include "app/WindowControllerMain.h"
 #include "notify/ControllerNotifications.h"
 #include "platform/base/UtilsFunctions.h"
+#include "cloud/ControllerParseServer.h"
 
 #include <QApplication>
 #include <QSignalSpy>

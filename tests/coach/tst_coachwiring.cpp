@@ -12,6 +12,8 @@
 #include "model/Plan.h"
 #include "model/schedule/PlanScheduleHandler.h"
 #include "watcher/WindowInfoData.h"
+#include "engine/PlanEngine.h"
+#include "plans/list/PlanList.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>

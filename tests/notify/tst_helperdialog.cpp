@@ -13,6 +13,9 @@
 #include "support/TestDataDir.h"
 #include "support/WatcherTestAccess.h"
 #include "support/XvfbTestMain.h"
+#include "notify/tray/ControllerTrayIcon.h"
+#include "platform/geometry/CommonSettings.h"
+#include "watcher/Watcher.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -16,6 +16,8 @@
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
 #include "support/XvfbTestMain.h"
+#include "app/ControllerUI.h"
+#include "plans/list/PlanList.h"
 
 #include <QApplication>
 #include <QDir>

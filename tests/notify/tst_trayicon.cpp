@@ -15,6 +15,8 @@
 #include "support/LogCapture.h"
 #include "support/TestDataDir.h"
 #include "support/XvfbTestMain.h" // Qt headers before Xlib's macros
+#include "plans/list/PlanList.h"
+#include "platform/geometry/CommonSettings.h"
 
 #include <QAction>
 #include <QApplication>

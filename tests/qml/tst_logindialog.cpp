@@ -11,6 +11,9 @@
 #include "support/TestCloudServer.h"
 #include "support/TestDataDir.h"
 #include "support/XvfbTestMain.h"
+#include "app/ControllerUI.h"
+#include "plans/list/PlanList.h"
+#include "store/controller/ControllerSettings.h"
 
 #include <QApplication>
 #include <QQuickItem>

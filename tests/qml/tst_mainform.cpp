@@ -15,6 +15,12 @@
 #include "support/TestCloudServer.h"
 #include "support/TestDataDir.h"
 #include "support/XvfbTestMain.h"
+#include "app/ControllerTabs.h"
+#include "app/ControllerUI.h"
+#include "wizard/ControllerOnboarding.h"
+#include "wizard/ControllerPlanWizard.h"
+#include "plans/list/PlanList.h"
+#include "store/controller/ControllerSettings.h"
 
 #include <QApplication>
 #include <QQuickItem>

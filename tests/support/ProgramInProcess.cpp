@@ -6,6 +6,7 @@
 #include "app/WindowControllerMain.h"
 #include "app/commands/QuitHandler.h"
 #include "support/TestDataDir.h"
+#include "store/controller/ControllerSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,6 +4,7 @@
 // in the settings file and their log lines, and the summary's rows.
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
+#include "plans/list/PlanList.h"
 #include "model/Plan.h"
 #include "store/settings/SettingsManager.h"
 #include "support/LogCapture.h"

@@ -3,6 +3,9 @@
 // clicked through to "Create Plans", and the plans read back from the
 // settings file.
 #include "app/WindowControllerMain.h"
+#include "wizard/ControllerOnboarding.h"
+#include "app/ControllerUI.h"
+#include "plans/list/PlanList.h"
 #include "model/Plan.h"
 #include "model/PlanStrings.h"
 #include "store/settings/SettingsManager.h"

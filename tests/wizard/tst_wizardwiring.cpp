@@ -3,6 +3,7 @@
 // saves reach the real plan list with their plan events.
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
+#include "plans/list/PlanList.h"
 #include "model/Plan.h"
 #include "model/PlanEventRecorder.h"
 #include "support/TestDataDir.h"

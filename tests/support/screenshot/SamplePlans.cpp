@@ -7,6 +7,7 @@
 #include "model/schedule/QQmlObjectListModel.h"
 #include "model/schedule/TimeLine.h"
 #include "model/targets/TargetListHandler.h"
+#include "plans/list/PlanList.h"
 
 namespace {
 

@@ -3,12 +3,17 @@
 
 #include "app/ControllerTabs.h"
 #include "app/WindowControllerMain.h"
+#include "wizard/ControllerOnboarding.h"
 #include "cloud/ControllerParseServer.h"
 #include "model/Plan.h"
 #include "model/PlanProtectionHandler.h"
 #include "notify/ControllerNotifications.h"
 #include "notify/timers/ControllerTimerWindows.h"
 #include "notify/tray/DialogTrayIcon.h"
+#include "engine/breaks/BreakScreens.h"
+#include "plans/list/PlanList.h"
+#include "store/controller/ControllerSettings.h"
+#include "watcher/Watcher.h"
 
 #include <QJSValue>
 #include <QMetaProperty>

@@ -16,6 +16,7 @@
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
 #include "support/XvfbSession.h"
+#include "app/ControllerUI.h"
 
 #include <QApplication>
 #include <QDir>
