@@ -333,25 +333,27 @@ private slots:
             QVERIFY2(!w().testTimer(tick)->isActive(), qPrintable(QString::number(int(tick))));
     }
 
-    // The timers run on the steady clock; a plan tick's start makes the
-    // watcher keep to two a second and the plan timer count from then.
+    // The timers run on the steady clock; the first plan tick comes with the
+    // main page, and a plan tick's start makes the watcher keep to two a
+    // second and the plan timer count from then.
     void ticksOnTheSteadyClock()
     {
         w().setCurrentWindow(QStringLiteral("MainForm"));
+        QCOMPARE(m_rig->controller.planChecks, 1);
         m_time->advance(999);
         QCOMPARE(w().timerTicks(), quint64(4));
-        QCOMPARE(m_rig->controller.planChecks, 0);
+        QCOMPARE(m_rig->controller.planChecks, 1);
         m_time->advance(1);
         QCOMPARE(w().timerTicks(), quint64(5));
-        QCOMPARE(m_rig->controller.planChecks, 1);
+        QCOMPARE(m_rig->controller.planChecks, 2);
 
         m_time->advance(600);
         w().planTickStarted();
         m_time->advance(999);
-        QCOMPARE(m_rig->controller.planChecks, 1);
+        QCOMPARE(m_rig->controller.planChecks, 2);
         QCOMPARE(w().timerTicks(), quint64(9)); // three at 200 ms, then one at 500 ms
         m_time->advance(1);
-        QCOMPARE(m_rig->controller.planChecks, 2);
+        QCOMPARE(m_rig->controller.planChecks, 3);
         QCOMPARE(w().timerTicks(), quint64(10));
     }
 
