@@ -61,7 +61,7 @@ private slots:
         Watch watches[] = {{sync}, {settings}};
         QElapsedTimer watched;
         watched.start();
-        while (watched.elapsed() < 16000) {
+        while (watched.elapsed() < scaledTimeout(16000)) {
             program.waitUntil([] { return false; }, 200);
             for (Watch &watch : watches) {
                 const QFileInfo info(watch.path);
