@@ -15,6 +15,7 @@
 #include "support/LogCapture.h"
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
+#include "support/TestTimeScale.h"
 #include "support/XvfbTestMain.h"
 
 #include <QApplication>
@@ -575,7 +576,6 @@ void TestTimerWindows::cardTextsReadInBothThemes()
     QQuickWindow *card = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((card = cardOf(QStringLiteral("Themed"))) != nullptr, 10000);
     QVERIFY(QTest::qWaitForWindowExposed(card));
-    QTest::qWait(400); // the theme's colour animations
     QQuickItem *status = nullptr;
     QQuickItem *title = nullptr;
     QList<QQuickItem *> items{card->contentItem()};
@@ -588,7 +588,16 @@ void TestTimerWindows::cardTextsReadInBothThemes()
             title = item;
     }
     QVERIFY(status && title);
-    const double ratio = contrast(status->property("color").value<QColor>(), card->color());
+    // Read once the theme's colour animations have come to rest.
+    std::pair<QColor, QColor> colours;
+    const auto settled = [&] {
+        const std::pair<QColor, QColor> now{status->property("color").value<QColor>(), card->color()};
+        const bool same = now == colours;
+        colours = now;
+        return same;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), scaledTimeout(5000));
+    const double ratio = contrast(colours.first, colours.second);
     QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
     // The library's fonts are the ones the program loaded itself.
     QStringList loaded;
