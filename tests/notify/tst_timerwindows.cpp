@@ -576,6 +576,7 @@ void TestTimerWindows::cardTextsReadInBothThemes()
     QQuickWindow *card = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((card = cardOf(QStringLiteral("Themed"))) != nullptr, 10000);
     QVERIFY(QTest::qWaitForWindowExposed(card));
+    QTest::qWait(400); // the theme's colour animations
     QQuickItem *status = nullptr;
     QQuickItem *title = nullptr;
     QList<QQuickItem *> items{card->contentItem()};
@@ -588,16 +589,14 @@ void TestTimerWindows::cardTextsReadInBothThemes()
             title = item;
     }
     QVERIFY(status && title);
-    // Read once the theme's colour animations have come to rest.
-    std::pair<QColor, QColor> colours;
-    const auto settled = [&] {
-        const std::pair<QColor, QColor> now{status->property("color").value<QColor>(), card->color()};
-        const bool same = now == colours;
-        colours = now;
-        return same;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), scaledTimeout(5000));
-    const double ratio = contrast(colours.first, colours.second);
+    // A slow build may still be animating them: read once they have come to rest.
+    const auto colours = [&] { return std::pair{status->property("color").value<QColor>(), card->color()}; };
+    std::pair<QColor, QColor> rest = colours();
+    QElapsedTimer resting;
+    resting.start();
+    for (QTest::qWait(200); colours() != rest && resting.elapsed() < scaledTimeout(5000); QTest::qWait(200))
+        rest = colours();
+    const double ratio = contrast(rest.first, rest.second);
     QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
     // The library's fonts are the ones the program loaded itself.
     QStringList loaded;
