@@ -131,7 +131,7 @@ private slots:
         sinceFront.start();
         QVERIFY2(QTest::qWaitFor([&] { return iconic(blocked.windowId()); }, scaledTimeout(5000)), primary.err().right(3000).constData());
         // Within a few plan ticks, also on a loaded machine.
-        QVERIFY2(sinceFront.elapsed() <= 3000, qPrintable(QString::number(sinceFront.elapsed())));
+        QVERIFY2(sinceFront.elapsed() <= 3000 * testTimeScale, qPrintable(QString::number(sinceFront.elapsed())));
 
         run = cli({QStringLiteral("--stop"), QStringLiteral("Quick Block")});
         QCOMPARE(run->exitCode(), 2);
