@@ -30,6 +30,7 @@ endfunction()
 
 # zelmora_add_test(<name> SOURCES <file>... [LIBS <lib>...] [LABELS unit|display|integration] [TIMEOUT s])
 # A QtTest executable registered with CTest; each test gets a data folder of its own.
+# The time limit is stretched by ZELMORA_TEST_TIME_SCALE in sanitizer builds.
 # Sounds go to no server unless a test starts its own (tests/support/PulseNullSink.h).
 function(zelmora_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
@@ -39,6 +40,10 @@ function(zelmora_add_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
+  math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * ${ZELMORA_TEST_TIME_SCALE}")
+  # QtTest's own watchdog (5 minutes, counted over the whole run in Qt 6.4)
+  # would end a longer test before its limit: it gets the same limit.
+  math(EXPR watchdog_ms "${ARG_TIMEOUT} * 1000")
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE zelmora_testsupport Qt6::Test ${ARG_LIBS})
@@ -49,7 +54,7 @@ function(zelmora_add_test name)
   set_tests_properties(${name} PROPERTIES
     LABELS "${ARG_LABELS}"
     TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELMORA_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ZELMORA_TEST_BIN_DIR=${CMAKE_BINARY_DIR}/tests;ZELMORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};PULSE_SERVER=unix:${CMAKE_BINARY_DIR}/no-sound-server")
+    ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${watchdog_ms};QT_QPA_PLATFORM=offscreen;ZELMORA_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ZELMORA_TEST_BIN_DIR=${CMAKE_BINARY_DIR}/tests;ZELMORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};PULSE_SERVER=unix:${CMAKE_BINARY_DIR}/no-sound-server")
 endfunction()
 
 # Adds every subfolder below <dir> that has a CMakeLists.txt.

@@ -11,6 +11,8 @@
 #include <QDebug>
 #include <QTest>
 
+#include "support/TestTimeScale.h"
+
 #include <csignal>
 
 #include <grp.h>
@@ -63,13 +65,13 @@ public:
     qint64 pid() const { return m_process.processId(); }
     void signal(int number) { ::kill(pid_t(pid()), number); }
 
-    bool waitForOutput(const QByteArray &text, int timeoutMs = 15000)
+    bool waitForOutput(const QByteArray &text, int timeoutMs = scaledTimeout(15000))
     {
         return waitUntil([&] { return m_out.contains(text) || m_err.contains(text); }, timeoutMs);
     }
     // Reads the output until `done` holds for what came so far.
     template <typename Done>
-    bool waitUntil(Done done, int timeoutMs = 15000)
+    bool waitUntil(Done done, int timeoutMs = scaledTimeout(15000))
     {
         QElapsedTimer timer;
         timer.start();
@@ -83,14 +85,14 @@ public:
     }
     // A loaded machine starts slowly: the waits are generous, and a failed
     // one shows what the program said.
-    bool waitForPrimary(int timeoutMs = 40000)
+    bool waitForPrimary(int timeoutMs = scaledTimeout(40000))
     {
         const bool up = waitForOutput("Initialization complete, entering main event loop", timeoutMs);
         if (!up)
             qWarning().noquote() << "The program did not become the primary:" << m_process.state() << m_err.right(4000);
         return up;
     }
-    bool finish(int timeoutMs = 30000)
+    bool finish(int timeoutMs = scaledTimeout(30000))
     {
         const bool done = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
         collect();

@@ -87,7 +87,7 @@ void TestBrowserProgram::manifestsAndTitleBlock()
              program.err().right(3000).constData());
 
     // The manifests, 5 s after the add-on link listens.
-    QVERIFY2(program.waitForOutput("Browser integration setup finished.", 20000), program.err().right(3000).constData());
+    QVERIFY2(program.waitForOutput("Browser integration setup finished.", scaledTimeout(20000)), program.err().right(3000).constData());
     for (const QString &file : {QStringLiteral(".config/chromium/NativeMessagingHosts/com.zelmora.navbridge.json"),
                                 QStringLiteral(".mozilla/native-messaging-hosts/com.zelmora.navbridge.json")}) {
         QFile manifest(m_data->filePath(file));
@@ -112,17 +112,17 @@ void TestBrowserProgram::manifestsAndTitleBlock()
          << QStringLiteral("--user-data-dir=") + m_data->filePath(QStringLiteral("chromium-profile"))
          << m_pages.base() + QStringLiteral("/cats.html");
     chromium.start(QStandardPaths::findExecutable(QStringLiteral("chromium")), args);
-    QVERIFY(chromium.waitForStarted(10000));
+    QVERIFY(chromium.waitForStarted(scaledTimeout(10000)));
     // Waited for with the event loop running, so that the page is served.
     const auto logged = [&program](const QByteArray &text) {
         program.poll();
         return program.err().contains(text);
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(logged("\"Cats Page - Chromium\""), program.err().right(3000).constData(), 60000);
-    QTRY_VERIFY2_WITH_TIMEOUT(logged("Website closed successfully"), program.err().right(4000).constData(), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(logged("\"Cats Page - Chromium\""), program.err().right(3000).constData(), scaledTimeout(60000));
+    QTRY_VERIFY2_WITH_TIMEOUT(logged("Website closed successfully"), program.err().right(4000).constData(), scaledTimeout(10000));
     QVERIFY(program.err().contains("Closing tab"));
     // The only tab closed, so chromium ends.
-    QTRY_VERIFY_WITH_TIMEOUT(chromium.state() == QProcess::NotRunning, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(chromium.state() == QProcess::NotRunning, scaledTimeout(15000));
 
     ProgramRun::quitPrimary(program);
 }

@@ -143,7 +143,7 @@ private slots:
         QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
         QVERIFY(program.waitForOutput("parsePlansFromStringList completed"));
         // The cloud login asks the secret service at start: a daemon runs for it now.
-        QVERIFY2(QTest::qWaitFor([] { return !busDaemons().isEmpty(); }, 10000), "no bus was used");
+        QVERIFY2(QTest::qWaitFor([] { return !busDaemons().isEmpty(); }, scaledTimeout(10000)), "no bus was used");
         QVERIFY(!socketFiles(m_tmp).isEmpty());
 
         ProgramRun::quitPrimary(program);
@@ -153,7 +153,7 @@ private slots:
                 reapZombies();
                 return busDaemons().isEmpty();
             },
-            5000);
+            scaledTimeout(5000));
         QVERIFY2(gone, qPrintable(describe(busDaemons())));
         QCOMPARE(socketFiles(m_tmp), QStringList());
     }

@@ -45,9 +45,10 @@ private slots:
         Run program({}, m_env);
         QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
 
-        // Watched for a while: the cloud and the secret service answer late,
-        // and the clock keys would be written on every tick. A file may be
-        // written when its content changes, never rewritten as it was.
+        // Watched for a while once both files are there (the first plan tick
+        // writes the clock's file): the cloud and the secret service answer
+        // late, and the clock keys would be written on every tick. A file may
+        // be written when its content changes, never rewritten as it was.
         const QString sync = folder + QStringLiteral("/sync.ini");
         const QString settings = folder + QStringLiteral("/settings.ini");
         struct Watch
@@ -61,8 +62,11 @@ private slots:
         Watch watches[] = {{sync}, {settings}};
         QElapsedTimer watched;
         watched.start();
-        while (watched.elapsed() < 16000) {
+        qint64 bothThere = -1;
+        while (bothThere < 0 ? watched.elapsed() < scaledTimeout(30000) : watched.elapsed() - bothThere < scaledTimeout(16000)) {
             program.waitUntil([] { return false; }, 200);
+            if (bothThere < 0 && QFileInfo::exists(sync) && QFileInfo::exists(settings))
+                bothThere = watched.elapsed();
             for (Watch &watch : watches) {
                 const QFileInfo info(watch.path);
                 const qint64 modified = info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1;

@@ -53,7 +53,7 @@ private:
     QString waitForMainWindow(Run &run) const
     {
         QString window;
-        QTest::qWaitFor([&] { return !(window = mainWindowOf(run)).isEmpty() && mapped(window); }, 40000);
+        QTest::qWaitFor([&] { return !(window = mainWindowOf(run)).isEmpty() && mapped(window); }, scaledTimeout(40000));
         return window;
     }
     bool mapped(const QString &window) const
@@ -113,7 +113,7 @@ void TestMainWindowRun::hidesOnEveryCloseAndComesBack()
     QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
     const QString window = waitForMainWindow(program);
     QVERIFY2(!window.isEmpty(), program.err().right(3000).constData());
-    QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(70, 60), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(70, 60), scaledTimeout(10000));
 
     const QStringList ways = {QStringLiteral("ctrl+w"), QStringLiteral("ctrl+h"), QStringLiteral("wm")};
     for (const QString &way : ways) {
@@ -121,7 +121,7 @@ void TestMainWindowRun::hidesOnEveryCloseAndComesBack()
             x(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), window});
         else
             keysTo(window, way);
-        QTRY_VERIFY2_WITH_TIMEOUT(!mapped(window), qPrintable(way), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!mapped(window), qPrintable(way), scaledTimeout(10000));
         QTest::qWait(300);
         program.poll();
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -131,8 +131,8 @@ void TestMainWindowRun::hidesOnEveryCloseAndComesBack()
         Run second({}, m_env);
         QVERIFY(second.finish());
         QCOMPARE(second.exitCode(), 0);
-        QTRY_VERIFY2_WITH_TIMEOUT(mapped(window), qPrintable(way), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(70, 60), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(mapped(window), qPrintable(way), scaledTimeout(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(70, 60), scaledTimeout(10000));
     }
     ProgramRun::quitPrimary(program);
 }
@@ -147,15 +147,15 @@ void TestMainWindowRun::movedWindowReopensThere()
         // Settled before it moves: the ready flag is set by then.
         QTest::qWait(1500);
         x(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), window, QStringLiteral("210"), QStringLiteral("130")});
-        QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(210, 130), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(storedPoint(), QPoint(210, 130), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(210, 130), scaledTimeout(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(storedPoint(), QPoint(210, 130), scaledTimeout(10000));
         ProgramRun::quitPrimary(program);
     }
     Run again({}, m_env);
     QVERIFY2(again.waitForPrimary(), again.err().right(3000).constData());
     const QString window = waitForMainWindow(again);
     QVERIFY2(!window.isEmpty(), again.err().right(3000).constData());
-    QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(210, 130), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(210, 130), scaledTimeout(10000));
     ProgramRun::quitPrimary(again);
 }
 

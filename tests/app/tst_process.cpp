@@ -149,7 +149,7 @@ private slots:
                 QVERIFY(primary->waitForPrimary());
             }
             Run run(args, quiet);
-            QVERIFY(run.finish(10000));
+            QVERIFY(run.finish(scaledTimeout(10000)));
             QCOMPARE(run.exitStatus(), QProcess::NormalExit);
             QCOMPARE(run.exitCode(), 2);
             QVERIFY2(run.err().startsWith(wrong + '\n'), run.err().constData());
@@ -168,7 +168,7 @@ private slots:
         headless.remove(QStringLiteral("DISPLAY"));
         headless.remove(QStringLiteral("WAYLAND_DISPLAY"));
         Run run(args, headless);
-        QVERIFY(run.finish(10000));
+        QVERIFY(run.finish(scaledTimeout(10000)));
         QCOMPARE(run.exitCode(), 2);
         QVERIFY2(run.err().startsWith(wrong + '\n'), run.err().constData());
     }
@@ -222,6 +222,9 @@ private slots:
         if (withPlan) {
             Plan plan;
             plan.setName(QStringLiteral("Fixture plan"));
+            // Stored as the first plan tick finds it, so that both tables show
+            // the same status however late the second start asks.
+            plan.startDisabled();
             const QString folder = m_data->dataHome() + QStringLiteral("/Zelmora");
             QVERIFY(QDir().mkpath(folder));
             QSettings settings(folder + QStringLiteral("/settings.ini"), QSettings::IniFormat);
@@ -233,7 +236,7 @@ private slots:
                            .arg(QStringLiteral("Status"), -10)
                            .arg(QString(80, QLatin1Char('-')))
                            .arg(QStringLiteral("Fixture plan"), -40)
-                           .arg(QStringLiteral("Undefined"), -10)
+                           .arg(QStringLiteral("Disabled"), -10)
                            .arg(plan.uuid())
                            .toUtf8();
         }
@@ -366,7 +369,7 @@ private slots:
         // Its console says nothing: it is the primary once its socket is
         // there, and ready when it answers a terminal.
         const QString socket = m_tmp + QLatin1Char('/') + SingleInstanceGuard(lockKey).serverName();
-        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 15000));
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, scaledTimeout(15000)));
         QByteArray listErr;
         const bool answered = QTest::qWaitFor(
             [&] {
@@ -375,7 +378,7 @@ private slots:
                 listErr = list.err();
                 return list.exitCode() == 0 && list.out() == "There are no plans.\n";
             },
-            15000);
+            scaledTimeout(15000));
         QVERIFY(answered);
         quitPrimary(primary);
         for (const QByteArray &output : {primary.out(), primary.err(), listErr}) {
@@ -422,9 +425,9 @@ private slots:
         QLocalSocket socket;
         socket.connectToServer(lockKey + QStringLiteral("_socket_") + QString::number(uid) + QLatin1Char('_')
                                + SettingsFiles::folderKey(home + QStringLiteral("/.local/share/Zelmora")));
-        QVERIFY(socket.waitForConnected(2000));
+        QVERIFY(socket.waitForConnected(scaledTimeout(2000)));
         socket.write("intruder");
-        socket.waitForBytesWritten(2000);
+        socket.waitForBytesWritten(scaledTimeout(2000));
         QVERIFY(theirs.waitForOutput("IPC: Refused a connection from another user, uid 0"));
 
         quitPrimary(theirs);

@@ -86,7 +86,7 @@ void TestProgramStart::comesUpTicksAndQuits()
         }
         return false;
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(frontWindowSeen("\"Zelmora\""), program.err().right(3000).constData(), 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(frontWindowSeen("\"Zelmora\""), program.err().right(3000).constData(), scaledTimeout(20000));
 
     // The watcher follows the active window of the display: a new window comes forward.
     TestWindow window;
@@ -100,7 +100,7 @@ void TestProgramStart::comesUpTicksAndQuits()
     // The plan tick runs once a second; the window stays in front long enough to count as a session.
     const QByteArray tick = "void WindowControllerMain::checkPlans() Elapsed time:";
     const qsizetype ticks = program.err().count(tick);
-    QTRY_VERIFY_WITH_TIMEOUT((program.poll(), program.err().count(tick) >= ticks + 6), 12000);
+    QTRY_VERIFY_WITH_TIMEOUT((program.poll(), program.err().count(tick) >= ticks + 6), scaledTimeout(12000));
 
     // Its files: the settings with the locale chosen at start, and the activity store.
     QVERIFY(QFileInfo(dataFolder() + QStringLiteral("/activity.db")).size() > 0);

@@ -6,6 +6,7 @@
 
 #include "model/Plan.h"
 #include "support/TestClock.h"
+#include "support/TestTimeScale.h"
 
 #include <QJsonArray>
 #include <QSettings>
@@ -442,7 +443,9 @@ private slots:
         m_client->setDeviceObjectId(QStringLiteral("d1"));
         m_standIn->serve(kPlans, page({result("{p1}", kT0)}));
         m_standIn->set(kPlans + QStringLiteral("/op1"), {200, {}, 0, {}, StandInHttpServer::Behaviour::Hang});
-        CPS::setTimeScale(0.01); // the delete's time-out, set as it is sent
+        // The delete's time-out, set as it is sent: short, yet long enough for
+        // the request to reach the stand-in before it is given up.
+        CPS::setTimeScale(0.1 * testTimeScale);
         QCOMPARE(m_client->deleteCloudPlanByUuid(QStringLiteral("{p1}")), 2);
         // The login's own lookups may still come in beside the delete.
         QTRY_VERIFY(std::any_of(m_standIn->received().cbegin(), m_standIn->received().cend(),

@@ -7,6 +7,7 @@
 
 #include "support/StandInHttpServer.h"
 #include "support/TestCloudServer.h"
+#include "support/TestTimeScale.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -59,7 +60,9 @@ private:
         AnonymousUploader *c = m_fixture->makeCoach();
         c->setPlanHost(&m_host);
         c->setParseCredentials(m_cloud.baseAddress(), m_cloud.applicationId(), m_cloud.restKey());
-        c->setPollInterval(10);
+        // Quick polls, yet 36 of them (the limit) outlast the two or three
+        // answers a report takes from the test cloud on a loaded machine.
+        c->setPollInterval(25 * testTimeScale);
         return c;
     }
     AnonymousUploader *coach() { return m_fixture->coach.get(); }

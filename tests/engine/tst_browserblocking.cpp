@@ -5,6 +5,7 @@
 // the front, and an allow list holds without the add-on.
 #include "engine/RealDesktopRig.h"
 #include "support/StandInHttpServer.h"
+#include "support/TestTimeScale.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -167,12 +168,12 @@ private:
     void expectBlocked(int id, const QString &title, Plan *plan)
     {
         QVERIFY(bringToFront(id));
-        QVERIFY2(QTest::qWaitFor([&] { return m_actions.chordAt >= 0; }, 5000),
+        QVERIFY2(QTest::qWaitFor([&] { return m_actions.chordAt >= 0; }, scaledTimeout(5000)),
                  qPrintable(m_actions.calls.join(QLatin1String(", "))));
-        QVERIFY2(m_actions.chordAt <= 2000, qPrintable(QString::number(m_actions.chordAt)));
+        QVERIFY2(m_actions.chordAt <= 2000 * testTimeScale, qPrintable(QString::number(m_actions.chordAt)));
         qInfo() << "ms from the front to the close-tab chord:" << m_actions.chordAt;
-        QVERIFY(QTest::qWaitFor([&] { return !windowShows(id, title); }, 10000));
-        QVERIFY(QTest::qWaitFor([&] { return !m_engine->tickInProgress() && !m_events.blockEvents.isEmpty(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !windowShows(id, title); }, scaledTimeout(10000)));
+        QVERIFY(QTest::qWaitFor([&] { return !m_engine->tickInProgress() && !m_events.blockEvents.isEmpty(); }, scaledTimeout(5000)));
         QVERIFY2(m_events.blockEvents.last().startsWith(plan->uuid() + QStringLiteral("|")),
                  qPrintable(m_events.blockEvents.last()));
         QCOMPARE(m_engine->websiteBlockStep(), 0);

@@ -15,6 +15,7 @@
 #include "support/LogCapture.h"
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
+#include "support/TestTimeScale.h"
 #include "support/XvfbTestMain.h"
 #include "app/ControllerUI.h"
 #include "plans/list/PlanList.h"
@@ -592,7 +593,14 @@ void TestTimerWindows::cardTextsReadInBothThemes()
             title = item;
     }
     QVERIFY(status && title);
-    const double ratio = contrast(status->property("color").value<QColor>(), card->color());
+    // A slow build may still be animating them: read once they have come to rest.
+    const auto colours = [&] { return std::pair{status->property("color").value<QColor>(), card->color()}; };
+    std::pair<QColor, QColor> rest = colours();
+    QElapsedTimer resting;
+    resting.start();
+    for (QTest::qWait(200); colours() != rest && resting.elapsed() < scaledTimeout(5000); QTest::qWait(200))
+        rest = colours();
+    const double ratio = contrast(rest.first, rest.second);
     QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
     // The library's fonts are the ones the program loaded itself.
     QStringList loaded;

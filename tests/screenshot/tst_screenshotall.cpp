@@ -4,6 +4,7 @@
 // both themes. One run serves all rows, so the test stays as quick as the
 // command itself.
 #include "support/TestDataDir.h"
+#include "support/TestTimeScale.h"
 
 #include <QDir>
 #include <QImage>
@@ -35,7 +36,7 @@ void TstScreenshotAll::initTestCase()
 {
     QProcess list;
     list.start(command(), {QStringLiteral("--list")});
-    QVERIFY(list.waitForFinished(30000));
+    QVERIFY(list.waitForFinished(scaledTimeout(30000)));
     for (const QString &line : QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         m_screens.append(line.section(QLatin1Char('\t'), 0, 0));
     QVERIFY(m_screens.size() > 10);
@@ -48,7 +49,7 @@ void TstScreenshotAll::initTestCase()
     run.setProcessEnvironment(environment);
     run.start(command(), {QStringLiteral("--all"), m_data.filePath(QStringLiteral("shots"))});
     QVERIFY(run.waitForStarted());
-    QVERIFY2(run.waitForFinished(540000), "the run did not end in time");
+    QVERIFY2(run.waitForFinished(scaledTimeout(540000)), "the run did not end in time");
     m_status = run.exitStatus();
     m_exitCode = run.exitCode();
     m_errors = QString::fromLocal8Bit(run.readAllStandardError());

@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(lines.at(3), QStringLiteral("Quick Block").leftJustified(40) + QStringLiteral(" Disabled   ") + m_uuids.at(1));
 
         bringToFront(other.windowId());
-        QVERIFY(QTest::qWaitFor([&] { return activeWindow() == other.windowId(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return activeWindow() == other.windowId(); }, scaledTimeout(3000)));
         // The program's watcher has taken the front window as its target: the
         // last target its log names, which may have come before the window did.
         QVERIFY2(primary.waitUntil([&] { return lastTargetWindow(primary.err()) == other.windowId(); }),
@@ -129,9 +129,9 @@ private slots:
         QElapsedTimer sinceFront;
         bringToFront(blocked.windowId());
         sinceFront.start();
-        QVERIFY2(QTest::qWaitFor([&] { return iconic(blocked.windowId()); }, 5000), primary.err().right(3000).constData());
+        QVERIFY2(QTest::qWaitFor([&] { return iconic(blocked.windowId()); }, scaledTimeout(5000)), primary.err().right(3000).constData());
         // Within a few plan ticks, also on a loaded machine.
-        QVERIFY2(sinceFront.elapsed() <= 3000, qPrintable(QString::number(sinceFront.elapsed())));
+        QVERIFY2(sinceFront.elapsed() <= 3000 * testTimeScale, qPrintable(QString::number(sinceFront.elapsed())));
 
         run = cli({QStringLiteral("--stop"), QStringLiteral("Quick Block")});
         QCOMPARE(run->exitCode(), 2);
@@ -145,7 +145,7 @@ private slots:
 
         // Stopped: the window comes back and stays.
         bringToFront(blocked.windowId());
-        QVERIFY(QTest::qWaitFor([&] { return !iconic(blocked.windowId()); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return !iconic(blocked.windowId()); }, scaledTimeout(3000)));
         QTest::qWait(2500);
         QVERIFY(!iconic(blocked.windowId()));
         primary.poll();

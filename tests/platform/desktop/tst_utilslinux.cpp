@@ -4,6 +4,7 @@
 #include "platform/desktop/DesktopEntryIndex.h"
 #include "platform/desktop/UtilsLinux.h"
 #include "support/TestDataDir.h"
+#include "support/TestTimeScale.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -307,11 +308,14 @@ private slots:
     {
         TestDataDir dir;
         const QString marker = dir.filePath(QStringLiteral("started"));
+        // The child outlives the start by far: the start does not wait for it.
+        const int childMs = 300 * testTimeScale;
         QElapsedTimer t;
         t.start();
-        QVERIFY(UtilsLinux::startDetached(QStringLiteral("sh"),
-                                          {QStringLiteral("-c"), QStringLiteral("sleep 0.3; touch '%1'").arg(marker)}));
-        QVERIFY(t.elapsed() < 250);
+        QVERIFY(UtilsLinux::startDetached(
+            QStringLiteral("sh"),
+            {QStringLiteral("-c"), QStringLiteral("sleep %1; touch '%2'").arg(childMs / 1000.0).arg(marker)}));
+        QVERIFY(t.elapsed() < childMs * 5 / 6);
         QTRY_VERIFY(QFile::exists(marker));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot start")));
         QVERIFY(!UtilsLinux::startDetached(QStringLiteral("/nonexistent/browser"), {}));

@@ -1,6 +1,7 @@
 #include "store/controller/ControllerTestEnv.h"
 #include "support/StandInHttpServer.h"
 #include "support/TestSteadyClock.h"
+#include "support/TestTimeScale.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -45,11 +46,13 @@ class TestUpdater : public QObject
     QByteArray m_path;
     SettingsManager *store() { return SettingsManager::instance(); }
 
+    // The installer stand-in runs this long: a start that waits for it shows.
+    static constexpr int installerMs = 1000 * testTimeScale;
     // The installer stand-in: records its arguments, prints to the log.
     QByteArray installerScript() const
     {
-        return "#!/bin/sh\necho \"installer output $*\"\necho \"$@\" > \"" + QFile::encodeName(marker()) + "\"\nsleep 1\ntouch \""
-               + QFile::encodeName(finishedMarker()) + "\"\n";
+        return "#!/bin/sh\necho \"installer output $*\"\necho \"$@\" > \"" + QFile::encodeName(marker()) + "\"\nsleep "
+               + QByteArray::number(installerMs / 1000.0) + "\ntouch \"" + QFile::encodeName(finishedMarker()) + "\"\n";
     }
     QString marker() const { return m_tools.filePath(QStringLiteral("installer-ran")); }
     QString finishedMarker() const { return m_tools.filePath(QStringLiteral("installer-finished")); }
@@ -297,7 +300,7 @@ private slots:
         QCOMPARE(ok, started);
         if (started) {
             QVERIFY(error.isEmpty());
-            QVERIFY2(took.elapsed() < 900, "the installer is not waited for");
+            QVERIFY2(took.elapsed() < installerMs * 9 / 10, "the installer is not waited for");
             QCOMPARE(QFileInfo(target).permissions() & 0x7077,
                      QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup
                          | QFileDevice::ReadOther | QFileDevice::ExeOther);
@@ -307,7 +310,7 @@ private slots:
             const QString log = ControllerSettings::updateLogPath();
             QVERIFY(log.startsWith(SettingsManager::appDataPath()));
             QTRY_VERIFY(readAll(log).contains("installer output -s"));
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(finishedMarker()), 10000); // the stand-in ends before the next row
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(finishedMarker()), scaledTimeout(10000)); // the stand-in ends before the next row
         } else {
             QVERIFY2(error.contains(errorPart), qPrintable(error));
             QTest::qWait(200);
@@ -373,7 +376,7 @@ private slots:
             QTRY_VERIFY(result.has_value());
             QVERIFY2(result->first, qPrintable(result->second));
             QTRY_COMPARE(QString::fromUtf8(readAll(marker())).trimmed(), QStringLiteral("-s"));
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(finishedMarker()), 10000); // the stand-in ends before the next row
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(finishedMarker()), scaledTimeout(10000)); // the stand-in ends before the next row
         } else {
             // Open up to its limit: still waited for, through a few more looks.
             steady->advance(PkexecLauncher::kAuthenticationTimeoutMs - 1);

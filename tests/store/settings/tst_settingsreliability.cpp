@@ -1,5 +1,6 @@
 #include "store/settings/PlanListFixture.h"
 #include "store/settings/StoreTestEnv.h"
+#include "support/TestTimeScale.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -132,12 +133,12 @@ private slots:
         for (int round = 0; round < 50; ++round) {
             QProcess child;
             child.start(m_child, {QStringLiteral("save-loop")});
-            QVERIFY(child.waitForStarted(5000));
+            QVERIFY(child.waitForStarted(scaledTimeout(5000)));
             QByteArray output;
             const auto waitFor = [&](const QByteArray &word) {
                 QElapsedTimer waiting;
                 waiting.start();
-                while (!output.contains(word) && waiting.elapsed() < 5000) {
+                while (!output.contains(word) && waiting.elapsed() < scaledTimeout(5000)) {
                     child.waitForReadyRead(20);
                     output += child.readAllStandardOutput();
                 }
