@@ -86,8 +86,10 @@ private slots:
         QVERIFY(QFileInfo::exists(sync) && QFileInfo::exists(settings));
         for (const Watch &watch : watches)
             QVERIFY2(watch.unchanged.isEmpty(), qPrintable(watch.path + QLatin1Char(' ') + watch.unchanged.join(QLatin1Char(' '))));
-        // The clock's instant is written on the first tick and once a minute, not on every tick.
-        QVERIFY2(watches[0].writes <= 2, qPrintable(QString::number(watches[0].writes)));
+        // The clock's instant is written on the first tick and once a minute, not on every tick:
+        // a watch longer than a minute (a sanitizer build's) may see one more minute turn.
+        const qint64 minuteTurns = 1 + scaledTimeout(16000) / 60000;
+        QVERIFY2(watches[0].writes <= 1 + minuteTurns, qPrintable(QString::number(watches[0].writes)));
 
         ProgramRun::quitPrimary(program);
         const QByteArray err = program.err();
