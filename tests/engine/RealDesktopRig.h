@@ -8,6 +8,7 @@
 #include "platform/desktop/UtilsLinux.h"
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
+#include "support/TestTimeScale.h"
 #include "support/XvfbSession.h"
 #include "watcher/Watcher.h"
 #include "watcher/WatcherTestKit.h"
@@ -31,6 +32,21 @@ protected:
         std::function<void()> tick;
         void checkPlans() override { tick(); }
     } m_controller;
+    // Plan ticks run so far, and the count when the window came to the front:
+    // a block's bound counts ticks, not milliseconds, so that a loaded
+    // machine's late timers fail nothing while a block a tick late still does.
+    int m_ticksRun = 0;
+    int m_frontTick = -1;
+
+    // Ticks begun since the window came to the front, -1 before any front.
+    int ticksSinceFront() const { return m_frontTick < 0 ? -1 : m_ticksRun - m_frontTick; }
+    // Lets `count` more plan ticks run to their end.
+    bool waitTicks(int count)
+    {
+        const int until = m_ticksRun + count;
+        return QTest::qWaitFor([&] { return m_ticksRun >= until && !m_engine->tickInProgress(); },
+                               scaledTimeout(count * 1000 + 10000));
+    }
 
     void stopTicks()
     {
@@ -53,7 +69,10 @@ protected:
         m_engine->setPlans(&m_plans);
         m_engine->setNotices(&m_notices);
         m_notices.notices.clear();
+        m_ticksRun = 0;
+        m_frontTick = -1;
         m_controller.tick = [this] {
+            ++m_ticksRun;
             m_clock->advance(1);
             m_engine->checkPlans();
         };
@@ -82,6 +101,7 @@ protected:
         runOnDisplay(session, QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(id)}, &ok);
         if (!QTest::qWaitFor([&] { return UtilsLinux::backend()->activeWindowId() == id; }, 5000))
             return false;
+        m_frontTick = m_ticksRun;
         inFront();
         startTicks();
         return true;

@@ -26,19 +26,23 @@ XvfbSession *g_session = nullptr;
 // A browser start takes seconds on a loaded machine.
 constexpr int kWindowTimeoutMs = 60000;
 
-// The real desktop actions, the close-tab chord stamped with the time since
-// the window came to the front.
+// The real desktop actions, the close-tab chord stamped with the plan ticks
+// and the time since the window came to the front.
 class StampedActions : public RecordingActions
 {
 public:
     QElapsedTimer sinceFront;
+    std::function<int()> ticksSinceFront;
     qint64 chordAt = -1;
+    int chordTick = -1;
 
     StampedActions() { real = true; }
     void closeTab() override
     {
-        if (chordAt < 0 && sinceFront.isValid())
+        if (chordAt < 0 && sinceFront.isValid()) {
             chordAt = sinceFront.elapsed();
+            chordTick = ticksSinceFront ? ticksSinceFront() : -1;
+        }
         RecordingActions::closeTab();
     }
 };
@@ -121,7 +125,7 @@ private:
     int waitForWindow(const QString &text)
     {
         int found = 0;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 for (const int id : UtilsLinux::windowIdList()) {
                     if (UtilsLinux::getWindowTitle(id).contains(text)) {
@@ -142,6 +146,7 @@ private:
     {
         return RealDesktopRig::bringToFront(*g_session, id, [this] {
             m_actions.chordAt = -1;
+            m_actions.chordTick = -1;
             m_actions.sinceFront.start();
         });
     }
@@ -170,8 +175,8 @@ private:
         QVERIFY(bringToFront(id));
         QVERIFY2(QTest::qWaitFor([&] { return m_actions.chordAt >= 0; }, scaledTimeout(5000)),
                  qPrintable(m_actions.calls.join(QLatin1String(", "))));
-        QVERIFY2(m_actions.chordAt <= 2000 * testTimeScale, qPrintable(QString::number(m_actions.chordAt)));
-        qInfo() << "ms from the front to the close-tab chord:" << m_actions.chordAt;
+        QVERIFY2(m_actions.chordTick >= 0 && m_actions.chordTick <= 2, qPrintable(QString::number(m_actions.chordTick)));
+        qInfo() << "from the front to the close-tab chord:" << m_actions.chordTick << "ticks," << m_actions.chordAt << "ms";
         QVERIFY(QTest::qWaitFor([&] { return !windowShows(id, title); }, scaledTimeout(10000)));
         QVERIFY(QTest::qWaitFor([&] { return !m_engine->tickInProgress() && !m_events.blockEvents.isEmpty(); }, scaledTimeout(5000)));
         QVERIFY2(m_events.blockEvents.last().startsWith(plan->uuid() + QStringLiteral("|")),
@@ -198,7 +203,9 @@ private slots:
     {
         m_actions.calls.clear();
         m_actions.chordAt = -1;
+        m_actions.chordTick = -1;
         m_actions.sinceFront.invalidate();
+        m_actions.ticksSinceFront = [this] { return ticksSinceFront(); };
         setUpRealEngine(m_actions);
         m_events = RecordingEvents();
         m_engine->setEvents(&m_events);
@@ -242,7 +249,7 @@ private slots:
         const int id = waitForWindow(QStringLiteral("Cats Page"));
         QVERIFY(id > 0);
         QVERIFY(bringToFront(id));
-        QVERIFY(QTest::qWaitFor([&] { return m_watcher->state().appWindows.value(id).incognito; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return m_watcher->state().appWindows.value(id).incognito; }, scaledTimeout(10000)));
         stopTicks();
         expectBlocked(id, QStringLiteral("Cats Page"), plan);
     }
@@ -258,7 +265,8 @@ private slots:
         const int focus = waitForWindow(QStringLiteral("Focus Page"));
         QVERIFY(focus > 0);
         QVERIFY(bringToFront(focus));
-        QTest::qWait(2500);
+        // Past the two ticks a block would take.
+        QVERIFY(waitTicks(3));
         stopTicks();
         QVERIFY2(m_actions.chordAt < 0, qPrintable(m_actions.calls.join(QLatin1String(", "))));
 

@@ -3,6 +3,7 @@
 // types block real test windows, each within 2 s of the window coming to the
 // front, while an allowed window is left alone.
 #include "engine/RealDesktopRig.h"
+#include "support/TestTimeScale.h"
 #include "support/TestWindow.h"
 
 #include <QElapsedTimer>
@@ -17,12 +18,15 @@ namespace {
 
 XvfbSession *g_session = nullptr;
 
-// The real desktop actions, each stamped with the time since the window came to the front.
+// The real desktop actions, each stamped with the plan ticks begun since the
+// window came to the front (and the milliseconds, for the log).
 class StampedActions : public RecordingActions
 {
 public:
     QElapsedTimer sinceFront;
+    std::function<int()> ticksSinceFront;
     QList<qint64> stamps;
+    QList<qint64> millis;
 
     StampedActions() { real = true; }
     void minimizeWindow(int windowId) override
@@ -45,11 +49,16 @@ public:
         stamp();
         RecordingActions::killProcessId(processId); // recorded only, never sent
     }
-    // The time of the first action that names the window, -1 when none did.
+    // The ticks of the first action that names the window, -1 when none did.
     qint64 stampOf(const QString &call) const
     {
         const int i = int(calls.indexOf(call));
         return i >= 0 && i < stamps.size() ? stamps.at(i) : -1;
+    }
+    qint64 millisOf(const QString &call) const
+    {
+        const int i = int(calls.indexOf(call));
+        return i >= 0 && i < millis.size() ? millis.at(i) : -1;
     }
 
 private:
@@ -58,7 +67,11 @@ private:
         // One stamp per recorded call, so the lists stay side by side.
         while (stamps.size() < calls.size())
             stamps << -1;
-        stamps << (sinceFront.isValid() ? sinceFront.elapsed() : -1);
+        while (millis.size() < calls.size())
+            millis << -1;
+        const bool fronted = sinceFront.isValid() && ticksSinceFront;
+        stamps << (fronted ? ticksSinceFront() : -1);
+        millis << (fronted ? sinceFront.elapsed() : -1);
     }
 };
 
@@ -89,7 +102,7 @@ private:
         if (!window.start(*g_session, o))
             return false;
         const int id = int(window.windowId());
-        return QTest::qWaitFor([&] { return UtilsLinux::windowIdList().contains(id); }, 3000);
+        return QTest::qWaitFor([&] { return UtilsLinux::windowIdList().contains(id); }, scaledTimeout(10000));
     }
     Plan *classPlan(const QString &name, ApplicationBlockActionEnum::Type action, const QString &windowClass)
     {
@@ -130,7 +143,9 @@ private slots:
     {
         m_actions.calls.clear();
         m_actions.stamps.clear();
+        m_actions.millis.clear();
         m_actions.sinceFront.invalidate();
+        m_actions.ticksSinceFront = [this] { return ticksSinceFront(); };
         setUpRealEngine(m_actions); // no desktop entries: the window class names the application
     }
     void cleanup() { tearDownRealEngine(); }
@@ -155,31 +170,33 @@ private slots:
 
         // The allowed window in front: a few seconds of ticks change nothing.
         QVERIFY(bringToFront(notes));
-        QTest::qWait(2500);
+        QVERIFY(waitTicks(3));
         QVERIFY(m_notices.notices.isEmpty());
         QVERIFY(m_actions.calls.isEmpty());
         QCOMPARE(m_engine->plansActiveCount(), 3);
 
         // Minimize.
         QVERIFY(bringToFront(game));
-        QVERIFY(QTest::qWaitFor([&] { return UtilsLinux::isWindowMinimized(int(game.windowId())); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return UtilsLinux::isWindowMinimized(int(game.windowId())); }, scaledTimeout(10000)));
         const qint64 minimized = m_actions.stampOf(QStringLiteral("minimize ") + gameId);
-        QVERIFY2(minimized >= 0 && minimized <= 2000, qPrintable(QString::number(minimized)));
+        QVERIFY2(minimized >= 0 && minimized <= 2, qPrintable(QString::number(minimized)));
         QVERIFY(game.isRunning());
 
         // Close.
         QVERIFY(bringToFront(puzzle));
         // Waited for with the event loop running, so that the ticks go on.
-        QVERIFY(QTest::qWaitFor([&] { return !puzzle.isRunning(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return !puzzle.isRunning(); }, scaledTimeout(10000)));
         const qint64 closed = m_actions.stampOf(QStringLiteral("close ") + puzzleId);
-        QVERIFY2(closed >= 0 && closed <= 2000, qPrintable(QString::number(closed)));
+        QVERIFY2(closed >= 0 && closed <= 2, qPrintable(QString::number(closed)));
 
         // A blocked site in the browser in front gets the close-tab chord.
         QVERIFY(bringToFront(browser));
-        QVERIFY(QTest::qWaitFor([&] { return browser.receivedKeys().contains(QStringLiteral("ctrl+w")); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return browser.receivedKeys().contains(QStringLiteral("ctrl+w")); }, scaledTimeout(10000)));
         const qint64 chord = m_actions.stampOf(QStringLiteral("ctrl+w"));
-        QVERIFY2(chord >= 0 && chord <= 2000, qPrintable(QString::number(chord)));
-        qInfo() << "ms from the front to the action: minimise" << minimized << "close" << closed << "close tab" << chord;
+        QVERIFY2(chord >= 0 && chord <= 2, qPrintable(QString::number(chord)));
+        qInfo() << "ticks (ms) from the front to the action: minimise" << minimized << m_actions.millisOf(QStringLiteral("minimize ") + gameId)
+                << "close" << closed << m_actions.millisOf(QStringLiteral("close ") + puzzleId) << "close tab" << chord
+                << m_actions.millisOf(QStringLiteral("ctrl+w"));
         // The tab closes as in a browser; a site still shown would be pulled to the front again.
         m_x11.setTitle(int(browser.windowId()), "New Tab \u2014 Mozilla Firefox");
         // The block's re-check and its notice follow on a timer.
@@ -196,7 +213,7 @@ private slots:
 
         // The allowed window was never touched and received no keys.
         QVERIFY(bringToFront(notes));
-        QTest::qWait(2000);
+        QVERIFY(waitTicks(2));
         stopTicks();
         for (const QString &call : m_actions.calls)
             QVERIFY2(!call.endsWith(QLatin1Char(' ') + notesId), qPrintable(call));
@@ -216,18 +233,18 @@ private slots:
         QVERIFY(startWindow(notes, QStringLiteral("Meeting notes"), QStringLiteral("NotesApp"), QStringLiteral("notes")));
         QVERIFY(startWindow(game, QStringLiteral("Idle level"), QStringLiteral("IdleGame"), QStringLiteral("game")));
         QVERIFY(bringToFront(notes));
-        QTest::qWait(700);
+        QVERIFY(waitTicks(1));
         stopTicks();
         m_clock->setIdleSeconds(600);
         m_clock->advance(600);
         startTicks();
-        QVERIFY(QTest::qWaitFor([&] { return m_watcher->state().systemIdle; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return m_watcher->state().systemIdle; }, scaledTimeout(10000)));
         // A few ticks of the idle user with the same window in front.
-        QTest::qWait(600);
+        QVERIFY(waitTicks(2));
         QVERIFY(m_actions.calls.isEmpty());
 
         QVERIFY(bringToFront(game));
-        QVERIFY2(QTest::qWaitFor([&] { return UtilsLinux::isWindowMinimized(int(game.windowId())); }, 3000),
+        QVERIFY2(QTest::qWaitFor([&] { return UtilsLinux::isWindowMinimized(int(game.windowId())); }, scaledTimeout(10000)),
                  qPrintable(m_actions.calls.join(QLatin1String(", "))));
         QVERIFY(m_watcher->state().systemIdle);
         stopTicks();
@@ -244,20 +261,21 @@ private slots:
         QVERIFY(startWindow(game, QStringLiteral("Anonymous level"), QStringLiteral("NoPidGame"), QStringLiteral("game"),
                             false));
         QVERIFY(bringToFront(notes));
-        QTest::qWait(1500);
+        QVERIFY(waitTicks(2));
         QVERIFY2(m_actions.calls.isEmpty(), qPrintable(m_actions.calls.join(QLatin1String(", "))));
 
         for (int attempt = 0; attempt < 3; ++attempt) {
             QVERIFY(bringToFront(game));
-            QVERIFY2(QTest::qWaitFor([&] { return UtilsLinux::isWindowMinimized(int(game.windowId())); }, 3000),
+            QVERIFY2(QTest::qWaitFor([&] { return UtilsLinux::isWindowMinimized(int(game.windowId())); }, scaledTimeout(10000)),
                      qPrintable(m_actions.calls.join(QLatin1String(", "))));
             const qint64 minimized = m_actions.stampOf(QStringLiteral("minimize ") + QString::number(game.windowId()));
-            QVERIFY2(minimized >= 0 && minimized <= 2000, qPrintable(QString::number(minimized)));
+            QVERIFY2(minimized >= 0 && minimized <= 2, qPrintable(QString::number(minimized)));
             stopTicks();
             m_actions.calls.clear();
             m_actions.stamps.clear();
+            m_actions.millis.clear();
             QVERIFY(bringToFront(notes));
-            QTest::qWait(600);
+            QVERIFY(waitTicks(1));
         }
         QVERIFY(game.isRunning());
         QVERIFY(!UtilsLinux::isWindowMinimized(int(notes.windowId())));

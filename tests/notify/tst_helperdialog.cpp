@@ -11,6 +11,7 @@
 #include "store/settings/SettingsManager.h"
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
+#include "support/TestTimeScale.h"
 #include "support/WatcherTestAccess.h"
 #include "support/XvfbTestMain.h"
 #include "notify/tray/ControllerTrayIcon.h"
@@ -228,11 +229,20 @@ void TestHelperDialog::closeButtonHidesAndClearsTheTrayMark()
     tray->setShouldDisplayAction(true);
     m_main->showHelper(true);
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    // The window manager ignores a close for a window it has not taken in
+    // yet, and the exposure can be the previous showing's.
+    const QString id = QString::number(m_dialog->winId());
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return runOnDisplay(*g_session, QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("WM_STATE")})
+                .contains(QLatin1String("Normal"));
+        },
+        scaledTimeout(10000)));
     // The window manager's close, as the title bar's cross sends it.
     bool ok = false;
-    runOnDisplay(*g_session, QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(m_dialog->winId())}, &ok);
+    runOnDisplay(*g_session, QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), id}, &ok);
     QVERIFY(ok);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->isVisible(), scaledTimeout(10000));
     QVERIFY(!m_dialog->updateTimer().isActive());
     QVERIFY(!tray->helperAction()->isChecked());
     QVERIFY(!SettingsManager::instance()->load(SettingsManager::COMMON_DISPLAY_WATCHER_INFO).toBool());
