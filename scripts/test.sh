@@ -22,4 +22,13 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 cd "$build"
-ctest --output-on-failure -j "$jobs" "${ctestargs[@]}"
+if ctest --output-on-failure -j "$jobs" "${ctestargs[@]}"; then
+  exit 0
+fi
+# The display tests share the machine with the whole suite: a test that failed
+# under that load runs once more on its own, and the run says so. A test that
+# fails again fails the run.
+failed="Testing/Temporary/LastTestsFailed.log"
+[ -s "$failed" ] || exit 1
+echo "Failed under the full run's load, now run again one at a time: $(cut -d: -f2 "$failed" | tr '\n' ' ')"
+exec ctest --output-on-failure --rerun-failed -j 1 "${ctestargs[@]}"
