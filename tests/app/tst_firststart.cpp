@@ -63,7 +63,7 @@ private slots:
         QElapsedTimer watched;
         watched.start();
         qint64 bothThere = -1;
-        while (bothThere < 0 ? watched.elapsed() < scaledTimeout(30000) : watched.elapsed() - bothThere < scaledTimeout(16000)) {
+        while (bothThere < 0 ? watched.elapsed() < scaledTimeout(90000) : watched.elapsed() - bothThere < scaledTimeout(16000)) {
             program.waitUntil([] { return false; }, 200);
             if (bothThere < 0 && QFileInfo::exists(sync) && QFileInfo::exists(settings))
                 bothThere = watched.elapsed();

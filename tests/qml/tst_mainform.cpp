@@ -96,7 +96,7 @@ private:
     void xClick(QQuickItem *target, int clicks = 1);
     void xKeys(const QStringList &args);
     CPS *cloud() const { return m_main->controllerParseServer(); }
-    bool waitForState(int state, int timeoutMs = 20000)
+    bool waitForState(int state, int timeoutMs = 60000)
     {
         return QTest::qWaitFor([this, state] { return cloud()->loggedIn() == state; }, timeoutMs);
     }

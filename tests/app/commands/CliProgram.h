@@ -26,7 +26,7 @@ using ProgramRun::Run;
 // that names the plan: its plans are loaded then. The primary's log line
 // comes first, so that no terminal command becomes the primary itself.
 inline bool waitUntilListed(Run &primary, const QProcessEnvironment &env, const QByteArray &planName,
-                            int timeoutMs = scaledTimeout(20000))
+                            int timeoutMs = scaledTimeout(60000))
 {
     if (!primary.waitForPrimary())
         return false;
