@@ -131,6 +131,8 @@ Item {
     z: isPlanStatusActive ? 1 : 0
 
     onFormalPlanStatusChanged: updateTargets()
+    // A protection changed elsewhere (the wizard) reaches the record's text.
+    onPlanProtectionTextChanged: columnProtection.updateText()
     onAboutDestroyChanged: {
         if (aboutDestroy)
             connectedPlan = null
@@ -326,6 +328,8 @@ Item {
 
         function rebuildBadge() {
             if (badge) {
+                // Out of the cell at once: the destruction itself waits for the event loop.
+                badge.parent = null
                 badge.destroy()
                 badge = null
             }
