@@ -43,6 +43,12 @@ Item {
         signalName: "showStartQuickScheduleWindow"
     }
 
+    SignalSpy {
+        id: _extends
+        target: windowControllerMain
+        signalName: "showExtendQuickScheduleWindow"
+    }
+
     TestCase {
         id: _case
 
@@ -625,14 +631,13 @@ Item {
         }
 
         function test_extendQuickTimer() {
-            const spy = createTemporaryQmlObject("import QtQuick; import QtTest; SignalSpy { signalName: 'showExtendQuickScheduleWindow' }", _case)
-            spy.target = windowControllerMain
+            _extends.clear()
             const index = planWith(status.Active)
             act(index, "showQuickFocusWinAction")
-            compare(spy.count, 1)
-            compare([spy.signalArguments[0][0], spy.signalArguments[0][1]], [index, "Case"])
+            compare(_extends.count, 1)
+            compare([_extends.signalArguments[0][0], _extends.signalArguments[0][1]], [index, "Case"])
             act(index, "showQuickFocusWinAction", [-1])
-            compare(spy.count, 1)
+            compare(_extends.count, 1)
         }
 
         // ---------------------------------------------- management actions
