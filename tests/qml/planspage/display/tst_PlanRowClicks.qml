@@ -188,6 +188,8 @@ Item {
         function test_computerBlockTargets() {
             addPlans(["First"])
             windowControllerMain.plans.get(0).blockingType = ZMMFP.blockingType.BlockComputer
+            tryVerify(function() { return row(0) !== null && cell(0, "websitesCell").badge.blockComputer })
+            waitForRendering(page)
             for (const name of ["websitesCell", "applicationsCell"]) {
                 const target = cell(0, name)
                 mouseClick(target, 10, target.height / 2, Qt.RightButton)
