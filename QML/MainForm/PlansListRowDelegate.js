@@ -586,10 +586,15 @@ function preparePlanDeleteConfirmation(planIndex) {
     var plan = planAt(planIndex)
     if (!plan)
         return
+    confirm(plan, "Delete Plan?", qsTr("Are you sure you want to delete this plan?"), function() { deletePlan(planIndex) })
+}
+
+// The page's confirmation for the plan; the action runs on Confirm.
+function confirm(plan, title, message, action) {
     planConfirmationWindow.boldText = plan.name
-    planConfirmationWindow.title = "Delete Plan?"
-    planConfirmationWindow.confirmMessage = qsTr("Are you sure you want to delete this plan?")
-    planConfirmationWindow.show(function() { deletePlan(planIndex) })
+    planConfirmationWindow.title = title
+    planConfirmationWindow.confirmMessage = message
+    planConfirmationWindow.show(action)
 }
 
 function deletePlan(planIndex) {
@@ -619,10 +624,9 @@ function preparePlanSubmissionConfirmation(planIndex) {
         editPlan(planIndex, ZMCPW.ControllerPlanWizard.DETAILS)
         return
     }
-    planConfirmationWindow.boldText = plan.name
-    planConfirmationWindow.title = "Submit plan to Library?"
-    planConfirmationWindow.confirmMessage = qsTr("This will submit your plan to the Zelmora Library. If approved it will be available to the Zelmora Community. Are you sure?")
-    planConfirmationWindow.show(function() { submitToLibrary(planIndex) })
+    confirm(plan, "Submit plan to Library?",
+            qsTr("This will submit your plan to the Zelmora Library. If approved it will be available to the Zelmora Community. Are you sure?"),
+            function() { submitToLibrary(planIndex) })
 }
 
 function submitToLibrary(planIndex) {

@@ -876,13 +876,16 @@ Item {
                 before[role] = model.get(index)[role]
             const spy = createTemporaryQmlObject("import QtQuick; import QtTest; SignalSpy { signalName: 'dataChanged' }", _case)
             spy.target = model
+            // One second on: the plan tick counts and the row refreshes.
             planRig.setLocal("2026-03-04T09:30:01")
-            plan(index).ticked()
+            planRig.tick()
             let changed = 0
             for (const role of roles)
                 changed += model.get(index)[role] !== before[role] ? 1 : 0
             verify(changed > 0)
+            // One write, and one change signal, per changed role.
             compare(spy.count, changed)
+            // The same second again: nothing to write.
             spy.clear()
             plan(index).ticked()
             compare(spy.count, 0)
