@@ -363,11 +363,10 @@ function menuEntries(plan, type) {
     var pauseWord = blockComputer ? qsTr("Postpone") : qsTr("Pause")
     var pauseAgainWord = blockComputer ? qsTr("Postpone Again") : qsTr("Pause Again")
     var entries = []
+    // Every entry carries a colour, "" for the menu's own: the menu's items
+    // know only the roles of the first entry.
     var add = function(name, action, bold, color) {
-        var entry = {name: name, bold: bold === true, action: action}
-        if (color !== undefined)
-            entry.color = color
-        entries.push(entry)
+        entries.push({name: name, bold: bold === true, color: color === undefined ? "" : color, action: action})
     }
 
     if (type === "Pause") {

@@ -507,6 +507,9 @@ Item {
             compare(items.get(0).bold, true)
             const del = menuNames().indexOf("Delete")
             compare(items.get(del).color, "red")
+            // The menu shows it red; the other entries keep the menu's colour.
+            compare(dropdown().itemAt(del).color, Qt.color("red"))
+            verify(!Qt.colorEqual(dropdown().itemAt(0).color, "red"))
             dropdown().callbacks[items.get(0).action]()
             compare(plan(index).planStatus, status.Active)
             dropdown().close()
