@@ -66,6 +66,8 @@ Item {
                 windowControllerMain.commitPlanChange(p)
             }
             tryCompare(listView().model, "count", list.length)
+            // The list view makes its rows when it lays itself out.
+            tryVerify(function() { return row(list.length - 1) !== null && row(0) !== null })
             waitForRendering(page)
         }
 
