@@ -263,7 +263,10 @@ Item {
                 {tag: "enforced day sequence", enforced: true, daySequence: true, started: false, error: "Cannot start enforced plan with no end!"},
                 {tag: "quick timer that asks", quick: true, prompt: true, started: false, quickWindow: true},
                 {tag: "quick timer with a start delay", quick: true, delay: true, started: true, expected: ZMMFP.planStatus.Standby},
-                {tag: "quick timer without delay", quick: true, started: true}
+                {tag: "quick timer without delay", quick: true, started: true},
+                // The menu's Start refuses what the button refuses.
+                {tag: "no schedule", noSchedule: true, started: false, error: "Cannot start plan with no schedule selected!"},
+                {tag: "no rule", noRule: true, started: false, error: "Cannot start plan with no type selected!"}
             ]
         }
 
@@ -277,6 +280,10 @@ Item {
                 }
                 if (data.daySequence)
                     p.schedule.style = style.DaySequence
+                if (data.noSchedule)
+                    p.schedule.style = style.Undefined
+                if (data.noRule)
+                    p.rule.type = rule.Undefined
                 if (data.quick) {
                     p.schedule.style = style.Quick
                     p.schedule.quickTimeTotal = 1500
