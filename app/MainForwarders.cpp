@@ -378,6 +378,19 @@ bool WindowControllerMain::isPlanNameTaken(const QString &name, const QString &e
     return m_plans->isPlanNameTaken(name, excludeUuid);
 }
 
+void WindowControllerMain::setPlanEditing(bool editing)
+{
+    if (editing != m_planEditing) {
+        m_planEditing = editing;
+        emit planEditingChanged();
+    }
+}
+
+bool WindowControllerMain::planEnabled() const
+{
+    return m_planEngine->planEnabled();
+}
+
 bool WindowControllerMain::isPlanEnabled() const
 {
     return m_plans->isPlanEnabled();

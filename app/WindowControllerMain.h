@@ -156,6 +156,8 @@ class WindowControllerMain : public MainBreakMembers, public PlanEventRecorder
     Q_PROPERTY(bool emailSubProductUpdates READ emailSubProductUpdates WRITE setEmailSubProductUpdates NOTIFY emailSubProductUpdatesChanged)
     Q_PROPERTY(bool emailSubBlogPosts READ emailSubBlogPosts WRITE setEmailSubBlogPosts NOTIFY emailSubBlogPostsChanged)
     Q_PROPERTY(bool emailSubBetaTester READ emailSubBetaTester WRITE setEmailSubBetaTester NOTIFY emailSubBetaTesterChanged)
+    Q_PROPERTY(bool planEditing READ planEditing WRITE setPlanEditing NOTIFY planEditingChanged)
+    Q_PROPERTY(bool planEnabled READ planEnabled NOTIFY planEnabledChanged)
 
 public:
     using WindowInfoData = ::WindowInfoData;
@@ -220,6 +222,11 @@ public:
     bool isNonAdmin() const { return m_isNonAdmin; }
     bool isDevPC() const { return false; }
     bool largeTargetListProtection() const { return false; }
+    // Plans may be opened in the plan wizard.
+    bool planEditing() const { return m_planEditing; }
+    void setPlanEditing(bool editing);
+    // At least one plan is enabled, as the last plan tick found.
+    bool planEnabled() const;
     QString supportInfo() const { return m_supportInfo; }
     // Pages of the product's site, opened by the cloud screens.
     QString linkHomepage() const;
@@ -490,6 +497,8 @@ signals:
     void deviceIdChanged(const QString &deviceId);
     void appsOpenChanged();
     void plansEnabledCountChanged();
+    void planEditingChanged();
+    void planEnabledChanged();
     void plansActiveCountChanged();
     void protectSignOutChanged();
     void folderDeviceSyncChanged();
@@ -597,6 +606,7 @@ private:
     QDateTime m_startTime;
     int m_signOnMode = MANUAL;
     bool m_isParvenel = false;
+    bool m_planEditing = true;
     bool m_isKalvoren = false;
     bool m_isNonAdmin = false;
     bool m_isWorkingTime = true;

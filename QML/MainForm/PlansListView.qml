@@ -93,25 +93,10 @@ Rectangle {
             }
         }
 
-        delegate: Item {
-            id: _wrapper
-
-            required property int index
-            required property var model
-
-            width: plansListView.width
-            height: _row.height
-            z: model.planStatus === 1 ? 1 : 0
-
-            PlansListRow {
-                id: _row
-
-                view: plansListView
-                rowIndex: _wrapper.index
-                record: _wrapper.model
-                widths: _itm.headerWidths
-                z: _wrapper.z
-            }
+        delegate: PlansListRowDelegate {
+            view: plansListView
+            index: model.index
+            record: model
         }
     }
 

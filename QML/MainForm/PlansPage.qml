@@ -25,6 +25,7 @@ TabContents {
         property bool isKalvoren: windowControllerMain.isKalvoren
         property bool isParvenel: windowControllerMain.isParvenel
         property bool createPlans: windowControllerMain.createPlans
+        property bool largeTargetListProtection: windowControllerMain.largeTargetListProtection
     }
 
     Component.onCompleted: {

@@ -403,6 +403,36 @@ std::function<void(ScreenContext &, QQuickWindow &)> onPlansPage(PlansPageOpens 
     };
 }
 
+// A plan row clicked as a user would: the named cell of the row at a
+// position of the table, with the button, once the page is up; the menu or
+// dialog it opens rests before the picture.
+std::function<void(ScreenContext &, QQuickWindow &)> onPlanRow(int row, const char *cell, Qt::MouseButton button)
+{
+    return [row, cell, button](ScreenContext &context, QQuickWindow &window) {
+        mainFormOf(QString(), QString())(context, window);
+        auto *view = window.findChild<QQuickItem *>(QStringLiteral("plansListView"));
+        QQuickItem *item = nullptr;
+        if (view)
+            QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+        auto *target = item ? item->findChild<QQuickItem *>(QString::fromLatin1(cell)) : nullptr;
+        if (!target)
+            return;
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(&window, button, {}, centre.toPoint());
+        QTest::qWait(700);
+    };
+}
+
+// Three Active rows in a run: one block without shadows between them.
+void activeRun(ScreenContext &context)
+{
+    plansPage(context);
+    for (int i = 0; i < 3; ++i) {
+        if (Plan *plan = context.main.getPlan(i))
+            plan->updatePlanStatus(PlanStatusEnum::Active, true);
+    }
+}
+
 } // namespace
 
 namespace ScreenRegistry {
@@ -539,6 +569,13 @@ const QList<Screen> &screens()
                  QMetaObject::invokeMethod(roots.first(), "showPage");
              QTest::qWait(1500);
          }},
+        // A plan row's menus: an Active row's by a right click on its name, a
+        // stopped row's by a right click on its settings button, a paused
+        // row's by its Stop button; and a run of three Active rows.
+        {QStringLiteral("plan-row-menu"), kRootWindow, QSize(1200, 760), plansPage, onPlanRow(0, "nameCell", Qt::RightButton)},
+        {QStringLiteral("plan-row-menu-stopped"), kRootWindow, QSize(1200, 760), plansPage, onPlanRow(5, "settingsArea", Qt::RightButton)},
+        {QStringLiteral("plan-row-menu-paused"), kRootWindow, QSize(1200, 760), plansPage, onPlanRow(4, "startStopButton", Qt::LeftButton)},
+        {QStringLiteral("plan-rows-active"), kRootWindow, QSize(1200, 760), activeRun, onPlansPage(PlansPageOpens::Nothing)},
     };
     return list;
 }
