@@ -218,13 +218,20 @@ struct Program
         ProgramRun::removeInstanceMemory(data.tmp());
     }
     pid_t pid() const { return pid_t(run->pid()); }
+    // Takes in what the program wrote: the pipes are read by the event loop,
+    // and a full one would stop the program at its next log line.
+    void drain()
+    {
+        QCoreApplication::processEvents();
+        run->poll();
+    }
     // Reads the output meanwhile, so that the program never waits on a full pipe.
     void idle(int ms)
     {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < ms) {
-            run->poll();
+            drain();
             QThread::msleep(100);
         }
     }
@@ -553,7 +560,7 @@ void BM_BlockLatency(benchmark::State &state)
             }
             pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
             poll(&fd, 1, 1);
-            program.run->poll();
+            program.drain();
         }
         return false;
     };
