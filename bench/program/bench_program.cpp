@@ -16,6 +16,7 @@
 //   --runs=N            starts measured for the start-up times (default 5)
 //   --program_libs=DIR  the libraries of that program (its LD_LIBRARY_PATH)
 //   --program_log=PATH  appends the program's log (debug lines included) there once it ends
+//   --program_logging_rules=RULES  Qt's logging rules for the program (QT_LOGGING_RULES)
 #include "app/ProgramRun.h"
 #include "model/Plan.h"
 #include "model/PlanEnums.h"
@@ -57,6 +58,7 @@ namespace {
 QString g_program = QStringLiteral(ZELMORA_PROGRAM);
 QString g_programLibs;
 QString g_programLog;
+QString g_programLoggingRules;
 int g_stillSeconds = 60;
 int g_tries = 20;
 int g_runs = 5;
@@ -140,6 +142,8 @@ struct DataFolder
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + tmp() + QStringLiteral("/no-bus"));
         env.insert(QStringLiteral("USER"), QStringLiteral("zelmora-bench-%1").arg(QCoreApplication::applicationPid()));
         env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        if (!g_programLoggingRules.isEmpty())
+            env.insert(QStringLiteral("QT_LOGGING_RULES"), g_programLoggingRules);
         if (!g_programLibs.isEmpty())
             env.insert(QStringLiteral("LD_LIBRARY_PATH"), g_programLibs);
 
@@ -628,6 +632,8 @@ int main(int argc, char **argv)
             g_program = QString::fromLocal8Bit(a.mid(10));
         else if (a.startsWith("--program_libs="))
             g_programLibs = QString::fromLocal8Bit(a.mid(15));
+        else if (a.startsWith("--program_logging_rules="))
+            g_programLoggingRules = QString::fromLocal8Bit(a.mid(24));
         else if (a.startsWith("--program_log="))
             g_programLog = QString::fromLocal8Bit(a.mid(14));
         else if (a.startsWith("--still_seconds="))
