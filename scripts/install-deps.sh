@@ -31,7 +31,7 @@ RUN_PACKAGES=(
   # the onboarding's goal icons are emoji
   fonts-noto-color-emoji
   # X11; run.sh --headless starts Xvfb with openbox
-  libx11-dev libxss-dev libxtst-dev libxrandr-dev libx11-xcb-dev libxcb1-dev
+  libx11-dev libxss-dev libxi-dev libxtst-dev libxrandr-dev libx11-xcb-dev libxcb1-dev
   xvfb openbox x11-utils
   # the private session bus when there is none
   dbus dbus-x11

@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 int UtilsLinuxDesktop::getWindowId()
 {
     return UtilsLinux::getWindowId();
@@ -106,15 +111,32 @@ QPoint UtilsLinuxDesktop::cursorPos()
 }
 
 namespace {
+// The start of a small /proc file, read with one call (a scan reads two per
+// process every 30 s; a QFile adds a stat and a buffer to each); -1 when the
+// file cannot be opened.
+qsizetype readStart(const QString &path, char *buffer, size_t size)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    ssize_t got;
+    do {
+        got = ::read(fd, buffer, size);
+    } while (got < 0 && errno == EINTR);
+    ::close(fd);
+    return got < 0 ? 0 : got;
+}
+
 // A kernel thread has no program file: asking for its path only fails. The
 // flags are the ninth field of stat, after the name in parentheses.
 bool isKernelThread(const QString &statPath)
 {
     constexpr qulonglong kernelThreadFlag = 0x00200000; // PF_KTHREAD
-    QFile stat(statPath);
-    if (!stat.open(QIODevice::ReadOnly))
+    char buffer[1024];
+    const qsizetype got = readStart(statPath, buffer, sizeof(buffer));
+    if (got < 0)
         return false;
-    const QByteArray line = stat.read(1024);
+    const QByteArray line = QByteArray::fromRawData(buffer, got);
     const qsizetype nameEnd = line.lastIndexOf(')');
     if (nameEnd < 0)
         return false;
@@ -140,10 +162,11 @@ QMap<int, QString> UtilsLinuxDesktop::scanProcesses(const QString &procRoot)
     for (const QString &entry : entries) {
         if (!entry.contains(numeric))
             continue;
-        QFile comm(dir.filePath(entry) + QStringLiteral("/comm"));
-        if (!comm.open(QIODevice::ReadOnly | QIODevice::Text))
+        char comm[256];
+        const qsizetype got = readStart(dir.filePath(entry) + QStringLiteral("/comm"), comm, sizeof(comm));
+        if (got < 0)
             continue; // the process has just ended
-        const QString name = QString::fromUtf8(comm.readAll()).trimmed();
+        const QString name = QString::fromUtf8(comm, got).trimmed();
         if (!isListedName(name))
             continue;
         if (isKernelThread(dir.filePath(entry) + QStringLiteral("/stat")))

@@ -4,13 +4,19 @@
 //  - resident memory once it has settled;
 //  - the whole program's CPU over a still stretch, main window shown and hidden;
 //  - a blocked window's latency from coming to the front (the root's
-//    _NET_ACTIVE_WINDOW changes) to minimised (its WM_STATE turns Iconic).
+//    _NET_ACTIVE_WINDOW changes) to minimised (its WM_STATE turns Iconic);
+//  - meanwhile, the longest wait of the GUI thread's answer to a _NET_WM_PING
+//    sent to the main window every 5 ms, from the activation to 500 ms after
+//    the window was minimised (Qt sends the answer to the root window, to
+//    those who select StructureNotify there).
 // Options (before the benchmark ones):
 //   --program=PATH      the program to measure (default: this build's)
 //   --still_seconds=N   length of each still stretch (default 60)
 //   --tries=N           block latency tries (default 20)
 //   --runs=N            starts measured for the start-up times (default 5)
 //   --program_libs=DIR  the libraries of that program (its LD_LIBRARY_PATH)
+//   --program_log=PATH  appends the program's log (debug lines included) there once it ends
+//   --program_logging_rules=RULES  Qt's logging rules for the program (QT_LOGGING_RULES)
 #include "app/ProgramRun.h"
 #include "model/Plan.h"
 #include "model/PlanEnums.h"
@@ -40,6 +46,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +57,8 @@ namespace {
 
 QString g_program = QStringLiteral(ZELMORA_PROGRAM);
 QString g_programLibs;
+QString g_programLog;
+QString g_programLoggingRules;
 int g_stillSeconds = 60;
 int g_tries = 20;
 int g_runs = 5;
@@ -133,8 +142,11 @@ struct DataFolder
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + tmp() + QStringLiteral("/no-bus"));
         env.insert(QStringLiteral("USER"), QStringLiteral("zelmora-bench-%1").arg(QCoreApplication::applicationPid()));
         env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        if (!g_programLoggingRules.isEmpty())
+            env.insert(QStringLiteral("QT_LOGGING_RULES"), g_programLoggingRules);
         if (!g_programLibs.isEmpty())
             env.insert(QStringLiteral("LD_LIBRARY_PATH"), g_programLibs);
+
         return env;
     }
 };
@@ -175,6 +187,7 @@ struct Desktop
 struct Program
 {
     std::unique_ptr<ProgramRun::Run> run;
+    Clock::time_point startedAt;
     double startToTickMs = -1;
     double loadedToTickMs = -1;
 
@@ -182,6 +195,7 @@ struct Program
     {
         QElapsedTimer timer;
         timer.start();
+        startedAt = Clock::now();
         run = std::make_unique<ProgramRun::Run>(QStringList(), data.environment(session), 0, 0, g_program);
         // Logged by the first main page's start-up right after it loaded the plans and started the ticks.
         if (!run->waitForOutput("m_mouseTimer initialisation", 60000))
@@ -199,17 +213,29 @@ struct Program
             return;
         run->signal(SIGTERM);
         run->finish(20000);
+        if (!g_programLog.isEmpty()) {
+            QFile log(g_programLog);
+            if (log.open(QIODevice::WriteOnly | QIODevice::Append))
+                log.write(run->err());
+        }
         run.reset();
         ProgramRun::removeInstanceMemory(data.tmp());
     }
     pid_t pid() const { return pid_t(run->pid()); }
+    // Takes in what the program wrote: the pipes are read by the event loop,
+    // and a full one would stop the program at its next log line.
+    void drain()
+    {
+        QCoreApplication::processEvents();
+        run->poll();
+    }
     // Reads the output meanwhile, so that the program never waits on a full pipe.
     void idle(int ms)
     {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < ms) {
-            run->poll();
+            drain();
             QThread::msleep(100);
         }
     }
@@ -299,6 +325,20 @@ public:
         if (data)
             XFree(data);
         return found ? found : fallback;
+    }
+
+    // Whether the window asks to be pinged (_NET_WM_PING in its WM_PROTOCOLS).
+    bool takesPing(Window w)
+    {
+        Atom *protocols = nullptr;
+        int count = 0;
+        bool found = false;
+        if (XGetWMProtocols(m_display, w, &protocols, &count)) {
+            for (int i = 0; i < count; ++i)
+                found = found || protocols[i] == atom("_NET_WM_PING");
+            XFree(protocols);
+        }
+        return found;
     }
 
     bool isViewable(Window w)
@@ -399,6 +439,89 @@ void BM_StillCpu(benchmark::State &state)
 }
 BENCHMARK(BM_StillCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Pings a window every 5 ms and times the answers, which come to the root.
+class PingProbe
+{
+public:
+    PingProbe(Probe &probe, Window target)
+        : m_probe(probe)
+        , m_target(target)
+        , m_protocols(probe.atom("WM_PROTOCOLS"))
+        , m_ping(probe.atom("_NET_WM_PING"))
+    {
+    }
+
+    // Sends the next ping when it is due.
+    void tick(Clock::time_point now)
+    {
+        if (!m_target || now < m_nextAt)
+            return;
+        m_nextAt = now + std::chrono::milliseconds(5);
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = m_target;
+        e.xclient.message_type = m_protocols;
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = long(m_ping);
+        e.xclient.data.l[1] = long(++m_sequence); // the timestamp field carries the sequence back
+        e.xclient.data.l[2] = long(m_target);
+        XSendEvent(m_probe.display(), m_target, False, NoEventMask, &e);
+        XFlush(m_probe.display());
+        m_sent.emplace_back(m_sequence, now);
+    }
+
+    // True for an answer, which is taken.
+    bool take(const XEvent &e, Clock::time_point now)
+    {
+        if (e.type != ClientMessage || e.xclient.message_type != m_protocols || Atom(e.xclient.data.l[0]) != m_ping
+            || e.xclient.window != DefaultRootWindow(m_probe.display()))
+            return false;
+        const unsigned long sequence = static_cast<unsigned long>(e.xclient.data.l[1]);
+        for (auto it = m_sent.begin(); it != m_sent.end(); ++it) {
+            if (it->first != sequence)
+                continue;
+            ++m_answered;
+            if (it->second >= m_windowStart)
+                m_longest = std::max(m_longest, msSince(it->second, now));
+            m_sent.erase(m_sent.begin(), it + 1); // answers come in order
+            break;
+        }
+        return true;
+    }
+
+    // The longest wait for an answer since the last call; a ping still
+    // unanswered counts as waiting until now.
+    double takeLongest(Clock::time_point now)
+    {
+        double longest = m_longest;
+        for (const auto &[sequence, at] : m_sent) {
+            if (at >= m_windowStart)
+                longest = std::max(longest, msSince(at, now));
+        }
+        m_longest = 0;
+        m_windowStart = now;
+        return longest;
+    }
+    void startWindow(Clock::time_point now)
+    {
+        m_longest = 0;
+        m_windowStart = now;
+    }
+    quint64 answered() const { return m_answered; }
+
+private:
+    Probe &m_probe;
+    Window m_target;
+    Atom m_protocols;
+    Atom m_ping;
+    Clock::time_point m_nextAt{};
+    Clock::time_point m_windowStart{};
+    unsigned long m_sequence = 0;
+    std::vector<std::pair<unsigned long, Clock::time_point>> m_sent;
+    double m_longest = 0;
+    quint64 m_answered = 0;
+};
+
 void BM_BlockLatency(benchmark::State &state)
 {
     Desktop desktop;
@@ -412,27 +535,36 @@ void BM_BlockLatency(benchmark::State &state)
     Display *dpy = probe.display();
     const Window root = DefaultRootWindow(dpy);
     const Window blocked = Window(desktop.blocked->windowId());
+    const Window main = probe.mainWindowOf(program.pid());
     const Atom active = probe.atom("_NET_ACTIVE_WINDOW");
     const Atom wmState = probe.atom("WM_STATE");
-    XSelectInput(dpy, root, PropertyChangeMask);
+    // Qt sends the ping's answer to the root for those who select StructureNotify
+    // there (the window manager takes it through SubstructureRedirect).
+    XSelectInput(dpy, root, PropertyChangeMask | StructureNotifyMask);
     XSelectInput(dpy, blocked, PropertyChangeMask);
     XSync(dpy, False);
+    state.counters["ping_protocol"] = main && probe.takesPing(main) ? 1 : 0;
+    PingProbe ping(probe, main);
     const double load = loadAverage();
 
     std::vector<double> latencies;
+    std::vector<double> stalls;
     int missed = 0;
     auto pump = [&](int ms, const std::function<bool(const XEvent &)> &done) {
         const Clock::time_point until = Clock::now() + std::chrono::milliseconds(ms);
         while (Clock::now() < until) {
+            ping.tick(Clock::now());
             while (XPending(dpy) > 0) {
                 XEvent e;
                 XNextEvent(dpy, &e);
+                if (ping.take(e, Clock::now()))
+                    continue;
                 if (done && done(e))
                     return true;
             }
             pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
             poll(&fd, 1, 1);
-            program.run->poll();
+            program.drain();
         }
         return false;
     };
@@ -445,6 +577,7 @@ void BM_BlockLatency(benchmark::State &state)
             e.xclient.message_type = active;
             e.xclient.format = 32;
             e.xclient.data.l[0] = 2;
+            ping.startWindow(Clock::now());
             XSendEvent(dpy, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
             XFlush(dpy);
             Clock::time_point inFront{};
@@ -465,12 +598,23 @@ void BM_BlockLatency(benchmark::State &state)
                 latencies.push_back(msSince(inFront));
             else
                 ++missed; // not minimised within 5 s
+            // The stall around the block: what follows the minimise is part of it.
+            pump(500, {});
+            if (main)
+                stalls.push_back(ping.takeLongest(Clock::now()));
+            // Each try on the program's own clock, to be read beside its log.
+            if (!g_programLog.isEmpty())
+                fprintf(stderr, "try %d ended at %.3f s of the program: %s, stall %.1f ms\n", i,
+                        msSince(program.startedAt) / 1000.0, minimised ? "minimised" : "missed",
+                        main ? stalls.back() : -1.0);
             // The next try from a calm desktop, off the beat of the plan tick.
-            pump(700 + 137 * (i % 7), {});
+            pump(200 + 137 * (i % 7), {});
         }
         state.SetIterationTime(1);
     }
     report(state, "latency_ms", latencies);
+    report(state, "stall_ms", stalls);
+    state.counters["pings_answered"] = double(ping.answered());
     state.counters["missed_tries"] = missed;
     state.counters["load_average"] = load;
     program.stop(data);
@@ -488,6 +632,10 @@ int main(int argc, char **argv)
             g_program = QString::fromLocal8Bit(a.mid(10));
         else if (a.startsWith("--program_libs="))
             g_programLibs = QString::fromLocal8Bit(a.mid(15));
+        else if (a.startsWith("--program_logging_rules="))
+            g_programLoggingRules = QString::fromLocal8Bit(a.mid(24));
+        else if (a.startsWith("--program_log="))
+            g_programLog = QString::fromLocal8Bit(a.mid(14));
         else if (a.startsWith("--still_seconds="))
             g_stillSeconds = a.mid(16).toInt();
         else if (a.startsWith("--tries="))

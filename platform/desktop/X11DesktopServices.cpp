@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/extensions/scrnsaver.h>
 
 X11DesktopServices::~X11DesktopServices()
@@ -34,8 +35,10 @@ bool X11DesktopServices::openDisplay()
     if (m_lastTry.isValid() && !m_lastTry.hasExpired(m_retryMs))
         return false;
     m_display = XOpenDisplay(nullptr);
-    if (m_display)
+    if (m_display) {
+        watchInput();
         return true;
+    }
     m_lastTry.start();
     if (!m_failureLogged) {
         qCCritical(lcUtilsFunctions).noquote()
@@ -43,6 +46,54 @@ bool X11DesktopServices::openDisplay()
         m_failureLogged = true;
     }
     return false;
+}
+
+// Every key, button, touch and pointer move on the desktop is reported as a
+// raw input event on this connection; they are only counted, never waited for.
+void X11DesktopServices::watchInput()
+{
+    auto *display = static_cast<Display *>(m_display);
+    int opcode = 0;
+    int eventBase = 0;
+    int errorBase = 0;
+    if (!XQueryExtension(display, "XInputExtension", &opcode, &eventBase, &errorBase))
+        return;
+    int major = 2;
+    int minor = 2;
+    if (XIQueryVersion(display, &major, &minor) != Success || major < 2)
+        return;
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    for (const int type : {XI_RawKeyPress, XI_RawKeyRelease, XI_RawButtonPress, XI_RawButtonRelease, XI_RawMotion})
+        XISetMask(bits, type);
+    if (minor >= 2) {
+        for (const int type : {XI_RawTouchBegin, XI_RawTouchUpdate, XI_RawTouchEnd})
+            XISetMask(bits, type);
+    }
+    XIEventMask mask;
+    mask.deviceid = XIAllDevices;
+    mask.mask_len = sizeof(bits);
+    mask.mask = bits;
+    if (XISelectEvents(display, DefaultRootWindow(display), &mask, 1) != Success)
+        return;
+    XFlush(display);
+    m_inputOpcode = opcode;
+}
+
+// Whether input came since the queue was last read, made after the server
+// had read the request numbered from (its events carry that number); reads
+// without waiting.
+bool X11DesktopServices::takeInputEvents(unsigned long from)
+{
+    auto *display = static_cast<Display *>(m_display);
+    bool input = false;
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        input = input
+            || (event.xcookie.type == GenericEvent && event.xcookie.extension == m_inputOpcode
+                && event.xcookie.serial >= from);
+    }
+    return input;
 }
 
 int X11DesktopServices::milliSecsIdle()
@@ -57,15 +108,27 @@ int X11DesktopServices::milliSecsIdle()
     if (!m_display && !openDisplay())
         return 0;
     auto *display = static_cast<Display *>(m_display);
+    if (m_inputOpcode >= 0) {
+        m_inputSeen = takeInputEvents() || m_inputSeen;
+        if (!m_inputSeen && m_answeredAt.isValid() && m_answeredAt.elapsed() < m_rereadMs)
+            return m_lastIdleMs + int(m_answeredAt.elapsed());
+    }
     auto *info = static_cast<XScreenSaverInfo *>(m_info);
     XErrorHandler previous = XSetErrorHandler(ignoreXError);
     int eventBase = 0;
     int errorBase = 0;
     int result = 0;
-    if (XScreenSaverQueryExtension(display, &eventBase, &errorBase)
-        && XScreenSaverQueryInfo(display, DefaultRootWindow(display), info)) {
+    ++m_queries;
+    const bool extension = XScreenSaverQueryExtension(display, &eventBase, &errorBase);
+    const unsigned long request = NextRequest(display);
+    if (extension && XScreenSaverQueryInfo(display, DefaultRootWindow(display), info)) {
         result = static_cast<int>(info->idle);
+        m_lastIdleMs = result;
+        m_answeredAt.start();
+        // Input that came along with the answer but after it: the next call asks again.
+        m_inputSeen = m_inputOpcode >= 0 && takeInputEvents(request);
     } else {
+        m_answeredAt.invalidate();
         qCCritical(lcUtilsFunctions) << "Cannot query screen saver info";
     }
     XSetErrorHandler(previous);

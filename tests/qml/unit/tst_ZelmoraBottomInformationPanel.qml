@@ -4,7 +4,8 @@ import Zelmora.UI.Panels as ZMUIP
 import Zelmora.UI.Style as ZMUIS
 
 // The clock strip: the program's clock (09:30 in this runner, whatever the
-// system says) on the accent background, following the 24-hour setting.
+// system says) on the accent background, following the 24-hour setting; not
+// rewritten while its window is hidden, and rewritten at once when it shows.
 Item {
     id: _root
 
@@ -15,6 +16,22 @@ Item {
         id: _panel
 
         ZMUIP.ZelmoraBottomInformationPanel {}
+    }
+
+    Component {
+        id: _window
+
+        Window {
+            width: 200
+            height: 40
+            visible: true
+
+            property alias panel: _windowPanel
+
+            ZMUIP.ZelmoraBottomInformationPanel {
+                id: _windowPanel
+            }
+        }
     }
 
     TestCase {
@@ -35,6 +52,31 @@ Item {
             verify(Qt.colorEqual(panel.children[0].color, panel.color))
             controllerSettings.militaryTime = true
             tryCompare(panel, "text", "09:30", 1500)
+        }
+
+        function test_restsWhileItsWindowIsHidden() {
+            controllerSettings.militaryTime = false
+            const window = createTemporaryObject(_window, _root)
+            tryCompare(window, "visibility", Window.Windowed)
+            const panel = window.panel
+            let timer = null
+            for (let i = 0; i < panel.resources.length; ++i) {
+                if (panel.resources[i].interval === 1000)
+                    timer = panel.resources[i]
+            }
+            verify(timer)
+            tryCompare(timer, "running", true)
+            compare(panel.text, "9:30 AM")
+
+            window.visible = false
+            tryCompare(timer, "running", false)
+            controllerSettings.militaryTime = true
+            compare(panel.text, "9:30 AM")
+
+            // Well before the timer's first second: the rewrite on start.
+            window.visible = true
+            compare(timer.running, true)
+            tryCompare(panel, "text", "09:30", 500)
         }
     }
 }

@@ -5,7 +5,8 @@ import Zelmora.UI.Style as ZMUIS
 // The clock strip at the foot of the tab body, 18 px high. Until the
 // quick-start screens bring its own contents it shows the time of day of the
 // program's clock on the accent colour; the label is rewritten every second,
-// so it turns within a second of the minute.
+// so it turns within a second of the minute. While its window is hidden
+// nobody reads it: it is rewritten when the window shows again.
 Item {
     id: _itm
 
@@ -55,7 +56,7 @@ Item {
 
     Timer {
         interval: 1000
-        running: _itm.visible
+        running: _itm.visible && _itm.Window.visibility !== Window.Hidden
         repeat: true
         triggeredOnStart: true
         onTriggered: _privateProperties.rewrite()
