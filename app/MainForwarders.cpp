@@ -627,6 +627,11 @@ void WindowControllerMain::adjustPlanBreakScreens()
     m_breakScreens->adjustPlanBreakScreens();
 }
 
+QQmlEngine *WindowControllerMain::breakScreenEngine() const
+{
+    return m_breakScreens->breakScreenEngine();
+}
+
 void WindowControllerMain::mouseTimerTick()
 {
     m_watcher->mouseTimerTick();

@@ -220,11 +220,10 @@ void MainWiring::createControllers()
     if (!hub->m_isParvenel && hub->m_controllerSettings->parseServerUsername().isEmpty())
         readFolderSyncSettings();
 
-    // The break screens' own engine, set up as every engine of the program:
-    // their window reads the break properties the main controller forwards.
-    hub->m_breakScreenEngine = hub->m_breakScreens->breakScreenEngine();
-    hub->created("breakScreenEngine");
-    QmlSetup::setUpEngine(*hub->m_breakScreenEngine, hub);
+    // The break screens' own engine, made for the first break and set up as
+    // every engine of the program: their window reads the break properties
+    // the main controller forwards.
+    hub->m_breakScreens->setEngineSetup([hub](QQmlEngine &engine) { QmlSetup::setUpEngine(engine, hub); });
 
     hub->m_dialogTrayIcon->setup();
     // Ours, so its socket file goes when the controller does.

@@ -199,7 +199,7 @@ public:
     ControllerOnboarding *getControllerOnboarding() const { return m_controllerOnboarding; }
     ScreensManager *screensManager() const;
     TrustedClock *trustedClock() const { return m_trustedClock; }
-    QQmlEngine *breakScreenEngine() const { return m_breakScreenEngine; }
+    QQmlEngine *breakScreenEngine() const;
     SteadyTimer *planSaveTimer() const;
     AdminCommands *adminCommands() const { return m_adminCommands; }
     SystemServices *systemServices() const { return m_systemServices; }
@@ -568,7 +568,6 @@ private:
     QSettings *m_clockSettings = nullptr;
     QSettings *m_syncSettings = nullptr;
     QSettings *m_localSettings = nullptr;
-    QQmlEngine *m_breakScreenEngine = nullptr;
     QLocalServer *m_instanceSignalServer = nullptr;
     ControllerAddonServer *m_addonServer = nullptr;
     std::unique_ptr<MainNotifyLinks> m_notifyLinks;

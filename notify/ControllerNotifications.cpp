@@ -53,24 +53,12 @@ int coachCorner()
 ControllerNotifications::ControllerNotifications(std::shared_ptr<QObject> ui, QObject *parent,
                                                  const EngineSetup &engineSetup)
     : QObject(parent)
+    , m_engineSetup(engineSetup)
     , m_ui(std::move(ui))
 {
     setObjectName(QStringLiteral("controllerNotifications"));
 
-    m_engine = new QQmlEngine(this);
-    m_engine->addImportPath(QStringLiteral("qrc:/QML/"));
-    if (engineSetup)
-        engineSetup(*m_engine);
-    m_engine->rootContext()->setContextProperty(objectName(), this);
-    if (m_ui)
-        m_engine->rootContext()->setContextProperty(m_ui->objectName().isEmpty() ? QStringLiteral("UI") : m_ui->objectName(),
-                                                    m_ui.get());
-
     m_sounds = new NotificationSounds(this);
-
-    auto *component = new QQmlComponent(m_engine, this);
-    connect(component, &QQmlComponent::statusChanged, this, &ControllerNotifications::onComponentReady);
-    component->loadUrl(QUrl(windowUrl()));
 
     connect(qGuiApp, &QGuiApplication::screenAdded, this, &ControllerNotifications::onScreenConfigurationChanged);
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &ControllerNotifications::onScreenConfigurationChanged);
@@ -208,6 +196,7 @@ void ControllerNotifications::notify(const bool &show, const QString &title, con
     setTitle(title);
     setMessage(message);
     setLogo(QStringLiteral("qrc:/resources/icons/") + QCoreApplication::applicationName() + QStringLiteral(".png"));
+    ensureWindow();
     placeWindow(sound);
     emit showAnimated();
     if (m_shouldPlaySound && !isQuietHours())
@@ -254,6 +243,28 @@ void ControllerNotifications::playSound()
 }
 
 // ---- the window ----
+
+// The engine and its window are made for the first notice shown: many runs
+// show none, and an engine with its window holds megabytes for nothing.
+void ControllerNotifications::ensureWindow()
+{
+    if (!m_engine) {
+        m_engine = new QQmlEngine(this);
+        m_engine->addImportPath(QStringLiteral("qrc:/QML/"));
+        if (m_engineSetup)
+            m_engineSetup(*m_engine);
+        m_engine->rootContext()->setContextProperty(objectName(), this);
+        if (m_ui)
+            m_engine->rootContext()->setContextProperty(
+                m_ui->objectName().isEmpty() ? QStringLiteral("UI") : m_ui->objectName(), m_ui.get());
+    }
+    if (m_notificationWindow)
+        return;
+    // A resource loads within the call: the window exists when it returns.
+    auto *component = new QQmlComponent(m_engine, this);
+    connect(component, &QQmlComponent::statusChanged, this, &ControllerNotifications::onComponentReady);
+    component->loadUrl(QUrl(windowUrl()));
+}
 
 void ControllerNotifications::onComponentReady()
 {
@@ -304,6 +315,9 @@ void ControllerNotifications::onScreenConfigurationChanged()
 
 void ControllerNotifications::recreateNotificationWindow()
 {
+    // No window yet: the first notice makes one for the screens of its time.
+    if (!m_notificationWindow)
+        return;
     qCInfo(lcControllerNotifications) << "ControllerNotifications: Recreating notification window for DPI update.";
     QQmlComponent component(m_engine, QUrl(windowUrl()));
     if (component.status() != QQmlComponent::Ready) {

@@ -101,7 +101,8 @@ public:
     void setNotificationAction(const QString &action);
     void resetNotificationAction() { setNotificationAction(QString()); }
 
-    // The controller's own objects, for the main controller and the tests.
+    // The controller's own objects, for the main controller and the tests;
+    // the engine and the window exist from the first notice shown on.
     QQmlEngine *engine() const { return m_engine; }
     QQuickWindow *notificationWindow() const { return m_notificationWindow; }
     NotificationSounds *sounds() const { return m_sounds; }
@@ -137,6 +138,7 @@ private slots:
     void onScreenConfigurationChanged();
 
 private:
+    void ensureWindow();
     void createNotificationWindow(QQmlComponent *component);
     void recreateNotificationWindow();
     void placeWindow(const QString &sound);
@@ -161,5 +163,6 @@ private:
     NotificationSounds *m_sounds = nullptr;
     QPointer<QQuickWindow> m_notificationWindow;
     QQmlEngine *m_engine = nullptr;
+    EngineSetup m_engineSetup;
     std::shared_ptr<QObject> m_ui;
 };

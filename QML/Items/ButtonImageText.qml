@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 
 // A small push button with an icon left of its text. Held down, only its
 // border changes, to the fill darkened to half brightness.
@@ -22,6 +23,9 @@ Button {
             width: height
             fillMode: Image.PreserveAspectFit
             mipmap: true
+            // Decoded near the size it is drawn, not at the icon file's 512
+            // pixels; twice that size keeps the mipmapped edges as they were.
+            sourceSize.height: 2 * parent.implicitHeight * Screen.devicePixelRatio
         }
 
         Text {

@@ -125,10 +125,13 @@ void BreakScreens::setMainWindow(QQuickWindow *window)
 
 QQmlEngine *BreakScreens::breakScreenEngine()
 {
-    // Bare: its owner sets it up as every engine of the program, so the
-    // window reads the break properties through the main controller.
-    if (!m_breakEngine)
+    // Set up as every engine of the program, so the window reads the break
+    // properties through the main controller.
+    if (!m_breakEngine) {
         m_breakEngine = new QQmlEngine(this);
+        if (m_engineSetup)
+            m_engineSetup(*m_breakEngine);
+    }
     return m_breakEngine;
 }
 

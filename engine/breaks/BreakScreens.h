@@ -11,6 +11,8 @@
 #include <QQuickWindow>
 #include <QString>
 
+#include <functional>
+
 class EngineEvents;
 class EnginePlans;
 class Plan;
@@ -50,8 +52,11 @@ public:
     void setScreensManager(ScreensManager *manager);
     void setMainWindow(QQuickWindow *window);
     QQuickWindow *mainWindow() const { return m_mainWindow; }
-    // The break-screen engine, made on first use without context properties.
+    // The break-screen engine, made on first use (most runs show no break)
+    // and handed to the setup, which gives it what every engine of the program has.
     QQmlEngine *breakScreenEngine();
+    void setEngineSetup(std::function<void(QQmlEngine &engine)> setup) { m_engineSetup = std::move(setup); }
+    bool hasBreakScreenEngine() const { return m_breakEngine != nullptr; }
     const QList<QPointer<QQuickWindow>> &planBreakWindows() const { return m_planBreakWindows; }
 
     Q_INVOKABLE void pausePlanBreakRequest(const QString &note = QString());
@@ -149,6 +154,7 @@ private:
     QPointer<ScreensManager> m_screensManager;
     QPointer<QQuickWindow> m_mainWindow;
     QQmlEngine *m_breakEngine = nullptr;
+    std::function<void(QQmlEngine &engine)> m_engineSetup;
     QList<QPointer<QQuickWindow>> m_planBreakWindows;
 
     // A plan deleted while its break is up takes its protections with it.

@@ -320,8 +320,8 @@ void TestMainWiring::noticesReachTheNotificationController()
     notices->setQuietHoursEnabled(false);
     notices->setShouldPlaySound(true);
     notices->setWindowPosition(WindowPositionEnum::TopLeft);
-    QQuickWindow *window = notices->notificationWindow();
-    QVERIFY(window);
+    // The notice window is made for the first notice shown.
+    QVERIFY(!notices->engine() && !notices->notificationWindow());
     QStringList played;
     connect(notices->sounds()->player(), &QMediaPlayer::sourceChanged, this,
             [&played](const QUrl &clip) { played << clip.fileName(); });
@@ -348,6 +348,8 @@ void TestMainWiring::noticesReachTheNotificationController()
     QCOMPARE(notices->message(), QStringLiteral("Plan started"));
     QVERIFY(shown.count() >= 1);
     // It is on screen, in the chosen corner of the primary screen.
+    QQuickWindow *window = notices->notificationWindow();
+    QVERIFY(window);
     QTRY_VERIFY_WITH_TIMEOUT(window->isVisible() && window->isExposed(), 5000);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QCOMPARE(window->position(), area.topLeft() + QPoint(10, 10));
@@ -423,6 +425,8 @@ void TestMainWiring::noticeSettingsAndTheDirectClip()
     QVERIFY(!notices->shouldPlaySound());
     QCOMPARE(notices->windowPosition(), WindowPositionEnum::BottomRight);
     QVERIFY(notices->notifyBlock());
+    QVERIFY(!notices->notificationWindow());
+    notices->notify(true, QStringLiteral("Wiring"), QStringLiteral("first notice"), QStringLiteral("notify.wav"), 5000, QString());
     QVERIFY(notices->notificationWindow());
     // The notice window's engine sees what every engine of the program sees.
     QQmlContext *own = notices->engine()->rootContext();

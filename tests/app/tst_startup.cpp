@@ -25,6 +25,7 @@
 #include "app/ControllerUI.h"
 #include "cloud/ControllerParseServer.h"
 #include "coach/AnonymousUploader.h"
+#include "engine/breaks/BreakScreens.h"
 #include "notify/tray/ControllerTrayIcon.h"
 #include "plans/collection/FolderSync.h"
 #include "plans/collection/PlanTemplate.h"
@@ -89,8 +90,10 @@ void TestStartup::creationOrder()
         "ControllerSettings", "CommonSettings", "ScreensManager", "ControllerTranslations", "ControllerUI",
         "ControllerTabs", "ControllerPlanWizard", "ControllerOnboarding", "planSaveTimer", "ControllerTrayIcon",
         "ControllerNotifications", "ControllerTimerWindows", "ControllerParseServer", "ControllerStatistic",
-        "AnonymousUploader", "TrustedClock", "breakScreenEngine", "ControllerAddonServer"};
+        "AnonymousUploader", "TrustedClock", "ControllerAddonServer"};
     QCOMPARE(m_main->creationOrder(), expected);
+    // The break screens' engine waits for the first break.
+    QVERIFY(!m_main->breakScreens()->hasBreakScreenEngine());
     QCOMPARE(m_main->objectName(), QStringLiteral("windowControllerMain"));
     QCOMPARE(m_main->currentWindow(), QStringLiteral("Loading"));
     QVERIFY(m_main->getControllerTrayIcon() && !m_main->getControllerTrayIcon()->windowInfoActionEnabled());

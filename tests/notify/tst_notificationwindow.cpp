@@ -99,10 +99,19 @@ void TestNotificationWindow::initTestCase()
     m_ui = std::make_shared<ControllerUI>();
     LogCapture log;
     m_notices = std::make_unique<ControllerNotifications>(m_ui);
-    QVERIFY2(m_notices->notificationWindow(), qPrintable(log.lines().join(QLatin1Char('\n'))));
-    QVERIFY(!log.contains(QStringLiteral("QML Error")));
     // Silent: the sounds have their own test.
     m_notices->load(QStringList({"0", "1", "1", "0", "1320", "360"}).join(sep));
+    // The engine and the window wait for the first notice shown; a hidden one makes neither.
+    QVERIFY(!m_notices->engine() && !m_notices->notificationWindow());
+    m_notices->notify(false, QStringLiteral("Hidden"), QStringLiteral("notice"), QStringLiteral("notify.wav"), 5000, QString());
+    QVERIFY(!m_notices->engine() && !m_notices->notificationWindow());
+    QVERIFY(show(QStringLiteral("First"), QStringLiteral("notice"), QStringLiteral("notify.wav"), 5000, QString()));
+    QVERIFY2(m_notices->engine(), qPrintable(log.lines().join(QLatin1Char('\n'))));
+    QVERIFY(!log.contains(QStringLiteral("QML Error")));
+    // The next notice shows in the same window.
+    QPointer<QQuickWindow> first(m_notices->notificationWindow());
+    QCOMPARE(show(QStringLiteral("Second"), QStringLiteral("notice"), QStringLiteral("notify.wav"), 5000, QString()), first.data());
+    first->setVisible(false);
 }
 
 void TestNotificationWindow::cleanupTestCase()
@@ -122,15 +131,17 @@ void TestNotificationWindow::init()
 QQuickWindow *TestNotificationWindow::show(const QString &title, const QString &message, const QString &sound, int ms,
                                           const QString &action)
 {
+    // The last notice's window must be gone from the screen first, or its
+    // exposure would pass for the new one's.
+    if (QQuickWindow *last = m_notices->notificationWindow()) {
+        last->setVisible(false);
+        if (!QTest::qWaitFor([last] { return !last->isExposed(); }, 5000))
+            return nullptr;
+    }
+    m_notices->notify(true, title, message, sound, ms, action);
     QQuickWindow *window = m_notices->notificationWindow();
     if (!window)
         return nullptr;
-    // The last notice's window must be gone from the screen first, or its
-    // exposure would pass for the new one's.
-    window->setVisible(false);
-    if (!QTest::qWaitFor([window] { return !window->isExposed(); }, 5000))
-        return nullptr;
-    m_notices->notify(true, title, message, sound, ms, action);
     if (!QTest::qWaitFor([window] { return window->isVisible() && window->isExposed(); }, 5000))
         return nullptr;
     return window;

@@ -138,6 +138,15 @@ Item {
             compare(label.opacity, 0.3)
         }
 
+        // The gate's 512-pixel icons are decoded near the size they are drawn at.
+        function test_imageTextIconDecodedSmall() {
+            const button = createTemporaryObject(_imageText, _root, {iconSource: "qrc:/resources/icons/ok-512.png"})
+            const icon = button.contentItem.children[0]
+            tryCompare(icon, "status", Image.Ready)
+            verify(icon.height > 0)
+            verify(icon.implicitHeight <= 2 * 20 * Screen.devicePixelRatio, "decoded at " + icon.implicitHeight)
+        }
+
         function test_dialogButtonWidth_data() {
             return [
                 {tag: "short caption", text: "OK", minimumWidth: 80},
