@@ -383,6 +383,11 @@ bool WindowControllerMain::isPlanEnabled() const
     return m_plans->isPlanEnabled();
 }
 
+bool WindowControllerMain::planEnabled() const
+{
+    return m_planEngine->planEnabled();
+}
+
 bool WindowControllerMain::canAddPlan()
 {
     return m_plans->canAddPlan();

@@ -57,6 +57,7 @@
 void MainWiring::forwardSignals()
 {
     WindowControllerMain *const hub = m_hub;
+    QObject::connect(hub->m_planEngine, &PlanEngine::planEnabledChanged, hub, &WindowControllerMain::planEnabledChanged);
     QObject::connect(hub->m_templates, &PlanTemplates::planTemplatesReady, hub, &WindowControllerMain::planTemplatesReady);
     QObject::connect(hub->m_templates, &PlanTemplates::planTemplatesChanged, hub, &WindowControllerMain::planTemplatesChanged);
     QObject::connect(hub->m_templates, &PlanTemplates::communityPlanTemplatesChanged, hub,

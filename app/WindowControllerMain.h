@@ -151,6 +151,7 @@ class WindowControllerMain : public MainBreakMembers, public PlanEventRecorder
     Q_PROPERTY(QQmlListProperty<TargetListHandler> predefinedAppsHandlers READ predefinedAppsHandlersProperty NOTIFY predefinedAppsHandlersChanged)
     Q_PROPERTY(QQmlListProperty<TargetListHandler> predefinedSitesHandlers READ predefinedSitesHandlersProperty NOTIFY predefinedSitesHandlersChanged)
     Q_PROPERTY(bool loggingActive READ loggingActive NOTIFY loggingActiveChanged)
+    Q_PROPERTY(bool planEnabled READ planEnabled NOTIFY planEnabledChanged)
     Q_PROPERTY(int emailSubscriptionStatus READ emailSubscriptionStatus WRITE setEmailSubscriptionStatus NOTIFY emailSubscriptionStatusChanged)
     Q_PROPERTY(bool emailSubGettingStarted READ emailSubGettingStarted WRITE setEmailSubGettingStarted NOTIFY emailSubGettingStartedChanged)
     Q_PROPERTY(bool emailSubProductUpdates READ emailSubProductUpdates WRITE setEmailSubProductUpdates NOTIFY emailSubProductUpdatesChanged)
@@ -347,6 +348,8 @@ public:
     Plan *findPlanByName(const QString &nameOrUuid) const;
     Q_INVOKABLE bool isPlanNameTaken(const QString &name, const QString &excludeUuid = QString()) const;
     Q_INVOKABLE bool isPlanEnabled() const;
+    // Some plan is enabled, as the last plan tick counted.
+    bool planEnabled() const;
     Q_INVOKABLE bool canAddPlan();
     Q_INVOKABLE QString listStoppedPlans() const;
     Q_INVOKABLE void openPlan(Plan *plan = nullptr, int page = 0, int subpage = 0, bool creating = false);
@@ -494,6 +497,7 @@ signals:
     void protectSignOutChanged();
     void folderDeviceSyncChanged();
     void loggingActiveChanged();
+    void planEnabledChanged();
     void uninstallProtectionStateDone(bool enable, bool ok);
     void folderDeviceSyncDirectionChanged();
     void syncButtonChanged();

@@ -19,9 +19,9 @@ TabContents {
         bar.currentIndex = index
     }
 
-    // The General tab's update button takes its text from the updater; the
-    // button arrives with that tab.
+    // The General tab's update button takes its text from the updater.
     function updateLatestVersionButton() {
+        generalSettingsTab.updateLatestVersionButton()
     }
 
     tabName: qsTr("Settings")
@@ -36,6 +36,16 @@ TabContents {
     Rectangle {
         anchors.fill: parent
         color: ZMUIS.ZelmoraTheme.settingsPageBackgroundColor
+    }
+
+    Connections {
+        function onIsCheckingUpdateChanged() { root.updateLatestVersionButton() }
+        function onLatestVersionChanged() { root.updateLatestVersionButton() }
+        function onIsUpdateReadyChanged() { root.updateLatestVersionButton() }
+        function onIsUpdateDownloadingChanged() { root.updateLatestVersionButton() }
+        function onIsUpdateInstallingChanged() { root.updateLatestVersionButton() }
+
+        target: controllerSettings
     }
 
     ZMUIC.ZelmoraTabBar {
@@ -116,9 +126,9 @@ TabContents {
             showOnlyIfActive: false
         }
 
-        // The six tabs' columns; at most one is visible. Their rows arrive
-        // with each tab.
-        Column {
+        // The six tabs' columns; at most one is visible. The rows of the
+        // tabs still empty arrive with each tab.
+        GeneralSettingsTab {
             id: generalSettingsTab
             objectName: "generalSettingsTab"
 

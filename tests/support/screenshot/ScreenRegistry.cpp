@@ -403,6 +403,26 @@ std::function<void(ScreenContext &, QQuickWindow &)> onPlansPage(PlansPageOpens 
     };
 }
 
+
+// The settings page on one of its inner tabs, once it has faded in (the
+// fade moves on with the frames drawn, not with the clock).
+std::function<void(ScreenContext &, QQuickWindow &)> settingsTabShown(int index)
+{
+    return [index](ScreenContext &, QQuickWindow &window) {
+        const QList<QQuickItem *> roots = window.contentItem()->childItems();
+        if (roots.isEmpty())
+            return;
+        QMetaObject::invokeMethod(roots.first(), "showTab", Q_ARG(QVariant, index));
+        QQuickItem *bar = roots.first()->findChild<QQuickItem *>(QStringLiteral("settingsTabBar"));
+        QQuickItem *page = bar ? bar->parentItem() : nullptr;
+        (void)QTest::qWaitFor([&window, page] {
+            window.update();
+            return !page || page->opacity() == 1.0;
+        }, 10000);
+        QTest::qWait(300);
+    };
+}
+
 } // namespace
 
 namespace ScreenRegistry {
@@ -533,12 +553,14 @@ const QList<Screen> &screens()
         {QStringLiteral("plans-page-delete"), kRootWindow, QSize(1200, 760), plansPage, onPlansPage(PlansPageOpens::DeleteDialog)},
         {QStringLiteral("logindialog"), kRootWindow, QSize(1000, 700), openLoginDialog, showLoginError},
         {QStringLiteral("settingsframe"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"), QSize(826, 637), {},
-         [](ScreenContext &, QQuickWindow &window) {
-             const QList<QQuickItem *> roots = window.contentItem()->childItems();
-             if (!roots.isEmpty())
-                 QMetaObject::invokeMethod(roots.first(), "showPage");
-             QTest::qWait(1500);
-         }},
+         settingsTabShown(0)},
+        // The settings tabs; General with each master-password type.
+        {QStringLiteral("settings-general"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"), QSize(900, 900),
+         plainRootWindow, settingsTabShown(0)},
+        {QStringLiteral("settings-general-random"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
+         QSize(900, 900), masterPassword(protectionType::Random), settingsTabShown(0)},
+        {QStringLiteral("settings-general-password"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
+         QSize(900, 900), masterPassword(protectionType::Password), settingsTabShown(0)},
     };
     return list;
 }
