@@ -142,7 +142,7 @@ TabContents {
             visible: bar.currentIndex === 0
         }
 
-        Column {
+        BrowserSettingsTab {
             id: browserSettingsTab
             objectName: "browserSettingsTab"
 

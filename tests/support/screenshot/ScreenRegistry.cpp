@@ -561,6 +561,8 @@ const QList<Screen> &screens()
          QSize(900, 900), masterPassword(protectionType::Random), settingsTabShown(0)},
         {QStringLiteral("settings-general-password"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
          QSize(900, 900), masterPassword(protectionType::Password), settingsTabShown(0)},
+        {QStringLiteral("settings-browsers"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"), QSize(900, 700),
+         plainRootWindow, settingsTabShown(1)},
     };
     return list;
 }
