@@ -11,9 +11,9 @@ import "../Items"
 TabContents {
     id: root
 
-    property alias notificationSeparatorThreshold: spinBoxSeparatorThreshold.value
-    property alias notificationSeparatorAbove: spinBoxSeparatorAbove.value
-    property alias notificationSeparatorBelow: spinBoxSeparatorBelow.value
+    property alias notificationSeparatorThreshold: notificationSettingsTab.separatorThreshold
+    property alias notificationSeparatorAbove: notificationSettingsTab.separatorAbove
+    property alias notificationSeparatorBelow: notificationSettingsTab.separatorBelow
 
     function openTab(index) {
         bar.currentIndex = index
@@ -30,6 +30,8 @@ TabContents {
         notificationSeparatorThreshold = controllerSettings.notificationsSeparator / 60
         notificationSeparatorAbove = controllerSettings.notificationsSeparatorAbove / 60
         notificationSeparatorBelow = controllerSettings.notificationsSeparatorBelow / 60
+        // The load above is not a change of the user's.
+        notificationSettingsTab.intervalsLoaded = true
         updateLatestVersionButton()
     }
 
@@ -170,7 +172,7 @@ TabContents {
             visible: bar.currentIndex === 2
         }
 
-        Column {
+        NotificationSettingsTab {
             id: notificationSettingsTab
             objectName: "notificationSettingsTab"
 
@@ -182,23 +184,6 @@ TabContents {
             anchors.rightMargin: 25
             spacing: 16
             visible: bar.currentIndex === 3
-
-            // The fixed-interval values in minutes, until their spin boxes come.
-            QtObject {
-                id: spinBoxSeparatorThreshold
-
-                property int value: 0
-            }
-            QtObject {
-                id: spinBoxSeparatorAbove
-
-                property int value: 0
-            }
-            QtObject {
-                id: spinBoxSeparatorBelow
-
-                property int value: 0
-            }
         }
 
         Column {

@@ -48,6 +48,11 @@ public:
     {
         return QSettings(filePath(), QSettings::IniFormat).value(key);
     }
+    // A key of the coach's own settings file.
+    Q_INVOKABLE QVariant storedCoach(const QString &key) const
+    {
+        return QSettings(SettingsManager::appDataPath() + QStringLiteral("/aicoach.ini"), QSettings::IniFormat).value(key);
+    }
     // The settings string in the file, and the one the controller would write now.
     Q_INVOKABLE QString storedTools() const { return stored(QStringLiteral("Tools/Common")).toString(); }
     Q_INVOKABLE QString liveTools() const { return m_main->controllerSettings()->save(); }

@@ -563,6 +563,8 @@ const QList<Screen> &screens()
          QSize(900, 900), masterPassword(protectionType::Password), settingsTabShown(0)},
         {QStringLiteral("settings-browsers"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"), QSize(900, 700),
          plainRootWindow, settingsTabShown(1)},
+        {QStringLiteral("settings-notification"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
+         QSize(900, 760), plainRootWindow, settingsTabShown(3)},
     };
     return list;
 }
