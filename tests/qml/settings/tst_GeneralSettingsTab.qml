@@ -463,6 +463,35 @@ SettingsHost {
                 compare(Number(settingsRig.stored("Common/NightMode")), 0)
         }
 
+        // A found version is forgotten with the channel; the button follows
+        // the new channel's check.
+        function test_channelChangeWhileInstallShown() {
+            settingsRig.setServiceVersion(settingsRig.runningVersion())
+            const shown = page()
+            const button = child(shown, "buttonCheckUpdates")
+            controllerSettings.latestVersion = "99.0.0.1"
+            compare(button.text, "Install")
+            const checks = settingsRig.serviceRequests("/download/fast/version_linux.txt")
+            const combo = child(shown, "updateChannelComboBox")
+            combo.currentIndex = 1
+            compare(controllerSettings.latestVersion, "")
+            compare(button.text, "Checking...")
+            tryCompare(button, "text", "Check Now")
+            compare(settingsRig.serviceRequests("/download/fast/version_linux.txt"), checks + 1)
+            combo.currentIndex = 0
+            tryCompare(button, "text", "Check Now")
+            compare(controllerSettings.updateChannel, 0)
+        }
+
+        // Without a log file there is nothing to turn off.
+        function test_versionRowWithoutALog() {
+            const shown = page()
+            verify(!windowControllerMain.loggingActive)
+            verify(!child(shown, "loggingLabel").visible)
+            verify(!child(shown, "loggingOffLink").visible)
+            compare(child(shown, "versionLabel").text, "Version " + windowControllerMain.appVersion)
+        }
+
         function test_startAtLogonFixedOnLinux() {
             const shown = page()
             const combo = child(shown, "startWithSystemPolicyComboBox")
