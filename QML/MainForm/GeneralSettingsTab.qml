@@ -208,6 +208,8 @@ Column {
                 anchors.right: _accessPasswordComboBox.left
                 anchors.rightMargin: 20
                 anchors.verticalCenter: parent.verticalCenter
+                // Room below for the match label, inside the row.
+                anchors.verticalCenterOffset: -6
                 width: 220
                 height: 26
                 visible: _accessPasswordComboBox.currentValue === ZMMFPH.protectionType.Password
