@@ -57,6 +57,7 @@
 void MainWiring::forwardSignals()
 {
     WindowControllerMain *const hub = m_hub;
+    QObject::connect(hub->m_planEngine, &PlanEngine::planEnabledChanged, hub, &WindowControllerMain::planEnabledChanged);
     QObject::connect(hub->m_templates, &PlanTemplates::planTemplatesReady, hub, &WindowControllerMain::planTemplatesReady);
     QObject::connect(hub->m_templates, &PlanTemplates::planTemplatesChanged, hub, &WindowControllerMain::planTemplatesChanged);
     QObject::connect(hub->m_templates, &PlanTemplates::communityPlanTemplatesChanged, hub,
@@ -69,7 +70,6 @@ void MainWiring::forwardSignals()
                      &WindowControllerMain::recentTargetsActiveChanged);
     QObject::connect(hub->m_folderSync, &FolderSync::folderDeviceSyncDirectionChanged, hub,
                      &WindowControllerMain::folderDeviceSyncDirectionChanged);
-    QObject::connect(hub->m_planEngine, &PlanEngine::planEnabledChanged, hub, &WindowControllerMain::planEnabledChanged);
     QObject::connect(hub->m_folderSync, &FolderSync::syncButtonChanged, hub, &WindowControllerMain::syncButtonChanged);
     QObject::connect(hub->m_folderSync, &FolderSync::folderDeviceSyncChanged, hub, &WindowControllerMain::folderDeviceSyncChanged);
     QObject::connect(hub->m_predefinedGroups, &PredefinedGroups::predefinedAppsHandlersChanged, hub,

@@ -11,17 +11,17 @@ import "../Items"
 TabContents {
     id: root
 
-    property alias notificationSeparatorThreshold: spinBoxSeparatorThreshold.value
-    property alias notificationSeparatorAbove: spinBoxSeparatorAbove.value
-    property alias notificationSeparatorBelow: spinBoxSeparatorBelow.value
+    property alias notificationSeparatorThreshold: notificationSettingsTab.separatorThreshold
+    property alias notificationSeparatorAbove: notificationSettingsTab.separatorAbove
+    property alias notificationSeparatorBelow: notificationSettingsTab.separatorBelow
 
     function openTab(index) {
         bar.currentIndex = index
     }
 
-    // The General tab's update button takes its text from the updater; the
-    // button arrives with that tab.
+    // The General tab's update button takes its text from the updater.
     function updateLatestVersionButton() {
+        generalSettingsTab.updateLatestVersionButton()
     }
 
     tabName: qsTr("Settings")
@@ -30,12 +30,24 @@ TabContents {
         notificationSeparatorThreshold = controllerSettings.notificationsSeparator / 60
         notificationSeparatorAbove = controllerSettings.notificationsSeparatorAbove / 60
         notificationSeparatorBelow = controllerSettings.notificationsSeparatorBelow / 60
+        // The load above is not a change of the user's.
+        notificationSettingsTab.intervalsLoaded = true
         updateLatestVersionButton()
     }
 
     Rectangle {
         anchors.fill: parent
         color: ZMUIS.ZelmoraTheme.settingsPageBackgroundColor
+    }
+
+    Connections {
+        function onIsCheckingUpdateChanged() { root.updateLatestVersionButton() }
+        function onLatestVersionChanged() { root.updateLatestVersionButton() }
+        function onIsUpdateReadyChanged() { root.updateLatestVersionButton() }
+        function onIsUpdateDownloadingChanged() { root.updateLatestVersionButton() }
+        function onIsUpdateInstallingChanged() { root.updateLatestVersionButton() }
+
+        target: controllerSettings
     }
 
     ZMUIC.ZelmoraTabBar {
@@ -116,9 +128,9 @@ TabContents {
             showOnlyIfActive: false
         }
 
-        // The six tabs' columns; at most one is visible. Their rows arrive
-        // with each tab.
-        Column {
+        // The six tabs' columns; at most one is visible. The rows of the
+        // tabs still empty arrive with each tab.
+        GeneralSettingsTab {
             id: generalSettingsTab
             objectName: "generalSettingsTab"
 
@@ -132,7 +144,7 @@ TabContents {
             visible: bar.currentIndex === 0
         }
 
-        Column {
+        BrowserSettingsTab {
             id: browserSettingsTab
             objectName: "browserSettingsTab"
 
@@ -160,7 +172,7 @@ TabContents {
             visible: bar.currentIndex === 2
         }
 
-        Column {
+        NotificationSettingsTab {
             id: notificationSettingsTab
             objectName: "notificationSettingsTab"
 
@@ -172,23 +184,6 @@ TabContents {
             anchors.rightMargin: 25
             spacing: 16
             visible: bar.currentIndex === 3
-
-            // The fixed-interval values in minutes, until their spin boxes come.
-            QtObject {
-                id: spinBoxSeparatorThreshold
-
-                property int value: 0
-            }
-            QtObject {
-                id: spinBoxSeparatorAbove
-
-                property int value: 0
-            }
-            QtObject {
-                id: spinBoxSeparatorBelow
-
-                property int value: 0
-            }
         }
 
         Column {

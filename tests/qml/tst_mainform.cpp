@@ -86,6 +86,7 @@ private slots:
     void quickTimerRequests_data();
     void quickTimerRequests();
     void plansPageFollowsThePlanList();
+    void settingsTabsClickedAsAUser();
 
 private:
     void startProgram(const Start &start = Start());
@@ -105,6 +106,8 @@ private:
     // The open message dialog's text, empty when none is open.
     QObject *openMessage() const;
     QQuickItem *footerButton(QObject *dialog, const QString &text) const;
+    // The shown button (or list entry) below an item that reads `text`.
+    QQuickItem *buttonWithText(QQuickItem *below, const QString &text) const;
 
     TestCloudServer m_server;
     std::unique_ptr<TestDataDir> m_data;
@@ -577,6 +580,77 @@ void TestMainForm::plansPageFollowsThePlanList()
     QVERIFY(chooser);
     xClick(item(QStringLiteral("importFromLibrary")));
     QTRY_VERIFY(chooser->property("opened").toBool());
+}
+
+QQuickItem *TestMainForm::buttonWithText(QQuickItem *below, const QString &text) const
+{
+    for (QQuickItem *candidate : visualDescendants(below))
+        if (candidate->isVisible() && candidate->property("text").toString() == text
+            && (candidate->inherits("QQuickAbstractButton") || candidate->metaObject()->indexOfSignal("clicked()") >= 0))
+            return candidate;
+    return nullptr;
+}
+
+// The settings page's inner tabs as a user meets them: each tab button
+// shows its own column, and a click on a row's control stores its setting.
+void TestMainForm::settingsTabsClickedAsAUser()
+{
+    startProgram();
+    xClick(item(QStringLiteral("settingsButton")));
+    QTRY_COMPARE(item(QStringLiteral("settingsTab"))->opacity(), 1.0);
+    QQuickItem *bar = item(QStringLiteral("settingsTabBar"));
+    const QStringList columns = {QStringLiteral("generalSettingsTab"), QStringLiteral("browserSettingsTab"),
+                                 QStringLiteral("notificationSettingsTab")};
+    const auto showsOnly = [this, &columns](const QString &column) {
+        for (const QString &name : columns)
+            if (item(name)->isVisible() != (name == column))
+                return false;
+        return true;
+    };
+    QVERIFY(showsOnly(QStringLiteral("generalSettingsTab")));
+
+    // General: the dark theme, and a master password typed twice.
+    xClick(buttonWithText(bar, QStringLiteral("Browsers")));
+    QTRY_VERIFY(showsOnly(QStringLiteral("browserSettingsTab")));
+    xClick(buttonWithText(bar, QStringLiteral("General")));
+    QTRY_VERIFY(showsOnly(QStringLiteral("generalSettingsTab")));
+    xClick(item(QStringLiteral("checkboxDarkTheme")));
+    QTRY_COMPARE(m_main->getControllerUI()->nightMode(), 1);
+    QCOMPARE(store()->load(SettingsManager::COMMON_NIGHT_MODE).toInt(), 1);
+    xClick(item(QStringLiteral("checkboxDarkTheme")));
+    QTRY_COMPARE(m_main->getControllerUI()->nightMode(), 0);
+
+    ControllerSettings *settings = m_main->controllerSettings();
+    xClick(item(QStringLiteral("accessPasswordComboBox")));
+    QQuickItem *entry = nullptr;
+    QTRY_VERIFY((entry = buttonWithText(m_window->contentItem(), QStringLiteral("Password"))));
+    xClick(entry);
+    QTRY_VERIFY(item(QStringLiteral("textInputCustomPwd"))->isVisible());
+    xKeys({QStringLiteral("type"), QStringLiteral("Secret1")});
+    xKeys({QStringLiteral("key"), QStringLiteral("Tab")});
+    xKeys({QStringLiteral("type"), QStringLiteral("Secret1")});
+    QTRY_VERIFY(settings->isMasterPasswordSet());
+    QVERIFY(settings->masterPasswordMatches(QStringLiteral("Secret1")));
+    QVERIFY(settings->startMinimized());
+    QVERIFY(!item(QStringLiteral("checkboxStartMinimized"))->isEnabled());
+
+    // Browsers: the free switch goes both ways.
+    xClick(buttonWithText(bar, QStringLiteral("Browsers")));
+    QTRY_VERIFY(showsOnly(QStringLiteral("browserSettingsTab")));
+    const bool cache = settings->cacheWebsites();
+    xClick(item(QStringLiteral("checkboxCacheWebsitesSwitch")));
+    QTRY_COMPARE(settings->cacheWebsites(), !cache);
+    settings->setCacheWebsites(cache);
+
+    // Notification: quiet hours off hide their two rows.
+    xClick(buttonWithText(bar, QStringLiteral("Notification")));
+    QTRY_VERIFY(showsOnly(QStringLiteral("notificationSettingsTab")));
+    QVERIFY(item(QStringLiteral("quietHoursStartRow"))->isVisible());
+    xClick(item(QStringLiteral("checkboxQuietHours")));
+    QTRY_VERIFY(!item(QStringLiteral("quietHoursStartRow"))->isVisible());
+    QVERIFY(!item(QStringLiteral("quietHoursEndRow"))->isVisible());
+    xClick(item(QStringLiteral("checkboxQuietHours")));
+    QTRY_VERIFY(item(QStringLiteral("quietHoursEndRow"))->isVisible());
 }
 
 #include "tst_mainform.moc"

@@ -433,6 +433,25 @@ void activeRun(ScreenContext &context)
     }
 }
 
+// The settings page on one of its inner tabs, once it has faded in (the
+// fade moves on with the frames drawn, not with the clock).
+std::function<void(ScreenContext &, QQuickWindow &)> settingsTabShown(int index)
+{
+    return [index](ScreenContext &, QQuickWindow &window) {
+        const QList<QQuickItem *> roots = window.contentItem()->childItems();
+        if (roots.isEmpty())
+            return;
+        QMetaObject::invokeMethod(roots.first(), "showTab", Q_ARG(QVariant, index));
+        QQuickItem *bar = roots.first()->findChild<QQuickItem *>(QStringLiteral("settingsTabBar"));
+        QQuickItem *page = bar ? bar->parentItem() : nullptr;
+        (void)QTest::qWaitFor([&window, page] {
+            window.update();
+            return !page || page->opacity() == 1.0;
+        }, 10000);
+        QTest::qWait(300);
+    };
+}
+
 } // namespace
 
 namespace ScreenRegistry {
@@ -563,12 +582,7 @@ const QList<Screen> &screens()
         {QStringLiteral("plans-page-delete"), kRootWindow, QSize(1200, 760), plansPage, onPlansPage(PlansPageOpens::DeleteDialog)},
         {QStringLiteral("logindialog"), kRootWindow, QSize(1000, 700), openLoginDialog, showLoginError},
         {QStringLiteral("settingsframe"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"), QSize(826, 637), {},
-         [](ScreenContext &, QQuickWindow &window) {
-             const QList<QQuickItem *> roots = window.contentItem()->childItems();
-             if (!roots.isEmpty())
-                 QMetaObject::invokeMethod(roots.first(), "showPage");
-             QTest::qWait(1500);
-         }},
+         settingsTabShown(0)},
         // A plan row's menus: an Active row's by a right click on its name, a
         // stopped row's by a right click on its settings button, a paused
         // row's by its Stop button; and a run of three Active rows.
@@ -576,6 +590,17 @@ const QList<Screen> &screens()
         {QStringLiteral("plan-row-menu-stopped"), kRootWindow, QSize(1200, 760), plansPage, onPlanRow(5, "settingsArea", Qt::RightButton)},
         {QStringLiteral("plan-row-menu-paused"), kRootWindow, QSize(1200, 760), plansPage, onPlanRow(4, "startStopButton", Qt::LeftButton)},
         {QStringLiteral("plan-rows-active"), kRootWindow, QSize(1200, 760), activeRun, onPlansPage(PlansPageOpens::Nothing)},
+        // The settings tabs; General with each master-password type.
+        {QStringLiteral("settings-general"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"), QSize(900, 900),
+         plainRootWindow, settingsTabShown(0)},
+        {QStringLiteral("settings-general-random"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
+         QSize(900, 900), masterPassword(protectionType::Random), settingsTabShown(0)},
+        {QStringLiteral("settings-general-password"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
+         QSize(900, 900), masterPassword(protectionType::Password), settingsTabShown(0)},
+        {QStringLiteral("settings-browsers"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"), QSize(900, 700),
+         plainRootWindow, settingsTabShown(1)},
+        {QStringLiteral("settings-notification"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
+         QSize(900, 760), plainRootWindow, settingsTabShown(3)},
     };
     return list;
 }

@@ -1,0 +1,212 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zelmora.UI.Components as ZMUIC
+import Zelmora.UI.Style as ZMUIS
+import "../Items"
+
+// The Browsers settings tab: how websites are recognised in browsers and
+// how hard a browser is dealt with when its website cannot be read or
+// blocked, and the add-on download pages. A protected switch can always be
+// turned on, but off only while no plan is enabled.
+Column {
+    id: _tab
+
+    readonly property bool _isWinOS: appWindow ? appWindow.isWinOS : false
+    readonly property bool _isMacOS: appWindow ? appWindow.isMacOS : false
+
+    spacing: 16
+
+    // One switch row of a setting of the settings controller, with the line
+    // above it (hidden with the row).
+    component SwitchRow: ColumnLayout {
+        id: _row
+
+        property string setting
+        property bool guarded: true
+        property bool lineAbove: true
+        property alias text: _label.text
+        property string tip
+        readonly property alias box: _box
+
+        Layout.fillWidth: true
+        spacing: 0
+
+        SettingsSeparator {
+            visible: _row.lineAbove
+        }
+        SettingsRowItem {
+            id: _label
+
+            Layout.fillWidth: true
+
+            SettingsCheckBox {
+                id: _box
+                objectName: _row.objectName + "Switch"
+
+                anchors.right: parent.right
+                anchors.rightMargin: 24
+                anchors.verticalCenter: parent.verticalCenter
+                checked: controllerSettings[_row.setting]
+                ToolTip.text: _row.tip
+                switchOffCondition: function() { return !_row.guarded || !windowControllerMain.isPlanEnabled() }
+                doSwitch: function(target) {
+                    controllerSettings[_row.setting] = target
+                    return true
+                }
+            }
+        }
+    }
+
+    SettingsPanel {
+        SwitchRow {
+            id: checkboxForceBrowserActivation
+            objectName: "checkboxForceBrowserActivation"
+
+            visible: _tab._isWinOS
+            lineAbove: false
+            setting: "forceBrowserActivation"
+            text: qsTr("Force Browser Active When Under Mouse")
+            tip: qsTr("This will make any browser window come to the top when you move the mouse over it. Can improve URL detection.")
+        }
+        SwitchRow {
+            id: checkboxOverrideUrls
+            objectName: "checkboxOverrideUrls"
+
+            lineAbove: checkboxForceBrowserActivation.visible
+            setting: "overrideUrls"
+            text: qsTr("Detect Very Popular Websites By Title Always")
+            tip: qsTr("For very popular sites, always detect them by title. (Recommended)")
+        }
+        SwitchRow {
+            id: checkboxAssumeWebsitesWithNoUrl
+            objectName: "checkboxAssumeWebsitesWithNoUrl"
+
+            setting: "assumeWebsitesWithNoUrl"
+            text: qsTr("Detect Popular Websites By Title If URL Not Obtained")
+            tip: qsTr("For popular sites, detect them by title in case browser does not return URL.")
+        }
+        SwitchRow {
+            id: checkboxCacheWebsites
+            objectName: "checkboxCacheWebsites"
+
+            guarded: false
+            setting: "cacheWebsites"
+            text: qsTr("Cache Recent Website Title/URL")
+            tip: qsTr("Cache recently visited website title/URL. Can improve URL detection.")
+        }
+        SwitchRow {
+            id: checkboxWebsitesWithNoUrl
+            objectName: "checkboxWebsitesWithNoUrl"
+
+            setting: "includeBlankUrl"
+            text: qsTr("Include Blank URL When Blocking All Websites")
+            tip: qsTr("If blocking all websites and URL not obtained, block the site anyway.")
+        }
+        SwitchRow {
+            id: checkboxBlockBrowsersAsFallback
+            objectName: "checkboxBlockBrowsersAsFallback"
+
+            setting: "blockBrowsersAsFallback"
+            text: qsTr("Block Browser When Website Block Fails <i>(Caution!)</i>")
+            tip: qsTr("Block browser if it does not close the website on command. Use with caution! Might result in lost work.")
+        }
+        SwitchRow {
+            id: checkboxReloadBrowsersWithNoUrl
+            objectName: "checkboxReloadBrowsersWithNoUrl"
+
+            visible: _tab._isWinOS
+            setting: "reloadBrowsersWithNoUrl"
+            text: qsTr("Reload Browser Tab If URL Not Obtained <i>(Caution!)</i>")
+            tip: qsTr("Reload browser tab if it does not return a URL. Safer than blocking browser but still use with caution! Might result in lost work.")
+        }
+        SwitchRow {
+            id: checkboxBlockBrowsersWithNoUrl
+            objectName: "checkboxBlockBrowsersWithNoUrl"
+
+            setting: "blockBrowsersWithNoUrl"
+            text: qsTr("Block Browser If URL Not Obtained <i>(Caution!)</i>")
+            tip: qsTr("Block browser if it does not return a URL. Use with caution! Might result in lost work.")
+        }
+        SwitchRow {
+            id: checkboxBlockBrowserIfNoAddon
+            objectName: "checkboxBlockBrowserIfNoAddon"
+
+            setting: "blockBrowserIfNoAddon"
+            text: qsTr("Block Browser If Addon Not Installed <i>(Caution!)</i>")
+            tip: qsTr("Block browser if Addon not installed or enabled. Use with caution! Might result in lost work.")
+        }
+        SwitchRow {
+            id: checkboxBlockBrowserIfNoAccessibility
+            objectName: "checkboxBlockBrowserIfNoAccessibility"
+
+            visible: _tab._isMacOS
+            setting: "blockBrowserIfNoAccessibility"
+            text: qsTr("Block Browser If Accessibility Not Granted <i>(Caution!)</i>")
+            tip: qsTr("Block all browsers when accessibility permission is revoked. Browsers will be blocked until permission is re-enabled in System Settings.")
+        }
+        SwitchRow {
+            id: checkboxBlockRenamedBrowserWindow
+            objectName: "checkboxBlockRenamedBrowserWindow"
+
+            setting: "blockRenamedBrowserWindow"
+            text: qsTr("Block Browser If Renamed <i>(Caution!)</i>")
+            tip: qsTr("Block browser window if it was renamed. Use with caution! Might result in lost work.")
+        }
+        SwitchRow {
+            id: checkboxBlockBrowsersSecondary
+            objectName: "checkboxBlockBrowsersSecondary"
+
+            visible: _tab._isMacOS
+            setting: "blockBrowsersSecondary"
+            text: qsTr("Block Secondary Browser Windows <i>(Caution!)</i>")
+            tip: qsTr("Allows only ONE browser window to be used at a time.  Secondary windows from the same browser process will be closed.  Use with caution! Might result in lost work.")
+        }
+        SettingsSeparator {}
+        SettingsRowItem {
+            objectName: "browserAddonsRow"
+
+            Layout.fillWidth: true
+            Layout.preferredHeight: 70
+            height: 70
+            text: qsTr("Browser Addons")
+
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: 24
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 30
+
+                ZMUIC.ZelmoraLabel {
+                    anchors.verticalCenter: parent.verticalCenter
+                    type: ZMUIC.ZelmoraLabel.Type.TypeNormal
+                    size: UI.fnt(12)
+                    color: ZMUIS.ZelmoraTheme.v1SettingsRowItemTextColor
+                    text: qsTr("Click to install: ")
+                }
+                ZMDialogButton {
+                    objectName: "chromeAddonButton"
+
+                    width: 80
+                    height: 30
+                    text: qsTr("Chrome")
+                    ToolTip.visible: containsMouse
+                    ToolTip.text: qsTr("Install our Chrome browser addon.")
+
+                    onClicked: controllerSettings.openChromeAddon()
+                }
+                ZMDialogButton {
+                    objectName: "firefoxAddonButton"
+
+                    width: 80
+                    height: 30
+                    text: qsTr("Firefox")
+                    ToolTip.visible: containsMouse
+                    ToolTip.text: qsTr("Install our Firefox browser addon.")
+
+                    onClicked: controllerSettings.openFirefoxAddon()
+                }
+            }
+        }
+    }
+}
