@@ -75,6 +75,8 @@ public:
         if (!m_server->call("POST", QStringLiteral("functions/addAccountabilityPartner"), {{"email", email}, {"name", "Pat"}}, token).ok())
             return false;
         cloudFunction(*m_server, QStringLiteral("testConfirmPartner"), {{"username", name}, {"email", email}});
+        m_token = token;
+        m_partnerEmail = email;
         if (!waitForLogin(client, CPS::Guest) || !signIn(client, name))
             return false;
         QSignalSpy partners(client, &CPS::hasPartnersChanged);
@@ -85,6 +87,24 @@ public:
             partners.wait(200);
         m_user = name;
         return client->hasPartners();
+    }
+    // The account's partner leaves on the cloud (the program still counts
+    // it), and comes back confirmed.
+    Q_INVOKABLE bool dropPartner()
+    {
+        const QJsonArray partners = m_server->call("POST", QStringLiteral("functions/getAccountabilityPartners"), {}, m_token)
+                                        .body.value(QStringLiteral("result")).toObject().value(QStringLiteral("partners")).toArray();
+        if (partners.isEmpty())
+            return false;
+        const QString id = partners.first().toObject().value(QStringLiteral("id")).toString();
+        return m_server->call("POST", QStringLiteral("functions/removeAccountabilityPartner"), {{"partnerId", id}}, m_token).ok();
+    }
+    Q_INVOKABLE bool restorePartner()
+    {
+        if (!m_server->call("POST", QStringLiteral("functions/addAccountabilityPartner"), {{"email", m_partnerEmail}, {"name", "Pat"}}, m_token).ok())
+            return false;
+        cloudFunction(*m_server, QStringLiteral("testConfirmPartner"), {{"username", m_user}, {"email", m_partnerEmail}});
+        return true;
     }
     // The answers of a request's next polls ({"status": "approved", ...}), then one poll.
     Q_INVOKABLE bool scriptAndPoll(const QString &requestId, const QVariantList &states)
@@ -135,6 +155,8 @@ private:
     WindowControllerMain *m_main;
     TestCloudServer *m_server;
     QString m_user;
+    QByteArray m_token;
+    QString m_partnerEmail;
     QString m_modalText;
 };
 

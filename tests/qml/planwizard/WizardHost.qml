@@ -55,9 +55,8 @@ Item {
     // Touches the edited plan until the controller counts a change (it
     // starts counting a moment after the wizard opens).
     function makeChange() {
-        let n = 0
         test.tryVerify(function() {
-            controllerPlanWizard.currentPlan.description = "changed " + n++
+            controllerPlanWizard.currentPlan.punisherMaxBlocks += 1
             return controllerPlanWizard.hasChanges
         })
     }

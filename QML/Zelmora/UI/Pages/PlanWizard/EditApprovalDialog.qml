@@ -18,6 +18,9 @@ ZMUIC.ZelmoraDialog {
     property string codeText: ""
     property bool requesting: false
     property bool requestSent: false
+    // The plan's name as the plan list knows it: the request is found by
+    // it when the plan is opened again, also after a rename waits in it.
+    property string planName: ""
 
     signal approved()
 
@@ -25,7 +28,7 @@ ZMUIC.ZelmoraDialog {
         const cloud = windowControllerMain.controllerParseServer
         requesting = true
         statusText = qsTr("Requesting...")
-        cloud.requestApprovalCode([controllerPlanWizard.currentPlan.name], "edit", 8, _reasonField.text.trim(), changeSummary)
+        cloud.requestApprovalCode([planName], "edit", 8, _reasonField.text.trim(), changeSummary)
     }
 
     function applyCode() {

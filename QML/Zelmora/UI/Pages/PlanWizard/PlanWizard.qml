@@ -123,6 +123,7 @@ Rectangle {
         checkNavButtons()
         const cloud = windowControllerMain.controllerParseServer
         const name = controllerPlanWizard.currentPlan.name
+        _privateProperties.openedName = name
         if (!controllerPlanWizard.creating && cloud && cloud.hasPendingApprovalRequestForPlan(name)) {
             _pendingApprovalDialog.requestId = cloud.pendingApprovalRequestIdForPlan(name)
             _pendingApprovalDialog.open()
@@ -263,8 +264,9 @@ Rectangle {
             ZMUIC.ZelmoraLabel {
                 id: _noticeText
 
-                anchors.fill: parent
-                anchors.margins: 10
+                x: 10
+                y: 10
+                width: parent.width - 20
                 type: ZMUIC.ZelmoraLabel.Type.TypeNormal
                 size: UI.fnt(12)
                 wrapMode: Text.WordWrap
@@ -451,6 +453,8 @@ Rectangle {
         id: _editApprovalDialog
         objectName: "planWizardEditApprovalDialog"
 
+        planName: _privateProperties.openedName
+
         onApproved: _wizardMainPage.commitSave()
     }
 
@@ -463,6 +467,8 @@ Rectangle {
     QtObject {
         id: _privateProperties
 
+        // The edited plan's name when the wizard opened: a listed plan's own.
+        property string openedName: ""
         property real doneOpacity: _wizardMainPage.enableDoneButton ? 1 : 0
         property int footerRightMargin: _wizardMainPage.enableDoneButton ? 0 : -80
 
