@@ -15,12 +15,13 @@ Row {
 
     spacing: 10
 
+    // The buttons stay when the set changes; only their steps do.
     Repeater {
-        model: _itm.steps
+        model: 2
 
         delegate: Column {
-            required property int modelData
             required property int index
+            readonly property int modelData: _itm.steps.length > index ? _itm.steps[index] : 0
 
             spacing: 4
 

@@ -144,12 +144,13 @@ Item {
             height: 34
             textRole: "text"
             valueRole: "value"
-            model: [
-                {value: ZMMFTH.limitUnits.PerHourMin, text: qsTr("Per Hour/Minute")},
-                {value: ZMMFTH.limitUnits.PerDay, text: qsTr("Per Day")},
-                {value: ZMMFTH.limitUnits.PerWeek, text: qsTr("Per Week")},
-                {value: ZMMFTH.limitUnits.PerMonth, text: qsTr("Per Month")}
-            ]
+            // The values are those of limitUnits: PerHourMin, PerDay, PerWeek, PerMonth.
+            model: ListModel {
+                ListElement { value: 0; text: qsTr("Per Hour/Minute") }
+                ListElement { value: 1; text: qsTr("Per Day") }
+                ListElement { value: 2; text: qsTr("Per Week") }
+                ListElement { value: 3; text: qsTr("Per Month") }
+            }
             onActivated: function(index) { _state.pickUnit(_units.valueAt(index)) }
 
             Component.onCompleted: {
