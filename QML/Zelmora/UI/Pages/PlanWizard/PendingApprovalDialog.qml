@@ -121,7 +121,6 @@ ZMUIC.ZelmoraDialog {
 
         Row {
             spacing: 20
-            bottomPadding: 20
 
             ZMUIC.ZelmoraFlatButton {
                 objectName: "pendingCancelRequestButton"

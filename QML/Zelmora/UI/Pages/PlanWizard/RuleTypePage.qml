@@ -98,10 +98,10 @@ RulePage {
             }
         }
 
-        // The cards' names and descriptions hang below them.
+        // The cards' names and descriptions hang below them (up to five lines).
         Item {
             width: 1
-            height: 160
+            height: 200
         }
 
         Items.WizardSettingsRowItem {
