@@ -99,6 +99,8 @@ void MainWiring::createControllers()
     hub->m_controllerPlanWizard = new ControllerPlanWizard(hub);
     hub->m_controllerPlanWizard->setDocumentationSite(QUrl(hub->linkDocs()));
     hub->m_plans->edits()->setWizard(hub->m_controllerPlanWizard);
+    hub->m_controllerPlanWizard->setPlanLookup([hub](const QString &uuid) { return hub->m_plans->findPlanByName(uuid); });
+    hub->m_controllerPlanWizard->loadProposedEdits();
     hub->created("ControllerPlanWizard");
     hub->m_controllerOnboarding = new ControllerOnboarding(hub->m_planLinks.get(), hub);
     hub->created("ControllerOnboarding");
@@ -343,6 +345,16 @@ void MainWiring::connectSignals()
     QObject::connect(hub->m_controllerTabs, &ControllerTabs::showError, hub,
                      [hub](const QString &message) { emit hub->showError(message, QString()); });
     QObject::connect(hub->m_controllerPlanWizard, &ControllerPlanWizard::currentPlanSaved, hub, &WindowControllerMain::commitPlanChange);
+    // An edit that waited for a partner is saved by its approval or valid code, and dropped by a denial.
+    QObject::connect(hub->m_controllerParseServer, &ControllerParseServer::approvalRequestApproved, hub->m_controllerPlanWizard,
+                     [hub](const QString &requestId) { hub->m_controllerPlanWizard->applyProposedEdit(requestId); });
+    QObject::connect(hub->m_controllerParseServer, &ControllerParseServer::approvalCodeValidated, hub->m_controllerPlanWizard,
+                     [hub](const QString &requestId, bool valid) {
+                         if (valid)
+                             hub->m_controllerPlanWizard->applyProposedEdit(requestId);
+                     });
+    QObject::connect(hub->m_controllerParseServer, &ControllerParseServer::approvalRequestDenied, hub->m_controllerPlanWizard,
+                     [hub](const QString &requestId) { hub->m_controllerPlanWizard->dropProposedEdit(requestId); });
     // The plan list saves on its own timer; its signals are the main controller's.
     QObject::connect(hub->m_plans, &PlanList::plansListChanged, hub, &WindowControllerMain::plansListChanged);
     QObject::connect(hub->m_plans, &PlanList::planDataUpdated, hub, &WindowControllerMain::planDataUpdated);

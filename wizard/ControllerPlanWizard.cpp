@@ -1,6 +1,7 @@
 #include "wizard/ControllerPlanWizard.h"
 
 #include "model/Plan.h"
+#include "model/PlanStrings.h"
 #include "platform/base/SteadyClock.h"
 
 #include <QDesktopServices>
@@ -8,6 +9,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <tuple>
 
 Q_LOGGING_CATEGORY(lcPlanWizard, "zelmora.wizard.controllerplanwizard")
@@ -208,6 +211,7 @@ void ControllerPlanWizard::open(Plan *plan, PlanWizardPage page, int subpage, bo
     if (m_uncommittedNewPlan && !m_uncommittedNewPlan->parent() && m_uncommittedNewPlan != plan)
         m_uncommittedNewPlan->deleteLater();
     m_uncommittedNewPlan = nullptr;
+    m_frameRequestId.clear();
     clearChanges();
 
     if (plan && creating) {
@@ -248,14 +252,10 @@ void ControllerPlanWizard::savePlan(bool close)
     if (m_sourcePlan) {
         Plan *source = m_sourcePlan;
         QPointer<Plan> copy = m_currentPlan;
-        // A start, expiry or stop that came while the wizard was open stands.
-        if (copy && copy != source) {
-            copy->writePlanStatus(source->planStatus());
-            copy->setPlanBreakAborted(source->planBreakAborted());
-        }
-        m_lastProtectionDiff = buildProtectionDiff(source, copy);
-        source->updateFrom(copy, true);
-        emit currentPlanSaved(source);
+        if (copy && copy != source)
+            mergeInto(source, copy);
+        else
+            emit currentPlanSaved(source);
         if (m_planChangeConnection)
             disconnect(m_planChangeConnection);
         setCurrentPlan(source);
@@ -268,13 +268,64 @@ void ControllerPlanWizard::savePlan(bool close)
         m_uncommittedNewPlan = nullptr;
         emit currentPlanSaved(m_currentPlan);
     }
+    m_frameRequestId.clear();
     clearChanges();
     if (close)
         setIsHidden(true);
 }
 
+void ControllerPlanWizard::mergeInto(Plan *source, Plan *edited)
+{
+    // A start, expiry or stop that came while the edit waited stands.
+    edited->writePlanStatus(source->planStatus());
+    edited->setPlanBreakAborted(source->planBreakAborted());
+    m_lastProtectionDiff = buildProtectionDiff(source, edited);
+    source->updateFrom(edited, true);
+    emit currentPlanSaved(source);
+}
+
+void ControllerPlanWizard::keepProposedEdit(const QString &requestId)
+{
+    if (requestId.isEmpty() || !m_sourcePlan || !m_currentPlan || m_currentPlan == m_sourcePlan)
+        return;
+    m_proposedEdits.keep(requestId, {m_sourcePlan->uuid(), m_currentPlan->planData(true)});
+    m_frameRequestId = requestId;
+}
+
+void ControllerPlanWizard::dropProposedEdit(const QString &requestId)
+{
+    m_proposedEdits.take(requestId);
+    if (m_frameRequestId == requestId)
+        m_frameRequestId.clear();
+}
+
+void ControllerPlanWizard::applyProposedEdit(const QString &requestId)
+{
+    const std::optional<ProposedPlanEdits::Edit> edit = m_proposedEdits.take(requestId);
+    if (!edit)
+        return;
+    // The frame that asked still shows the edit and saves it on this approval.
+    if (!m_isHidden && m_frameRequestId == requestId) {
+        m_frameRequestId.clear();
+        return;
+    }
+    Plan *source = m_planLookup ? m_planLookup(edit->planUuid) : nullptr;
+    if (!source) {
+        qCWarning(lcPlanWizard) << "An approved edit's plan is no longer listed; the edit is dropped";
+        return;
+    }
+    std::unique_ptr<Plan> edited(PlanStrings::createPlanFromString(edit->planData, nullptr, false).data());
+    if (!edited) {
+        qCWarning(lcPlanWizard) << "An approved edit could not be read; the plan stays as it was";
+        return;
+    }
+    qCInfo(lcPlanWizard).noquote() << "Saving the approved edit of plan:" << source->name();
+    mergeInto(source, edited.get());
+}
+
 void ControllerPlanWizard::revertPlan()
 {
+    m_frameRequestId.clear();
     if (m_sourcePlan && m_currentPlan && m_currentPlan != m_sourcePlan) {
         if (m_planChangeConnection)
             disconnect(m_planChangeConnection);

@@ -2,6 +2,7 @@
 
 #include "model/Plan.h"
 #include "plans/list/PlanListInterfaces.h"
+#include "wizard/ProposedPlanEdits.h"
 
 #include <QLoggingCategory>
 #include <QMetaObject>
@@ -9,6 +10,8 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+
+#include <functional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcPlanWizard)
 
@@ -51,6 +54,21 @@ public:
     Q_INVOKABLE QString buildChangeSummary() const;
     QString buildProtectionDiff(const Plan *oldPlan, const Plan *newPlan) const;
 
+    // An edit of a running plan that waits for a partner's approval. The
+    // frame keeps the edited copy with its request once the request is
+    // sent; the approval (or a valid code) saves exactly that edit into the
+    // listed plan, whenever it comes: while the frame that asked still
+    // waits, the frame saves it itself.
+    Q_INVOKABLE void keepProposedEdit(const QString &requestId);
+    Q_INVOKABLE void dropProposedEdit(const QString &requestId);
+    Q_INVOKABLE bool hasProposedEdit(const QString &requestId) const { return m_proposedEdits.contains(requestId); }
+    // Wired to the cloud client's approval and validated code.
+    void applyProposedEdit(const QString &requestId);
+    // How a kept edit finds its listed plan (by uuid); the plan list's lookup.
+    void setPlanLookup(std::function<Plan *(const QString &uuid)> lookup) { m_planLookup = std::move(lookup); }
+    // Reads the kept edits from the settings store.
+    void loadProposedEdits() { m_proposedEdits.load(); }
+
     // The plan list's side.
     bool isHidden() const override { return m_isHidden; }
     void open(Plan *plan, int page, int subpage, bool creating) override
@@ -87,6 +105,8 @@ private:
     void trackChange();
     void clearChanges();
     void dropCopy();
+    // Merges an edited plan into the listed one it copies, as a save does.
+    void mergeInto(Plan *source, Plan *edited);
 
     bool m_creating = false;
     PlanWizardPage m_currentPage = RULE;
@@ -101,4 +121,8 @@ private:
     bool m_isHidden = true;
     bool m_isDoneButtonVisible = false;
     QUrl m_documentationSite;
+    ProposedPlanEdits m_proposedEdits;
+    // The request whose approval the open frame waits for; it saves that edit itself.
+    QString m_frameRequestId;
+    std::function<Plan *(const QString &uuid)> m_planLookup;
 };

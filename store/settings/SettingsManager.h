@@ -84,6 +84,7 @@ public:
         SUPPORT_PENDING_REQUEST = 61,
         APPROVAL_PENDING_REQUESTS = 62,
         MIGRATION_SHORT_URL_MATCH = 63,
+        PLAN_WIZARD_PROPOSED_EDITS = 64,
     };
 
     // The separators of the serialised strings, bound to the base library's

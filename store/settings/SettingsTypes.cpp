@@ -73,6 +73,7 @@ constexpr TypeEntry kTypes[] = {
     {61, "SUPPORT_PENDING_REQUEST", "Support", "PendingSupportRequest"},
     {62, "APPROVAL_PENDING_REQUESTS", "Approval", "PendingApprovalRequests"},
     {63, "MIGRATION_SHORT_URL_MATCH", "Migration", "ShortUrlMatch"},
+    {64, "PLAN_WIZARD_PROPOSED_EDITS", "Approval", "ProposedPlanEdits"},
 };
 
 const QString kIniExtension = QStringLiteral(".ini");

@@ -72,7 +72,8 @@ private slots:
         row(61, "Support/PendingSupportRequest", false);
         row(62, "Approval/PendingApprovalRequests", false);
         row(63, "Migration/ShortUrlMatch", false);
-        for (int unused : {0, 1, 2, 7, 8, 27, 44, 45, 46, 50, 64, 100})
+        row(64, "Approval/ProposedPlanEdits", false);
+        for (int unused : {0, 1, 2, 7, 8, 27, 44, 45, 46, 50, 65, 100})
             row(unused, "", false);
     }
     void typeMapsToGroupKeyAndFile()

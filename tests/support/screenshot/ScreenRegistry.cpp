@@ -4,6 +4,8 @@
 #include "app/ControllerTabs.h"
 #include "app/WindowControllerMain.h"
 #include "wizard/ControllerOnboarding.h"
+#include "wizard/ControllerPlanWizard.h"
+#include "model/PlanRuleHandler.h"
 #include "cloud/ControllerParseServer.h"
 #include "model/Plan.h"
 #include "model/PlanProtectionHandler.h"
@@ -449,6 +451,67 @@ std::function<void(ScreenContext &, QQuickWindow &)> settingsTabShown(int index)
             return !page || page->opacity() == 1.0;
         }, 10000);
         QTest::qWait(300);
+// The plan wizard over the main form, opened once the window is up (the
+// main window makes the frame when the wizard turns visible): on a new plan
+// of a rule type, or on a sample plan; `then` runs on the frame once it rests.
+enum class WizardOpens { Page, EditApproval, PendingApproval, UnsavedChanges, EmptyAllowlist };
+
+std::function<void(ScreenContext &, QQuickWindow &)> planWizard(const QString &planName, int ruleType,
+                                                                 WizardOpens opens = WizardOpens::Page)
+{
+    return [planName, ruleType, opens](ScreenContext &context, QQuickWindow &window) {
+        WindowControllerMain &main = context.main;
+        ControllerPlanWizard *wizard = main.getControllerPlanWizard();
+        if (planName.isEmpty() && ruleType < 0) {
+            main.createPlan();
+        } else if (planName.isEmpty()) {
+            // A new plan that has its type already opens on that type's page.
+            auto *plan = new Plan();
+            plan->rule()->setType(RuleTypeEnum::Type(ruleType));
+            main.createPlan(plan);
+        } else if (Plan *plan = main.findPlanByName(planName)) {
+            main.editPlan(main.planList()->items().indexOf(plan), opens == WizardOpens::EmptyAllowlist ? 2 : 0);
+        }
+        QObject *frame = nullptr;
+        QTest::qWaitFor([&] { return (frame = window.findChild<QObject *>(QStringLiteral("planWizard"))) != nullptr; }, 5000);
+        if (!frame)
+            return;
+        const char *dialog = nullptr;
+        switch (opens) {
+        case WizardOpens::Page:
+            break;
+        case WizardOpens::EditApproval:
+            // A running plan of an account with partners, renamed.
+            main.controllerParseServer()->setHasPartners(true);
+            wizard->currentPlan()->setName(planName + QStringLiteral(" (mornings)"));
+            QMetaObject::invokeMethod(frame, "saving");
+            break;
+        case WizardOpens::PendingApproval:
+            dialog = "planWizardPendingApprovalDialog";
+            break;
+        case WizardOpens::UnsavedChanges:
+            dialog = "planWizardUnsavedChangesDialog";
+            break;
+        case WizardOpens::EmptyAllowlist:
+            dialog = "planWizardEmptyAllowlistDialog";
+            break;
+        }
+        if (dialog) {
+            if (QObject *popup = frame->findChild<QObject *>(QString::fromLatin1(dialog)))
+                QMetaObject::invokeMethod(popup, "open");
+        }
+        // The page rises into place, its title fades in and the dialogs scale
+        // in; each frame moves them on, and the underline follows the title.
+        QObject *stack = frame->findChild<QObject *>(QStringLiteral("planWizardMainStack"));
+        QObject *title = frame->findChild<QObject *>(QStringLiteral("planWizardTitle"));
+        QTest::qWaitFor([&] {
+            window.update();
+            return stack && title && !stack->property("busy").toBool() && title->property("opacity").toReal() >= 1.0;
+        }, 5000);
+        QTest::qWaitFor([&window] {
+            window.update();
+            return false;
+        }, 700);
     };
 }
 
@@ -601,6 +664,23 @@ const QList<Screen> &screens()
          plainRootWindow, settingsTabShown(1)},
         {QStringLiteral("settings-notification"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
          QSize(900, 760), plainRootWindow, settingsTabShown(3)},
+        // The plan wizard: the type chooser, every rule page, and its dialogs.
+        {QStringLiteral("wizard-type"), kRootWindow, QSize(1000, 700), plainRootWindow, planWizard(QString(), -1)},
+        {QStringLiteral("wizard-timelimit"), kRootWindow, QSize(1000, 700), plainRootWindow, planWizard(QString(), RuleTypeEnum::TimeLimit)},
+        {QStringLiteral("wizard-timelimit-running"), kRootWindow, QSize(1000, 700), plainRootWindow,
+         planWizard(QStringLiteral("Evening News"), -1)},
+        {QStringLiteral("wizard-timegoal"), kRootWindow, QSize(1000, 700), plainRootWindow, planWizard(QStringLiteral("Reading Goal"), -1)},
+        {QStringLiteral("wizard-justblock"), kRootWindow, QSize(1000, 700), plainRootWindow, planWizard(QString(), RuleTypeEnum::JustBlock)},
+        {QStringLiteral("wizard-trainhabits"), kRootWindow, QSize(1000, 700), plainRootWindow, planWizard(QString(), RuleTypeEnum::LaunchLimit)},
+        {QStringLiteral("wizard-screenbreaks"), kRootWindow, QSize(1000, 700), plainRootWindow, planWizard(QStringLiteral("Eye Breaks"), -1)},
+        {QStringLiteral("wizard-approval"), kRootWindow, QSize(1000, 700), plainRootWindow,
+         planWizard(QStringLiteral("Deep Work"), -1, WizardOpens::EditApproval)},
+        {QStringLiteral("wizard-pending"), kRootWindow, QSize(1000, 700), plainRootWindow,
+         planWizard(QStringLiteral("Deep Work"), -1, WizardOpens::PendingApproval)},
+        {QStringLiteral("wizard-unsaved"), kRootWindow, QSize(1000, 700), plainRootWindow,
+         planWizard(QStringLiteral("Reading Goal"), -1, WizardOpens::UnsavedChanges)},
+        {QStringLiteral("wizard-emptyallowlist"), kRootWindow, QSize(1000, 700), plainRootWindow,
+         planWizard(QStringLiteral("Reading Goal"), -1, WizardOpens::EmptyAllowlist)},
     };
     return list;
 }

@@ -574,11 +574,17 @@ QtObject {
     property color planWizardBottomDecorationCircleColor: darkTheme ? "#0A4F97F0" : "#1A4F97F0"
     property color planWizardCloseIconColor: darkTheme ? "#FFFFFF" : "#383941"
     property color planWizardBackIconColor: darkTheme ? "#FFFFFF" : "#383941"
+    property color planWizardPartnerNoticeColor: darkTheme ? "#334F97F0" : "#1A4F97F0"
+    property color planWizardPartnerNoticeTextColor: darkTheme ? "#FFFFFF" : "#383941"
+    property color planWizardSummaryBoxColor: darkTheme ? "#22304D" : "#F4F4FB"
     Behavior on planWizardColor { ColorAnimation { duration: 250 } }
     Behavior on planWizardTopDecorationCircleColor { ColorAnimation { duration: 250 } }
     Behavior on planWizardBottomDecorationCircleColor { ColorAnimation { duration: 250 } }
     Behavior on planWizardCloseIconColor { ColorAnimation { duration: 250 } }
     Behavior on planWizardBackIconColor { ColorAnimation { duration: 250 } }
+    Behavior on planWizardPartnerNoticeColor { ColorAnimation { duration: 250 } }
+    Behavior on planWizardPartnerNoticeTextColor { ColorAnimation { duration: 250 } }
+    Behavior on planWizardSummaryBoxColor { ColorAnimation { duration: 250 } }
 
     // ZMUICA.ZelmoraWizardPage
     property color planWizardPageScrollBarColor: darkTheme ? "#FFFFFF" : "#CC383941"

@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Controls
+import Zelmora.UI.Components as ZMUIC
+import Zelmora.UI.Style as ZMUIS
+import "ApprovalTexts.js" as ApprovalTexts
+
+// Shown when a plan with an edit that waits for its partners is opened
+// again. An approval, or a valid code, saves the edit that was proposed
+// with the request into the listed plan; the wizard then closes, since
+// the copy it shows predates that edit.
+ZMUIC.ZelmoraDialog {
+    id: _itm
+
+    property string requestId: ""
+
+    function applyCode() {
+        const code = _codeField.text.trim()
+        if (code !== "")
+            windowControllerMain.controllerParseServer.validateApprovalCode(requestId, code)
+    }
+
+    // Reported once the plan holds the approved edit.
+    function settle(message, title) {
+        close()
+        windowControllerMain.showError(message, title)
+        controllerPlanWizard.revertPlan()
+    }
+
+    title: qsTr("Pending Approval")
+    buttons: []
+
+    Connections {
+        function onApprovalRequestApproved(requestId, planNames, resolvedBy) {
+            if (requestId !== _itm.requestId || requestId === "")
+                return
+            _itm.settle(resolvedBy ? qsTr("%1 approved your request.").arg(resolvedBy) : qsTr("Your request has been approved."),
+                        qsTr("Request Approved"))
+        }
+        function onApprovalRequestDenied(requestId, reason, resolvedBy) {
+            if (requestId !== _itm.requestId || requestId === "")
+                return
+            let message = resolvedBy ? qsTr("%1 denied your request.").arg(resolvedBy) : qsTr("Your request was denied.")
+            if (reason)
+                message += "\n\n" + qsTr("Reason: %1").arg(reason)
+            _itm.close()
+            windowControllerMain.showError(message, qsTr("Request Denied"))
+        }
+        function onApprovalCodeValidated(requestId, valid, planNames) {
+            if (requestId !== _itm.requestId || requestId === "")
+                return
+            if (valid)
+                _itm.settle(qsTr("Code accepted."), qsTr("Request Approved"))
+            else
+                _status.text = ApprovalTexts.invalidCodeText()
+        }
+
+        target: windowControllerMain.controllerParseServer
+    }
+
+    Column {
+        width: parent.width
+        spacing: 12
+
+        ZMUIC.ZelmoraLabel {
+            width: parent.width
+            type: ZMUIC.ZelmoraLabel.Type.TypeNormal
+            size: UI.fnt(14)
+            wrapMode: Text.WordWrap
+            color: ZMUIS.ZelmoraTheme.wizardTextColor
+            text: qsTr("This plan has changes pending approval from an accountability partner.")
+        }
+
+        ZMUIC.ZelmoraLabel {
+            width: parent.width
+            type: ZMUIC.ZelmoraLabel.Type.TypeNormal
+            size: UI.fnt(13)
+            wrapMode: Text.WordWrap
+            color: ZMUIS.ZelmoraTheme.wizardTextColor
+            text: qsTr("Enter code from partner, or wait for their approval:")
+        }
+
+        Row {
+            width: parent.width
+            spacing: 10
+
+            ZMUIC.ZelmoraPlanWizardTextField {
+                id: _codeField
+                objectName: "pendingCodeField"
+
+                width: parent.width - _applyButton.width - parent.spacing
+                height: 34
+                placeholderText: qsTr("Enter code here")
+                backgroundColor: ZMUIS.ZelmoraTheme.planWizardTextFieldBackgroundColor
+                placeholderColor: ZMUIS.ZelmoraTheme.planWizardTextFieldPlaceholderColor
+                textColor: ZMUIS.ZelmoraTheme.planWizardTextFieldTextColor
+                indicatorColor: ZMUIS.ZelmoraTheme.planWizardTextFieldIndicatorColor
+                onEnterPressed: _itm.applyCode()
+            }
+
+            ZMUIC.ZelmoraPushButton {
+                id: _applyButton
+                objectName: "pendingApplyButton"
+
+                height: 30
+                text: qsTr("Apply")
+                onClicked: _itm.applyCode()
+            }
+        }
+
+        ZMUIC.ZelmoraLabel {
+            id: _status
+            objectName: "pendingStatusText"
+
+            width: parent.width
+            visible: text !== ""
+            type: ZMUIC.ZelmoraLabel.Type.TypeNormal
+            size: UI.fnt(13)
+            wrapMode: Text.WordWrap
+            color: ZMUIS.ZelmoraTheme.wizardTextColor
+        }
+
+        Row {
+            spacing: 20
+
+            ZMUIC.ZelmoraFlatButton {
+                objectName: "pendingCancelRequestButton"
+
+                height: 30
+                text: qsTr("Cancel Request")
+                textColor: ZMUIS.ZelmoraTheme.flatButtonTextColor
+                borderColor: ZMUIS.ZelmoraTheme.flatButtonBorderColor
+                onClicked: {
+                    windowControllerMain.controllerParseServer.cancelApprovalRequest(_itm.requestId)
+                    controllerPlanWizard.dropProposedEdit(_itm.requestId)
+                    _itm.close()
+                }
+            }
+
+            ZMUIC.ZelmoraPushButton {
+                objectName: "pendingCloseButton"
+
+                height: 30
+                text: qsTr("Close")
+                onClicked: {
+                    _itm.close()
+                    controllerPlanWizard.revertPlan()
+                }
+            }
+        }
+    }
+}

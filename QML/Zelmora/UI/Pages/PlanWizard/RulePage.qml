@@ -1,0 +1,15 @@
+import QtQuick
+import Zelmora.UI.Components.Advanced as ZMUICA
+import "WizardFlags.js" as WizardFlags
+
+// What every page of the Rule step shares: the two flags that restrict it,
+// and the request to go back to the type chooser.
+ZMUICA.ZelmoraWizardPage {
+    readonly property var plan: controllerPlanWizard.currentPlan
+    readonly property bool planIsRunning: WizardFlags.planIsRunning(plan)
+    readonly property bool hardenOnly: WizardFlags.hardenOnly(plan, windowControllerMain.controllerParseServer)
+
+    signal changeTypeRequested()
+
+    function loadPlan() {}
+}

@@ -1,0 +1,15 @@
+import QtQuick
+import Zelmora.UI.Components.Basic as ZMUICB
+import Zelmora.UI.Style as ZMUIS
+
+// The thin line between two rows of a rule page, 20 px clear above and below.
+Item {
+    width: parent ? parent.width : 0
+    height: 41
+
+    ZMUICB.ZelmoraLayoutSeparatorLine {
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        color: ZMUIS.ZelmoraTheme.wizardSeparatorColor
+    }
+}

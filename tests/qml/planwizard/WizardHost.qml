@@ -1,0 +1,79 @@
+import QtQuick
+import QtTest
+
+// The main window's share of the plan wizard: a loader that holds a new
+// frame while the wizard is shown, and the helpers the cases share.
+Item {
+    id: _host
+
+    // The running case, whose checks the helpers make.
+    property TestCase test: null
+    readonly property var frame: _loader.item
+
+    // Opens the plan of the list at its index (-1: a new plan) and waits for its frame.
+    function open(index, page) {
+        if (index < 0)
+            windowControllerMain.createPlan()
+        else
+            windowControllerMain.editPlan(index, page === undefined ? 0 : page)
+        test.tryVerify(function() { return _loader.status === Loader.Ready && frame !== null })
+        return frame
+    }
+
+    function pageName() {
+        return frame && frame.currentPage ? frame.currentPage.objectName : "none"
+    }
+
+    function step() {
+        return frame ? frame.currentPageIndex : 0
+    }
+
+    function button(name) {
+        return test.findChild(frame, name)
+    }
+
+    // The page stack takes no input while a page rises into place.
+    function settle() {
+        const stack = button("planWizardMainStack")
+        test.tryVerify(function() { return !stack.busy })
+    }
+
+    function click(name) {
+        settle()
+        const item = button(name)
+        test.verify(item !== null, name)
+        test.mouseClick(item)
+    }
+
+    function clickInPage(name) {
+        settle()
+        const item = test.findChild(frame.currentPage, name)
+        test.verify(item !== null, name)
+        test.mouseClick(item)
+    }
+
+    // Touches the edited plan until the controller counts a change (it
+    // starts counting a moment after the wizard opens).
+    function makeChange() {
+        test.tryVerify(function() {
+            controllerPlanWizard.currentPlan.punisherMaxBlocks += 1
+            return controllerPlanWizard.hasChanges
+        })
+    }
+
+    function closeWizard() {
+        if (!controllerPlanWizard.isHidden)
+            controllerPlanWizard.revertPlan()
+        test.tryVerify(function() { return _loader.item === null })
+    }
+
+    anchors.fill: parent
+
+    Loader {
+        id: _loader
+
+        anchors.fill: parent
+        active: !controllerPlanWizard.isHidden
+        source: "qrc:/QML/Zelmora/UI/Pages/PlanWizard/PlanWizard.qml"
+    }
+}

@@ -1,0 +1,210 @@
+// The Qt Quick Test runner of the plan wizard: a real main controller with
+// its plan list, plan wizard controller and cloud client, signed in to the
+// test cloud when a case needs accountability partners. The QML cases reach
+// them through the context object `wizardRig`. With ZELMORA_QMLTEST_XVFB set
+// it runs on a private Xvfb with openbox, for the cases that click.
+#include "QuickTestStart.h"
+#include "app/QmlSetup.h"
+#include "app/WindowControllerMain.h"
+#include "approvals/ApprovalTestKit.h"
+#include "model/Plan.h"
+#include "model/PlanProtectionHandler.h"
+#include "model/PlanRuleHandler.h"
+#include "plans/list/PlanList.h"
+#include "store/settings/SettingsManager.h"
+#include "support/TestClock.h"
+#include "support/TestCloudConfig.h"
+#include "wizard/ControllerPlanWizard.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTimer>
+#include <QWidget>
+#include <QtQuickTest>
+
+#include <memory>
+
+// What the QML cases drive: the plan list, the account and the test cloud's scripts.
+class WizardRig : public QObject
+{
+    Q_OBJECT
+
+public:
+    WizardRig(WindowControllerMain *main, TestCloudServer *server) : m_main(main), m_server(server) {}
+
+    // A plan in the list, unprotected, with the rule, status and blocking type given.
+    Q_INVOKABLE Plan *addPlan(const QString &name, int ruleType, int status, int blockingType)
+    {
+        auto *plan = new Plan();
+        plan->setName(name);
+        for (PlanProtectionHandler *protection : {plan->protectionActive(), plan->protectionStandby(), plan->protectionPause(),
+                                                  plan->protectionAllowlist(), plan->protectionSkipBreak(),
+                                                  plan->protectionDisabled()})
+            protection->setType(protectionType::Unprotected);
+        plan->rule()->setType(RuleTypeEnum::Type(ruleType));
+        plan->setBlockingType(BlockingTypeEnum::Type(blockingType));
+        plan->updatePlanStatus(PlanStatusEnum::Type(status), true);
+        m_main->planList()->appendPlan(plan);
+        return plan;
+    }
+    Q_INVOKABLE void clearPlans() { m_main->clearPlans(); }
+    Q_INVOKABLE int indexOf(Plan *plan) const { return m_main->planList()->items().indexOf(plan); }
+    Q_INVOKABLE Plan *planNamed(const QString &name) const { return m_main->findPlanByName(name); }
+
+    // Partners as the account's list reports them, without a sign-in.
+    Q_INVOKABLE void setHasPartners(bool value) { m_main->controllerParseServer()->setHasPartners(value); }
+
+    // Signs the program in to a new account of the test cloud with one
+    // confirmed partner (once per run); true once the partner list says so.
+    Q_INVOKABLE bool signInWithPartner()
+    {
+        CPS *client = m_main->controllerParseServer();
+        // One account serves every case of the run.
+        if (!m_user.isEmpty()) {
+            client->setHasPartners(true);
+            return true;
+        }
+        const QString name = TestCloudServer::uniqueUserName(QStringLiteral("wizard"));
+        if (m_server->createUser(name, QStringLiteral("Secret123")).isEmpty())
+            return false;
+        const QByteArray token = m_server->call("POST", QStringLiteral("login"), {{"username", name}, {"password", "Secret123"}})
+                                     .body.value(QStringLiteral("sessionToken")).toString().toUtf8();
+        const QString email = TestCloudServer::uniqueUserName(QStringLiteral("partner"));
+        if (!m_server->call("POST", QStringLiteral("functions/addAccountabilityPartner"), {{"email", email}, {"name", "Pat"}}, token).ok())
+            return false;
+        cloudFunction(*m_server, QStringLiteral("testConfirmPartner"), {{"username", name}, {"email", email}});
+        m_token = token;
+        m_partnerEmail = email;
+        if (!waitForLogin(client, CPS::Guest) || !signIn(client, name))
+            return false;
+        QSignalSpy partners(client, &CPS::hasPartnersChanged);
+        if (!client->hasPartners())
+            client->fetchPartners();
+        QDeadlineTimer deadline(20000);
+        while (!client->hasPartners() && !deadline.hasExpired())
+            partners.wait(200);
+        m_user = name;
+        return client->hasPartners();
+    }
+    // The account's partner leaves on the cloud (the program still counts
+    // it), and comes back confirmed.
+    Q_INVOKABLE bool dropPartner()
+    {
+        const QJsonArray partners = m_server->call("POST", QStringLiteral("functions/getAccountabilityPartners"), {}, m_token)
+                                        .body.value(QStringLiteral("result")).toObject().value(QStringLiteral("partners")).toArray();
+        if (partners.isEmpty())
+            return false;
+        const QString id = partners.first().toObject().value(QStringLiteral("id")).toString();
+        return m_server->call("POST", QStringLiteral("functions/removeAccountabilityPartner"), {{"partnerId", id}}, m_token).ok();
+    }
+    Q_INVOKABLE bool restorePartner()
+    {
+        if (!m_server->call("POST", QStringLiteral("functions/addAccountabilityPartner"), {{"email", m_partnerEmail}, {"name", "Pat"}}, m_token).ok())
+            return false;
+        cloudFunction(*m_server, QStringLiteral("testConfirmPartner"), {{"username", m_user}, {"email", m_partnerEmail}});
+        return true;
+    }
+    // The answers of a request's next polls ({"status": "approved", ...}), then one poll.
+    Q_INVOKABLE bool scriptAndPoll(const QString &requestId, const QVariantList &states)
+    {
+        QJsonArray script;
+        for (const QVariant &state : states)
+            script.append(QJsonObject::fromVariantMap(state.toMap()));
+        cloudFunction(*m_server, QStringLiteral("testScriptApproval"), {{"requestId", requestId}, {"script", script}});
+        m_main->controllerParseServer()->checkApprovalRequests();
+        return true;
+    }
+    // The code the test cloud gives every partner request of 8 characters.
+    Q_INVOKABLE QString approvalCode() const { return QStringLiteral("K7M2Q9X4"); }
+    // What the cloud keeps of a request: its parameters ("changeSummary", "action", ...).
+    Q_INVOKABLE QVariantMap requestParams(const QString &requestId) const
+    {
+        return cloudFunction(*m_server, QStringLiteral("testApprovalRequest"), {{"requestId", requestId}})
+            .value(QStringLiteral("params")).toObject().toVariantMap();
+    }
+    Q_INVOKABLE bool requestPending(const QString &requestId) const
+    {
+        return m_main->controllerParseServer()->approvalRequests()->pendingRequests().contains(requestId);
+    }
+    // The kept edits read again from the settings store, as a restart reads them.
+    Q_INVOKABLE void reloadProposedEdits() { m_main->getControllerPlanWizard()->loadProposedEdits(); }
+    Q_INVOKABLE QString storedProposedEdits() const
+    {
+        return SettingsManager::instance()->load(SettingsManager::PLAN_WIZARD_PROPOSED_EDITS).toString();
+    }
+    // Closes the next modal message box (showWarning blocks its caller) and keeps its text.
+    Q_INVOKABLE void closeNextModal()
+    {
+        m_modalText.clear();
+        auto *poll = new QTimer(this);
+        poll->setInterval(20);
+        connect(poll, &QTimer::timeout, this, [this, poll] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                m_modalText = modal->property("text").toString();
+                modal->close();
+                poll->deleteLater();
+            }
+        });
+        poll->start();
+    }
+    Q_INVOKABLE QString modalText() const { return m_modalText; }
+
+private:
+    WindowControllerMain *m_main;
+    TestCloudServer *m_server;
+    QString m_user;
+    QByteArray m_token;
+    QString m_partnerEmail;
+    QString m_modalText;
+};
+
+class PlanWizardSetup : public QObject
+{
+    Q_OBJECT
+
+public:
+    PlanWizardSetup()
+        : m_start(QStringLiteral("zelmora-planwizard"), "tst_planwizard")
+    {
+    }
+
+public slots:
+    void applicationAvailable()
+    {
+        m_clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
+        SettingsManager::instance()->load(SettingsManager::TOOLS);
+        if (!m_server.load())
+            qFatal("the test cloud is not there: %s", qPrintable(m_server.error()));
+        pointCloudAccountAt(m_server);
+        QmlSetup::registerTypes();
+        m_main = std::make_unique<WindowControllerMain>();
+        m_main->loadPlans();
+        m_rig = std::make_unique<WizardRig>(m_main.get(), &m_server);
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        QmlSetup::setUpEngine(*engine, m_main.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("wizardRig"), m_rig.get());
+    }
+
+    void cleanupTestCase()
+    {
+        m_rig.reset();
+        m_main.reset();
+        TestClock::uninstall();
+    }
+
+private:
+    QuickTestStart m_start;
+    TestCloudServer m_server;
+    std::shared_ptr<TestClock> m_clock;
+    std::unique_ptr<WindowControllerMain> m_main;
+    std::unique_ptr<WizardRig> m_rig;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(zelmora_planwizard, PlanWizardSetup)
+
+#include "tst_planwizard.moc"
