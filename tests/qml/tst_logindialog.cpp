@@ -10,6 +10,7 @@
 #include "support/TestCloudConfig.h"
 #include "support/TestCloudServer.h"
 #include "support/TestDataDir.h"
+#include "support/TestTimeScale.h"
 #include "support/XvfbTestMain.h"
 #include "app/ControllerUI.h"
 #include "plans/list/PlanList.h"
@@ -103,7 +104,7 @@ private:
     void setField(const char *name, const QString &text) { item(name)->setProperty("text", text); }
     QString errorText() const { return dialog()->property("errorText").toString(); }
     CPS *cloud() const { return m_main->controllerParseServer(); }
-    bool waitForState(int state, int timeoutMs = 60000);
+    bool waitForState(int state, int timeoutMs = scaledTimeout(60000));
     QString newAccount(const QString &stem, const QJsonObject &fields = QJsonObject());
     void keys(const QString &keys);
     void type(const QString &text);

@@ -14,6 +14,7 @@
 #include "support/TestCloudConfig.h"
 #include "support/TestCloudServer.h"
 #include "support/TestDataDir.h"
+#include "support/TestTimeScale.h"
 #include "support/XvfbTestMain.h"
 #include "app/ControllerTabs.h"
 #include "app/ControllerUI.h"
@@ -97,7 +98,7 @@ private:
     void xClick(QQuickItem *target, int clicks = 1);
     void xKeys(const QStringList &args);
     CPS *cloud() const { return m_main->controllerParseServer(); }
-    bool waitForState(int state, int timeoutMs = 60000)
+    bool waitForState(int state, int timeoutMs = scaledTimeout(60000))
     {
         return QTest::qWaitFor([this, state] { return cloud()->loggedIn() == state; }, timeoutMs);
     }

@@ -2,16 +2,43 @@
 // as the program's engines are (import path qrc:/QML/ and the context
 // objects of a real main controller on a temporary data folder). With
 // ZELMORA_QMLTEST_XVFB set it runs on a private Xvfb with openbox, for the
-// checks that need real effect layers; otherwise offscreen.
+// checks that need real effect layers; otherwise offscreen. The cases reach
+// a manual animation clock through the context object `animationClock`.
 #include "QuickTestStart.h"
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
+#include "support/ManualAnimationDriver.h"
 #include "support/TestClock.h"
 
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
 
 #include <memory>
+
+// Holds the animations' time from hold() until release(), so that a case
+// samples a transition at the times it names, not at the frames a slow
+// build happens to draw.
+class AnimationClock : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void hold()
+    {
+        if (!m_driver)
+            m_driver = std::make_unique<ManualAnimationDriver>();
+    }
+    Q_INVOKABLE void advance(int ms)
+    {
+        if (m_driver)
+            m_driver->advanceBy(ms);
+    }
+    Q_INVOKABLE void release() { m_driver.reset(); }
+
+private:
+    std::unique_ptr<ManualAnimationDriver> m_driver;
+};
 
 class QmlTestSetup : public QObject
 {
@@ -31,10 +58,15 @@ public slots:
         m_main = std::make_unique<WindowControllerMain>();
     }
 
-    void qmlEngineAvailable(QQmlEngine *engine) { QmlSetup::setUpEngine(*engine, m_main.get()); }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        QmlSetup::setUpEngine(*engine, m_main.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("animationClock"), &m_animationClock);
+    }
 
     void cleanupTestCase()
     {
+        m_animationClock.release();
         m_main.reset();
         TestClock::uninstall();
     }
@@ -43,6 +75,7 @@ private:
     QuickTestStart m_start;
     std::shared_ptr<TestClock> m_clock;
     std::unique_ptr<WindowControllerMain> m_main;
+    AnimationClock m_animationClock;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(zelmora_qml, QmlTestSetup)

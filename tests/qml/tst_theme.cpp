@@ -2,8 +2,8 @@
 // themes and both brand editions, the declaration order and types, which
 // roles ease over 250 ms and which change at once.
 #include "app/ControllerUI.h"
+#include "support/ManualAnimationDriver.h"
 
-#include <QAnimationDriver>
 #include <QColor>
 #include <QFile>
 #include <QMetaProperty>
@@ -37,31 +37,16 @@ private:
     bool m_kalvoren;
 };
 
-// Animation time that moves only when the test moves it, while it lives.
-class ManualAnimationDriver : public QAnimationDriver
+// The animation clock of a mode switch: the switch and the start of the
+// animations it sets off.
+class ThemeAnimationDriver : public ManualAnimationDriver
 {
 public:
-    ManualAnimationDriver() { install(); }
-    ~ManualAnimationDriver() override { uninstall(); }
-
-    // A mode switch and the start of the animations it sets off.
     void switchMode(ControllerUI &ui, int nightMode)
     {
         ui.setNightMode(nightMode);
         advanceBy(0);
     }
-
-    void advanceBy(qint64 ms)
-    {
-        QCoreApplication::processEvents();
-        m_elapsed += ms;
-        advance();
-        QCoreApplication::processEvents();
-    }
-    qint64 elapsed() const override { return m_elapsed; }
-
-private:
-    qint64 m_elapsed = 0;
 };
 
 struct Role {
@@ -314,7 +299,7 @@ void TestTheme::switchEasesOrJumps()
     auto instance = makeTheme(false, 0);
     QObject *theme = instance->theme;
     QVERIFY(theme);
-    ManualAnimationDriver driver;
+    ThemeAnimationDriver driver;
     driver.switchMode(*instance->ui, 1);
     QCOMPARE(theme->property("darkTheme").toBool(), true);
     QCOMPARE(theme->property("mainColor").toString(), QStringLiteral("#5844E1"));
@@ -368,7 +353,7 @@ void TestTheme::secondSwitchStartsWhereTheFirstStood()
     auto instance = makeTheme(false, 0);
     QObject *theme = instance->theme;
     QVERIFY(theme);
-    ManualAnimationDriver driver;
+    ThemeAnimationDriver driver;
     driver.switchMode(*instance->ui, 1);
     driver.advanceBy(100);
     const QColor between = theme->property("planWizardColor").value<QColor>();
@@ -396,7 +381,7 @@ void TestTheme::equalValuesStayStill()
     auto instance = makeTheme(kalvoren, 0);
     QObject *theme = instance->theme;
     QVERIFY(theme);
-    ManualAnimationDriver driver;
+    ThemeAnimationDriver driver;
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     const QMetaObject *meta = theme->metaObject();
     for (const Role &role : std::as_const(m_roles)) {

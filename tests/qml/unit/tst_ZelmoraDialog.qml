@@ -250,16 +250,38 @@ Item {
             compare(rejected.count, 2)
         }
 
+        function cleanup() {
+            animationClock.release()
+        }
+
+        // The dialog scales in from half its size and fades in, then scales
+        // out to 0.8 and fades out before it hides, on a held animation clock
+        // so that the frames sampled are the same on a slow build.
         function test_transitions() {
             const dialog = createTemporaryObject(_dialog, _root)
+            animationClock.hold()
             dialog.open()
-            tryVerify(function() { return dialog.scale > 0.5 && dialog.scale < 1.0 })
+            animationClock.advance(0)
+            fuzzyCompare(dialog.scale, 0.5, 0.01)
+            fuzzyCompare(dialog.opacity, 0.0, 0.01)
+            animationClock.advance(30)
+            verify(dialog.scale > 0.5 && dialog.scale < 1.0, "scale part-way in: " + dialog.scale)
+            verify(dialog.opacity > 0.0 && dialog.opacity < 1.0, "opacity part-way in: " + dialog.opacity)
+            verify(!dialog.opened)
+            animationClock.advance(150)
             tryCompare(dialog, "opened", true)
             compare(dialog.scale, 1.0)
             compare(dialog.opacity, 1.0)
+
             dialog.close()
-            tryVerify(function() { return dialog.scale < 1.0 })
-            verify(dialog.scale >= 0.8)
+            animationClock.advance(0)
+            animationClock.advance(30)
+            verify(dialog.scale > 0.8 && dialog.scale < 1.0, "scale part-way out: " + dialog.scale)
+            verify(dialog.opacity > 0.0 && dialog.opacity < 1.0, "opacity part-way out: " + dialog.opacity)
+            animationClock.advance(60)
+            fuzzyCompare(dialog.scale, 0.8, 0.01)
+            verify(dialog.visible)
+            animationClock.advance(20)
             tryCompare(dialog, "visible", false)
         }
     }

@@ -55,6 +55,10 @@ Item {
         name: "ZelmoraInputDialogs"
         when: windowShown
 
+        function cleanup() {
+            animationClock.release()
+        }
+
         function opened(component, properties) {
             const dialog = createTemporaryObject(component, _root, properties || {})
             dialog.open()
@@ -275,6 +279,12 @@ Item {
             dialog.accepted.connect(function() { valueSeen = dialog.value })
             parts.password.text = data.password
             parts.retype.text = data.retype
+            // A refusal's shake is sampled on a held animation clock, past
+            // the dialog's own entry.
+            if (!data.ok) {
+                animationClock.hold()
+                animationClock.advance(200)
+            }
             mouseClick(buttonAt(dialog, 1))
             if (data.ok) {
                 compare(accepted.count, 1)
@@ -289,8 +299,12 @@ Item {
                 compare(dialog.value, "")
                 verify(parts.holder.visible)
                 compare(parts.helper.text, data.helper)
-                tryVerify(function() { return parts.helper.x > 0 })
-                tryCompare(parts.helper, "x", 0)
+                animationClock.advance(0)
+                animationClock.advance(40)
+                verify(parts.helper.x > 0, "shaken to " + parts.helper.x)
+                animationClock.advance(200)
+                compare(parts.helper.x, 0)
+                animationClock.release()
                 wait(100)
                 verify(dialog.visible)
             }
