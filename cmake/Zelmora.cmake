@@ -78,3 +78,21 @@ function(zelmora_use_cloud_server)
     set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "ZELMORA_CLOUD_ENV=${ZELMORA_CLOUD_STATE}/cloud.env")
   endforeach()
 endfunction()
+
+# zelmora_add_binary_resources(<target> <name> PREFIX <prefix> BASE <folder> FILES <file>...)
+# Large binary files (fonts, sounds) under qrc:<prefix>, named by their path
+# below <folder>. rcc writes their bytes straight into an object file instead
+# of a C++ array, which took the compiler half a minute per megabyte-sized set.
+function(zelmora_add_binary_resources target name)
+  cmake_parse_arguments(ARG "" "PREFIX;BASE" "FILES" ${ARGN})
+  set(qrc "<RCC>\n  <qresource prefix=\"${ARG_PREFIX}\">\n")
+  foreach(f ${ARG_FILES})
+    file(RELATIVE_PATH alias ${ARG_BASE} ${f})
+    string(APPEND qrc "    <file alias=\"${alias}\">${f}</file>\n")
+  endforeach()
+  string(APPEND qrc "  </qresource>\n</RCC>\n")
+  set(qrc_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc)
+  file(CONFIGURE OUTPUT ${qrc_file} CONTENT "${qrc}" @ONLY)
+  qt_add_big_resources(objects ${qrc_file})
+  target_sources(${target} PRIVATE ${objects})
+endfunction()
