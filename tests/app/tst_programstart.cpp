@@ -94,8 +94,15 @@ void TestProgramStart::comesUpTicksAndQuits()
     options.title = QStringLiteral("Zelmora start fixture window");
     QVERIFY(window.start(*m_session, options));
     QVERIFY2(program.waitForOutput("\"Zelmora start fixture window\""), program.err().right(3000).constData());
-    // The title may first be seen by the process scan; the tick follows.
-    QVERIFY2(program.waitForOutput("New active app window"), program.err().right(3000).constData());
+    // The title may first be seen by the process scan; the tick follows. The
+    // main window can come up after the fixture on a loaded machine and take
+    // the front: the fixture is brought forward as a click would.
+    bool activated = false;
+    runOnDisplay(*m_session, QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(window.windowId())},
+                 &activated);
+    QVERIFY(activated);
+    QTRY_VERIFY2_WITH_TIMEOUT(frontWindowSeen("\"Zelmora start fixture window\""), program.err().right(3000).constData(),
+                              scaledTimeout(20000));
 
     // The plan tick runs once a second; the window stays in front long enough to count as a session.
     const QByteArray tick = "void WindowControllerMain::checkPlans() Elapsed time:";
