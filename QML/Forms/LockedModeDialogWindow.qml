@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Components.Basic as ZMUICB
 import Zelmora.UI.Style as ZMUIS
+import Zelmora.Utils.SteadyTimer
 
 // Shown instead of the main window while the enterprise edition runs with a
 // locked account and no login is requested: the sign-on's state, "OK" to try
@@ -38,7 +39,7 @@ ZMUICB.ZelmoraDialogWindow {
         if (!visible)
             _autoCloseTimer.stop()
         else if (cloud !== null && cloud.loggedIn === 1)
-            _autoCloseTimer.restartFull()
+            _autoCloseTimer.restart()
     }
 
     Connections {
@@ -46,7 +47,7 @@ ZMUICB.ZelmoraDialogWindow {
         // keeps the window up.
         function onLoggedInChanged() {
             if (_itm.visible && _itm.cloud.loggedIn === 1)
-                _autoCloseTimer.restartFull()
+                _autoCloseTimer.restart()
             else
                 _autoCloseTimer.stop()
         }
@@ -70,30 +71,13 @@ ZMUICB.ZelmoraDialogWindow {
                                       _itm.cloud ? _itm.cloud.errorMessage : "")
     }
 
-    Timer {
+    // On the steady clock: the close waits out the 5 s by the clock, not by
+    // the frames drawn.
+    SteadyTimer {
         id: _autoCloseTimer
 
-        // QML timers run on the animation clock, which runs ahead of the
-        // wall clock when frames come faster than the screen's rate: the
-        // close waits out the 5 s by the wall clock.
-        property double closeAt: 0
-
-        function restartFull() {
-            closeAt = Date.now() + 5000
-            interval = 5000
-            restart()
-        }
-
         interval: 5000
-        onTriggered: {
-            const left = closeAt - Date.now()
-            if (left > 0) {
-                interval = left
-                start()
-            } else {
-                _itm.close()
-            }
-        }
+        onTriggered: _itm.close()
     }
 
     QtObject {

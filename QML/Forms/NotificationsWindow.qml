@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtQuick.Shapes
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
+import Zelmora.Utils.SteadyTimer
 
 // The notice window: the controller sets its flags and moves it before each
 // notice; it sizes itself to the texts, hides after the display time and
@@ -44,7 +45,7 @@ Window {
         }
     }
 
-    Timer {
+    SteadyTimer {
         id: displayTimer
         interval: controllerNotifications.displayDuration
         onTriggered: root.visible = false

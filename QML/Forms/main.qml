@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtQuick.Controls
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
+import Zelmora.Utils.SteadyTimer
 import "../MainForm" as ZMMF
 
 // The root window. It decides when the main window is on screen (the first
@@ -371,7 +372,7 @@ Window {
         Component.onCompleted: _prevNightMode = UI.nightMode
     }
 
-    Timer {
+    SteadyTimer {
         id: _themePickerHoldTimer
 
         interval: 150
@@ -565,7 +566,7 @@ Window {
         }
     }
 
-    Timer {
+    SteadyTimer {
         id: _geometrySaveTimer
 
         interval: 1000

@@ -5,6 +5,7 @@ import QtQuick
 import QtQuick.Window
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
+import Zelmora.Utils.SteadyTimer
 
 Window {
     id: _container
@@ -90,7 +91,7 @@ Window {
                 onVisibleChanged: if (visible) raise()
                 Component.onCompleted: refresh()
 
-                Timer {
+                SteadyTimer {
                     id: _reportTimer
                     interval: 1000
                     onTriggered: {

@@ -6,7 +6,9 @@ namespace PlatformQml {
 inline constexpr char utilsFunctionsUri[] = "Zelmora.Utils.Functions";
 inline constexpr char commonSettingsUri[] = "Zelmora.WindowControllers.CommonSettings";
 inline constexpr char platformEnumsUri[] = "Zelmora.Models.Platform";
+inline constexpr char steadyTimerUri[] = "Zelmora.Utils.SteadyTimer";
 
-// The internal clock's type, the window state and the system enum.
+// The internal clock's type, the window state, the system enum and the
+// screens' timer on the steady clock.
 void registerQml();
 } // namespace PlatformQml

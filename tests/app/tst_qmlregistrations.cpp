@@ -33,7 +33,7 @@ private slots:
               "Zelmora.Controllers.ControllerParseServer", "Zelmora.Controllers.WindowControllerMain", "Zelmora.Models.Common",
               "Zelmora.Controllers.ControllerSettings", "Zelmora.Controllers.ControllerUI", "Zelmora.Models.Plan",
               "Zelmora.Models.PlanScheduleHandler", "Zelmora.Models.PlanRuleHandler", "Zelmora.Models.PlanProtectionHandler",
-              "Zelmora.Models.Platform"})
+              "Zelmora.Models.Platform", "Zelmora.Utils.SteadyTimer"})
             QTest::newRow(module) << QString::fromLatin1(module);
     }
     void moduleImports()

@@ -3,6 +3,7 @@
 // second-start guard, the tray's request, every way of closing, the saved
 // geometry as X reports it, the master-password gate, the error reports, the
 // message dialogs and the update prompt against an update-service stand-in.
+// The screens' timers run on a steady clock the test moves.
 #include "app/WindowControllerMain.h"
 #include "app/commands/QuitHandler.h"
 #include "model/Plan.h"
@@ -15,6 +16,7 @@
 #include "support/StandInHttpServer.h"
 #include "support/TestDataDir.h"
 #include "support/TestSteadyClock.h"
+#include "support/TestTimeScale.h"
 #include "support/XvfbTestMain.h"
 #include "app/ControllerTabs.h"
 #include "app/ControllerUI.h"
@@ -84,6 +86,25 @@ void waitForTyping(QQuickWindow *window, QObject *field)
 {
     QTRY_VERIFY(window->isActive());
     QTRY_VERIFY(window->activeFocusItem() && window->activeFocusItem()->parent() == field);
+}
+
+// Returns once the window manager has handled every request made so far:
+// the program's own reach the X server first, then a state change of the
+// test's own goes through the window manager, which handles requests in turn;
+// what the manager did meanwhile has reached the window.
+void syncWithWindowManager(QWindow *window)
+{
+    QGuiApplication::sync();
+    const QString id = QString::number(window->winId());
+    const auto above = [&id] {
+        return xTool(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")})
+            .contains(QLatin1String("_NET_WM_STATE_ABOVE"));
+    };
+    for (const char *change : {"add,above", "remove,above"}) {
+        xTool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), id, QStringLiteral("-b"), QLatin1String(change)});
+        QTRY_COMPARE_WITH_TIMEOUT(above(), change[0] == 'a', scaledTimeout(10000));
+    }
+    QGuiApplication::sync();
 }
 
 // Typed into the window's focus item, letter by letter.
@@ -164,9 +185,14 @@ private:
         return qobject_cast<PlanProtectionHandler *>(m_main->controllerSettings()->accessProtection());
     }
     void setRecoveryFlag(bool on);
+    // Lets `count` plan ticks of the test's steady time pass (every timer due
+    // on the way fires) and the events they post run: what has not happened
+    // by then does not come.
+    void passTicks(int count);
 
     std::unique_ptr<TestDataDir> m_data;
     std::unique_ptr<StandInHttpServer> m_updates;
+    std::unique_ptr<ScopedSteadyClock> m_steady;
     std::unique_ptr<ProgramInProcess> m_program;
     WindowControllerMain *m_main = nullptr;
     QQuickWindow *m_window = nullptr;
@@ -201,6 +227,7 @@ void TestRootWindow::cleanup()
     m_window = nullptr;
     m_main = nullptr;
     m_program.reset();
+    m_steady.reset();
 }
 
 void TestRootWindow::cleanupTestCase()
@@ -217,9 +244,21 @@ void TestRootWindow::setRecoveryFlag(bool on)
         flag.remove(QStringLiteral("RecoverMasterPassword"));
 }
 
+void TestRootWindow::passTicks(int count)
+{
+    for (int tick = 0; tick < count; ++tick) {
+        (*m_steady)->advance(1000);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 void TestRootWindow::startProgram(Start start, bool ready)
 {
     store()->save(SettingsManager::COMMON_ENTERPRISE_MODE, start == Start::LockedMode);
+    // Before the program makes its timers, so that they all run on it.
+    if (!m_steady)
+        m_steady = std::make_unique<ScopedSteadyClock>();
     m_program = std::make_unique<ProgramInProcess>();
     m_main = m_program->main();
     m_main->getControllerUI()->setNightMode(start == Start::NoTheme ? -1 : 0);
@@ -311,7 +350,7 @@ void TestRootWindow::firstVisibilityPass()
     QVERIFY(locked);
     QTRY_COMPARE(locked->isVisible(), lockedShown);
     QTRY_COMPARE(m_window->isVisible(), shown);
-    QTest::qWait(200);
+    passTicks(2);
     QCOMPARE(m_window->isVisible(), shown);
     QVERIFY(m_window->property("initialStateLoaded").toBool());
     if (shown) {
@@ -366,20 +405,22 @@ void TestRootWindow::secondStart()
     QTRY_COMPARE(m_window->isVisible(), shown);
     QCOMPARE(gate()->isVisible(), gateShown);
     if (!shown) {
-        QTest::qWait(300);
+        passTicks(2);
         QVERIFY(!m_window->isVisible());
         return;
     }
     QTRY_VERIFY(xMapped(m_window));
     // The activation that showing asked for is done before it is minimised.
     QTRY_VERIFY(m_window->isActive());
-    QTest::qWait(500);
+    syncWithWindowManager(m_window);
     m_window->showMinimized();
     QTRY_COMPARE(m_window->visibility(), QWindow::Minimized);
-    QTest::qWait(300);
+    passTicks(2);
+    syncWithWindowManager(m_window);
     QCOMPARE(m_window->visibility(), QWindow::Minimized);
     emit m_main->secondaryInstanceDetected();
-    QTest::qWait(300);
+    passTicks(2);
+    syncWithWindowManager(m_window);
     QCOMPARE(m_window->visibility(), QWindow::Minimized);
 }
 
@@ -444,24 +485,27 @@ void TestRootWindow::moveSavedOnceAfterItEnds()
 {
     startProgram();
     QTRY_VERIFY(xMapped(m_window));
-    QTest::qWait(1500);
+    QTRY_COMPARE(xPosition(m_window), QPoint(60, 50));
+    // The placement's own save goes first; a late change of the window
+    // manager's only starts the debounce again, as the moves below do.
+    (*m_steady)->advance(1000);
     LogCapture log;
     const auto saves = [&log] { return log.count(QStringLiteral("saveWindowState() called from QML")); };
     const QString id = QString::number(m_window->winId());
     for (int step = 1; step <= 4; ++step) {
-        xTool(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), id, QString::number(60 + 30 * step), QStringLiteral("80")});
-        QTest::qWait(150);
+        const QPoint to(60 + 30 * step, 80);
+        xTool(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), id, QString::number(to.x()), QString::number(to.y())});
+        QTRY_COMPARE(m_window->position(), to);
+        (*m_steady)->advance(600);
+        QCOMPARE(saves(), 0);
     }
-    QTRY_COMPARE(m_window->position(), QPoint(180, 80));
-    QElapsedTimer sinceMove;
-    sinceMove.start();
-    QTest::qWait(600);
+    (*m_steady)->advance(399);
     QCOMPARE(saves(), 0);
-    QTRY_COMPARE(saves(), 1);
-    QVERIFY(sinceMove.elapsed() >= 800);
+    (*m_steady)->advance(1);
+    QCOMPARE(saves(), 1);
     QCOMPARE(store()->load(SettingsManager::COMMON_MAIN_WINDOW_POINT).toPoint(), QPoint(180, 80));
     QCOMPARE(xPosition(m_window), QPoint(180, 80));
-    QTest::qWait(1500);
+    passTicks(2);
     QCOMPARE(saves(), 1);
 
     m_window->setPosition(300, 200);
@@ -480,12 +524,15 @@ void TestRootWindow::nothingSavedBeforeTheReadyFlag()
     const auto saves = [&log] { return log.count(QStringLiteral("saveWindowState() called from QML")); };
     m_window->setPosition(210, 110);
     m_window->resize(1100, 700);
-    QTest::qWait(1500);
+    passTicks(2);
     QCOMPARE(saves(), 0);
     emit m_main->applicationReady();
     QVERIFY(m_window->property("initialStateLoaded").toBool());
     m_window->setPosition(230, 120);
-    QTRY_COMPARE(saves(), 1);
+    (*m_steady)->advance(999);
+    QCOMPARE(saves(), 0);
+    (*m_steady)->advance(1);
+    QCOMPARE(saves(), 1);
     QCOMPARE(store()->load(SettingsManager::COMMON_MAIN_WINDOW_POINT).toPoint(), QPoint(230, 120));
 }
 
@@ -509,7 +556,7 @@ void TestRootWindow::gatePassword()
     QCOMPARE(ok->property("backgroundColor").value<QColor>(), QColor(QStringLiteral("grey")));
     QTest::keyClick(gate(), Qt::Key_Return);
     QTest::keyClick(gate(), Qt::Key_Escape);
-    QTest::qWait(200);
+    passTicks(2);
     QVERIFY(gate()->isVisible());
     QVERIFY(!m_window->isVisible());
 
@@ -522,7 +569,7 @@ void TestRootWindow::gatePassword()
     QTRY_VERIFY(!gate()->isVisible());
     // A visible window is never gated.
     emit m_main->getControllerTrayIcon()->showApplication();
-    QTest::qWait(200);
+    passTicks(2);
     QVERIFY(!gate()->isVisible());
 }
 
@@ -543,7 +590,7 @@ void TestRootWindow::gateRandomAndCancel()
 
     clickItem(gate()->findChild<QQuickItem *>(QStringLiteral("cancelButton")));
     QTRY_VERIFY(!gate()->isVisible());
-    QTest::qWait(300);
+    passTicks(2);
     QVERIFY(!gate()->isVisible());
     QVERIFY(!m_window->isVisible());
 
@@ -603,7 +650,10 @@ void TestRootWindow::errorReports()
     QFETCH(bool, lockedShown);
     startProgram(start);
     QTRY_COMPARE(m_main->currentWindow(), QStringLiteral("MainForm"));
-    QTest::qWait(200);
+    // The first pass's windows are up before the test hides them.
+    QTRY_COMPARE(m_window->isVisible(), start == Start::Plain);
+    QTRY_COMPARE(gate()->isVisible(), start == Start::MasterPassword);
+    QTRY_COMPARE(qobject_cast<QWindow *>(object("lockedModeDlgWin"))->isVisible(), start == Start::LockedMode);
     if (start == Start::MasterPassword) {
         gate()->hide();
         QTRY_VERIFY(!gate()->isVisible());
@@ -650,8 +700,6 @@ void TestRootWindow::lockedModeSignOnSucceeds()
     QVERIFY(!m_window->isVisible());
     ControllerParseServer *cloud = m_main->controllerParseServer();
     cloud->setUsername(QStringLiteral("ann<b>@example.com"));
-    QElapsedTimer since;
-    since.start();
     cloud->setLoggedIn(1);
     const QString text = item("lockedModeText")->property("text").toString();
     QVERIFY2(text.contains(QStringLiteral("Status: OK")), qPrintable(text));
@@ -662,8 +710,10 @@ void TestRootWindow::lockedModeSignOnSucceeds()
     QTRY_VERIFY(m_window->isVisible());
     QTRY_VERIFY(success->property("opened").toBool());
     QVERIFY(locked->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!locked->isVisible(), 10000);
-    QVERIFY2(since.elapsed() >= 4900, qPrintable(QString::number(since.elapsed())));
+    (*m_steady)->advance(4999);
+    QVERIFY(locked->isVisible());
+    (*m_steady)->advance(1);
+    QTRY_VERIFY(!locked->isVisible());
 
     QMetaObject::invokeMethod(success, "close");
     QTRY_VERIFY(!m_window->isVisible());
@@ -678,15 +728,15 @@ void TestRootWindow::lockedModeLostLoginKeepsTheWindow()
     QTRY_VERIFY(locked->isVisible());
     ControllerParseServer *cloud = m_main->controllerParseServer();
     cloud->setLoggedIn(1);
-    QTest::qWait(3000);
+    (*m_steady)->advance(3000);
     cloud->setLoggedIn(0);
-    QTest::qWait(2500);
+    (*m_steady)->advance(2500);
     QVERIFY(locked->isVisible());
-    QElapsedTimer since;
-    since.start();
     cloud->setLoggedIn(1);
-    QTRY_VERIFY_WITH_TIMEOUT(!locked->isVisible(), 10000);
-    QVERIFY2(since.elapsed() >= 4900, qPrintable(QString::number(since.elapsed())));
+    (*m_steady)->advance(4999);
+    QVERIFY(locked->isVisible());
+    (*m_steady)->advance(1);
+    QTRY_VERIFY(!locked->isVisible());
 }
 
 // With no theme chosen the picker covers the window and holds back the
@@ -712,7 +762,10 @@ void TestRootWindow::themePickerComesFirst()
     QCOMPARE(m_main->getControllerUI()->nightMode(), 1);
     QVERIFY(picker->property("active").toBool());
     QVERIFY(login->property("active").toBool());
-    QTRY_VERIFY(!picker->property("active").toBool());
+    (*m_steady)->advance(149);
+    QVERIFY(picker->property("active").toBool());
+    (*m_steady)->advance(1);
+    QVERIFY(!picker->property("active").toBool());
     QCOMPARE(store()->load(SettingsManager::COMMON_NIGHT_MODE).toInt(), 1);
     m_main->controllerParseServer()->setShowDialog(false);
     QTRY_VERIFY(!login->property("active").toBool());
@@ -817,22 +870,20 @@ void TestRootWindow::updateDecision()
 
     QObject *prompt = object("windowUpdate");
     QVERIFY(prompt);
-    // The download's delay runs on a clock the test moves.
-    ScopedSteadyClock steady;
     LogCapture log;
     const auto downloads = [&log] { return log.count(QStringLiteral("downloadUpdate()")); };
     settings->setLatestVersion(QStringLiteral("7.9.0.1"));
     if (prompted) {
         QTRY_VERIFY(prompt->property("opened").toBool());
         QCOMPARE(item("versionText")->property("text").toString(), QStringLiteral("Version 7.9.0.1 is ready to install."));
-        steady->advance(5500);
+        (*m_steady)->advance(5500);
         QCOMPARE(downloads(), 0);
         QCOMPARE(m_updates->count(QStringLiteral("/files/Zelmora.bin")), 0);
         return;
     }
-    steady->advance(4999);
+    (*m_steady)->advance(4999);
     QCOMPARE(downloads(), 0);
-    steady->advance(1);
+    (*m_steady)->advance(1);
     QCOMPARE(downloads(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(m_updates->count(QStringLiteral("/files/Zelmora.bin")) == 1, 15000);
     QVERIFY(!prompt->property("visible").toBool());
@@ -883,7 +934,7 @@ void TestRootWindow::updateAnswers()
     QCOMPARE(settings->latestVersion(), QString());
     QCOMPARE(store()->load(SettingsManager::SKIPPED_UPDATE_VERSION).toString(), QStringLiteral("7.9.0.3"));
     QCOMPARE(store()->load(SettingsManager::PENDING_UPDATE_VERSION).toString(), QString());
-    QTest::qWait(200);
+    passTicks(2);
     QVERIFY(!prompt->property("visible").toBool());
 }
 

@@ -4,9 +4,11 @@
 // screen goes away.
 #include "app/ControllerUI.h"
 #include "notify/ControllerNotifications.h"
+#include "platform/facade/PlatformQml.h"
 #include "store/settings/SettingsManager.h"
 #include "support/LogCapture.h"
 #include "support/TestDataDir.h"
+#include "support/TestSteadyClock.h"
 #include "support/XvfbTestMain.h"
 
 #include <QDir>
@@ -97,6 +99,7 @@ void TestNotificationWindow::initTestCase()
     qputenv("TMPDIR", m_data->filePath(QStringLiteral("tmp")).toLocal8Bit());
     SettingsManager::setProtectSettings(false);
     m_ui = std::make_shared<ControllerUI>();
+    PlatformQml::registerQml(); // the window's timer
     LogCapture log;
     m_notices = std::make_unique<ControllerNotifications>(m_ui);
     // Silent: the sounds have their own test.
@@ -254,25 +257,28 @@ void TestNotificationWindow::hidesAfterDisplayTimeWithoutSignals()
 {
     QSignalSpy clicked(m_notices.get(), &ControllerNotifications::notificationClicked);
     QSignalSpy dismissed(m_notices.get(), &ControllerNotifications::notificationDismissed);
-    QElapsedTimer clock;
-    clock.start();
+    // The display time runs on a clock the test moves.
+    ScopedSteadyClock steady;
     QQuickWindow *window = show(QStringLiteral("Short"), QStringLiteral("Gone soon"), QStringLiteral("notify.wav"), 400,
                                 QStringLiteral("openAICoach"));
     QVERIFY(window);
+    steady->advance(399);
+    QVERIFY(window->isVisible());
+    steady->advance(1);
     QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 5000);
-    QVERIFY(clock.elapsed() >= 400);
     QCOMPARE(clicked.count(), 0);
     QCOMPARE(dismissed.count(), 0);
 
     // A second notice while one is shown restarts the display time.
     window = show(QStringLiteral("First"), QStringLiteral("one"), QStringLiteral("notify.wav"), 1500, QString());
     QVERIFY(window);
-    QTest::qWait(1000);
-    clock.restart();
+    steady->advance(1000);
     m_notices->notify(true, QStringLiteral("Second"), QStringLiteral("two"), QStringLiteral("notify.wav"), 1500, QString());
     QTRY_VERIFY_WITH_TIMEOUT(window->isVisible() && window->property("visible").toBool(), 2000);
+    steady->advance(1499);
+    QVERIFY(window->isVisible());
+    steady->advance(1);
     QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 5000);
-    QVERIFY2(clock.elapsed() >= 1400, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestNotificationWindow::clicks_data()

@@ -15,6 +15,7 @@
 #include "support/LogCapture.h"
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
+#include "support/TestSteadyClock.h"
 #include "support/TestTimeScale.h"
 #include "support/XvfbTestMain.h"
 #include "app/ControllerUI.h"
@@ -538,23 +539,31 @@ void TestTimerWindows::cardsShowWhereTheTimersAre()
 
 void TestTimerWindows::movedCardIsReportedOnceItRests()
 {
+    // The card's report waits on a clock the test moves.
+    ScopedSteadyClock steady;
     Plan *plan = addPlan(QStringLiteral("Mover"), PlanStatusEnum::Active, scheduleStyle::Weekly);
     tick();
     QQuickWindow *card = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((card = cardOf(QStringLiteral("Mover"))) != nullptr, 10000);
     QVERIFY(QTest::qWaitForWindowExposed(card));
-    // Let the placement's own report pass first.
-    QTest::qWait(2500);
+    // The placement's own report goes first.
+    steady->advance(2000);
     QSignalSpy stored(plan, &Plan::timerXChanged);
 
-    // The window manager moves it, as a drag would, in a few steps.
+    // The window manager moves it, as a drag would, in a few steps; nothing
+    // is reported while it moves.
     const QString id = QString::number(card->winId());
     for (const int x : {300, 320, 340}) {
         runOnDisplay(*g_session, QStringLiteral("xdotool"), {QStringLiteral("windowmove"), id, QString::number(x), QStringLiteral("200")});
-        QTest::qWait(200);
+        QTRY_COMPARE_WITH_TIMEOUT(card->x(), x, scaledTimeout(10000));
+        steady->advance(400);
+        QCOMPARE(stored.size(), 0);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(card->x(), 340, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(plan->timerX(), 340, 10000);
+    // Reported once it has rested, and once only.
+    steady->advance(1000);
+    QCOMPARE(plan->timerX(), 340);
+    QCOMPARE(stored.size(), 1);
+    steady->advance(3000);
     QCOMPARE(stored.size(), 1);
     QCOMPARE(plan->timerY(), card->y());
     tick();

@@ -1,7 +1,7 @@
 // The running program end to end on a private Xvfb with openbox: a settings
 // folder with plans, the real Zelmora as primary, a terminal that lists,
 // starts and stops plans, a real window of a blocked class minimised within
-// two seconds of coming to the front, and the orderly quit on SIGTERM.
+// a few plan ticks of coming to the front, and the orderly quit on SIGTERM.
 #include "app/commands/CliProgram.h"
 #include "app/commands/DisplayProgram.h"
 #include "support/TestWindow.h"
@@ -50,6 +50,13 @@ class TestEndToEnd : public QObject
         return log.mid(from, to - from).toULongLong();
     }
     void bringToFront(quint64 windowId) const { bringWindowToFront(*m_session, windowId); }
+    // The plan ticks the program has ended so far, by the line each writes
+    // to its debug log: a bound in ticks holds on a loaded machine, where
+    // late timers stretch the milliseconds.
+    static int planTicks(const QByteArray &log)
+    {
+        return int(log.count("WindowControllerMain::checkPlans() Elapsed time:"));
+    }
 
 private slots:
     void initTestCase()
@@ -126,12 +133,22 @@ private slots:
         options.windowClass = kBlockedClass;
         options.instance = QStringLiteral("zelmorablocked");
         QVERIFY(blocked.start(*m_session, options));
-        QElapsedTimer sinceFront;
+        primary.poll();
+        const int frontTick = planTicks(primary.err());
         bringToFront(blocked.windowId());
-        sinceFront.start();
-        QVERIFY2(QTest::qWaitFor([&] { return iconic(blocked.windowId()); }, scaledTimeout(5000)), primary.err().right(3000).constData());
-        // Within a few plan ticks, also on a loaded machine.
-        QVERIFY2(sinceFront.elapsed() <= 3000 * testTimeScale, qPrintable(QString::number(sinceFront.elapsed())));
+        int ticksToBlock = -1;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         primary.poll();
+                         ticksToBlock = planTicks(primary.err()) - frontTick;
+                         return iconic(blocked.windowId());
+                     },
+                     scaledTimeout(10000)),
+                 primary.err().right(3000).constData());
+        // Within a few plan ticks (the one that minimised it may have
+        // written its line by now).
+        QVERIFY2(ticksToBlock <= 3, qPrintable(QString::number(ticksToBlock)));
+        qInfo() << "plan ticks from the front to the block:" << ticksToBlock;
 
         run = cli({QStringLiteral("--stop"), QStringLiteral("Quick Block")});
         QCOMPARE(run->exitCode(), 2);
@@ -146,7 +163,10 @@ private slots:
         // Stopped: the window comes back and stays.
         bringToFront(blocked.windowId());
         QVERIFY(QTest::qWaitFor([&] { return !iconic(blocked.windowId()); }, scaledTimeout(3000)));
-        QTest::qWait(2500);
+        primary.poll();
+        const int shownTick = planTicks(primary.err());
+        // Past the ticks a block would take, nothing minimised it.
+        QVERIFY(primary.waitUntil([&] { return planTicks(primary.err()) >= shownTick + 4; }));
         QVERIFY(!iconic(blocked.windowId()));
         primary.poll();
         QVERIFY(!primary.err().contains(kPassword.toUtf8()));
