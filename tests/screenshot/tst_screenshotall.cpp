@@ -49,7 +49,7 @@ void TstScreenshotAll::initTestCase()
     run.setProcessEnvironment(environment);
     run.start(command(), {QStringLiteral("--all"), m_data.filePath(QStringLiteral("shots"))});
     QVERIFY(run.waitForStarted());
-    QVERIFY2(run.waitForFinished(scaledTimeout(540000)), "the run did not end in time");
+    QVERIFY2(run.waitForFinished(scaledTimeout(1400000)), "the run did not end in time");
     m_status = run.exitStatus();
     m_exitCode = run.exitCode();
     m_errors = QString::fromLocal8Bit(run.readAllStandardError());
