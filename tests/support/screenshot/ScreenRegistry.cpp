@@ -451,6 +451,9 @@ std::function<void(ScreenContext &, QQuickWindow &)> settingsTabShown(int index)
             return !page || page->opacity() == 1.0;
         }, 10000);
         QTest::qWait(300);
+    };
+}
+
 // The plan wizard over the main form, opened once the window is up (the
 // main window makes the frame when the wizard turns visible): on a new plan
 // of a rule type, or on a sample plan; `then` runs on the frame once it rests.
