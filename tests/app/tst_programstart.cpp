@@ -81,7 +81,8 @@ void TestProgramStart::comesUpTicksAndQuits()
     const auto frontWindowSeen = [&program](const QByteArray &title) {
         program.poll();
         for (const QByteArray &line : program.err().split('\n')) {
-            if (line.contains("New active app window") && line.contains(title))
+            // A window the scan put in the table first is only named the target.
+            if ((line.contains("New active app window") || line.contains("Target window")) && line.contains(title))
                 return true;
         }
         return false;

@@ -31,6 +31,11 @@ int serverIdleMs(Display *display)
 }
 } // namespace
 
+// The reading runs on from when its answer arrived, which is later than the
+// server took it by the answer's way back: on a loaded machine that is more
+// than a few milliseconds, and the reading can only lag, never lead.
+constexpr int kAnswerLagMs = 50;
+
 class TestIdleTime : public QObject
 {
     Q_OBJECT
@@ -104,7 +109,7 @@ private slots:
             const int idle = source.milliSecsIdle();
             const int after = serverIdleMs(user);
             QVERIFY(idle >= last);
-            QVERIFY2(idle >= before - 2 && idle <= after + 2, "runs with the server's");
+            QVERIFY2(idle >= before - kAnswerLagMs && idle <= after + 2, "runs with the server's");
             last = idle;
             QTest::qWait(20);
         }
@@ -127,7 +132,7 @@ private slots:
         QCOMPARE(source.queries(), quint64(2));
         const int before = serverIdleMs(user);
         const int idle = source.milliSecsIdle();
-        QVERIFY(idle >= before - 2 && idle <= serverIdleMs(user) + 2);
+        QVERIFY(idle >= before - kAnswerLagMs && idle <= serverIdleMs(user) + 2);
     }
 
     // What resets the server's idle time without input is seen once the
