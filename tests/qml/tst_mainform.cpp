@@ -115,6 +115,7 @@ private:
     std::unique_ptr<ProgramInProcess> m_program;
     WindowControllerMain *m_main = nullptr;
     QQuickWindow *m_window = nullptr;
+    QPoint m_pointer{-1, -1};
 };
 
 void TestMainForm::initTestCase()
@@ -192,7 +193,11 @@ void TestMainForm::xClick(QQuickItem *target, int clicks)
         return frames.count() >= 2;
     }, 10000));
     const QPoint centre = target->mapToGlobal(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-    xTool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(centre.x()), QString::number(centre.y())});
+    // xdotool's --sync waits for the pointer to leave where it is: a move to
+    // the same point would wait for its time-out.
+    if (centre != m_pointer)
+        xTool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(centre.x()), QString::number(centre.y())});
+    m_pointer = centre;
     xTool({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(clicks), QStringLiteral("--delay"),
            QStringLiteral("60"), QStringLiteral("1")});
 }
@@ -623,9 +628,15 @@ void TestMainForm::settingsTabsClickedAsAUser()
 
     ControllerSettings *settings = m_main->controllerSettings();
     xClick(item(QStringLiteral("accessPasswordComboBox")));
-    QQuickItem *entry = nullptr;
-    QTRY_VERIFY((entry = buttonWithText(m_window->contentItem(), QStringLiteral("Password"))));
+    // The list slides into place as it opens (as slowly as the frames come): its
+    // entries move until then.
+    QObject *list = item(QStringLiteral("accessPasswordComboBox"))->property("popup").value<QObject *>();
+    QVERIFY(list);
+    QTRY_VERIFY(list->property("opened").toBool());
+    QQuickItem *entry = buttonWithText(m_window->contentItem(), QStringLiteral("Password"));
     xClick(entry);
+    // Until it has slid away, the closing list still takes the next press.
+    QTRY_VERIFY(!list->property("visible").toBool());
     QTRY_VERIFY(item(QStringLiteral("textInputCustomPwd"))->isVisible());
     xKeys({QStringLiteral("type"), QStringLiteral("Secret1")});
     xKeys({QStringLiteral("key"), QStringLiteral("Tab")});
