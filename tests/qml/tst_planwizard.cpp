@@ -10,6 +10,7 @@
 #include "model/Plan.h"
 #include "model/PlanProtectionHandler.h"
 #include "model/PlanRuleHandler.h"
+#include "model/schedule/PlanScheduleHandler.h"
 #include "plans/list/PlanList.h"
 #include "store/settings/SettingsManager.h"
 #include "support/TestClock.h"
@@ -52,6 +53,13 @@ public:
     Q_INVOKABLE void clearPlans() { m_main->clearPlans(); }
     Q_INVOKABLE int indexOf(Plan *plan) const { return m_main->planList()->items().indexOf(plan); }
     Q_INVOKABLE Plan *planNamed(const QString &name) const { return m_main->findPlanByName(name); }
+    // A plan's schedule as its stored string gives it back, read into a new schedule.
+    Q_INVOKABLE PlanScheduleHandler *readBackSchedule(Plan *plan)
+    {
+        auto *schedule = new PlanScheduleHandler(this);
+        schedule->loadData(plan->schedule()->saveData());
+        return schedule;
+    }
 
     // Partners as the account's list reports them, without a sign-in.
     Q_INVOKABLE void setHasPartners(bool value) { m_main->controllerParseServer()->setHasPartners(value); }

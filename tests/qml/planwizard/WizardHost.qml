@@ -49,7 +49,20 @@ Item {
         settle()
         const item = test.findChild(frame.currentPage, name)
         test.verify(item !== null, name)
+        reveal(item)
         test.mouseClick(item)
+    }
+
+    // Scrolls the page until the item lies in view, as a user does before a click.
+    function reveal(item) {
+        let view = item.parent
+        while (view && view.contentY === undefined)
+            view = view.parent
+        if (!view)
+            return
+        const y = item.mapToItem(view.contentItem, 0, 0).y
+        if (y < view.contentY || y + item.height > view.contentY + view.height)
+            view.contentY = Math.max(0, Math.min(y - 20, view.contentHeight - view.height))
     }
 
     // Touches the edited plan until the controller counts a change (it

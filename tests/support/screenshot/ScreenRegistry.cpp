@@ -6,6 +6,7 @@
 #include "wizard/ControllerOnboarding.h"
 #include "wizard/ControllerPlanWizard.h"
 #include "model/PlanRuleHandler.h"
+#include "model/schedule/PlanScheduleHandler.h"
 #include "cloud/ControllerParseServer.h"
 #include "model/Plan.h"
 #include "model/PlanProtectionHandler.h"
@@ -459,6 +460,22 @@ std::function<void(ScreenContext &, QQuickWindow &)> settingsTabShown(int index)
 // of a rule type, or on a sample plan; `then` runs on the frame once it rests.
 enum class WizardOpens { Page, EditApproval, PendingApproval, UnsavedChanges, EmptyAllowlist };
 
+// The page rises into place, its title fades in and the dialogs scale in;
+// each frame moves them on, and the underline follows the title.
+void waitForWizardRest(QObject &frame, QQuickWindow &window)
+{
+    QObject *stack = frame.findChild<QObject *>(QStringLiteral("planWizardMainStack"));
+    QObject *title = frame.findChild<QObject *>(QStringLiteral("planWizardTitle"));
+    (void)QTest::qWaitFor([&] {
+        window.update();
+        return stack && title && !stack->property("busy").toBool() && title->property("opacity").toReal() >= 1.0;
+    }, 5000);
+    (void)QTest::qWaitFor([&window] {
+        window.update();
+        return false;
+    }, 700);
+}
+
 std::function<void(ScreenContext &, QQuickWindow &)> planWizard(const QString &planName, int ruleType,
                                                                  WizardOpens opens = WizardOpens::Page)
 {
@@ -503,19 +520,44 @@ std::function<void(ScreenContext &, QQuickWindow &)> planWizard(const QString &p
             if (QObject *popup = frame->findChild<QObject *>(QString::fromLatin1(dialog)))
                 QMetaObject::invokeMethod(popup, "open");
         }
-        // The page rises into place, its title fades in and the dialogs scale
-        // in; each frame moves them on, and the underline follows the title.
-        QObject *stack = frame->findChild<QObject *>(QStringLiteral("planWizardMainStack"));
-        QObject *title = frame->findChild<QObject *>(QStringLiteral("planWizardTitle"));
-        QTest::qWaitFor([&] {
-            window.update();
-            return stack && title && !stack->property("busy").toBool() && title->property("opacity").toReal() >= 1.0;
-        }, 5000);
-        QTest::qWaitFor([&window] {
-            window.update();
-            return false;
-        }, 700);
+        waitForWizardRest(*frame, window);
     };
+}
+
+// The plan wizard at its Schedule step: over a new plan that `setUp` gives
+// its rule and schedule, or over a sample plan; `drive` then acts on the
+// page (selects days, opens the editor) before the frame comes to rest.
+std::function<void(ScreenContext &, QQuickWindow &)> scheduleWizard(const QString &planName, std::function<void(Plan *)> setUp,
+                                                                    std::function<void(QObject *)> drive = {})
+{
+    return [planName, setUp, drive](ScreenContext &context, QQuickWindow &window) {
+        WindowControllerMain &main = context.main;
+        const int schedulePage = 3;
+        if (planName.isEmpty()) {
+            auto *plan = new Plan();
+            plan->rule()->setType(RuleTypeEnum::JustBlock);
+            if (setUp)
+                setUp(plan);
+            main.createPlan(plan, schedulePage);
+        } else if (Plan *plan = main.findPlanByName(planName)) {
+            main.editPlan(main.planList()->items().indexOf(plan), schedulePage);
+        }
+        QObject *frame = nullptr;
+        QTest::qWaitFor([&] { return (frame = window.findChild<QObject *>(QStringLiteral("planWizard"))) != nullptr; }, 5000);
+        if (!frame)
+            return;
+        if (drive) {
+            if (auto *page = frame->property("currentPage").value<QObject *>())
+                drive(page);
+        }
+        waitForWizardRest(*frame, window);
+    };
+}
+
+// A click on a day of a schedule page, by its place in the page's list.
+void clickDay(QObject *page, int position)
+{
+    QMetaObject::invokeMethod(page, "toggleDay", Q_ARG(QVariant, position));
 }
 
 } // namespace
@@ -684,6 +726,47 @@ const QList<Screen> &screens()
          planWizard(QStringLiteral("Reading Goal"), -1, WizardOpens::UnsavedChanges)},
         {QStringLiteral("wizard-emptyallowlist"), kRootWindow, QSize(1000, 700), plainRootWindow,
          planWizard(QStringLiteral("Reading Goal"), -1, WizardOpens::EmptyAllowlist)},
+        // The plan wizard's Schedule step: the timing mode chooser, the quick
+        // timer, the pomodoro, the weekly schedule with a day chosen and with
+        // the editor open over two days, and a multi-day plan.
+        {QStringLiteral("wizard-schedulemode"), kRootWindow, QSize(1000, 700), plainRootWindow, scheduleWizard(QString(), {})},
+        {QStringLiteral("wizard-quicktimer"), kRootWindow, QSize(1000, 700), plainRootWindow,
+         scheduleWizard(QString(), [](Plan *plan) {
+             PlanScheduleHandler *schedule = plan->schedule();
+             schedule->setStyle(scheduleStyle::Quick);
+             schedule->setQuickTimeTotal(5400);
+             schedule->setQuickDelayEnabled(true);
+             schedule->setQuickDelayTime(600);
+             schedule->setQuickBreakEnabled(true);
+             schedule->setScheduledStart(true);
+         })},
+        {QStringLiteral("wizard-pomodoro"), kRootWindow, QSize(1000, 1060), plainRootWindow,
+         scheduleWizard(QString(), [](Plan *plan) {
+             PlanScheduleHandler *schedule = plan->schedule();
+             schedule->setStyle(scheduleStyle::Pomodoro);
+             schedule->setPomodoroCount(8);
+             schedule->setScheduledStart(true);
+             schedule->setPomodoroBreakScreen(true);
+         })},
+        {QStringLiteral("wizard-weekly"), kRootWindow, QSize(1000, 700), plainRootWindow,
+         scheduleWizard(QStringLiteral("Reading Goal"), {}, [](QObject *page) { clickDay(page, 0); })},
+        {QStringLiteral("wizard-weekly-editor"), kRootWindow, QSize(1000, 700), plainRootWindow,
+         scheduleWizard(QStringLiteral("Reading Goal"), {}, [](QObject *page) {
+             clickDay(page, 0);
+             clickDay(page, 2);
+             QMetaObject::invokeMethod(page, "openEditor");
+         })},
+        {QStringLiteral("wizard-daysequence"), kRootWindow, QSize(1000, 700), plainRootWindow,
+         scheduleWizard(QString(), [](Plan *plan) {
+             PlanScheduleHandler *schedule = plan->schedule();
+             schedule->setStyle(scheduleStyle::DaySequence);
+             const QList<DayScheduleItem *> &days = schedule->dayList()->items();
+             for (int day : {0, 1, 2, 3, 4, 7, 8, 9, 10, 11})
+                 days.at(day)->timeline()->createInterval(9 * 3600, 17 * 3600);
+         }, [](QObject *page) {
+             for (int day : {14, 15, 16})
+                 clickDay(page, day);
+         })},
     };
     return list;
 }

@@ -630,6 +630,14 @@ QtObject {
     Behavior on scheduleModeSchedulePageLinkLabelColor { ColorAnimation { duration: 250 } }
     Behavior on scheduleModeSchedulePageTimeLinePanelColor { ColorAnimation { duration: 250 } }
 
+    // ZMUIPPW.ScheduleModeSchedulePage, ScheduleModeDaySequencePage: the day buttons
+    property color scheduleDaySelectedColor: darkTheme ? "#0CB817" : "#0CB817"
+    property color scheduleDayEmptyColor: darkTheme ? "#4A5773" : "#B9BDC7"
+    property color scheduleDayTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    Behavior on scheduleDaySelectedColor { ColorAnimation { duration: 250 } }
+    Behavior on scheduleDayEmptyColor { ColorAnimation { duration: 250 } }
+    Behavior on scheduleDayTextColor { ColorAnimation { duration: 250 } }
+
     // ZMUID.ZelmoraLoginDialog
     property color zelmoraLoginDialogTextColor: darkTheme ? "#FFFFFF" : "#161616"
     property color zelmoraLoginDialogTitleTextColor: darkTheme ? "#FFFFFF" : mainColor

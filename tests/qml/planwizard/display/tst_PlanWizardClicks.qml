@@ -66,7 +66,7 @@ Item {
             _host.click("planWizardNextButton")
             _host.click("planWizardNextButton")
             compare(_host.pageName(), "scheduleTypeSelection")
-            _host.clickInPage("scheduleStyle" + ZMMFPSH.scheduleStyle.Quick)
+            _host.clickInPage("scheduleModeCard0")
             _host.click("planWizardNextButton")
             compare(_host.pageName(), "scheduleTypeQuick")
             _host.click("planWizardNextButton")

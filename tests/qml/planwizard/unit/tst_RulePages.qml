@@ -177,6 +177,24 @@ Item {
             compare(item("launchTimeAllowedField").value, 45)
         }
 
+        function findAll(item, test, found) {
+            found = found || []
+            if (test(item))
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                findAll(item.children[i], test, found)
+            return found
+        }
+
+        // The thin lines between the rows are drawn: outside a layout a line has no height of its own.
+        function test_rowSeparatorsDrawn() {
+            openPlan(ZMMFTH.ruleType.LaunchLimit, ZMMFP.planStatus.Disabled, ZMMFP.blockingType.BlockTargets)
+            const lines = findAll(page(), function(i) { return i.orientation !== undefined && i.radius !== undefined })
+            compare(lines.length, 3)
+            for (const line of lines)
+                verify(line.height === 1 && line.width > 500, line.height + " x " + line.width)
+        }
+
         function test_screenBreaksDefaultsAndMinimum() {
             const plan = openPlan(ZMMFTH.ruleType.ScreenBreak, ZMMFP.planStatus.Disabled, ZMMFP.blockingType.BlockComputer)
             compare(page().title, "Plan Type (Screen Breaks)")

@@ -10,6 +10,8 @@ Item {
     ZMUICB.ZelmoraLayoutSeparatorLine {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
+        // Outside a layout the line takes no height by itself.
+        height: 1
         color: ZMUIS.ZelmoraTheme.wizardSeparatorColor
     }
 }

@@ -1,8 +1,6 @@
 import QtQuick
 import Zelmora.Models.Plan as ZMMFP
 import Zelmora.Models.PlanRuleHandler as ZMMFTH
-import Zelmora.UI.Components as ZMUIC
-import Zelmora.UI.Style as ZMUIS
 import "../../../../Items" as Items
 
 // The plan type chooser: four cards, and for Stay Focused and Time Limit the
@@ -68,32 +66,16 @@ RulePage {
                     id: _cards
                 }
 
-                delegate: Item {
+                delegate: ChooserCard {
                     required property int index
-                    required property string text
-                    required property string description
-                    required property string iconSource
-                    required property bool checked
+                    required text
+                    required description
+                    required iconSource
+                    required checked
 
-                    width: 160
-                    height: 160
-
-                    ZMUIC.ZelmoraCardItem {
-                        objectName: "ruleTypeCard" + parent.index
-
-                        anchors.centerIn: parent
-                        enabled: !_page.planIsRunning
-                        text: parent.text
-                        description: parent.description
-                        iconSource: parent.iconSource
-                        checked: parent.checked
-                        checkedColor: ZMUIS.ZelmoraTheme.cardItemCheckedColor
-                        notCheckedColor: ZMUIS.ZelmoraTheme.cardItemNotCheckedColor
-                        cardCheckColor: ZMUIS.ZelmoraTheme.cardItemCardCheckColor
-                        checkedLabelColor: ZMUIS.ZelmoraTheme.cardItemCheckedLabelColor
-                        notCheckedLabelColor: ZMUIS.ZelmoraTheme.cardItemNotCheckedLabelColor
-                        onClicked: _page.chooseCard(parent.index)
-                    }
+                    cardObjectName: "ruleTypeCard" + index
+                    enabled: !_page.planIsRunning
+                    onClicked: _page.chooseCard(index)
                 }
             }
         }

@@ -112,6 +112,7 @@ Item {
         anchors.top: _timeRow.bottom
         anchors.topMargin: 20
         width: parent.width
+        height: 1
         color: ZMUIS.ZelmoraTheme.wizardSeparatorColor
     }
 
