@@ -49,7 +49,9 @@ Window {
             _state.overlayShown = false
             _state.pauseLocked = false
 
+            _state.planUuid = ""
             const plan = _state.plan()
+            _state.planUuid = plan ? plan.uuid : ""
             protectionHandler = null
             if (_state.protectionTypes.indexOf(protectionType) < 0)
                 console.error("Invalid protectionType passed to show function: " + protectionType)
@@ -90,6 +92,15 @@ Window {
             return
         }
         console.log("End of password input show function")
+    }
+
+    // Whether the plan list has changed since the opening so that another plan,
+    // or none, is at `planIndex`: an action that names the plan by its place
+    // must not run then.
+    function planMoved() {
+        const plans = windowControllerMain.plans
+        const at = planIndex >= 0 && planIndex < plans.count ? plans.get(planIndex) : null
+        return _state.planUuid !== "" && (!at || at.uuid !== _state.planUuid)
     }
 
     // The chosen minutes become the plan's pause, at once.
@@ -477,6 +488,7 @@ Window {
         property bool completed: false
         // Text changes made by the window itself are not entries.
         property bool opening: false
+        property string planUuid: ""
         property string pendingPlanName: ""
         property string pendingActionWord: ""
 
@@ -485,9 +497,15 @@ Window {
         property string previousEntry: ""
         property int previousLength: 0
 
+        // The plan the window was opened for: an approval may come after the
+        // list has changed, so it is found again by its identity.
         function plan() {
             const plans = windowControllerMain.plans
-            return _itm.planIndex >= 0 && _itm.planIndex < plans.count ? plans.get(_itm.planIndex) : null
+            const at = _itm.planIndex >= 0 && _itm.planIndex < plans.count ? plans.get(_itm.planIndex) : null
+            if (!at || planUuid === "" || at.uuid === planUuid)
+                return at
+            const moved = windowControllerMain.planIndexById(planUuid)
+            return moved >= 0 ? plans.get(moved) : null
         }
 
         function requestSent() { return _itm.requestId !== "" }

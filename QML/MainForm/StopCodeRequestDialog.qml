@@ -264,8 +264,19 @@ ZMUIC.ZelmoraDialog {
             completed = completed.concat([id])
             if (challenge) {
                 const window = _itm.challengeWindow
-                if (!window.isPauseAction && typeof window.actionFunction === "function")
-                    window.actionFunction()
+                // The guarded action names its plan by its place in the list.
+                if (!window.isPauseAction && typeof window.actionFunction === "function") {
+                    if (window.planMoved()) {
+                        console.warn("The approved plan is no longer at its place in the list; its action is not run")
+                    } else {
+                        // A row made again since (the table rebuilds its rows when a plan goes) can no longer act.
+                        try {
+                            window.actionFunction()
+                        } catch (error) {
+                            console.error("The approved action could not run:", error)
+                        }
+                    }
+                }
                 window.visible = false
             } else {
                 _itm.stopPlans(plansToStop(names))
@@ -568,14 +579,11 @@ ZMUIC.ZelmoraDialog {
             running: _itm.requesting
         }
 
-        Item {
-            width: parent.width
-            height: 12
-        }
-
         ZMUIC.ZelmoraLabel {
             objectName: "legacyStopCodeLink"
 
+            // 12 above it with the column's spacing.
+            topPadding: 2
             type: ZMUIC.ZelmoraLabel.Type.TypeNormal
             size: UI.fnt(12)
             horizontalAlignment: Text.AlignLeft

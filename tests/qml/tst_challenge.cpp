@@ -65,6 +65,12 @@ public:
         plan->updatePlanStatus(PlanStatusEnum::Type(status), true);
         return plan;
     }
+    // The plan at the index leaves the list, as a deletion takes it.
+    Q_INVOKABLE void removePlanAt(int index)
+    {
+        m_main->planList()->removePlanAt(index);
+        m_main->planList()->announcePlansListChanged();
+    }
     Q_INVOKABLE int indexOf(Plan *plan) const { return m_main->planList()->items().indexOf(plan); }
     Q_INVOKABLE void clearPlans()
     {

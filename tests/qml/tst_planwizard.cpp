@@ -58,7 +58,12 @@ public:
 
     // Signs the program in to a new account of the test cloud with one
     // confirmed partner (once per run); true once the partner list says so.
-    Q_INVOKABLE bool signInWithPartner() { return m_account.signIn(m_main->controllerParseServer(), QStringLiteral("wizard")); }
+    // The account keeps no plans in the cloud: its plan poll would bring the
+    // plans of earlier cases back into the list.
+    Q_INVOKABLE bool signInWithPartner()
+    {
+        return m_account.signIn(m_main->controllerParseServer(), QStringLiteral("wizard"), {{"enablePlans", false}});
+    }
     // The account's partner leaves on the cloud (the program still counts
     // it), and comes back confirmed.
     Q_INVOKABLE bool dropPartner() { return m_account.dropPartner(); }

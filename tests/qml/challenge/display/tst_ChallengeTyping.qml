@@ -6,7 +6,8 @@ import ".."
 
 // The challenge window on Xvfb with openbox, as a user meets it: a random
 // text typed key by key with xdotool, pastes from the real clipboard with
-// Ctrl+V, a slip in perfect mode, and a pasted password behind its masks.
+// Ctrl+V, a slip in perfect mode, a pasted password behind its masks, and
+// the frameless window dragged by its background.
 Item {
     width: 1100
     height: 700
@@ -94,6 +95,17 @@ Item {
             compare(challengeRig.lastSound(), "error.wav")
             verify(panel().visible)
             compare(runs, 0)
+        }
+
+        function test_draggedByItsBackground() {
+            open(protection.Password)
+            const x = panel().x
+            const y = panel().y
+            verify(challengeRig.xdotool(["mousemove", "--sync", String(x + 8), String(y + 8), "mousedown", "1",
+                                         "mousemove", "--sync", String(x + 28), String(y + 18),
+                                         "mousemove", "--sync", String(x + 48), String(y + 38), "mouseup", "1"]))
+            tryCompare(panel(), "x", x + 40)
+            compare(panel().y, y + 30)
         }
 
         function test_pastedPassword() {

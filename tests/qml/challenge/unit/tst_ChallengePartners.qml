@@ -365,6 +365,39 @@ Item {
             compare(runs, 0)
         }
 
+        // The list changes while the request waits: the approved pause finds
+        // its plan, and a stop that names its plan by its place runs on no
+        // other plan.
+        function test_listChangedBeforeTheApproval_data() {
+            return [{tag: "pause", name: "protectionPause"}, {tag: "stop through the row", name: "protectionActive"}]
+        }
+
+        function test_listChangedBeforeTheApproval(data) {
+            const first = guarded()
+            const plan = guarded()
+            const index = challengeRig.indexOf(plan)
+            const listView = _host.child("listHandler").listView
+            tryVerify(function() { return listView.itemAtIndex(index) !== null })
+            listView.itemAtIndex(index).action(data.name === "protectionPause" ? "pausePlan" : "stopPlan", [index])
+            verify(panel().visible)
+            askPartners()
+            tryVerify(function() { return panel().requestId !== "" }, 20000)
+            challengeRig.removePlanAt(challengeRig.indexOf(first))
+            const other = guarded()
+            compare(challengeRig.indexOf(other), index)
+            challengeRig.scriptAndPoll(panel().requestId, [{status: "approved"}])
+            tryVerify(function() { return !panel().visible }, 20000)
+            if (data.name === "protectionPause") {
+                compare(plan.planStatus, status.Paused)
+                compare(plan.rule.pauseCountUsed, 1)
+            } else {
+                compare(plan.planStatus, status.Active)
+                compare(challengeRig.stopReasons(), [])
+            }
+            compare(other.planStatus, status.Active)
+            compare(other.rule.pauseCountUsed, 0)
+        }
+
         // Through the plan row: an Enforced plan that partners may lift is
         // stopped by the approval, as a partner's stop.
         function test_rowStopByApproval() {
