@@ -77,11 +77,13 @@ public:
         m_partnerEmail = email;
         if (!waitForLogin(client, CPS::Guest) || !::signIn(client, name))
             return false;
-        QSignalSpy partners(client, &CPS::hasPartnersChanged);
-        if (!client->hasPartners())
+        // The login fetches the partners itself; its answer, also a late
+        // one, must not undo what a case sets afterwards.
+        QSignalSpy partners(client, &CPS::partnerLoadingChanged);
+        if (!client->hasPartners() && !client->partnerLoading())
             client->fetchPartners();
         QDeadlineTimer deadline(20000);
-        while (!client->hasPartners() && !deadline.hasExpired())
+        while ((!client->hasPartners() || client->partnerLoading()) && !deadline.hasExpired())
             partners.wait(200);
         m_user = name;
         return client->hasPartners();
