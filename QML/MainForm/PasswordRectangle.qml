@@ -128,13 +128,12 @@ Window {
             _state.overlayShown = false
         }
     }
-    // A new challenge (an opening, or the code of a sent request) is judged
-    // against what the field holds.
     // The field follows the length both ways; its own edits break a binding.
     onPauseMinutesChanged: {
         if (_pauseLength.value !== pauseMinutes)
             _pauseLength.value = pauseMinutes
     }
+    // A new challenge set from outside an opening is judged against what the field holds.
     onPasswordChanged: {
         if (!_state.opening)
             _state.judge()
