@@ -283,6 +283,11 @@ int WindowControllerMain::emergencyStopPlans(const QString &code)
     return m_stopCodes->emergencyStopPlans(code);
 }
 
+bool WindowControllerMain::queltPC() const
+{
+    return m_watcher->queltPC();
+}
+
 QString WindowControllerMain::emergencyStopCodesNotice() const
 {
     return EmergencyStopCodes::setUpNotice();

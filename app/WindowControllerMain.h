@@ -135,6 +135,8 @@ class WindowControllerMain : public MainBreakMembers, public PlanEventRecorder
     Q_PROPERTY(bool interactiveLogin READ interactiveLogin WRITE setInteractiveLogin NOTIFY interactiveLoginChanged)
     Q_PROPERTY(bool showAnonymousConsent READ showAnonymousConsent WRITE setShowAnonymousConsent NOTIFY showAnonymousConsentChanged)
     Q_PROPERTY(QString deviceId READ deviceId NOTIFY deviceIdChanged)
+    // A test account's: stop codes and support stop requests are refused. Read when asked.
+    Q_PROPERTY(bool queltPC READ queltPC CONSTANT)
     Q_PROPERTY(int appsOpen READ appsOpen WRITE setAppsOpen NOTIFY appsOpenChanged)
     Q_PROPERTY(int plansEnabledCount READ plansEnabledCount WRITE setPlansEnabledCount NOTIFY plansEnabledCountChanged)
     Q_PROPERTY(int plansActiveCount READ plansActiveCount WRITE setPlansActiveCount NOTIFY plansActiveCountChanged)
@@ -243,6 +245,7 @@ public:
     bool showAnonymousConsent() const { return m_showAnonymousConsent; }
     void setShowAnonymousConsent(bool show);
     QString deviceId() const { return m_deviceId; }
+    bool queltPC() const;
     int appsOpen() const { return m_appsOpen; }
     void setAppsOpen(int value);
     int plansEnabledCount() const { return m_plansEnabledCount; }

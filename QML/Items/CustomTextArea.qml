@@ -15,6 +15,9 @@ Rectangle {
     property alias horizontalAlignment: _area.horizontalAlignment
     property alias pixelSize: _area.font.pixelSize
     property alias cursorPosition: _area.cursorPosition
+    property alias selectByMouse: _area.selectByMouse
+    property alias selectByKeyboard: _area.selectByKeyboard
+    readonly property alias inputFocus: _area.activeFocus
     property bool isMultiLine: true
     property bool borderVisible: true
 
@@ -24,6 +27,10 @@ Rectangle {
 
     function setFocus() {
         _area.forceActiveFocus()
+    }
+
+    function dropFocus() {
+        _area.focus = false
     }
 
     color: ZMUIS.ZelmoraTheme.planWizardTextFieldBackgroundColor

@@ -535,28 +535,30 @@ TabContents {
         objectName: "passwordRectangle"
     }
 
-    StopCodeDialog {
+    StopCodeRequestDialog {
         id: _stopCodeRequestDialog
         objectName: "stopCodeRequestDialog"
 
         parent: typeof mainForm !== "undefined" ? mainForm : root
-        title: qsTr("Request Stop Code")
+        challengeWindow: passwordRectangle
+        overwriteDialog: _stopPendingOverwriteDialog
+        legacyDialog: _legacyStopCodeDialog
+        deferredError: _deferredShowError
     }
 
-    StopCodeDialog {
+    StopPendingOverwriteDialog {
         id: _stopPendingOverwriteDialog
         objectName: "stopPendingOverwriteDialog"
 
         parent: typeof mainForm !== "undefined" ? mainForm : root
-        title: qsTr("Pending Request")
+        onContinued: _stopCodeRequestDialog.replacePendingRequests()
     }
 
-    StopCodeDialog {
+    LegacyStopCodeDialog {
         id: _legacyStopCodeDialog
         objectName: "legacyStopCodeDialog"
 
         parent: typeof mainForm !== "undefined" ? mainForm : root
-        title: qsTr("Stop Code")
     }
 
     ZMUIC.ZelmoraDialog {

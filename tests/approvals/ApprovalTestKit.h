@@ -3,6 +3,7 @@
 #include "cloud/CloudTestKit.h"
 
 #include <QJsonArray>
+#include <QVariantList>
 
 using CPS = ControllerParseServer;
 
@@ -43,4 +44,83 @@ inline int callCount(const TestCloudServer &server, const QString &userName, con
 inline QJsonObject cloudFunction(const TestCloudServer &server, const QString &name, const QJsonObject &params)
 {
     return server.master("POST", QStringLiteral("functions/") + name, params).body.value(QStringLiteral("result")).toObject();
+}
+
+// An account of the test cloud with one confirmed partner, made and signed in
+// on the client once per run; its partner can leave the cloud's list (the
+// client still counts it) and come back.
+class PartnerAccount
+{
+public:
+    explicit PartnerAccount(TestCloudServer &server) : m_server(server) {}
+
+    // True once the client's partner list says so; signed out since, it signs
+    // in again. `fields` go into the new account's user record.
+    bool signIn(CPS *client, const QString &stem, const QJsonObject &fields = {})
+    {
+        if (!m_user.isEmpty()) {
+            if (client->loggedIn() != CPS::LoggedIn && !::signIn(client, m_user))
+                return false;
+            client->setHasPartners(true);
+            return true;
+        }
+        const QString name = TestCloudServer::uniqueUserName(stem);
+        if (m_server.createUser(name, QStringLiteral("Secret123"), fields).isEmpty())
+            return false;
+        const QByteArray token = m_server.call("POST", QStringLiteral("login"), {{"username", name}, {"password", "Secret123"}})
+                                     .body.value(QStringLiteral("sessionToken")).toString().toUtf8();
+        const QString email = TestCloudServer::uniqueUserName(QStringLiteral("partner"));
+        if (!m_server.call("POST", QStringLiteral("functions/addAccountabilityPartner"), {{"email", email}, {"name", "Pat"}}, token).ok())
+            return false;
+        cloudFunction(m_server, QStringLiteral("testConfirmPartner"), {{"username", name}, {"email", email}});
+        m_token = token;
+        m_partnerEmail = email;
+        if (!waitForLogin(client, CPS::Guest) || !::signIn(client, name))
+            return false;
+        // The login fetches the partners itself; its answer, also a late
+        // one, must not undo what a case sets afterwards.
+        QSignalSpy partners(client, &CPS::partnerLoadingChanged);
+        if (!client->hasPartners() && !client->partnerLoading())
+            client->fetchPartners();
+        QDeadlineTimer deadline(20000);
+        while ((!client->hasPartners() || client->partnerLoading()) && !deadline.hasExpired())
+            partners.wait(200);
+        m_user = name;
+        return client->hasPartners();
+    }
+
+    bool dropPartner()
+    {
+        const QJsonArray partners = m_server.call("POST", QStringLiteral("functions/getAccountabilityPartners"), {}, m_token)
+                                        .body.value(QStringLiteral("result")).toObject().value(QStringLiteral("partners")).toArray();
+        if (partners.isEmpty())
+            return false;
+        const QString id = partners.first().toObject().value(QStringLiteral("id")).toString();
+        return m_server.call("POST", QStringLiteral("functions/removeAccountabilityPartner"), {{"partnerId", id}}, m_token).ok();
+    }
+
+    bool restorePartner()
+    {
+        if (!m_server.call("POST", QStringLiteral("functions/addAccountabilityPartner"), {{"email", m_partnerEmail}, {"name", "Pat"}}, m_token).ok())
+            return false;
+        cloudFunction(m_server, QStringLiteral("testConfirmPartner"), {{"username", m_user}, {"email", m_partnerEmail}});
+        return true;
+    }
+
+    const QString &user() const { return m_user; }
+
+private:
+    TestCloudServer &m_server;
+    QString m_user;
+    QByteArray m_token;
+    QString m_partnerEmail;
+};
+
+// The answers of a request's next polls ({"status": "approved", ...}), as the QML cases give them.
+inline void scriptApproval(const TestCloudServer &server, const QString &requestId, const QVariantList &states)
+{
+    QJsonArray script;
+    for (const QVariant &state : states)
+        script.append(QJsonObject::fromVariantMap(state.toMap()));
+    cloudFunction(server, QStringLiteral("testScriptApproval"), {{"requestId", requestId}, {"script", script}});
 }

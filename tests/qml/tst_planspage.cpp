@@ -3,24 +3,22 @@
 // and a stand-in of the e-mail service on 127.0.0.1. The QML cases reach
 // these through the context object `planRig`. With ZELMORA_QMLTEST_XVFB set
 // it runs on a private Xvfb with openbox, for the cases that click.
+#include "PlanEventsRig.h"
 #include "QuickTestStart.h"
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
 #include "cloud/CloudConfig.h"
 #include "model/Plan.h"
-#include "model/PlanEventRecorder.h"
 #include "model/PlanProtectionHandler.h"
 #include "model/PlanRuleHandler.h"
 #include "model/schedule/PlanScheduleHandler.h"
 #include "model/targets/TargetListHandler.h"
 #include "store/settings/SettingsManager.h"
-#include "support/LogCapture.h"
 #include "support/StandInHttpServer.h"
 #include "support/TestClock.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
@@ -87,57 +85,16 @@ QStringList fixturePlans()
 
 } // namespace
 
-// What the QML cases drive: the clock, the plan list and the e-mail stand-in.
-// It also sits between the plans and the main controller's event recorder,
-// keeping the stop reasons of the plans' "stop" events.
-class PlanRig : public QObject, public PlanEventRecorder
+// What the QML cases drive: the clock, the plan list and the e-mail stand-in,
+// besides the recorded events.
+class PlanRig : public PlanEventsRig
 {
     Q_OBJECT
 
 public:
     PlanRig(WindowControllerMain *main, std::shared_ptr<TestClock> clock, StandInHttpServer *email)
-        : m_main(main), m_clock(std::move(clock)), m_email(email)
+        : PlanEventsRig(main), m_clock(std::move(clock)), m_email(email)
     {
-        PlanEventRecorder::install(this);
-    }
-    ~PlanRig() override { PlanEventRecorder::install(m_main); }
-
-    void saveEvent(const QString &type, const QString &details, Plan *plan, const QString &extra1,
-                   const QString &extra2, const QString &extra3, const QString &extra4) override
-    {
-        m_main->saveEvent(type, details, plan, extra1, extra2, extra3, extra4);
-    }
-    void savePlanEvent(const QString &event, Plan *plan, const QString &reason) override
-    {
-        if (event == QLatin1String("stop"))
-            m_stopReasons << reason;
-        m_main->savePlanEvent(event, plan, reason);
-    }
-
-    // From now on the events the screens record, and the stop reasons.
-    Q_INVOKABLE void recordEvents()
-    {
-        m_log.reset();
-        m_log = std::make_unique<LogCapture>();
-        m_stopReasons.clear();
-    }
-    // The recorded events ("name | data | plan") that begin with the name.
-    Q_INVOKABLE QStringList events(const QString &name) const
-    {
-        QStringList found;
-        for (const QString &line : m_log ? m_log->lines() : QStringList()) {
-            if (line.startsWith(name + QLatin1String(" |")) || line == name)
-                found << line;
-        }
-        return found;
-    }
-    Q_INVOKABLE QStringList stopReasons() const { return m_stopReasons; }
-    // Runs xdotool on the test's display and waits for it.
-    Q_INVOKABLE bool xdotool(const QStringList &arguments)
-    {
-        QProcess process;
-        process.start(QStringLiteral("xdotool"), arguments);
-        return process.waitForFinished(10000) && process.exitCode() == 0;
     }
 
     // Sets the internal clock to a local wall-clock time ("2026-03-04T08:00:00").
@@ -208,13 +165,10 @@ public:
     }
 
 private:
-    WindowControllerMain *m_main;
     std::shared_ptr<TestClock> m_clock;
     StandInHttpServer *m_email;
     QString m_modalTitle;
     QString m_modalText;
-    std::unique_ptr<LogCapture> m_log;
-    QStringList m_stopReasons;
 };
 
 class PlansPageSetup : public QObject

@@ -33,7 +33,7 @@ class WizardRig : public QObject
     Q_OBJECT
 
 public:
-    WizardRig(WindowControllerMain *main, TestCloudServer *server) : m_main(main), m_server(server) {}
+    WizardRig(WindowControllerMain *main, TestCloudServer *server) : m_main(main), m_server(server), m_account(*server) {}
 
     // A plan in the list, unprotected, with the rule, status and blocking type given.
     Q_INVOKABLE Plan *addPlan(const QString &name, int ruleType, int status, int blockingType)
@@ -66,61 +66,20 @@ public:
 
     // Signs the program in to a new account of the test cloud with one
     // confirmed partner (once per run); true once the partner list says so.
+    // The account keeps no plans in the cloud: its plan poll would bring the
+    // plans of earlier cases back into the list.
     Q_INVOKABLE bool signInWithPartner()
     {
-        CPS *client = m_main->controllerParseServer();
-        // One account serves every case of the run.
-        if (!m_user.isEmpty()) {
-            client->setHasPartners(true);
-            return true;
-        }
-        const QString name = TestCloudServer::uniqueUserName(QStringLiteral("wizard"));
-        if (m_server->createUser(name, QStringLiteral("Secret123")).isEmpty())
-            return false;
-        const QByteArray token = m_server->call("POST", QStringLiteral("login"), {{"username", name}, {"password", "Secret123"}})
-                                     .body.value(QStringLiteral("sessionToken")).toString().toUtf8();
-        const QString email = TestCloudServer::uniqueUserName(QStringLiteral("partner"));
-        if (!m_server->call("POST", QStringLiteral("functions/addAccountabilityPartner"), {{"email", email}, {"name", "Pat"}}, token).ok())
-            return false;
-        cloudFunction(*m_server, QStringLiteral("testConfirmPartner"), {{"username", name}, {"email", email}});
-        m_token = token;
-        m_partnerEmail = email;
-        if (!waitForLogin(client, CPS::Guest) || !signIn(client, name))
-            return false;
-        QSignalSpy partners(client, &CPS::hasPartnersChanged);
-        if (!client->hasPartners())
-            client->fetchPartners();
-        QDeadlineTimer deadline(20000);
-        while (!client->hasPartners() && !deadline.hasExpired())
-            partners.wait(200);
-        m_user = name;
-        return client->hasPartners();
+        return m_account.signIn(m_main->controllerParseServer(), QStringLiteral("wizard"), {{"enablePlans", false}});
     }
     // The account's partner leaves on the cloud (the program still counts
     // it), and comes back confirmed.
-    Q_INVOKABLE bool dropPartner()
-    {
-        const QJsonArray partners = m_server->call("POST", QStringLiteral("functions/getAccountabilityPartners"), {}, m_token)
-                                        .body.value(QStringLiteral("result")).toObject().value(QStringLiteral("partners")).toArray();
-        if (partners.isEmpty())
-            return false;
-        const QString id = partners.first().toObject().value(QStringLiteral("id")).toString();
-        return m_server->call("POST", QStringLiteral("functions/removeAccountabilityPartner"), {{"partnerId", id}}, m_token).ok();
-    }
-    Q_INVOKABLE bool restorePartner()
-    {
-        if (!m_server->call("POST", QStringLiteral("functions/addAccountabilityPartner"), {{"email", m_partnerEmail}, {"name", "Pat"}}, m_token).ok())
-            return false;
-        cloudFunction(*m_server, QStringLiteral("testConfirmPartner"), {{"username", m_user}, {"email", m_partnerEmail}});
-        return true;
-    }
+    Q_INVOKABLE bool dropPartner() { return m_account.dropPartner(); }
+    Q_INVOKABLE bool restorePartner() { return m_account.restorePartner(); }
     // The answers of a request's next polls ({"status": "approved", ...}), then one poll.
     Q_INVOKABLE bool scriptAndPoll(const QString &requestId, const QVariantList &states)
     {
-        QJsonArray script;
-        for (const QVariant &state : states)
-            script.append(QJsonObject::fromVariantMap(state.toMap()));
-        cloudFunction(*m_server, QStringLiteral("testScriptApproval"), {{"requestId", requestId}, {"script", script}});
+        scriptApproval(*m_server, requestId, states);
         m_main->controllerParseServer()->checkApprovalRequests();
         return true;
     }
@@ -162,9 +121,7 @@ public:
 private:
     WindowControllerMain *m_main;
     TestCloudServer *m_server;
-    QString m_user;
-    QByteArray m_token;
-    QString m_partnerEmail;
+    PartnerAccount m_account;
     QString m_modalText;
 };
 

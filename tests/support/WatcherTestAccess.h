@@ -8,4 +8,6 @@ class WatcherTestAccess
 {
 public:
     static WatcherState &state(Watcher &watcher) { return watcher.m_state; }
+    // Whether the signed-in account counts as a test account.
+    static void setQueltPC(Watcher &watcher, bool on) { watcher.m_queltPC = on; }
 };

@@ -1,5 +1,6 @@
 #include "support/WatcherTestAccess.h"
 #include "support/screenshot/ScreenRegistry.h"
+#include "support/screenshot/SamplePlans.h"
 
 #include "app/ControllerTabs.h"
 #include "app/WindowControllerMain.h"
@@ -26,6 +27,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -596,6 +599,157 @@ void onboardingNext(ScreenContext &, QQuickWindow &window)
     }, 800);
 }
 
+// ---- The ways out of a protected plan: the plans page's challenge window
+// and stop-code dialogs. Each screen puts back what it changed (the sample
+// plan's protection, the account's partners and login), so the screens
+// after it see the sample plans as they were.
+
+enum class ChallengeShows { Typing, Pause, Failed, Sent, Overwrite };
+
+// The sample plans, made again when an earlier screen of the run (the empty
+// plans page) has cleared them.
+void ensureSamplePlans(WindowControllerMain &main)
+{
+    if (main.planCount() == 0)
+        SamplePlans::populate(main);
+}
+
+// Draws frames for `ms`: the window's animations (fades, dialogs scaling in)
+// move on with the frames drawn.
+void drawFrames(QQuickWindow &window, int ms)
+{
+    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < ms) {
+        window.requestUpdate();
+        frames.wait(50);
+    }
+}
+
+// The challenge window for the Active sample plan's protection: a few
+// characters typed, the pause length, a partner request refused (nobody is
+// signed in here) or sent, or the question before a pending one is replaced.
+std::function<QImage(ScreenContext &)> challengeWindow(protectionType::Type type, ChallengeShows shows)
+{
+    return [=](ScreenContext &context) {
+        WindowControllerMain &main = context.main;
+        ControllerParseServer *cloud = main.controllerParseServer();
+        ensureSamplePlans(main);
+        Plan *plan = main.findPlanByName(QStringLiteral("Deep Work"));
+        if (!plan)
+            return QImage();
+        const bool pause = shows == ChallengeShows::Pause;
+        PlanProtectionHandler *handler = pause ? plan->protectionPause() : plan->protectionActive();
+        const PlanProtectionHandler before(handler, nullptr);
+        const bool partners = cloud->hasPartners();
+        const int loggedIn = cloud->loggedIn();
+        handler->setType(type);
+        handler->setPassword(QStringLiteral("Secret1"));
+        handler->setRandomLength(24);
+        handler->setPerfectPassword(true);
+        const bool password = type == protectionType::Password;
+        cloud->setHasPartners(!password);
+        cloud->setLoggedIn(password ? ControllerParseServer::LoggedIn : ControllerParseServer::LoggedOut);
+
+        QQmlComponent component(&context.engine, QUrl(QStringLiteral("qrc:/QML/MainForm/PasswordRectangle.qml")));
+        std::unique_ptr<QObject> root(component.create());
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QImage image;
+        if (window) {
+            QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, type == protectionType::Random),
+                                      Q_ARG(QVariant, pause ? QStringLiteral("protectionPause") : QStringLiteral("protectionActive")),
+                                      Q_ARG(QVariant, true), Q_ARG(QVariant, main.planList()->items().indexOf(plan)),
+                                      Q_ARG(QVariant, QVariant()));
+            QObject *entry = window->findChild<QObject *>(QStringLiteral("challengeEntry"));
+            QObject *state = window->findChild<QObject *>(QStringLiteral("challengeState"));
+            QObject *button = window->findChild<QObject *>(QStringLiteral("requestPartnerButton"));
+            // A few letters typed, the random text's two at a time as it allows.
+            if (entry && password)
+                entry->setProperty("text", QStringLiteral("Secr"));
+            for (int typed = 2; entry && !password && shows != ChallengeShows::Sent && typed <= 6; typed += 2)
+                entry->setProperty("text", window->property("password").toString().left(typed));
+            if ((shows == ChallengeShows::Failed || shows == ChallengeShows::Sent) && button)
+                QMetaObject::invokeMethod(button, "clicked", Q_ARG(qreal, 0), Q_ARG(qreal, 0));
+            if (shows == ChallengeShows::Sent && state) {
+                // The reply a signed-in account would get, with one partner still waiting to become active.
+                state->setProperty("awaitingReply", true);
+                emit cloud->approvalCodeSent(QStringLiteral("screenshot"), QString(), 2, 1);
+            }
+            if (shows == ChallengeShows::Overwrite && state)
+                state->setProperty("overlayShown", true);
+            if (QTest::qWaitForWindowExposed(window)) {
+                drawFrames(*window, 400);
+                image = window->grabWindow();
+            }
+            window->setVisible(false);
+        }
+        handler->updateFrom(&before);
+        cloud->setHasPartners(partners);
+        cloud->setLoggedIn(loggedIn);
+        return image;
+    };
+}
+
+enum class StopCodeShows { Partner, Support, Sent, Pending, Offline };
+
+// The plans page's stop-code dialogs over the main window, for the running
+// sample plans (Deep Work and Evening News): the partner request with a
+// reason typed, the support form signed out, the sent request, the question
+// before a pending request is replaced, and the offline code.
+std::function<QImage(ScreenContext &)> stopCodeDialog(StopCodeShows shows)
+{
+    return [=](ScreenContext &context) {
+        ControllerParseServer *cloud = context.main.controllerParseServer();
+        const bool partners = cloud->hasPartners();
+        const int loggedIn = cloud->loggedIn();
+        ensureSamplePlans(context.main);
+        plainRootWindow(context);
+        cloud->setHasPartners(shows != StopCodeShows::Support);
+        cloud->setLoggedIn(ControllerParseServer::LoggedOut);
+        QQmlComponent component(&context.engine, QUrl(kRootWindow));
+        std::unique_ptr<QObject> root(component.create());
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QImage image;
+        if (window) {
+            window->resize(1200, 760);
+            window->show();
+            if (QTest::qWaitForWindowExposed(window)) {
+                drawFrames(*window, 300);
+                mainFormOf(QString(), QString())(context, *window);
+                drawFrames(*window, 300);
+                QObject *dialog = window->findChild<QObject *>(QStringLiteral("stopCodeRequestDialog"));
+                QObject *legacy = window->findChild<QObject *>(QStringLiteral("legacyStopCodeDialog"));
+                if (shows == StopCodeShows::Offline && legacy) {
+                    QMetaObject::invokeMethod(legacy, "open");
+                } else if (dialog) {
+                    QMetaObject::invokeMethod(dialog, "populate", Q_ARG(QVariant, QString()));
+                    QMetaObject::invokeMethod(dialog, "open");
+                    if (QObject *reason = dialog->findChild<QObject *>(QStringLiteral("stopCodeReasonField")))
+                        reason->setProperty("text", QStringLiteral("Exams are over, I need the video lectures"));
+                    if (shows == StopCodeShows::Support)
+                        dialog->setProperty("supportWarningVisible", true);
+                    if (shows == StopCodeShows::Sent) {
+                        // The reply a signed-in account would get for its request.
+                        dialog->setProperty("requesting", true);
+                        emit cloud->approvalCodeSent(QStringLiteral("screenshot"), QString(), 1, 0);
+                    }
+                    if (shows == StopCodeShows::Pending) {
+                        if (QObject *pending = window->findChild<QObject *>(QStringLiteral("stopPendingOverwriteDialog")))
+                            QMetaObject::invokeMethod(pending, "open");
+                    }
+                }
+                drawFrames(*window, 900);
+                image = window->grabWindow();
+            }
+            window->setVisible(false);
+        }
+        cloud->setHasPartners(partners);
+        cloud->setLoggedIn(loggedIn);
+        return image;
+    };
+}
+
 const QList<Screen> &screens()
 {
     static const QList<Screen> list = {
@@ -767,6 +921,20 @@ const QList<Screen> &screens()
              for (int day : {14, 15, 16})
                  clickDay(page, day);
          })},
+        // The ways out of a protected plan: the challenge window for a random
+        // text, a password and a pause, with a partner request refused, sent,
+        // and about to replace a pending one; the stop-code dialogs.
+        {QStringLiteral("challenge-random"), QString(), QSize(), {}, {}, challengeWindow(protectionType::Random, ChallengeShows::Typing)},
+        {QStringLiteral("challenge-password"), QString(), QSize(), {}, {}, challengeWindow(protectionType::Password, ChallengeShows::Typing)},
+        {QStringLiteral("challenge-pause"), QString(), QSize(), {}, {}, challengeWindow(protectionType::Random, ChallengeShows::Pause)},
+        {QStringLiteral("challenge-failed"), QString(), QSize(), {}, {}, challengeWindow(protectionType::Random, ChallengeShows::Failed)},
+        {QStringLiteral("challenge-sent"), QString(), QSize(), {}, {}, challengeWindow(protectionType::Random, ChallengeShows::Sent)},
+        {QStringLiteral("challenge-overwrite"), QString(), QSize(), {}, {}, challengeWindow(protectionType::Random, ChallengeShows::Overwrite)},
+        {QStringLiteral("stopcode-partner"), QString(), QSize(), {}, {}, stopCodeDialog(StopCodeShows::Partner)},
+        {QStringLiteral("stopcode-support"), QString(), QSize(), {}, {}, stopCodeDialog(StopCodeShows::Support)},
+        {QStringLiteral("stopcode-sent"), QString(), QSize(), {}, {}, stopCodeDialog(StopCodeShows::Sent)},
+        {QStringLiteral("stopcode-pending"), QString(), QSize(), {}, {}, stopCodeDialog(StopCodeShows::Pending)},
+        {QStringLiteral("stopcode-offline"), QString(), QSize(), {}, {}, stopCodeDialog(StopCodeShows::Offline)},
     };
     return list;
 }

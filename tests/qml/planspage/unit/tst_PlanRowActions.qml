@@ -208,7 +208,7 @@ Item {
                 compare(p.planStatus, data.status)
             }
             if (data.challenge !== undefined) {
-                compare(challengeWindow().protectionName, data.challenge)
+                compare(challengeWindow().lastProtectionType, data.challenge)
                 compare(challengeWindow().planIndex, index)
                 compare(p.planStatus, data.status)
                 challengeWindow().actionFunction()
@@ -223,7 +223,7 @@ Item {
             if (data.started !== undefined)
                 compare(p.planStatus, data.started)
             if (data.stopCode)
-                compare(stopCodeDialog().planName, "Case")
+                compare(stopCodeDialog().getSelectedNames(), ["Case"])
             dropdown().close()
             stopCodeDialog().close()
         }
@@ -404,7 +404,7 @@ Item {
             compare(challengeWindow().visible, data.challenge !== undefined)
             compare(stopCodeDialog().visible, data.stopCode === true)
             if (data.challenge !== undefined) {
-                compare(challengeWindow().protectionName, data.challenge)
+                compare(challengeWindow().lastProtectionType, data.challenge)
                 challengeWindow().actionFunction()
                 challengeWindow().visible = false
             }
@@ -607,7 +607,7 @@ Item {
             act(index, "pausePlan")
             verify(challengeWindow().visible)
             verify(challengeWindow().isPauseAction)
-            compare(challengeWindow().protectionName, "protectionPause")
+            compare(challengeWindow().lastProtectionType, "protectionPause")
             challengeWindow().visible = false
             plan(index).updatePlanStatus(status.Disabled, true)
             act(index, "pausePlan")
@@ -682,7 +682,7 @@ Item {
                     compare(windowControllerMain.plans.count, count + 1)
                 return
             }
-            compare(challengeWindow().protectionName, "protectionDisabled")
+            compare(challengeWindow().lastProtectionType, "protectionDisabled")
             challengeWindow().visible = false
             challengeWindow().actionFunction()
             verify(!challengeWindow().visible)
@@ -857,7 +857,7 @@ Item {
             const dialog = child("appendTargetDialog")
             compare(challengeWindow().visible, data.challenge)
             if (data.challenge) {
-                compare(challengeWindow().protectionName, "protectionAllowlist")
+                compare(challengeWindow().lastProtectionType, "protectionAllowlist")
                 verify(!dialog.visible)
                 challengeWindow().actionFunction()
                 challengeWindow().visible = false

@@ -1,25 +1,48 @@
 .pragma library
 
-// The texts the two approval dialogs show for the cloud client's answers.
+// The texts the approval dialogs and the plans page's challenge window show
+// for the cloud client's answers.
 
-function sentText(partnerCount, delayedPartnerCount) {
+// The partners a request reached, then `ending` (by default the dialogs' own).
+function sentText(partnerCount, delayedPartnerCount, ending) {
     let text = partnerCount === 1 ? qsTr("Request sent to 1 partner.")
                                   : qsTr("Request sent to %1 partners.").arg(partnerCount)
     if (delayedPartnerCount > 0)
         text += " " + (delayedPartnerCount === 1 ? qsTr("1 partner still in 24-hour activation period.")
                                                  : qsTr("%1 partners still in 24-hour activation period.").arg(delayedPartnerCount))
-    return text + " " + qsTr("They can approve via email, or give you the code below.")
+    return text + " " + (ending === undefined ? qsTr("They can approve via email, or give you the code below.") : ending)
+}
+
+// An ISO date at the given offset from UTC (seconds), as a date whose UTC
+// fields are the local ones; null when the text is no date.
+function shifted(isoDate, offsetFromUtc) {
+    const millis = Date.parse(isoDate)
+    return isNaN(millis) ? null : new Date(millis + offsetFromUtc * 1000)
+}
+
+// "h:mm AP" of a shifted date ("hh:mm AP" when padded), in the locale's AM and PM when given one.
+function twelveHour(local, padded, locale) {
+    const hours = local.getUTCHours()
+    const twelve = hours % 12 === 0 ? 12 : hours % 12
+    const minutes = local.getUTCMinutes()
+    const half = hours < 12 ? (locale ? locale.amText : "AM") : (locale ? locale.pmText : "PM")
+    return (padded && twelve < 10 ? "0" : "") + twelve + ":" + (minutes < 10 ? "0" : "") + minutes + " " + half
 }
 
 // The time of an ISO date as "h:mm AP" at the given offset from UTC (seconds).
 function localTime(isoDate, offsetFromUtc) {
-    const millis = Date.parse(isoDate)
-    if (isNaN(millis))
+    const local = shifted(isoDate, offsetFromUtc)
+    return local ? twelveHour(local, false) : isoDate
+}
+
+// The local date and time of an ISO date as "hh:mm AP on MMM d" in the current locale.
+function localDateTime(isoDate, offsetFromUtc) {
+    const local = shifted(isoDate, offsetFromUtc)
+    if (!local)
         return isoDate
-    const local = new Date(millis + offsetFromUtc * 1000)
-    const hours = local.getUTCHours()
-    const minutes = local.getUTCMinutes()
-    return (hours % 12 === 0 ? 12 : hours % 12) + ":" + (minutes < 10 ? "0" : "") + minutes + (hours < 12 ? " AM" : " PM")
+    const locale = Qt.locale()
+    return twelveHour(local, true, locale) + " on " + locale.monthName(local.getUTCMonth(), 1 /* the short format */)
+            + " " + local.getUTCDate()
 }
 
 function delayedText(isoDate, offsetFromUtc) {
@@ -32,4 +55,13 @@ function deniedText(reason) {
 
 function invalidCodeText() {
     return qsTr("Incorrect code, or this request has already been resolved.")
+}
+
+function approvedText(resolvedBy) {
+    return resolvedBy ? qsTr("%1 approved your request.").arg(resolvedBy) : qsTr("Your request has been approved.")
+}
+
+function deniedMessage(reason, resolvedBy) {
+    const message = resolvedBy ? qsTr("%1 denied your request.").arg(resolvedBy) : qsTr("Your request was denied.")
+    return reason ? message + "\n\n" + qsTr("Reason: %1").arg(reason) : message
 }

@@ -33,17 +33,13 @@ ZMUIC.ZelmoraDialog {
         function onApprovalRequestApproved(requestId, planNames, resolvedBy) {
             if (requestId !== _itm.requestId || requestId === "")
                 return
-            _itm.settle(resolvedBy ? qsTr("%1 approved your request.").arg(resolvedBy) : qsTr("Your request has been approved."),
-                        qsTr("Request Approved"))
+            _itm.settle(ApprovalTexts.approvedText(resolvedBy), qsTr("Request Approved"))
         }
         function onApprovalRequestDenied(requestId, reason, resolvedBy) {
             if (requestId !== _itm.requestId || requestId === "")
                 return
-            let message = resolvedBy ? qsTr("%1 denied your request.").arg(resolvedBy) : qsTr("Your request was denied.")
-            if (reason)
-                message += "\n\n" + qsTr("Reason: %1").arg(reason)
             _itm.close()
-            windowControllerMain.showError(message, qsTr("Request Denied"))
+            windowControllerMain.showError(ApprovalTexts.deniedMessage(reason, resolvedBy), qsTr("Request Denied"))
         }
         function onApprovalCodeValidated(requestId, valid, planNames) {
             if (requestId !== _itm.requestId || requestId === "")
