@@ -606,14 +606,6 @@ void onboardingNext(ScreenContext &, QQuickWindow &window)
 
 enum class ChallengeShows { Typing, Pause, Failed, Sent, Overwrite };
 
-// The sample plans, made again when an earlier screen of the run (the empty
-// plans page) has cleared them.
-void ensureSamplePlans(WindowControllerMain &main)
-{
-    if (main.planCount() == 0)
-        SamplePlans::populate(main);
-}
-
 // Draws frames for `ms`: the window's animations (fades, dialogs scaling in)
 // move on with the frames drawn.
 void drawFrames(QQuickWindow &window, int ms)
@@ -635,7 +627,6 @@ std::function<QImage(ScreenContext &)> challengeWindow(protectionType::Type type
     return [=](ScreenContext &context) {
         WindowControllerMain &main = context.main;
         ControllerParseServer *cloud = main.controllerParseServer();
-        ensureSamplePlans(main);
         Plan *plan = main.findPlanByName(QStringLiteral("Deep Work"));
         if (!plan)
             return QImage();
@@ -703,7 +694,6 @@ std::function<QImage(ScreenContext &)> stopCodeDialog(StopCodeShows shows)
         ControllerParseServer *cloud = context.main.controllerParseServer();
         const bool partners = cloud->hasPartners();
         const int loggedIn = cloud->loggedIn();
-        ensureSamplePlans(context.main);
         plainRootWindow(context);
         cloud->setHasPartners(shows != StopCodeShows::Support);
         cloud->setLoggedIn(ControllerParseServer::LoggedOut);

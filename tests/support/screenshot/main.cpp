@@ -207,8 +207,13 @@ int main(int argc, char **argv)
     {
         WindowControllerMain main;
         SamplePlans::populate(main);
-        for (const Job &job : std::as_const(jobs))
+        for (const Job &job : std::as_const(jobs)) {
+            // A screen that shows the empty list (the empty plans page) clears
+            // the plans: the screens after it get the sample plans again.
+            if (main.planCount() == 0)
+                SamplePlans::populate(main);
             failures += render(main, job) ? 0 : 1;
+        }
     }
     TestClock::uninstall();
     return failures == 0 ? 0 : 1;

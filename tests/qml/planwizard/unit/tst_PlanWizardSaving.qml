@@ -4,6 +4,7 @@ import QtTest
 import Zelmora.Models.Plan as ZMMFP
 import Zelmora.Models.PlanRuleHandler as ZMMFTH
 import Zelmora.Models.PlanScheduleHandler as ZMMFPSH
+import Zelmora.UI.Components as ZMUIC
 import ".."
 
 // When the wizard saves, closes or asks first: the Done condition, names
@@ -104,6 +105,18 @@ Item {
             verify(checkDone())
         }
 
+        function footerButton(dialog, text) {
+            const pending = [dialog.footer]
+            while (pending.length > 0) {
+                const item = pending.shift()
+                if (item.clicked !== undefined && item.text === text)
+                    return item
+                for (let i = 0; i < item.children.length; ++i)
+                    pending.push(item.children[i])
+            }
+            return null
+        }
+
         function test_closingAsksAboutUnsavedChanges() {
             // A new plan without changes closes without being saved.
             _host.open(-1)
@@ -125,6 +138,9 @@ Item {
             _host.click("planWizardCloseIcon")
             tryVerify(function() { return dialog.opened })
             compare(dialog.title, "Unsaved Changes")
+            // Discard is the outlined button, Save the filled one.
+            verify(footerButton(dialog, "Discard") instanceof ZMUIC.ZelmoraFlatButton)
+            verify(footerButton(dialog, "Save") instanceof ZMUIC.ZelmoraPushButton)
             // Discard drops the edit.
             dialog.activateButton(dialog.buttonIndexByRole(DialogButtonBox.RejectRole))
             verify(controllerPlanWizard.isHidden)

@@ -51,7 +51,10 @@ ZMUIC.ZelmoraDialog {
     implicitWidth: 520
     title: qsTr("Partner Approval Required")
     buttons: ListModel {
-        ListElement { type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat; role: DialogButtonBox.RejectRole; text: qsTr("Cancel") }
+        // Enum values of a QML file do not resolve in a ListElement.
+        Component.onCompleted: {
+            append({type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")})
+        }
     }
 
     // The request stays pending with the cloud client, and its edit with it.

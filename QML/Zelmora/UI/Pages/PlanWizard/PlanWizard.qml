@@ -404,8 +404,11 @@ Rectangle {
 
         title: qsTr("Warning")
         buttons: ListModel {
-            ListElement { type: ZMUIC.ZelmoraDialog.ButtonType.TypeNormal; role: DialogButtonBox.AcceptRole; text: qsTr("Ok") }
-            ListElement { type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat; role: DialogButtonBox.RejectRole; text: qsTr("Cancel") }
+            // Enum values of a QML file do not resolve in a ListElement.
+            Component.onCompleted: {
+                append({type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Ok")})
+                append({type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")})
+            }
         }
 
         onAccepted: {
@@ -432,8 +435,11 @@ Rectangle {
 
         title: qsTr("Unsaved Changes")
         buttons: ListModel {
-            ListElement { type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat; role: DialogButtonBox.RejectRole; text: qsTr("Discard") }
-            ListElement { type: ZMUIC.ZelmoraDialog.ButtonType.TypeNormal; role: DialogButtonBox.AcceptRole; text: qsTr("Save") }
+            // Enum values of a QML file do not resolve in a ListElement.
+            Component.onCompleted: {
+                append({type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Discard")})
+                append({type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Save")})
+            }
         }
 
         onAccepted: _wizardMainPage.saving()

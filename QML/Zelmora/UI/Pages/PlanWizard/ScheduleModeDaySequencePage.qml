@@ -248,8 +248,11 @@ RulePage {
 
         title: qsTr("Custom Sequence")
         buttons: ListModel {
-            ListElement { type: ZMUIC.ZelmoraDialog.ButtonType.TypeNormal; role: DialogButtonBox.AcceptRole; text: qsTr("Ok") }
-            ListElement { type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat; role: DialogButtonBox.RejectRole; text: qsTr("Cancel") }
+            // Enum values of a QML file do not resolve in a ListElement.
+            Component.onCompleted: {
+                append({type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Ok")})
+                append({type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")})
+            }
         }
 
         onAccepted: _page.schedule.selectCustomDaySequence(_active.value, _skip.value)

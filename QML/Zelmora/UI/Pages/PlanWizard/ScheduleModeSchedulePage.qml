@@ -377,8 +377,11 @@ RulePage {
 
         title: qsTr("Warning")
         buttons: ListModel {
-            ListElement { type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat; role: DialogButtonBox.RejectRole; text: qsTr("Cancel") }
-            ListElement { type: ZMUIC.ZelmoraDialog.ButtonType.TypeNormal; role: DialogButtonBox.AcceptRole; text: qsTr("Ok") }
+            // Enum values of a QML file do not resolve in a ListElement.
+            Component.onCompleted: {
+                append({type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")})
+                append({type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Ok")})
+            }
         }
 
         onAccepted: _page.applyPreset(() => _page.schedule.cleanTimeIntervals())
