@@ -10,6 +10,8 @@ Item {
     ZMUICB.ZelmoraLayoutSeparatorLine {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
+        // Outside a layout the line has no height of its own.
+        height: 1
         color: ZMUIS.ZelmoraTheme.wizardSeparatorColor
     }
 }

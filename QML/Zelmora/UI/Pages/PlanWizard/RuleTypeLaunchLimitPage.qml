@@ -1,6 +1,4 @@
 import QtQuick
-import Zelmora.UI.Components as ZMUIC
-import Zelmora.UI.Style as ZMUIS
 
 // Train Habits: launches a day, the length of one launch, its inactivity
 // time-out and the break after it. A running plan keeps all four.
@@ -37,20 +35,13 @@ RulePage {
             text: qsTr("Maximum launches per day")
             hint: qsTr("How many times you can use (launch) the sites/apps in one day.")
 
-            ZMUIC.ZelmoraNumberSpinBox {
+            WizardNumberField {
                 id: _launches
                 objectName: "launchesAllowedField"
 
-                width: 150
                 from: 0
                 to: 999
                 zeroTextReplacement: qsTr("Unlimited")
-                indicatorIconColor: ZMUIS.ZelmoraTheme.numberSpinBoxIndicatorIconColor
-                activeIndicatorIconColor: ZMUIS.ZelmoraTheme.numberSpinBoxActiveIndicatorIconColor
-                indicatorColor: ZMUIS.ZelmoraTheme.numberSpinBoxIndicatorColor
-                backgroundColor: ZMUIS.ZelmoraTheme.numberSpinBoxBackgroundColor
-                textColor: ZMUIS.ZelmoraTheme.numberSpinBoxTextColor
-                textSelectionColor: ZMUIS.ZelmoraTheme.numberSpinBoxTextSelectionColor
                 onValueModified: plan.rule.launchesAllowed = value
             }
         }
