@@ -15,8 +15,10 @@
 #include "support/TestClock.h"
 #include "support/TestCloudConfig.h"
 #include "wizard/ControllerPlanWizard.h"
+#include "wizard/UrlCatcher.h"
 
 #include <QApplication>
+#include <QHostInfo>
 #include <QJsonArray>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -61,8 +63,10 @@ public:
     Q_INVOKABLE bool signInWithPartner()
     {
         CPS *client = m_main->controllerParseServer();
-        // One account serves every case of the run.
+        // One account serves every case of the run, signed in again after a sign-out.
         if (!m_user.isEmpty()) {
+            if (client->loggedIn() != CPS::LoggedIn && !signIn(client, m_user))
+                return false;
             client->setHasPartners(true);
             return true;
         }
@@ -116,6 +120,33 @@ public:
         m_main->controllerParseServer()->checkApprovalRequests();
         return true;
     }
+    // Signs the program out, and back in as the shared guest when asked.
+    Q_INVOKABLE bool signOut(bool asGuest)
+    {
+        CPS *client = m_main->controllerParseServer();
+        client->startLogout();
+        client->setUsername(QString());
+        client->setPassword(QString());
+        return asGuest ? signIn(client, QString()) : client->loggedIn() == CPS::LoggedOut;
+    }
+    // A device record of the signed-in account, as another computer (or,
+    // named after this one, this computer) registers it.
+    Q_INVOKABLE bool addDevice(const QString &name, const QString &os)
+    {
+        const QString user = m_main->controllerParseServer()->userObjectId();
+        const QJsonObject body{{"name", name}, {"os", os}, {"hwid", name + QStringLiteral("-hw")}, {"user", CPS::userPointer(user)}};
+        return !user.isEmpty() && m_server->master("POST", QStringLiteral("classes/Device"), body).ok();
+    }
+    Q_INVOKABLE QString hostName() const { return QHostInfo::localHostName(); }
+    // The web addresses the program asked the desktop to open.
+    Q_INVOKABLE QStringList openedUrls() const
+    {
+        QStringList urls;
+        for (const QUrl &url : m_urls.urls)
+            urls << url.toString();
+        return urls;
+    }
+
     // The code the test cloud gives every partner request of 8 characters.
     Q_INVOKABLE QString approvalCode() const { return QStringLiteral("K7M2Q9X4"); }
     // What the cloud keeps of a request: its parameters ("changeSummary", "action", ...).
@@ -158,6 +189,7 @@ private:
     QByteArray m_token;
     QString m_partnerEmail;
     QString m_modalText;
+    UrlCatcher m_urls{QStringLiteral("https")};
 };
 
 class PlanWizardSetup : public QObject

@@ -32,6 +32,7 @@ Item {
 
     readonly property bool isRandom: handler !== null && handler.type === ZMMFPH.protectionType.Random
     readonly property var captions: [qsTr("Unprotected"), qsTr("Random Chars"), qsTr("Password Set"), strongestText]
+    readonly property alias menu: _menu
     readonly property var entries: [qsTr("Unprotected"), qsTr("Random Characters"), qsTr("Custom Password"), strongestText]
 
     function openMenu() {
