@@ -566,6 +566,13 @@ void protectSamples(WindowControllerMain &main)
 // A page's own scope scrolled to the end of its content.
 const QString kScrollToEnd = QStringLiteral("_content.parent.parent.parent.contentY = _content.height - _content.parent.parent.parent.height");
 
+// The account's devices as the cloud lists them, this computer first (the
+// screenshot program has no cloud; the dialog takes them in place of its list).
+const QString kSampleDevices = QStringLiteral(
+    "_syncDialog.devices = [{name: 'studio-desk', os: 'debian', isCurrent: true, lastSeen: '2026-03-04T09:28:00Z'},"
+    " {name: 'studio-laptop', os: 'macos', lastSeen: '2026-03-03T18:05:00Z'},"
+    " {name: 'office-pc', os: 'windows', lastSeen: '2026-01-12T08:00:00Z'}]");
+
 std::function<void(ScreenContext &, QQuickWindow &)> wizardStep(const QString &planName, int page, const QString &then = QString())
 {
     return [=](ScreenContext &context, QQuickWindow &window) {
@@ -575,19 +582,23 @@ std::function<void(ScreenContext &, QQuickWindow &)> wizardStep(const QString &p
         else
             main.createPlan(nullptr, page);
         QObject *frame = nullptr;
-        QTest::qWaitFor([&] { return (frame = window.findChild<QObject *>(QStringLiteral("planWizard"))) != nullptr; }, 5000);
+        (void)QTest::qWaitFor([&] { return (frame = window.findChild<QObject *>(QStringLiteral("planWizard"))) != nullptr; }, 5000);
         if (!frame)
             return;
         QObject *stack = frame->findChild<QObject *>(QStringLiteral("planWizardMainStack"));
         QObject *title = frame->findChild<QObject *>(QStringLiteral("planWizardTitle"));
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             window.update();
             return stack && title && !stack->property("busy").toBool() && title->property("opacity").toReal() >= 1.0;
         }, 5000);
         QObject *shown = frame->property("currentPage").value<QObject *>();
-        if (shown && !then.isEmpty())
-            QQmlExpression(qmlContext(shown), shown, then).evaluate();
-        QTest::qWaitFor([&window] {
+        if (shown && !then.isEmpty()) {
+            QQmlExpression expression(qmlContext(shown), shown, then);
+            expression.evaluate();
+            if (expression.hasError())
+                qWarning().noquote() << "Screen step failed:" << expression.error().toString();
+        }
+        (void)QTest::qWaitFor([&window] {
             window.update();
             return false;
         }, 700);
@@ -779,6 +790,23 @@ const QList<Screen> &screens()
          wizardStep(QStringLiteral("Deep Work"), 4, QStringLiteral("chooseEntry(rows[3], 1)"))},
         {QStringLiteral("wizard-protection-password"), kRootWindow, QSize(1000, 700), wizardAccount(false, false, protectSamples),
          wizardStep(QStringLiteral("Reading Goal"), 4, QStringLiteral("chooseEntry(rows[4], 2)"))},
+        // The Details step: a stopped plan that punishes, signed in with its
+        // devices; a running plan of an account with partners; the device
+        // dialog and its two refusals.
+        {QStringLiteral("wizard-details"), kRootWindow, QSize(1000, 700), wizardAccount(true, false, protectSamples),
+         wizardStep(QStringLiteral("Exam Week"), 5)},
+        {QStringLiteral("wizard-details-running"), kRootWindow, QSize(1000, 700), wizardAccount(true, true, protectSamples),
+         wizardStep(QStringLiteral("Deep Work"), 5)},
+        {QStringLiteral("wizard-details-duplicate"), kRootWindow, QSize(1000, 700), wizardAccount(false, false, protectSamples),
+         wizardStep(QString(), 5, QStringLiteral("_name.text = 'deep work '"))},
+        {QStringLiteral("wizard-details-devices"), kRootWindow, QSize(1000, 700), wizardAccount(true, false, protectSamples),
+         wizardStep(QStringLiteral("Exam Week"), 5, kSampleDevices + QStringLiteral("; _syncDialog.open()"))},
+        {QStringLiteral("wizard-details-lastdevice"), kRootWindow, QSize(1000, 700), wizardAccount(true, false, protectSamples),
+         wizardStep(QStringLiteral("Exam Week"), 5, kSampleDevices + QStringLiteral("; _syncDialog.open(); _syncDialog.setTicked(1, false);"
+                                                                                  " _syncDialog.setTicked(0, false)"))},
+        {QStringLiteral("wizard-details-removedevice"), kRootWindow, QSize(1000, 700), wizardAccount(true, false, protectSamples),
+         wizardStep(QStringLiteral("Exam Week"), 5, kSampleDevices + QStringLiteral("; _syncDialog.open(); _syncDialog.setTicked(0, false);"
+                                                                                  " _syncDialog.accepted()"))},
     };
     return list;
 }

@@ -424,7 +424,7 @@ Item {
             choose(data.key, 3)
             const warning = waitOpen("protectionEnforcedWarning")
             compare(warning.title, "Warning")
-            compare(findChild(warning, "protectionEnforcedWarningText").text, data.text)
+            compare(warning.message, data.text)
             compare(handler.type, before)
             const opened = wizardRig.openedUrls().length
             clickButton(warning, "Help")

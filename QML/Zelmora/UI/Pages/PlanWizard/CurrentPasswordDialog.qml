@@ -6,7 +6,7 @@ import Zelmora.UI.Style as ZMUIS
 // Asks for a protection's current password before the protection changes.
 // Only its buttons close it; Ok passes (`accepted`) only for the exact
 // password, otherwise "Incorrect password" shows and shakes.
-ZMUIC.ZelmoraDialog {
+WizardDialog {
     id: _dialog
 
     // The password the protection holds now.
@@ -18,9 +18,6 @@ ZMUIC.ZelmoraDialog {
     }
 
     title: qsTr("Enter Current Password")
-    titleColor: ZMUIS.ZelmoraTheme.dialogTitleColor
-    overlayColor: ZMUIS.ZelmoraTheme.dialogOverlayColor
-    backgroundColor: ZMUIS.ZelmoraTheme.dialogBackgroundColor
     closePolicy: Popup.NoAutoClose
 
     acceptCondition: function() {

@@ -47,22 +47,10 @@ Item {
         opacity: _box.enabled ? 1 : 0.6
         text: _line.required ? qsTr("Partner Override (required)") : qsTr("Partner Override")
 
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-            onEntered: _tip.open()
-            onExited: _tip.close()
-        }
-
-        ZMUIC.ZelmoraToolTip {
-            id: _tip
+        HoverTip {
             objectName: _line.key + "PartnerOverrideTip"
 
-            modal: false
-            alignment: Qt.AlignTop
             timeout: 5000
-            backgroundColor: ZMUIS.ZelmoraTheme.tooltipBackgroudColor
-            textColor: ZMUIS.ZelmoraTheme.tooltipTextColor
             text: qsTr("Allow an accountability partner to override this protection")
         }
     }

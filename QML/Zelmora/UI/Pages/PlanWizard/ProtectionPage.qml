@@ -517,16 +517,14 @@ ZMUICA.ZelmoraWizardPage {
         onRejected: _page._pendingProtectionChange = null
     }
 
-    ZMUIC.ZelmoraDialog {
+    WizardMessageDialog {
         id: _enforcedWarning
         objectName: "protectionEnforcedWarning"
 
         property var row: null
 
         title: qsTr("Warning")
-        titleColor: ZMUIS.ZelmoraTheme.dialogTitleColor
-        overlayColor: ZMUIS.ZelmoraTheme.dialogOverlayColor
-        backgroundColor: ZMUIS.ZelmoraTheme.dialogBackgroundColor
+        message: _page.enforcedWarningText(row ? row.key : "")
         // Appended, since a list element cannot name the button types.
         buttons: ListModel {
             Component.onCompleted: {
@@ -538,17 +536,6 @@ ZMUICA.ZelmoraWizardPage {
 
         onAccepted: _page.resolveEnforcedModeDialogQueue()
         onHelp: controllerPlanWizard.openHelp()
-
-        ZMUIC.ZelmoraLabel {
-            objectName: "protectionEnforcedWarningText"
-
-            width: parent.width
-            type: ZMUIC.ZelmoraLabel.Type.TypeNormal
-            size: UI.fnt(14)
-            wrapMode: Text.WordWrap
-            color: ZMUIS.ZelmoraTheme.wizardTextColor
-            text: _page.enforcedWarningText(_enforcedWarning.row ? _enforcedWarning.row.key : "")
-        }
     }
 
     ZMUIC.ZelmoraPasswordInputDialog {

@@ -126,24 +126,12 @@ Item {
             opacity: _perfect.enabled ? 1 : 0.6
             text: qsTr("Perfect")
 
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: _row.togglePerfect()
-                onEntered: _perfectTip.open()
-                onExited: _perfectTip.close()
-            }
-
-            ZMUIC.ZelmoraToolTip {
-                id: _perfectTip
+            HoverTip {
                 objectName: _row.key + "PerfectTip"
 
-                modal: false
-                alignment: Qt.AlignTop
                 timeout: 5000
-                backgroundColor: ZMUIS.ZelmoraTheme.tooltipBackgroudColor
-                textColor: ZMUIS.ZelmoraTheme.tooltipTextColor
                 text: qsTr("If you make a typo you'll have to start again!")
+                onClicked: _row.togglePerfect()
             }
         }
     }
