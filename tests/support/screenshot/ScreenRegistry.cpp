@@ -788,6 +788,9 @@ const QList<Screen> &screens()
          wizardStep(QStringLiteral("Reading Goal"), 4, QStringLiteral("chooseEntry(rows[0], 3)"))},
         {QStringLiteral("wizard-protection-currentpassword"), kRootWindow, QSize(1000, 700), wizardAccount(false, false, protectSamples),
          wizardStep(QStringLiteral("Deep Work"), 4, QStringLiteral("chooseEntry(rows[3], 1)"))},
+        {QStringLiteral("wizard-protection-wrongpassword"), kRootWindow, QSize(1000, 700), wizardAccount(false, false, protectSamples),
+         wizardStep(QStringLiteral("Deep Work"), 4, QStringLiteral("chooseEntry(rows[3], 1); Qt.createQmlObject('import QtQuick; Timer { interval: 300; running: true }',"
+                                                              " _page).triggered.connect(function() { _currentPasswordDialog.activateButton(1) })"))},
         {QStringLiteral("wizard-protection-password"), kRootWindow, QSize(1000, 700), wizardAccount(false, false, protectSamples),
          wizardStep(QStringLiteral("Reading Goal"), 4, QStringLiteral("chooseEntry(rows[4], 2)"))},
         // The Details step: a stopped plan that punishes, signed in with its

@@ -42,7 +42,11 @@ WizardDialog {
         _message.visible = false
         _field.setFocus()
     }
-    onClosed: _field.text = ""
+    // Nothing of the password stays behind.
+    onClosed: {
+        _field.text = ""
+        expected = ""
+    }
 
     Column {
         width: parent.width

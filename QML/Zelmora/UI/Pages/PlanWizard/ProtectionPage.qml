@@ -548,6 +548,7 @@ ZMUICA.ZelmoraWizardPage {
             const row = _passwordDialog.row
             if (row && value !== "")
                 _page.applyChoice(row, ProtectionPage.ValueType.ValueTypeCustomText, value)
+            value = ""
         }
         onRejected: value = ""
     }
