@@ -140,6 +140,28 @@ Item {
             input.text = text
         }
 
+        // What the step chose reaches the plan of the list when the wizard saves.
+        function test_choicesAreSaved() {
+            const plan = openPlan(stopped, function(listed) { listed.schedule.style = ZMMFPSH.scheduleStyle.Quick })
+            choose("pause", 3)
+            choose("active", 1)
+            const length = item("activeRandomLength")
+            length.value = 12
+            length.valueModified()
+            mouseClick(item("activePerfectBox"))
+            item("activeDelayBox").value = 3
+            item("activeDelayBox").valueModified()
+            tryVerify(function() { return _host.frame.enableDoneButton })
+            _host.click("planWizardDoneButton")
+            tryVerify(function() { return controllerPlanWizard.isHidden })
+            const saved = wizardRig.planNamed("Guarded")
+            compare(saved.protectionPause.type, enforced)
+            compare(saved.protectionActive.type, random)
+            compare(saved.protectionActive.randomLength, 12)
+            verify(saved.protectionActive.perfectPassword)
+            compare(saved.rule.activeDelayLength, 180)
+        }
+
         // The menus of a running plan without partners follow the row's
         // starting type; the edit row's do not, and its "Enforced" needs partners.
         function test_menusByStartingType_data() {

@@ -5,7 +5,6 @@ import Zelmora.Models.PlanProtectionHandler as ZMMFPH
 import Zelmora.Models.PlanScheduleHandler as ZMMFPSH
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Components.Advanced as ZMUICA
-import Zelmora.UI.Style as ZMUIS
 import "WizardFlags.js" as WizardFlags
 
 // How hard the plan is to get out of: the challenge of each of its six
