@@ -16,8 +16,10 @@
 #include "support/TestClock.h"
 #include "support/TestCloudConfig.h"
 #include "wizard/ControllerPlanWizard.h"
+#include "wizard/UrlCatcher.h"
 
 #include <QApplication>
+#include <QHostInfo>
 #include <QJsonArray>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -83,6 +85,33 @@ public:
         m_main->controllerParseServer()->checkApprovalRequests();
         return true;
     }
+    // Signs the program out, and back in as the shared guest when asked.
+    Q_INVOKABLE bool signOut(bool asGuest)
+    {
+        CPS *client = m_main->controllerParseServer();
+        client->startLogout();
+        client->setUsername(QString());
+        client->setPassword(QString());
+        return asGuest ? signIn(client, QString()) : client->loggedIn() == CPS::LoggedOut;
+    }
+    // A device record of the signed-in account, as another computer (or,
+    // named after this one, this computer) registers it.
+    Q_INVOKABLE bool addDevice(const QString &name, const QString &os)
+    {
+        const QString user = m_main->controllerParseServer()->userObjectId();
+        const QJsonObject body{{"name", name}, {"os", os}, {"hwid", name + QStringLiteral("-hw")}, {"user", CPS::userPointer(user)}};
+        return !user.isEmpty() && m_server->master("POST", QStringLiteral("classes/Device"), body).ok();
+    }
+    Q_INVOKABLE QString hostName() const { return QHostInfo::localHostName(); }
+    // The web addresses the program asked the desktop to open.
+    Q_INVOKABLE QStringList openedUrls() const
+    {
+        QStringList urls;
+        for (const QUrl &url : m_urls.urls)
+            urls << url.toString();
+        return urls;
+    }
+
     // The code the test cloud gives every partner request of 8 characters.
     Q_INVOKABLE QString approvalCode() const { return QStringLiteral("K7M2Q9X4"); }
     // What the cloud keeps of a request: its parameters ("changeSummary", "action", ...).
@@ -123,6 +152,7 @@ private:
     TestCloudServer *m_server;
     PartnerAccount m_account;
     QString m_modalText;
+    UrlCatcher m_urls{QStringLiteral("https")};
 };
 
 class PlanWizardSetup : public QObject

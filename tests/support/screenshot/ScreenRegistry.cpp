@@ -563,6 +563,88 @@ void clickDay(QObject *page, int position)
     QMetaObject::invokeMethod(page, "toggleDay", Q_ARG(QVariant, position));
 }
 
+// The Protection and Details steps of the plan wizard on a sample plan that
+// `setUp` has protected (an empty name: a new plan); once the step rests,
+// `then` runs in the page's own scope (a menu, a dialog).
+std::function<void(ScreenContext &)> wizardAccount(bool signedIn, bool partners, std::function<void(WindowControllerMain &)> setUp)
+{
+    return [=](ScreenContext &context) {
+        mainFormSignedIn(signedIn)(context);
+        context.main.controllerParseServer()->setHasPartners(partners);
+        if (setUp)
+            setUp(context.main);
+    };
+}
+
+void protectSamples(WindowControllerMain &main)
+{
+    if (Plan *reading = main.findPlanByName(QStringLiteral("Reading Goal"))) {
+        reading->protectionStandby()->setType(protectionType::Password);
+        reading->protectionStandby()->setPassword(QStringLiteral("standby"));
+        reading->protectionPause()->setType(protectionType::Random);
+        reading->protectionPause()->setRandomLength(4);
+        reading->protectionAllowlist()->setType(protectionType::Enforced);
+        reading->rule()->setPauseCount(3);
+        reading->schedule()->setActiveProtectionRunUpMins(15);
+    }
+    if (Plan *deep = main.findPlanByName(QStringLiteral("Deep Work"))) {
+        deep->protectionActive()->setRandomLength(12);
+        deep->protectionActive()->setPerfectPassword(true);
+        deep->protectionPause()->setType(protectionType::Password);
+        deep->protectionPause()->setPassword(QStringLiteral("pause"));
+        deep->protectionDisabled()->setType(protectionType::Enforced);
+        deep->rule()->setPauseCount(3);
+        deep->rule()->setActiveDelayLength(300);
+        deep->schedule()->setActiveProtectionRunUpMins(30);
+    }
+    if (Plan *breaks = main.findPlanByName(QStringLiteral("Eye Breaks"))) {
+        breaks->protectionSkipBreak()->setType(protectionType::Random);
+        breaks->protectionSkipBreak()->setRandomLength(6);
+        breaks->rule()->setSkipCount(2);
+    }
+    if (Plan *exam = main.findPlanByName(QStringLiteral("Exam Week"))) {
+        exam->setWebPunisherEnabled(true);
+        exam->setSyncDevices({{QStringLiteral("studio-desk"), false}, {QStringLiteral("_default"), true}});
+    }
+}
+
+// A page's own scope scrolled to the end of its content.
+const QString kScrollToEnd = QStringLiteral("_content.parent.parent.parent.contentY = _content.height - _content.parent.parent.parent.height");
+
+// The account's devices as the cloud lists them, this computer first (the
+// screenshot program has no cloud; the dialog takes them in place of its list).
+const QString kSampleDevices = QStringLiteral(
+    "_syncDialog.devices = [{name: 'studio-desk', os: 'debian', isCurrent: true, lastSeen: '2026-03-04T09:28:00Z'},"
+    " {name: 'studio-laptop', os: 'macos', lastSeen: '2026-03-03T18:05:00Z'},"
+    " {name: 'office-pc', os: 'windows', lastSeen: '2026-01-12T08:00:00Z'}]");
+
+std::function<void(ScreenContext &, QQuickWindow &)> wizardStep(const QString &planName, int page, const QString &then = QString())
+{
+    return [=](ScreenContext &context, QQuickWindow &window) {
+        WindowControllerMain &main = context.main;
+        if (Plan *plan = main.findPlanByName(planName))
+            main.editPlan(main.planList()->items().indexOf(plan), page);
+        else
+            main.createPlan(nullptr, page);
+        QObject *frame = nullptr;
+        (void)QTest::qWaitFor([&] { return (frame = window.findChild<QObject *>(QStringLiteral("planWizard"))) != nullptr; }, 5000);
+        if (!frame)
+            return;
+        waitForWizardRest(*frame, window);
+        QObject *shown = frame->property("currentPage").value<QObject *>();
+        if (shown && !then.isEmpty()) {
+            QQmlExpression expression(qmlContext(shown), shown, then);
+            expression.evaluate();
+            if (expression.hasError())
+                qWarning().noquote() << "Screen step failed:" << expression.error().toString();
+        }
+        (void)QTest::qWaitFor([&window] {
+            window.update();
+            return false;
+        }, 700);
+    };
+}
+
 } // namespace
 
 namespace ScreenRegistry {
@@ -925,6 +1007,45 @@ const QList<Screen> &screens()
         {QStringLiteral("stopcode-sent"), QString(), QSize(), {}, {}, stopCodeDialog(StopCodeShows::Sent)},
         {QStringLiteral("stopcode-pending"), QString(), QSize(), {}, {}, stopCodeDialog(StopCodeShows::Pending)},
         {QStringLiteral("stopcode-offline"), QString(), QSize(), {}, {}, stopCodeDialog(StopCodeShows::Offline)},
+        // The Protection step: a stopped plan, with partners, a running plan
+        // (only stricter choices), a plan with break screens; a row's menu and
+        // the step's dialogs.
+        {QStringLiteral("wizard-protection"), kRootWindow, QSize(1000, 700), wizardAccount(false, false, protectSamples),
+         wizardStep(QStringLiteral("Reading Goal"), 4)},
+        {QStringLiteral("wizard-protection-partners"), kRootWindow, QSize(1000, 700), wizardAccount(true, true, protectSamples),
+         wizardStep(QStringLiteral("Deep Work"), 4, kScrollToEnd)},
+        {QStringLiteral("wizard-protection-harden"), kRootWindow, QSize(1000, 700), wizardAccount(false, false, protectSamples),
+         wizardStep(QStringLiteral("Deep Work"), 4)},
+        {QStringLiteral("wizard-protection-breaks"), kRootWindow, QSize(1000, 700), wizardAccount(false, false, protectSamples),
+         wizardStep(QStringLiteral("Eye Breaks"), 4, QStringLiteral("_content.parent.parent.parent.contentY = 200"))},
+        {QStringLiteral("wizard-protection-menu"), kRootWindow, QSize(1000, 700), wizardAccount(false, false, protectSamples),
+         wizardStep(QStringLiteral("Deep Work"), 4, QStringLiteral("rows[0].openMenu()"))},
+        {QStringLiteral("wizard-protection-warning"), kRootWindow, QSize(1000, 700), wizardAccount(false, false, protectSamples),
+         wizardStep(QStringLiteral("Reading Goal"), 4, QStringLiteral("chooseEntry(rows[0], 3)"))},
+        {QStringLiteral("wizard-protection-currentpassword"), kRootWindow, QSize(1000, 700), wizardAccount(false, false, protectSamples),
+         wizardStep(QStringLiteral("Deep Work"), 4, QStringLiteral("chooseEntry(rows[3], 1)"))},
+        {QStringLiteral("wizard-protection-wrongpassword"), kRootWindow, QSize(1000, 700), wizardAccount(false, false, protectSamples),
+         wizardStep(QStringLiteral("Deep Work"), 4, QStringLiteral("chooseEntry(rows[3], 1); Qt.createQmlObject('import QtQuick; Timer { interval: 300; running: true }',"
+                                                              " _page).triggered.connect(function() { _currentPasswordDialog.activateButton(1) })"))},
+        {QStringLiteral("wizard-protection-password"), kRootWindow, QSize(1000, 700), wizardAccount(false, false, protectSamples),
+         wizardStep(QStringLiteral("Reading Goal"), 4, QStringLiteral("chooseEntry(rows[4], 2)"))},
+        // The Details step: a stopped plan that punishes, signed in with its
+        // devices; a running plan of an account with partners; the device
+        // dialog and its two refusals.
+        {QStringLiteral("wizard-details"), kRootWindow, QSize(1000, 700), wizardAccount(true, false, protectSamples),
+         wizardStep(QStringLiteral("Exam Week"), 5)},
+        {QStringLiteral("wizard-details-running"), kRootWindow, QSize(1000, 700), wizardAccount(true, true, protectSamples),
+         wizardStep(QStringLiteral("Deep Work"), 5)},
+        {QStringLiteral("wizard-details-duplicate"), kRootWindow, QSize(1000, 700), wizardAccount(false, false, protectSamples),
+         wizardStep(QString(), 5, QStringLiteral("_name.text = 'deep work '"))},
+        {QStringLiteral("wizard-details-devices"), kRootWindow, QSize(1000, 700), wizardAccount(true, false, protectSamples),
+         wizardStep(QStringLiteral("Exam Week"), 5, kSampleDevices + QStringLiteral("; _syncDialog.open()"))},
+        {QStringLiteral("wizard-details-lastdevice"), kRootWindow, QSize(1000, 700), wizardAccount(true, false, protectSamples),
+         wizardStep(QStringLiteral("Exam Week"), 5, kSampleDevices + QStringLiteral("; _syncDialog.open(); _syncDialog.setTicked(1, false);"
+                                                                                  " _syncDialog.setTicked(0, false)"))},
+        {QStringLiteral("wizard-details-removedevice"), kRootWindow, QSize(1000, 700), wizardAccount(true, false, protectSamples),
+         wizardStep(QStringLiteral("Exam Week"), 5, kSampleDevices + QStringLiteral("; _syncDialog.open(); _syncDialog.setTicked(0, false);"
+                                                                                  " _syncDialog.accepted()"))},
     };
     return list;
 }

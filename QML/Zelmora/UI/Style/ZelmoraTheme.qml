@@ -594,7 +594,19 @@ QtObject {
 
     // ZMUIPPW.PlanDetailsPage
     property color planDetailsPageTextColor: darkTheme ? "#FFFFFF" : "#161616"
+    property color planDetailsPageWarningColor: darkTheme ? "#F33C3C" : "#F33C3C"
+    property color planDetailsPageNoteColor: darkTheme ? "#F5A623" : "#E67E22"
+    property color planDetailsPageBadgeTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
     Behavior on planDetailsPageTextColor { ColorAnimation { duration: 250 } }
+    Behavior on planDetailsPageWarningColor { ColorAnimation { duration: 250 } }
+    Behavior on planDetailsPageNoteColor { ColorAnimation { duration: 250 } }
+    Behavior on planDetailsPageBadgeTextColor { ColorAnimation { duration: 250 } }
+
+    // ZMUIPPW.ProtectionPage
+    property color protectionPageUnprotectedButtonColor: darkTheme ? "#3D4F73" : "#C9CBD5"
+    property color protectionPageUnprotectedButtonTextColor: darkTheme ? "#CCFFFFFF" : "#383941"
+    Behavior on protectionPageUnprotectedButtonColor { ColorAnimation { duration: 250 } }
+    Behavior on protectionPageUnprotectedButtonTextColor { ColorAnimation { duration: 250 } }
 
     // ZMUIPPW.ApplicationsAddTargetPage
     property color applicationsAddTargetPageColor: darkTheme ? "#2A3856" : "#FFFFFF"
