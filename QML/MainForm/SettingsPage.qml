@@ -128,8 +128,7 @@ TabContents {
             showOnlyIfActive: false
         }
 
-        // The six tabs' columns; at most one is visible. The rows of the
-        // tabs still empty arrive with each tab.
+        // The six tabs' columns; at most one is visible.
         GeneralSettingsTab {
             id: generalSettingsTab
             objectName: "generalSettingsTab"
@@ -158,7 +157,7 @@ TabContents {
             visible: bar.currentIndex === 1
         }
 
-        Column {
+        SystemSettingsTab {
             id: blockSettingsTab
             objectName: "blockSettingsTab"
 
@@ -186,7 +185,7 @@ TabContents {
             visible: bar.currentIndex === 3
         }
 
-        Column {
+        AccountabilitySettingsTab {
             id: accountabilitySettingsTab
             objectName: "accountabilitySettingsTab"
 
@@ -200,7 +199,7 @@ TabContents {
             visible: bar.currentIndex === 4 && bar._accountabilityShown
         }
 
-        Column {
+        SyncSettingsTab {
             id: synchronizationSettingsTab
             objectName: "synchronizationSettingsTab"
 
