@@ -5,8 +5,11 @@
 // tick, the activity store's rows, the update-service stand-in and the
 // folder sync set-up's boxes and folder chooser. The runners publish it as
 // the context object `settingsRig`.
+#include "QuickTestStart.h"
+#include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
 #include "coach/AnonymousUploader.h"
+#include "coach/CoachFiles.h"
 #include "model/Plan.h"
 #include "model/PlanProtectionHandler.h"
 #include "plans/collection/CollectionFakes.h"
@@ -14,10 +17,13 @@
 #include "store/controller/ControllerSettings.h"
 #include "store/settings/SettingsManager.h"
 #include "support/StandInHttpServer.h"
+#include "support/TestClock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -63,7 +69,7 @@ public:
     // A key of the coach's own settings file.
     Q_INVOKABLE QVariant storedCoach(const QString &key) const
     {
-        return QSettings(SettingsManager::appDataPath() + QStringLiteral("/aicoach.ini"), QSettings::IniFormat).value(key);
+        return QSettings(CoachFiles::aiCoachIniPath(), QSettings::IniFormat).value(key);
     }
     // The settings string in the file, and the one the controller would write now.
     Q_INVOKABLE QString storedTools() const { return stored(QStringLiteral("Tools/Common")).toString(); }
@@ -203,10 +209,44 @@ private:
         return db;
     }
 
+protected:
     WindowControllerMain *m_main;
+
+private:
     StandInHttpServer *m_service;
     QPointer<Plan> m_plan;
     ScriptedDialogs m_syncDialogs;
     std::vector<std::unique_ptr<QTemporaryDir>> m_folders;
     int m_rowsAdded = 0;
+};
+
+// The part of a settings runner's set-up that every runner shares: the
+// start, and the engine's context with the rig. A runner makes the clock,
+// the main controller and its rig in its applicationAvailable.
+class SettingsRunnerSetup : public QObject
+{
+    Q_OBJECT
+
+public:
+    SettingsRunnerSetup(const QString &dataName, const char *program) : m_start(dataName, program) {}
+
+public slots:
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        QmlSetup::setUpEngine(*engine, m_main.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("settingsRig"), m_rig.get());
+    }
+
+    void cleanupTestCase()
+    {
+        m_rig.reset();
+        m_main.reset();
+        TestClock::uninstall();
+    }
+
+protected:
+    QuickTestStart m_start;
+    std::shared_ptr<TestClock> m_clock;
+    std::unique_ptr<WindowControllerMain> m_main;
+    std::unique_ptr<SettingsRig> m_rig;
 };

@@ -3,26 +3,18 @@
 // update service on 127.0.0.1. The QML cases reach the file, the plans, the
 // activity store, the folder sync's boxes and the stand-in through the
 // context object `settingsRig`.
-#include "QuickTestStart.h"
 #include "SettingsRig.h"
-#include "app/QmlSetup.h"
-#include "support/TestClock.h"
 
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QtQuickTest>
 
 #include <memory>
 
-class SettingsTabsSetup : public QObject
+class SettingsTabsSetup : public SettingsRunnerSetup
 {
     Q_OBJECT
 
 public:
-    SettingsTabsSetup()
-        : m_start(QStringLiteral("zelmora-settingstabs"), "tst_settingstabs")
-    {
-    }
+    SettingsTabsSetup() : SettingsRunnerSetup(QStringLiteral("zelmora-settingstabs"), "tst_settingstabs") {}
 
 public slots:
     void applicationAvailable()
@@ -40,26 +32,8 @@ public slots:
         m_rig->setServiceVersion(SettingsManager::buildVersionString());
     }
 
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        QmlSetup::setUpEngine(*engine, m_main.get());
-        engine->rootContext()->setContextProperty(QStringLiteral("settingsRig"), m_rig.get());
-    }
-
-    void cleanupTestCase()
-    {
-        m_rig.reset();
-        m_main.reset();
-        m_service.reset();
-        TestClock::uninstall();
-    }
-
 private:
-    QuickTestStart m_start;
-    std::shared_ptr<TestClock> m_clock;
     std::unique_ptr<StandInHttpServer> m_service;
-    std::unique_ptr<WindowControllerMain> m_main;
-    std::unique_ptr<SettingsRig> m_rig;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(zelmora_settingstabs, SettingsTabsSetup)

@@ -103,19 +103,8 @@ SettingsHost {
             return found
         }
 
-        // Scrolls the page until the item is inside the view, as a user would.
-        function reveal(item) {
-            let flickable = item.parent
-            while (flickable && flickable.objectName !== "settingsFlickable")
-                flickable = flickable.parent
-            const y = item.mapToItem(flickable.contentItem, 0, 0).y
-            flickable.contentY = Math.max(0, Math.min(y - flickable.height / 2, flickable.contentHeight - flickable.height))
-            verify(waitForItemPolished(flickable.contentItem))
-            return item
-        }
-
         function click(item) {
-            mouseClick(reveal(item))
+            Checks.click(_case, item)
         }
 
         function shownSwitches(item, list) {
@@ -418,8 +407,8 @@ SettingsHost {
             closeStatus(tab)
 
             ignoreWarning(/AI Coach: No user ID available for tokenization/)
+            // Refused at once, as the manual one was.
             verify(settingsRig.timedUpload())
-            wait(50)
             verify(!statusDialog(tab).visible)
 
             controllerSettings.anonDataEnabled = 0
