@@ -110,6 +110,8 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         type: ZMUIC.ZelmoraLabel.Type.TypeNormal
                         color: ZMUIS.ZelmoraTheme.textFieldTextColor
+                        // The cloud's words, shown as they are: never as markup.
+                        textFormat: Text.PlainText
                         text: _partnerRow.modelData.name + " (" + _partnerRow.modelData.email + ")"
                     }
                     ZMUIC.ZelmoraLabel {

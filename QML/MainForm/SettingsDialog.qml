@@ -36,5 +36,7 @@ ZMUIC.ZelmoraDialog {
         color: ZMUIS.ZelmoraTheme.textFieldTextColor
         elide: Text.ElideNone
         wrapMode: Text.WordWrap
+        // Messages may carry the cloud's or the coach's words: shown as text, never as markup.
+        textFormat: Text.PlainText
     }
 }

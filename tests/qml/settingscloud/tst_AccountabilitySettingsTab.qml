@@ -119,6 +119,18 @@ SettingsHost {
             verify(cloud.hasPartners)
         }
 
+        // A name is shown as typed, markup included.
+        function test_partnerNameIsPlainText() {
+            const email = settingsRig.uniqueEmail("marked")
+            verify(settingsRig.setPartners([{email: email, name: "<b>Bo</b>"}]))
+            const label = findChild(rowItems(newTab())[0], "partnerName")
+            compare(label.text, "<b>Bo</b> (" + email + ")")
+            const plain = createTemporaryQmlObject("import QtQuick; Text { textFormat: Text.PlainText }", _case)
+            plain.font = label.font
+            plain.text = label.text
+            fuzzyCompare(label.implicitWidth, plain.implicitWidth, 1)
+        }
+
         function test_emptyListShowsTheControls() {
             verify(settingsRig.setPartners([]))
             const tab = newTab()

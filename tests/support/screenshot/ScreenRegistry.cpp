@@ -509,6 +509,24 @@ std::function<void(ScreenContext &)> partnersOfEachState(bool locked)
     };
 }
 
+// A settings tab with one of its dialogs open, once it has scaled in.
+std::function<void(ScreenContext &, QQuickWindow &)> settingsDialogShown(int index, const QString &dialog)
+{
+    return [index, dialog](ScreenContext &context, QQuickWindow &window) {
+        settingsTabShown(index)(context, window);
+        const QList<QQuickItem *> roots = window.contentItem()->childItems();
+        QObject *popup = roots.isEmpty() ? nullptr : roots.first()->findChild<QObject *>(dialog);
+        if (!popup)
+            return;
+        QMetaObject::invokeMethod(popup, "open");
+        (void)QTest::qWaitFor([&window, popup] {
+            window.update();
+            return popup->property("opened").toBool();
+        }, 5000);
+        QTest::qWait(300);
+    };
+}
+
 std::function<void(ScreenContext &)> syncTab(bool on)
 {
     return [on](ScreenContext &context) {
@@ -734,8 +752,8 @@ const QList<Screen> &screens()
         {QStringLiteral("settings-notification"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
          QSize(900, 760), plainRootWindow, settingsTabShown(3)},
         // System logged out, and signed in without the coach's consent while
-        // plans run; Accountability with partners of each state, and locked
-        // while plans run; Sync off, and on while plans run.
+        // plans run; Accountability with partners of each state, locked while
+        // plans run, and its lock question; Sync off, and on while plans run.
         {QStringLiteral("settings-system"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"), QSize(900, 1330),
          systemTab(false), settingsTabShown(2)},
         {QStringLiteral("settings-system-coach"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
@@ -744,6 +762,8 @@ const QList<Screen> &screens()
          QSize(900, 640), partnersOfEachState(false), settingsTabShown(4)},
         {QStringLiteral("settings-accountability-locked"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
          QSize(900, 640), partnersOfEachState(true), settingsTabShown(4)},
+        {QStringLiteral("settings-accountability-lock"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
+         QSize(900, 640), partnersOfEachState(false), settingsDialogShown(4, QStringLiteral("lockPartnersDialog"))},
         {QStringLiteral("settings-sync"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"), QSize(900, 400),
          syncTab(false), settingsTabShown(4)},
         {QStringLiteral("settings-sync-on"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"), QSize(900, 400),
