@@ -123,6 +123,11 @@ bool WindowControllerMain::setupSync()
     return m_folderSync->setupSync();
 }
 
+void WindowControllerMain::setSyncDialogs(CollectionDialogs *dialogs)
+{
+    m_folderSync->setDialogs(dialogs);
+}
+
 int WindowControllerMain::syncPeriod() const
 {
     return m_folderSync->syncPeriod();

@@ -45,6 +45,7 @@ class AnonymousUploader;
 class BreakScreens;
 class CliCommandHandler;
 class CloudPlanMerge;
+class CollectionDialogs;
 class CommonSettings;
 class ControllerAddonServer;
 class ControllerNotifications;
@@ -263,6 +264,9 @@ public:
     bool syncButton() const;
     void setSyncButton(bool on);
     Q_INVOKABLE bool setupSync();
+    // The set-up's message boxes and folder chooser; null: the desktop's own.
+    // Tests answer them through it.
+    void setSyncDialogs(CollectionDialogs *dialogs);
     int syncPeriod() const;
     QString syncPath() const;
     QStringList excludedPlans() const;

@@ -38,6 +38,8 @@ public:
 
     // Partner calls need an own account: a guest's would mix unrelated users' partners.
     bool refusesGuest() const;
+    // Takes the lock and the list of a fetch's answer ({"lockPartners", "partners"}).
+    void applyPartners(const QJsonObject &result);
 
 signals:
     void hasPartnersChanged(bool hasPartners);
@@ -50,8 +52,6 @@ signals:
     void lockPartnersFailed(const QString &error);
 
 private:
-    void applyPartners(const QJsonObject &result);
-
     CloudFunctionHost &m_host;
     bool m_hasPartners = false;
     bool m_partnerLoading = false;

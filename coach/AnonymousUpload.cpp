@@ -121,13 +121,20 @@ void AnonymousUploader::onTokenError(const QString &error)
 
 void AnonymousUploader::uploadNow()
 {
+    startUpload(true);
+}
+
+// Marked before anything can fail: a failure found at once reports the
+// kind of upload that was asked for.
+void AnonymousUploader::startUpload(bool manual)
+{
     if (m_uploading)
         return;
     if (!effectiveShareData()) {
         qCInfo(lcCoach) << "AI Coach: Upload skipped, sharing anonymous data is off";
         return;
     }
-    m_manualUpload = true;
+    m_manualUpload = manual;
 
     {
         QSettings ini(CoachFiles::aiCoachIniPath(), QSettings::IniFormat);

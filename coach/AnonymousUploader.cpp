@@ -144,8 +144,7 @@ void AnonymousUploader::startTimedUpload()
 {
     if (!effectiveShareData() || m_uploading)
         return;
-    uploadNow();
-    m_manualUpload = false;
+    startUpload(false);
 }
 
 // ---------------------------------------------------------------- settings

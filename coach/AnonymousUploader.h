@@ -267,8 +267,10 @@ private:
     void uploadBatch(const QString &token, const QJsonArray &rows);
     void sendDeletionRequest(const QString &token);
     void storeToken(const QString &token);
-    // The timer-driven uploads run only with consent and clear the manual mark.
+    // The timer-driven uploads run only with consent and are not manual.
     void startTimedUpload();
+    // manual: started by uploadNow, whose outcome the screens show.
+    void startUpload(bool manual);
     void endUpload();
     // The report request that waited for the pre-upload, after it ended.
     void resumeWaitingRequest(bool uploadSucceeded);

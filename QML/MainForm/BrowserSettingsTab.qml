@@ -17,49 +17,8 @@ Column {
 
     spacing: 16
 
-    // One switch row of a setting of the settings controller, with the line
-    // above it (hidden with the row).
-    component SwitchRow: ColumnLayout {
-        id: _row
-
-        property string setting
-        property bool guarded: true
-        property bool lineAbove: true
-        property alias text: _label.text
-        property string tip
-        readonly property alias box: _box
-
-        Layout.fillWidth: true
-        spacing: 0
-
-        SettingsSeparator {
-            visible: _row.lineAbove
-        }
-        SettingsRowItem {
-            id: _label
-
-            Layout.fillWidth: true
-
-            SettingsCheckBox {
-                id: _box
-                objectName: _row.objectName + "Switch"
-
-                anchors.right: parent.right
-                anchors.rightMargin: 24
-                anchors.verticalCenter: parent.verticalCenter
-                checked: controllerSettings[_row.setting]
-                ToolTip.text: _row.tip
-                switchOffCondition: function() { return !_row.guarded || !windowControllerMain.isPlanEnabled() }
-                doSwitch: function(target) {
-                    controllerSettings[_row.setting] = target
-                    return true
-                }
-            }
-        }
-    }
-
     SettingsPanel {
-        SwitchRow {
+        SettingsSwitchRow {
             id: checkboxForceBrowserActivation
             objectName: "checkboxForceBrowserActivation"
 
@@ -69,7 +28,7 @@ Column {
             text: qsTr("Force Browser Active When Under Mouse")
             tip: qsTr("This will make any browser window come to the top when you move the mouse over it. Can improve URL detection.")
         }
-        SwitchRow {
+        SettingsSwitchRow {
             id: checkboxOverrideUrls
             objectName: "checkboxOverrideUrls"
 
@@ -78,7 +37,7 @@ Column {
             text: qsTr("Detect Very Popular Websites By Title Always")
             tip: qsTr("For very popular sites, always detect them by title. (Recommended)")
         }
-        SwitchRow {
+        SettingsSwitchRow {
             id: checkboxAssumeWebsitesWithNoUrl
             objectName: "checkboxAssumeWebsitesWithNoUrl"
 
@@ -86,16 +45,16 @@ Column {
             text: qsTr("Detect Popular Websites By Title If URL Not Obtained")
             tip: qsTr("For popular sites, detect them by title in case browser does not return URL.")
         }
-        SwitchRow {
+        SettingsSwitchRow {
             id: checkboxCacheWebsites
             objectName: "checkboxCacheWebsites"
 
-            guarded: false
+            guard: SettingsSwitchRow.Guard.None
             setting: "cacheWebsites"
             text: qsTr("Cache Recent Website Title/URL")
             tip: qsTr("Cache recently visited website title/URL. Can improve URL detection.")
         }
-        SwitchRow {
+        SettingsSwitchRow {
             id: checkboxWebsitesWithNoUrl
             objectName: "checkboxWebsitesWithNoUrl"
 
@@ -103,7 +62,7 @@ Column {
             text: qsTr("Include Blank URL When Blocking All Websites")
             tip: qsTr("If blocking all websites and URL not obtained, block the site anyway.")
         }
-        SwitchRow {
+        SettingsSwitchRow {
             id: checkboxBlockBrowsersAsFallback
             objectName: "checkboxBlockBrowsersAsFallback"
 
@@ -111,7 +70,7 @@ Column {
             text: qsTr("Block Browser When Website Block Fails <i>(Caution!)</i>")
             tip: qsTr("Block browser if it does not close the website on command. Use with caution! Might result in lost work.")
         }
-        SwitchRow {
+        SettingsSwitchRow {
             id: checkboxReloadBrowsersWithNoUrl
             objectName: "checkboxReloadBrowsersWithNoUrl"
 
@@ -120,7 +79,7 @@ Column {
             text: qsTr("Reload Browser Tab If URL Not Obtained <i>(Caution!)</i>")
             tip: qsTr("Reload browser tab if it does not return a URL. Safer than blocking browser but still use with caution! Might result in lost work.")
         }
-        SwitchRow {
+        SettingsSwitchRow {
             id: checkboxBlockBrowsersWithNoUrl
             objectName: "checkboxBlockBrowsersWithNoUrl"
 
@@ -128,7 +87,7 @@ Column {
             text: qsTr("Block Browser If URL Not Obtained <i>(Caution!)</i>")
             tip: qsTr("Block browser if it does not return a URL. Use with caution! Might result in lost work.")
         }
-        SwitchRow {
+        SettingsSwitchRow {
             id: checkboxBlockBrowserIfNoAddon
             objectName: "checkboxBlockBrowserIfNoAddon"
 
@@ -136,7 +95,7 @@ Column {
             text: qsTr("Block Browser If Addon Not Installed <i>(Caution!)</i>")
             tip: qsTr("Block browser if Addon not installed or enabled. Use with caution! Might result in lost work.")
         }
-        SwitchRow {
+        SettingsSwitchRow {
             id: checkboxBlockBrowserIfNoAccessibility
             objectName: "checkboxBlockBrowserIfNoAccessibility"
 
@@ -145,7 +104,7 @@ Column {
             text: qsTr("Block Browser If Accessibility Not Granted <i>(Caution!)</i>")
             tip: qsTr("Block all browsers when accessibility permission is revoked. Browsers will be blocked until permission is re-enabled in System Settings.")
         }
-        SwitchRow {
+        SettingsSwitchRow {
             id: checkboxBlockRenamedBrowserWindow
             objectName: "checkboxBlockRenamedBrowserWindow"
 
@@ -153,7 +112,7 @@ Column {
             text: qsTr("Block Browser If Renamed <i>(Caution!)</i>")
             tip: qsTr("Block browser window if it was renamed. Use with caution! Might result in lost work.")
         }
-        SwitchRow {
+        SettingsSwitchRow {
             id: checkboxBlockBrowsersSecondary
             objectName: "checkboxBlockBrowsersSecondary"
 

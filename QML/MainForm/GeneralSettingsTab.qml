@@ -37,54 +37,12 @@ Column {
     spacing: 16
 
     // A confirmation of a change that shows after a restart.
-    component RestartDialog: ZMUIC.ZelmoraDialog {
-        property alias text: _restartText.text
-
-        parent: typeof mainForm !== "undefined" ? mainForm : _tab
+    component RestartDialog: SettingsDialog {
         title: qsTr("Warning")
-        titleColor: ZMUIS.ZelmoraTheme.dialogTitleColor
-        overlayColor: ZMUIS.ZelmoraTheme.dialogOverlayColor
-        backgroundColor: ZMUIS.ZelmoraTheme.dialogBackgroundColor
-        buttons: ListModel {
-            id: _restartButtons
-        }
-
-        Component.onCompleted: {
-            _restartButtons.append({type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Accept")})
-            _restartButtons.append({type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")})
-        }
-
-        ZMUIC.ZelmoraLabel {
-            id: _restartText
-
-            width: parent ? parent.width : 0
-            type: ZMUIC.ZelmoraLabel.Type.TypeNormal
-            size: UI.fnt(17)
-            color: ZMUIS.ZelmoraTheme.textFieldTextColor
-            elide: Text.ElideNone
-            wrapMode: Text.WordWrap
-        }
-    }
-
-    // The combos that list {text, value} rows.
-    component SettingsComboBox: ZMUICB.ZelmoraComboBox {
-        property bool loaded: false
-
-        // Its rows are a plain list: looked up through the values they hold.
-        function indexOfValue(value) {
-            for (let i = 0; i < count; ++i) {
-                if (valueAt(i) === value)
-                    return i
-            }
-            return -1
-        }
-
-        width: 126
-        height: 30
-        anchors.right: parent.right
-        anchors.rightMargin: 24
-        anchors.verticalCenter: parent.verticalCenter
-        ToolTip.visible: hovered && ToolTip.text !== ""
+        buttonRows: [
+            {type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Accept")},
+            {type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")}
+        ]
     }
 
     component SettingsTextComboBox: CustomComboBox {

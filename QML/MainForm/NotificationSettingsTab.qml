@@ -33,22 +33,7 @@ Column {
         anchors.verticalCenter: parent.verticalCenter
     }
 
-    component PositionComboBox: ZMUICB.ZelmoraComboBox {
-        property bool loaded: false
-
-        function indexOfValue(value) {
-            for (let i = 0; i < count; ++i) {
-                if (valueAt(i) === value)
-                    return i
-            }
-            return -1
-        }
-
-        width: 126
-        height: 30
-        anchors.right: parent.right
-        anchors.rightMargin: 24
-        anchors.verticalCenter: parent.verticalCenter
+    component PositionComboBox: SettingsComboBox {
         model: [
             {text: qsTr("Top Left"), value: ZMCCN.windowPosition.TopLeft},
             {text: qsTr("Top Right"), value: ZMCCN.windowPosition.TopRight},

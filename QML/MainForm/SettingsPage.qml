@@ -128,8 +128,7 @@ TabContents {
             showOnlyIfActive: false
         }
 
-        // The six tabs' columns; at most one is visible. The rows of the
-        // tabs still empty arrive with each tab.
+        // The six tabs' columns; at most one is visible.
         GeneralSettingsTab {
             id: generalSettingsTab
             objectName: "generalSettingsTab"
@@ -158,7 +157,7 @@ TabContents {
             visible: bar.currentIndex === 1
         }
 
-        Column {
+        SystemSettingsTab {
             id: blockSettingsTab
             objectName: "blockSettingsTab"
 
@@ -186,7 +185,7 @@ TabContents {
             visible: bar.currentIndex === 3
         }
 
-        Column {
+        AccountabilitySettingsTab {
             id: accountabilitySettingsTab
             objectName: "accountabilitySettingsTab"
 
@@ -200,7 +199,7 @@ TabContents {
             visible: bar.currentIndex === 4 && bar._accountabilityShown
         }
 
-        Column {
+        SyncSettingsTab {
             id: synchronizationSettingsTab
             objectName: "synchronizationSettingsTab"
 
@@ -215,26 +214,19 @@ TabContents {
         }
     }
 
-    ZMUIC.ZelmoraDialog {
+    SettingsDialog {
         id: warnDlg
         objectName: "warnDlg"
 
         property var onAcceptedAction: null
 
-        // Centred over the main form that holds the page (the page alone: over itself).
-        parent: typeof mainForm !== "undefined" ? mainForm : root
         title: qsTr("Warning")
-        titleColor: ZMUIS.ZelmoraTheme.dialogTitleColor
-        overlayColor: ZMUIS.ZelmoraTheme.dialogOverlayColor
-        backgroundColor: ZMUIS.ZelmoraTheme.dialogBackgroundColor
-        buttons: ListModel {
-            id: _warnButtons
-        }
+        text: qsTr("Zelmora may need to restart in order to make this change.")
+        buttonRows: [
+            {type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("OK")},
+            {type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")}
+        ]
 
-        Component.onCompleted: {
-            _warnButtons.append({type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("OK")})
-            _warnButtons.append({type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")})
-        }
         // Taken off before it runs: each confirmation runs the last action once.
         onAccepted: {
             const action = onAcceptedAction
@@ -243,15 +235,5 @@ TabContents {
                 action()
         }
         onRejected: onAcceptedAction = null
-
-        ZMUIC.ZelmoraLabel {
-            width: parent ? parent.width : 0
-            type: ZMUIC.ZelmoraLabel.Type.TypeNormal
-            size: UI.fnt(17)
-            color: ZMUIS.ZelmoraTheme.textFieldTextColor
-            elide: Text.ElideNone
-            wrapMode: Text.WordWrap
-            text: qsTr("Zelmora may need to restart in order to make this change.")
-        }
     }
 }

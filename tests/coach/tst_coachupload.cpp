@@ -45,6 +45,8 @@ private slots:
     void deviceIds();
     void tokenFailures_data();
     void tokenFailures();
+    void timedUploadFailureIsNotManual_data();
+    void timedUploadFailureIsNotManual();
     void chunkFailures_data();
     void chunkFailures();
     void bearerTokenNeverLogged();
@@ -376,6 +378,36 @@ void TestCoachUpload::tokenFailures()
     QCOMPARE(tokenRequests(), reachesProxy ? 1 : 0);
     QCOMPARE(coach()->activityAnalyzer()->lastUploadRowId(), 0);
     QCOMPARE(coach()->anonymousToken(), QString());
+}
+
+void TestCoachUpload::timedUploadFailureIsNotManual_data()
+{
+    QTest::addColumn<QString>("userId");
+    QTest::addColumn<QString>("address"); // "proxy" for the stand-in
+    QTest::addColumn<QString>("warning");
+    // The first two fail before the upload leaves the computer.
+    QTest::newRow("no user id") << QString() << "proxy" << "^AI Coach: No user ID available";
+    QTest::newRow("no proxy address") << "user42" << "" << "^AI Coach: Token request failed:";
+    QTest::newRow("proxy refuses") << "user42" << "proxy" << "^AI Coach: Token request failed:";
+}
+
+// An upload of the coach's own timers reports its failure as not manual,
+// however early it fails: the screens show only manual failures.
+void TestCoachUpload::timedUploadFailureIsNotManual()
+{
+    QFETCH(QString, userId);
+    QFETCH(QString, address);
+    QFETCH(QString, warning);
+    m_proxy->set(QStringLiteral("/tokenize"), Route{401, "{}", 0, {}});
+    CoachFixture::setIni(QStringLiteral("TokenizeService/address"), address == "proxy" ? m_proxy->base() : address);
+    coach()->setCloudUserId(userId);
+    m_fixture->addActivity(3);
+    QSignalSpy failure(coach(), &AnonymousUploader::uploadError);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+    QVERIFY(QMetaObject::invokeMethod(coach(), "onScheduledUpload"));
+    QTRY_COMPARE(failure.size(), 1);
+    QCOMPARE(failure.at(0).at(1).toBool(), false);
+    QVERIFY(!coach()->uploading());
 }
 
 void TestCoachUpload::chunkFailures_data()

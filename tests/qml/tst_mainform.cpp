@@ -22,12 +22,16 @@
 #include "wizard/ControllerPlanWizard.h"
 #include "plans/list/PlanList.h"
 #include "store/controller/ControllerSettings.h"
+#include "plans/collection/CollectionFakes.h"
 
 #include <QApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -88,6 +92,7 @@ private slots:
     void quickTimerRequests();
     void plansPageFollowsThePlanList();
     void settingsTabsClickedAsAUser();
+    void accountSettingsTabsClickedAsAUser();
 
 private:
     void startProgram(const Start &start = Start());
@@ -663,6 +668,67 @@ void TestMainForm::settingsTabsClickedAsAUser()
     QVERIFY(!item(QStringLiteral("quietHoursEndRow"))->isVisible());
     xClick(item(QStringLiteral("checkboxQuietHours")));
     QTRY_VERIFY(item(QStringLiteral("quietHoursEndRow"))->isVisible());
+}
+
+// The System, Sync and Accountability tabs as a user meets them: a switch
+// of the System tab stored at once; folder sync set up with a folder chosen
+// (the set-up's boxes answered through the main controller), and off again;
+// once signed in, the partner management locked behind its question and
+// unlocked.
+void TestMainForm::accountSettingsTabsClickedAsAUser()
+{
+    const QString name = TestCloudServer::uniqueUserName(QStringLiteral("accountability"));
+    QVERIFY(!m_server.createUser(name, QStringLiteral("Secret123")).isEmpty());
+    startProgram();
+    ScriptedDialogs dialogs;
+    QTemporaryDir folder;
+    dialogs.folderAnswer = folder.path();
+    m_main->setSyncDialogs(&dialogs);
+    const auto restore = qScopeGuard([this] {
+        if (m_main)
+            m_main->setSyncDialogs(nullptr);
+    });
+    xClick(item(QStringLiteral("settingsButton")));
+    QTRY_COMPARE(item(QStringLiteral("settingsTab"))->opacity(), 1.0);
+    QQuickItem *bar = item(QStringLiteral("settingsTabBar"));
+
+    xClick(buttonWithText(bar, QStringLiteral("System")));
+    QTRY_VERIFY(item(QStringLiteral("blockSettingsTab"))->isVisible());
+    ControllerSettings *settings = m_main->controllerSettings();
+    const bool aggressive = settings->aggressiveMode();
+    xClick(item(QStringLiteral("checkboxAggressiveModeSwitch")));
+    QTRY_COMPARE(settings->aggressiveMode(), !aggressive);
+    QCOMPARE(store()->load(SettingsManager::TOOLS).toString(), settings->save());
+    settings->setAggressiveMode(aggressive);
+
+    xClick(buttonWithText(bar, QStringLiteral("Sync")));
+    QTRY_VERIFY(item(QStringLiteral("synchronizationSettingsTab"))->isVisible());
+    xClick(item(QStringLiteral("checkboxDeviceSync")));
+    QTRY_VERIFY(m_main->folderDeviceSync());
+    QCOMPARE(dialogs.titles, QStringList{QStringLiteral("Select Sync Folder")});
+    const QSettings sync(SettingsManager::SETTINGS_PATH + SettingsManager::getSyncFileName(), QSettings::IniFormat);
+    QCOMPARE(sync.value(QStringLiteral("Path")).toString(), QDir::toNativeSeparators(folder.path()));
+    xClick(item(QStringLiteral("checkboxDeviceSync")));
+    QTRY_VERIFY(!m_main->folderDeviceSync());
+
+    QVERIFY(cloud()->setLoginInfo(name, QStringLiteral("Secret123"), QStringLiteral("test")));
+    QVERIFY(cloud()->startLogin());
+    QVERIFY(waitForState(CPS::LoggedIn));
+    // The fifth tab stays selected and is now the account's.
+    QTRY_VERIFY(item(QStringLiteral("accountabilitySettingsTab"))->isVisible());
+    QVERIFY(!item(QStringLiteral("synchronizationSettingsTab"))->isVisible());
+    xClick(item(QStringLiteral("lockPartnersButton")));
+    QObject *dialog = object(QStringLiteral("lockPartnersDialog"));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    xClick(footerButton(dialog, QStringLiteral("Lock")));
+    QTRY_VERIFY(cloud()->lockPartners());
+    // Until it has faded out, the closing dialog takes the next press.
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QTRY_VERIFY(item(QStringLiteral("partnersLockedNote"))->isVisible());
+    QVERIFY(!item(QStringLiteral("addPartnerRow"))->isVisible());
+    xClick(item(QStringLiteral("lockPartnersButton")));
+    QTRY_VERIFY(!cloud()->lockPartners());
+    QTRY_VERIFY(item(QStringLiteral("addPartnerRow"))->isVisible());
 }
 
 #include "tst_mainform.moc"

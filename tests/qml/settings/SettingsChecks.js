@@ -22,3 +22,15 @@ function newPage(test, host, tab) {
     page.openTab(tab)
     return page
 }
+
+// Scrolls the page until the item is inside the view, as a user would, and
+// clicks it.
+function click(test, item) {
+    let flickable = item.parent
+    while (flickable && flickable.objectName !== "settingsFlickable")
+        flickable = flickable.parent
+    const y = item.mapToItem(flickable.contentItem, 0, 0).y
+    flickable.contentY = Math.max(0, Math.min(y - flickable.height / 2, flickable.contentHeight - flickable.height))
+    test.verify(test.waitForItemPolished(flickable.contentItem))
+    test.mouseClick(item)
+}

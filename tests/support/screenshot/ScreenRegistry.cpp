@@ -9,6 +9,8 @@
 #include "model/PlanRuleHandler.h"
 #include "model/schedule/PlanScheduleHandler.h"
 #include "cloud/ControllerParseServer.h"
+#include "approvals/AccountabilityPartners.h"
+#include "platform/base/UtilsFunctions.h"
 #include "model/Plan.h"
 #include "model/PlanProtectionHandler.h"
 #include "notify/ControllerNotifications.h"
@@ -20,6 +22,8 @@
 #include "watcher/Watcher.h"
 
 #include <QJSValue>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -455,6 +459,86 @@ std::function<void(ScreenContext &, QQuickWindow &)> settingsTabShown(int index)
             return !page || page->opacity() == 1.0;
         }, 10000);
         QTest::qWait(300);
+    };
+}
+
+// The System, Accountability and Sync tabs: signed in or not, partners of
+// every state (as a fetch would bring them), the plans' enabled state as a
+// plan tick finds it.
+void signInForSettings(ScreenContext &context)
+{
+    ControllerParseServer *cloud = context.main.controllerParseServer();
+    cloud->setUsername(QStringLiteral("ann@example.org"));
+    cloud->setLoggedIn(ControllerParseServer::LoggedIn);
+}
+
+std::function<void(ScreenContext &)> systemTab(bool signedIn)
+{
+    return [signedIn](ScreenContext &context) {
+        plainRootWindow(context);
+        ControllerSettings *settings = context.main.controllerSettings();
+        settings->setAnonDataEnabled(signedIn ? 0 : -1);
+        settings->setAutoCoachFrequency(2);
+        if (signedIn) {
+            signInForSettings(context);
+            context.main.checkPlans();
+        }
+    };
+}
+
+std::function<void(ScreenContext &)> partnersOfEachState(bool locked)
+{
+    return [locked](ScreenContext &context) {
+        plainRootWindow(context);
+        signInForSettings(context);
+        const QDateTime now = context.main.getUtilsFunctionsObject()->getCurrentDateTimeUtc();
+        const auto partner = [](const QString &id, const QString &name, const QString &email, const QString &status,
+                                const QString &activatesAt) {
+            return QJsonObject{{"id", id}, {"name", name}, {"email", email}, {"status", status},
+                               {"confirmedAt", status == QLatin1String("confirmed") ? "2026-01-05T09:30:00.000Z" : ""},
+                               {"activatesAt", activatesAt}};
+        };
+        const QJsonArray partners = {
+            partner(QStringLiteral("p1"), QStringLiteral("Sam Porter"), QStringLiteral("sam@example.org"), QStringLiteral("pending"), QString()),
+            partner(QStringLiteral("p2"), QString(), QStringLiteral("kim@example.org"), QStringLiteral("pending"), QString()),
+            partner(QStringLiteral("p3"), QStringLiteral("Alex Moreau"), QStringLiteral("alex@example.org"), QStringLiteral("confirmed"), QString()),
+            partner(QStringLiteral("p4"), QStringLiteral("Jo Tanaka"), QStringLiteral("jo@example.org"), QStringLiteral("confirmed"),
+                    now.addSecs(30 * 60).toString(Qt::ISODateWithMs)),
+            partner(QStringLiteral("p5"), QStringLiteral("Lee Novak"), QStringLiteral("lee@example.org"), QStringLiteral("confirmed"),
+                    now.addSecs(25 * 3600 + 10 * 60).toString(Qt::ISODateWithMs))};
+        context.main.controllerParseServer()->accountabilityPartners()->applyPartners(
+            {{"lockPartners", locked}, {"partners", partners}});
+        if (locked)
+            context.main.checkPlans();
+    };
+}
+
+// A settings tab with one of its dialogs open, once it has scaled in.
+std::function<void(ScreenContext &, QQuickWindow &)> settingsDialogShown(int index, const QString &dialog)
+{
+    return [index, dialog](ScreenContext &context, QQuickWindow &window) {
+        settingsTabShown(index)(context, window);
+        const QList<QQuickItem *> roots = window.contentItem()->childItems();
+        QObject *popup = roots.isEmpty() ? nullptr : roots.first()->findChild<QObject *>(dialog);
+        if (!popup)
+            return;
+        QMetaObject::invokeMethod(popup, "open");
+        (void)QTest::qWaitFor([&window, popup] {
+            window.update();
+            return popup->property("opened").toBool();
+        }, 5000);
+        QTest::qWait(300);
+    };
+}
+
+std::function<void(ScreenContext &)> syncTab(bool on)
+{
+    return [on](ScreenContext &context) {
+        plainRootWindow(context);
+        context.main.setFolderDeviceSyncDirection(FolderDeviceSyncDirectionEnum::Both);
+        context.main.setFolderDeviceSync(on);
+        if (on)
+            context.main.checkPlans();
     };
 }
 
@@ -935,6 +1019,23 @@ const QList<Screen> &screens()
          plainRootWindow, settingsTabShown(1)},
         {QStringLiteral("settings-notification"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
          QSize(900, 760), plainRootWindow, settingsTabShown(3)},
+        // System logged out, and signed in without the coach's consent while
+        // plans run; Accountability with partners of each state, locked while
+        // plans run, and its lock question; Sync off, and on while plans run.
+        {QStringLiteral("settings-system"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"), QSize(900, 1330),
+         systemTab(false), settingsTabShown(2)},
+        {QStringLiteral("settings-system-coach"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
+         QSize(900, 1330), systemTab(true), settingsTabShown(2)},
+        {QStringLiteral("settings-accountability"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
+         QSize(900, 640), partnersOfEachState(false), settingsTabShown(4)},
+        {QStringLiteral("settings-accountability-locked"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
+         QSize(900, 640), partnersOfEachState(true), settingsTabShown(4)},
+        {QStringLiteral("settings-accountability-lock"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
+         QSize(900, 640), partnersOfEachState(false), settingsDialogShown(4, QStringLiteral("lockPartnersDialog"))},
+        {QStringLiteral("settings-sync"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"), QSize(900, 400),
+         syncTab(false), settingsTabShown(4)},
+        {QStringLiteral("settings-sync-on"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"), QSize(900, 400),
+         syncTab(true), settingsTabShown(4)},
         // The plan wizard: the type chooser, every rule page, and its dialogs.
         {QStringLiteral("wizard-type"), kRootWindow, QSize(1000, 700), plainRootWindow, planWizard(QString(), -1)},
         {QStringLiteral("wizard-timelimit"), kRootWindow, QSize(1000, 700), plainRootWindow, planWizard(QString(), RuleTypeEnum::TimeLimit)},
