@@ -529,7 +529,7 @@ void TestMainForm::quickTimerRequests()
     QCOMPARE(quick->property("extend").toBool(), extend);
     QObject *state = quick->findChild<QObject *>(QStringLiteral("quickScheduleState"));
     QVERIFY(state);
-    QCOMPARE(state->property("minimumFixed").toBool(), extend);
+    QCOMPARE(state->property("minimalValueFixed").toBool(), extend);
     const bool gated = hidden && masterPassword;
     QTRY_COMPARE(gate->isVisible(), gated);
     QTRY_COMPARE(m_window->isVisible(), !gated);
@@ -543,7 +543,7 @@ void TestMainForm::quickTimerRequests()
     QVERIFY(quickWindow->isVisible());
     emit m_main->hideQuickScheduleWindowForPlan(2);
     QVERIFY(!quickWindow->isVisible());
-    QTRY_VERIFY(!state->property("minimumFixed").toBool());
+    QTRY_VERIFY(!state->property("minimalValueFixed").toBool());
 }
 
 int main(int argc, char *argv[])
