@@ -104,9 +104,8 @@ Rectangle {
             quickScheduleWindow.planName = planName
             quickScheduleWindow.fixMinimalPeriodValue(extend)
             quickScheduleWindow.extend = extend
-            // A request while the window shows is for the plan it names now.
-            if (quickScheduleWindow.visible)
-                quickScheduleWindow.loadPlanValues()
+            // Also a request while the window shows is for the plan it names now.
+            quickScheduleWindow.loadPlanValues()
             // show(): setting `visible` would wait for a hidden main window,
             // and the window opens also while the gate is up.
             quickScheduleWindow.show()
@@ -141,7 +140,7 @@ Rectangle {
             if (_inputs.isDebug())
                 console.log("Hide quick timer window for plan index", planIndex)
             if (_privateProperties.quickScheduleShows(planIndex))
-                quickScheduleWindow.hide()
+                quickScheduleWindow.closeWindow()
         }
 
         target: windowControllerMain

@@ -46,6 +46,7 @@ Item {
             window.planName = plan.name
             window.fixMinimalPeriodValue(extend)
             window.extend = extend
+            window.loadPlanValues()
             window.visible = true
             tryCompare(window, "visible", true)
             waitForRendering(window.contentItem)

@@ -7,5 +7,8 @@ ZMUIW.QuickTimeScheduleWindow {
     index: quickTimerShowcase.index
     planName: quickTimerShowcase.planName
     extend: quickTimerShowcase.extend
-    Component.onCompleted: fixMinimalPeriodValue(quickTimerShowcase.extend)
+    Component.onCompleted: {
+        fixMinimalPeriodValue(quickTimerShowcase.extend)
+        loadPlanValues()
+    }
 }

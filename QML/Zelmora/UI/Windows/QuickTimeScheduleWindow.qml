@@ -51,8 +51,10 @@ ZMUICG.ZelmoraWindow {
         _breakEditor.split()
     }
 
-    // Takes the plan at `index` and loads its values, as every opening does;
-    // the owner calls it again for a request that comes while the window shows.
+    // Takes the plan at `index` and loads its values: the owner calls it for
+    // every request, also one that comes while the window shows, before it
+    // shows the window (a Window's change signals of its visibility do not
+    // come at once when it is shown and hidden from C++ and QML alike).
     function loadPlanValues() {
         _privateProperties.planId = QuickTimer.idAt(index)
         const plan = _privateProperties.plan()
@@ -81,12 +83,17 @@ ZMUICG.ZelmoraWindow {
             _minimumTip.show()
             return
         }
-        visible = false
+        closeWindow()
     }
 
     function cancel() {
+        closeWindow()
+    }
+
+    // Every way out leaves extend mode.
+    function closeWindow() {
         fixMinimalPeriodValue(false)
-        visible = false
+        hide()
     }
 
     visible: false
@@ -100,12 +107,7 @@ ZMUICG.ZelmoraWindow {
         SmoothedAnimation { velocity: 200 }
     }
 
-    onVisibleChanged: {
-        if (visible)
-            loadPlanValues()
-        else
-            fixMinimalPeriodValue(false)
-    }
+    onVisibleChanged: if (!visible) fixMinimalPeriodValue(false)
 
     QtObject {
         id: _privateProperties
