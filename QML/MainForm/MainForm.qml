@@ -104,10 +104,22 @@ Rectangle {
             quickScheduleWindow.planName = planName
             quickScheduleWindow.fixMinimalPeriodValue(extend)
             quickScheduleWindow.extend = extend
+            // Also a request while the window shows is for the plan it names now.
+            quickScheduleWindow.loadPlanValues()
             // show(): setting `visible` would wait for a hidden main window,
             // and the window opens also while the gate is up.
             quickScheduleWindow.show()
             quickScheduleWindow.raise()
+        }
+
+        // The window holds its plan by identity; the row it came from may have moved.
+        function quickScheduleShows(planIndex) {
+            if (!quickScheduleWindow.visible)
+                return false
+            if (quickScheduleWindow.planId === "")
+                return quickScheduleWindow.index === planIndex
+            const plan = windowControllerMain.plans.get(planIndex)
+            return plan !== null && plan.uuid === quickScheduleWindow.planId
         }
     }
 
@@ -127,8 +139,8 @@ Rectangle {
         function onHideQuickScheduleWindowForPlan(planIndex) {
             if (_inputs.isDebug())
                 console.log("Hide quick timer window for plan index", planIndex)
-            if (quickScheduleWindow.visible && quickScheduleWindow.index === planIndex)
-                quickScheduleWindow.hide()
+            if (_privateProperties.quickScheduleShows(planIndex))
+                quickScheduleWindow.closeWindow()
         }
 
         target: windowControllerMain

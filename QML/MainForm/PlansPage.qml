@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Zelmora.Models.Plan as ZMMFP
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
+import Zelmora.UI.Windows as ZMUIW
 import "../Items"
 import "PlansPage.js" as JS
 
@@ -491,17 +492,17 @@ TabContents {
 
     // ------------------------------------------------ dialogs and windows
 
-    AppendTargetDialog {
+    ZMUIW.AppendTargetDialog {
         id: appendTargetDialog
         objectName: "appendTargetDialog"
 
         parent: typeof mainForm !== "undefined" ? mainForm : root
         titleColor: ZMUIS.ZelmoraTheme.dialogWindowTitleColor
         backgroundColor: ZMUIS.ZelmoraTheme.dialogWindowBackgroundColor
-        planName: index >= 0 && index < windowControllerMain.plans.count ? windowControllerMain.plans.get(index).name : ""
+        planName: planIndex >= 0 && planIndex < windowControllerMain.plans.count ? windowControllerMain.plans.get(planIndex).name : ""
     }
 
-    ImportPlanTemplate {
+    ZMUIW.ImportPlanTemplate {
         id: importPlanTemplate
         objectName: "importPlanTemplate"
 
@@ -509,7 +510,7 @@ TabContents {
         importSelectedTemplates: function(values, isCommunity) { JS.importTemplates(values, isCommunity) }
     }
 
-    PlanConfirmationWindow {
+    ZMUIW.PlanConfirmationWindow {
         id: planConfirmationWindow
         objectName: "planConfirmationWindow"
 

@@ -90,6 +90,7 @@ private slots:
     void logoutRefusedWhilePlansAreOn();
     void quickTimerRequests_data();
     void quickTimerRequests();
+    void quickTimerFromThePlanRow();
     void plansPageFollowsThePlanList();
     void settingsTabsClickedAsAUser();
     void accountSettingsTabsClickedAsAUser();
@@ -99,8 +100,9 @@ private:
     QQuickItem *item(const QString &name) const { return m_window->findChild<QQuickItem *>(name); }
     QObject *object(const QString &name) const { return m_window->findChild<QObject *>(name); }
     QStringList shownButtons() const;
-    // A real pointer click (or two) on the centre of an item.
-    void xClick(QQuickItem *target, int clicks = 1);
+    // A real pointer click (or two) on the centre of an item, with the left
+    // button or another (3: the right one).
+    void xClick(QQuickItem *target, int clicks = 1, int button = 1);
     void xKeys(const QStringList &args);
     CPS *cloud() const { return m_main->controllerParseServer(); }
     bool waitForState(int state, int timeoutMs = scaledTimeout(60000))
@@ -188,7 +190,7 @@ QStringList TestMainForm::shownButtons() const
     return shown;
 }
 
-void TestMainForm::xClick(QQuickItem *target, int clicks)
+void TestMainForm::xClick(QQuickItem *target, int clicks, int button)
 {
     QVERIFY(target);
     // A button that has just appeared is placed by the next frame.
@@ -204,7 +206,7 @@ void TestMainForm::xClick(QQuickItem *target, int clicks)
         xTool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(centre.x()), QString::number(centre.y())});
     m_pointer = centre;
     xTool({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(clicks), QStringLiteral("--delay"),
-           QStringLiteral("60"), QStringLiteral("1")});
+           QStringLiteral("60"), QString::number(button)});
 }
 
 void TestMainForm::xKeys(const QStringList &args)
@@ -534,7 +536,7 @@ void TestMainForm::quickTimerRequests()
     QCOMPARE(quick->property("extend").toBool(), extend);
     QObject *state = quick->findChild<QObject *>(QStringLiteral("quickScheduleState"));
     QVERIFY(state);
-    QCOMPARE(state->property("minimumFixed").toBool(), extend);
+    QCOMPARE(state->property("minimalValueFixed").toBool(), extend);
     const bool gated = hidden && masterPassword;
     QTRY_COMPARE(gate->isVisible(), gated);
     QTRY_COMPARE(m_window->isVisible(), !gated);
@@ -548,7 +550,111 @@ void TestMainForm::quickTimerRequests()
     QVERIFY(quickWindow->isVisible());
     emit m_main->hideQuickScheduleWindowForPlan(2);
     QVERIFY(!quickWindow->isVisible());
-    QTRY_VERIFY(!state->property("minimumFixed").toBool());
+    QTRY_VERIFY(!state->property("minimalValueFixed").toBool());
+}
+
+// A Quick plan started and extended from its row as a user does it: the
+// row's Start opens the quick-timer window, where +10m and the typed minutes
+// set the length and Start runs the plan; the row menu's "Extend Time"
+// opens it again at the minutes left plus one, and Apply after +30m gives
+// the plan that long from now. A second request while it shows takes the
+// other plan; the window hides when its own plan starts, wherever its row
+// has moved.
+void TestMainForm::quickTimerFromThePlanRow()
+{
+    QStringList plans;
+    for (const char *name : {"Sprint", "Other"}) {
+        Plan plan;
+        plan.setName(QString::fromUtf8(name));
+        plan.rule()->setType(RuleTypeEnum::JustBlock);
+        plan.schedule()->setStyle(scheduleStyle::Quick);
+        plan.schedule()->setQuickTimeTotal(20 * 60);
+        plans << plan.planData(true);
+    }
+    startProgram({false, 0, false, plans});
+    Plan *sprint = m_main->findPlanByName(QStringLiteral("Sprint"));
+    Plan *other = m_main->findPlanByName(QStringLiteral("Other"));
+    QVERIFY(sprint && other);
+    auto *quick = qobject_cast<QQuickWindow *>(object(QStringLiteral("quickScheduleWindow")));
+    QVERIFY(quick);
+    auto *view = item(QStringLiteral("plansListView"));
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY(QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, 0)) && row);
+    const auto inQuick = [quick](const QString &name) { return quick->findChild<QQuickItem *>(name); };
+    // The window's panel grows in when it opens: clicks wait until it rests.
+    const auto opened = [quick] {
+        const QList<QQuickItem *> items = quick->contentItem()->childItems();
+        return quick->isExposed() && !items.isEmpty() && items.first()->scale() == 1.0;
+    };
+
+    xClick(row->findChild<QQuickItem *>(QStringLiteral("startStopButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(opened(), 10000);
+    QCOMPARE(quick->property("planId").toString(), sprint->uuid());
+    QQuickItem *session = inQuick(QStringLiteral("sessionEditor"));
+    QVERIFY(session);
+    QTRY_VERIFY(session->property("compoundValue").toInt() == 20);
+    xClick(session->findChild<QQuickItem *>(QStringLiteral("quickAdd10")));
+    QTRY_COMPARE(session->property("compoundValue").toInt(), 30);
+    // The minutes typed over: the box's field, all of it, then Return.
+    auto *minutes = session->findChild<QQuickItem *>(QStringLiteral("minutesBox"))->property("box").value<QQuickItem *>();
+    QVERIFY(minutes);
+    xTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(quick->winId())});
+    QTRY_VERIFY_WITH_TIMEOUT(quick->isActive(), 10000);
+    xClick(minutes->property("contentItem").value<QQuickItem *>());
+    xTool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+    xTool({QStringLiteral("type"), QStringLiteral("45")});
+    xTool({QStringLiteral("key"), QStringLiteral("Return")});
+    QTRY_COMPARE(session->property("compoundValue").toInt(), 45);
+    QCOMPARE(sprint->schedule()->quickTimeTotal(), 45 * 60);
+    xClick(inQuick(QStringLiteral("acceptButton")));
+    QTRY_COMPARE(sprint->planStatus(), PlanStatusEnum::Active);
+    QTRY_VERIFY(!quick->isVisible());
+    QCOMPARE(other->planStatus(), PlanStatusEnum::Disabled);
+
+    // Extend Time from the running row's menu, opened on its name.
+    QTRY_VERIFY(QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, 0)) && row);
+    xClick(row->findChild<QQuickItem *>(QStringLiteral("nameCell")), 1, 3);
+    QObject *menu = object(QStringLiteral("plansListDropdown"));
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QQuickItem *extend = nullptr;
+    QTRY_VERIFY((extend = buttonWithText(menu->property("contentItem").value<QQuickItem *>(), QStringLiteral("Extend Time"))));
+    const int leftAtOpen = sprint->schedule()->quickTimeLeft();
+    xClick(extend);
+    QTRY_VERIFY_WITH_TIMEOUT(opened(), 10000);
+    QVERIFY(quick->property("extend").toBool());
+    const int openedAt = session->property("compoundValue").toInt();
+    QVERIFY2(openedAt == leftAtOpen / 60 + 1 || openedAt == (leftAtOpen - 1) / 60 + 1, qPrintable(QString::number(openedAt)));
+    QCOMPARE(inQuick(QStringLiteral("acceptButton"))->property("text").toString(), QStringLiteral("Apply"));
+    xClick(session->findChild<QQuickItem *>(QStringLiteral("quickAdd30")));
+    QTRY_COMPARE(session->property("compoundValue").toInt(), openedAt + 30);
+
+    // Asked for the other plan meanwhile: the window takes that one.
+    emit m_main->showStartQuickScheduleWindow(1, QStringLiteral("Other"));
+    QCOMPARE(quick->property("planId").toString(), other->uuid());
+    QCOMPARE(session->property("compoundValue").toInt(), 20);
+    emit m_main->showExtendQuickScheduleWindow(0, QStringLiteral("Sprint"));
+    QCOMPARE(quick->property("planId").toString(), sprint->uuid());
+    const int chosen = session->property("compoundValue").toInt() + 30;
+    xClick(session->findChild<QQuickItem *>(QStringLiteral("quickAdd30")));
+    QTRY_COMPARE(session->property("compoundValue").toInt(), chosen);
+    xClick(inQuick(QStringLiteral("acceptButton")));
+    QTRY_VERIFY(!quick->isVisible());
+    QCOMPARE(sprint->schedule()->quickTimeTotal(), chosen * 60);
+    QVERIFY(sprint->schedule()->quickTimeLeft() >= chosen * 60 - 2);
+    QCOMPARE(sprint->planStatus(), PlanStatusEnum::Active);
+    QCOMPARE(other->planStatus(), PlanStatusEnum::Disabled);
+
+    // Shown for the other plan, whose row then moves up: a status change of
+    // another row leaves it, the plan's own start by another path hides it.
+    emit m_main->showStartQuickScheduleWindow(1, QStringLiteral("Other"));
+    QTRY_VERIFY(quick->isVisible());
+    m_main->movePlan(1, true);
+    QCOMPARE(m_main->getPlan(0), other);
+    emit m_main->hideQuickScheduleWindowForPlan(1);
+    QVERIFY(quick->isVisible());
+    other->updatePlanStatus(PlanStatusEnum::Active);
+    QTRY_VERIFY(!quick->isVisible());
+    QCOMPARE(other->schedule()->quickTimeTotal(), 20 * 60);
 }
 
 int main(int argc, char *argv[])

@@ -729,6 +729,101 @@ std::function<void(ScreenContext &, QQuickWindow &)> wizardStep(const QString &p
     };
 }
 
+// The quick-timer windows on a Quick plan of their own: stopped for a start
+// (with the delay, the screen break and the reshow on, or all off), running
+// with ten minutes left for an extend (and with a lowered length refused).
+enum class QuickShows { Start, StartOptions, Extend, ExtendMinimum };
+
+std::function<void(ScreenContext &)> quickTimerPlan(QuickShows shows)
+{
+    return [shows](ScreenContext &context) {
+        auto *plan = new Plan();
+        plan->setName(QStringLiteral("Writing Sprint"));
+        plan->rule()->setType(RuleTypeEnum::JustBlock);
+        PlanScheduleHandler *schedule = plan->schedule();
+        schedule->setStyle(scheduleStyle::Quick);
+        schedule->setQuickTimeTotal(50 * 60);
+        const bool options = shows == QuickShows::StartOptions;
+        schedule->setQuickDelayEnabled(options);
+        schedule->setQuickDelayTime(15 * 60);
+        schedule->setQuickBreakEnabled(options);
+        schedule->setQuickBreakTime(10 * 60);
+        schedule->setQuickReshow(options);
+        plan->updatePlanStatus(PlanStatusEnum::Disabled, true);
+        context.main.commitPlanChange(plan);
+        const bool extend = shows == QuickShows::Extend || shows == QuickShows::ExtendMinimum;
+        if (extend) {
+            plan->updatePlanStatus(PlanStatusEnum::Active, true);
+            schedule->setQuickTimeLeft(600);
+        }
+        context.engine.rootContext()->setContextProperty(
+            QStringLiteral("quickTimerShowcase"),
+            QVariantMap{{QStringLiteral("index"), context.main.planIndexById(plan->uuid())},
+                        {QStringLiteral("planName"), plan->name()},
+                        {QStringLiteral("extend"), extend}});
+    };
+}
+
+// Apply with the length lowered below the one the window opened with.
+void refuseLowerLength(ScreenContext &context, QQuickWindow &window)
+{
+    waitForWindowOpening(context, window);
+    QObject *editor = window.findChild<QObject *>(QStringLiteral("sessionEditor"));
+    if (!editor)
+        return;
+    QMetaObject::invokeMethod(editor, "setValue", Q_ARG(QVariant, 5));
+    QMetaObject::invokeMethod(&window, "acceptValues");
+    QTest::qWait(400);
+}
+
+// The clock strip or the count badges.
+std::function<void(ScreenContext &)> panels(const QString &which)
+{
+    return [which](ScreenContext &context) {
+        context.engine.rootContext()->setContextProperty(QStringLiteral("panelsShowcase"), which);
+    };
+}
+
+// A small window of the Plans tab, opened as its menu entries and buttons
+// open it: the quick add for a plan's application block list with a value
+// typed, the template library with its first row picked, the confirmation
+// of a deletion for a plan whose name holds markup characters.
+enum class PlansPageWindow { QuickAdd, TemplateImport, Confirmation };
+
+std::function<void(ScreenContext &, QQuickWindow &)> plansPageWindow(PlansPageWindow which)
+{
+    return [which](ScreenContext &context, QQuickWindow &window) {
+        mainFormOf(QString(), QString())(context, window);
+        if (which == PlansPageWindow::QuickAdd) {
+            QObject *dialog = window.findChild<QObject *>(QStringLiteral("appendTargetDialog"));
+            if (!dialog)
+                return;
+            QMetaObject::invokeMethod(dialog, "show", Q_ARG(QVariant, 0), Q_ARG(QVariant, QStringLiteral("applications")),
+                                      Q_ARG(QVariant, true));
+            if (QObject *value = dialog->findChild<QObject *>(QStringLiteral("appendTargetValue")))
+                value->setProperty("text", QStringLiteral("chatter"));
+        } else if (which == PlansPageWindow::TemplateImport) {
+            context.main.requestTemplates();
+            QTest::qWait(700);
+            if (auto *area = window.findChild<QQuickItem *>(QStringLiteral("templateTableArea"))) {
+                // Below the 50 px header, in the middle of the first row.
+                const QPointF row = area->mapToScene(QPointF(area->width() / 3, 75));
+                QTest::mouseClick(&window, Qt::LeftButton, {}, row.toPoint());
+            }
+        } else {
+            QObject *dialog = window.findChild<QObject *>(QStringLiteral("planConfirmationWindow"));
+            if (!dialog)
+                return;
+            dialog->setProperty("title", QStringLiteral("Delete Plan?"));
+            dialog->setProperty("confirmMessage", QStringLiteral("Are you sure you want to delete this plan?"));
+            dialog->setProperty("boldText", QStringLiteral("Deep Work <b>& friends</b>"));
+            QMetaObject::invokeMethod(dialog, "show", Q_ARG(QVariant, QVariant()));
+        }
+        QTest::qWait(700);
+    };
+}
+
+
 } // namespace
 
 namespace ScreenRegistry {
@@ -1147,6 +1242,29 @@ const QList<Screen> &screens()
         {QStringLiteral("wizard-details-removedevice"), kRootWindow, QSize(1000, 700), wizardAccount(true, false, protectSamples),
          wizardStep(QStringLiteral("Exam Week"), 5, kSampleDevices + QStringLiteral("; _syncDialog.open(); _syncDialog.setTicked(0, false);"
                                                                                   " _syncDialog.accepted()"))},
+        // The quick-timer window to start a Quick plan (plain and with every
+        // option on) and to extend a running one (and refusing a lower length),
+        // the break screen's extend time dialog, and the Plans tab's quick add,
+        // template library and confirmation; the clock strip and the badges.
+        {QStringLiteral("quicktimer-start"), QStringLiteral("qrc:/ScreenshotRig/QuickTimerShowcase.qml"), QSize(),
+         quickTimerPlan(QuickShows::Start), waitForWindowOpening},
+        {QStringLiteral("quicktimer-start-options"), QStringLiteral("qrc:/ScreenshotRig/QuickTimerShowcase.qml"), QSize(),
+         quickTimerPlan(QuickShows::StartOptions), waitForWindowOpening},
+        {QStringLiteral("quicktimer-extend"), QStringLiteral("qrc:/ScreenshotRig/QuickTimerShowcase.qml"), QSize(),
+         quickTimerPlan(QuickShows::Extend), waitForWindowOpening},
+        {QStringLiteral("quicktimer-extend-minimum"), QStringLiteral("qrc:/ScreenshotRig/QuickTimerShowcase.qml"), QSize(),
+         quickTimerPlan(QuickShows::ExtendMinimum), refuseLowerLength},
+        {QStringLiteral("extend-dialog"), QStringLiteral("qrc:/ScreenshotRig/ExtendTimeShowcase.qml"), QSize(1000, 700),
+         quickTimerPlan(QuickShows::Extend), openShowcasePopups},
+        {QStringLiteral("quick-add"), kRootWindow, QSize(1200, 760), plansPage, plansPageWindow(PlansPageWindow::QuickAdd)},
+        {QStringLiteral("template-import"), kRootWindow, QSize(1200, 760), plansPage,
+         plansPageWindow(PlansPageWindow::TemplateImport)},
+        {QStringLiteral("plan-confirmation"), kRootWindow, QSize(1200, 760), plansPage,
+         plansPageWindow(PlansPageWindow::Confirmation)},
+        {QStringLiteral("bottom-panel"), QStringLiteral("qrc:/ScreenshotRig/PanelsShowcase.qml"), QSize(420, 200),
+         panels(QStringLiteral("clock")), {}},
+        {QStringLiteral("plan-badges"), QStringLiteral("qrc:/ScreenshotRig/PanelsShowcase.qml"), QSize(800, 240),
+         panels(QStringLiteral("badges")), {}},
     };
     return list;
 }

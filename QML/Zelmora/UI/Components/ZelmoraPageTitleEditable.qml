@@ -10,6 +10,9 @@ Rectangle {
 
     property alias text: _input.text
 
+    // A change the user typed, not one the text was given.
+    signal textEdited()
+
     width: parent ? parent.width : 0
     height: _input.implicitHeight + 10
     color: "transparent"
@@ -29,6 +32,7 @@ Rectangle {
         verticalAlignment: TextInput.AlignVCenter
         horizontalAlignment: TextInput.AlignLeft
         selectByMouse: true
+        onTextEdited: _itm.textEdited()
     }
 
     // Focus on a click anywhere on the box; the press still reaches the

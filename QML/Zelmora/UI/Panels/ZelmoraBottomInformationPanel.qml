@@ -1,64 +1,113 @@
 import QtQuick
+import QtQuick.Window
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
+import Zelmora.Utils.SteadyTimer
 
-// The clock strip at the foot of the tab body, 18 px high. Until the
-// quick-start screens bring its own contents it shows the time of day of the
-// program's clock on the accent colour; the label is rewritten every second,
-// so it turns within a second of the minute. While its window is hidden
-// nobody reads it: it is rewritten when the window shows again.
+// The clock strip in the bottom right corner of the tab body: the time of
+// the program's clock, and its date while expanded. The label is rewritten
+// every second while the strip can be seen, so it turns within a second of
+// the minute or of the 24-hour setting; it rests while its window is hidden
+// and is rewritten at once when it shows again.
 Item {
     id: _itm
 
     property color color: ZMUIS.ZelmoraTheme.bottomInformationPanelBackgroundColor
     property color contentColor: ZMUIS.ZelmoraTheme.bottomInformationPanelTextColor
     property int radius: 4
+    property bool expanded: false
     readonly property alias text: _clock.text
 
-    implicitWidth: _clock.implicitWidth + 16 + 16
+    // The mark, the label and the gap at the right end.
+    implicitWidth: height - 2 + _clock.implicitWidth + 16
     width: implicitWidth
     height: 18
 
+    // The first text is laid out at once; later changes ease.
+    Behavior on width {
+        enabled: _privateProperties.shown
+
+        NumberAnimation {
+            duration: 125
+            easing.type: _itm.expanded ? Easing.OutQuart : Easing.InOutCubic
+        }
+    }
+
     // Reaches past the bottom and right edges: only the top left corner shows round.
-    Rectangle {
-        x: 0
-        y: 0
+    ZMUIC.ZelmoraElevatedPanel {
+        objectName: "bottomInformationPanelBackground"
+
         width: parent.width + _itm.radius
         height: parent.height + _itm.radius
         radius: _itm.radius
         color: _itm.color
     }
 
-    ZMUIC.ZelmoraLabel {
-        id: _clock
-
+    Row {
         anchors.right: parent.right
-        anchors.rightMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
-        type: ZMUIC.ZelmoraLabel.Type.TypeNormal
-        size: UI.fnt(12)
-        color: _itm.contentColor
-        wrapMode: Text.NoWrap
-        elide: Text.ElideNone
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+        height: parent.height
+
+        ZMUIC.ZelmoraIcon {
+            objectName: "bottomInformationPanelExpandMark"
+
+            anchors.verticalCenter: parent.verticalCenter
+            width: _itm.height - 2
+            height: width
+            clickable: true
+            color: _itm.contentColor
+            source: _itm.expanded ? "qrc:/resources/icons/bottom_info_panel_collapse_right_icon.svg"
+                                  : "qrc:/resources/icons/bottom_info_panel_expand_left_icon.svg"
+            onClicked: {
+                _itm.expanded = !_itm.expanded
+                _privateProperties.rewrite()
+            }
+        }
+
+        ZMUIC.ZelmoraLabel {
+            id: _clock
+
+            anchors.verticalCenter: parent.verticalCenter
+            type: ZMUIC.ZelmoraLabel.Type.TypeNormal
+            size: UI.fnt(12)
+            color: _itm.contentColor
+            wrapMode: Text.NoWrap
+            elide: Text.ElideNone
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        Item {
+            width: 16
+            height: 1
+        }
     }
 
-    Component.onCompleted: _privateProperties.rewrite()
+    Component.onCompleted: {
+        _privateProperties.rewrite()
+        _privateProperties.shown = true
+    }
 
     QtObject {
         id: _privateProperties
 
+        property bool shown: false
+
         function rewrite() {
-            _clock.text = utilsFunctions.getCurrentTimeString(controllerSettings.militaryTime)
+            const time = utilsFunctions.getCurrentTimeString(controllerSettings.militaryTime)
+            _clock.text = _itm.expanded
+                    ? time + " " + Qt.formatDateTime(utilsFunctions.getCurrentDateTimeLocal(), "dddd d MMMM, yyyy")
+                    : time
         }
     }
 
-    Timer {
+    SteadyTimer {
+        objectName: "bottomInformationPanelTimer"
+
         interval: 1000
         running: _itm.visible && _itm.Window.visibility !== Window.Hidden
         repeat: true
-        triggeredOnStart: true
+        // Once at the start, as soon as the strip can be seen again.
+        onRunningChanged: if (running) _privateProperties.rewrite()
         onTriggered: _privateProperties.rewrite()
     }
 }

@@ -450,6 +450,8 @@ QtObject {
     property color blockingItemsStatisticsPanelBlockComputerActiveColor: darkTheme ? "#F33C3C" : "#F33C3C"
     property color blockingItemsStatisticsPanelBlockComputerGrayedColor: darkTheme ? "#4D656878" : "#4D656878"
     property color blockingItemsStatisticsPanelLabelColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    property color blockingItemsStatisticsPanelBlockGradientStartColor: darkTheme ? "#FF5252" : "#FF5252"
+    property color blockingItemsStatisticsPanelAllowGradientStartColor: darkTheme ? "#43C760" : "#43C760"
     Behavior on blockingItemsStatisticsPanelAllowlistGrayedColor { ColorAnimation { duration: 250 } }
     Behavior on blockingItemsStatisticsPanelAllowlistActiveColor { ColorAnimation { duration: 250 } }
     Behavior on blockingItemsStatisticsPanelBlocklistGrayedColor { ColorAnimation { duration: 250 } }
@@ -457,6 +459,8 @@ QtObject {
     Behavior on blockingItemsStatisticsPanelBlockComputerActiveColor { ColorAnimation { duration: 250 } }
     Behavior on blockingItemsStatisticsPanelBlockComputerGrayedColor { ColorAnimation { duration: 250 } }
     Behavior on blockingItemsStatisticsPanelLabelColor { ColorAnimation { duration: 250 } }
+    Behavior on blockingItemsStatisticsPanelBlockGradientStartColor { ColorAnimation { duration: 250 } }
+    Behavior on blockingItemsStatisticsPanelAllowGradientStartColor { ColorAnimation { duration: 250 } }
 
     // ZMUIP.ZelmoraBottomInformationPanel
     property color bottomInformationPanelBackgroundColor: darkTheme ? "#5844E1" : mainColor
@@ -468,9 +472,13 @@ QtObject {
     property color quickPeriodButtonColor: darkTheme ? "#FFFFFF" : mainColor
     property color quickPeriodButtonActiveColor: darkTheme ? "#CCFFFFFF" : "#CC4F97F0"
     property color quickPeriodTextColor: darkTheme ? "#AAFFFFFF" : "#656878"
+    property color quickTimeIntervalButtonBorderColor: darkTheme ? "#1F4F97F0" : "#1F4F97F0"
+    property color quickTimeIntervalButtonPressedColor: darkTheme ? "#1F4F97F0" : "#1F4F97F0"
     Behavior on quickPeriodButtonColor { ColorAnimation { duration: 250 } }
     Behavior on quickPeriodButtonActiveColor { ColorAnimation { duration: 250 } }
     Behavior on quickPeriodTextColor { ColorAnimation { duration: 250 } }
+    Behavior on quickTimeIntervalButtonBorderColor { ColorAnimation { duration: 250 } }
+    Behavior on quickTimeIntervalButtonPressedColor { ColorAnimation { duration: 250 } }
 
     // AccessPasswordWindow
     property color accessPasswordWindowMatchIndicatorColor: darkTheme ? "#CCFFFFFF" : "#8B8D99"

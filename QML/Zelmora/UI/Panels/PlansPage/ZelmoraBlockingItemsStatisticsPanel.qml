@@ -2,58 +2,118 @@ import QtQuick
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
 
-// Stand-in of a plan row's count badges, until their own arrive: the same
-// properties, the block count (or "all") and the allow count, coloured only
-// while the plan is Active and there is something to show.
+// The count badges of a plan row's target column: a red pill with the
+// number of blocked targets (or "all") and a green one with the number of
+// allowed targets, each grey while the plan is not running or has nothing
+// to count. A whole-computer plan shows only the block pill.
 Item {
     id: _itm
 
-    property int blockCount: 0
     property int allowCount: 0
+    property int blockCount: 0
     property bool allBlocked: false
     property bool blockComputer: false
     property bool active: false
 
-    component Badge: Rectangle {
-        property alias text: _text.text
-        property color shownColor: ZMUIS.ZelmoraTheme.mainColor
+    implicitWidth: 70
+    implicitHeight: 18
+
+    // One pill: an icon and a label 2 px inside its edges.
+    component Badge: Item {
+        id: _badge
+
         property bool lit: false
+        property color greyColor: "transparent"
+        property color startColor: "transparent"
+        property color endColor: "transparent"
+        property string iconSource: ""
+        property bool squareIcon: true
+        property alias text: _label.text
 
-        width: Math.max(24, _text.implicitWidth + 10)
+        width: 31
         height: 18
-        radius: 9
-        color: lit ? shownColor : "#8b8d99"
 
-        Text {
-            id: _text
+        Rectangle {
+            anchors.fill: parent
+            radius: 70
+            visible: !_badge.lit
+            color: _badge.greyColor
+        }
 
-            anchors.centerIn: parent
-            color: "white"
-            font.family: ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.name
-            font.pixelSize: UI.fnt(11)
+        Rectangle {
+            anchors.fill: parent
+            radius: 70
+            visible: _badge.lit
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+
+                GradientStop { position: 0; color: _badge.startColor }
+                GradientStop { position: 1; color: _badge.endColor }
+            }
+        }
+
+        Image {
+            id: _icon
+
+            x: 2
+            anchors.verticalCenter: parent.verticalCenter
+            height: 14
+            width: _badge.squareIcon ? 14 : implicitWidth * height / Math.max(1, implicitHeight)
+            sourceSize.height: 14
+            fillMode: Image.PreserveAspectFit
+            source: _badge.iconSource
+        }
+
+        ZMUIC.ZelmoraLabel {
+            id: _label
+
+            anchors.left: _icon.right
+            anchors.right: parent.right
+            anchors.rightMargin: 2
+            anchors.verticalCenter: parent.verticalCenter
+            type: ZMUIC.ZelmoraLabel.Type.TypeSemiBold
+            size: UI.fnt(9)
+            color: ZMUIS.ZelmoraTheme.blockingItemsStatisticsPanelLabelColor
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.NoWrap
+            elide: Text.ElideNone
         }
     }
 
     Row {
         anchors.centerIn: parent
-        spacing: 4
+        spacing: 7
 
         Badge {
             objectName: "blockBadge"
 
             readonly property bool all: _itm.allBlocked || _itm.blockComputer
 
+            anchors.verticalCenter: parent.verticalCenter
+            lit: _itm.active && (_itm.blockCount > 0 || all)
+            // The block pill's grey is the role named after the allow list.
+            greyColor: _itm.blockComputer ? ZMUIS.ZelmoraTheme.blockingItemsStatisticsPanelBlockComputerGrayedColor
+                                          : ZMUIS.ZelmoraTheme.blockingItemsStatisticsPanelAllowlistGrayedColor
+            startColor: ZMUIS.ZelmoraTheme.blockingItemsStatisticsPanelBlockGradientStartColor
+            endColor: ZMUIS.ZelmoraTheme.blockingItemsStatisticsPanelAllowlistActiveColor
+            iconSource: "qrc:/resources/icons/plan_list_delegate_block" + (_itm.blockComputer ? "_computer" : "")
+                        + (lit ? "_active" : "") + "_icon.svg"
             text: all ? qsTr("all") : String(_itm.blockCount)
-            lit: _itm.active && (all || _itm.blockCount > 0)
         }
 
         Badge {
             objectName: "allowBadge"
 
+            anchors.verticalCenter: parent.verticalCenter
             visible: !_itm.blockComputer
-            text: String(_itm.allowCount)
-            shownColor: "#4caf50"
             lit: _itm.active && _itm.allowCount > 0
+            greyColor: ZMUIS.ZelmoraTheme.blockingItemsStatisticsPanelBlocklistGrayedColor
+            startColor: ZMUIS.ZelmoraTheme.blockingItemsStatisticsPanelAllowGradientStartColor
+            endColor: ZMUIS.ZelmoraTheme.blockingItemsStatisticsPanelBlocklistActiveColor
+            squareIcon: false
+            iconSource: lit ? "qrc:/resources/icons/plan_list_delegate_allowed_active_icon.svg"
+                            : "qrc:/resources/icons/plan_list_delegate_allowed_icon.svg"
+            text: String(_itm.allowCount)
         }
     }
 }
