@@ -2,7 +2,7 @@
 // `scripts/screenshot.sh --all` makes it: the run ends normally, prints no
 // QML warning, and leaves a picture with something drawn for every screen in
 // both themes. One run serves all rows, so the test stays as quick as the
-// command itself.
+// command itself; CTest runs the list as four shares side by side.
 #include "support/TestDataDir.h"
 #include "support/TestTimeScale.h"
 
@@ -40,6 +40,14 @@ void TstScreenshotAll::initTestCase()
     for (const QString &line : QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         m_screens.append(line.section(QLatin1Char('\t'), 0, 0));
     QVERIFY(m_screens.size() > 10);
+    // CTest runs the list in shares side by side ("k/n": every n-th screen from the k-th).
+    const QString part = qEnvironmentVariable("ZELMORA_SCREENSHOT_PART", QStringLiteral("1/1"));
+    const int k = part.section(QLatin1Char('/'), 0, 0).toInt(), n = part.section(QLatin1Char('/'), 1, 1).toInt();
+    QVERIFY2(n >= 1 && k >= 1 && k <= n, qPrintable(part));
+    QStringList share;
+    for (qsizetype index = k - 1; index < m_screens.size(); index += n)
+        share.append(m_screens.at(index));
+    m_screens = share;
 
     // The command starts its own Xvfb: the test's offscreen platform stays out of it.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -47,9 +55,9 @@ void TstScreenshotAll::initTestCase()
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     QProcess run;
     run.setProcessEnvironment(environment);
-    run.start(command(), {QStringLiteral("--all"), m_data.filePath(QStringLiteral("shots"))});
+    run.start(command(), {QStringLiteral("--all"), m_data.filePath(QStringLiteral("shots")), part});
     QVERIFY(run.waitForStarted());
-    QVERIFY2(run.waitForFinished(scaledTimeout(1400000)), "the run did not end in time");
+    QVERIFY2(run.waitForFinished(scaledTimeout(850000)), "the run did not end in time");
     m_status = run.exitStatus();
     m_exitCode = run.exitCode();
     m_errors = QString::fromLocal8Bit(run.readAllStandardError());

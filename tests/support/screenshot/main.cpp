@@ -5,6 +5,7 @@
 //
 //   zelmora_screenshot <screen> <light|dark> <file.png>
 //   zelmora_screenshot --all <folder>      every screen in both themes
+//   zelmora_screenshot --all <folder> k/n  the k-th of n shares of them
 //   zelmora_screenshot --list
 // With ZELMORA_SCREENSHOT_HOLD=<seconds> each screen stays up that long to be
 // driven with xdotool on the printed display, and is saved again as *-held.png.
@@ -43,10 +44,21 @@ struct Job {
 int usage()
 {
     std::fputs("usage: zelmora_screenshot <screen> <light|dark> <file.png>\n"
-               "       zelmora_screenshot --all <folder>\n"
+               "       zelmora_screenshot --all <folder> [<k>/<n>]\n"
                "       zelmora_screenshot --list\n",
                stderr);
     return 2;
+}
+
+bool partOf(const QString &text, int *part, int *parts)
+{
+    const QStringList numbers = text.split(QLatin1Char('/'));
+    bool goodPart = false, goodParts = false;
+    if (numbers.size() == 2) {
+        *part = numbers[0].toInt(&goodPart);
+        *parts = numbers[1].toInt(&goodParts);
+    }
+    return goodPart && goodParts && *parts >= 1 && *part >= 1 && *part <= *parts;
 }
 
 // True while an image of the scene is still loading.
@@ -163,9 +175,16 @@ int main(int argc, char **argv)
             std::printf("%s\t%s\n", qPrintable(screen.name), qPrintable(screen.qmlFile));
         return 0;
     }
-    if (args.size() == 2 && args[0] == QLatin1String("--all")) {
+    if ((args.size() == 2 || args.size() == 3) && args[0] == QLatin1String("--all")) {
+        // "k/n": the k-th of n shares of the list (every n-th screen), so that
+        // several runs draw the whole list side by side.
+        int part = 1, parts = 1;
+        if (args.size() == 3 && !partOf(args[2], &part, &parts))
+            return usage();
         QDir().mkpath(args[1]);
-        for (const Screen &screen : ScreenRegistry::screens()) {
+        const QList<Screen> &screens = ScreenRegistry::screens();
+        for (qsizetype index = part - 1; index < screens.size(); index += parts) {
+            const Screen &screen = screens.at(index);
             for (const bool dark : {false, true}) {
                 const QString file = QDir(args[1]).absoluteFilePath(
                     QStringLiteral("%1-%2.png").arg(screen.name, dark ? QStringLiteral("dark") : QStringLiteral("light")));
