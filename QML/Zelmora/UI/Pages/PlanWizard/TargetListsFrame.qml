@@ -157,7 +157,6 @@ Rectangle {
                     ZMUIC.ZelmoraDropdownListItem {
                         required property var modelData
 
-                        objectName: "appendEntry" + modelData.type.replace(/ /g, "")
                         color: ZMUIS.ZelmoraTheme.dropdownListItemColor
                         activeColor: ZMUIS.ZelmoraTheme.dropdownListItemActiveColor
                         text: modelData.text

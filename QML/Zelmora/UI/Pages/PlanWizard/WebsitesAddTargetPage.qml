@@ -23,6 +23,8 @@ AddTargetFrame {
             const rows = windowControllerMain.recentTargetsActive
             for (let i = 0; i < rows.length; ++i)
                 sites.push(rows[i].name)
+            // Made anew even when the list is the same: no chip stays picked.
+            _chips.model = []
             _chips.model = sites
         } else {
             _typed.refreshNotes()
