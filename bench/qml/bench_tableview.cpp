@@ -1,10 +1,9 @@
 // The target table with 5,000 targets on a real window under Xvfb: the work
 // from a user's action to the next frame on screen, for a scroll step, a
-// keystroke in the filter field and a keystroke in a value cell. The scene
-// graph renders on the GUI thread (basic render loop), so that thread's CPU
-// time from the action to the swapped frame is the frame's cost; it is the
-// reported time, the wall time to the frame (which includes waiting for the
-// X server and any load on the machine) is the counter wall_ms.
+// keystroke in the filter field and a keystroke in a value cell (see
+// FrameTiming.h for what is timed).
+#include "FrameTiming.h"
+
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
 #include "model/Plan.h"
@@ -16,20 +15,16 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 
 namespace {
@@ -86,53 +81,13 @@ struct Rig {
 
 Rig *g_rig = nullptr;
 
-// Waits for the next frame that reaches the screen.
-bool waitForFrame(QQuickWindow &window)
-{
-    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
-    window.requestUpdate();
-    return frames.wait(2000);
-}
-
-double threadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
+using FrameTiming::findItem;
+using FrameTiming::waitForFrame;
 
 template <typename Action>
 void timeToFrame(benchmark::State &state, Action action)
 {
-    QQuickWindow &window = *g_rig->window;
-    waitForFrame(window);
-    double wall = 0;
-    for (auto _ : state) {
-        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
-        QElapsedTimer timer;
-        timer.start();
-        const double cpu = threadCpuSeconds();
-        action();
-        if (!frames.wait(2000)) {
-            state.SkipWithError("no frame");
-            break;
-        }
-        state.SetIterationTime(threadCpuSeconds() - cpu);
-        wall += double(timer.nsecsElapsed()) / 1e6;
-    }
-    state.counters["wall_ms"] = benchmark::Counter(wall / double(std::max<int64_t>(1, state.iterations())));
-}
-
-QQuickItem *findItem(QQuickItem *item, const std::function<bool(QQuickItem *)> &test)
-{
-    if (test(item))
-        return item;
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, test))
-            return found;
-    }
-    return nullptr;
+    FrameTiming::timeToFrame(state, *g_rig->window, action);
 }
 
 void BM_TableScrollStep(benchmark::State &state)

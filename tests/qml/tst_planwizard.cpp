@@ -17,7 +17,6 @@
 #include "model/targets/TargetListHandler.h"
 #include "plans/collection/RecentTargetsKit.h"
 #include "plans/list/PlanList.h"
-#include "stats/ActivityRecords.h"
 #include "stats/ControllerStatistic.h"
 #include "store/settings/SettingsManager.h"
 #include "support/LogCapture.h"
@@ -25,6 +24,7 @@
 #include "support/TestCloudConfig.h"
 #include "support/TestSteadyClock.h"
 #include "support/TestWindow.h"
+#include "support/WebsiteVisits.h"
 #include "watcher/Watcher.h"
 #include "wizard/ControllerPlanWizard.h"
 
@@ -202,19 +202,7 @@ public:
         ControllerStatistic *store = m_main->getControllerStatistic();
         if (!QSqlQuery(store->store()).exec(QStringLiteral("DELETE FROM activity")))
             return false;
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        for (int i = 0; i < sites.size(); ++i) {
-            ActivityInfo visit;
-            visit.startedAt = now.addSecs(-60 * (i + 1));
-            visit.endedAt = visit.startedAt.addSecs(30);
-            visit.appName = QStringLiteral("Browser");
-            visit.website = sites.at(i);
-            visit.focusedTime = 30;
-            visit.timeOffset = QStringLiteral("0");
-            if (!store->saveLocalActivity(visit))
-                return false;
-        }
-        return true;
+        return saveWebsiteVisits(*store, sites);
     }
 
     // "Installed Apps" lists a folder of the rig's own programs, each with a

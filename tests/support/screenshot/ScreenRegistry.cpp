@@ -15,8 +15,8 @@
 #include "notify/tray/DialogTrayIcon.h"
 #include "engine/breaks/BreakScreens.h"
 #include "plans/list/PlanList.h"
-#include "stats/ActivityRecords.h"
 #include "stats/ControllerStatistic.h"
+#include "support/WebsiteVisits.h"
 #include "store/controller/ControllerSettings.h"
 #include "watcher/Watcher.h"
 
@@ -559,20 +559,9 @@ void addSampleGroups(WindowControllerMain &main)
     group(true, QStringLiteral("Games"), {target("Process Name", "arena", 2), target("Application Name", "Puzzle Quest", 2),
                                           target("Process Path", "/opt/games/bin/racer", 0)});
     group(true, QStringLiteral("Chat"), {target("Window Title", "Team chat", 0)});
-    ControllerStatistic *store = main.getControllerStatistic();
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    const QStringList sites{"news.example.com", "video.example.org", "docs.example.net", "mail.example.com", "maps.example.org",
-                            "weather.example.com", "forum.example.net", "recipes.example.org", "music.example.com"};
-    for (int i = 0; i < sites.size(); ++i) {
-        ActivityInfo visit;
-        visit.startedAt = now.addSecs(-600 * (i + 1));
-        visit.endedAt = visit.startedAt.addSecs(120);
-        visit.appName = QStringLiteral("Browser");
-        visit.website = sites.at(i);
-        visit.focusedTime = 120;
-        visit.timeOffset = QStringLiteral("0");
-        store->saveLocalActivity(visit);
-    }
+    saveWebsiteVisits(*main.getControllerStatistic(),
+                      {"news.example.com", "video.example.org", "docs.example.net", "mail.example.com", "maps.example.org",
+                       "weather.example.com", "forum.example.net", "recipes.example.org", "music.example.com"});
 }
 
 // Added before the window loads, so that the plans page lists it from the start.

@@ -30,7 +30,7 @@ Rectangle {
     // Values of the current type in the plan's list; nothing counts as added without a type.
     readonly property var addedValues: {
         _private.listRevision
-        return currentType !== "" && handler ? TargetPages.valuesOfType(handler, isBlockModel, currentType) : new Set()
+        return currentType !== "" && handler ? TargetPages.valuesOfType(handler, isBlockModel, currentType) : TargetPages.textSet()
     }
 
     signal acceptSignal(string type, var values)
@@ -40,7 +40,7 @@ Rectangle {
     signal doneRequested()
 
     function isAdded(value) {
-        return addedValues.has(value)
+        return addedValues[value] === true
     }
 
     function showLimit() {

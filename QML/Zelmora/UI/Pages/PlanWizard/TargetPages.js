@@ -32,14 +32,20 @@ function targetsOf(handler, isBlock) {
     return targets
 }
 
-// The values of one type in one list, as a set: the already-added test of
-// the add-target pages, which `find` would answer by scanning per value.
+// A set of texts as an object without a prototype, its keys the texts: the
+// engine hashes an object's keys, where its own Set searches them in turn.
+function textSet() {
+    return Object.create(null)
+}
+
+// The values of one type in one list, as a text set: the already-added test
+// of the add-target pages, which `find` would answer by scanning per value.
 function valuesOfType(handler, isBlock, type) {
-    const values = new Set()
+    const values = textSet()
     const count = handler.getTargetListCount(isBlock)
     for (let i = 0; i < count; ++i) {
         if (handler.getTargetType(isBlock, i) === type)
-            values.add(handler.getTargetName(isBlock, i))
+            values[handler.getTargetName(isBlock, i)] = true
     }
     return values
 }

@@ -6,7 +6,7 @@ import "TargetPages.js" as TargetPages
 
 // "Add Your Own": targets typed one at a time (Enter adds the line) or
 // pasted by the thousand, listed newest first. The texts listed are kept in
-// a set, so a paste finds its duplicates without scanning the list.
+// a text set, so a paste finds its duplicates without scanning the list.
 Item {
     id: _panel
 
@@ -25,19 +25,19 @@ Item {
     function addTyped() {
         const text = _field.text.trim()
         _private.setField("")
-        if (text === "" || _private.listed.has(text))
+        if (text === "" || _private.listed[text] === true)
             return
-        _private.listed.add(text)
+        _private.listed[text] = true
         _entries.insert(0, {text: text})
     }
 
     function removeAt(index) {
-        _private.listed.delete(_entries.get(index).text)
+        delete _private.listed[_entries.get(index).text]
         _entries.remove(index)
     }
 
     function clearAll() {
-        _private.listed.clear()
+        _private.listed = TargetPages.textSet()
         _entries.clear()
         _private.setField("")
     }
@@ -52,7 +52,7 @@ Item {
         }
         // Trimmed as Enter would: a pasted single line keeps its line break.
         const typed = _field.text.trim()
-        if (typed !== "" && !isAdded(typed) && !_private.listed.has(typed))
+        if (typed !== "" && !isAdded(typed) && _private.listed[typed] !== true)
             values.push(typed)
         return values
     }
@@ -193,7 +193,7 @@ Item {
     QtObject {
         id: _private
 
-        property var listed: new Set()
+        property var listed: TargetPages.textSet()
         property int notesRevision: 0
         property bool settingField: false
 
@@ -217,8 +217,8 @@ Item {
                 return
             const fresh = []
             for (let i = 0; i < lines.length; ++i) {
-                if (!listed.has(lines[i])) {
-                    listed.add(lines[i])
+                if (listed[lines[i]] !== true) {
+                    listed[lines[i]] = true
                     fresh.push({text: lines[i]})
                 }
             }
