@@ -5,16 +5,29 @@
 // render loop), so that thread's CPU time from the action to the swapped
 // frame is the frame's cost and the reported time; the wall time to the
 // frame (waiting for the X server, the machine's load) is the counter wall_ms.
+#include "app/QmlSetup.h"
+#include "app/WindowControllerMain.h"
+#include "support/TestClock.h"
+#include "support/TestDataDir.h"
+#include "support/XvfbSession.h"
+
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
+#include <QVariantList>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <functional>
+#include <memory>
 
 namespace FrameTiming {
 
@@ -68,5 +81,82 @@ inline QQuickItem *findItem(QQuickItem *item, const std::function<bool(QQuickIte
     }
     return nullptr;
 }
+
+// Targets "site-N.example.com" of type URL, their match types in turn.
+inline QVariantList siteTargets(int count)
+{
+    QVariantList targets;
+    for (int i = 0; i < count; ++i) {
+        targets.append(QVariantMap{{QStringLiteral("type"), QStringLiteral("URL")},
+                                   {QStringLiteral("value"), QStringLiteral("site-%1.example.com").arg(i)},
+                                   {QStringLiteral("matchType"), i % 5}});
+    }
+    return targets;
+}
+
+// A private Xvfb, the program's controllers at a fixed clock, and a scene
+// in a window on it; the reason of a failure is printed.
+struct SceneRig {
+    std::unique_ptr<XvfbSession> xvfb;
+    std::unique_ptr<TestDataDir> data;
+    std::unique_ptr<QApplication> app;
+    std::shared_ptr<TestClock> clock;
+    std::unique_ptr<WindowControllerMain> main;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem *root = nullptr;
+
+    bool start(const QString &dataName, int &argc, char **argv)
+    {
+        xvfb = std::make_unique<XvfbSession>();
+        if (!xvfb->start()) {
+            std::fprintf(stderr, "cannot start Xvfb: %s\n", qPrintable(xvfb->errorString()));
+            return false;
+        }
+        xvfb->exportToEnvironment();
+        qputenv("QSG_RENDER_LOOP", "basic");
+        data = std::make_unique<TestDataDir>(dataName);
+        app = std::make_unique<QApplication>(argc, argv);
+        clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
+        QmlSetup::registerTypes();
+        main = std::make_unique<WindowControllerMain>();
+        return true;
+    }
+
+    // The scene's engine is set up first; `publish` adds what the scene reads.
+    bool show(const char *scene, const QString &url, const QSize &size, const std::function<void(QQmlEngine &)> &publish = {})
+    {
+        engine = std::make_unique<QQmlEngine>();
+        QmlSetup::setUpEngine(*engine, main.get());
+        if (publish)
+            publish(*engine);
+        QQmlComponent component(engine.get());
+        component.setData(scene, QUrl(url));
+        root = qobject_cast<QQuickItem *>(component.create());
+        if (!root) {
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+            return false;
+        }
+        window = std::make_unique<QQuickWindow>();
+        window->resize(size);
+        root->setParentItem(window->contentItem());
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get(), 10000)) {
+            std::fprintf(stderr, "the window was not shown\n");
+            return false;
+        }
+        return true;
+    }
+
+    void stop()
+    {
+        delete root;
+        root = nullptr;
+        window.reset();
+        engine.reset();
+        main.reset();
+        TestClock::uninstall();
+    }
+};
 
 } // namespace FrameTiming

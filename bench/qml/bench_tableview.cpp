@@ -4,27 +4,17 @@
 // FrameTiming.h for what is timed).
 #include "FrameTiming.h"
 
-#include "app/QmlSetup.h"
-#include "app/WindowControllerMain.h"
 #include "model/Plan.h"
 #include "model/targets/TargetListHandler.h"
 #include "model/targets/TargetListModel.h"
-#include "support/TestClock.h"
-#include "support/TestDataDir.h"
-#include "support/XvfbSession.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QQmlComponent>
 #include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -64,17 +54,9 @@ Item {
 }
 )";
 
-struct Rig {
-    std::unique_ptr<XvfbSession> xvfb;
-    std::unique_ptr<TestDataDir> data;
-    std::unique_ptr<QApplication> app;
-    std::shared_ptr<TestClock> clock;
-    std::unique_ptr<WindowControllerMain> main;
+struct Rig : FrameTiming::SceneRig {
     std::unique_ptr<TargetListHandler> handler;
     std::unique_ptr<TargetListModel> model;
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    QQuickItem *root = nullptr;
     QObject *table = nullptr;
     QQuickItem *list = nullptr;
 };
@@ -168,27 +150,10 @@ BENCHMARK(BM_TableEditKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 bool setUp(Rig &rig, int &argc, char **argv)
 {
-    rig.xvfb = std::make_unique<XvfbSession>();
-    if (!rig.xvfb->start()) {
-        std::fprintf(stderr, "cannot start Xvfb: %s\n", qPrintable(rig.xvfb->errorString()));
+    if (!rig.start(QStringLiteral("zelmora-bench-table"), argc, argv))
         return false;
-    }
-    rig.xvfb->exportToEnvironment();
-    qputenv("QSG_RENDER_LOOP", "basic");
-    rig.data = std::make_unique<TestDataDir>(QStringLiteral("zelmora-bench-table"));
-    rig.app = std::make_unique<QApplication>(argc, argv);
-    rig.clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
-    QmlSetup::registerTypes();
-    rig.main = std::make_unique<WindowControllerMain>();
-
     rig.handler = std::make_unique<TargetListHandler>();
-    QVariantList targets;
-    for (int i = 0; i < kTargets; ++i) {
-        targets.append(QVariantMap{{QStringLiteral("type"), QStringLiteral("URL")},
-                                   {QStringLiteral("value"), QStringLiteral("site-%1.example.com").arg(i)},
-                                   {QStringLiteral("matchType"), i % 5}});
-    }
-    rig.handler->appendTargets(true, targets);
+    rig.handler->appendTargets(true, FrameTiming::siteTargets(kTargets));
     rig.model = std::make_unique<TargetListModel>();
     rig.model->setTypeOptions({QStringLiteral("URL"), QStringLiteral("Title")});
     rig.model->setHandler(rig.handler.get());
@@ -197,24 +162,10 @@ bool setUp(Rig &rig, int &argc, char **argv)
         return false;
     }
 
-    rig.engine = std::make_unique<QQmlEngine>();
-    QmlSetup::setUpEngine(*rig.engine, rig.main.get());
-    rig.engine->rootContext()->setContextProperty(QStringLiteral("targetModel"), rig.model.get());
-    QQmlComponent component(rig.engine.get());
-    component.setData(kScene, QUrl(QStringLiteral("qrc:/bench/TableScene.qml")));
-    rig.root = qobject_cast<QQuickItem *>(component.create());
-    if (!rig.root) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    if (!rig.show(kScene, QStringLiteral("qrc:/bench/TableScene.qml"), QSize(900, 700), [&rig](QQmlEngine &engine) {
+            engine.rootContext()->setContextProperty(QStringLiteral("targetModel"), rig.model.get());
+        }))
         return false;
-    }
-    rig.window = std::make_unique<QQuickWindow>();
-    rig.window->resize(900, 700);
-    rig.root->setParentItem(rig.window->contentItem());
-    rig.window->show();
-    if (!QTest::qWaitForWindowExposed(rig.window.get(), 10000)) {
-        std::fprintf(stderr, "the window was not shown\n");
-        return false;
-    }
     rig.table = rig.root->property("table").value<QObject *>();
     rig.list = rig.table->property("contentItem").value<QQuickItem *>();
     waitForFrame(*rig.window);
@@ -233,12 +184,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_rig = nullptr;
-    rig.root->deleteLater();
-    rig.window.reset();
-    rig.engine.reset();
+    rig.stop();
     rig.model.reset();
     rig.handler.reset();
-    rig.main.reset();
-    TestClock::uninstall();
     return 0;
 }

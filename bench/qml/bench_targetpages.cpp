@@ -6,20 +6,12 @@
 // what is timed.
 #include "FrameTiming.h"
 
-#include "app/QmlSetup.h"
-#include "app/WindowControllerMain.h"
 #include "model/Plan.h"
 #include "model/targets/TargetListHandler.h"
 #include "plans/list/PlanList.h"
-#include "support/TestClock.h"
-#include "support/TestDataDir.h"
-#include "support/XvfbSession.h"
 #include "wizard/ControllerPlanWizard.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -50,16 +42,8 @@ Item {
 }
 )";
 
-struct Rig {
-    std::unique_ptr<XvfbSession> xvfb;
-    std::unique_ptr<TestDataDir> data;
-    std::unique_ptr<QApplication> app;
-    std::shared_ptr<TestClock> clock;
-    std::unique_ptr<WindowControllerMain> main;
+struct Rig : FrameTiming::SceneRig {
     std::unique_ptr<TargetListHandler> pristine; // the list as it was, put back between runs
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    QQuickItem *root = nullptr;
     QObject *frame = nullptr;
     QString paste;
 };
@@ -197,52 +181,21 @@ BENCHMARK(BM_ValueKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 bool setUp(Rig &rig, int &argc, char **argv)
 {
-    rig.xvfb = std::make_unique<XvfbSession>();
-    if (!rig.xvfb->start()) {
-        std::fprintf(stderr, "cannot start Xvfb: %s\n", qPrintable(rig.xvfb->errorString()));
+    if (!rig.start(QStringLiteral("zelmora-bench-targetpages"), argc, argv))
         return false;
-    }
-    rig.xvfb->exportToEnvironment();
-    qputenv("QSG_RENDER_LOOP", "basic");
-    rig.data = std::make_unique<TestDataDir>(QStringLiteral("zelmora-bench-targetpages"));
-    rig.app = std::make_unique<QApplication>(argc, argv);
-    rig.clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
-    QmlSetup::registerTypes();
-    rig.main = std::make_unique<WindowControllerMain>();
     rig.main->loadPlans();
 
     auto *plan = new Plan();
     plan->setName(QStringLiteral("Many sites"));
-    QVariantList targets;
-    for (int i = 0; i < kTargets; ++i) {
-        targets.append(QVariantMap{{QStringLiteral("type"), QStringLiteral("URL")},
-                                   {QStringLiteral("value"), QStringLiteral("site-%1.example.com").arg(i)},
-                                   {QStringLiteral("matchType"), i % 5}});
-    }
-    plan->websitesHandler()->appendTargets(true, targets);
+    plan->websitesHandler()->appendTargets(true, FrameTiming::siteTargets(kTargets));
     rig.main->planList()->appendPlan(plan);
     QStringList lines;
     for (int i = 0; i < kPasted; ++i)
         lines.append(QStringLiteral("pasted-%1.example.org").arg(i));
     rig.paste = lines.join(QLatin1Char('\n'));
 
-    rig.engine = std::make_unique<QQmlEngine>();
-    QmlSetup::setUpEngine(*rig.engine, rig.main.get());
-    QQmlComponent component(rig.engine.get());
-    component.setData(kScene, QUrl(QStringLiteral("qrc:/bench/WizardScene.qml")));
-    rig.root = qobject_cast<QQuickItem *>(component.create());
-    if (!rig.root) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    if (!rig.show(kScene, QStringLiteral("qrc:/bench/WizardScene.qml"), QSize(1000, 700)))
         return false;
-    }
-    rig.window = std::make_unique<QQuickWindow>();
-    rig.window->resize(1000, 700);
-    rig.root->setParentItem(rig.window->contentItem());
-    rig.window->show();
-    if (!QTest::qWaitForWindowExposed(rig.window.get(), 10000)) {
-        std::fprintf(stderr, "the window was not shown\n");
-        return false;
-    }
     g_rig = &rig;
     rig.main->editPlan(int(rig.main->planList()->items().indexOf(plan)), ControllerPlanWizard::WEBSITES);
     if (!settle([&] { return (rig.frame = rig.root->findChild<QObject *>(QStringLiteral("planWizard"))) && tableItem(); })) {
@@ -267,10 +220,6 @@ int main(int argc, char **argv)
     rig.main->getControllerPlanWizard()->revertPlan();
     QTest::qWait(50);
     g_rig = nullptr;
-    delete rig.root;
-    rig.window.reset();
-    rig.engine.reset();
-    rig.main.reset();
-    TestClock::uninstall();
+    rig.stop();
     return 0;
 }
