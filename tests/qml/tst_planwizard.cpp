@@ -29,6 +29,7 @@
 #include "wizard/ControllerPlanWizard.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QJsonArray>
 #include <QProcess>
 #include <QQmlContext>
@@ -303,6 +304,9 @@ public:
         if (m_steadyClock)
             m_steadyClock->advance(ms);
     }
+
+    // The desktop's clipboard holds this text, as a copy in another program leaves it.
+    Q_INVOKABLE void setClipboard(const QString &text) { QGuiApplication::clipboard()->setText(text); }
 
     // The log lines written from now on, until the next call.
     Q_INVOKABLE void captureLog() { m_log = std::make_unique<LogCapture>(); }

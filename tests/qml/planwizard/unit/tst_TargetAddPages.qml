@@ -128,6 +128,8 @@ Item {
             const list = part("recentTargetsTable").contentItem
             list.positionViewAtIndex(row, ListView.Contain)
             waitForItemPolished(list)
+            // Each fill tells the rows their model rows at the next turn of the event loop.
+            tryVerify(function() { return list.itemAtIndex(row) !== null && list.itemAtIndex(row).rowIndex === row })
             const delegate = list.itemAtIndex(row)
             verify(delegate !== null, "row " + row)
             mouseClick(delegate, delegate.width * 0.6, delegate.height / 2)
