@@ -247,6 +247,7 @@ ZMUICA.ZelmoraWizardPage {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !_page.wholeComputer
                 enabled: !_page.hardenOnly
+                opacity: enabled ? 1 : 0.6
 
                 ZMUIC.ZelmoraLabel {
                     anchors.verticalCenter: parent.verticalCenter
