@@ -23,6 +23,8 @@ RUN_PACKAGES=(
   qml6-module-qtquick-shapes qml6-module-qtqml-workerscript qml6-module-qt5compat-graphicaleffects
   qml6-module-qtmultimedia qml6-module-qtqml
   qml6-module-qtqml-models
+  # the file chooser of the wizard's application lists lists folders with it
+  qml6-module-qt-labs-folderlistmodel
   # notice sounds: made with sox at build time, played through GStreamer
   # (the media player's backend) into the desktop's sound server
   sox gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio

@@ -1,35 +1,20 @@
 // The target table with 5,000 targets on a real window under Xvfb: the work
 // from a user's action to the next frame on screen, for a scroll step, a
-// keystroke in the filter field and a keystroke in a value cell. The scene
-// graph renders on the GUI thread (basic render loop), so that thread's CPU
-// time from the action to the swapped frame is the frame's cost; it is the
-// reported time, the wall time to the frame (which includes waiting for the
-// X server and any load on the machine) is the counter wall_ms.
-#include "app/QmlSetup.h"
-#include "app/WindowControllerMain.h"
+// keystroke in the filter field and a keystroke in a value cell (see
+// FrameTiming.h for what is timed).
+#include "FrameTiming.h"
+
 #include "model/Plan.h"
 #include "model/targets/TargetListHandler.h"
 #include "model/targets/TargetListModel.h"
-#include "support/TestClock.h"
-#include "support/TestDataDir.h"
-#include "support/XvfbSession.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QQmlComponent>
 #include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <ctime>
 #include <memory>
 
 namespace {
@@ -69,70 +54,22 @@ Item {
 }
 )";
 
-struct Rig {
-    std::unique_ptr<XvfbSession> xvfb;
-    std::unique_ptr<TestDataDir> data;
-    std::unique_ptr<QApplication> app;
-    std::shared_ptr<TestClock> clock;
-    std::unique_ptr<WindowControllerMain> main;
+struct Rig : FrameTiming::SceneRig {
     std::unique_ptr<TargetListHandler> handler;
     std::unique_ptr<TargetListModel> model;
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    QQuickItem *root = nullptr;
     QObject *table = nullptr;
     QQuickItem *list = nullptr;
 };
 
 Rig *g_rig = nullptr;
 
-// Waits for the next frame that reaches the screen.
-bool waitForFrame(QQuickWindow &window)
-{
-    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
-    window.requestUpdate();
-    return frames.wait(2000);
-}
-
-double threadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
+using FrameTiming::findItem;
+using FrameTiming::waitForFrame;
 
 template <typename Action>
 void timeToFrame(benchmark::State &state, Action action)
 {
-    QQuickWindow &window = *g_rig->window;
-    waitForFrame(window);
-    double wall = 0;
-    for (auto _ : state) {
-        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
-        QElapsedTimer timer;
-        timer.start();
-        const double cpu = threadCpuSeconds();
-        action();
-        if (!frames.wait(2000)) {
-            state.SkipWithError("no frame");
-            break;
-        }
-        state.SetIterationTime(threadCpuSeconds() - cpu);
-        wall += double(timer.nsecsElapsed()) / 1e6;
-    }
-    state.counters["wall_ms"] = benchmark::Counter(wall / double(std::max<int64_t>(1, state.iterations())));
-}
-
-QQuickItem *findItem(QQuickItem *item, const std::function<bool(QQuickItem *)> &test)
-{
-    if (test(item))
-        return item;
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, test))
-            return found;
-    }
-    return nullptr;
+    FrameTiming::timeToFrame(state, *g_rig->window, action);
 }
 
 void BM_TableScrollStep(benchmark::State &state)
@@ -213,27 +150,10 @@ BENCHMARK(BM_TableEditKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 bool setUp(Rig &rig, int &argc, char **argv)
 {
-    rig.xvfb = std::make_unique<XvfbSession>();
-    if (!rig.xvfb->start()) {
-        std::fprintf(stderr, "cannot start Xvfb: %s\n", qPrintable(rig.xvfb->errorString()));
+    if (!rig.start(QStringLiteral("zelmora-bench-table"), argc, argv))
         return false;
-    }
-    rig.xvfb->exportToEnvironment();
-    qputenv("QSG_RENDER_LOOP", "basic");
-    rig.data = std::make_unique<TestDataDir>(QStringLiteral("zelmora-bench-table"));
-    rig.app = std::make_unique<QApplication>(argc, argv);
-    rig.clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
-    QmlSetup::registerTypes();
-    rig.main = std::make_unique<WindowControllerMain>();
-
     rig.handler = std::make_unique<TargetListHandler>();
-    QVariantList targets;
-    for (int i = 0; i < kTargets; ++i) {
-        targets.append(QVariantMap{{QStringLiteral("type"), QStringLiteral("URL")},
-                                   {QStringLiteral("value"), QStringLiteral("site-%1.example.com").arg(i)},
-                                   {QStringLiteral("matchType"), i % 5}});
-    }
-    rig.handler->appendTargets(true, targets);
+    rig.handler->appendTargets(true, FrameTiming::siteTargets(kTargets));
     rig.model = std::make_unique<TargetListModel>();
     rig.model->setTypeOptions({QStringLiteral("URL"), QStringLiteral("Title")});
     rig.model->setHandler(rig.handler.get());
@@ -242,24 +162,10 @@ bool setUp(Rig &rig, int &argc, char **argv)
         return false;
     }
 
-    rig.engine = std::make_unique<QQmlEngine>();
-    QmlSetup::setUpEngine(*rig.engine, rig.main.get());
-    rig.engine->rootContext()->setContextProperty(QStringLiteral("targetModel"), rig.model.get());
-    QQmlComponent component(rig.engine.get());
-    component.setData(kScene, QUrl(QStringLiteral("qrc:/bench/TableScene.qml")));
-    rig.root = qobject_cast<QQuickItem *>(component.create());
-    if (!rig.root) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    if (!rig.show(kScene, QStringLiteral("qrc:/bench/TableScene.qml"), QSize(900, 700), [&rig](QQmlEngine &engine) {
+            engine.rootContext()->setContextProperty(QStringLiteral("targetModel"), rig.model.get());
+        }))
         return false;
-    }
-    rig.window = std::make_unique<QQuickWindow>();
-    rig.window->resize(900, 700);
-    rig.root->setParentItem(rig.window->contentItem());
-    rig.window->show();
-    if (!QTest::qWaitForWindowExposed(rig.window.get(), 10000)) {
-        std::fprintf(stderr, "the window was not shown\n");
-        return false;
-    }
     rig.table = rig.root->property("table").value<QObject *>();
     rig.list = rig.table->property("contentItem").value<QQuickItem *>();
     waitForFrame(*rig.window);
@@ -278,12 +184,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_rig = nullptr;
-    rig.root->deleteLater();
-    rig.window.reset();
-    rig.engine.reset();
+    rig.stop();
     rig.model.reset();
     rig.handler.reset();
-    rig.main.reset();
-    TestClock::uninstall();
     return 0;
 }

@@ -156,4 +156,16 @@ void RecentTargets::updateHistoryTargets(bool isApp, int type)
     }
     }
     m_lastScanEntriesRead = finder.entriesRead();
+    // The rows before are deleted: whatever reads the list must read it again.
+    switch (type) {
+    case INSTALLED:
+        emit recentTargetsStartMenuChanged();
+        break;
+    case CURRENT:
+        emit recentTargetsCurrentChanged();
+        break;
+    default:
+        emit recentTargetsActiveChanged();
+        break;
+    }
 }

@@ -183,7 +183,8 @@ QString UtilsFunctions::getDeviceId() const
 
 QString UtilsFunctions::normalizePath(QString path) const
 {
-    return path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    // The separators of the system the program runs on: "/" here.
+    return QDir::toNativeSeparators(path);
 }
 
 qint64 UtilsFunctions::roundDown(qint64 n, qint64 m)

@@ -33,7 +33,7 @@ private slots:
               "Zelmora.Controllers.ControllerParseServer", "Zelmora.Controllers.WindowControllerMain", "Zelmora.Models.Common",
               "Zelmora.Controllers.ControllerSettings", "Zelmora.Controllers.ControllerUI", "Zelmora.Models.Plan",
               "Zelmora.Models.PlanScheduleHandler", "Zelmora.Models.PlanRuleHandler", "Zelmora.Models.PlanProtectionHandler",
-              "Zelmora.Models.Platform", "Zelmora.Utils.SteadyTimer"})
+              "Zelmora.Models.Platform", "Zelmora.Utils.SteadyTimer", "Zelmora.WindowControllers.Main"})
             QTest::newRow(module) << QString::fromLatin1(module);
     }
     void moduleImports()
@@ -72,6 +72,7 @@ private slots:
         row("Zelmora.Models.PlanRuleHandler", "limitUnits", "PerWeek", 2);
         row("Zelmora.Models.PlanProtectionHandler", "protectionType", "Enforced", 3);
         row("Zelmora.Models.Platform", "osType", "Linux", 2);
+        row("Zelmora.WindowControllers.Main", "WindowControllerMain", "WEBSITES", 3);
     }
     void enumValueReadFromQml()
     {

@@ -39,6 +39,8 @@ public:
     }
 
     TestDataDir &data() { return *m_data; }
+    // The private display, or null offscreen.
+    XvfbSession *xvfb() const { return m_xvfb.get(); }
 
 private:
     QByteArray m_name;

@@ -1,28 +1,44 @@
 // The Qt Quick Test runner of the plan wizard: a real main controller with
 // its plan list, plan wizard controller and cloud client, signed in to the
 // test cloud when a case needs accountability partners. The QML cases reach
-// them through the context object `wizardRig`. With ZELMORA_QMLTEST_XVFB set
-// it runs on a private Xvfb with openbox, for the cases that click.
+// them through the context object `wizardRig`, which also gives the target
+// pages their sources: visits in the real activity store, a folder of
+// installed programs, processes and test windows of its own. With
+// ZELMORA_QMLTEST_XVFB set it runs on a private Xvfb with openbox, for the
+// cases that click.
 #include "QuickTestStart.h"
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
+#include "app/PixmapProvider.h"
 #include "approvals/ApprovalTestKit.h"
 #include "model/Plan.h"
 #include "model/PlanProtectionHandler.h"
 #include "model/PlanRuleHandler.h"
 #include "model/schedule/PlanScheduleHandler.h"
+#include "model/targets/TargetListHandler.h"
+#include "plans/collection/RecentTargetsKit.h"
 #include "plans/list/PlanList.h"
+#include "stats/ControllerStatistic.h"
 #include "store/settings/SettingsManager.h"
+#include "support/LogCapture.h"
 #include "support/TestClock.h"
 #include "support/TestCloudConfig.h"
+#include "support/TestSteadyClock.h"
+#include "support/TestWindow.h"
+#include "support/WebsiteVisits.h"
+#include "watcher/Watcher.h"
 #include "wizard/ControllerPlanWizard.h"
 #include "wizard/UrlCatcher.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHostInfo>
 #include <QJsonArray>
+#include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSettings>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QWidget>
 #include <QtQuickTest>
@@ -35,7 +51,11 @@ class WizardRig : public QObject
     Q_OBJECT
 
 public:
-    WizardRig(WindowControllerMain *main, TestCloudServer *server) : m_main(main), m_server(server), m_account(*server) {}
+    WizardRig(WindowControllerMain *main, TestCloudServer *server, TestDataDir *data, XvfbSession *xvfb)
+        : m_main(main), m_server(server), m_account(*server), m_data(data), m_xvfb(xvfb)
+    {
+    }
+    ~WizardRig() override { stopFixtures(); }
 
     // A plan in the list, unprotected, with the rule, status and blocking type given.
     Q_INVOKABLE Plan *addPlan(const QString &name, int ruleType, int status, int blockingType)
@@ -147,10 +167,157 @@ public:
     }
     Q_INVOKABLE QString modalText() const { return m_modalText; }
 
+    // The predefined groups of one kind, all taken away.
+    Q_INVOKABLE void clearGroups()
+    {
+        for (bool isApps : {false, true}) {
+            while (!(isApps ? m_main->predefinedAppsHandlers() : m_main->predefinedSitesHandlers()).isEmpty())
+                m_main->removePredefinedHandler(isApps, 0);
+        }
+    }
+    // The groups of one kind as settings.ini holds them now: {name, targets
+    // ["type|value|match", ...]}, read from the file as a restart reads it.
+    Q_INVOKABLE QVariantList storedGroups(bool isApps) const
+    {
+        QSettings file(SettingsManager::SETTINGS_PATH + SettingsManager::getSettingsFileName(), QSettings::IniFormat);
+        const QVariantList items = file.value(isApps ? QStringLiteral("Predefined/Apps") : QStringLiteral("Predefined/Sites")).toList();
+        QObject owner;
+        QVariantList groups;
+        for (const TargetListHandler *group : SettingsManager::parsePredefinedGroupsFromStringList(items, &owner)) {
+            QStringList targets;
+            for (int i = 0; i < group->getTargetListCount(true); ++i)
+                targets << QStringLiteral("%1|%2|%3").arg(group->getTargetType(true, i), group->getTargetName(true, i))
+                               .arg(group->getMatchType(true, i));
+            groups.append(QVariantMap{{QStringLiteral("name"), group->getName()}, {QStringLiteral("targets"), targets}});
+        }
+        return groups;
+    }
+
+    // The activity store holds visits of these websites only, the first the most recent.
+    Q_INVOKABLE bool setVisits(const QStringList &sites)
+    {
+        ControllerStatistic *store = m_main->getControllerStatistic();
+        if (!QSqlQuery(store->store()).exec(QStringLiteral("DELETE FROM activity")))
+            return false;
+        return saveWebsiteVisits(*store, sites);
+    }
+
+    // "Installed Apps" lists a folder of the rig's own programs, each with a
+    // desktop entry and an icon; the running processes stay the watcher's.
+    Q_INVOKABLE bool useInstalledPrograms(const QStringList &names)
+    {
+        const QString root = m_data->filePath(QStringLiteral("desktop"));
+        QDir(root).removeRecursively();
+        const QString bin = root + QStringLiteral("/bin");
+        const QString entries = root + QStringLiteral("/applications");
+        for (const QString &name : names) {
+            if (!RecentTargetsKit::writeText(bin + QLatin1Char('/') + name, QStringLiteral("#!/bin/sh\n"))
+                || !RecentTargetsKit::writeIcon(root + QStringLiteral("/icons/") + name + QStringLiteral(".png"), 24)
+                || !RecentTargetsKit::writeEntry(entries, name + QStringLiteral(".desktop"), name,
+                                                 root + QStringLiteral("/icons/") + name + QStringLiteral(".png")))
+                return false;
+        }
+        RecentTargets::Sources sources = RecentTargets::defaultSources();
+        Watcher *watcher = m_main->watcher();
+        sources.processes = [watcher] { return watcher->getProcesses(); };
+        sources.processPath = [watcher](int pid) { return watcher->getProcessPath(pid); };
+        ControllerStatistic *store = m_main->getControllerStatistic();
+        sources.recentWebsites = [store] { return store->readRecentWebsites(); };
+        sources.ignoredProcessNames = m_main->ignoredProcessNames();
+        sources.installedFolder = bin;
+        sources.home = root;
+        sources.entryFolders = {entries};
+        sources.iconFolders = {root + QStringLiteral("/icons")};
+        m_main->recentTargets()->setSources(sources);
+        return true;
+    }
+    Q_INVOKABLE QString installedPath(const QString &name) const
+    {
+        return m_data->filePath(QStringLiteral("desktop/bin/") + name);
+    }
+
+    // A process of the rig's own, named `name`, that sleeps until the rig ends it; its path.
+    Q_INVOKABLE QString startProcess(const QString &name)
+    {
+        const QString path = m_data->filePath(QStringLiteral("procs/") + name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!QFileInfo::exists(path) && !QFile::copy(QStringLiteral("/bin/sleep"), path))
+            return QString();
+        auto *process = new QProcess(this);
+        process->start(path, {QStringLiteral("600")});
+        if (!process->waitForStarted(5000)) {
+            delete process;
+            return QString();
+        }
+        m_processes.append(process);
+        return path;
+    }
+
+    // A window of the test-window program on the private display, named and classed.
+    Q_INVOKABLE bool openWindow(const QString &title, const QString &windowClass)
+    {
+        if (!m_xvfb)
+            return false;
+        if (qEnvironmentVariableIsEmpty("ZELMORA_TEST_BIN_DIR"))
+            qputenv("ZELMORA_TEST_BIN_DIR", QCoreApplication::applicationDirPath().toLocal8Bit());
+        auto window = std::make_unique<TestWindow>();
+        TestWindow::Options options;
+        options.title = title;
+        options.windowClass = windowClass;
+        if (!window->start(*m_xvfb, options))
+            return false;
+        m_windows.push_back(std::move(window));
+        return true;
+    }
+
+    Q_INVOKABLE void stopFixtures()
+    {
+        for (QProcess *process : std::as_const(m_processes)) {
+            process->kill();
+            process->waitForFinished(5000);
+            delete process;
+        }
+        m_processes.clear();
+        m_windows.clear();
+    }
+
+    // Timers started from now on run on a clock that moves only by advanceSteadyClock.
+    // Letting go fires what is still due on it first, so no timer is left waiting.
+    Q_INVOKABLE void holdSteadyClock(bool hold)
+    {
+        if (hold) {
+            m_steadyClock = TestSteadyClock::install();
+            return;
+        }
+        if (!m_steadyClock)
+            return;
+        m_steadyClock->advance(24 * 3600 * 1000);
+        m_steadyClock.reset();
+        TestSteadyClock::uninstall();
+    }
+    Q_INVOKABLE void advanceSteadyClock(int ms)
+    {
+        if (m_steadyClock)
+            m_steadyClock->advance(ms);
+    }
+
+    // The desktop's clipboard holds this text, as a copy in another program leaves it.
+    Q_INVOKABLE void setClipboard(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+
+    // The log lines written from now on, until the next call.
+    Q_INVOKABLE void captureLog() { m_log = std::make_unique<LogCapture>(); }
+    Q_INVOKABLE QStringList loggedLines() const { return m_log ? m_log->lines() : QStringList(); }
+
 private:
     WindowControllerMain *m_main;
     TestCloudServer *m_server;
     PartnerAccount m_account;
+    TestDataDir *m_data;
+    XvfbSession *m_xvfb;
+    QList<QProcess *> m_processes;
+    std::vector<std::unique_ptr<TestWindow>> m_windows;
+    std::shared_ptr<TestSteadyClock> m_steadyClock;
+    std::unique_ptr<LogCapture> m_log;
     QString m_modalText;
     UrlCatcher m_urls{QStringLiteral("https")};
 };
@@ -176,12 +343,13 @@ public slots:
         QmlSetup::registerTypes();
         m_main = std::make_unique<WindowControllerMain>();
         m_main->loadPlans();
-        m_rig = std::make_unique<WizardRig>(m_main.get(), &m_server);
+        m_rig = std::make_unique<WizardRig>(m_main.get(), &m_server, &m_start.data(), m_start.xvfb());
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         QmlSetup::setUpEngine(*engine, m_main.get());
+        engine->addImageProvider(QStringLiteral("pixmap"), new PixmapProvider());
         engine->rootContext()->setContextProperty(QStringLiteral("wizardRig"), m_rig.get());
     }
 

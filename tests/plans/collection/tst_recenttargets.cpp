@@ -1,6 +1,7 @@
 #include "plans/collection/CollectionTestEnv.h"
 #include "plans/collection/RecentTargetsKit.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -188,6 +189,30 @@ private slots:
         QCOMPARE(names(rows), (QStringList{"b.example", "a.example", "c.example"}));
         for (const HistoryTarget *row : rows)
             QVERIFY(row->icon().isEmpty() && row->path().isEmpty() && row->process().isEmpty());
+    }
+
+    // Each rebuild announces its own list once, and only that one.
+    void eachRebuildAnnouncesItsList_data()
+    {
+        QTest::addColumn<bool>("isApp");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QList<int>>("announced"); // start menu, current, active
+        QTest::newRow("installed") << true << int(RecentTargets::INSTALLED) << QList<int>{1, 0, 0};
+        QTest::newRow("running") << true << int(RecentTargets::CURRENT) << QList<int>{0, 1, 0};
+        QTest::newRow("windows") << true << int(RecentTargets::WINDOWS) << QList<int>{0, 0, 1};
+        QTest::newRow("websites") << false << int(RecentTargets::WEBSITES) << QList<int>{0, 0, 1};
+        QTest::newRow("mismatched") << false << int(RecentTargets::CURRENT) << QList<int>{0, 0, 0};
+    }
+    void eachRebuildAnnouncesItsList()
+    {
+        QFETCH(bool, isApp);
+        QFETCH(int, type);
+        QFETCH(QList<int>, announced);
+        QSignalSpy startMenu(m_targets, &RecentTargets::recentTargetsStartMenuChanged);
+        QSignalSpy current(m_targets, &RecentTargets::recentTargetsCurrentChanged);
+        QSignalSpy active(m_targets, &RecentTargets::recentTargetsActiveChanged);
+        m_targets->updateHistoryTargets(isApp, type);
+        QCOMPARE((QList<int>{int(startMenu.count()), int(current.count()), int(active.count())}), announced);
     }
 
     void mismatchedCallsChangeNothing_data()

@@ -191,6 +191,14 @@ private slots:
         QCOMPARE(UtilsFunctions::getWeekFromDate(QDateTime(QDate(2026, 1, 1), QTime())), 1);
     }
 
+    // A path is shown with this system's separators: unchanged here.
+    void normalizePath()
+    {
+        auto *uf = UtilsFunctions::instance();
+        QCOMPARE(uf->normalizePath(QStringLiteral("/usr/lib/x86_64-linux-gnu/editor")), QStringLiteral("/usr/lib/x86_64-linux-gnu/editor"));
+        QCOMPARE(uf->normalizePath(QStringLiteral("/opt/my games/run me")), QStringLiteral("/opt/my games/run me"));
+    }
+
     void currentTimeString()
     {
         auto clock = TestClock::install();

@@ -11,11 +11,11 @@ Item {
     readonly property var frame: _loader.item
 
     // Opens the plan of the list at its index (-1: a new plan) and waits for its frame.
-    function open(index, page) {
+    function open(index, page, subpage) {
         if (index < 0)
             windowControllerMain.createPlan()
         else
-            windowControllerMain.editPlan(index, page === undefined ? 0 : page)
+            windowControllerMain.editPlan(index, page === undefined ? 0 : page, subpage === undefined ? 0 : subpage)
         test.tryVerify(function() { return _loader.status === Loader.Ready && frame !== null })
         return frame
     }

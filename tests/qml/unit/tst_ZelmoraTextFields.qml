@@ -213,5 +213,17 @@ Item {
             _root.forceActiveFocus()
             verify(!placeholder.visible)
         }
+
+        // Without line breaks on Return, Return and Enter are reported and the text stays.
+        function test_flatFieldReturnReported() {
+            const field = createTemporaryObject(_flatField, _root, {returnBreaksLine: false})
+            const entered = createTemporaryObject(_spy, _root, {target: field, signalName: "enterPressed"})
+            field.children[1].forceActiveFocus()
+            keyClick(Qt.Key_X)
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_Enter)
+            compare(entered.count, 2)
+            compare(field.text, "x")
+        }
     }
 }

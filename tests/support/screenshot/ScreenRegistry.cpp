@@ -12,12 +12,15 @@
 #include "approvals/AccountabilityPartners.h"
 #include "platform/base/UtilsFunctions.h"
 #include "model/Plan.h"
+#include "model/targets/TargetListHandler.h"
 #include "model/PlanProtectionHandler.h"
 #include "notify/ControllerNotifications.h"
 #include "notify/timers/ControllerTimerWindows.h"
 #include "notify/tray/DialogTrayIcon.h"
 #include "engine/breaks/BreakScreens.h"
 #include "plans/list/PlanList.h"
+#include "stats/ControllerStatistic.h"
+#include "support/WebsiteVisits.h"
 #include "store/controller/ControllerSettings.h"
 #include "watcher/Watcher.h"
 
@@ -552,10 +555,12 @@ enum class WizardOpens { Page, EditApproval, PendingApproval, UnsavedChanges, Em
 void waitForWizardRest(QObject &frame, QQuickWindow &window)
 {
     QObject *stack = frame.findChild<QObject *>(QStringLiteral("planWizardMainStack"));
+    QObject *overlays = frame.findChild<QObject *>(QStringLiteral("planWizardOverlayStack"));
     QObject *title = frame.findChild<QObject *>(QStringLiteral("planWizardTitle"));
     (void)QTest::qWaitFor([&] {
         window.update();
-        return stack && title && !stack->property("busy").toBool() && title->property("opacity").toReal() >= 1.0;
+        return stack && title && !stack->property("busy").toBool() && !(overlays && overlays->property("busy").toBool())
+               && title->property("opacity").toReal() >= 1.0;
     }, 5000);
     (void)QTest::qWaitFor([&window] {
         window.update();
@@ -823,6 +828,129 @@ std::function<void(ScreenContext &, QQuickWindow &)> plansPageWindow(PlansPageWi
     };
 }
 
+
+// The website and application steps on a listed plan with targets of each
+// kind; the predefined groups and the recent websites in the activity store
+// are there for the overlay pages, which `opens` lays over the step.
+enum class TargetOpens { Step, ListsMenu, AddTarget, AddTyped, Lists };
+
+struct TargetPlan {
+    bool apps = false;
+    RuleTypeEnum::Type rule = RuleTypeEnum::JustBlock;
+    PlanStatusEnum::Type status = PlanStatusEnum::Disabled;
+    BlockingTypeEnum::Type blocking = BlockingTypeEnum::BlockTargets;
+    int addTargetTab = 0;
+};
+
+void addSampleGroups(WindowControllerMain &main)
+{
+    if (!main.predefinedSitesHandlers().isEmpty())
+        return;
+    const auto group = [&main](bool apps, const QString &name, const QVariantList &targets) {
+        main.appendPredefinedHandler(apps, name);
+        const QList<TargetListHandler *> groups = apps ? main.predefinedAppsHandlers() : main.predefinedSitesHandlers();
+        groups.last()->appendTargets(true, targets);
+    };
+    const auto target = [](const char *type, const char *value, int match) {
+        return QVariantMap{{"type", QString::fromLatin1(type)}, {"value", QString::fromLatin1(value)}, {"matchType", match}};
+    };
+    group(false, QStringLiteral("Social"), {target("URL", "social.example.com", 3), target("URL", "friends.example.net", 0),
+                                            target("Title", "Photo feed", 0)});
+    group(false, QStringLiteral("Shopping"), {target("URL", "shop.example.org", 0)});
+    group(true, QStringLiteral("Games"), {target("Process Name", "arena", 2), target("Application Name", "Puzzle Quest", 2),
+                                          target("Process Path", "/opt/games/bin/racer", 0)});
+    group(true, QStringLiteral("Chat"), {target("Window Title", "Team chat", 0)});
+    saveWebsiteVisits(*main.getControllerStatistic(),
+                      {"news.example.com", "video.example.org", "docs.example.net", "mail.example.com", "maps.example.org",
+                       "weather.example.com", "forum.example.net", "recipes.example.org", "music.example.com"});
+}
+
+// Added before the window loads, so that the plans page lists it from the start.
+std::function<void(ScreenContext &)> targetPlan(TargetPlan shape)
+{
+    return [shape](ScreenContext &context) {
+        plainRootWindow(context);
+        WindowControllerMain &main = context.main;
+        addSampleGroups(main);
+        auto *plan = new Plan();
+        plan->setName(QStringLiteral("Quiet Mornings"));
+        plan->rule()->setType(shape.rule);
+        plan->setBlockingType(shape.blocking);
+        TargetListHandler *sites = plan->websitesHandler();
+        sites->appendTargets(true, {QVariantMap{{"type", "URL"}, {"value", "news.example.com"}, {"matchType", 0}},
+                                    QVariantMap{{"type", "URL"}, {"value", "video.example.org"}, {"matchType", 3}},
+                                    QVariantMap{{"type", "Title"}, {"value", "Live stream"}, {"matchType", 0}},
+                                    QVariantMap{{"type", "URL"}, {"value", "^shop\\..*"}, {"matchType", 1}}});
+        sites->appendTarget(false, QStringLiteral("URL"), QStringLiteral("docs.example.net"), 2);
+        TargetListHandler *apps = plan->applicationsHandler();
+        apps->appendTargets(true, {QVariantMap{{"type", "Process Name"}, {"value", "chatter"}, {"matchType", 2}},
+                                   QVariantMap{{"type", "Window Title"}, {"value", "Solitaire"}, {"matchType", 0}},
+                                   QVariantMap{{"type", "Process Path"}, {"value", "/usr/games/arena"}, {"matchType", 0}}});
+        apps->appendTarget(false, QStringLiteral("Application Name"), QStringLiteral("Text Editor"), 2);
+        main.planList()->appendPlan(plan);
+        plan->updatePlanStatus(shape.status, true);
+    };
+}
+
+std::function<void(ScreenContext &, QQuickWindow &)> targetStep(TargetPlan shape, TargetOpens opens)
+{
+    return [shape, opens](ScreenContext &context, QQuickWindow &window) {
+        WindowControllerMain &main = context.main;
+        Plan *plan = main.findPlanByName(QStringLiteral("Quiet Mornings"));
+        main.editPlan(int(main.planList()->items().indexOf(plan)),
+                      shape.apps ? ControllerPlanWizard::APPLICATIONS : ControllerPlanWizard::WEBSITES);
+        QObject *frame = nullptr;
+        (void)QTest::qWaitFor([&] { return (frame = window.findChild<QObject *>(QStringLiteral("planWizard"))) != nullptr; }, 5000);
+        if (!frame)
+            return;
+        waitForWizardRest(*frame, window);
+        QObject *stack = frame->findChild<QObject *>(QStringLiteral("planWizardMainStack"));
+        QObject *page = stack ? stack->property("currentItem").value<QObject *>() : nullptr;
+        if (!page)
+            return;
+        switch (opens) {
+        case TargetOpens::Step:
+            break;
+        case TargetOpens::ListsMenu:
+            if (QObject *menu = page->findChild<QObject *>(QStringLiteral("listsMenu")))
+                QMetaObject::invokeMethod(menu, "open");
+            break;
+        case TargetOpens::AddTarget:
+        case TargetOpens::AddTyped:
+            QMetaObject::invokeMethod(page, "addTargetPageOpen");
+            break;
+        case TargetOpens::Lists:
+            QMetaObject::invokeMethod(page, "targetListPageOpen", Q_ARG(bool, true));
+            break;
+        }
+        QObject *overlays = frame->findChild<QObject *>(QStringLiteral("planWizardOverlayStack"));
+        QObject *overlay = overlays ? overlays->property("currentItem").value<QObject *>() : nullptr;
+        if (overlay && opens == TargetOpens::Lists) {
+            if (QObject *groups = overlay->findChild<QObject *>(QStringLiteral("groupBox")))
+                groups->setProperty("currentIndex", 1);
+        } else if (overlay) {
+            if (QObject *tabs = overlay->findChild<QObject *>(QStringLiteral("addTargetTabs")))
+                tabs->setProperty("currentIndex", shape.addTargetTab);
+            if (opens == TargetOpens::AddTyped) {
+                // A paste of five lines, one of them in the plan already, and a line typed after it.
+                QObject *field = overlay->findChild<QObject *>(QStringLiteral("typedTargetsField"));
+                const QString paste = shape.apps ? QStringLiteral("chatter\nstreamer\nmailer\n\nplayer\nviewer\n")
+                                                 : QStringLiteral("news.example.com\nsports.example.org\n\nblog.example.net\n"
+                                                                  "clips.example.com\nradio.example.org\n");
+                if (field) {
+                    field->setProperty("text", paste);
+                    field->setProperty("text", shape.apps ? QStringLiteral("editor") : QStringLiteral("travel.example"));
+                }
+            }
+        }
+        waitForWizardRest(*frame, window);
+    };
+}
+
+Screen targetScreen(const QString &name, TargetPlan shape, TargetOpens opens)
+{
+    return {name, kRootWindow, QSize(1000, 700), targetPlan(shape), targetStep(shape, opens)};
+}
 
 } // namespace
 
@@ -1265,6 +1393,21 @@ const QList<Screen> &screens()
          panels(QStringLiteral("clock")), {}},
         {QStringLiteral("plan-badges"), QStringLiteral("qrc:/ScreenshotRig/PanelsShowcase.qml"), QSize(800, 240),
          panels(QStringLiteral("badges")), {}},
+        // The website and application steps, their states and their overlay pages.
+        targetScreen(QStringLiteral("wizard-websites"), {}, TargetOpens::Step),
+        targetScreen(QStringLiteral("wizard-websites-menu"), {}, TargetOpens::ListsMenu),
+        targetScreen(QStringLiteral("wizard-websites-running"), {.rule = RuleTypeEnum::TimeGoal, .status = PlanStatusEnum::Active},
+                     TargetOpens::Step),
+        targetScreen(QStringLiteral("wizard-websites-add"), {}, TargetOpens::AddTarget),
+        targetScreen(QStringLiteral("wizard-websites-typed"), {.addTargetTab = 1}, TargetOpens::AddTyped),
+        targetScreen(QStringLiteral("wizard-websites-lists"), {}, TargetOpens::Lists),
+        targetScreen(QStringLiteral("wizard-applications"), {.apps = true}, TargetOpens::Step),
+        targetScreen(QStringLiteral("wizard-applications-exclude"),
+                     {.apps = true, .rule = RuleTypeEnum::ScreenBreak, .blocking = BlockingTypeEnum::BlockComputer}, TargetOpens::Step),
+        targetScreen(QStringLiteral("wizard-applications-add"), {.apps = true}, TargetOpens::AddTarget),
+        targetScreen(QStringLiteral("wizard-applications-windows"), {.apps = true, .addTargetTab = 2}, TargetOpens::AddTarget),
+        targetScreen(QStringLiteral("wizard-applications-typed"), {.apps = true, .addTargetTab = 3}, TargetOpens::AddTyped),
+        targetScreen(QStringLiteral("wizard-applications-lists"), {.apps = true}, TargetOpens::Lists),
     };
     return list;
 }

@@ -18,6 +18,7 @@
 #include "support/TestDataDir.h"
 #include "support/XvfbSession.h"
 #include "app/ControllerUI.h"
+#include "app/PixmapProvider.h"
 
 #include <QApplication>
 #include <QDir>
@@ -94,6 +95,8 @@ bool render(WindowControllerMain &main, const Job &job)
     main.getControllerUI()->setNightMode(job.dark ? 1 : 0);
     QQmlEngine engine;
     QmlSetup::setUpEngine(engine, &main);
+    // The recent applications' icons, as the program's engine serves them.
+    engine.addImageProvider(QStringLiteral("pixmap"), new PixmapProvider());
     ScreenContext context{main, engine};
     if (job.screen->prepare)
         job.screen->prepare(context);

@@ -5,7 +5,8 @@ import Zelmora.UI.Style as ZMUIS
 
 // A borderless, wrapping entry box for lists typed or pasted one entry a
 // line. Its hint hides while the box has focus and comes back when the
-// text is emptied or the focus leaves an empty box.
+// text is emptied or the focus leaves an empty box. With `returnBreaksLine`
+// false, Return and Enter emit enterPressed() instead of breaking the line.
 FocusScope {
     id: _itm
 
@@ -16,8 +17,10 @@ FocusScope {
     property string placeholderText: ""
     property alias text: _area.text
     property alias selectByMouse: _area.selectByMouse
+    property bool returnBreaksLine: true
 
     signal textEdited()
+    signal enterPressed()
 
     height: 30
     implicitHeight: height
@@ -63,6 +66,12 @@ FocusScope {
         onTextChanged: {
             _itm.textEdited()
             _placeholder.visible = text.length === 0
+        }
+        Keys.onPressed: function(event) {
+            if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && !_itm.returnBreaksLine) {
+                event.accepted = true
+                _itm.enterPressed()
+            }
         }
     }
 

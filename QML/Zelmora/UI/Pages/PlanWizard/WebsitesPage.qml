@@ -1,18 +1,28 @@
 import QtQuick
+import Zelmora.Models.Plan as ZMMFP
 
-// The Websites step until its own page: the page contract of a target step.
-WizardStandInPage {
-    property bool isBlockModel: true
-
-    signal addTargetPageOpen()
-    signal targetListPageOpen(bool isAppending)
-
-    // Opens on the allow list for a non-zero sub-page.
-    function loadPlan(subpage) {
-        isBlockModel = !subpage
-    }
-    function addValues(type, values) {}
-    function addValuesFromList(listIndex, isAppending) {}
+// The Websites step: which websites the plan acts on and how a blocked one is closed.
+TargetStepPage {
+    id: _page
 
     title: qsTr("Websites")
+    handler: plan.websitesHandler
+    typeOptions: ["URL", "Title"]
+    someText: qsTr("%1 Some Websites")
+    allText: qsTr("%1 All Websites")
+    addText: qsTr("Add Site")
+    blockActionProperty: "websiteBlockAction"
+    blockMethods: [
+        {value: ZMMFP.websiteBlockAction.CloseTab, text: qsTr("Close the tab")},
+        {value: ZMMFP.websiteBlockAction.NewTab, text: qsTr("Open new tab")},
+        {value: ZMMFP.websiteBlockAction.SendHome, text: qsTr("Go to home")}
+    ]
+
+    // No block page on this desktop: such a plan closes the tab instead.
+    Component.onCompleted: {
+        if (plan.websiteBlockAction === ZMMFP.websiteBlockAction.BlockPage) {
+            console.debug("BlockPage not supported on Linux. Defaulting to CloseTab.")
+            plan.websiteBlockAction = ZMMFP.websiteBlockAction.CloseTab
+        }
+    }
 }
