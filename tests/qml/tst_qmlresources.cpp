@@ -143,6 +143,13 @@ void TestQmlResources::filesLoad_data()
 void TestQmlResources::filesLoad()
 {
     QFETCH(QString, path);
+    // An enum reached through a module alias reads -1 in a ListElement, with
+    // no warning (a dialog's flat button came out filled).
+    QFile source(path);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    static const QRegularExpression aliasEnumInElement(QStringLiteral("ListElement\\s*\\{[^}]*:\\s*[A-Z][A-Z0-9]+\\.[A-Z]"));
+    const QRegularExpressionMatch misuse = aliasEnumInElement.match(QString::fromUtf8(source.readAll()));
+    QVERIFY2(!misuse.hasMatch(), qPrintable(misuse.captured(0)));
     if (isSingleton(path)) {
         QList<QmldirEntry> entries;
         const QString module = moduleName(QFileInfo(path).dir().filePath(QStringLiteral("qmldir")), &entries);

@@ -200,7 +200,8 @@ Rectangle {
         parent: Overlay.overlay
         title: qsTr("Limit Reached")
         buttons: ListModel {
-            ListElement { type: ZMUIC.ZelmoraDialog.ButtonType.TypeNormal; role: DialogButtonBox.AcceptRole; text: qsTr("Ok") }
+            // Enum values of a QML file do not resolve in a ListElement.
+            Component.onCompleted: append({type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Ok")})
         }
 
         ZMUIC.ZelmoraLabel {
