@@ -178,13 +178,13 @@ private slots:
                  static_cast<QObject *>(m_main.get()));
         QCOMPARE(qmlEngine(primary), m_main->breakScreenEngine());
         QTRY_VERIFY(shownTexts(primary).contains(QStringLiteral("Deep work")));
-        QVERIFY(shownTexts(primary).contains(QStringLiteral("5:00")));
+        QVERIFY(shownTexts(primary).join(QLatin1Char('\n')).contains(QStringLiteral("5 mins 0 secs")));
 
         // What the plan tick changes reaches the window through the main controller.
         m_breaks->setPlanBreakName(QStringLiteral("Eyes"));
         m_breaks->setPlanBreakTimeLeft(61);
         QTRY_VERIFY(shownTexts(primary).contains(QStringLiteral("Eyes")));
-        QVERIFY(shownTexts(primary).contains(QStringLiteral("1:01")));
+        QVERIFY(shownTexts(primary).join(QLatin1Char('\n')).contains(QStringLiteral("1 mins 1 secs")));
         m_breaks->hideBreakWindow();
         QTRY_VERIFY(!primary->isVisible());
     }
