@@ -3,6 +3,7 @@
 // test cloud when a case needs accountability partners. The QML cases reach
 // them through the context object `wizardRig`. With ZELMORA_QMLTEST_XVFB set
 // it runs on a private Xvfb with openbox, for the cases that click.
+#include "PartnerAccount.h"
 #include "QuickTestStart.h"
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
@@ -68,64 +69,34 @@ public:
     // confirmed partner (once per run); true once the partner list says so.
     Q_INVOKABLE bool signInWithPartner()
     {
-        CPS *client = m_main->controllerParseServer();
-        // One account serves every case of the run.
-        if (!m_user.isEmpty()) {
-            client->setHasPartners(true);
-            return true;
-        }
-        const QString name = TestCloudServer::uniqueUserName(QStringLiteral("wizard"));
-        if (m_server->createUser(name, QStringLiteral("Secret123")).isEmpty())
-            return false;
-        const QByteArray token = m_server->call("POST", QStringLiteral("login"), {{"username", name}, {"password", "Secret123"}})
-                                     .body.value(QStringLiteral("sessionToken")).toString().toUtf8();
-        const QString email = TestCloudServer::uniqueUserName(QStringLiteral("partner"));
-        if (!m_server->call("POST", QStringLiteral("functions/addAccountabilityPartner"), {{"email", email}, {"name", "Pat"}}, token).ok())
-            return false;
-        cloudFunction(*m_server, QStringLiteral("testConfirmPartner"), {{"username", name}, {"email", email}});
-        m_token = token;
-        m_partnerEmail = email;
-        if (!waitForLogin(client, CPS::Guest) || !signIn(client, name))
-            return false;
-        QSignalSpy partners(client, &CPS::hasPartnersChanged);
-        if (!client->hasPartners())
-            client->fetchPartners();
-        QDeadlineTimer deadline(20000);
-        while (!client->hasPartners() && !deadline.hasExpired())
-            partners.wait(200);
-        m_user = name;
-        return client->hasPartners();
+        return m_account.signIn(*m_server, m_main->controllerParseServer(), QStringLiteral("wizard"));
     }
     // The account's partner leaves on the cloud (the program still counts
     // it), and comes back confirmed.
     Q_INVOKABLE bool dropPartner()
     {
-        const QJsonArray partners = m_server->call("POST", QStringLiteral("functions/getAccountabilityPartners"), {}, m_token)
+        const QJsonArray partners = m_server->call("POST", QStringLiteral("functions/getAccountabilityPartners"), {}, m_account.token())
                                         .body.value(QStringLiteral("result")).toObject().value(QStringLiteral("partners")).toArray();
         if (partners.isEmpty())
             return false;
         const QString id = partners.first().toObject().value(QStringLiteral("id")).toString();
-        return m_server->call("POST", QStringLiteral("functions/removeAccountabilityPartner"), {{"partnerId", id}}, m_token).ok();
+        return m_server->call("POST", QStringLiteral("functions/removeAccountabilityPartner"), {{"partnerId", id}}, m_account.token()).ok();
     }
     Q_INVOKABLE bool restorePartner()
     {
-        if (!m_server->call("POST", QStringLiteral("functions/addAccountabilityPartner"), {{"email", m_partnerEmail}, {"name", "Pat"}}, m_token).ok())
+        if (!m_server->call("POST", QStringLiteral("functions/addAccountabilityPartner"), {{"email", m_account.partnerEmail()}, {"name", "Pat"}},
+                            m_account.token()).ok())
             return false;
-        cloudFunction(*m_server, QStringLiteral("testConfirmPartner"), {{"username", m_user}, {"email", m_partnerEmail}});
+        cloudFunction(*m_server, QStringLiteral("testConfirmPartner"), {{"username", m_account.user()}, {"email", m_account.partnerEmail()}});
         return true;
     }
     // The answers of a request's next polls ({"status": "approved", ...}), then one poll.
     Q_INVOKABLE bool scriptAndPoll(const QString &requestId, const QVariantList &states)
     {
-        QJsonArray script;
-        for (const QVariant &state : states)
-            script.append(QJsonObject::fromVariantMap(state.toMap()));
-        cloudFunction(*m_server, QStringLiteral("testScriptApproval"), {{"requestId", requestId}, {"script", script}});
-        m_main->controllerParseServer()->checkApprovalRequests();
-        return true;
+        return PartnerAccount::scriptAndPoll(*m_server, m_main->controllerParseServer(), requestId, states);
     }
     // The code the test cloud gives every partner request of 8 characters.
-    Q_INVOKABLE QString approvalCode() const { return QStringLiteral("K7M2Q9X4"); }
+    Q_INVOKABLE QString approvalCode() const { return PartnerAccount::code(); }
     // What the cloud keeps of a request: its parameters ("changeSummary", "action", ...).
     Q_INVOKABLE QVariantMap requestParams(const QString &requestId) const
     {
@@ -162,9 +133,7 @@ public:
 private:
     WindowControllerMain *m_main;
     TestCloudServer *m_server;
-    QString m_user;
-    QByteArray m_token;
-    QString m_partnerEmail;
+    PartnerAccount m_account;
     QString m_modalText;
 };
 

@@ -165,6 +165,12 @@ ZMUICG.ZelmoraWindow {
     // Only the break's end takes the window away.
     onClosing: (close) => { close.accepted = false }
 
+    // A closing dialog leaves the focus on the window's root, where no key is seen.
+    onActiveFocusItemChanged: {
+        if (visible && (activeFocusItem === null || activeFocusItem === contentItem || activeFocusItem === contentItem.parent))
+            Qt.callLater(_private.restoreKeys)
+    }
+
     onVisibleChanged: {
         if (visible) {
             windowControllerMain.planBreakPausing = false
@@ -173,11 +179,7 @@ ZMUICG.ZelmoraWindow {
             requestActivate()
             _keys.forceActiveFocus()
         } else {
-            _challenge.close()
-            _pauseBreakDurationDialog.close()
-            _choiceDialog.close()
-            _stopPlanConfirmationDialog.close()
-            _extendTimeDialog.visible = false
+            _private.closeDialogs()
         }
     }
 
@@ -185,14 +187,31 @@ ZMUICG.ZelmoraWindow {
         target: windowControllerMain
 
         function onPlanBreakHiddenChanged() {
-            if (windowControllerMain.planBreakHidden)
-                _itm.hide()
-            else
+            if (windowControllerMain.planBreakHidden) {
+                _private.hideAfterDialogs()
+            } else {
+                _hideAfterDialogs.stop()
                 _itm.bringToFront()
+            }
         }
         function onPlanBreakPausingChanged() { _itm.challengeFlagChanged(windowControllerMain.planBreakPausing) }
         function onPlanBreakAbortingChanged() { _itm.challengeFlagChanged(windowControllerMain.planBreakAborting) }
         function onPlanBreakStoppingChanged() { _itm.challengeFlagChanged(windowControllerMain.planBreakStopping) }
+    }
+
+    // A hidden window draws no frames, so its dialogs' closing would end
+    // only at the next break: they close first, then the window hides.
+    SteadyTimer {
+        id: _hideAfterDialogs
+
+        interval: 20
+        repeat: true
+        onTriggered: {
+            if (!_private.dialogShown()) {
+                stop()
+                _itm.hide()
+            }
+        }
     }
 
     // Another window raised over the cover goes under it again.
@@ -421,7 +440,7 @@ ZMUICG.ZelmoraWindow {
 
         onVisibleChanged: {
             if (!visible) {
-                _keys.forceActiveFocus()
+                _private.restoreKeys()
                 return
             }
             windowControllerMain.planBreakPausing = false
@@ -468,7 +487,7 @@ ZMUICG.ZelmoraWindow {
             if (visible)
                 value = maximumMinutes === _private.longestPostpone ? 5 : maximumMinutes
             else
-                _keys.forceActiveFocus()
+                _private.restoreKeys()
         }
         onAccepted: _itm.postponeStep(value)
     }
@@ -488,7 +507,7 @@ ZMUICG.ZelmoraWindow {
             }
         }
 
-        onVisibleChanged: if (!visible) _keys.forceActiveFocus()
+        onVisibleChanged: if (!visible) _private.restoreKeys()
         onAccepted: _itm.requestStopPlan()
 
         BreakDialogText {
@@ -500,7 +519,7 @@ ZMUICG.ZelmoraWindow {
         id: _challenge
 
         breakWindow: _itm
-        onVisibleChanged: if (!visible) _keys.forceActiveFocus()
+        onVisibleChanged: if (!visible) _private.restoreKeys()
     }
 
     // Until the break screen's own extend dialog arrives, the quick timer's
@@ -519,6 +538,32 @@ ZMUICG.ZelmoraWindow {
 
         // The largest value the "99:99" hours-and-minutes field holds.
         readonly property int longestPostpone: 6039
+
+        readonly property var dialogs: [_challenge, _pauseBreakDurationDialog, _stopPlanConfirmationDialog, _choiceDialog]
+
+        function dialogShown() {
+            return dialogs.some((dialog) => dialog.visible)
+        }
+        function closeDialogs() {
+            dialogs.forEach((dialog) => dialog.close())
+            _extendTimeDialog.visible = false
+        }
+        function hideAfterDialogs() {
+            closeDialogs()
+            if (dialogShown())
+                _hideAfterDialogs.start()
+            else
+                _itm.hide()
+        }
+
+        // After a dialog closes the keys go to the one still open, else to the cover.
+        function restoreKeys() {
+            const open = dialogs.find((dialog) => dialog.visible)
+            if (open)
+                open.forceActiveFocus()
+            else
+                _keys.forceActiveFocus()
+        }
 
         function span(loader, size, text) {
             return "<font style=\"font-size:" + size + "px; font-family:'" + loader.name + "'; font-weight:"
