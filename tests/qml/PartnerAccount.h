@@ -18,6 +18,8 @@ public:
     bool signIn(TestCloudServer &server, CPS *client, const QString &stem)
     {
         if (!m_user.isEmpty()) {
+            if (client->loggedIn() != CPS::LoggedIn && !::signIn(client, m_user))
+                return false;
             client->setHasPartners(true);
             return true;
         }

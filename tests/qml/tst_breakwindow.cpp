@@ -1,9 +1,10 @@
 // The Qt Quick Test runner of the break screen: a real main controller with
-// its plan list, plan engine and break screens on the controllable clock,
-// and its cloud client signed in to the test cloud when a case asks a
-// partner. The break windows are the ones the break screens make on their
-// own engine; the QML cases reach them and the controllers through the
-// context object `breakRig`.
+// its plan list and break screens on the controllable clock, and its cloud
+// client signed in to the test cloud when a case asks a partner. Each case
+// makes the break window on its own engine and drives it with keys as the
+// window receives them; the cases reach the controllers through the context
+// object `breakRig`. How the break screens make their windows, one per
+// screen, is tested on a display (tests/engine/tst_breakscreens).
 #include "PartnerAccount.h"
 #include "QuickTestStart.h"
 #include "app/QmlSetup.h"
@@ -35,11 +36,10 @@ class BreakRig : public QObject
     Q_OBJECT
 
 public:
-    BreakRig(WindowControllerMain *main, TestCloudServer *server, TestClock *clock)
-        : m_main(main), m_server(server), m_clock(clock)
+    BreakRig(WindowControllerMain *main, TestCloudServer *server)
+        : m_main(main), m_server(server)
     {
-        // The break screens make their windows once a main window is known.
-        m_main->breakScreens()->setMainWindow(&m_appWindow);
+        QQmlEngine::setObjectOwnership(&m_appWindow, QQmlEngine::CppOwnership);
     }
 
     // A plan in the list, unprotected, with the rule, timing mode, blocking type and status given.
@@ -61,8 +61,10 @@ public:
     }
     Q_INVOKABLE void clearPlans() { m_main->clearPlans(); }
 
-    // A break of the plan as the plan tick shows it: its id, name and index,
-    // its skip and pause protections, the windows shown.
+    // A break of the plan as the plan tick sets it: its id, name and index,
+    // its skip and pause protections, the break screens no longer hidden.
+    // The case makes its own window: without a main window the break
+    // screens make none.
     Q_INVOKABLE void showBreak(Plan *plan)
     {
         BreakScreens *breaks = m_main->breakScreens();
@@ -71,7 +73,7 @@ public:
         breaks->setPlanBreakIndex(m_main->planIndexById(plan->uuid()));
         breaks->setPlanBreakProtectionSkip(plan->protectionSkipBreak());
         breaks->setPlanBreakProtectionPause(plan->protectionPause());
-        breaks->showBreakWindow(true);
+        breaks->setPlanBreakHidden(false);
     }
     // Every break value back to none.
     Q_INVOKABLE void hideBreak()
@@ -96,14 +98,6 @@ public:
         breaks->setPlanBreakProtectionPause(nullptr);
         m_main->controllerParseServer()->setHasPartners(m_partnersSignedIn);
     }
-    // The window of the primary screen (offscreen has that one only).
-    Q_INVOKABLE QQuickWindow *primaryWindow() const
-    {
-        for (const QPointer<QQuickWindow> &window : m_main->breakScreens()->planBreakWindows())
-            if (window && window->property("isPrimaryScreen").toBool())
-                return window.data();
-        return nullptr;
-    }
     Q_INVOKABLE QObject *appWindow() { return &m_appWindow; }
 
     // Keys as the window system delivers them to the window: a key with its
@@ -123,14 +117,6 @@ public:
         QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
     }
 
-    // The plan tick after each second on the internal clock.
-    Q_INVOKABLE void tick(int times = 1)
-    {
-        for (int i = 0; i < times; ++i) {
-            m_clock->advance(1);
-            m_main->checkPlans();
-        }
-    }
 
     // The log from now on: the recorded events and the break screen's own lines.
     Q_INVOKABLE void recordLog()
@@ -166,6 +152,18 @@ public:
         m_partnersSignedIn = m_account.signIn(*m_server, m_main->controllerParseServer(), QStringLiteral("breaks"));
         return m_partnersSignedIn;
     }
+    // Signed out of the account; signInWithPartner signs in to it again.
+    Q_INVOKABLE bool signOut()
+    {
+        CPS *client = m_main->controllerParseServer();
+        if (client->loggedIn() == CPS::LoggedIn) {
+            client->startLogout();
+            if (!QTest::qWaitFor([client] { return client->loggedIn() != CPS::LoggedIn; }, 20000))
+                return false;
+        }
+        m_partnersSignedIn = false;
+        return true;
+    }
     Q_INVOKABLE bool scriptAndPoll(const QString &requestId, const QVariantList &states)
     {
         return PartnerAccount::scriptAndPoll(*m_server, m_main->controllerParseServer(), requestId, states);
@@ -177,7 +175,6 @@ public:
 private:
     WindowControllerMain *m_main;
     TestCloudServer *m_server;
-    TestClock *m_clock;
     QQuickWindow m_appWindow;
     PartnerAccount m_account;
     bool m_partnersSignedIn = false;
@@ -205,7 +202,7 @@ public slots:
         QmlSetup::registerTypes();
         m_main = std::make_unique<WindowControllerMain>();
         m_main->loadPlans();
-        m_rig = std::make_unique<BreakRig>(m_main.get(), &m_server, m_clock.get());
+        m_rig = std::make_unique<BreakRig>(m_main.get(), &m_server);
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

@@ -7,7 +7,8 @@ import Zelmora.Models.PlanScheduleHandler as ZMMFPSH
 
 // The break screen's cases start from one plan "Eyes" in a break (a screen
 // break of a quick timer that blocks the computer, unprotected) and end
-// with the break screens hidden and every dialog closed.
+// with the break screens hidden and every dialog closed. Each case has a
+// break window of its own on the test's engine.
 TestCase {
     readonly property var main: windowControllerMain
     property var plan: null
@@ -18,14 +19,21 @@ TestCase {
     readonly property int random: ZMMFPH.protectionType.Random
     readonly property int enforced: ZMMFPH.protectionType.Enforced
 
+    readonly property Component _windowComponent: Qt.createComponent("qrc:/QML/Zelmora/UI/Windows/PlanBreaksWindow.qml")
+
     function init() {
+        win = null
         breakRig.clearPlans()
         plan = addPlan("Eyes")
         breakRig.recordLog()
         breakRig.forgetSound()
         main.controllerParseServer.hasPartners = false
     }
+    // A case's own cleanup, before the common one.
+    function cleanupCase() {
+    }
     function cleanup() {
+        cleanupCase()
         breakRig.hideBreak()
         if (!win)
             return
@@ -38,10 +46,16 @@ TestCase {
         return breakRig.addPlan(name, ZMMFTH.ruleType.ScreenBreak, ZMMFPSH.scheduleStyle.Quick,
                                 ZMMFP.blockingType.BlockComputer, ZMMFP.planStatus.Break)
     }
+    // The primary screen's window, made as the break screens make it, for
+    // the case alone: the state the break screens show it for, then shown.
     function showBreak(breakPlan) {
         breakRig.showBreak(breakPlan || plan)
-        win = breakRig.primaryWindow()
-        verify(win)
+        if (!win) {
+            win = createTemporaryObject(_windowComponent, null,
+                                        {isPrimaryScreen: true, appWindow: breakRig.appWindow(), width: 1024, height: 768})
+            verify(win, _windowComponent.errorString())
+            win.show()
+        }
         tryCompare(win, "visible", true)
         // Each showing opens the cover from half size: clicks wait until it rests.
         const panel = win.contentItem.children[0]

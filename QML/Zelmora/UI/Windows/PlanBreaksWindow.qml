@@ -140,9 +140,9 @@ ZMUICG.ZelmoraWindow {
     }
 
     function bringToFront() {
-        show()
-        raise()
-        requestActivate()
+        _itm.show()
+        _itm.raise()
+        _itm.requestActivate()
     }
 
     function challengeFlagChanged(on) {
@@ -167,7 +167,7 @@ ZMUICG.ZelmoraWindow {
 
     // A closing dialog leaves the focus on the window's root, where no key is seen.
     onActiveFocusItemChanged: {
-        if (visible && (activeFocusItem === null || activeFocusItem === contentItem || activeFocusItem === contentItem.parent))
+        if (_itm.visible && (_itm.activeFocusItem === null || _itm.activeFocusItem === _itm.contentItem))
             Qt.callLater(_private.restoreKeys)
     }
 
@@ -175,8 +175,8 @@ ZMUICG.ZelmoraWindow {
         if (visible) {
             windowControllerMain.planBreakPausing = false
             windowControllerMain.planBreakAborting = false
-            raise()
-            requestActivate()
+            _itm.raise()
+            _itm.requestActivate()
             _keys.forceActiveFocus()
         } else {
             _private.closeDialogs()
