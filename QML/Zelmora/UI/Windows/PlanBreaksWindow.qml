@@ -214,14 +214,19 @@ ZMUICG.ZelmoraWindow {
         }
     }
 
-    // Another window raised over the cover goes under it again.
+    // Another window raised over the cover goes under it again. A window
+    // manager may refuse the raise of a window without the focus: while
+    // another program has it, the primary screen's window takes it back.
     SteadyTimer {
         interval: 900
         repeat: true
         running: true
         onTriggered: {
-            if (_itm.visible && !windowControllerMain.planBreakPausing && !windowControllerMain.planBreakAborting)
-                _itm.raise()
+            if (!_itm.visible || windowControllerMain.planBreakPausing || windowControllerMain.planBreakAborting)
+                return
+            _itm.raise()
+            if (_itm.isPrimaryScreen && Qt.application.state !== Qt.ApplicationActive)
+                _itm.requestActivate()
         }
     }
 
