@@ -49,7 +49,6 @@ ZMUICG.ZelmoraWindow {
     readonly property bool postponeOffered: !isEnforced(protectionHandlerPause) || partnerMayOverride(protectionHandlerPause)
 
     property alias extendTimeDialog: _extendTimeDialog
-    property alias challengeDialog: _challenge
 
     function isEnforced(protection) {
         return !!protection && protection.type === ZMMFPH.protectionType.Enforced
@@ -70,17 +69,13 @@ ZMUICG.ZelmoraWindow {
         }
     }
 
-    // Escape, a background click and the Skip Break button.
+    // Escape, a background click and the Skip Break button. The counts of
+    // skips and postpones are kept here only: the engine does not look at them.
     function requestSkipBreak() {
         _extendTimeDialog.visible = false
-        if (skipLimitReached) {
-            if (postponeAllowed)
-                _choiceDialog.open()
-            return
-        }
         if (postponeAllowed)
             _choiceDialog.open()
-        else
+        else if (!skipLimitReached)
             skipStep()
     }
 
@@ -420,6 +415,12 @@ ZMUICG.ZelmoraWindow {
         }
     }
 
+    component BreakDialog: ZMUIC.ZelmoraDialog {
+        titleColor: ZMUIS.ZelmoraTheme.dialogTitleColor
+        overlayColor: ZMUIS.ZelmoraTheme.dialogOverlayColor
+        backgroundColor: ZMUIS.ZelmoraTheme.dialogBackgroundColor
+    }
+
     component BreakDialogText: ZMUIC.ZelmoraLabel {
         width: parent ? parent.width : 0
         type: ZMUIC.ZelmoraLabel.Type.TypeNormal
@@ -432,15 +433,12 @@ ZMUICG.ZelmoraWindow {
 
     // Postpone or skip: which of the two are offered, Escape and a click
     // outside count as Skip when it is.
-    ZMUIC.ZelmoraDialog {
+    BreakDialog {
         id: _choiceDialog
         objectName: "breakChoiceDialog"
 
         title: _itm.skipOffered ? (_itm.postponeOffered ? qsTr("Postpone or Skip?") : qsTr("Skip?"))
                                 : (_itm.postponeOffered ? qsTr("Postpone?") : qsTr("Break"))
-        titleColor: ZMUIS.ZelmoraTheme.dialogTitleColor
-        overlayColor: ZMUIS.ZelmoraTheme.dialogOverlayColor
-        backgroundColor: ZMUIS.ZelmoraTheme.dialogBackgroundColor
         buttons: ListModel { id: _choiceButtons }
 
         onVisibleChanged: {
@@ -497,14 +495,11 @@ ZMUICG.ZelmoraWindow {
         onAccepted: _itm.postponeStep(value)
     }
 
-    ZMUIC.ZelmoraDialog {
+    BreakDialog {
         id: _stopPlanConfirmationDialog
         objectName: "stopPlanDialog"
 
         title: qsTr("Stop Plan?")
-        titleColor: ZMUIS.ZelmoraTheme.dialogTitleColor
-        overlayColor: ZMUIS.ZelmoraTheme.dialogOverlayColor
-        backgroundColor: ZMUIS.ZelmoraTheme.dialogBackgroundColor
         buttons: ListModel {
             Component.onCompleted: {
                 append({type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")})
