@@ -366,11 +366,10 @@ ZMUIC.ZelmoraDialog {
 
         readonly property int codeLength: 8
         // The text as the user typed it, the same after the previous change,
-        // the field's text and length then.
+        // and the field's text then.
         property string passwordClear: ""
         property string passwordPrevious: ""
         property string textPrevious: ""
-        property int lastTextLength: 0
         property bool writing: false
         property string askedAction: ""
         property string askedPlanId: ""
@@ -389,7 +388,6 @@ ZMUIC.ZelmoraDialog {
             passwordClear = ""
             passwordPrevious = ""
             textPrevious = ""
-            lastTextLength = 0
         }
 
         function setField(text) {
@@ -467,7 +465,6 @@ ZMUIC.ZelmoraDialog {
         function remember() {
             passwordPrevious = passwordClear
             textPrevious = _field.text
-            lastTextLength = _field.text.length
         }
     }
 }
