@@ -1,13 +1,24 @@
 // The break windows of a real main controller on a private Xvfb split into
 // two RandR monitors, with openbox managing them: one window per screen
 // covering it, pinned to every desktop, following a monitor that goes away
-// and comes back, and reading the break state through the main controller.
+// and comes back, reading the break state through the main controller, the
+// plan, time and challenge on the primary screen only; real keys (xdotool)
+// reach it whatever had the focus, a close request is refused, a window
+// raised over it goes under it again; and a skip and a postpone through the
+// real plan tick on the controllable clock.
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
 #include "engine/breaks/BreakScreens.h"
+#include "model/Plan.h"
+#include "model/PlanProtectionHandler.h"
+#include "model/PlanRuleHandler.h"
+#include "model/schedule/PlanScheduleHandler.h"
+#include "plans/list/PlanList.h"
 #include "platform/facade/ScreensManager.h"
 #include "support/QuickItems.h"
+#include "support/TestClock.h"
 #include "support/TestDataDir.h"
+#include "support/TestWindow.h"
 #include "support/XvfbSession.h"
 
 #include <QApplication>
@@ -17,7 +28,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cstdio>
@@ -53,6 +66,45 @@ bool pinned(QWindow *window)
     return desktop.contains(QLatin1String("4294967295")) || state.contains(QLatin1String("_NET_WM_STATE_STICKY"));
 }
 
+QQuickItem *part(QQuickWindow *window, const char *name)
+{
+    const QList<QQuickItem *> items = window ? visualDescendants(window->contentItem()) : QList<QQuickItem *>();
+    for (QQuickItem *item : items)
+        if (item->objectName() == QLatin1String(name))
+            return item;
+    return nullptr;
+}
+QObject *dialog(QQuickWindow *window, const char *name)
+{
+    return window ? window->findChild<QObject *>(QString::fromLatin1(name)) : nullptr;
+}
+bool dialogShown(QQuickWindow *window, const char *name)
+{
+    const QObject *found = dialog(window, name);
+    return found && found->property("visible").toBool();
+}
+
+QString xdotool(const QStringList &args)
+{
+    return runOnDisplay(*g_session, QStringLiteral("xdotool"), args);
+}
+
+// The client windows bottom to top, as the window manager stacks them.
+QList<quint64> stacking()
+{
+    const QString out = runOnDisplay(*g_session, QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QList<quint64> ids;
+    const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (auto it = hex.globalMatch(out); it.hasNext();)
+        ids << it.next().captured().toULongLong(nullptr, 16);
+    return ids;
+}
+bool above(quint64 upper, quint64 lower)
+{
+    const QList<quint64> ids = stacking();
+    return ids.contains(upper) && ids.contains(lower) && ids.indexOf(upper) > ids.indexOf(lower);
+}
+
 // The texts the window shows.
 QStringList shownTexts(QQuickWindow *window)
 {
@@ -85,6 +137,48 @@ private:
         m_main->setPlanBreakName(QStringLiteral("Deep work"));
         m_main->setPlanBreakTimeLeft(300);
         m_breaks->showBreakWindow(true);
+    }
+    QQuickWindow *primaryWindow() const { return windowOn(*m_breaks, QGuiApplication::primaryScreen()->name()); }
+    QQuickWindow *secondaryWindow() const
+    {
+        for (QQuickWindow *w : liveWindows(*m_breaks))
+            if (w->screen() != QGuiApplication::primaryScreen())
+                return w;
+        return nullptr;
+    }
+    // The window whose dialog of that name shows (Escape asks on whichever window has the keys).
+    QQuickWindow *windowShowing(const char *name) const
+    {
+        for (QQuickWindow *w : liveWindows(*m_breaks))
+            if (dialogShown(w, name))
+                return w;
+        return nullptr;
+    }
+    // A running plan that blocks the whole computer, unprotected, in the main controller's list.
+    Plan *computerPlan(const QString &name)
+    {
+        auto *plan = new Plan();
+        plan->setName(name);
+        plan->setBlockingType(BlockingTypeEnum::BlockComputer);
+        for (PlanProtectionHandler *protection : {plan->protectionActive(), plan->protectionPause(), plan->protectionSkipBreak()})
+            protection->setType(protectionType::Unprotected);
+        plan->rule()->setType(RuleTypeEnum::JustBlock);
+        plan->schedule()->setStyle(scheduleStyle::Quick);
+        plan->schedule()->setQuickTimeTotal(3600);
+        m_main->planList()->appendPlan(plan);
+        plan->updatePlanStatus(PlanStatusEnum::Active, true);
+        return plan;
+    }
+    // Each window shown, opened from half size, and one of them with the keys.
+    void waitUntilShown()
+    {
+        QTRY_COMPARE(liveWindows(*m_breaks).size(), 2);
+        for (QQuickWindow *w : liveWindows(*m_breaks)) {
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QQuickItem *panel = w->contentItem()->childItems().value(0);
+            QTRY_VERIFY_WITH_TIMEOUT(panel && panel->scale() == 1.0, 5000);
+        }
+        QTRY_VERIFY(primaryWindow()->isActive() || secondaryWindow()->isActive());
     }
     bool covers(const QString &screenName)
     {
@@ -178,13 +272,13 @@ private slots:
                  static_cast<QObject *>(m_main.get()));
         QCOMPARE(qmlEngine(primary), m_main->breakScreenEngine());
         QTRY_VERIFY(shownTexts(primary).contains(QStringLiteral("Deep work")));
-        QVERIFY(shownTexts(primary).contains(QStringLiteral("5:00")));
+        QVERIFY(shownTexts(primary).join(QLatin1Char('\n')).contains(QStringLiteral("5 mins 0 secs")));
 
         // What the plan tick changes reaches the window through the main controller.
         m_breaks->setPlanBreakName(QStringLiteral("Eyes"));
         m_breaks->setPlanBreakTimeLeft(61);
         QTRY_VERIFY(shownTexts(primary).contains(QStringLiteral("Eyes")));
-        QVERIFY(shownTexts(primary).contains(QStringLiteral("1:01")));
+        QVERIFY(shownTexts(primary).join(QLatin1Char('\n')).contains(QStringLiteral("1 mins 1 secs")));
         m_breaks->hideBreakWindow();
         QTRY_VERIFY(!primary->isVisible());
     }
@@ -208,6 +302,176 @@ private slots:
         QQuickWindow *added = windowOn(*m_breaks, QStringLiteral("ZM1"));
         QVERIFY(QTest::qWaitForWindowExposed(added));
         QTRY_VERIFY(pinned(added));
+    }
+
+    void planTimeAndChallengeOnThePrimaryOnly()
+    {
+        m_main->setMainWindow(m_mainWindow.get());
+        PlanProtectionHandler pause;
+        m_breaks->setPlanBreakProtectionPause(&pause); // unprotected: Escape offers the postpone
+        showBreak();
+        waitUntilShown();
+        QQuickWindow *primary = primaryWindow();
+        QQuickWindow *secondary = secondaryWindow();
+        for (const char *name : {"breakIcon", "breakPlanName", "breakMessage", "breakClock"}) {
+            QVERIFY2(part(primary, name) && part(secondary, name), name);
+            QVERIFY2(part(primary, name)->isVisible(), name);
+            QVERIFY2(!part(secondary, name)->isVisible(), name);
+        }
+        QVERIFY(part(secondary, "breakControls")->isVisible());
+        QTRY_VERIFY(!part(primary, "breakClock")->property("text").toString().isEmpty());
+
+        // The controls work on the secondary screen: Escape asks there.
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(secondary->winId())});
+        QTRY_VERIFY(secondary->isActive());
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        QTRY_VERIFY(dialogShown(secondary, "breakChoiceDialog"));
+        QVERIFY(!dialogShown(primary, "breakChoiceDialog"));
+
+        // A challenge asked for on any screen opens on the primary one.
+        auto *skip = new PlanProtectionHandler(m_main.get());
+        skip->setType(protectionType::Password);
+        skip->setPassword(QStringLiteral("pw"));
+        m_breaks->setPlanBreakProtectionSkip(skip);
+        m_main->setPlanBreakAborting(true);
+        QTRY_VERIFY(dialogShown(primary, "breakChallenge"));
+        QVERIFY(!dialogShown(secondary, "breakChallenge"));
+    }
+
+    // Escape reaches the break screen though another window had the focus,
+    // and no key goes on to that window.
+    void keysReachItWhateverHadTheFocus()
+    {
+        const QString keys = m_data->filePath(QStringLiteral("keys.txt"));
+        TestWindow other;
+        TestWindow::Options options;
+        options.keysFile = keys;
+        QVERIFY(other.start(*g_session, options));
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(other.windowId())});
+        m_main->setMainWindow(m_mainWindow.get());
+        // A skip with nothing to ask: granted at once.
+        m_breaks->setPlanBreakProtectionPause(nullptr);
+        showBreak();
+        waitUntilShown();
+        xdotool({QStringLiteral("key"), QStringLiteral("a"), QStringLiteral("Escape")});
+        QTRY_VERIFY(m_main->planBreakAborted());
+        QVERIFY(!other.receivedKeys().contains(QStringLiteral("a")));
+    }
+
+    void closeRequestIsRefused()
+    {
+        m_main->setMainWindow(m_mainWindow.get());
+        showBreak();
+        waitUntilShown();
+        QQuickWindow *primary = primaryWindow();
+        QSignalSpy closing(primary, SIGNAL(closing(QQuickCloseEvent *)));
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(primary->winId())});
+        QTRY_VERIFY(primary->isActive());
+        xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
+        QTRY_VERIFY(closing.count() >= 1);
+        QCoreApplication::processEvents();
+        QVERIFY(primary->isVisible());
+        QVERIFY(covers(QGuiApplication::primaryScreen()->name()));
+    }
+
+    void aWindowRaisedOverItGoesUnderItAgain()
+    {
+        m_main->setMainWindow(m_mainWindow.get());
+        showBreak();
+        waitUntilShown();
+        TestWindow other;
+        QVERIFY(other.start(*g_session, TestWindow::Options()));
+        const QString id = QString::number(other.windowId());
+        // Kept above other windows and brought to the front, as the break screen is.
+        runOnDisplay(*g_session, QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), id, QStringLiteral("-b"), QStringLiteral("add,above")});
+        runOnDisplay(*g_session, QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), id});
+        QTRY_VERIFY(above(other.windowId(), primaryWindow()->winId()));
+        // Within the 900 ms of the cover's timer, and some slack for a loaded machine.
+        QTRY_VERIFY_WITH_TIMEOUT(above(primaryWindow()->winId(), other.windowId()), 2000);
+        QVERIFY(above(secondaryWindow()->winId(), other.windowId()));
+    }
+
+    // The real plan tick on the controllable clock: a plan that blocks the
+    // whole computer shows the break screens; a skip behind a password typed
+    // with real keys is applied on the next tick.
+    void skipThroughTheTick()
+    {
+        auto clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
+        const auto unclock = qScopeGuard([] { TestClock::uninstall(); });
+        m_main->setMainWindow(m_mainWindow.get());
+        Plan *plan = computerPlan(QStringLiteral("Whole computer"));
+        plan->protectionSkipBreak()->setType(protectionType::Password);
+        plan->protectionSkipBreak()->setPassword(QStringLiteral("pw"));
+        const auto tick = [&] {
+            clock->advance(1);
+            m_main->checkPlans();
+        };
+        for (int i = 0; i < 5 && m_breaks->planBreakHidden(); ++i)
+            tick();
+        QVERIFY(!m_breaks->planBreakHidden());
+        QCOMPARE(m_breaks->planBreakName(), plan->name());
+        // No postpone left (the day's first tick has reset the counts): Escape asks for the skip.
+        plan->rule()->setPauseCount(1);
+        plan->rule()->setPauseCountUsed(1);
+        tick();
+        QCOMPARE(m_breaks->planBreakPauseCountUsed(), 1);
+        waitUntilShown();
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        QQuickWindow *primary = primaryWindow();
+        QTRY_VERIFY(dialogShown(primary, "breakChallenge"));
+        QTRY_VERIFY(primary->isActive());
+        xdotool({QStringLiteral("type"), QStringLiteral("pw")});
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        QTRY_VERIFY(m_breaks->planBreakHidden());
+        QVERIFY(m_breaks->planBreakAborted());
+        tick();
+        QVERIFY(plan->planBreakAborted());
+        QCOMPARE(plan->rule()->skipCountUsed(), 1);
+        QVERIFY(!m_breaks->planBreakAborted());
+        tick();
+        QVERIFY(m_breaks->planBreakHidden());
+        for (QQuickWindow *w : liveWindows(*m_breaks))
+            QTRY_VERIFY(!w->isVisible());
+    }
+
+    // The choice and the postpone length chosen on the screen become the
+    // plan's pause on the next tick.
+    void postponeThroughTheTick()
+    {
+        auto clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
+        const auto unclock = qScopeGuard([] { TestClock::uninstall(); });
+        m_main->setMainWindow(m_mainWindow.get());
+        Plan *plan = computerPlan(QStringLiteral("Whole computer"));
+        const auto tick = [&] {
+            clock->advance(1);
+            m_main->checkPlans();
+        };
+        for (int i = 0; i < 5 && m_breaks->planBreakHidden(); ++i)
+            tick();
+        QVERIFY(!m_breaks->planBreakHidden());
+        // No skip left: only the postpone is offered, up to 30 minutes.
+        plan->rule()->setPauseCount(2);
+        plan->rule()->setPauseLength(1800);
+        plan->rule()->setSkipCount(1);
+        plan->rule()->setSkipCountUsed(1);
+        tick();
+        QCOMPARE(m_breaks->planBreakSkipCountUsed(), 1);
+        waitUntilShown();
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        QQuickWindow *asked = nullptr;
+        QTRY_VERIFY((asked = windowShowing("breakChoiceDialog")) != nullptr);
+        QCOMPARE(dialog(asked, "breakChoiceDialog")->property("title").toString(), QStringLiteral("Postpone?"));
+        QMetaObject::invokeMethod(dialog(asked, "breakChoiceDialog"), "accepted");
+        QObject *length = dialog(asked, "postponeLengthDialog");
+        QTRY_VERIFY(length->property("opened").toBool());
+        QCOMPARE(length->property("value").toInt(), 30);
+        QMetaObject::invokeMethod(length, "accepted");
+        QVERIFY(m_breaks->planBreakPaused());
+        tick();
+        QCOMPARE(plan->planStatus(), PlanStatusEnum::Paused);
+        QCOMPARE(plan->rule()->pauseTemporaryLength(), 1800);
+        QCOMPARE(plan->rule()->pauseCountUsed(), 1);
+        QVERIFY(m_breaks->planBreakHidden());
     }
 
     void screenChangesWhileHiddenWaitForTheNextShow()

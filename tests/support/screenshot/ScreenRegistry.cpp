@@ -1,3 +1,4 @@
+#include "support/QuickItems.h"
 #include "support/WatcherTestAccess.h"
 #include "support/screenshot/ScreenRegistry.h"
 #include "support/screenshot/SamplePlans.h"
@@ -209,33 +210,101 @@ std::function<QImage(ScreenContext &)> timerCard(const QString &planName)
     };
 }
 
-// A break as the plan tick shows it: the main controller's break state on the
-// break screens' own engine; the primary screen's window is taken.
-QImage breakScreen(ScreenContext &context)
+// A break of a sample plan as the plan tick shows it: the break state set
+// through the main controller and the break screens, the windows on the
+// break screens' own engine, and the primary screen's window taken once it
+// has opened and `shown` has opened what the screen shows. The skip and
+// pause protections are the capture's own; what a state changes of the
+// plan is put back, for the screens after it.
+struct BreakProtections {
+    PlanProtectionHandler skip;
+    PlanProtectionHandler pause;
+};
+using BreakState = std::function<void(WindowControllerMain &, BreakProtections &, Plan &)>;
+using BreakShown = std::function<void(WindowControllerMain &, QQuickWindow &)>;
+
+void breakProtection(PlanProtectionHandler *protection, protectionType::Type type, int randomLength, bool perfect,
+                     const QString &password = QString())
 {
-    WindowControllerMain &main = context.main;
-    BreakScreens *breaks = main.breakScreens();
-    if (const Plan *plan = main.findPlanByName(QStringLiteral("Deep Work")))
+    protection->setType(type);
+    protection->setRandomLength(randomLength);
+    protection->setPerfectPassword(perfect);
+    protection->setPassword(password);
+}
+
+std::function<QImage(ScreenContext &)> breakScreen(const QString &planName, const BreakState &state, const BreakShown &shown = {})
+{
+    return [=](ScreenContext &context) {
+        WindowControllerMain &main = context.main;
+        BreakScreens *breaks = main.breakScreens();
+        Plan *plan = main.findPlanByName(planName);
+        if (!plan)
+            return QImage();
         main.setPlanBreakId(plan->uuid());
-    main.setPlanBreakName(QStringLiteral("Deep Work"));
-    main.setPlanBreakTimeLeft(272);
-    QQuickWindow appWindow;
-    breaks->setMainWindow(&appWindow);
-    breaks->showBreakWindow(true);
-    QQuickWindow *shown = nullptr;
-    (void)QTest::qWaitFor([breaks, &shown] {
-        for (const QPointer<QQuickWindow> &window : breaks->planBreakWindows())
-            if (window && window->property("isPrimaryScreen").toBool() && window->isExposed())
-                shown = window.data();
-        return shown != nullptr;
-    }, 5000);
-    QImage image;
-    if (shown) {
-        QTest::qWait(300);
-        image = shown->grabWindow();
-    }
-    breaks->hideBreakWindow();
-    return image;
+        main.setPlanBreakName(plan->name());
+        main.setPlanBreakIndex(main.planIndexById(plan->uuid()));
+        main.setPlanBreakTimeLeft(272);
+        BreakProtections protections;
+        breaks->setPlanBreakProtectionSkip(&protections.skip);
+        breaks->setPlanBreakProtectionPause(&protections.pause);
+        const PlanProtectionHandler stopBefore(plan->protectionActive());
+        const BlockingTypeEnum::Type blockingBefore = plan->blockingType();
+        state(main, protections, *plan);
+        QQuickWindow appWindow;
+        breaks->setMainWindow(&appWindow);
+        breaks->showBreakWindow(true);
+        QQuickWindow *primary = nullptr;
+        (void)QTest::qWaitFor([breaks, &primary] {
+            for (const QPointer<QQuickWindow> &window : breaks->planBreakWindows())
+                if (window && window->property("isPrimaryScreen").toBool() && window->isExposed())
+                    primary = window.data();
+            return primary != nullptr;
+        }, 5000);
+        QImage image;
+        if (primary) {
+            // The cover opens from half size.
+            const QList<QQuickItem *> items = primary->contentItem()->childItems();
+            if (!items.isEmpty())
+                (void)QTest::qWaitFor([panel = items.first()] { return panel->scale() == 1.0 && panel->opacity() == 1.0; }, 5000);
+            if (shown)
+                shown(main, *primary);
+            // The dialogs' openings and the theme's colour animations.
+            QTest::qWait(400);
+            (void)QTest::qWaitFor([primary] {
+                const QList<QQuickItem *> popups = visualDescendants(primary->contentItem());
+                return std::all_of(popups.begin(), popups.end(), [](const QQuickItem *item) {
+                    return !item->inherits("QQuickPopupItem") || !item->isVisible() || item->opacity() == 1.0;
+                });
+            }, 5000);
+            image = primary->grabWindow();
+        }
+        main.setPlanBreakStopping(false);
+        main.setPlanBreakPausing(false);
+        main.setPlanBreakAborting(false);
+        breaks->hideBreakWindow();
+        breaks->setPlanBreakProtectionSkip(nullptr);
+        breaks->setPlanBreakProtectionPause(nullptr);
+        main.controllerParseServer()->setHasPartners(false);
+        breakProtection(plan->protectionActive(), stopBefore.type(), stopBefore.randomLength(), stopBefore.perfectPassword(),
+                        stopBefore.password());
+        plan->setBlockingType(blockingBefore);
+        return image;
+    };
+}
+
+// A function of the break window, as its controls call it.
+BreakShown breakCall(const char *function)
+{
+    return [function](WindowControllerMain &, QQuickWindow &window) { QMetaObject::invokeMethod(&window, function); };
+}
+
+// Skips and postpones within their limits, unprotected: every control shows.
+void openBreak(WindowControllerMain &main, BreakProtections &, Plan &)
+{
+    main.setPlanBreakSkipCount(3);
+    main.setPlanBreakSkipCountUsed(1);
+    main.setPlanBreakPauseCount(2);
+    main.setPlanBreakPauseMaxLength(1800);
 }
 
 // The input dialogs' showcase opens the dialog named here.
@@ -1168,8 +1237,57 @@ const QList<Screen> &screens()
         {QStringLiteral("timer-pomodoro"), QString(), QSize(), {}, {}, timerCard(QStringLiteral("Focus Sprints"))},
         // The Helper window (a widget dialog: the desktop's palette in both themes).
         {QStringLiteral("helper"), QString(), QSize(), {}, {}, helperWindow},
-        // The break screen (one per screen, the primary's shown).
-        {QStringLiteral("breakscreen"), QString(), QSize(), {}, {}, breakScreen},
+        // The break screens (one per screen, the primary's shown): a screen
+        // break of a quick timer with every control; a plan that blocks the
+        // whole computer in its minimum break time; a pomodoro waiting for
+        // the user; the choice, postpone-length and stop dialogs; a perfect
+        // random text and, with partners, a password being typed.
+        {QStringLiteral("breakscreen"), QString(), QSize(), {}, {}, breakScreen(QStringLiteral("Eye Breaks"), openBreak)},
+        {QStringLiteral("breakscreen-computer"), QString(), QSize(), {}, {},
+         breakScreen(QStringLiteral("Deep Work"), [](WindowControllerMain &main, BreakProtections &protections, Plan &plan) {
+             openBreak(main, protections, plan);
+             plan.setBlockingType(BlockingTypeEnum::BlockComputer);
+             main.setPlanBreakTimeLeft(5025);
+             main.setPlanBreakMinTimeActive(true);
+             main.setPlanBreakMinTimeLeft(95);
+         })},
+        {QStringLiteral("breakscreen-pomodoro"), QString(), QSize(), {}, {},
+         breakScreen(QStringLiteral("Focus Sprints"), [](WindowControllerMain &main, BreakProtections &protections, Plan &plan) {
+             openBreak(main, protections, plan);
+             main.breakScreens()->setPlanBreakProtectionPause(nullptr); // a pomodoro break is not postponed
+             main.setPlanBreakPomodoro(true);
+             main.setPlanBreakPomodoroIdle(true);
+         })},
+        {QStringLiteral("break-choice"), QString(), QSize(), {}, {},
+         breakScreen(QStringLiteral("Eye Breaks"), openBreak, breakCall("requestSkipBreak"))},
+        {QStringLiteral("break-postpone"), QString(), QSize(), {}, {},
+         breakScreen(QStringLiteral("Eye Breaks"), openBreak, [](WindowControllerMain &, QQuickWindow &window) {
+             QMetaObject::invokeMethod(&window, "requestSkipBreak");
+             QTest::qWait(300);
+             if (auto *dialog = window.findChild<QObject *>(QStringLiteral("breakChoiceDialog")))
+                 QMetaObject::invokeMethod(dialog, "accepted");
+         })},
+        {QStringLiteral("break-stop"), QString(), QSize(), {}, {},
+         breakScreen(QStringLiteral("Eye Breaks"), openBreak, [](WindowControllerMain &, QQuickWindow &window) {
+             if (auto *dialog = window.findChild<QObject *>(QStringLiteral("stopPlanDialog")))
+                 QMetaObject::invokeMethod(dialog, "open");
+         })},
+        {QStringLiteral("break-challenge"), QString(), QSize(), {}, {},
+         breakScreen(QStringLiteral("Eye Breaks"), [](WindowControllerMain &main, BreakProtections &protections, Plan &plan) {
+             openBreak(main, protections, plan);
+             breakProtection(&protections.skip, protectionType::Random, 16, true);
+         }, [](WindowControllerMain &main, QQuickWindow &) { main.setPlanBreakAborting(true); })},
+        {QStringLiteral("break-challenge-password"), QString(), QSize(), {}, {},
+         breakScreen(QStringLiteral("Eye Breaks"), [](WindowControllerMain &main, BreakProtections &protections, Plan &plan) {
+             openBreak(main, protections, plan);
+             breakProtection(plan.protectionActive(), protectionType::Password, 0, false, QStringLiteral("Secret1"));
+             main.controllerParseServer()->setHasPartners(true);
+         }, [](WindowControllerMain &main, QQuickWindow &window) {
+             main.setPlanBreakStopping(true);
+             QTest::qWait(300);
+             for (const char key : {'S', 'e', 'c', 'r'})
+                 QTest::keyClick(&window, key);
+         })},
         // The older screens' widgets: sidebar entries, inputs, switches, buttons, table cells.
         {QStringLiteral("items"), QStringLiteral("qrc:/ScreenshotRig/ItemsShowcase.qml"), QSize(1100, 720), {}, openShowcasePopups},
         // Page titles and indicators, tab bar, chips, check boxes, radio buttons, cards, interval chips.

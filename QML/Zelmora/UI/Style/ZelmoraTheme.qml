@@ -716,10 +716,6 @@ QtObject {
     property color accessPasswordWindowWrongFieldBorderColor: darkTheme ? "#19FF0000" : "#19FF0000"
     property color accessPasswordWindowButtonColor: darkTheme ? "#FF4F97F0" : "#FF4F97F0"
 
-    // ZMUIW.PlanBreaksWindow (the plain break window)
-    property color planBreaksWindowPlainBackgroundColor: darkTheme ? "#1D2730" : "#1D2730"
-    property color planBreaksWindowPlainTextColor: darkTheme ? "#C8D2DC" : "#C8D2DC"
-
     // ButtonImage
     property color buttonImageHoverColor: darkTheme ? "#20FFFFFF" : "#20FFFFFF"
     property color buttonImagePressedColor: darkTheme ? "#20000000" : "#20000000"

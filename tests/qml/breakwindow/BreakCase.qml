@@ -1,0 +1,80 @@
+import QtQuick
+import QtTest
+import Zelmora.Models.Plan as ZMMFP
+import Zelmora.Models.PlanProtectionHandler as ZMMFPH
+import Zelmora.Models.PlanRuleHandler as ZMMFTH
+import Zelmora.Models.PlanScheduleHandler as ZMMFPSH
+
+// The break screen's cases start from one plan "Eyes" in a break (a screen
+// break of a quick timer that blocks the computer, unprotected) and end
+// with the break screens hidden and every dialog closed. Each case has a
+// break window of its own on the test's engine.
+TestCase {
+    readonly property var main: windowControllerMain
+    property var plan: null
+    property var win: null
+
+    readonly property int unprotected: ZMMFPH.protectionType.Unprotected
+    readonly property int password: ZMMFPH.protectionType.Password
+    readonly property int random: ZMMFPH.protectionType.Random
+    readonly property int enforced: ZMMFPH.protectionType.Enforced
+
+    readonly property Component _windowComponent: Qt.createComponent("qrc:/QML/Zelmora/UI/Windows/PlanBreaksWindow.qml")
+
+    function init() {
+        win = null
+        breakRig.clearPlans()
+        plan = addPlan("Eyes")
+        breakRig.recordLog()
+        breakRig.forgetSound()
+        main.controllerParseServer.hasPartners = false
+    }
+    // A case's own cleanup, before the common one.
+    function cleanupCase() {
+    }
+    function cleanup() {
+        cleanupCase()
+        breakRig.hideBreak()
+        if (!win)
+            return
+        tryCompare(win, "visible", false)
+        for (const name of ["breakChoiceDialog", "postponeLengthDialog", "stopPlanDialog", "breakChallenge"])
+            compare(part(name).visible, false, name)
+    }
+
+    function addPlan(name) {
+        return breakRig.addPlan(name, ZMMFTH.ruleType.ScreenBreak, ZMMFPSH.scheduleStyle.Quick,
+                                ZMMFP.blockingType.BlockComputer, ZMMFP.planStatus.Break)
+    }
+    // The primary screen's window, made as the break screens make it, for
+    // the case alone: the state the break screens show it for, then shown.
+    function showBreak(breakPlan) {
+        breakRig.showBreak(breakPlan || plan)
+        if (!win) {
+            win = createTemporaryObject(_windowComponent, null,
+                                        {isPrimaryScreen: true, appWindow: breakRig.appWindow(), width: 1024, height: 768})
+            verify(win, _windowComponent.errorString())
+            win.show()
+        }
+        tryCompare(win, "visible", true)
+        // Each showing opens the cover from half size: clicks wait until it rests.
+        const panel = win.contentItem.children[0]
+        tryVerify(() => panel.scale < 1)
+        tryVerify(() => panel.scale === 1 && panel.opacity === 1, 5000)
+        // The test's own window may have taken the focus meanwhile.
+        win.requestActivate()
+        tryCompare(win, "active", true)
+        tryCompare(part("breakKeys"), "activeFocus", true)
+    }
+    function part(name) {
+        const found = findChild(win, name)
+        verify(found, name)
+        return found
+    }
+    function protect(protection, type, secret, override) {
+        protection.type = type
+        protection.password = type === password ? secret : ""
+        protection.randomLength = type === random ? secret : 0
+        protection.allowPartnerOverride = override === true
+    }
+}

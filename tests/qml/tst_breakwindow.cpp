@@ -1,0 +1,234 @@
+// The Qt Quick Test runner of the break screen: a real main controller with
+// its plan list and break screens on the controllable clock, and its cloud
+// client signed in to the test cloud when a case asks a partner. Each case
+// makes the break window on its own engine and drives it with keys as the
+// window receives them; the cases reach the controllers through the context
+// object `breakRig`. How the break screens make their windows, one per
+// screen, is tested on a display (tests/engine/tst_breakscreens).
+#include "approvals/ApprovalTestKit.h"
+#include "QuickTestStart.h"
+#include "app/QmlSetup.h"
+#include "app/WindowControllerMain.h"
+#include "engine/breaks/BreakScreens.h"
+#include "model/Plan.h"
+#include "model/PlanProtectionHandler.h"
+#include "model/PlanRuleHandler.h"
+#include "model/schedule/PlanScheduleHandler.h"
+#include "plans/list/PlanList.h"
+#include "store/settings/SettingsManager.h"
+#include "support/LogCapture.h"
+#include "support/TestClock.h"
+#include "support/TestCloudConfig.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSoundEffect>
+#include <QTest>
+#include <QtQuickTest>
+
+#include <memory>
+
+class BreakRig : public QObject
+{
+    Q_OBJECT
+
+public:
+    BreakRig(WindowControllerMain *main, TestCloudServer *server)
+        : m_main(main), m_server(server), m_account(*server)
+    {
+        QQmlEngine::setObjectOwnership(&m_appWindow, QQmlEngine::CppOwnership);
+    }
+
+    // A plan in the list, unprotected, with the rule, timing mode, blocking type and status given.
+    Q_INVOKABLE Plan *addPlan(const QString &name, int ruleType, int style, int blockingType, int status)
+    {
+        auto *plan = new Plan();
+        plan->setName(name);
+        for (PlanProtectionHandler *protection : {plan->protectionActive(), plan->protectionStandby(), plan->protectionPause(),
+                                                  plan->protectionAllowlist(), plan->protectionSkipBreak(),
+                                                  plan->protectionDisabled()})
+            protection->setType(protectionType::Unprotected);
+        plan->rule()->setType(RuleTypeEnum::Type(ruleType));
+        plan->schedule()->setStyle(scheduleStyle::Type(style));
+        plan->schedule()->setQuickTimeTotal(3600);
+        plan->setBlockingType(BlockingTypeEnum::Type(blockingType));
+        m_main->planList()->appendPlan(plan);
+        plan->updatePlanStatus(PlanStatusEnum::Type(status), true);
+        return plan;
+    }
+    Q_INVOKABLE void clearPlans() { m_main->clearPlans(); }
+
+    // A break of the plan as the plan tick sets it: its id, name and index,
+    // its skip and pause protections, the break screens no longer hidden.
+    // The case makes its own window: without a main window the break
+    // screens make none.
+    Q_INVOKABLE void showBreak(Plan *plan)
+    {
+        BreakScreens *breaks = m_main->breakScreens();
+        breaks->setPlanBreakId(plan->uuid());
+        breaks->setPlanBreakName(plan->name());
+        breaks->setPlanBreakIndex(m_main->planIndexById(plan->uuid()));
+        breaks->setPlanBreakProtectionSkip(plan->protectionSkipBreak());
+        breaks->setPlanBreakProtectionPause(plan->protectionPause());
+        breaks->setPlanBreakHidden(false);
+    }
+    // Every break value back to none.
+    Q_INVOKABLE void hideBreak()
+    {
+        BreakScreens *breaks = m_main->breakScreens();
+        breaks->hideBreakWindow();
+        breaks->setPlanBreakStopping(false);
+        breaks->setPlanBreakPausing(false);
+        breaks->setPlanBreakAborting(false);
+        breaks->setPlanBreakAborted(false);
+        breaks->setPlanBreakPaused(false);
+        breaks->setPlanBreakMinTimeActive(false);
+        breaks->setPlanBreakMinTimeLeft(0);
+        breaks->setPlanBreakTimeLeft(0);
+        breaks->setPlanBreakSkipCount(0);
+        breaks->setPlanBreakSkipCountUsed(0);
+        breaks->setPlanBreakPauseCount(0);
+        breaks->setPlanBreakPauseCountUsed(0);
+        breaks->setPlanBreakPauseMaxLength(0);
+        breaks->setPlanBreakPauseTemporaryLength(0);
+        breaks->setPlanBreakProtectionSkip(nullptr);
+        breaks->setPlanBreakProtectionPause(nullptr);
+        m_main->controllerParseServer()->setHasPartners(m_partnersSignedIn);
+    }
+    Q_INVOKABLE QObject *appWindow() { return &m_appWindow; }
+
+    // Keys as the window system delivers them to the window: a key with its
+    // modifiers, a text one character after the other, a paste of a text.
+    Q_INVOKABLE void key(QQuickWindow *window, int key, int modifiers = 0)
+    {
+        QTest::keyClick(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    }
+    Q_INVOKABLE void type(QQuickWindow *window, const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    Q_INVOKABLE void paste(QQuickWindow *window, const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+    }
+
+
+    // The log from now on: the recorded events and the break screen's own lines.
+    Q_INVOKABLE void recordLog()
+    {
+        if (m_log)
+            m_log->clear();
+        else
+            m_log = std::make_unique<LogCapture>();
+    }
+    Q_INVOKABLE QStringList logLines(const QString &start) const
+    {
+        QStringList lines;
+        if (m_log) {
+            for (const QString &line : m_log->lines())
+                if (line.startsWith(start))
+                    lines << line;
+        }
+        return lines;
+    }
+    // The clip the main controller played last, and forgetting it.
+    Q_INVOKABLE QString lastSound() const
+    {
+        return m_main->soundEffect() ? m_main->soundEffect()->source().fileName() : QString();
+    }
+    Q_INVOKABLE void forgetSound()
+    {
+        if (m_main->soundEffect())
+            m_main->soundEffect()->setSource(QUrl());
+    }
+
+    Q_INVOKABLE bool signInWithPartner()
+    {
+        m_partnersSignedIn = m_account.signIn(m_main->controllerParseServer(), QStringLiteral("breaks"));
+        return m_partnersSignedIn;
+    }
+    // Signed out of the account; signInWithPartner signs in to it again.
+    Q_INVOKABLE bool signOut()
+    {
+        CPS *client = m_main->controllerParseServer();
+        if (client->loggedIn() == CPS::LoggedIn) {
+            client->startLogout();
+            if (!QTest::qWaitFor([client] { return client->loggedIn() != CPS::LoggedIn; }, 20000))
+                return false;
+        }
+        m_partnersSignedIn = false;
+        return true;
+    }
+    Q_INVOKABLE bool scriptAndPoll(const QString &requestId, const QVariantList &states)
+    {
+        scriptApproval(*m_server, requestId, states);
+        m_main->controllerParseServer()->checkApprovalRequests();
+        return true;
+    }
+    // The code the test cloud gives every partner request of 8 characters.
+    Q_INVOKABLE QString approvalCode() const { return QStringLiteral("K7M2Q9X4"); }
+    // The calls of a cloud function that reached the test cloud for the account.
+    Q_INVOKABLE int cloudCalls(const QString &function) const { return callCount(*m_server, m_account.user(), function); }
+
+private:
+    WindowControllerMain *m_main;
+    TestCloudServer *m_server;
+    QQuickWindow m_appWindow;
+    PartnerAccount m_account;
+    bool m_partnersSignedIn = false;
+    std::unique_ptr<LogCapture> m_log;
+};
+
+class BreakWindowSetup : public QObject
+{
+    Q_OBJECT
+
+public:
+    BreakWindowSetup()
+        : m_start(QStringLiteral("zelmora-breakwindow"), "tst_breakwindow")
+    {
+    }
+
+public slots:
+    void applicationAvailable()
+    {
+        m_clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
+        SettingsManager::instance()->load(SettingsManager::TOOLS);
+        if (!m_server.load())
+            qFatal("the test cloud is not there: %s", qPrintable(m_server.error()));
+        pointCloudAccountAt(m_server);
+        QmlSetup::registerTypes();
+        m_main = std::make_unique<WindowControllerMain>();
+        m_main->loadPlans();
+        m_rig = std::make_unique<BreakRig>(m_main.get(), &m_server);
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        QmlSetup::setUpEngine(*engine, m_main.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("breakRig"), m_rig.get());
+    }
+
+    void cleanupTestCase()
+    {
+        m_rig.reset();
+        m_main.reset();
+        TestClock::uninstall();
+    }
+
+private:
+    QuickTestStart m_start;
+    TestCloudServer m_server;
+    std::shared_ptr<TestClock> m_clock;
+    std::unique_ptr<WindowControllerMain> m_main;
+    std::unique_ptr<BreakRig> m_rig;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(zelmora_breakwindow, BreakWindowSetup)
+
+#include "tst_breakwindow.moc"
