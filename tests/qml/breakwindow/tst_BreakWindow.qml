@@ -243,8 +243,24 @@ BreakCase {
         compare([extend.extend, extend.index, extend.planName], [true, main.planBreakIndex, "Eyes"])
         // A skip request puts it away.
         win.requestSkipBreak()
-        compare(extend.visible, false)
+        tryCompare(extend, "visible", false)
 
+    }
+
+    // Applied, the dialog gives the plan the length shown, counted from now.
+    function test_extendTimeApplied() {
+        plan.schedule.style = ZMMFPSH.scheduleStyle.Quick
+        plan.rule.type = ZMMFTH.ruleType.ScreenBreak
+        showBreak()
+        mouseClick(part("extendTimeButton"))
+        const extend = win.extendTimeDialog
+        tryCompare(extend, "opened", true)
+        const total = plan.schedule.quickTimeTotal
+        extend.quickIncrease(30)
+        extend.acceptValues()
+        tryCompare(extend, "visible", false)
+        compare(plan.schedule.quickTimeTotal, Math.trunc(total / 60) * 60 + 1800)
+        compare(plan.planStatus, ZMMFP.planStatus.Active)
     }
 
     function test_noBreakPlan() {

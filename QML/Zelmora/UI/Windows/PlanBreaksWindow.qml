@@ -522,15 +522,13 @@ ZMUICG.ZelmoraWindow {
         onVisibleChanged: if (!visible) _private.restoreKeys()
     }
 
-    // Until the break screen's own extend dialog arrives, the quick timer's
-    // window in extend mode stands in for it.
-    QuickTimeScheduleWindow {
+    ExtendTimeDialog {
         id: _extendTimeDialog
         objectName: "extendTimeDialog"
 
-        extend: true
         index: _itm.planIndex
-        planName: _itm.breakPlan ? qsTr(_itm.breakPlan.name) : ""
+        planName: _itm.breakPlan ? _itm.breakPlan.name : ""
+        blockingType: _itm.breakPlan ? _itm.breakPlan.blockingType : 0
     }
 
     QtObject {
