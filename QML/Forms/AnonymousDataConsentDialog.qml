@@ -8,6 +8,14 @@ import Zelmora.UI.Style as ZMUIS
 // coach on and gets its window; anyone else is sent to the login dialog
 // first. Every way out clears the request, which unloads the dialog.
 Item {
+    // A body text across the dialog, wrapped at words and never cut.
+    component BodyLabel: ZMUIC.ZelmoraLabel {
+        width: parent ? parent.width : 0
+        type: ZMUIC.ZelmoraLabel.Type.TypeNormal
+        elide: Text.ElideNone
+        wrapMode: Text.WordWrap
+    }
+
     ZMUIC.ZelmoraDialog {
         id: _dialog
         objectName: "anonymousConsentDialog"
@@ -51,53 +59,38 @@ Item {
             width: parent ? parent.width : 0
             spacing: 12
 
-            ZMUIC.ZelmoraLabel {
+            BodyLabel {
                 objectName: "consentIntro"
-                width: parent.width
-                type: ZMUIC.ZelmoraLabel.Type.TypeNormal
                 size: UI.fnt(15)
                 lineHeight: UI.fnt(21)
                 color: ZMUIS.ZelmoraTheme.wizardTextColor
-                elide: Text.ElideNone
-                wrapMode: Text.WordWrap
                 text: qsTr("Get a personalised AI-powered report on your digital habits, powered by your real activity data.")
             }
 
-            ZMUIC.ZelmoraLabel {
+            BodyLabel {
                 objectName: "consentPromises"
-                width: parent.width
-                type: ZMUIC.ZelmoraLabel.Type.TypeNormal
                 size: UI.fnt(13)
                 lineHeight: UI.fnt(19)
                 color: ZMUIS.ZelmoraTheme.textFieldTextColor
-                elide: Text.ElideNone
-                wrapMode: Text.WordWrap
                 text: qsTr("Your AI Coach will:\n• Show exactly where your screen time goes each day\n• Spot patterns you might not notice - late nights, overwork, context switching\n• Analyse your break habits and flag marathon sessions\n• Evaluate your Zelmora plans - are your limits working or being bypassed?\n• Recommend specific plans to reclaim lost hours")
             }
 
-            ZMUIC.ZelmoraLabel {
+            BodyLabel {
                 objectName: "consentLoginHint"
-                width: parent.width
                 visible: !_dialog.isLoggedIn
                 type: ZMUIC.ZelmoraLabel.Type.TypeBold
                 size: UI.fnt(13)
                 lineHeight: UI.fnt(19)
                 color: ZMUIS.ZelmoraTheme.anonymousConsentLoginHintColor
-                elide: Text.ElideNone
-                wrapMode: Text.WordWrap
                 text: qsTr("Please log in first to use AI Coach.")
             }
 
-            ZMUIC.ZelmoraLabel {
+            BodyLabel {
                 objectName: "consentPrivacy"
-                width: parent.width
-                type: ZMUIC.ZelmoraLabel.Type.TypeNormal
                 size: UI.fnt(12)
                 lineHeight: UI.fnt(17)
                 color: ZMUIS.ZelmoraTheme.textFieldTextColor
                 opacity: 0.6
-                elide: Text.ElideNone
-                wrapMode: Text.WordWrap
                 text: qsTr("This requires collecting anonymous usage data. Your data is stored under a random token and cannot be traced back to you. You can disable this or delete your data any time in Settings.")
             }
         }

@@ -56,6 +56,23 @@ Window {
         onTriggered: menu.choose(preset, text, UI.localNow())
     }
 
+    // The context and advanced toggles: a faint semi-bold text that takes clicks.
+    component ToggleText: Text {
+        signal clicked()
+
+        font.family: ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.name
+        font.weight: ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.font.weight
+        font.pixelSize: UI.fnt(12)
+        color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
+        opacity: 0.6
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: parent.clicked()
+        }
+    }
+
     title: qsTr("AI Focus Coach")
     visible: false
     color: ZMUIS.ZelmoraTheme.windowBackgroundColor
@@ -207,22 +224,12 @@ Window {
         anchors.rightMargin: 20
         spacing: 4
 
-        Text {
+        ToggleText {
             objectName: "contextToggle"
 
-            font.family: ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.name
-            font.weight: ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.font.weight
-            font.pixelSize: UI.fnt(12)
-            color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
-            opacity: 0.6
             text: _contextField.visible ? (_userContext.length > 0 ? qsTr("▾ Edit context") : qsTr("▾ Add context"))
                                         : (_userContext.length > 0 ? qsTr("▸ Edit context") : qsTr("▸ Add context"))
-
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: _contextField.visible = !_contextField.visible
-            }
+            onClicked: _contextField.visible = !_contextField.visible
         }
 
         ScrollView {
@@ -267,7 +274,7 @@ Window {
         }
     }
 
-    Text {
+    ToggleText {
         id: _advancedRow
         objectName: "advancedToggle"
 
@@ -277,18 +284,8 @@ Window {
         anchors.topMargin: 6
         anchors.left: parent.left
         anchors.leftMargin: 20
-        font.family: ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.name
-        font.weight: ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.font.weight
-        font.pixelSize: UI.fnt(12)
-        color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
-        opacity: 0.6
         text: qsTr("%1Advanced").arg(expanded ? "▾ " : "▸ ")
-
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: _advancedRow.expanded = !_advancedRow.expanded
-        }
+        onClicked: expanded = !expanded
     }
 
     Row {

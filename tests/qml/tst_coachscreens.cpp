@@ -4,6 +4,7 @@
 // anonymising proxy and the program's clock fixed. Clicks, keys, moves and
 // resizes go in through XTEST and the window manager.
 #include "CoachProxy.h"
+#include "XPointer.h"
 #include "app/WindowControllerMain.h"
 #include "approvals/ApprovalTestKit.h"
 #include "cloud/ControllerParseServer.h"
@@ -33,14 +34,7 @@ XvfbSession *g_display = nullptr;
 
 SettingsManager *store() { return SettingsManager::instance(); }
 
-QString xTool(const QStringList &args)
-{
-    bool ok = false;
-    const QString out = runOnDisplay(*g_display, QStringLiteral("xdotool"), args, &ok);
-    if (!ok)
-        qWarning().noquote() << "xdotool" << args << "failed";
-    return out;
-}
+QString xTool(const QStringList &args) { return xdotool(*g_display, args); }
 
 } // namespace
 
@@ -69,11 +63,9 @@ private:
         return qobject_cast<QQuickWindow *>(m_window->property("_aiCoachWindow").value<QObject *>());
     }
     QQuickItem *coachItem(const QString &name) const { return coachWindow()->findChild<QQuickItem *>(name); }
-    // The footer buttons shown, right to left, and the one with that text.
+    // The footer buttons shown, right to left.
     QStringList footerTexts(QObject *dialog) const;
-    QQuickItem *footerButton(QObject *dialog, const QString &text) const;
-    // A real pointer click on an item's centre (or on a point of it).
-    void xClick(QQuickItem *target, QPointF at = QPointF(-1, -1));
+    void xClick(QQuickItem *target);
     void xKeys(QQuickWindow *window, const QStringList &args);
     QString windowId(QQuickWindow *window) const { return QString::number(window->winId()); }
     CPS *cloud() const { return m_main->controllerParseServer(); }
@@ -165,34 +157,9 @@ QStringList TestCoachScreens::footerTexts(QObject *dialog) const
     return texts;
 }
 
-QQuickItem *TestCoachScreens::footerButton(QObject *dialog, const QString &text) const
+void TestCoachScreens::xClick(QQuickItem *target)
 {
-    auto *footer = dialog->property("footer").value<QQuickItem *>();
-    for (QQuickItem *candidate : visualDescendants(footer))
-        if (candidate->inherits("QQuickAbstractButton") && candidate->isVisible()
-            && candidate->property("text").toString() == text)
-            return candidate;
-    return nullptr;
-}
-
-void TestCoachScreens::xClick(QQuickItem *target, QPointF at)
-{
-    QVERIFY(target);
-    QQuickWindow *window = target->window();
-    // An item that has just appeared is placed by the next frame.
-    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
-    QVERIFY(QTest::qWaitFor([&] {
-        window->update();
-        return frames.count() >= 2;
-    }, 10000));
-    if (at.x() < 0)
-        at = QPointF(target->width() / 2, target->height() / 2);
-    const QPoint point = target->mapToGlobal(at).toPoint();
-    // --sync waits for the pointer to leave where it is: a move to the same point would wait for its time-out.
-    if (point != m_pointer)
-        xTool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()), QString::number(point.y())});
-    m_pointer = point;
-    xTool({QStringLiteral("click"), QStringLiteral("1")});
+    QVERIFY(xClickItem(*g_display, target, m_pointer));
 }
 
 void TestCoachScreens::xKeys(QQuickWindow *window, const QStringList &args)
@@ -230,7 +197,7 @@ void TestCoachScreens::consentForAGuestFollowsALoginWhileOpen()
     QVERIFY(!hint->isVisible());
     QVERIFY(dialog->property("opened").toBool());
 
-    xClick(footerButton(dialog, QStringLiteral("Yes, Enable")));
+    xClick(dialogFooterButton(dialog, QStringLiteral("Yes, Enable")));
     QTRY_COMPARE(m_main->controllerSettings()->anonDataEnabled(), 1);
     QVERIFY(!m_main->showAnonymousConsent());
     QTRY_VERIFY(!consentDialog());
@@ -250,7 +217,7 @@ void TestCoachScreens::logInSendsAGuestToTheLoginDialog()
 {
     startProgram();
     openConsentFromTheTab();
-    xClick(footerButton(consentDialog(), QStringLiteral("Log In")));
+    xClick(dialogFooterButton(consentDialog(), QStringLiteral("Log In")));
     QTRY_VERIFY(cloud()->showDialog());
     QTRY_VERIFY(!consentDialog());
     QVERIFY(!m_main->showAnonymousConsent());
@@ -275,7 +242,7 @@ void TestCoachScreens::escapeIsMaybeLater()
 
     // "Maybe Later" does the same, and the next click asks again.
     openConsentFromTheTab();
-    xClick(footerButton(consentDialog(), QStringLiteral("Maybe Later")));
+    xClick(dialogFooterButton(consentDialog(), QStringLiteral("Maybe Later")));
     QTRY_VERIFY(!consentDialog());
     QCOMPARE(m_main->controllerSettings()->anonDataEnabled(), -1);
     QVERIFY(!coachWindow()->isVisible());
