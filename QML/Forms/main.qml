@@ -45,12 +45,10 @@ Window {
         return controllerSettings.isMasterPasswordSet()
     }
 
+    // Invoked by name by the main controller after a click on a coach notice.
     function openAICoachWindow() {
-        if (!_aiCoachWindow)
-            return
-        _aiCoachWindow.showNormal()
-        _aiCoachWindow.raise()
-        _aiCoachWindow.requestActivate()
+        console.log("QML openAICoachWindow called, window exists:", !!_aiCoachWindow)
+        _privateProperties.showCoachWindow()
     }
 
     function showErrorMask(message, title) {
@@ -199,7 +197,8 @@ Window {
         }
 
         function onShowAICoachWindow() {
-            appWindow.openAICoachWindow()
+            console.log("QML onShowAICoachWindow, window exists:", !!appWindow._aiCoachWindow)
+            _privateProperties.showCoachWindow()
         }
 
         target: windowControllerMain
@@ -535,6 +534,14 @@ Window {
 
     QtObject {
         id: _privateProperties
+
+        function showCoachWindow() {
+            if (!appWindow._aiCoachWindow)
+                return
+            appWindow._aiCoachWindow.showNormal()
+            appWindow._aiCoachWindow.raise()
+            appWindow._aiCoachWindow.requestActivate()
+        }
 
         function geometryChanged() {
             if (appWindow.initialStateLoaded)

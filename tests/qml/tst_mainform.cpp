@@ -1,6 +1,7 @@
 // The main form as the program shows it: the real root window and main
 // controller on a private X server with a window manager, the real cloud
 // client against the test cloud. Clicks and keys go in through XTEST.
+#include "XPointer.h"
 #include "app/WindowControllerMain.h"
 #include "cloud/ControllerParseServer.h"
 #include "model/Plan.h"
@@ -45,14 +46,7 @@ XvfbSession *g_display = nullptr;
 
 SettingsManager *store() { return SettingsManager::instance(); }
 
-QString xTool(const QStringList &args)
-{
-    bool ok = false;
-    const QString out = runOnDisplay(*g_display, QStringLiteral("xdotool"), args, &ok);
-    if (!ok)
-        qWarning().noquote() << "xdotool" << args << "failed";
-    return out;
-}
+QString xTool(const QStringList &args) { return xdotool(*g_display, args); }
 
 const QStringList kButtons = {QStringLiteral("plansButton"), QStringLiteral("activityButton"),
                               QStringLiteral("aiCoachButton"), QStringLiteral("settingsButton"),
@@ -192,21 +186,7 @@ QStringList TestMainForm::shownButtons() const
 
 void TestMainForm::xClick(QQuickItem *target, int clicks, int button)
 {
-    QVERIFY(target);
-    // A button that has just appeared is placed by the next frame.
-    QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
-    QVERIFY(QTest::qWaitFor([&] {
-        m_window->update();
-        return frames.count() >= 2;
-    }, 10000));
-    const QPoint centre = target->mapToGlobal(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-    // xdotool's --sync waits for the pointer to leave where it is: a move to
-    // the same point would wait for its time-out.
-    if (centre != m_pointer)
-        xTool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(centre.x()), QString::number(centre.y())});
-    m_pointer = centre;
-    xTool({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(clicks), QStringLiteral("--delay"),
-           QStringLiteral("60"), QString::number(button)});
+    QVERIFY(xClickItem(*g_display, target, m_pointer, clicks, button));
 }
 
 void TestMainForm::xKeys(const QStringList &args)
@@ -234,14 +214,7 @@ QObject *TestMainForm::openMessage() const
 
 QQuickItem *TestMainForm::footerButton(QObject *dialog, const QString &text) const
 {
-    auto *footer = dialog->property("footer").value<QQuickItem *>();
-    if (!footer)
-        return nullptr;
-    for (QQuickItem *candidate : visualDescendants(footer))
-        if (candidate->inherits("QQuickAbstractButton") && candidate->isVisible()
-            && candidate->property("text").toString() == text)
-            return candidate;
-    return nullptr;
+    return dialogFooterButton(dialog, text);
 }
 
 // A new installation: the theme picker comes first and holds back the

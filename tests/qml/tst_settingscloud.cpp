@@ -3,6 +3,7 @@
 // fixtures and user record the cases set and read, and the coach's real
 // uploader with a stand-in of the anonymising proxy on 127.0.0.1. The QML
 // cases reach them through `settingsRig`.
+#include "CoachProxy.h"
 #include "SettingsRig.h"
 #include "approvals/ApprovalTestKit.h"
 #include "support/TestCloudConfig.h"
@@ -11,14 +12,9 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QUuid>
 #include <QtQuickTest>
 
 #include <memory>
-
-namespace {
-const QString kBearer = QStringLiteral("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08");
-}
 
 class CloudSettingsRig : public SettingsRig
 {
@@ -105,10 +101,7 @@ public:
     // stand-in (or refused with that status); the cached one is dropped.
     Q_INVOKABLE void useCoachToken(int status = 200)
     {
-        m_coachToken = QStringLiteral("tok-") + QUuid::createUuid().toString(QUuid::Id128);
-        m_proxy->set(QStringLiteral("/tokenize"),
-                     {status, QJsonDocument(QJsonObject{{"token", m_coachToken}}).toJson(), 0, {}});
-        m_main->getAnonymousUploader()->resetUploadState();
+        m_coachToken = answerCoachToken(*m_proxy, m_main->getAnonymousUploader(), status);
     }
     // The coach functions' calls of the token, and failing its next one.
     Q_INVOKABLE int coachCalls(const QString &function) const
@@ -125,13 +118,7 @@ public:
                                 {{"anonymousToken", m_coachToken}, {"fail", QJsonArray{next}}}).ok();
     }
     // The coach's upload one second after consent has been given has run.
-    Q_INVOKABLE bool consentUploadDone() const
-    {
-        for (const QTimer *timer : m_main->getAnonymousUploader()->findChildren<QTimer *>())
-            if (timer->isActive() && timer->isSingleShot() && timer->interval() == AnonymousUploader::kConsentUploadDelayMs)
-                return false;
-        return !m_main->getAnonymousUploader()->uploading();
-    }
+    Q_INVOKABLE bool consentUploadDone() const { return ::consentUploadDone(m_main->getAnonymousUploader()); }
 
 private:
     QJsonArray coachRecord() const
@@ -160,14 +147,7 @@ public slots:
     {
         m_clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
         SettingsManager::instance()->load(SettingsManager::TOOLS);
-        if (!m_server.load())
-            qFatal("the test cloud is not there: %s", qPrintable(m_server.error()));
-        pointCloudAccountAt(m_server);
-        m_proxy = std::make_unique<StandInHttpServer>();
-        QSettings coach(CoachFiles::aiCoachIniPath(), QSettings::IniFormat);
-        coach.setValue(QStringLiteral("TokenizeService/address"), m_proxy->base());
-        coach.setValue(QStringLiteral("TokenizeService/bearerToken"), kBearer);
-        coach.sync();
+        m_proxy = startCoachCloud(m_server);
         QmlSetup::registerTypes();
         m_main = std::make_unique<WindowControllerMain>();
         m_main->loadPlans();

@@ -24,9 +24,14 @@
 #include "support/WebsiteVisits.h"
 #include "store/controller/ControllerSettings.h"
 #include "watcher/Watcher.h"
+#include "coach/AnonymousUploader.h"
 
 #include <QJSValue>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QMetaProperty>
 #include <QQmlComponent>
@@ -316,6 +321,7 @@ std::function<void(ScreenContext &)> showcaseDialog(const QString &which)
 }
 
 const QString kRootWindow = QStringLiteral("qrc:/QML/Forms/main.qml");
+const QString kCoachWindow = QStringLiteral("qrc:/QML/MainForm/AICoachWindow.qml");
 const QString kOnboarding = QStringLiteral("qrc:/QML/Zelmora/UI/Pages/OnboardingWizard/OnboardingWizard.qml");
 
 // The root window's screens start from no master password and no update.
@@ -329,6 +335,7 @@ void plainRootWindow(ScreenContext &context)
     settings->setLatestVersion(QString());
     settings->setWhatsNew(QString());
     settings->setUpdateMethod(0);
+    context.main.setShowAnonymousConsent(false);
 }
 
 std::function<void(ScreenContext &)> masterPassword(protectionType::Type type)
@@ -1198,6 +1205,90 @@ std::function<QImage(ScreenContext &)> stopCodeDialog(StopCodeShows shows)
     };
 }
 
+// The coach window: no report or one stored report, the goals text given,
+// and the geometry of an earlier run forgotten.
+std::function<void(ScreenContext &)> coachWindowState(bool report, const QString &context)
+{
+    return [report, context](ScreenContext &context_) {
+        AnonymousUploader *coach = context_.main.getAnonymousUploader();
+        coach->deleteAllReports();
+        coach->saveSetting(QStringLiteral("windowGeometry"), QString());
+        coach->saveSetting(QStringLiteral("coachContext"), context);
+        if (!report)
+            return;
+        const QJsonObject record{{"text", "**Your week in focus**\nMost of your screen time went to the editor."},
+                                 {"meta", "<b>Wednesday 25th February 2026 - Wednesday 4th March 2026</b>"},
+                                 {"reportId", "screenshot"}};
+        QDir().mkpath(QFileInfo(coach->reportsFilePath()).absolutePath());
+        QFile file(coach->reportsFilePath());
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(QJsonDocument(QJsonArray{record}).toJson(QJsonDocument::Compact));
+        file.close();
+        coach->loadReports();
+    };
+}
+
+enum class CoachShows { Window, Options, Presets, Calendar, ContextPrompt };
+
+// Waits until the popup of that name has opened and its entrance has ended.
+void waitForPopup(QQuickWindow &window, const QString &name)
+{
+    QTest::qWaitFor([&window, name] {
+        QObject *popup = window.findChild<QObject *>(name);
+        return popup && popup->property("opened").toBool();
+    }, 5000);
+    QTest::qWait(200);
+}
+
+// What the coach window shows beyond its first look, opened as a user would.
+std::function<void(ScreenContext &, QQuickWindow &)> coachWindowShows(CoachShows shows)
+{
+    return [shows](ScreenContext &, QQuickWindow &window) {
+        const auto click = [&window](const char *name) {
+            if (auto *item = window.findChild<QQuickItem *>(QLatin1String(name)))
+                QTest::mouseClick(&window, Qt::LeftButton, {},
+                                  item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+            QTest::qWait(100);
+        };
+        switch (shows) {
+        case CoachShows::Window:
+            return;
+        case CoachShows::Options:
+            click("contextToggle");
+            click("advancedToggle");
+            return;
+        case CoachShows::Presets:
+            click("calendarIcon");
+            waitForPopup(window, QStringLiteral("presetMenu"));
+            return;
+        case CoachShows::Calendar:
+            click("rangeText");
+            return;
+        case CoachShows::ContextPrompt:
+            if (QObject *dialog = window.findChild<QObject *>(QStringLiteral("contextPromptDialog")))
+                QMetaObject::invokeMethod(dialog, "open");
+            waitForPopup(window, QStringLiteral("contextPromptDialog"));
+            return;
+        }
+    };
+}
+
+// The consent dialog over the main window, for a guest or a signed-in account.
+std::function<void(ScreenContext &)> coachConsent(bool signedIn)
+{
+    return [signedIn](ScreenContext &context) {
+        mainFormSignedIn(signedIn)(context);
+        if (!signedIn)
+            context.main.controllerParseServer()->setLoggedIn(ControllerParseServer::Guest);
+        context.main.setShowAnonymousConsent(true);
+    };
+}
+
+void waitForConsentDialog(ScreenContext &, QQuickWindow &window)
+{
+    waitForPopup(window, QStringLiteral("anonymousConsentDialog"));
+}
+
 const QList<Screen> &screens()
 {
     static const QList<Screen> list = {
@@ -1526,6 +1617,21 @@ const QList<Screen> &screens()
         targetScreen(QStringLiteral("wizard-applications-windows"), {.apps = true, .addTargetTab = 2}, TargetOpens::AddTarget),
         targetScreen(QStringLiteral("wizard-applications-typed"), {.apps = true, .addTargetTab = 3}, TargetOpens::AddTyped),
         targetScreen(QStringLiteral("wizard-applications-lists"), {.apps = true}, TargetOpens::Lists),
+        // The coach window: first look, with a report, its goals and options
+        // open, its preset menu, its calendar and its goals question; the
+        // consent dialog for a guest and for a signed-in account.
+        {QStringLiteral("coach-window"), kCoachWindow, QSize(), coachWindowState(false, QString()), coachWindowShows(CoachShows::Window)},
+        {QStringLiteral("coach-window-report"), kCoachWindow, QSize(), coachWindowState(true, QString()),
+         coachWindowShows(CoachShows::Window)},
+        {QStringLiteral("coach-window-options"), kCoachWindow, QSize(),
+         coachWindowState(false, QStringLiteral("I work from home and want to spend less time on news sites.")),
+         coachWindowShows(CoachShows::Options)},
+        {QStringLiteral("coach-presets"), kCoachWindow, QSize(), coachWindowState(false, QString()), coachWindowShows(CoachShows::Presets)},
+        {QStringLiteral("coach-calendar"), kCoachWindow, QSize(), coachWindowState(false, QString()), coachWindowShows(CoachShows::Calendar)},
+        {QStringLiteral("coach-context-prompt"), kCoachWindow, QSize(), coachWindowState(true, QString()),
+         coachWindowShows(CoachShows::ContextPrompt)},
+        {QStringLiteral("coach-consent"), kRootWindow, QSize(1000, 700), coachConsent(false), waitForConsentDialog},
+        {QStringLiteral("coach-consent-loggedin"), kRootWindow, QSize(1000, 700), coachConsent(true), waitForConsentDialog},
     };
     return list;
 }

@@ -751,4 +751,7 @@ QtObject {
     property color onboardingWizardIconCircleColor: darkTheme ? "#324670" : "#EEF2FA"
     property color onboardingWizardErrorTextColor: darkTheme ? "#F33C3C" : "#F33C3C"
     property color onboardingWizardSelectedTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+
+    // AnonymousDataConsentDialog (the login hint)
+    property color anonymousConsentLoginHintColor: darkTheme ? "#CC3333" : "#CC3333"
 }

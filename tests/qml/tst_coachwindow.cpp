@@ -1,0 +1,293 @@
+// The Qt Quick Test runner of the AI coach window: a real main controller
+// with its coach engine signed in to an account of the test cloud, whose
+// coach functions the cases script, a stand-in of the anonymising proxy on
+// 127.0.0.1, the program's clock fixed and a steady clock that moves only
+// when a case moves it. The QML cases reach these through `coachRig`.
+#include "CoachProxy.h"
+#include "QuickTestStart.h"
+#include "app/QmlSetup.h"
+#include "app/WindowControllerMain.h"
+#include "approvals/ApprovalTestKit.h"
+#include "coach/AnonymousUploader.h"
+#include "coach/CoachFiles.h"
+#include "stats/ControllerStatistic.h"
+#include "store/controller/ControllerSettings.h"
+#include "store/settings/SettingsManager.h"
+#include "support/StandInHttpServer.h"
+#include "support/TestClock.h"
+#include "support/TestCloudConfig.h"
+#include "support/TestSteadyClock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QUrl>
+#include <QtQuickTest>
+#include <QTest>
+
+#include <memory>
+
+class CoachRig : public QObject
+{
+    Q_OBJECT
+
+public:
+    CoachRig(WindowControllerMain *main, TestCloudServer *server, StandInHttpServer *proxy,
+             std::shared_ptr<TestClock> clock, std::shared_ptr<TestSteadyClock> steady)
+        : m_main(main), m_server(server), m_proxy(proxy), m_clock(std::move(clock)), m_steady(std::move(steady))
+    {
+    }
+    ~CoachRig() override { QSqlDatabase::removeDatabase(QStringLiteral("coachRig")); }
+
+    AnonymousUploader *coach() const { return m_main->getAnonymousUploader(); }
+
+    // A new account of the test cloud, signed in once per run.
+    Q_INVOKABLE bool signIn()
+    {
+        CPS *client = m_main->controllerParseServer();
+        if (!m_user.isEmpty())
+            return client->loggedIn() == CPS::LoggedIn;
+        const QString name = TestCloudServer::uniqueUserName(QStringLiteral("coach"));
+        if (m_server->createUser(name, QStringLiteral("Secret123")).isEmpty())
+            return false;
+        if (!waitForLogin(client, CPS::Guest) || !::signIn(client, name))
+            return false;
+        m_user = name;
+        return true;
+    }
+
+    // Signed in with the coach's consent and a fresh token of the proxy
+    // stand-in, which an upload of one session has fetched; nothing waits for upload.
+    Q_INVOKABLE bool readyCoach()
+    {
+        if (!signIn())
+            return false;
+        m_main->controllerSettings()->setAnonDataEnabled(1);
+        if (!QTest::qWaitFor([this] { return consentUploadDone(coach()); }, 20000))
+            return false;
+        useCoachToken();
+        if (!addActivityRows(1))
+            return false;
+        coach()->uploadNow();
+        return QTest::qWaitFor([this] { return !coach()->uploading() && coach()->anonymousToken() == m_token; }, 20000);
+    }
+    // Keys typed into the window, as a user types them.
+    Q_INVOKABLE void typeInto(QObject *object, const QString &text)
+    {
+        auto *window = qobject_cast<QWindow *>(object);
+        for (const QChar c : text) {
+            if (!window)
+                return;
+            if (c == u'\n')
+                QTest::keyClick(window, Qt::Key_Return);
+            else
+                QTest::keyClick(window, c.toLatin1());
+        }
+    }
+    Q_INVOKABLE void backspaceInto(QObject *object)
+    {
+        if (auto *window = qobject_cast<QWindow *>(object))
+            QTest::keyClick(window, Qt::Key_Backspace);
+    }
+
+    // The token the proxy stand-in hands out from now on; the cached one is dropped.
+    Q_INVOKABLE QString useCoachToken()
+    {
+        m_token = answerCoachToken(*m_proxy, coach());
+        return m_token;
+    }
+    // The answers of the test cloud to the token's next report start and its polls.
+    Q_INVOKABLE bool scriptInsight(const QVariantMap &start, const QVariantList &polls)
+    {
+        return m_server->master("POST", QStringLiteral("functions/testScriptCoachInsight"),
+                                {{"anonymousToken", m_token}, {"start", QJsonObject::fromVariantMap(start)},
+                                 {"polls", QJsonArray::fromVariantList(polls)}}).ok();
+    }
+    // The parameters of the token's report starts, oldest first.
+    Q_INVOKABLE QVariantList insightRequests() const
+    {
+        QVariantList out;
+        const QJsonArray calls = m_server->master("POST", QStringLiteral("functions/testAnonymousCalls"),
+                                                  {{"anonymousToken", m_token}})
+                                     .body.value(QStringLiteral("result")).toArray();
+        for (const QJsonValue &call : calls)
+            if (call.toObject().value(QStringLiteral("function")).toString() == QLatin1String("startCoachingInsight"))
+                out << call.toObject().value(QStringLiteral("params")).toObject().toVariantMap();
+        return out;
+    }
+    // The report's polls wait for pollNow().
+    Q_INVOKABLE void holdPolls() { coach()->setPollInterval(3600000); }
+    Q_INVOKABLE bool pollNow() { return QMetaObject::invokeMethod(coach(), "pollInsightResult"); }
+    Q_INVOKABLE void clearReports() { coach()->deleteAllReports(); }
+    // Sessions the coach has not uploaded yet, written into the activity store.
+    Q_INVOKABLE bool addActivityRows(int count)
+    {
+        const QString name = QStringLiteral("coachRig");
+        if (!QSqlDatabase::contains(name)) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(ControllerStatistic::databasePath());
+            db.open();
+        }
+        QSqlQuery q(QSqlDatabase::database(name));
+        q.prepare(QStringLiteral("INSERT INTO activity (startedAt, username, appName, website, focusedTime, visibleTime, "
+                                 "meetingTime, timeoutSec, endedAt, title, incognito, timeOffset, identifiable, \"groups\") "
+                                 "VALUES (?, 'someone', 'editor', '', 30, 40, 0, 5, ?, 'a title', 0, 0, 1, '')"));
+        for (int i = 0; i < count; ++i) {
+            const qint64 started = 1772500000 + 60 * qint64(m_rows++);
+            q.addBindValue(started);
+            q.addBindValue(started + 30);
+            if (!q.exec()) {
+                qWarning() << "activity row not written:" << q.lastError().text();
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The goals text that the cloud keeps for the token (empty: none).
+    Q_INVOKABLE QString cloudContext() const
+    {
+        const QJsonArray objects = contextObjects();
+        return objects.isEmpty() ? QString() : objects.first().toObject().value(QStringLiteral("coachContext")).toString();
+    }
+    // Another text there, fetched by the coach.
+    Q_INVOKABLE bool syncCloudContext(const QString &text)
+    {
+        const QJsonArray present = contextObjects();
+        const bool ok = present.isEmpty()
+            ? m_server->master("POST", QStringLiteral("classes/AnonymousUserSettings"),
+                               {{"anonymousToken", coach()->anonymousId()}, {"coachContext", text}}).ok()
+            : m_server->master("PUT", QStringLiteral("classes/AnonymousUserSettings/")
+                                          + present.first().toObject().value(QStringLiteral("objectId")).toString(),
+                               {{"coachContext", text}}).ok();
+        if (ok)
+            coach()->syncContextFromServer();
+        return ok;
+    }
+    // The coach's upload of the goals text waits for its 2 s pause.
+    Q_INVOKABLE bool contextUploadPending() const
+    {
+        const auto *timer = coach()->findChild<QTimer *>(QStringLiteral("coachContextUploadTimer"));
+        return timer && timer->isActive();
+    }
+    // A key of the coach's settings file as it is on disk.
+    Q_INVOKABLE QVariant storedCoach(const QString &key) const
+    {
+        return QSettings(CoachFiles::aiCoachIniPath(), QSettings::IniFormat).value(key);
+    }
+
+    Q_INVOKABLE void advanceSteady(int ms) { m_steady->advance(ms); }
+    Q_INVOKABLE void advanceClock(int seconds) { m_clock->advance(seconds); }
+
+    // The export's save dialog answers with this file of the temporary
+    // folder; the written file is not opened. Its path.
+    Q_INVOKABLE QString exportTo(const QString &name)
+    {
+        const QString path = QDir::temp().filePath(name);
+        QFile::remove(path);
+        coach()->setSaveFileChooser([path](const QString &) { return path; });
+        coach()->setFileOpener([](const QString &) {});
+        return path;
+    }
+    Q_INVOKABLE qint64 fileSize(const QString &path) const { return QFileInfo(path).size(); }
+
+    // The window's icon: its sizes; at 64 px a point of its upper-left
+    // quarter, the same point of the program icon, and a point of the coach
+    // symbol's disc in its lower-right quarter.
+    Q_INVOKABLE QVariantMap iconOf(QObject *object) const
+    {
+        auto *window = qobject_cast<QQuickWindow *>(object);
+        if (!window)
+            return {};
+        const QIcon icon = window->icon();
+        QVariantList sizes;
+        for (const QSize &size : icon.availableSizes())
+            sizes << size.width();
+        const QImage image = icon.pixmap(64, 64).toImage();
+        const QImage base = QIcon(QStringLiteral(":/resources/icons/Zelmora.ico")).pixmap(64, 64).toImage();
+        return {{QStringLiteral("sizes"), sizes},
+                {QStringLiteral("upperLeft"), image.pixelColor(20, 20)},
+                {QStringLiteral("baseUpperLeft"), base.pixelColor(20, 20)},
+                {QStringLiteral("lowerRight"), image.pixelColor(37, 48)}};
+    }
+
+private:
+    QJsonArray contextObjects() const
+    {
+        const QByteArray where = QUrl::toPercentEncoding(QStringLiteral("{\"anonymousToken\":\"%1\"}").arg(coach()->anonymousId()));
+        return m_server->master("GET", QStringLiteral("classes/AnonymousUserSettings?where=") + QString::fromLatin1(where))
+            .body.value(QStringLiteral("results")).toArray();
+    }
+
+    WindowControllerMain *m_main;
+    TestCloudServer *m_server;
+    StandInHttpServer *m_proxy;
+    std::shared_ptr<TestClock> m_clock;
+    std::shared_ptr<TestSteadyClock> m_steady;
+    QString m_user;
+    QString m_token;
+    int m_rows = 0;
+};
+
+class CoachWindowSetup : public QObject
+{
+    Q_OBJECT
+
+public:
+    CoachWindowSetup() : m_start(QStringLiteral("zelmora-coachwindow"), "tst_coachwindow") {}
+
+public slots:
+    void applicationAvailable()
+    {
+        // The range texts name days and months in English whatever the machine's language.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        // Wednesday 4 March 2026, 09:30 local time, UTC.
+        m_clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
+        m_steady = TestSteadyClock::install();
+        SettingsManager::instance()->load(SettingsManager::TOOLS);
+        m_proxy = startCoachCloud(m_server);
+        QmlSetup::registerTypes();
+        m_main = std::make_unique<WindowControllerMain>();
+        m_main->loadPlans();
+        m_rig = std::make_unique<CoachRig>(m_main.get(), &m_server, m_proxy.get(), m_clock, m_steady);
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        QmlSetup::setUpEngine(*engine, m_main.get());
+        engine->rootContext()->setContextProperty(QStringLiteral("coachRig"), m_rig.get());
+    }
+
+    void cleanupTestCase()
+    {
+        m_rig.reset();
+        m_main.reset();
+        TestSteadyClock::uninstall();
+        TestClock::uninstall();
+    }
+
+private:
+    QuickTestStart m_start;
+    TestCloudServer m_server;
+    std::unique_ptr<StandInHttpServer> m_proxy;
+    std::shared_ptr<TestClock> m_clock;
+    std::shared_ptr<TestSteadyClock> m_steady;
+    std::unique_ptr<WindowControllerMain> m_main;
+    std::unique_ptr<CoachRig> m_rig;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(zelmora_coachwindow, CoachWindowSetup)
+
+#include "tst_coachwindow.moc"
