@@ -48,10 +48,21 @@ function humanize(secs, units, round) {
 
 // ------------------------------------------------------------- limit text
 
+// The period texts met so far by unit and length: a period seldom changes,
+// and every card asks for its own once a second.
+var _periods = ({})
+
 // The period of a time limit or goal in its own unit, "" for none.
 function periodText(rule) {
-    var period = LuxonJS.luxon.Duration.fromObject({seconds: rule.limitPeriod})
-    switch (rule.limitUnits) {
+    var key = rule.limitUnits + ":" + rule.limitPeriod
+    if (!(key in _periods))
+        _periods[key] = periodTextOf(rule.limitUnits, rule.limitPeriod)
+    return _periods[key]
+}
+
+function periodTextOf(units, seconds) {
+    var period = LuxonJS.luxon.Duration.fromObject({seconds: seconds})
+    switch (units) {
     case ZMMFTH.limitUnits.PerHourMin:
         var hours = period.shiftTo("hours", "minutes")
         return humanize(hours.hours * 3600 + Math.floor(hours.minutes) * 60, ["h", "m"])
