@@ -5,11 +5,9 @@
 // refreshes, so the countdowns change each time.
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
+#include "bench/support/MixedPlans.h"
 #include "model/Plan.h"
-#include "model/PlanRuleHandler.h"
 #include "model/schedule/PlanScheduleHandler.h"
-#include "model/schedule/QQmlObjectListModel.h"
-#include "model/schedule/TimeLine.h"
 #include "notify/timers/ControllerTimerWindows.h"
 #include "plans/list/PlanList.h"
 #include "support/TestClock.h"
@@ -36,53 +34,19 @@ struct Rig {
 
 Rig *g_rig = nullptr;
 
-// Plan i: the rule types and the four schedule styles in turn, each in a
-// state that shows its card (a session running, a pomodoro under way).
+// Plan i, running, with its card wished for; its pomodoro has long breaks
+// and its launch has begun.
 Plan *makePlan(int i)
 {
     auto *plan = new Plan();
     plan->setName(QStringLiteral("Plan %1").arg(i));
     plan->setShowTimer(true);
-    PlanRuleHandler *rule = plan->rule();
-    const RuleTypeEnum::Type types[] = {RuleTypeEnum::TimeLimit, RuleTypeEnum::LaunchLimit, RuleTypeEnum::ScreenBreak,
-                                        RuleTypeEnum::TimeGoal, RuleTypeEnum::JustBlock};
-    rule->setType(types[i % 5]);
-    PlanScheduleHandler *schedule = plan->schedule();
-    const scheduleStyle::Type styles[] = {scheduleStyle::Weekly, scheduleStyle::Quick, scheduleStyle::Pomodoro,
-                                          scheduleStyle::DaySequence};
-    schedule->setStyle(styles[i % 4]);
     g_rig->main->planList()->appendPlan(plan);
+    // Starting resets the counters: the values come after.
     plan->updatePlanStatus(PlanStatusEnum::Active, true);
-    rule->setLimitUnits(LimitUnitsEnum::PerDay);
-    rule->setLimitPeriod(86400);
-    rule->setLimitAllowed(3600);
-    rule->setLimitUsed(600 + i);
-    rule->setLaunchesAllowed(3);
-    rule->setLaunchTimeAllowed(600);
-    rule->setLaunchTimeUsed(100);
-    rule->setDeviceTimeAllowed(3000);
-    rule->setDeviceBreakLength(300);
-    rule->setDeviceTimeUsed(100 + i);
-    schedule->setQuickTimeTotal(3600);
-    schedule->setQuickTimeLeft(1800);
-    schedule->setPomodoroCount(4);
-    schedule->setPomodoroDuration(1500);
-    schedule->setPomodoroShortBreak(300);
-    schedule->setPomodoroLongBreak(900);
-    schedule->setPomodoroLongBreakEvery(4);
-    schedule->setPomodoroCurrentTime(700);
-    for (int day = 0; day < 7; ++day) {
-        if (auto *line = qobject_cast<TimeLine *>(schedule->weeklyTimeLines()->get(day))) {
-            line->createInterval(9 * 3600, 12 * 3600);
-            line->createInterval(13 * 3600, 17 * 3600);
-        }
-    }
-    schedule->updateDaySequenceCount(5);
-    schedule->setPlanStartedDateTimeUtc(QDateTime(QDate(2026, 3, 3), QTime(8, 0), Qt::UTC));
-    for (int day = 0; day < 5; ++day) {
-        if (auto *item = qobject_cast<DayScheduleItem *>(schedule->daySequence()->get(day)))
-            item->timeline()->createInterval(9 * 3600, 11 * 3600);
-    }
+    setMixedPlanValues(plan, i);
+    plan->rule()->setLaunchTimeUsed(100);
+    plan->schedule()->setPomodoroLongBreakEvery(4);
     return plan;
 }
 

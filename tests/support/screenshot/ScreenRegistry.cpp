@@ -246,6 +246,15 @@ void pomodoroCycle(Plan *plan, int current)
     schedule->setPomodoroCurrentTime(current);
 }
 
+// A time limit or goal: `allowed` of `period` seconds, `used` of it counted.
+void limitOf(Plan *plan, LimitUnitsEnum::Type units, int period, int allowed, int used)
+{
+    plan->rule()->setLimitUnits(units);
+    plan->rule()->setLimitPeriod(period);
+    plan->rule()->setLimitAllowed(allowed);
+    plan->rule()->setLimitUsed(used);
+}
+
 // A card for each rule, each schedule style and the waiting, paused and
 // delayed states, at the sample clock (Wednesday 09:30).
 const QList<TimerCardPlan> &timerCardPlans()
@@ -254,17 +263,11 @@ const QList<TimerCardPlan> &timerCardPlans()
         {"Deep Work Mornings", RuleTypeEnum::JustBlock, scheduleStyle::Weekly, PlanStatusEnum::Active, workingHours},
         {"Evening News", RuleTypeEnum::TimeLimit, scheduleStyle::Weekly, PlanStatusEnum::Active, [](Plan *plan) {
              workingHours(plan);
-             plan->rule()->setLimitUnits(LimitUnitsEnum::PerDay);
-             plan->rule()->setLimitPeriod(86400);
-             plan->rule()->setLimitAllowed(3600);
-             plan->rule()->setLimitUsed(1500);
+             limitOf(plan, LimitUnitsEnum::PerDay, 86400, 3600, 1500);
          }},
         {"Reading Goal", RuleTypeEnum::TimeGoal, scheduleStyle::Weekly, PlanStatusEnum::Active, [](Plan *plan) {
              workingHours(plan);
-             plan->rule()->setLimitUnits(LimitUnitsEnum::PerWeek);
-             plan->rule()->setLimitPeriod(604800);
-             plan->rule()->setLimitAllowed(7200);
-             plan->rule()->setLimitUsed(7200);
+             limitOf(plan, LimitUnitsEnum::PerWeek, 604800, 7200, 7200);
          }},
         {"Game Launches", RuleTypeEnum::LaunchLimit, scheduleStyle::DaySequence, PlanStatusEnum::Active, [](Plan *plan) {
              plan->rule()->setLaunchesAllowed(3);
@@ -301,9 +304,7 @@ const QList<TimerCardPlan> &timerCardPlans()
          }},
         {"A plan with a name far too long for its card", RuleTypeEnum::TimeLimit, scheduleStyle::Quick, PlanStatusEnum::Standby,
          [](Plan *plan) {
-             plan->rule()->setLimitUnits(LimitUnitsEnum::PerHourMin);
-             plan->rule()->setLimitPeriod(5400);
-             plan->rule()->setLimitAllowed(2700);
+             limitOf(plan, LimitUnitsEnum::PerHourMin, 5400, 2700, 0);
              plan->schedule()->setQuickTimeLeft(4000);
          }},
     };
