@@ -7,7 +7,7 @@
 .import Zelmora.Models.PlanRuleHandler 1.0 as ZMMFTH
 .import Zelmora.Models.PlanProtectionHandler 1.0 as ZMMFPH
 .import "../Zelmora/UI/JS/Luxon.js" as LuxonJS
-.import "../Zelmora/UI/JS/HumanizeDuration.js" as HumanizeDurationJS
+.import "../Zelmora/UI/JS/ShortHumanizer.js" as ShortHumanizerJS
 
 // The roles of a row record, in the order in which records are compared.
 var rowRoles = ["planName", "applicationsShortBlock", "applicationsShortAllow", "websitesShortBlock",
@@ -71,30 +71,8 @@ function protectionSet(protection) {
     }
 }
 
-var _shortHumanizer = null
-
-function shortHumanizer() {
-    if (_shortHumanizer === null) {
-        _shortHumanizer = HumanizeDurationJS.humanizeDuration.humanizer({
-            languages: {
-                short: {
-                    y: function() { return qsTr(" years") },
-                    mo: function() { return qsTr(" months") },
-                    w: function() { return qsTr(" weeks") },
-                    d: function() { return qsTr(" days") },
-                    h: function() { return qsTr("h") },
-                    m: function() { return qsTr("m") },
-                    s: function() { return qsTr("s") },
-                    ms: function() { return qsTr("ms") }
-                }
-            }
-        })
-    }
-    return _shortHumanizer
-}
-
 function humanize(secs, units) {
-    return shortHumanizer()(secs * 1000, {language: "short", delimiter: " ", spacer: "", units: units})
+    return ShortHumanizerJS.humanize(secs, units)
 }
 
 // The period of a time limit or goal, as the short humanizer writes it.

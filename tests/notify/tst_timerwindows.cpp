@@ -1,7 +1,8 @@
 // The floating plan timers of a real main controller on a private X server
 // split into two monitors: which plans show one, where it is placed and
 // kept, what a steady tick emits, the plan tick and the plans page reaching
-// them, and the timer cards as the user meets them (moved, closed).
+// them, and the timer cards as the user meets them (their texts, dragged,
+// closed, read in both themes).
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
 #include "app/commands/QuitHandler.h"
@@ -9,9 +10,12 @@
 #include "model/PlanEnums.h"
 #include "model/PlanRuleHandler.h"
 #include "model/schedule/PlanScheduleHandler.h"
+#include "model/schedule/QQmlObjectListModel.h"
+#include "model/schedule/TimeLine.h"
 #include "notify/timers/ControllerTimerWindows.h"
 #include "platform/desktop/UtilsLinux.h"
 #include "platform/facade/ScreensManager.h"
+#include "store/controller/ControllerSettings.h"
 #include "support/LogCapture.h"
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
@@ -51,6 +55,35 @@ QQuickWindow *cardOf(const QString &title)
     return nullptr;
 }
 
+// A card's panel opens from half size; it is whole once it rests.
+bool rests(QQuickWindow *card)
+{
+    const QList<QQuickItem *> items = card ? card->contentItem()->childItems() : QList<QQuickItem *>();
+    return !items.isEmpty() && items.first()->scale() == 1.0 && items.first()->opacity() == 1.0;
+}
+
+// The shown card of the plan, once its panel rests.
+QQuickWindow *restingCard(const QString &title)
+{
+    QQuickWindow *card = nullptr;
+    if (!QTest::qWaitFor([&] { return rests(card = cardOf(title)); }, scaledTimeout(10000)))
+        return nullptr;
+    return card;
+}
+
+QString textOf(QQuickWindow *card, const char *label)
+{
+    QQuickItem *item = card->findChild<QQuickItem *>(QLatin1String(label));
+    return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(QLatin1String(label));
+}
+
+void click(const QPoint &at)
+{
+    runOnDisplay(*g_session, QStringLiteral("xdotool"),
+                 {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+                  QStringLiteral("1")});
+}
+
 double luminance(const QColor &colour)
 {
     const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -80,6 +113,7 @@ private slots:
     void init();
     void cleanup();
 
+    void containerComesWithTheFirstTimer();
     void whichPlansHaveATimer_data();
     void whichPlansHaveATimer();
     void selectiveDisplayFollowsTheCountedUse();
@@ -96,7 +130,11 @@ private slots:
     void planTickAndPlansPageReachTheTimers();
 
     void cardsShowWhereTheTimersAre();
-    void movedCardIsReportedOnceItRests();
+    void cardTextsFollowTheRefresh_data();
+    void cardTextsFollowTheRefresh();
+    void waitingQuickPlanSaysDelay();
+    void planTickFollowsTheCountedUse();
+    void draggedCardIsReportedOnceItRests();
     void closeMarkHidesTheTimer();
     void cardTextsReadInBothThemes_data();
     void cardTextsReadInBothThemes();
@@ -163,6 +201,22 @@ Plan *TestTimerWindows::addPlan(const QString &name, PlanStatusEnum::Type status
         plan->updatePlanStatus(status, true);
     m_main->planList()->appendPlan(plan);
     return plan;
+}
+
+// The first timer brings the container: one transparent pixel in its
+// screen's last corner, shown from then on.
+void TestTimerWindows::containerComesWithTheFirstTimer()
+{
+    addPlan(QStringLiteral("First"), PlanStatusEnum::Active, scheduleStyle::Weekly);
+    tick();
+    auto *container = qobject_cast<QQuickWindow *>(m_timers->containerWindow());
+    QVERIFY(container);
+    QTRY_VERIFY_WITH_TIMEOUT(container->isVisible() && container->isExposed(), 10000);
+    QCOMPARE(container->size(), QSize(1, 1));
+    QCOMPARE(container->position(), container->screen()->geometry().bottomRight());
+    QCOMPARE(container->color().alpha(), 0);
+    QVERIFY(container->flags() & Qt::FramelessWindowHint);
+    QVERIFY(cardOf(QStringLiteral("First")));
 }
 
 void TestTimerWindows::whichPlansHaveATimer_data()
@@ -352,6 +406,11 @@ void TestTimerWindows::unknownOrUnpluggedScreenResetsToThePrimary()
     QCOMPARE(movedWindow->position(), QPoint(primaryArea.x() + primaryArea.width() - 250, primaryArea.y()));
     QCOMPARE(moved->timerScreenName(), primary->name());
     QCOMPARE(QPoint(moved->timerX(), moved->timerY()), movedWindow->position());
+    // Its card follows onto the primary screen.
+    QQuickWindow *card = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((card = cardOf(QStringLiteral("Moved"))) != nullptr, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(card->position(), movedWindow->position(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(card->screen(), primary, 10000);
 }
 
 void TestTimerWindows::draggedOntoAnotherScreenReturnsWhenRecreated()
@@ -494,14 +553,20 @@ void TestTimerWindows::planTickAndPlansPageReachTheTimers()
     QVERIFY(m_timers->timerWindowByPlanId(plan->uuid()));
 
     // The plans page's forwarders.
+    QTRY_VERIFY_WITH_TIMEOUT(cardOf(QStringLiteral("Ticked")), 10000);
+    // "Hide Timer" leaves the card until the next tick takes it.
     m_main->requestPlanTimerWindowVisibilityChange(plan->uuid(), false);
     QVERIFY(!plan->showTimer());
+    QVERIFY(cardOf(QStringLiteral("Ticked")));
     m_main->checkPlans();
     QVERIFY(!m_timers->timerWindowByPlanId(plan->uuid()));
+    QTRY_VERIFY_WITH_TIMEOUT(!cardOf(QStringLiteral("Ticked")), 10000);
+    // "Show Timer" brings it back at once, without a tick.
     m_main->requestPlanTimerWindowVisibilityChange(plan->uuid(), true);
     QVERIFY(plan->showTimer());
     TimerWindow *window = m_timers->timerWindowByPlanId(plan->uuid());
     QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(cardOf(QStringLiteral("Ticked")), 10000);
     m_timers->changePosition(plan->uuid(), QPoint(10, 10));
     m_main->requestPlanTimerResetPosition(plan->uuid());
     const QRect area = m_screens->primaryScreen()->availableGeometry();
@@ -524,51 +589,201 @@ void TestTimerWindows::cardsShowWhereTheTimersAre()
     plan->setTimerScreenName(second->name());
     plan->setTimerX(second->availableGeometry().x() + 50);
     plan->setTimerY(second->availableGeometry().y() + 60);
+    // Two new plans: both cards at the top right of the primary screen, one on the other.
+    Plan *fresh = addPlan(QStringLiteral("Fresh"), PlanStatusEnum::Active, scheduleStyle::Weekly);
+    Plan *other = addPlan(QStringLiteral("Other"), PlanStatusEnum::Active, scheduleStyle::Weekly);
     tick();
     QQuickWindow *card = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((card = cardOf(QStringLiteral("Card"))) != nullptr, 10000);
     QVERIFY(QTest::qWaitForWindowExposed(card));
     QCOMPARE(card->size(), QSize(250, 80));
     QTRY_COMPARE_WITH_TIMEOUT(card->position(), QPoint(plan->timerX(), plan->timerY()), 10000);
+    QCOMPARE(card->screen(), second);
     QVERIFY(card->flags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(card->flags() & Qt::FramelessWindowHint);
+    QVERIFY(!card->transientParent());
+    const QRect area = m_screens->primaryScreen()->availableGeometry();
+    for (Plan *added : {fresh, other}) {
+        QQuickWindow *shown = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((shown = cardOf(added->name())) != nullptr, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown->position(), QPoint(area.x() + area.width() - 250, area.y()), 10000);
+    }
     // Stopped, the card goes with its row.
     plan->updatePlanStatus(PlanStatusEnum::Disabled, true);
     tick();
     QTRY_VERIFY_WITH_TIMEOUT(!cardOf(QStringLiteral("Card")), 10000);
 }
 
-void TestTimerWindows::movedCardIsReportedOnceItRests()
+void TestTimerWindows::cardTextsFollowTheRefresh_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("additionalMessage");
+
+    // The clock: Wednesday 09:30; weekly plans hold a session from 09:00 to 12:00.
+    const int weekly = scheduleStyle::Weekly, pomodoro = scheduleStyle::Pomodoro, quick = scheduleStyle::Quick;
+    QTest::newRow("limit and schedule, first lines") << int(RuleTypeEnum::TimeLimit) << weekly << int(PlanStatusEnum::Active)
+                                                     << QStringLiteral("20m left this hour") << QStringLiteral("Until 12:00 PM");
+    QTest::newRow("launches all used") << int(RuleTypeEnum::LaunchLimit) << weekly << int(PlanStatusEnum::Active)
+                                       << QStringLiteral("All launches (3) used") << QStringLiteral("Until 12:00 PM");
+    QTest::newRow("pomodoro step and pomodoro") << int(RuleTypeEnum::JustBlock) << pomodoro << int(PlanStatusEnum::Active)
+                                                << QStringLiteral("3m 20s break until") << QStringLiteral("pomodoro 2 of 4");
+    QTest::newRow("pomodoro waiting for the user") << int(RuleTypeEnum::JustBlock) << pomodoro << int(PlanStatusEnum::Idle)
+                                                   << QStringLiteral("Waiting for User") << QStringLiteral("Waiting for User");
+    QTest::newRow("paused pomodoro keeps the rest") << int(RuleTypeEnum::JustBlock) << pomodoro << int(PlanStatusEnum::Paused)
+                                                    << QStringLiteral("5m 0s pause left")
+                                                    << QStringLiteral("3m 20s break until\npomodoro 2 of 4");
+    QTest::newRow("paused quick, the pause first") << int(RuleTypeEnum::JustBlock) << quick << int(PlanStatusEnum::Paused)
+                                                   << QStringLiteral("Stay focused") << QStringLiteral("5m 0s pause left");
+}
+
+// The card's two lines come from the plan's texts at every refresh.
+void TestTimerWindows::cardTextsFollowTheRefresh()
+{
+    QFETCH(int, rule);
+    QFETCH(int, style);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(QString, additionalMessage);
+    Plan *plan = addPlan(QStringLiteral("Texts"), PlanStatusEnum::Type(status), scheduleStyle::Type(style), RuleTypeEnum::Type(rule));
+    PlanRuleHandler *limits = plan->rule();
+    limits->setLimitUnits(LimitUnitsEnum::PerHourMin);
+    limits->setLimitPeriod(3600);
+    limits->setLimitAllowed(1800);
+    limits->setLimitUsed(600);
+    limits->setLaunchesAllowed(3);
+    limits->setLaunchesUsed(3);
+    limits->setLaunchTimeAllowed(900);
+    limits->setPauseTemporaryLength(300);
+    PlanScheduleHandler *schedule = plan->schedule();
+    qobject_cast<TimeLine *>(schedule->weeklyTimeLines()->get(3))->createInterval(9 * 3600, 12 * 3600);
+    schedule->setPomodoroDuration(1500);
+    schedule->setPomodoroShortBreak(300);
+    schedule->setPomodoroLongBreak(900);
+    schedule->setPomodoroLongBreakEvery(4);
+    schedule->setPomodoroCount(4);
+    schedule->setPomodoroCurrentTime(1600);
+    tick();
+    QQuickWindow *card = restingCard(QStringLiteral("Texts"));
+    QVERIFY(card);
+    QCOMPARE(textOf(card, "timerMessageLine"), message);
+    QCOMPARE(textOf(card, "timerAdditionalMessage"), additionalMessage);
+    QCOMPARE(card->property("message").toString(), message);
+
+    // The next refresh reads the plan again.
+    limits->setLimitUsed(1200);
+    schedule->setPomodoroCurrentTime(1700);
+    tick();
+    if (rule == RuleTypeEnum::TimeLimit)
+        QCOMPARE(textOf(card, "timerMessageLine"), QStringLiteral("10m left this hour"));
+    if (style == scheduleStyle::Pomodoro && status == PlanStatusEnum::Active)
+        QCOMPARE(textOf(card, "timerMessageLine"), QStringLiteral("1m 40s break until"));
+}
+
+// A quick plan waiting for its start: the name with " [Delay]", semi-bold,
+// and back to the bold name alone once the session runs.
+void TestTimerWindows::waitingQuickPlanSaysDelay()
+{
+    Plan *plan = addPlan(QStringLiteral("Later"), PlanStatusEnum::Standby, scheduleStyle::Quick);
+    plan->schedule()->setQuickDelayEnabled(true);
+    plan->schedule()->setQuickDelayLeft(90);
+    tick();
+    QQuickWindow *card = restingCard(QStringLiteral("Later"));
+    QVERIFY(card);
+    QQuickItem *title = card->findChild<QQuickItem *>(QStringLiteral("timerTitle"));
+    QVERIFY(title);
+    QCOMPARE(title->property("text").toString(), QStringLiteral("Later [Delay]"));
+    QCOMPARE(title->property("font").value<QFont>().weight(), QFont::DemiBold);
+    QCOMPARE(textOf(card, "timerAdditionalMessage"), QStringLiteral("1m 30s until focus session start"));
+    plan->updatePlanStatus(PlanStatusEnum::Active, true);
+    tick();
+    QCOMPARE(cardOf(QStringLiteral("Later")), card);
+    QCOMPARE(title->property("text").toString(), QStringLiteral("Later"));
+    QCOMPARE(title->property("font").value<QFont>().weight(), QFont::Bold);
+}
+
+// The plan tick shows a limit plan's card while its rule counts use and
+// takes it about four seconds after the use stops; without the switch the
+// card stays.
+void TestTimerWindows::planTickFollowsTheCountedUse()
+{
+    ControllerSettings *settings = m_main->controllerSettings();
+    QVERIFY(settings->selectiveShowTimers());
+    Plan *plan = addPlan(QStringLiteral("Counted"), PlanStatusEnum::Active, scheduleStyle::Weekly, RuleTypeEnum::TimeLimit);
+    qobject_cast<TimeLine *>(plan->schedule()->weeklyTimeLines()->get(3))->createInterval(0, 86400);
+    plan->rule()->setLimitPeriod(3600);
+    plan->rule()->setLimitAllowed(3600);
+    m_main->checkPlans();
+    QVERIFY(!m_timers->timerWindowByPlanId(plan->uuid()));
+    plan->rule()->tick(true, false, false);
+    m_main->checkPlans();
+    QVERIFY(restingCard(QStringLiteral("Counted")));
+    for (int second = 1; second <= 3; ++second) {
+        m_clock->advance(1);
+        m_main->checkPlans();
+        QVERIFY2(cardOf(QStringLiteral("Counted")), qPrintable(QString::number(second)));
+    }
+    m_clock->advance(1);
+    m_main->checkPlans();
+    QTRY_VERIFY_WITH_TIMEOUT(!cardOf(QStringLiteral("Counted")), 10000);
+    settings->setSelectiveShowTimers(false);
+    m_main->checkPlans();
+    QTRY_VERIFY_WITH_TIMEOUT(cardOf(QStringLiteral("Counted")), 10000);
+    settings->setSelectiveShowTimers(true);
+}
+
+// Five seconds of dragging with the pointer, then holding still: one report,
+// between one and two seconds after the last move.
+void TestTimerWindows::draggedCardIsReportedOnceItRests()
 {
     // The card's report waits on a clock the test moves.
     ScopedSteadyClock steady;
     Plan *plan = addPlan(QStringLiteral("Mover"), PlanStatusEnum::Active, scheduleStyle::Weekly);
     tick();
-    QQuickWindow *card = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((card = cardOf(QStringLiteral("Mover"))) != nullptr, 10000);
-    QVERIFY(QTest::qWaitForWindowExposed(card));
+    m_timers->changePosition(plan->uuid(), m_screens->primaryScreen()->availableGeometry().topLeft() + QPoint(100, 100));
+    QQuickWindow *card = restingCard(QStringLiteral("Mover"));
+    QVERIFY(card);
+    QTRY_COMPARE_WITH_TIMEOUT(card->position(), QPoint(plan->timerX(), plan->timerY()), 10000);
     // The placement's own report goes first.
     steady->advance(2000);
-    QSignalSpy stored(plan, &Plan::timerXChanged);
+    TimerWindow *row = m_timers->timerWindowByPlanId(plan->uuid());
+    QSignalSpy reports(row, &TimerWindow::positionChanged);
 
-    // The window manager moves it, as a drag would, in a few steps; nothing
-    // is reported while it moves.
-    const QString id = QString::number(card->winId());
-    for (const int x : {300, 320, 340}) {
-        runOnDisplay(*g_session, QStringLiteral("xdotool"), {QStringLiteral("windowmove"), id, QString::number(x), QStringLiteral("200")});
-        QTRY_COMPARE_WITH_TIMEOUT(card->x(), x, scaledTimeout(10000));
-        steady->advance(400);
-        QCOMPARE(stored.size(), 0);
+    const auto pointer = [](const QStringList &args) { runOnDisplay(*g_session, QStringLiteral("xdotool"), args); };
+    const QPoint grip = card->position() + QPoint(60, 40);
+    pointer({QStringLiteral("mousemove"), QString::number(grip.x()), QString::number(grip.y()), QStringLiteral("mousedown"),
+             QStringLiteral("1")});
+    // 20 moves of 8 px, a quarter of a second apart.
+    for (int step = 1; step <= 20; ++step) {
+        const QPoint before = card->position();
+        pointer({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(grip.x() + 8 * step),
+                 QString::number(grip.y() + 4 * step)});
+        QTRY_VERIFY_WITH_TIMEOUT(card->position() != before, scaledTimeout(10000));
+        steady->advance(250);
+        QCOMPARE(reports.size(), 0);
     }
-    // Reported once it has rested, and once only.
-    steady->advance(1000);
-    QCOMPARE(plan->timerX(), 340);
-    QCOMPARE(stored.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(card->position(), QPoint(100, 100) + m_screens->primaryScreen()->availableGeometry().topLeft()
+                                                    + QPoint(160, 80), scaledTimeout(10000));
+    // Held still: the report comes after one second and before two.
+    int waited = 0;
+    while (reports.isEmpty() && waited < 3000) {
+        steady->advance(100);
+        waited += 100;
+    }
+    QVERIFY2(waited > 1000 - 250 && waited <= 2000, qPrintable(QString::number(waited)));
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(QPoint(plan->timerX(), plan->timerY()), card->position());
+    pointer({QStringLiteral("mouseup"), QStringLiteral("1")});
     steady->advance(3000);
-    QCOMPARE(stored.size(), 1);
-    QCOMPARE(plan->timerY(), card->y());
+    QCOMPARE(reports.size(), 1);
+    // The next refresh keeps the card where it was left.
     tick();
-    QCOMPARE(m_timers->timerWindowByPlanId(plan->uuid())->position(), QPoint(340, card->y()));
+    QCOMPARE(row->position(), card->position());
+    QCOMPARE(cardOf(QStringLiteral("Mover"))->position(), card->position());
 }
+
 void TestTimerWindows::cardTextsReadInBothThemes_data()
 {
     QTest::addColumn<int>("nightMode");
@@ -576,8 +791,8 @@ void TestTimerWindows::cardTextsReadInBothThemes_data()
     QTest::newRow("dark") << 1;
 }
 
-// The status line reads on the card (WCAG AA for body text) and the card's
-// texts draw in the library's fonts, not the fallback.
+// Both message lines read on the card (WCAG AA for body text) and the
+// card's texts draw in the library's fonts, not the fallback.
 void TestTimerWindows::cardTextsReadInBothThemes()
 {
     QFETCH(int, nightMode);
@@ -586,62 +801,60 @@ void TestTimerWindows::cardTextsReadInBothThemes()
     ui->setNightMode(nightMode);
     addPlan(QStringLiteral("Themed"), PlanStatusEnum::Active, scheduleStyle::Weekly);
     tick();
-    QQuickWindow *card = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((card = cardOf(QStringLiteral("Themed"))) != nullptr, 10000);
-    QVERIFY(QTest::qWaitForWindowExposed(card));
-    QTest::qWait(400); // the theme's colour animations
-    QQuickItem *status = nullptr;
-    QQuickItem *title = nullptr;
-    QList<QQuickItem *> items{card->contentItem()};
-    while (!items.isEmpty()) {
-        QQuickItem *item = items.takeFirst();
-        items.append(item->childItems());
-        if (item->property("text").toString() == QLatin1String("Active"))
-            status = item;
-        else if (item->property("text").toString() == QLatin1String("Themed"))
-            title = item;
+    QQuickWindow *card = restingCard(QStringLiteral("Themed"));
+    QVERIFY(card);
+    QList<QQuickItem *> texts;
+    for (const char *name : {"timerTitle", "timerMessageLine", "timerAdditionalMessage"}) {
+        texts.append(card->findChild<QQuickItem *>(QLatin1String(name)));
+        QVERIFY2(texts.last(), name);
     }
-    QVERIFY(status && title);
-    // A slow build may still be animating them: read once they have come to rest.
-    const auto colours = [&] { return std::pair{status->property("color").value<QColor>(), card->color()}; };
-    std::pair<QColor, QColor> rest = colours();
+    // A slow build may still be animating the colours: read once they have come to rest.
+    const auto colours = [&] {
+        return std::tuple{texts[1]->property("color").value<QColor>(), texts[2]->property("color").value<QColor>(),
+                          card->property("windowBackgroundColor").value<QColor>()};
+    };
+    auto rest = colours();
     QElapsedTimer resting;
     resting.start();
-    for (QTest::qWait(200); colours() != rest && resting.elapsed() < scaledTimeout(5000); QTest::qWait(200))
+    for (QTest::qWait(300); colours() != rest && resting.elapsed() < scaledTimeout(5000); QTest::qWait(200))
         rest = colours();
-    const double ratio = contrast(rest.first, rest.second);
-    QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+    const auto [message, additional, surface] = rest;
+    QCOMPARE(surface.alpha(), 255);
+    for (const QColor &line : {message, additional}) {
+        const double ratio = contrast(line, surface);
+        QVERIFY2(ratio >= 4.5, qPrintable(line.name(QColor::HexArgb) + QStringLiteral(": ") + QString::number(ratio)));
+    }
     // The library's fonts are the ones the program loaded itself.
     QStringList loaded;
     for (int id = 0; id < 64; ++id)
         loaded += QFontDatabase::applicationFontFamilies(id);
-    for (QQuickItem *text : {status, title}) {
+    for (QQuickItem *text : std::as_const(texts)) {
         const QString family = text->property("font").value<QFont>().family();
         QVERIFY2(loaded.contains(family), qPrintable(family + QStringLiteral(" not in ") + loaded.join(QLatin1Char(','))));
     }
     ui->setNightMode(saved);
 }
 
-
 void TestTimerWindows::closeMarkHidesTheTimer()
 {
     Plan *plan = addPlan(QStringLiteral("Closer"), PlanStatusEnum::Active, scheduleStyle::Weekly);
     tick();
-    QQuickWindow *card = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((card = cardOf(QStringLiteral("Closer"))) != nullptr, 10000);
-    QVERIFY(QTest::qWaitForWindowExposed(card));
     // Away from the corner where the program's notices show.
     m_timers->changePosition(plan->uuid(), m_screens->primaryScreen()->availableGeometry().center());
+    QQuickWindow *card = restingCard(QStringLiteral("Closer"));
+    QVERIFY(card);
     QTRY_COMPARE_WITH_TIMEOUT(card->position(), QPoint(plan->timerX(), plan->timerY()), 10000);
-    // A real click on the close mark at the top right of the card.
-    const QPoint mark = card->position() + QPoint(card->width() - 12, 12);
-    runOnDisplay(*g_session, QStringLiteral("xdotool"),
-                 {QStringLiteral("mousemove"), QString::number(mark.x()), QString::number(mark.y()), QStringLiteral("click"),
-                  QStringLiteral("1")});
+    // A real click on the close mark: 8 by 8 pixels, 8 from the right and 6
+    // from the top of the card, inside its 10-pixel margin.
+    QSignalSpy hidden(card, SIGNAL(hideTimer()));
+    click(card->position() + QPoint(card->width() - 10 - 8 - 4, 10 + 6 + 4));
     QTRY_VERIFY_WITH_TIMEOUT(!plan->showTimer(), 10000);
+    QCOMPARE(hidden.size(), 1);
     QVERIFY(!card->isVisible());
+    // It stays hidden; the next refresh takes its row.
     tick();
     QVERIFY(!m_timers->timerWindowByPlanId(plan->uuid()));
+    QTRY_VERIFY_WITH_TIMEOUT(!cardOf(QStringLiteral("Closer")), 10000);
 }
 
 int main(int argc, char **argv)

@@ -9,6 +9,7 @@
 #include "wizard/ControllerPlanWizard.h"
 #include "model/PlanRuleHandler.h"
 #include "model/schedule/PlanScheduleHandler.h"
+#include "model/schedule/TimeLine.h"
 #include "cloud/ControllerParseServer.h"
 #include "approvals/AccountabilityPartners.h"
 #include "platform/base/UtilsFunctions.h"
@@ -34,6 +35,7 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QMetaProperty>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -188,6 +190,13 @@ QQuickWindow *shownTimerCard(const QString &planName)
     return nullptr;
 }
 
+// A card's panel opens from half size: it rests once it is whole.
+bool timerCardRests(QQuickWindow *card)
+{
+    const QList<QQuickItem *> items = card ? card->contentItem()->childItems() : QList<QQuickItem *>();
+    return !items.isEmpty() && items.first()->scale() == 1.0 && items.first()->opacity() == 1.0;
+}
+
 // A plan's floating timer card, made by the timer controller as the plan tick
 // would. The card is looked up again after every wait (a card found earlier
 // may be gone by then), and the next screen starts only once it is gone.
@@ -202,7 +211,7 @@ std::function<QImage(ScreenContext &)> timerCard(const QString &planName)
         plan->setShowTimer(true);
         timers->updateTimerWindows(main.planList()->items(), false);
         QImage image;
-        if (QTest::qWaitFor([planName] { return shownTimerCard(planName) != nullptr; }, 5000)) {
+        if (QTest::qWaitFor([planName] { return timerCardRests(shownTimerCard(planName)); }, 5000)) {
             QTest::qWait(400); // the theme's colour animations
             if (QQuickWindow *card = shownTimerCard(planName))
                 image = card->grabWindow();
@@ -212,6 +221,160 @@ std::function<QImage(ScreenContext &)> timerCard(const QString &planName)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         (void)QTest::qWaitFor([planName] { return shownTimerCard(planName) == nullptr; }, 5000);
         return image;
+    };
+}
+
+// One plan of the timer-card screens: its name, rule, schedule style, status
+// and the values that give its card the state to show.
+struct TimerCardPlan {
+    const char *name;
+    RuleTypeEnum::Type rule;
+    scheduleStyle::Type style;
+    PlanStatusEnum::Type status;
+    std::function<void(Plan *)> values;
+};
+
+void workingHours(Plan *plan)
+{
+    for (int day = 1; day <= 5; ++day) {
+        if (auto *line = qobject_cast<TimeLine *>(plan->schedule()->weeklyTimeLines()->get(day))) {
+            line->createInterval(9 * 3600, 12 * 3600);
+            line->createInterval(13 * 3600, 17 * 3600 + 30 * 60);
+        }
+    }
+}
+
+void pomodoroCycle(Plan *plan, int current)
+{
+    PlanScheduleHandler *schedule = plan->schedule();
+    schedule->setPomodoroDuration(1500);
+    schedule->setPomodoroShortBreak(300);
+    schedule->setPomodoroLongBreak(900);
+    schedule->setPomodoroLongBreakEvery(4);
+    schedule->setPomodoroCount(4);
+    schedule->setPomodoroCurrentTime(current);
+}
+
+// A time limit or goal: `allowed` of `period` seconds, `used` of it counted.
+void limitOf(Plan *plan, LimitUnitsEnum::Type units, int period, int allowed, int used)
+{
+    plan->rule()->setLimitUnits(units);
+    plan->rule()->setLimitPeriod(period);
+    plan->rule()->setLimitAllowed(allowed);
+    plan->rule()->setLimitUsed(used);
+}
+
+// A card for each rule, each schedule style and the waiting, paused and
+// delayed states, at the sample clock (Wednesday 09:30).
+const QList<TimerCardPlan> &timerCardPlans()
+{
+    static const QList<TimerCardPlan> plans = {
+        {"Deep Work Mornings", RuleTypeEnum::JustBlock, scheduleStyle::Weekly, PlanStatusEnum::Active, workingHours},
+        {"Evening News", RuleTypeEnum::TimeLimit, scheduleStyle::Weekly, PlanStatusEnum::Active, [](Plan *plan) {
+             workingHours(plan);
+             limitOf(plan, LimitUnitsEnum::PerDay, 86400, 3600, 1500);
+         }},
+        {"Reading Goal", RuleTypeEnum::TimeGoal, scheduleStyle::Weekly, PlanStatusEnum::Active, [](Plan *plan) {
+             workingHours(plan);
+             limitOf(plan, LimitUnitsEnum::PerWeek, 604800, 7200, 7200);
+         }},
+        {"Game Launches", RuleTypeEnum::LaunchLimit, scheduleStyle::DaySequence, PlanStatusEnum::Active, [](Plan *plan) {
+             plan->rule()->setLaunchesAllowed(3);
+             plan->rule()->setLaunchesUsed(3);
+             plan->rule()->setLaunchTimeAllowed(1800);
+             PlanScheduleHandler *schedule = plan->schedule();
+             schedule->updateDaySequenceCount(7);
+             for (int day = 0; day < 7; ++day) {
+                 if (auto *item = qobject_cast<DayScheduleItem *>(schedule->daySequence()->get(day)))
+                     item->timeline()->createInterval(9 * 3600, 21 * 3600);
+             }
+             schedule->setPlanStartedDateTimeUtc(UtilsFunctions::instance()->getCurrentDateTimeUtc().addDays(-2));
+         }},
+        {"Eye Breaks", RuleTypeEnum::ScreenBreak, scheduleStyle::Weekly, PlanStatusEnum::Active, [](Plan *plan) {
+             workingHours(plan);
+             plan->rule()->setDeviceTimeAllowed(3000);
+             plan->rule()->setDeviceBreakLength(600);
+             plan->rule()->setDeviceTimeUsed(1260);
+         }},
+        {"Writing Sprint", RuleTypeEnum::JustBlock, scheduleStyle::Quick, PlanStatusEnum::Active,
+         [](Plan *plan) { plan->schedule()->setQuickTimeLeft(2280); }},
+        {"Inbox Zero", RuleTypeEnum::JustBlock, scheduleStyle::Quick, PlanStatusEnum::Standby, [](Plan *plan) {
+             plan->schedule()->setQuickDelayEnabled(true);
+             plan->schedule()->setQuickDelayLeft(185);
+         }},
+        {"Focus Sprints", RuleTypeEnum::JustBlock, scheduleStyle::Pomodoro, PlanStatusEnum::Active,
+         [](Plan *plan) { pomodoroCycle(plan, 700); }},
+        {"Study Pomodoros", RuleTypeEnum::JustBlock, scheduleStyle::Pomodoro, PlanStatusEnum::Idle,
+         [](Plan *plan) { pomodoroCycle(plan, 1600); }},
+        {"Office Hours", RuleTypeEnum::JustBlock, scheduleStyle::Weekly, PlanStatusEnum::Paused, [](Plan *plan) {
+             workingHours(plan);
+             plan->rule()->setPauseTemporaryLength(900);
+             plan->rule()->setPauseLengthUsed(260);
+         }},
+        {"A plan with a name far too long for its card", RuleTypeEnum::TimeLimit, scheduleStyle::Quick, PlanStatusEnum::Standby,
+         [](Plan *plan) {
+             limitOf(plan, LimitUnitsEnum::PerHourMin, 5400, 2700, 0);
+             plan->schedule()->setQuickTimeLeft(4000);
+         }},
+    };
+    return plans;
+}
+
+// Timer cards as the plan tick makes them (a refresh with every timer
+// shown), each grabbed from its own window once its panel rests and laid
+// out in rows of `columns` over a plain desktop. The plans go afterwards,
+// and with them their cards.
+std::function<QImage(ScreenContext &)> timerCards(const QList<int> &which, int columns)
+{
+    return [=](ScreenContext &context) {
+        WindowControllerMain &main = context.main;
+        ControllerTimerWindows *timers = main.getControllerTimerWindows();
+        // The plans' starts are not announced with a sound.
+        ControllerNotifications *notices = main.getControllerNotifications();
+        const bool sounds = notices->shouldPlaySound();
+        notices->setShouldPlaySound(false);
+        QStringList names;
+        for (const int index : which) {
+            const TimerCardPlan &sample = timerCardPlans().at(index);
+            auto *plan = new Plan();
+            plan->setName(QString::fromUtf8(sample.name));
+            plan->rule()->setType(sample.rule);
+            plan->schedule()->setStyle(sample.style);
+            plan->setShowTimer(true);
+            main.planList()->appendPlan(plan);
+            plan->updatePlanStatus(sample.status, true);
+            sample.values(plan);
+            names << plan->name();
+        }
+        timers->updateTimerWindows(main.planList()->items(), false);
+        const auto allRest = [&names] {
+            return std::all_of(names.cbegin(), names.cend(), [](const QString &name) { return timerCardRests(shownTimerCard(name)); });
+        };
+        QImage sheet;
+        if (QTest::qWaitFor(allRest, 10000)) {
+            QTest::qWait(300); // the theme's colour animations
+            const QSize cell(250, 80);
+            const int rows = int((names.size() + columns - 1) / columns);
+            const int gap = 12;
+            sheet = QImage(columns * (cell.width() + gap) + gap, rows * (cell.height() + gap) + gap, QImage::Format_ARGB32);
+            // A plain desktop behind the cards, in neither theme's colours.
+            sheet.fill(QColor(0x7F, 0x87, 0x96));
+            QPainter painter(&sheet);
+            for (int i = 0; i < names.size(); ++i) {
+                if (QQuickWindow *card = shownTimerCard(names.at(i)))
+                    painter.drawImage(gap + (i % columns) * (cell.width() + gap), gap + (i / columns) * (cell.height() + gap),
+                                      card->grabWindow());
+            }
+        }
+        for (const QString &name : std::as_const(names))
+            main.planList()->removePlan(main.planIndexById(main.findPlanByName(name)->uuid()));
+        timers->updateTimerWindows(main.planList()->items(), false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        (void)QTest::qWaitFor([&names] {
+            return std::none_of(names.cbegin(), names.cend(), [](const QString &name) { return shownTimerCard(name) != nullptr; });
+        }, 5000);
+        notices->setShouldPlaySound(sounds);
+        return sheet;
     };
 }
 
@@ -1326,6 +1489,13 @@ const QList<Screen> &screens()
         // The floating timer cards of an active and a paused pomodoro plan.
         {QStringLiteral("timer-active"), QString(), QSize(), {}, {}, timerCard(QStringLiteral("Deep Work"))},
         {QStringLiteral("timer-pomodoro"), QString(), QSize(), {}, {}, timerCard(QStringLiteral("Focus Sprints"))},
+        // Timer cards of every kind of plan; the states of one card each:
+        // waiting for its start (grey, " [Delay]"), a pomodoro waiting for
+        // the user (its message twice) and a name too long for the card.
+        {QStringLiteral("timer-cards"), QString(), QSize(), {}, {}, timerCards({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 2)},
+        {QStringLiteral("timer-card-delay"), QString(), QSize(), {}, {}, timerCards({6}, 1)},
+        {QStringLiteral("timer-card-waiting"), QString(), QSize(), {}, {}, timerCards({8}, 1)},
+        {QStringLiteral("timer-card-longname"), QString(), QSize(), {}, {}, timerCards({10}, 1)},
         // The Helper window (a widget dialog: the desktop's palette in both themes).
         {QStringLiteral("helper"), QString(), QSize(), {}, {}, helperWindow},
         // The break screens (one per screen, the primary's shown): a screen
