@@ -1408,6 +1408,11 @@ const QList<Screen> &screens()
         targetScreen(QStringLiteral("wizard-applications-windows"), {.apps = true, .addTargetTab = 2}, TargetOpens::AddTarget),
         targetScreen(QStringLiteral("wizard-applications-typed"), {.apps = true, .addTargetTab = 3}, TargetOpens::AddTyped),
         targetScreen(QStringLiteral("wizard-applications-lists"), {.apps = true}, TargetOpens::Lists),
+        // The older painted widgets of the items folder; their lines, hints
+        // and covers with the tooltip shown, and with the popup menu open.
+        {QStringLiteral("legacy-painted"), QStringLiteral("qrc:/ScreenshotRig/LegacyPaintedShowcase.qml"), QSize(1100, 640), {}, {}},
+        {QStringLiteral("legacy-items"), QStringLiteral("qrc:/ScreenshotRig/LegacyItemsShowcase.qml"), QSize(1100, 760), {}, clickShowcasePoints},
+        {QStringLiteral("legacy-menu"), QStringLiteral("qrc:/ScreenshotRig/LegacyItemsShowcase.qml"), QSize(1100, 760), {}, openShowcasePopups},
     };
     return list;
 }
