@@ -23,6 +23,8 @@ RUN_PACKAGES=(
   qml6-module-qtquick-shapes qml6-module-qtqml-workerscript qml6-module-qt5compat-graphicaleffects
   qml6-module-qtmultimedia qml6-module-qtqml
   qml6-module-qtqml-models
+  # the particle trail of the items folder
+  qml6-module-qtquick-particles
   # the file chooser of the wizard's application lists lists folders with it
   qml6-module-qt-labs-folderlistmodel
   # notice sounds: made with sox at build time, played through GStreamer

@@ -1802,6 +1802,11 @@ const QList<Screen> &screens()
          coachWindowShows(CoachShows::ContextPrompt)},
         {QStringLiteral("coach-consent"), kRootWindow, QSize(1000, 700), coachConsent(false), waitForConsentDialog},
         {QStringLiteral("coach-consent-loggedin"), kRootWindow, QSize(1000, 700), coachConsent(true), waitForConsentDialog},
+        // The older painted widgets of the items folder; their lines, hints
+        // and covers with the tooltip shown, and with the popup menu open.
+        {QStringLiteral("legacy-painted"), QStringLiteral("qrc:/ScreenshotRig/LegacyPaintedShowcase.qml"), QSize(1100, 640), {}, {}},
+        {QStringLiteral("legacy-items"), QStringLiteral("qrc:/ScreenshotRig/LegacyItemsShowcase.qml"), QSize(1100, 760), {}, clickShowcasePoints},
+        {QStringLiteral("legacy-menu"), QStringLiteral("qrc:/ScreenshotRig/LegacyItemsShowcase.qml"), QSize(1100, 760), {}, openShowcasePopups},
     };
     return list;
 }
