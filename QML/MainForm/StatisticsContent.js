@@ -66,39 +66,52 @@ function modelRow(row, positions) {
     }
 }
 
-// The model anew, sorted by the comparison.
+// The model anew, sorted by the comparison. Returns the copy of its rows
+// that the patch compares against (reading the model back costs more).
 function rebuild(model, rows, positions, compare) {
     const sorted = rows.slice()
     sorted.sort(compare)
+    const mirror = sorted.map(row => modelRow(row, positions))
     model.clear()
-    if (sorted.length > 0)
-        model.append(sorted.map(row => modelRow(row, positions)))
+    if (mirror.length > 0)
+        model.append(mirror)
+    return mirror
 }
 
 // The model kept in its order: changed values set where they stand, rows
 // gone removed, new ones appended in the controller's order. Only the roles
-// whose values differ are written.
-function patch(model, rows, positions) {
+// whose values differ are written. mirror is the copy of the model's rows,
+// kept in step.
+function patch(model, mirror, rows, positions) {
     const fresh = new Map()
     for (const row of rows)
         fresh.set(row.targetName, row)
-    for (let i = model.count - 1; i >= 0; --i) {
-        const old = model.get(i)
+    for (let i = mirror.length - 1; i >= 0; --i) {
+        const old = mirror[i]
         const name = old.targetName
         const row = fresh.get(name)
         if (row === undefined) {
             model.remove(i)
+            mirror.splice(i, 1)
             continue
         }
-        if (old.focusTime !== row.focusTime)
+        if (old.focusTime !== row.focusTime) {
             model.setProperty(i, "focusTime", row.focusTime)
-        if (old.visibleTime !== row.visibleTime)
+            old.focusTime = row.focusTime
+        }
+        if (old.visibleTime !== row.visibleTime) {
             model.setProperty(i, "visibleTime", row.visibleTime)
-        if (old.launches !== row.launches)
+            old.visibleTime = row.visibleTime
+        }
+        if (old.launches !== row.launches) {
             model.setProperty(i, "launches", row.launches)
+            old.launches = row.launches
+        }
         const position = positions.get(name)
-        if (old.targetPosition !== position)
+        if (old.targetPosition !== position) {
             model.setProperty(i, "targetPosition", position)
+            old.targetPosition = position
+        }
         fresh.delete(name)
     }
     const added = []
@@ -106,8 +119,11 @@ function patch(model, rows, positions) {
         if (fresh.has(row.targetName))
             added.push(modelRow(row, positions))
     }
-    if (added.length > 0)
+    if (added.length > 0) {
         model.append(added)
+        for (const row of added)
+            mirror.push(row)
+    }
 }
 
 function totals(rows) {

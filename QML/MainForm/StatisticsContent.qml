@@ -48,9 +48,9 @@ Item {
         const order = JS.chartOrder(rows, field)
         const positions = JS.palettePositions(order, _privateProperties.paletteSize)
         if (forceRefresh === true)
-            JS.rebuild(statsModel, rows, positions, compareRows)
+            _privateProperties.rows = JS.rebuild(statsModel, rows, positions, compareRows)
         else
-            JS.patch(statsModel, rows, positions)
+            JS.patch(statsModel, _privateProperties.rows, rows, positions)
 
         const sums = JS.totals(rows)
         totalTime = sums.focusTime
@@ -401,9 +401,18 @@ Item {
             "Today": qsTr("Today")
         })
         property bool registered: false
+        // The model's rows as the processing last wrote them.
+        property var rows: []
+        // The browser test's answers by name: the names come back at every refresh.
+        property var browsers: new Map()
 
         function isBrowser(name) {
-            return windowControllerMain.isStatsAppBrowser(name)
+            let answer = browsers.get(name)
+            if (answer === undefined) {
+                answer = windowControllerMain.isStatsAppBrowser(name)
+                browsers.set(name, answer)
+            }
+            return answer
         }
 
         // The 42 pairs of ring and centre colour, the two of a pair alike.
