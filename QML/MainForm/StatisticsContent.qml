@@ -36,14 +36,14 @@ Item {
     property string _contextMenuTargetName: ""
 
     readonly property alias statsModel: _table.statsModel
-    readonly property alias dailyTotalsModel: _dailyTotalsModel
+    readonly property alias dailyTotalsModel: _chartPanel.dailyTotalsModel
     readonly property bool _active: visible && hostShown
 
     // Rows, totals, activity texts and chart values from the controller's
     // targets: sorted anew, or patched in place (the default).
     function _processAndDisplayStatistics(forceRefresh) {
-        const rows = JS.filterTargets(controllerStatistic.historyAllTargets, _privateProperties.typeFilter,
-                                      _privateProperties.hideBrowsers, _privateProperties.isBrowser)
+        const rows = JS.filterTargets(controllerStatistic.historyAllTargets, _titleBar.currentTypeFilter(),
+                                      _titleBar.currentHideBrowsers(), _privateProperties.isBrowser)
         const field = JS.chartField(chartMode)
         const order = JS.chartOrder(rows, field)
         const positions = JS.palettePositions(order, _privateProperties.paletteSize)
@@ -64,7 +64,7 @@ Item {
         lastActivityTime = last !== null ? last : qsTr("N/A")
 
         const total = field === "visibleTime" ? totalVisibleTime : (field === "launches" ? totalLaunches : totalTime)
-        _chart.values = JS.chartValues(order, field, total)
+        _chartPanel.chart.values = JS.chartValues(order, field, total)
     }
 
     function compareRows(a, b) {
@@ -76,12 +76,13 @@ Item {
     }
 
     function _rebuildDailyTotals() {
-        _dailyTotalsModel.clear()
+        const model = _chartPanel.dailyTotalsModel
+        model.clear()
         let largest = 0
         const days = controllerStatistic.dailyTotals
         for (let i = 0; i < days.length; ++i) {
             const day = days[i]
-            _dailyTotalsModel.append({dateStr: day.date, focusTimeSecs: day.focusTime})
+            model.append({dateStr: day.date, focusTimeSecs: day.focusTime})
             largest = Math.max(largest, day.focusTime)
         }
         maxDailyFocusSecs = largest
@@ -185,21 +186,16 @@ Item {
         target: controllerStatistic
     }
 
-    ListModel {
-        id: _dailyTotalsModel
-    }
-
-    Item {
+    StatisticsTitleBar {
         id: _titleBar
         objectName: "statisticsTitleBar"
-
-        property int typeFilter: 0
-        property bool hideBrowsers: true
 
         x: 10
         y: 15
         width: _itm.width * 2 / 3
         height: 30
+        view: _itm
+        showPopoutButton: _itm.showPopoutButton
     }
 
     StatisticsTable {
@@ -250,23 +246,13 @@ Item {
                                                    utilsFunctions.getNoonFromDateString(controllerStatistic.historyTo))
         }
 
-        ZMUIC.ZelmoraElevatedPanel {
+        StatisticsChartPanel {
             id: _chartPanel
             objectName: "statisticsChartPanel"
 
             Layout.fillWidth: true
             Layout.fillHeight: true
-            color: ZMUIS.ZelmoraTheme.statisticsPageViewBackgroundColor
-
-            StatisticsChart {
-                id: _chart
-                objectName: "statisticsChart"
-
-                y: 8
-                width: parent.width
-                height: Math.min(width, 320)
-                colors: _itm.colors
-            }
+            view: _itm
         }
     }
 
@@ -390,8 +376,6 @@ Item {
         readonly property int paletteSize: 42
         // Day and month names are English, as the controller's own label is.
         readonly property var english: Qt.locale("en_US")
-        readonly property int typeFilter: _titleBar.typeFilter
-        readonly property bool hideBrowsers: _titleBar.hideBrowsers
         readonly property var presetNames: ({
             "Last Month": qsTr("Last Month"),
             "This Month": qsTr("This Month"),

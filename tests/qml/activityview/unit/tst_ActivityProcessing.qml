@@ -45,11 +45,10 @@ Item {
 
         function names() { return rows().map(r => r[0]) }
 
+        // The title bar's filter and check box, as a user sets them.
         function setFilter(typeFilter, hideBrowsers) {
-            const bar = child("statisticsTitleBar")
-            bar.typeFilter = typeFilter
-            bar.hideBrowsers = hideBrowsers
-            view._processAndDisplayStatistics(true)
+            child("typeFilter").currentIndex = typeFilter
+            child("hideBrowsers").checked = hideBrowsers
         }
 
         function init() {
