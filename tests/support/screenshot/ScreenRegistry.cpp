@@ -1408,6 +1408,28 @@ void sampleActivity(ScreenContext &context)
     stat->updateHistoryTargets();
 }
 
+// The Activity tab or window on a range of the view's presets ("thisWeek":
+// a day's bar each; "today") once it shows, refreshed at once; without
+// activity at all when empty.
+std::function<void(ScreenContext &, QQuickWindow &)> activityShows(const QString &tab, const char *preset, bool empty)
+{
+    return [tab, preset, empty](ScreenContext &context, QQuickWindow &window) {
+        ControllerStatistic *stat = context.main.getControllerStatistic();
+        if (empty)
+            stat->clearHistory();
+        if (!tab.isEmpty()) {
+            mainFormOf(QString(), QString())(context, window);
+            context.main.getControllerTabs()->setCurrentTab(tab);
+        }
+        if (QObject *menu = window.findChild<QObject *>(QStringLiteral("dateMenu")))
+            QMetaObject::invokeMethod(menu, preset);
+        // The first refresh patches the week's new rows in, the second sorts them.
+        stat->updateHistoryTargets();
+        stat->updateHistoryTargets();
+        QTest::qWait(700);
+    };
+}
+
 // The coach window: no report or one stored report, the goals text given,
 // and the geometry of an earlier run forgotten.
 std::function<void(ScreenContext &)> coachWindowState(bool report, const QString &context)
@@ -1845,6 +1867,16 @@ const QList<Screen> &screens()
         // The Activity view with the sample activity of today, as a window of the tests holds it.
         {QStringLiteral("activity-view"), QStringLiteral("qrc:/ScreenshotRig/ActivityViewShowcase.qml"), QSize(1200, 760),
          sampleActivity, {}},
+        // The Activity tab and the Activity window on this week with its daily
+        // totals, and on a day without any activity.
+        {QStringLiteral("activity-tab"), kRootWindow, QSize(1200, 760), sampleActivity,
+         activityShows(QStringLiteral("Activity"), "thisWeek", false)},
+        {QStringLiteral("activity-tab-empty"), kRootWindow, QSize(1200, 760), sampleActivity,
+         activityShows(QStringLiteral("Activity"), "today", true)},
+        {QStringLiteral("activity-window"), QStringLiteral("qrc:/QML/MainForm/StatisticsWindow.qml"), QSize(1000, 750),
+         sampleActivity, activityShows(QString(), "thisWeek", false)},
+        {QStringLiteral("activity-window-empty"), QStringLiteral("qrc:/QML/MainForm/StatisticsWindow.qml"), QSize(1000, 750),
+         sampleActivity, activityShows(QString(), "today", true)},
         // The older painted widgets of the items folder; their lines, hints
         // and covers with the tooltip shown, and with the popup menu open.
         {QStringLiteral("legacy-painted"), QStringLiteral("qrc:/ScreenshotRig/LegacyPaintedShowcase.qml"), QSize(1100, 640), {}, {}},
