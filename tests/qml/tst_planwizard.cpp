@@ -305,7 +305,12 @@ public:
     Q_INVOKABLE void setClipboard(const QString &text) { QGuiApplication::clipboard()->setText(text); }
 
     // The log lines written from now on, until the next call.
-    Q_INVOKABLE void captureLog() { m_log = std::make_unique<LogCapture>(); }
+    // The capture before goes first: captures nest, and one ended out of turn leaves a dangling handler.
+    Q_INVOKABLE void captureLog()
+    {
+        m_log.reset();
+        m_log = std::make_unique<LogCapture>();
+    }
     Q_INVOKABLE QStringList loggedLines() const { return m_log ? m_log->lines() : QStringList(); }
 
 private:

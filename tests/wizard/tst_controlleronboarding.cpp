@@ -70,6 +70,7 @@ private slots:
     void uniqueNamesCountOtherCaseAsTaken();
     void finishCommitsOnePlanPerGoal();
     void finishWithoutGoalOnlyCompletes();
+    void customSitesJoinThePlansOrAPlanOfTheirOwn();
     void skipImportsTemplatesOnlyIntoAnEmptyList();
     void resetAsksAgainAndKeepsTheCustomHours();
     void summaryCountsAndOverrides();
@@ -307,6 +308,37 @@ void TestControllerOnboarding::finishWithoutGoalOnlyCompletes()
     QVERIFY(onboarding()->completed());
     QVERIFY(!onboarding()->visible());
     QTRY_VERIFY(storedCompleted());
+}
+
+void TestControllerOnboarding::customSitesJoinThePlansOrAPlanOfTheirOwn()
+{
+    // Typed sites go into every starter plan; a space separates them too.
+    onboarding()->setSelectedUseCases(CO::FocusWork);
+    onboarding()->setCustomUrls(QStringLiteral(" a.example b.example "));
+    onboarding()->finish();
+    QCOMPARE(plans().size(), 1);
+    QCOMPARE(plans().at(0)->name(), QStringLiteral("Focus at Work"));
+    QCOMPARE(targets(plans().at(0)->websitesHandler(), true),
+             (QStringList{QStringLiteral("URL/a.example/0"), QStringLiteral("URL/b.example/0")}));
+
+    // Without a goal of the table they make a plan of their own.
+    onboarding()->reset();
+    QSignalSpy created(onboarding(), &CO::plansCreated);
+    onboarding()->setSelectedUseCases(64);
+    onboarding()->setScheduleType(3);
+    onboarding()->setCustomUrls(QStringLiteral("c.example,\n d.example"));
+    onboarding()->finish();
+    QCOMPARE(plans().size(), 2);
+    QCOMPARE(created.count(), 1);
+    QCOMPARE(created.at(0).at(0).toInt(), 1);
+    Plan *custom = plans().at(1);
+    QCOMPARE(custom->name(), QStringLiteral("Custom Blocks"));
+    QCOMPARE(custom->description(), QStringLiteral("Custom sites added during setup"));
+    QCOMPARE(targets(custom->websitesHandler(), true),
+             (QStringList{QStringLiteral("URL/c.example/0"), QStringLiteral("URL/d.example/0")}));
+    QCOMPARE(custom->rule()->type(), RuleTypeEnum::TimeLimit);
+    QCOMPARE(custom->schedule()->style(), scheduleStyle::Quick);
+    QCOMPARE(custom->planStatus(), PlanStatusEnum::Disabled);
 }
 
 void TestControllerOnboarding::skipImportsTemplatesOnlyIntoAnEmptyList()

@@ -82,6 +82,7 @@ const QList<HardeningCase> &hardeningCases()
         {"an application allowed", none,
          [](Plan &p) { p.applicationsHandler()->appendTarget(false, QStringLiteral("Process Name"), QStringLiteral("vim"), 2); },
          false},
+        {"pause protection dropped", none, [](Plan &p) { p.protectionPause()->setType(protectionType::Unprotected); }, false},
         {"standby protection dropped", none, [](Plan &p) { p.protectionStandby()->setType(protectionType::Unprotected); }, false},
         {"allowlist protection lowered", none, [](Plan &p) { p.protectionAllowlist()->setType(protectionType::Random); }, false},
         {"disabled protection raised", none, [](Plan &p) { p.protectionDisabled()->setType(protectionType::Password); }, true},
@@ -113,12 +114,24 @@ const QList<HardeningCase> &hardeningCases()
          [](Plan &p) { p.rule()->setPauseLength(600); }, true},
         {"pause length 900 to 1200", none, [](Plan &p) { p.rule()->setPauseLength(1200); }, false},
         {"skips 2 to unlimited", none, [](Plan &p) { p.rule()->setSkipCount(0); }, false},
+        {"skips 2 to 1", none, [](Plan &p) { p.rule()->setSkipCount(1); }, true},
+        {"skips 2 to 3", none, [](Plan &p) { p.rule()->setSkipCount(3); }, false},
         {"stop delay shorter", none, [](Plan &p) { p.rule()->setActiveDelayLength(30); }, false},
         {"stop delay longer", none, [](Plan &p) { p.rule()->setActiveDelayLength(120); }, true},
         {"standby stop delay shorter", none, [](Plan &p) { p.rule()->setInactiveDelayLength(0); }, false},
+        {"standby stop delay longer", none, [](Plan &p) { p.rule()->setInactiveDelayLength(120); }, true},
         {"another rule type", none, [](Plan &p) { p.rule()->setType(RuleTypeEnum::JustBlock); }, false},
         {"more time allowed", none, [](Plan &p) { p.rule()->setLimitAllowed(5400); }, false},
         {"less time allowed", none, [](Plan &p) { p.rule()->setLimitAllowed(1800); }, true},
+        {"time limit 1h 30m to 30m", [](Plan &p) { p.rule()->setLimitAllowed(5400); },
+         [](Plan &p) { p.rule()->setLimitAllowed(1800); }, true},
+        // The limit's interval and units are not compared.
+        {"another time interval", none,
+         [](Plan &p) {
+             p.rule()->setLimitUnits(LimitUnitsEnum::PerDay);
+             p.rule()->setLimitPeriod(86400);
+         },
+         true},
         {"shorter screen break",
          [](Plan &p) {
              p.rule()->setType(RuleTypeEnum::ScreenBreak);
@@ -127,7 +140,27 @@ const QList<HardeningCase> &hardeningCases()
          [](Plan &p) { p.rule()->setDeviceBreakLength(200); }, false},
         {"more screen time before a break", [](Plan &p) { p.rule()->setType(RuleTypeEnum::ScreenBreak); },
          [](Plan &p) { p.rule()->setDeviceTimeAllowed(4000); }, false},
+        {"longer screen break, sooner",
+         [](Plan &p) {
+             p.rule()->setType(RuleTypeEnum::ScreenBreak);
+             p.rule()->setDeviceBreakLength(300);
+             p.rule()->setDeviceTimeAllowed(3600);
+             p.rule()->setDeviceBreakMinLength(60);
+         },
+         [](Plan &p) {
+             p.rule()->setDeviceBreakLength(360);
+             p.rule()->setDeviceTimeAllowed(3000);
+             p.rule()->setDeviceBreakMinLength(120);
+         },
+         true},
+        {"shorter minimum break",
+         [](Plan &p) {
+             p.rule()->setType(RuleTypeEnum::ScreenBreak);
+             p.rule()->setDeviceBreakMinLength(120);
+         },
+         [](Plan &p) { p.rule()->setDeviceBreakMinLength(60); }, false},
         {"shorter run-up", none, [](Plan &p) { p.schedule()->setActiveProtectionRunUpMins(5); }, false},
+        {"longer run-up", none, [](Plan &p) { p.schedule()->setActiveProtectionRunUpMins(20); }, true},
         {"Monday's interval moved", none,
          [](Plan &p) {
              weekday(p, 1)->removeIntervals();
@@ -135,6 +168,7 @@ const QList<HardeningCase> &hardeningCases()
          },
          true},
         {"Monday's interval removed", none, [](Plan &p) { weekday(p, 1)->removeIntervals(); }, false},
+        {"an interval added on Sunday", none, [](Plan &p) { weekday(p, 0)->createInterval(3600, 7200); }, true},
         {"weekly to quick", none, [](Plan &p) { p.schedule()->setStyle(scheduleStyle::Quick); }, true},
         {"a day of a sequence shortened",
          [](Plan &p) {
@@ -147,6 +181,9 @@ const QList<HardeningCase> &hardeningCases()
              day->createInterval(0, 3600);
          },
          false},
+        {"a day of a sequence lengthened", [](Plan &p) { p.schedule()->setStyle(scheduleStyle::DaySequence); },
+         [](Plan &p) { p.schedule()->dayList()->items().at(2)->timeline()->createInterval(0, 3600); }, true},
+        {"an allowed website removed", none, [](Plan &p) { p.websitesHandler()->removeTarget(false, 0); }, true},
         {"website block list switched on", [](Plan &p) { p.websitesHandler()->setListEnabled(true, false); },
          [](Plan &p) { p.websitesHandler()->setListEnabled(true, true); }, false},
         {"application block list switched on", [](Plan &p) { p.applicationsHandler()->setListEnabled(true, false); },
@@ -295,6 +332,13 @@ void TestControllerPlanWizard::changeSummary_data()
     row("allowed app removed", "an allowed application removed", "Removed from allowed applications: gedit");
     row("rule type", "another rule type", "Changed rule type from Time Limit to Just Block");
     row("time limit", "less time allowed", "Changed time limit from 1h 0m to 30m");
+    row("time limit with minutes", "time limit 1h 30m to 30m", "Changed time limit from 1h 30m to 30m");
+    row("time limit raised", "more time allowed", "Changed time limit from 1h 0m to 1h 30m");
+    row("blocked website removed", "a blocked website removed", "Removed from blocked websites: facebook.com");
+    row("website allowed", "a website allowed", "Added to allowed websites: news.org");
+    row("application allowed", "an application allowed", "Added to allowed applications: vim");
+    row("pause protection", "pause protection dropped", "Changed pause protection from Random to None");
+    row("standby protection only", "standby protection dropped", "Minor configuration changes");
     row("match type only", "blocked website's match type changed", "Minor configuration changes");
 }
 

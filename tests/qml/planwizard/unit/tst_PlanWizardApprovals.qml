@@ -44,6 +44,7 @@ Item {
         }
 
         function cleanup() {
+            wizardRig.holdSteadyClock(false)
             _host.closeWizard()
             wizardRig.clearPlans()
             _errors.clear()
@@ -126,6 +127,7 @@ Item {
             const plan = askForRename()
             const original = plan.name
             const id = sendRequest("")
+            wizardRig.captureLog()
             if (data.code) {
                 inDialog("approvalCodeField").text = data.code
                 mouseClick(inDialog("approvalApplyButton"))
@@ -137,6 +139,8 @@ Item {
                 compare(plan.name, original + " renamed")
                 verify(!controllerPlanWizard.hasProposedEdit(id))
                 verify(wizardRig.storedProposedEdits().indexOf(id) < 0)
+                verify(wizardRig.loggedLines().indexOf("Save plan | Plan wizard (partner approved) | " + original + " renamed") >= 0,
+                       wizardRig.loggedLines().join("\n"))
                 return
             }
             // The local time of the delay, on the internal clock's offset.
@@ -215,6 +219,8 @@ Item {
             const pending = _host.button("planWizardPendingApprovalDialog")
             tryVerify(function() { return pending.opened })
             compare(pending.requestId, id)
+            // The answer is reported 150 ms after the dialog closes.
+            wizardRig.holdSteadyClock(true)
             if (data.code) {
                 findChild(pending, "pendingCodeField").text = data.code
                 mouseClick(findChild(pending, "pendingApplyButton"))
@@ -227,7 +233,12 @@ Item {
                 compare(plan.name, original)
                 return
             }
-            tryVerify(function() { return _errors.shown.length === 1 }, 20000)
+            tryVerify(function() { return !pending.visible }, 20000)
+            wizardRig.advanceSteadyClock(149)
+            compare(_errors.shown.length, 0)
+            verify(!controllerPlanWizard.isHidden)
+            wizardRig.advanceSteadyClock(1)
+            compare(_errors.shown.length, 1)
             compare(_errors.shown[0][0], data.message)
             compare(_errors.shown[0][1], data.title)
             compare(plan.name, data.saved ? original + " renamed" : original)

@@ -70,6 +70,7 @@ Item {
         }
 
         function test_doneSavesANewPlanStopped() {
+            wizardRig.captureLog()
             _host.open(-1)
             const plan = controllerPlanWizard.currentPlan
             plan.schedule.style = ZMMFPSH.scheduleStyle.Quick
@@ -82,6 +83,40 @@ Item {
             verify(listed !== null)
             compare(listed.planStatus, ZMMFP.planStatus.Disabled)
             compare(listed.rule.type, ZMMFTH.ruleType.JustBlock)
+            verify(wizardRig.loggedLines().indexOf("Save plan | Plan wizard | Brand new") >= 0, wizardRig.loggedLines().join("\n"))
+        }
+
+        // Done on the Applications step of a new plan that blocks every
+        // application not allowed, with none allowed: it asks first, and Ok adds the plan.
+        function test_doneAsksAboutAnEmptyAllowlist() {
+            _host.open(-1)
+            const plan = controllerPlanWizard.currentPlan
+            plan.schedule.style = ZMMFPSH.scheduleStyle.Quick
+            plan.name = "Allow nothing"
+            _host.click("planWizardNextButton")
+            _host.click("planWizardNextButton")
+            _host.click("planWizardNextButton")
+            compare(_host.pageName(), "applications_page")
+            plan.applicationsHandler.setListEnabled(true, false)
+            _host.frame.checkNavButtons()
+            tryCompare(_host.button("planWizardDoneButton"), "opacity", 1)
+            const warning = _host.button("planWizardEmptyAllowlistDialog")
+            _host.click("planWizardDoneButton")
+            tryVerify(function() { return warning.opened })
+            warning.activateButton(warning.buttonIndexByRole(DialogButtonBox.RejectRole))
+            tryVerify(function() { return !warning.visible })
+            verify(!controllerPlanWizard.isHidden)
+            compare(wizardRig.planNamed("Allow nothing"), null)
+
+            wizardRig.captureLog()
+            _host.click("planWizardDoneButton")
+            tryVerify(function() { return warning.opened })
+            warning.activateButton(warning.buttonIndexByRole(DialogButtonBox.AcceptRole))
+            verify(controllerPlanWizard.isHidden)
+            const listed = wizardRig.planNamed("Allow nothing")
+            verify(listed !== null)
+            compare(listed.planStatus, ZMMFP.planStatus.Disabled)
+            verify(wizardRig.loggedLines().indexOf("User added plan | Allow nothing") >= 0, wizardRig.loggedLines().join("\n"))
         }
 
         function test_duplicateNameRefusesSavingAndClosing_data() {

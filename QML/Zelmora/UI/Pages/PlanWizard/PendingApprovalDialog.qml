@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
+import Zelmora.Utils.SteadyTimer
 import "ApprovalTexts.js" as ApprovalTexts
 
 // Shown when a plan with an edit that waits for its partners is opened
@@ -19,11 +20,14 @@ ZMUIC.ZelmoraDialog {
             windowControllerMain.controllerParseServer.validateApprovalCode(requestId, code)
     }
 
-    // Reported once the plan holds the approved edit.
-    function settle(message, title) {
+    // The answer is reported a moment after the dialog has closed; an
+    // approval (the plan holds its edit by then) also closes the wizard.
+    function report(message, title, closeWizard) {
         close()
-        windowControllerMain.showError(message, title)
-        controllerPlanWizard.revertPlan()
+        _report.message = message
+        _report.title = title
+        _report.closeWizard = closeWizard
+        _report.restart()
     }
 
     title: qsTr("Pending Approval")
@@ -33,24 +37,38 @@ ZMUIC.ZelmoraDialog {
         function onApprovalRequestApproved(requestId, planNames, resolvedBy) {
             if (requestId !== _itm.requestId || requestId === "")
                 return
-            _itm.settle(ApprovalTexts.approvedText(resolvedBy), qsTr("Request Approved"))
+            _itm.report(ApprovalTexts.approvedText(resolvedBy), qsTr("Request Approved"), true)
         }
         function onApprovalRequestDenied(requestId, reason, resolvedBy) {
             if (requestId !== _itm.requestId || requestId === "")
                 return
-            _itm.close()
-            windowControllerMain.showError(ApprovalTexts.deniedMessage(reason, resolvedBy), qsTr("Request Denied"))
+            _itm.report(ApprovalTexts.deniedMessage(reason, resolvedBy), qsTr("Request Denied"), false)
         }
         function onApprovalCodeValidated(requestId, valid, planNames) {
             if (requestId !== _itm.requestId || requestId === "")
                 return
             if (valid)
-                _itm.settle(qsTr("Code accepted."), qsTr("Request Approved"))
+                _itm.report(qsTr("Code accepted."), qsTr("Request Approved"), true)
             else
                 _status.text = ApprovalTexts.invalidCodeText()
         }
 
         target: windowControllerMain.controllerParseServer
+    }
+
+    SteadyTimer {
+        id: _report
+
+        property string message: ""
+        property string title: ""
+        property bool closeWizard: false
+
+        interval: 150
+        onTriggered: {
+            windowControllerMain.showError(message, title)
+            if (closeWizard)
+                controllerPlanWizard.revertPlan()
+        }
     }
 
     Column {
