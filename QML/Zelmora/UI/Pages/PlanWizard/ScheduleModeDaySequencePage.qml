@@ -176,31 +176,31 @@ RulePage {
                 dim: false
                 color: ZMUIS.ZelmoraTheme.dropdownListColor
 
-                ScheduleMenuItem {
+                WizardMenuItem {
                     text: qsTr("Select All")
                     onTriggered: _page.schedule.selectAll()
                 }
-                ScheduleMenuItem {
+                WizardMenuItem {
                     text: qsTr("Unselect All")
                     onTriggered: _page.schedule.unselectAll()
                 }
-                ScheduleMenuItem {
+                WizardMenuItem {
                     text: qsTr("Invert Selection")
                     onTriggered: _page.schedule.invertSelection()
                 }
-                ScheduleMenuItem {
+                WizardMenuItem {
                     text: qsTr("Odd days")
                     onTriggered: _page.schedule.selectOddDaySequence()
                 }
-                ScheduleMenuItem {
+                WizardMenuItem {
                     text: qsTr("Even days")
                     onTriggered: _page.schedule.selectEvenDaySequence()
                 }
-                ScheduleMenuItem {
+                WizardMenuItem {
                     text: qsTr("Select Non-empty")
                     onTriggered: _page.schedule.selectNonEmpty()
                 }
-                ScheduleMenuItem {
+                WizardMenuItem {
                     text: qsTr("Custom")
                     onTriggered: _customSequence.open()
                 }
@@ -213,7 +213,7 @@ RulePage {
         }
     }
 
-        component SequenceRow: Item {
+    component SequenceRow: Item {
         property alias text: _rowLabel.text
         property alias value: _rowField.value
         property alias fieldObjectName: _rowField.objectName

@@ -274,27 +274,27 @@ RulePage {
                 dim: false
                 color: ZMUIS.ZelmoraTheme.dropdownListColor
 
-                ScheduleMenuItem {
+                WizardMenuItem {
                     objectName: "presetNonStop"
                     text: qsTr("24/7")
                     onTriggered: _page.applyPreset(() => _page.schedule.setNonStopPreset())
                 }
-                ScheduleMenuItem {
+                WizardMenuItem {
                     objectName: "presetOfficeHours"
                     text: qsTr("Office Hours")
                     onTriggered: _page.applyPreset(() => _page.schedule.setOfficeHoursPreset())
                 }
-                ScheduleMenuItem {
+                WizardMenuItem {
                     objectName: "presetWeekdays"
                     text: qsTr("Weekdays")
                     onTriggered: _page.applyPreset(() => _page.schedule.setWeekdaysPreset())
                 }
-                ScheduleMenuItem {
+                WizardMenuItem {
                     objectName: "presetWeekends"
                     text: qsTr("Weekends")
                     onTriggered: _page.applyPreset(() => _page.schedule.setWeekendPreset())
                 }
-                ScheduleMenuItem {
+                WizardMenuItem {
                     objectName: "presetClearAll"
                     text: qsTr("Clear All")
                     onTriggered: _clearAll.open()
@@ -371,7 +371,7 @@ RulePage {
         }
     }
 
-        ZMUIC.ZelmoraDialog {
+    ZMUIC.ZelmoraDialog {
         id: _clearAll
         objectName: "clearAllDialog"
 

@@ -154,11 +154,9 @@ Rectangle {
                 Repeater {
                     model: _frame.appendEntries
 
-                    ZMUIC.ZelmoraDropdownListItem {
+                    WizardMenuItem {
                         required property var modelData
 
-                        color: ZMUIS.ZelmoraTheme.dropdownListItemColor
-                        activeColor: ZMUIS.ZelmoraTheme.dropdownListItemActiveColor
                         text: modelData.text
                         onTriggered: {
                             if (!modelData.title) {

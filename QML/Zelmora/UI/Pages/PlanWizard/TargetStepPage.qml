@@ -216,25 +216,25 @@ ZMUICA.ZelmoraWizardPage {
                     y: -height - 4
                     color: ZMUIS.ZelmoraTheme.dropdownListColor
 
-                    ListsMenuItem {
+                    WizardMenuItem {
                         objectName: "editListsEntry"
                         text: qsTr("Edit Lists")
                         readOnly: _page.hardenOnly && !_page.isBlockModel
                         onTriggered: _page.targetListPageOpen(true)
                     }
-                    ListsMenuItem {
+                    WizardMenuItem {
                         objectName: "loadListEntry"
                         text: qsTr("Load List")
                         readOnly: _page.hardenOnly && !_page.isBlockModel
                         onTriggered: _page.targetListPageOpen(true)
                     }
-                    ListsMenuItem {
+                    WizardMenuItem {
                         objectName: "unloadListEntry"
                         text: qsTr("Unload List")
                         readOnly: _page.hardenOnly && _page.isBlockModel
                         onTriggered: _page.targetListPageOpen(false)
                     }
-                    ListsMenuItem {
+                    WizardMenuItem {
                         objectName: "saveAsListEntry"
                         text: qsTr("Save As List")
                         onTriggered: _saveDialog.open()
@@ -272,11 +272,6 @@ ZMUICA.ZelmoraWizardPage {
                 }
             }
         }
-    }
-
-    component ListsMenuItem: ZMUIC.ZelmoraDropdownListItem {
-        color: ZMUIS.ZelmoraTheme.dropdownListItemColor
-        activeColor: ZMUIS.ZelmoraTheme.dropdownListItemActiveColor
     }
 
     ListNameDialog {
