@@ -66,6 +66,8 @@ TEST_PACKAGES=(
   postgresql
   # the browsers the website-blocking tests drive
   firefox-esr chromium
+  # the window the whole-road test's plan blocks by its class
+  xterm
 )
 
 PACKAGES=("${RUN_PACKAGES[@]}")

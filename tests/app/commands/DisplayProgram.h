@@ -4,6 +4,7 @@
 // display, and the window checks of the blocking tests.
 #include "support/XvfbSession.h"
 
+#include <QByteArray>
 #include <QProcessEnvironment>
 
 inline QProcessEnvironment onDisplay(QProcessEnvironment env, const XvfbSession &session)
@@ -25,4 +26,12 @@ inline bool windowIconic(const XvfbSession &session, quint64 windowId)
 inline void bringWindowToFront(const XvfbSession &session, quint64 windowId)
 {
     runOnDisplay(session, QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(windowId)});
+}
+
+// The plan ticks a run has ended, by the line each writes to its debug log
+// (up to `end`, the whole log by default): a bound in ticks holds on a
+// loaded machine, where late timers stretch the milliseconds.
+inline int planTicks(const QByteArray &log, qsizetype end = -1)
+{
+    return int((end < 0 ? log : log.left(end)).count("WindowControllerMain::checkPlans() Elapsed time:"));
 }

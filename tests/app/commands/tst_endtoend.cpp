@@ -50,13 +50,6 @@ class TestEndToEnd : public QObject
         return log.mid(from, to - from).toULongLong();
     }
     void bringToFront(quint64 windowId) const { bringWindowToFront(*m_session, windowId); }
-    // The plan ticks the program has ended so far, by the line each writes
-    // to its debug log: a bound in ticks holds on a loaded machine, where
-    // late timers stretch the milliseconds.
-    static int planTicks(const QByteArray &log)
-    {
-        return int(log.count("WindowControllerMain::checkPlans() Elapsed time:"));
-    }
 
 private slots:
     void initTestCase()

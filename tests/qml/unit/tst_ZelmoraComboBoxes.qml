@@ -33,6 +33,19 @@ Item {
     }
 
     Component {
+        id: _plainTexts
+
+        ZMUICG.ZelmoraComboBox {
+            x: 20
+            y: 20
+            width: 140
+            textRole: ""
+            valueRole: ""
+            model: ["Process Name", "Window Title", "Window Class"]
+        }
+    }
+
+    Component {
         id: _basic
 
         ZMUICB.ZelmoraComboBox {
@@ -215,6 +228,27 @@ Item {
             compare(activated.signalArguments[0][0], 2)
             compare(box.currentIndex, 2)
             tryCompare(box.popup, "visible", false)
+        }
+
+        // The rows of a box over plain texts read as the texts, by the
+        // model's shape and its role.
+        function test_rowTexts_data() {
+            return [
+                {tag: "plain texts", component: _plainTexts, texts: ["Process Name", "Window Title", "Window Class"]},
+                {tag: "rows with a text role", component: _generic, texts: ["Minutes", "Hours", "Days"]}
+            ]
+        }
+
+        function test_rowTexts(data) {
+            const box = createTemporaryObject(data.component, _root)
+            openPopup(box)
+            const list = box.popup.contentItem
+            for (let i = 0; i < data.texts.length; ++i) {
+                compare(list.itemAtIndex(i).text, data.texts[i])
+                compare(list.itemAtIndex(i).contentItem.text, data.texts[i])
+            }
+            mouseClick(list.itemAtIndex(2))
+            compare(box.displayText, data.texts[2])
         }
 
         function test_closingWithoutAChange_data() {

@@ -357,6 +357,17 @@ Item {
             tryVerify(function() { return !remove.visible && !dialog.visible })
         }
 
+        // The sync row is for a signed-in account only.
+        function test_syncRowHiddenWithoutAccount_data() {
+            return [{tag: "guest", guest: true}, {tag: "signed out", guest: false}]
+        }
+
+        function test_syncRowHiddenWithoutAccount(data) {
+            verify(wizardRig.signOut(data.guest))
+            openListed("Unsynced", ZMMFTH.ruleType.JustBlock, ZMMFP.planStatus.Disabled)
+            verify(!item("syncDevicesRow").visible)
+        }
+
         // While the plan runs every box of the device dialog is locked; an
         // empty list says it is loading.
         function test_devicesOfARunningPlan() {

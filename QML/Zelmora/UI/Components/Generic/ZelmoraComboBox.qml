@@ -91,7 +91,9 @@ T.ComboBox {
         height: 40
         color: _itm.dropdownListItemColor
         activeColor: _itm.dropdownListItemActiveColor
-        text: Array.isArray(_itm.model) ? model.modelData[_itm.textRole] : model[_itm.textRole]
+        // The box's own reading of the row: a list of plain texts (an empty
+        // textRole) shows each text, as the box's field does.
+        text: _itm.textAt(index)
         highlighted: _itm.highlightedIndex === index
     }
 
