@@ -250,6 +250,8 @@ Window {
         wrapMode: Text.WrapAnywhere
         elide: Text.ElideNone
         horizontalAlignment: Text.AlignLeft
+        // A random text holds "<", ">" and "&": a "<b>" in it is to be typed, not drawn bold.
+        textFormat: Text.PlainText
         color: ZMUIS.ZelmoraTheme.pageTitleLabelColor
         text: _itm.password
     }

@@ -18,6 +18,8 @@ Item {
         test: _case
     }
 
+    TextMetrics { id: _metrics }
+
     TestCase {
         id: _case
 
@@ -200,6 +202,18 @@ Item {
                 compare(runs, data.acceptEnabled ? 1 : 0)
                 compare(panel().visible, !data.acceptEnabled)
             }
+        }
+
+        // The random text's signs show as they are: "<b>" in it is no markup.
+        function test_challengeShownAsDrawn() {
+            const plan = guarded(protection.Random)
+            open(plan, "protectionActive")
+            panel().password = "Kq<b>Xy</b>Z9"
+            const shown = _host.inPanel("challengeText")
+            _metrics.font = shown.font
+            _metrics.text = panel().password
+            verify(Math.abs(shown.contentWidth - _metrics.advanceWidth) < 2,
+                   shown.contentWidth + " drawn for " + _metrics.advanceWidth)
         }
 
         // Deleting takes the last characters off a masked entry, and an
