@@ -664,21 +664,8 @@ TabContents {
         }
     }
 
-    Timer {
+    DeferredShowError {
         id: _deferredShowError
         objectName: "deferredShowError"
-
-        property string msg: ""
-        property string title: ""
-
-        // Only the last message of a quick series is shown.
-        function show(m, t) {
-            msg = m
-            title = t === undefined ? "" : t
-            restart()
-        }
-
-        interval: 150
-        onTriggered: windowControllerMain.showError(msg, title)
     }
 }
