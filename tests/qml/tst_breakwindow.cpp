@@ -156,9 +156,11 @@ public:
             m_main->soundEffect()->setSource(QUrl());
     }
 
+    // The account keeps no plans in the cloud: its plan poll would bring
+    // back the plans that earlier cases stopped and sent there.
     Q_INVOKABLE bool signInWithPartner()
     {
-        m_partnersSignedIn = m_account.signIn(m_main->controllerParseServer(), QStringLiteral("breaks"));
+        m_partnersSignedIn = m_account.signIn(m_main->controllerParseServer(), QStringLiteral("breaks"), {{"enablePlans", false}});
         return m_partnersSignedIn;
     }
     // Signed out of the account; signInWithPartner signs in to it again.
