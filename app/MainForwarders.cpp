@@ -299,6 +299,11 @@ bool WindowControllerMain::queltPC() const
     return m_watcher->queltPC();
 }
 
+bool WindowControllerMain::supportStopRequestsDisabled() const
+{
+    return m_stopCodes->supportStopRequestsDisabled();
+}
+
 QString WindowControllerMain::emergencyStopCodesNotice() const
 {
     return EmergencyStopCodes::setUpNotice();

@@ -255,6 +255,7 @@ void WindowControllerMain::initializeSettings()
         m_controllerSettings->setRecoverMasterPassword(true);
 
     loadEmergencyCodes();
+    m_stopCodes->loadSupportStopRequestsDisabled();
 
     m_isNonAdmin = QCoreApplication::applicationDirPath().contains(m_applicationInstalledName + QStringLiteral("/Application"));
     m_localUser = localUsername();

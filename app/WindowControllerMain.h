@@ -138,6 +138,8 @@ class WindowControllerMain : public MainBreakMembers, public PlanEventRecorder
     Q_PROPERTY(QString deviceId READ deviceId NOTIFY deviceIdChanged)
     // A test account's: stop codes and support stop requests are refused. Read when asked.
     Q_PROPERTY(bool queltPC READ queltPC CONSTANT)
+    // The break screen's stop-code dialog refuses support requests while it is set; read once at start.
+    Q_PROPERTY(bool supportStopRequestsDisabled READ supportStopRequestsDisabled CONSTANT)
     Q_PROPERTY(int appsOpen READ appsOpen WRITE setAppsOpen NOTIFY appsOpenChanged)
     Q_PROPERTY(int plansEnabledCount READ plansEnabledCount WRITE setPlansEnabledCount NOTIFY plansEnabledCountChanged)
     Q_PROPERTY(int plansActiveCount READ plansActiveCount WRITE setPlansActiveCount NOTIFY plansActiveCountChanged)
@@ -247,6 +249,7 @@ public:
     void setShowAnonymousConsent(bool show);
     QString deviceId() const { return m_deviceId; }
     bool queltPC() const;
+    bool supportStopRequestsDisabled() const;
     int appsOpen() const { return m_appsOpen; }
     void setAppsOpen(int value);
     int plansEnabledCount() const { return m_plansEnabledCount; }

@@ -62,6 +62,13 @@ void EmergencyStopCodes::loadEmergencyCodes()
         qCWarning(lcStopCodes) << "The record of used stop codes is unreadable; starting with none";
 }
 
+void EmergencyStopCodes::loadSupportStopRequestsDisabled()
+{
+    m_supportStopRequestsDisabled = SettingsManager::instance()->load(SettingsManager::SUPPORT_STOP_REQUESTS_DISABLED, false).toBool();
+    if (m_supportStopRequestsDisabled)
+        qCInfo(lcStopCodes) << "Support stop requests are disabled on this computer";
+}
+
 void EmergencyStopCodes::saveEmergencyCodes()
 {
     SettingsManager::instance()->save(SettingsManager::COMMON_EMERGENCY_CODES, m_usedEmergencyCodes);

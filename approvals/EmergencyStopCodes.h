@@ -41,6 +41,10 @@ public:
     void saveEmergencyCodes();
     // Code (upper case) to the UTC moment it was used.
     QVariantMap usedEmergencyCodes() const { return m_usedEmergencyCodes; }
+    // Whether support may be asked for a stop on this computer: a setting
+    // (false when absent) that the main controller reads once at start.
+    void loadSupportStopRequestsDisabled();
+    bool supportStopRequestsDisabled() const { return m_supportStopRequestsDisabled; }
 
     // Six hex digits of the machine (also the cloud's hardware id) and two of the day.
     static QString generateEmergencyRequestId();
@@ -51,4 +55,5 @@ public:
 private:
     Hooks m_hooks;
     QVariantMap m_usedEmergencyCodes;
+    bool m_supportStopRequestsDisabled = false;
 };

@@ -665,21 +665,8 @@ TabContents {
         }
     }
 
-    SteadyTimer {
+    DeferredShowError {
         id: _deferredShowError
         objectName: "deferredShowError"
-
-        property string msg: ""
-        property string title: ""
-
-        // Only the last message of a quick series is shown.
-        function show(m, t) {
-            msg = m
-            title = t === undefined ? "" : t
-            restart()
-        }
-
-        interval: 150
-        onTriggered: windowControllerMain.showError(msg, title)
     }
 }

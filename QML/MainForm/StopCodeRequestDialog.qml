@@ -1,31 +1,17 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Zelmora.Models.Plan as ZMMFP
 import Zelmora.Models.PlanProtectionHandler as ZMMFPH
-import Zelmora.UI.Components as ZMUIC
-import Zelmora.UI.Style as ZMUIS
 import "../Items"
 import "../Zelmora/UI/Pages/PlanWizard/ApprovalTexts.js" as ApprovalTexts
 
-// The ways out of running Enforced plans: a stop code asked from the
-// accountability partners or from support for the chosen plans, or the
-// offline code. It also completes the approvals of the challenge window's
+// The plans page's ways out of running Enforced plans: a stop code asked
+// from the accountability partners or from support for the chosen plans, or
+// the offline code. It also completes the approvals of the challenge window's
 // requests: the window applies an approved pause itself, and any other
 // guarded action runs here, once.
-//
-// The cloud client never hands out the approval code: the code entry shows
-// once a request is sent, and the cloud judges what is entered.
-ZMUIC.ZelmoraDialog {
+StopCodeRequestBase {
     id: _itm
 
-    property string requestId: ""
-    property string statusText: ""
-    property string codeText: ""
-    property bool requesting: false
-    property bool requestSent: false
-    property string requestSource: ""
-    property bool supportWarningVisible: false
     property var _deferredNames: []
     property string _deferredReason: ""
     property var _deferredPendingIds: []
@@ -33,39 +19,12 @@ ZMUIC.ZelmoraDialog {
     // The page's windows this dialog works with.
     property var challengeWindow: null
     property var overwriteDialog: null
-    property var legacyDialog: null
     property var deferredError: null
 
-    readonly property var cloud: windowControllerMain.controllerParseServer
-    readonly property alias planRows: _rows
-
+    // Only that plan checked, or every plan without a name.
     function populate(preSelectedPlanName) {
-        requestId = ""
-        statusText = ""
-        codeText = ""
-        requesting = false
-        requestSent = false
-        supportWarningVisible = false
-        _state.askedNames = []
-        _state.sentNames = []
-        _rows.clear()
         const only = preSelectedPlanName === undefined || preSelectedPlanName === null ? "" : String(preSelectedPlanName)
-        const plans = windowControllerMain.plans
-        for (let i = 0; i < plans.count; ++i) {
-            const plan = plans.get(i)
-            if (plan.planStatus === ZMMFP.planStatus.Active || plan.planStatus === ZMMFP.planStatus.Standby)
-                _rows.append({planName: plan.name, checked: only === "" || plan.name === only})
-        }
-        ++_state.selection
-    }
-
-    function getSelectedNames() {
-        const names = []
-        for (let i = 0; i < _rows.count; ++i) {
-            if (_rows.get(i).checked)
-                names.push(_rows.get(i).planName)
-        }
-        return names
+        fill((name) => only === "" || name === only)
     }
 
     function allSelectedAllowPartnerOverride() {
@@ -82,38 +41,9 @@ ZMUIC.ZelmoraDialog {
         return true
     }
 
-    function getPendingRequestIds(names) {
-        const ids = []
-        for (const name of names) {
-            if (!cloud.hasPendingApprovalRequestForPlan(name))
-                continue
-            const id = cloud.pendingApprovalRequestIdForPlan(name)
-            if (id !== "" && ids.indexOf(id) < 0)
-                ids.push(id)
-        }
-        return ids
-    }
-
     function stopPlans(planNames) {
         windowControllerMain.stopPlansByName(planNames, requestSource === "support" ? "support_code" : "partner_approved")
         close()
-    }
-
-    function requestPartnerApproval() {
-        const names = getSelectedNames()
-        if (names.length === 0)
-            return
-        const reason = _reasonField.text.trim()
-        const pending = getPendingRequestIds(names)
-        if (pending.length > 0) {
-            _deferredNames = names
-            _deferredReason = reason
-            _deferredPendingIds = pending
-            if (overwriteDialog)
-                overwriteDialog.open()
-            return
-        }
-        _state.askPartners(names, reason)
     }
 
     // The confirmation's Continue: the pending requests give way to the new one.
@@ -122,43 +52,7 @@ ZMUIC.ZelmoraDialog {
             cloud.cancelApprovalRequest(id)
         if (overwriteDialog)
             overwriteDialog.close()
-        _state.askPartners(_deferredNames, _deferredReason)
-    }
-
-    function sendSupportRequest() {
-        const reason = _reasonField.text.trim()
-        const hasEmail = cloud.hasUserEmail()
-        const email = _emailField.text.trim()
-        if (reason === "") {
-            statusText = qsTr("Please provide a reason for your stop request.")
-            return
-        }
-        if (!hasEmail && !cloud.isValidEmail(email)) {
-            statusText = qsTr("Please enter a valid email address.")
-            return
-        }
-        if (windowControllerMain.queltPC) {
-            windowControllerMain.showError(qsTr("Support stop requests are disabled for you!"))
-            return
-        }
-        const names = getSelectedNames()
-        if (names.length === 0)
-            return
-        supportWarningVisible = false
-        _state.ask("support", names)
-        cloud.requestApprovalFromSupport(names, "stop", reason, hasEmail ? "" : email)
-    }
-
-    function applyCode() {
-        const code = _codeField.text.trim()
-        if (code !== "")
-            cloud.validateApprovalCode(requestId, code)
-    }
-
-    function openLegacyDialog() {
-        close()
-        if (legacyDialog)
-            legacyDialog.open()
+        askPartners(_deferredNames, _deferredReason)
     }
 
     function openPartnerSettings() {
@@ -168,100 +62,36 @@ ZMUIC.ZelmoraDialog {
             settingsTab.openTab(4)
     }
 
-    width: 520
-    implicitWidth: 520
-    title: qsTr("Request Stop Code")
-    titleColor: ZMUIS.ZelmoraTheme.dialogTitleColor
-    overlayColor: ZMUIS.ZelmoraTheme.dialogOverlayColor
-    backgroundColor: ZMUIS.ZelmoraTheme.dialogBackgroundColor
-    buttons: ListModel {
-        id: _buttons
+    partnerOffered: selection >= 0 && allSelectedAllowPartnerOverride()
+    supportDisabled: function() { return windowControllerMain.queltPC }
+    addPartner: Component {
+        ZMDialogButton {
+            objectName: "stopCodeAddPartnerButton"
+
+            height: 32
+            isBlue: true
+            text: qsTr("Add Accountability Partner")
+            onClicked: _itm.openPartnerSettings()
+        }
     }
 
-    Component.onCompleted: _buttons.append({type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")})
-
-    // Closing keeps the followed request: its approval still stops the plans.
-    onAboutToHide: {
-        statusText = ""
-        codeText = ""
-        requesting = false
-        requestSent = false
-        _codeField.text = ""
-        _reasonField.text = ""
-    }
-
-    ListModel {
-        id: _rows
+    onPendingRequestsFound: (names, reason, pendingIds) => {
+        _deferredNames = names
+        _deferredReason = reason
+        _deferredPendingIds = pendingIds
+        if (overwriteDialog)
+            overwriteDialog.open()
     }
 
     QtObject {
-        id: _state
+        id: _outcomes
 
-        // The plans of the request on its way, and of the request the cloud accepted.
-        property var askedNames: []
-        property var sentNames: []
-        // The requests whose approval was carried out.
-        property var completed: []
-        // Counts the changes of the rows' checks, which bindings on the rows follow.
-        property int selection: 0
-        readonly property bool overrideAllowed: selection >= 0 && _itm.allSelectedAllowPartnerOverride()
-        readonly property bool allChecked: {
-            if (selection < 0 || _rows.count === 0)
-                return false
-            for (let i = 0; i < _rows.count; ++i) {
-                if (!_rows.get(i).checked)
-                    return false
-            }
-            return true
-        }
-
-        function setChecked(index, checked) {
-            _rows.setProperty(index, "checked", checked)
-            ++selection
-        }
-
-        function ask(source, names) {
-            _itm.requestSource = source
-            _itm.requesting = true
-            _itm.statusText = qsTr("Requesting...")
-            askedNames = names
-        }
-
-        function askPartners(names, reason) {
-            ask("partner", names)
-            _itm.cloud.requestApprovalCode(names, "stop", 8, reason)
-        }
-
-        function takesReplies() { return _itm.visible && _itm.requesting }
-
-        function accepted(id) {
-            _itm.requestId = id
-            _itm.requesting = false
-            _itm.requestSent = true
-            sentNames = askedNames
-        }
-
-        function failed(error, hint) {
-            _itm.requesting = false
-            _itm.statusText = _itm.cloud.loggedIn !== 1 ? error + "\n" + hint : error
-        }
-
-        function isOwn(id) { return id !== "" && id === _itm.requestId }
         function isChallenge(id) { return id !== "" && _itm.challengeWindow !== null && id === _itm.challengeWindow.requestId }
-
-        // Of the plans an approval names, only those this dialog asked for;
-        // an approval that names none approves the request as sent.
-        function plansToStop(names) {
-            if (!names || names.length === 0)
-                return sentNames
-            return sentNames.filter(function(name) { return names.indexOf(name) >= 0 })
-        }
 
         function complete(id, names, message) {
             const challenge = isChallenge(id)
-            if ((!challenge && !isOwn(id)) || completed.indexOf(id) >= 0)
+            if ((!challenge && !_itm.isOwn(id)) || !_itm.firstCompletion(id))
                 return
-            completed = completed.concat([id])
             if (challenge) {
                 const window = _itm.challengeWindow
                 // The guarded action names its plan by its place in the list.
@@ -279,7 +109,7 @@ ZMUIC.ZelmoraDialog {
                 }
                 window.visible = false
             } else {
-                _itm.stopPlans(plansToStop(names))
+                _itm.stopPlans(_itm.plansToStop(names))
             }
             _itm.close()
             if (_itm.deferredError)
@@ -290,311 +120,19 @@ ZMUIC.ZelmoraDialog {
     Connections {
         target: _itm.cloud
 
-        function onApprovalCodeSent(requestId, password, partnerCount, delayedPartnerCount) {
-            if (!_state.takesReplies())
-                return
-            _state.accepted(requestId)
-            _itm.codeText = password
-            _itm.statusText = ApprovalTexts.sentText(partnerCount, delayedPartnerCount)
-        }
-        function onApprovalCodeFailed(requestId, error) {
-            if (_state.takesReplies())
-                _state.failed(error, qsTr("Try logging in to access your accountability partners."))
-        }
-        function onApprovalRequested(requestId, password, existingRequest) {
-            if (!_state.takesReplies())
-                return
-            _state.accepted(requestId)
-            _itm.codeText = password
-            _itm.statusText = existingRequest
-                    ? qsTr("You already have a pending request. Please wait for support to respond.")
-                    : qsTr("Request sent to Zelmora Support. Plans will stop automatically when approved, or enter the code below.")
-        }
-        function onApprovalRequestFailed(requestId, error) {
-            if (_state.takesReplies())
-                _state.failed(error, qsTr("Logging in may help resolve this issue."))
-        }
         function onApprovalRequestApproved(requestId, planNames, resolvedBy) {
-            _state.complete(requestId, planNames, ApprovalTexts.approvedText(resolvedBy))
+            _outcomes.complete(requestId, planNames, ApprovalTexts.approvedText(resolvedBy))
         }
         function onApprovalCodeValidated(requestId, valid, planNames) {
             if (valid)
-                _state.complete(requestId, planNames, qsTr("Code accepted. Your request has been approved."))
-            else if (_state.isOwn(requestId))
-                _itm.statusText = ApprovalTexts.invalidCodeText()
-        }
-        function onApprovalRequestApprovedDelayed(requestId, approveAt) {
-            if (_state.isOwn(requestId))
-                _itm.statusText = qsTr("Approved with delay - plans will stop at %1")
-                        .arg(ApprovalTexts.localDateTime(approveAt, utilsFunctions.getOffsetFromUtc()))
+                _outcomes.complete(requestId, planNames, qsTr("Code accepted. Your request has been approved."))
         }
         function onApprovalRequestDenied(requestId, reason, resolvedBy) {
-            if (!_state.isOwn(requestId) && !_state.isChallenge(requestId))
+            if (!_itm.isOwn(requestId) && !_outcomes.isChallenge(requestId))
                 return
             _itm.close()
             if (_itm.deferredError)
                 _itm.deferredError.show(ApprovalTexts.deniedMessage(reason, resolvedBy), qsTr("Request Denied"))
-        }
-    }
-
-    component Caption: ZMUIC.ZelmoraLabel {
-        type: ZMUIC.ZelmoraLabel.Type.TypeNormal
-        size: UI.fnt(13)
-        // Wrapped lines keep the font's own spacing.
-        lineHeightMode: Text.ProportionalHeight
-        lineHeight: 1
-        wrapMode: Text.WordWrap
-        elide: Text.ElideNone
-        horizontalAlignment: Text.AlignLeft
-        color: ZMUIS.ZelmoraTheme.wizardTextColor
-    }
-
-    component Field: ZMUIC.ZelmoraPlanWizardTextField {
-        height: 34
-        backgroundColor: ZMUIS.ZelmoraTheme.planWizardTextFieldBackgroundColor
-        placeholderColor: ZMUIS.ZelmoraTheme.wizardTextColor
-        textColor: ZMUIS.ZelmoraTheme.planWizardTextFieldTextColor
-        indicatorColor: ZMUIS.ZelmoraTheme.planWizardTextFieldIndicatorColor
-    }
-
-    Column {
-        width: parent ? parent.width : 0
-        spacing: 10
-
-        Caption {
-            width: parent.width
-            size: UI.fnt(14)
-            text: qsTr("Select plans to request a stop code for:")
-        }
-
-        ZMUIC.ZelmoraCheckbox {
-            objectName: "stopCodeSelectAll"
-
-            x: 8
-            visible: _rows.count > 1
-            text: qsTr("Select All")
-            // Checked exactly while every row is.
-            checked: _state.allChecked
-            onClicked: {
-                const check = !_state.allChecked
-                for (let i = 0; i < _rows.count; ++i)
-                    _state.setChecked(i, check)
-                checked = Qt.binding(function() { return _state.allChecked })
-            }
-        }
-
-        ListView {
-            id: _list
-            objectName: "stopCodePlanList"
-
-            width: parent.width
-            height: Math.min(36 * _rows.count, 200)
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            model: _rows
-
-            delegate: Item {
-                required property int index
-                required property var model
-
-                width: _list.width
-                height: 36
-
-                ZMUIC.ZelmoraCheckbox {
-                    anchors.left: parent.left
-                    anchors.leftMargin: 8
-                    anchors.right: parent.right
-                    anchors.rightMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: model.planName
-                    checked: model.checked
-                    onToggled: _state.setChecked(index, checked)
-                }
-            }
-        }
-
-        Column {
-            width: parent.width
-            spacing: 6
-            visible: !_itm.requestSent
-
-            Caption { text: qsTr("Reason:") }
-
-            Field {
-                id: _reasonField
-                objectName: "stopCodeReasonField"
-
-                width: parent.width
-                placeholderText: qsTr("Your partner or Zelmora may require a reason to approve your request")
-            }
-        }
-
-        RowLayout {
-            objectName: "stopCodeActionRow"
-
-            width: parent.width
-            spacing: 10
-            visible: !_itm.requesting && !_itm.requestSent
-
-            ZMDialogButton {
-                objectName: "stopCodePartnerButton"
-
-                Layout.fillWidth: true
-                Layout.minimumWidth: 160
-                Layout.preferredHeight: 32
-                isBlue: true
-                visible: _itm.cloud.hasPartners && _state.overrideAllowed
-                text: qsTr("Request Partner Approval")
-                onClicked: _itm.requestPartnerApproval()
-            }
-
-            ZMDialogButton {
-                objectName: "stopCodeAddPartnerButton"
-
-                Layout.fillWidth: true
-                Layout.minimumWidth: 160
-                Layout.preferredHeight: 32
-                isBlue: true
-                visible: !_itm.cloud.hasPartners && _itm.cloud.loggedIn === 1
-                text: qsTr("Add Accountability Partner")
-                onClicked: _itm.openPartnerSettings()
-            }
-
-            ZMUIC.ZelmoraLabel {
-                objectName: "stopCodeSupportLink"
-
-                type: ZMUIC.ZelmoraLabel.Type.TypeNormal
-                size: UI.fnt(12)
-                font.underline: true
-                color: ZMUIS.ZelmoraTheme.zelmoraLoginDialogLinkTextColor
-                text: qsTr("Request from Zelmora")
-
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: _itm.supportWarningVisible = true
-                }
-            }
-        }
-
-        Column {
-            objectName: "stopCodeSupportForm"
-
-            width: parent.width
-            spacing: 8
-            visible: _itm.supportWarningVisible && !_itm.requesting && !_itm.requestSent
-
-            Caption {
-                width: parent.width
-                text: qsTr("Zelmora does not provide 24/7 support. We recommend setting up an accountability partner for faster responses.")
-            }
-
-            Column {
-                width: parent.width
-                spacing: 6
-                // Read when the form opens: an account's address is known to the cloud.
-                visible: _itm.supportWarningVisible && !_itm.cloud.hasUserEmail()
-
-                Caption { text: qsTr("Your email (so we can respond):") }
-
-                Field {
-                    id: _emailField
-                    objectName: "stopCodeEmailField"
-
-                    width: parent.width
-                    placeholderText: "name@example.com"
-                }
-            }
-
-            Row {
-                spacing: 10
-
-                ZMDialogButton {
-                    objectName: "stopCodeSendSupportButton"
-
-                    minimumWidth: 120
-                    height: 32
-                    text: qsTr("Send Request")
-                    onClicked: _itm.sendSupportRequest()
-                }
-
-                ZMDialogButton {
-                    objectName: "stopCodeSupportCancelButton"
-
-                    minimumWidth: 80
-                    height: 32
-                    text: qsTr("Cancel")
-                    onClicked: _itm.supportWarningVisible = false
-                }
-            }
-        }
-
-        Caption {
-            objectName: "stopCodeStatus"
-
-            width: parent.width
-            visible: _itm.statusText !== ""
-            text: _itm.statusText
-        }
-
-        RowLayout {
-            objectName: "stopCodeEntryRow"
-
-            width: parent.width
-            spacing: 10
-            visible: _itm.requestSent || _itm.codeText !== ""
-
-            ZMUIC.ZelmoraLabel {
-                type: ZMUIC.ZelmoraLabel.Type.TypeNormal
-                size: UI.fnt(13)
-                color: ZMUIS.ZelmoraTheme.pageTitleLabelColor
-                text: qsTr("Stop Code:")
-            }
-
-            Field {
-                id: _codeField
-                objectName: "stopCodeField"
-
-                Layout.fillWidth: true
-                Layout.preferredHeight: 34
-                onEnterPressed: _itm.applyCode()
-            }
-
-            ZMDialogButton {
-                objectName: "stopCodeApplyButton"
-
-                Layout.minimumWidth: 80
-                Layout.preferredHeight: 32
-                isBlue: true
-                text: qsTr("Apply")
-                onClicked: _itm.applyCode()
-            }
-        }
-
-        BusyIndicator {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 32
-            height: 32
-            visible: _itm.requesting
-            running: _itm.requesting
-        }
-
-        ZMUIC.ZelmoraLabel {
-            objectName: "legacyStopCodeLink"
-
-            // 12 above it with the column's spacing.
-            topPadding: 2
-            type: ZMUIC.ZelmoraLabel.Type.TypeNormal
-            size: UI.fnt(12)
-            horizontalAlignment: Text.AlignLeft
-            color: ZMUIS.ZelmoraTheme.linkLabelColor
-            text: qsTr("Legacy Stop Code (Offline)")
-
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: _itm.openLegacyDialog()
-            }
         }
     }
 }

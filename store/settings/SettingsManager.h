@@ -85,6 +85,7 @@ public:
         APPROVAL_PENDING_REQUESTS = 62,
         MIGRATION_SHORT_URL_MATCH = 63,
         PLAN_WIZARD_PROPOSED_EDITS = 64,
+        SUPPORT_STOP_REQUESTS_DISABLED = 65,
     };
 
     // The separators of the serialised strings, bound to the base library's

@@ -74,6 +74,7 @@ constexpr TypeEntry kTypes[] = {
     {62, "APPROVAL_PENDING_REQUESTS", "Approval", "PendingApprovalRequests"},
     {63, "MIGRATION_SHORT_URL_MATCH", "Migration", "ShortUrlMatch"},
     {64, "PLAN_WIZARD_PROPOSED_EDITS", "Approval", "ProposedPlanEdits"},
+    {65, "SUPPORT_STOP_REQUESTS_DISABLED", "Support", "StopRequestsDisabled"},
 };
 
 const QString kIniExtension = QStringLiteral(".ini");

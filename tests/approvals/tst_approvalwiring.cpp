@@ -139,6 +139,25 @@ private slots:
         TestClock::uninstall();
     }
 
+    // Support stop requests are refused on a computer by a setting, absent
+    // by default, that the program reads once at start.
+    void supportStopRequestsDisabledIsReadAtStart()
+    {
+        SettingsManager *store = SettingsManager::instance();
+        const auto reset = qScopeGuard([store] { store->save(SettingsManager::SUPPORT_STOP_REQUESTS_DISABLED, QVariant()); });
+        const char *name = "supportStopRequestsDisabled";
+        {
+            WindowControllerMain main;
+            QCOMPARE(main.property(name), QVariant(false));
+        }
+        store->save(SettingsManager::SUPPORT_STOP_REQUESTS_DISABLED, true);
+        WindowControllerMain main;
+        QCOMPARE(main.property(name), QVariant(true));
+        store->save(SettingsManager::SUPPORT_STOP_REQUESTS_DISABLED, false);
+        QCOMPARE(main.property(name), QVariant(true));
+        QCOMPARE(SettingsManager::settingKey(SettingsManager::SUPPORT_STOP_REQUESTS_DISABLED), QStringLiteral("Support/StopRequestsDisabled"));
+    }
+
     // The login fetches the partners; the plan tick in which the last plan
     // stops asks the cloud to activate the delayed one.
     void delayedPartnerActivatedWhenTheLastPlanStops()

@@ -4,10 +4,13 @@
 // and comes back, reading the break state through the main controller, the
 // plan, time and challenge on the primary screen only; real keys (xdotool)
 // reach it whatever had the focus, a close request is refused, a window
-// raised over it goes under it again; and a skip and a postpone through the
-// real plan tick on the controllable clock.
+// raised over it goes under it again; a skip and a postpone through the
+// real plan tick on the controllable clock; and the offline stop code asked
+// on the secondary screen with the real pointer, keys and X clipboard.
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
+#include "approvals/StopCodeDerivation.h"
+#include "approvals/StopCodeTable.h"
 #include "engine/breaks/BreakScreens.h"
 #include "model/Plan.h"
 #include "model/PlanProtectionHandler.h"
@@ -34,6 +37,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 XvfbSession *g_session = nullptr;
@@ -89,6 +93,20 @@ QString xdotool(const QStringList &args)
     return runOnDisplay(*g_session, QStringLiteral("xdotool"), args);
 }
 
+// A click of the real pointer on the middle of the item.
+void clickOn(QQuickItem *item)
+{
+    const QPointF scene = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPoint at = item->window()->mapToGlobal(scene.toPoint());
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())});
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+QQuickItem *itemIn(QQuickWindow *window, const char *name)
+{
+    return window ? window->findChild<QQuickItem *>(QString::fromLatin1(name)) : nullptr;
+}
+
 // The client windows bottom to top, as the window manager stacks them.
 QList<quint64> stacking()
 {
@@ -129,6 +147,7 @@ private:
     ScreensManager *m_screens = nullptr;
     BreakScreens *m_breaks = nullptr;
     std::unique_ptr<QQuickWindow> m_mainWindow;
+    std::shared_ptr<TestClock> m_tickClock;
 
     // As the plan tick starts a break: the state through the main controller.
     void showBreak()
@@ -180,6 +199,24 @@ private:
         }
         QTRY_VERIFY(primaryWindow()->isActive() || secondaryWindow()->isActive());
     }
+    // The real plan tick on the controllable clock: a plan that blocks the
+    // whole computer, prepared before the ticks that show its break.
+    Plan *tickIntoBreak(const std::function<void(Plan *)> &prepare = {})
+    {
+        m_tickClock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
+        m_main->setMainWindow(m_mainWindow.get());
+        Plan *plan = computerPlan(QStringLiteral("Whole computer"));
+        if (prepare)
+            prepare(plan);
+        for (int i = 0; i < 5 && m_breaks->planBreakHidden(); ++i)
+            tick();
+        return plan;
+    }
+    void tick()
+    {
+        m_tickClock->advance(1);
+        m_main->checkPlans();
+    }
     bool covers(const QString &screenName)
     {
         QScreen *screen = m_screens->screenByName(screenName);
@@ -210,6 +247,10 @@ private slots:
         m_main.reset();
         m_mainWindow.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the windows the break screens let go
+        if (m_tickClock) {
+            TestClock::uninstall();
+            m_tickClock.reset();
+        }
     }
     void cleanupTestCase() { m_data.reset(); }
 
@@ -396,18 +437,10 @@ private slots:
     // with real keys is applied on the next tick.
     void skipThroughTheTick()
     {
-        auto clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
-        const auto unclock = qScopeGuard([] { TestClock::uninstall(); });
-        m_main->setMainWindow(m_mainWindow.get());
-        Plan *plan = computerPlan(QStringLiteral("Whole computer"));
-        plan->protectionSkipBreak()->setType(protectionType::Password);
-        plan->protectionSkipBreak()->setPassword(QStringLiteral("pw"));
-        const auto tick = [&] {
-            clock->advance(1);
-            m_main->checkPlans();
-        };
-        for (int i = 0; i < 5 && m_breaks->planBreakHidden(); ++i)
-            tick();
+        Plan *plan = tickIntoBreak([](Plan *plan) {
+            plan->protectionSkipBreak()->setType(protectionType::Password);
+            plan->protectionSkipBreak()->setPassword(QStringLiteral("pw"));
+        });
         QVERIFY(!m_breaks->planBreakHidden());
         QCOMPARE(m_breaks->planBreakName(), plan->name());
         // No postpone left (the day's first tick has reset the counts): Escape asks for the skip.
@@ -438,16 +471,7 @@ private slots:
     // plan's pause on the next tick.
     void postponeThroughTheTick()
     {
-        auto clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
-        const auto unclock = qScopeGuard([] { TestClock::uninstall(); });
-        m_main->setMainWindow(m_mainWindow.get());
-        Plan *plan = computerPlan(QStringLiteral("Whole computer"));
-        const auto tick = [&] {
-            clock->advance(1);
-            m_main->checkPlans();
-        };
-        for (int i = 0; i < 5 && m_breaks->planBreakHidden(); ++i)
-            tick();
+        Plan *plan = tickIntoBreak();
         QVERIFY(!m_breaks->planBreakHidden());
         // No skip left: only the postpone is offered, up to 30 minutes.
         plan->rule()->setPauseCount(2);
@@ -472,6 +496,63 @@ private slots:
         QCOMPARE(plan->rule()->pauseTemporaryLength(), 1800);
         QCOMPARE(plan->rule()->pauseCountUsed(), 1);
         QVERIFY(m_breaks->planBreakHidden());
+    }
+
+    // An Enforced plan that blocks the whole computer, on the secondary
+    // screen: the Request Stop Code button, a reason typed, the offline
+    // dialog, its Stop Request Code copied to the X clipboard, a wrong code
+    // and then today's typed with Enter; the next tick ends the break.
+    void offlineStopCodeWithPointerAndKeys()
+    {
+        const QByteArray seed = "zelmora-tests-only-breakscreens-seed-0d17";
+        StopCodeTable::useSeed(seed);
+        const auto unseed = qScopeGuard([] { StopCodeTable::useSeed(QByteArray()); });
+        Plan *plan = tickIntoBreak([](Plan *plan) { plan->protectionActive()->setType(protectionType::Enforced); });
+        QVERIFY(!m_breaks->planBreakHidden());
+        waitUntilShown();
+        QQuickWindow *secondary = secondaryWindow();
+        QQuickWindow *primary = primaryWindow();
+
+        clickOn(part(secondary, "requestStopCodeButton"));
+        QTRY_VERIFY(dialogShown(secondary, "emergencyCodeInputDialog"));
+        QVERIFY(!dialogShown(primary, "emergencyCodeInputDialog"));
+        QObject *request = dialog(secondary, "emergencyCodeInputDialog");
+        QTRY_VERIFY(request->property("opened").toBool());
+        QVariant selected;
+        QVERIFY(QMetaObject::invokeMethod(request, "getSelectedNames", Q_RETURN_ARG(QVariant, selected)));
+        QCOMPARE(selected.toStringList(), QStringList{plan->name()});
+        QQuickItem *reason = itemIn(secondary, "stopCodeReasonField");
+        clickOn(reason);
+        QTRY_VERIFY(reason->hasActiveFocus());
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("Exam in an hour")});
+        QTRY_COMPARE(reason->property("text").toString(), QStringLiteral("Exam in an hour"));
+
+        clickOn(itemIn(secondary, "legacyStopCodeLink"));
+        QTRY_VERIFY(dialogShown(secondary, "legacyBreakStopCodeDialog"));
+        QTRY_VERIFY(!dialogShown(secondary, "emergencyCodeInputDialog"));
+        QObject *offline = dialog(secondary, "legacyBreakStopCodeDialog");
+        QTRY_VERIFY(offline->property("opened").toBool());
+        clickOn(itemIn(secondary, "copyRequestCodeButton"));
+        QTRY_COMPARE(TestWindow::clipboardText(*g_session), m_main->deviceId());
+
+        QQuickItem *code = itemIn(secondary, "legacyStopCodeField");
+        clickOn(code);
+        QTRY_VERIFY(code->hasActiveFocus());
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("NOTACODE")});
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        QTRY_COMPARE(offline->property("helperText").toString(), QStringLiteral("Sorry, code is not valid or has expired."));
+        QCOMPARE(plan->planStatus(), PlanStatusEnum::Active);
+
+        const QString today = StopCodeDerivation::codes(seed, 3, 4).first().toLower();
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), today});
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        QTRY_VERIFY(!dialogShown(secondary, "legacyBreakStopCodeDialog"));
+        QCOMPARE(plan->planStatus(), PlanStatusEnum::Disabled);
+        tick();
+        QVERIFY(m_breaks->planBreakHidden());
+        for (QQuickWindow *w : liveWindows(*m_breaks))
+            QTRY_VERIFY(!w->isVisible());
     }
 
     void screenChangesWhileHiddenWaitForTheNextShow()

@@ -1,11 +1,15 @@
 // The Qt Quick Test runner of the break screen: a real main controller with
-// its plan list and break screens on the controllable clock, and its cloud
-// client signed in to the test cloud when a case asks a partner. Each case
+// its plan list and break screens on the controllable clock, stop codes of
+// the test's own seed, and its cloud client signed in to the test cloud when
+// a case asks a partner or support. Each case
 // makes the break window on its own engine and drives it with keys as the
 // window receives them; the cases reach the controllers through the context
 // object `breakRig`. How the break screens make their windows, one per
 // screen, is tested on a display (tests/engine/tst_breakscreens).
 #include "approvals/ApprovalTestKit.h"
+#include "approvals/EmergencyStopCodes.h"
+#include "approvals/StopCodeTable.h"
+#include "approvals/StopCodeTestKit.h"
 #include "QuickTestStart.h"
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
@@ -19,6 +23,7 @@
 #include "support/LogCapture.h"
 #include "support/TestClock.h"
 #include "support/TestCloudConfig.h"
+#include "support/TestSteadyClock.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -31,13 +36,17 @@
 
 #include <memory>
 
+namespace {
+const QByteArray kSeed = "zelmora-tests-only-breakwindow-seed-81a4";
+}
+
 class BreakRig : public QObject
 {
     Q_OBJECT
 
 public:
-    BreakRig(WindowControllerMain *main, TestCloudServer *server)
-        : m_main(main), m_server(server), m_account(*server)
+    BreakRig(WindowControllerMain *main, TestCloudServer *server, std::shared_ptr<TestClock> clock)
+        : m_main(main), m_server(server), m_account(*server), m_clock(std::move(clock))
     {
         QQmlEngine::setObjectOwnership(&m_appWindow, QQmlEngine::CppOwnership);
     }
@@ -147,9 +156,11 @@ public:
             m_main->soundEffect()->setSource(QUrl());
     }
 
+    // The account keeps no plans in the cloud: its plan poll would bring
+    // back the plans that earlier cases stopped and sent there.
     Q_INVOKABLE bool signInWithPartner()
     {
-        m_partnersSignedIn = m_account.signIn(m_main->controllerParseServer(), QStringLiteral("breaks"));
+        m_partnersSignedIn = m_account.signIn(m_main->controllerParseServer(), QStringLiteral("breaks"), {{"enablePlans", false}});
         return m_partnersSignedIn;
     }
     // Signed out of the account; signInWithPartner signs in to it again.
@@ -170,16 +181,61 @@ public:
         m_main->controllerParseServer()->checkApprovalRequests();
         return true;
     }
-    // The code the test cloud gives every partner request of 8 characters.
+    // The code the test cloud gives every partner request of 8 characters, and support's.
     Q_INVOKABLE QString approvalCode() const { return QStringLiteral("K7M2Q9X4"); }
-    // The calls of a cloud function that reached the test cloud for the account.
-    Q_INVOKABLE int cloudCalls(const QString &function) const { return callCount(*m_server, m_account.user(), function); }
+    Q_INVOKABLE QString supportCode() const { return QStringLiteral("K7M2Q9X4T8W3"); }
+    // The calls of a cloud function that reached the test cloud for the account (signed out: "").
+    Q_INVOKABLE int cloudCalls(const QString &function, bool signedOut = false) const
+    {
+        return callCount(*m_server, signedOut ? QString() : m_account.user(), function);
+    }
+    // What the cloud keeps of a request: its parameters ("planNames", "action", "reason", ...).
+    Q_INVOKABLE QVariantMap requestParams(const QString &requestId) const
+    {
+        return cloudFunction(*m_server, QStringLiteral("testApprovalRequest"), {{"requestId", requestId}})
+            .value(QStringLiteral("params")).toObject().toVariantMap();
+    }
+    Q_INVOKABLE bool requestPending(const QString &requestId) const
+    {
+        return m_main->controllerParseServer()->approvalRequests()->pendingRequests().contains(requestId);
+    }
+    // The account's partner leaves the cloud's list (the client still counts it) and comes back.
+    Q_INVOKABLE bool dropPartner() { return m_account.dropPartner(); }
+    Q_INVOKABLE bool restorePartner() { return m_account.restorePartner(); }
+
+    // Today's three stop codes on the internal clock, and the record of used ones emptied.
+    Q_INVOKABLE QStringList todaysStopCodes() const { return ::todaysStopCodes(kSeed, *m_clock); }
+    Q_INVOKABLE void forgetUsedStopCodes() { ::forgetUsedStopCodes(*m_main); }
+    // The setting that refuses support stop requests, read again as a start reads it.
+    Q_INVOKABLE void setSupportStopRequestsDisabled(bool disabled)
+    {
+        SettingsManager::instance()->save(SettingsManager::SUPPORT_STOP_REQUESTS_DISABLED, disabled);
+        m_main->stopCodes()->loadSupportStopRequestsDisabled();
+    }
+    // The screens' timers on a steady clock of the case's own, moved by the
+    // case, until it is released (each case's cleanup releases it).
+    Q_INVOKABLE void holdSteadyClock() { m_steady = TestSteadyClock::install(); }
+    Q_INVOKABLE void moveSteadyClock(int ms)
+    {
+        if (m_steady)
+            m_steady->advance(ms);
+    }
+    Q_INVOKABLE void releaseSteadyClock()
+    {
+        if (m_steady)
+            TestSteadyClock::uninstall();
+        m_steady.reset();
+    }
+    Q_INVOKABLE void setClipboard(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+    Q_INVOKABLE QString clipboard() const { return QGuiApplication::clipboard()->text(); }
 
 private:
     WindowControllerMain *m_main;
     TestCloudServer *m_server;
     QQuickWindow m_appWindow;
     PartnerAccount m_account;
+    std::shared_ptr<TestClock> m_clock;
+    std::shared_ptr<TestSteadyClock> m_steady;
     bool m_partnersSignedIn = false;
     std::unique_ptr<LogCapture> m_log;
 };
@@ -202,10 +258,11 @@ public slots:
         if (!m_server.load())
             qFatal("the test cloud is not there: %s", qPrintable(m_server.error()));
         pointCloudAccountAt(m_server);
+        StopCodeTable::useSeed(kSeed);
         QmlSetup::registerTypes();
         m_main = std::make_unique<WindowControllerMain>();
         m_main->loadPlans();
-        m_rig = std::make_unique<BreakRig>(m_main.get(), &m_server);
+        m_rig = std::make_unique<BreakRig>(m_main.get(), &m_server, m_clock);
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

@@ -10,8 +10,8 @@
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
 #include "approvals/ApprovalTestKit.h"
-#include "approvals/StopCodeDerivation.h"
 #include "approvals/StopCodeTable.h"
+#include "approvals/StopCodeTestKit.h"
 #include "model/Plan.h"
 #include "model/PlanProtectionHandler.h"
 #include "model/PlanRuleHandler.h"
@@ -110,16 +110,8 @@ public:
     Q_INVOKABLE int pendingCount() const { return m_main->controllerParseServer()->approvalRequests()->pendingRequests().size(); }
 
     // Today's three stop codes on the internal clock, and the record of used ones emptied.
-    Q_INVOKABLE QStringList todaysStopCodes() const
-    {
-        const QDate today = m_clock->systemLocal().date();
-        return StopCodeDerivation::codes(kSeed, today.month(), today.day());
-    }
-    Q_INVOKABLE void forgetUsedStopCodes()
-    {
-        SettingsManager::instance()->save(SettingsManager::COMMON_EMERGENCY_CODES, QVariant());
-        m_main->loadEmergencyCodes();
-    }
+    Q_INVOKABLE QStringList todaysStopCodes() const { return ::todaysStopCodes(kSeed, *m_clock); }
+    Q_INVOKABLE void forgetUsedStopCodes() { ::forgetUsedStopCodes(*m_main); }
     Q_INVOKABLE void setQueltPC(bool on) { WatcherTestAccess::setQueltPC(*m_main->watcher(), on); }
 
     // The clip the last sound played, empty before the first.

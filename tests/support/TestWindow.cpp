@@ -2,6 +2,7 @@
 
 #include "support/XvfbSession.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 
@@ -13,6 +14,24 @@ TestWindow::~TestWindow()
 QString TestWindow::programPath()
 {
     return qEnvironmentVariable("ZELMORA_TEST_BIN_DIR") + QStringLiteral("/zelmora_testwindow");
+}
+
+QString TestWindow::clipboardText(const XvfbSession &session)
+{
+    QProcess reader;
+    reader.setProcessEnvironment(session.environment());
+    reader.start(programPath(), {QStringLiteral("--print-clipboard")});
+    const QDeadlineTimer deadline(10000);
+    while (reader.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        reader.waitForFinished(10);
+    }
+    if (reader.state() != QProcess::NotRunning) {
+        reader.kill();
+        reader.waitForFinished(1000);
+        return {};
+    }
+    return reader.exitCode() == 0 ? QString::fromUtf8(reader.readAllStandardOutput()) : QString();
 }
 
 bool TestWindow::start(const XvfbSession &session, const Options &o)

@@ -27,6 +27,11 @@ public:
     TestWindow(const TestWindow &) = delete;
     TestWindow &operator=(const TestWindow &) = delete;
 
+    // The X clipboard's text as another client of the display reads it; the
+    // event loop runs meanwhile, so that an owner in this process answers.
+    // Empty when there is none.
+    static QString clipboardText(const XvfbSession &session);
+
     // Starts the window and waits until it is mapped (at most 5 s).
     bool start(const XvfbSession &session, const Options &options);
     void stop();

@@ -28,8 +28,11 @@ TestCase {
         breakRig.recordLog()
         breakRig.forgetSound()
         main.controllerParseServer.hasPartners = false
+        initCase()
     }
-    // A case's own cleanup, before the common one.
+    // A case's own start, after the common one, and its own cleanup, before the common one.
+    function initCase() {
+    }
     function cleanupCase() {
     }
     function cleanup() {
@@ -38,7 +41,8 @@ TestCase {
         if (!win)
             return
         tryCompare(win, "visible", false)
-        for (const name of ["breakChoiceDialog", "postponeLengthDialog", "stopPlanDialog", "breakChallenge"])
+        for (const name of ["breakChoiceDialog", "postponeLengthDialog", "stopPlanDialog", "breakChallenge", "breakPartnerApproval",
+                            "emergencyCodeInputDialog", "legacyBreakStopCodeDialog", "breakPendingOverwriteDialog"])
             compare(part(name).visible, false, name)
     }
 

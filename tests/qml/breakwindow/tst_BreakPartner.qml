@@ -146,19 +146,6 @@ BreakCase {
         compare([main.planBreakAborted, main.planBreakHidden], [false, false])
     }
 
-    // A request still pending for the plan is not doubled: its replacement is asked first.
-    function test_pendingRequest() {
-        protect(plan.protectionSkipBreak, password, "Secret1")
-        askPartner("planBreakAborting")
-        const requests = breakRig.cloudCalls("requestPartnerCode")
-        cancelChallenge()
-        openChallenge("planBreakAborting")
-        mouseClick(partnerButton())
-        compare(breakRig.logLines("Break screen: pending request").length, 1)
-        compare(partnerButton().text, "Request Partner Approval")
-        compare(breakRig.cloudCalls("requestPartnerCode"), requests)
-    }
-
     // Signed out the request fails at once; the user may try again.
     function test_requestFailsSignedOut() {
         breakRig.signOut()

@@ -27,7 +27,7 @@ BreakCase {
             return "skip"
         if (main.planBreakAborting)
             return "challenge"
-        if (breakRig.logLines("Break screen: partner approval for skip").length > 0)
+        if (part("breakPartnerApproval").visible && part("breakPartnerApproval").action === "skip")
             return "partner"
         return "none"
     }
@@ -38,6 +38,9 @@ BreakCase {
         main.planBreakAborted = false
         main.planBreakAborting = false
         tryCompare(part("breakChallenge"), "visible", false)
+        const partner = part("breakPartnerApproval")
+        partner.close()
+        tryCompare(partner, "visible", false)
         breakRig.recordLog()
     }
 
@@ -302,13 +305,18 @@ BreakCase {
             compare(plan.planStatus, ZMMFP.planStatus.Break)
             break
         case "stop code":
-            compare(breakRig.logLines("Break screen: stop code requested for Eyes").length, 1)
+            tryCompare(part("emergencyCodeInputDialog"), "opened", true)
             compare(plan.planStatus, ZMMFP.planStatus.Break)
             break
-        case "partner":
-            compare(breakRig.logLines("Break screen: partner approval for stop of Eyes").length, 1)
+        case "partner": {
+            const partner = part("breakPartnerApproval")
+            tryCompare(partner, "opened", true)
+            compare([partner.action, partner.planName, partner.requestSent], ["stop", "Eyes", false])
+            compare(part("partnerApprovalStatus").text,
+                    "Your plan has enforced protection. Request your accountability partner to approve stopping this plan.")
             compare(plan.planStatus, ZMMFP.planStatus.Break)
             break
+        }
         }
     }
 

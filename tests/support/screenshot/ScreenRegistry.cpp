@@ -416,7 +416,8 @@ std::function<QImage(ScreenContext &)> breakScreen(const QString &planName, cons
         BreakProtections protections;
         breaks->setPlanBreakProtectionSkip(&protections.skip);
         breaks->setPlanBreakProtectionPause(&protections.pause);
-        const PlanProtectionHandler stopBefore(plan->protectionActive());
+        const PlanProtectionHandler stopBefore(plan->protectionActive(), nullptr);
+        const int loggedIn = main.controllerParseServer()->loggedIn();
         const BlockingTypeEnum::Type blockingBefore = plan->blockingType();
         state(main, protections, *plan);
         QQuickWindow appWindow;
@@ -454,8 +455,8 @@ std::function<QImage(ScreenContext &)> breakScreen(const QString &planName, cons
         breaks->setPlanBreakProtectionSkip(nullptr);
         breaks->setPlanBreakProtectionPause(nullptr);
         main.controllerParseServer()->setHasPartners(false);
-        breakProtection(plan->protectionActive(), stopBefore.type(), stopBefore.randomLength(), stopBefore.perfectPassword(),
-                        stopBefore.password());
+        main.controllerParseServer()->setLoggedIn(loggedIn);
+        plan->protectionActive()->updateFrom(&stopBefore);
         plan->setBlockingType(blockingBefore);
         return image;
     };
@@ -467,6 +468,37 @@ BreakShown breakCall(const char *function)
     return [function](WindowControllerMain &, QQuickWindow &window) { QMetaObject::invokeMethod(&window, function); };
 }
 
+// A dialog of the break window, as its controls open it, with the texts typed
+// into its fields (by object name) and, when `reply` is set, the cloud's
+// reply to the request it is making.
+enum class BreakReply { None, PartnerSent, SupportSent };
+BreakShown breakDialog(const char *function, const QList<QPair<QString, QString>> &typed = {},
+                       BreakReply reply = BreakReply::None, const char *then = nullptr)
+{
+    return [=](WindowControllerMain &main, QQuickWindow &window) {
+        QMetaObject::invokeMethod(&window, function);
+        QTest::qWait(200);
+        for (const auto &[name, text] : typed) {
+            if (QObject *field = window.findChild<QObject *>(name))
+                field->setProperty("text", text);
+        }
+        QObject *partner = window.findChild<QObject *>(QStringLiteral("breakPartnerApproval"));
+        QObject *stopCode = window.findChild<QObject *>(QStringLiteral("emergencyCodeInputDialog"));
+        if (reply == BreakReply::PartnerSent && partner && partner->property("visible").toBool()) {
+            partner->setProperty("requesting", true);
+            emit main.controllerParseServer()->approvalCodeSent(QStringLiteral("screenshot"), QString(), 2, 1);
+        } else if (reply != BreakReply::None && stopCode) {
+            stopCode->setProperty("requesting", true);
+            if (reply == BreakReply::PartnerSent)
+                emit main.controllerParseServer()->approvalCodeSent(QStringLiteral("screenshot"), QString(), 1, 0);
+            else
+                emit main.controllerParseServer()->approvalRequested(QStringLiteral("screenshot"), QString(), false);
+        }
+        if (then)
+            QMetaObject::invokeMethod(&window, then);
+    };
+}
+
 // Skips and postpones within their limits, unprotected: every control shows.
 void openBreak(WindowControllerMain &main, BreakProtections &, Plan &)
 {
@@ -474,6 +506,15 @@ void openBreak(WindowControllerMain &main, BreakProtections &, Plan &)
     main.setPlanBreakSkipCountUsed(1);
     main.setPlanBreakPauseCount(2);
     main.setPlanBreakPauseMaxLength(1800);
+}
+
+// The break plan's stop guarded by an Enforced protection that partners may lift, with partners.
+void enforcedStop(WindowControllerMain &main, BreakProtections &protections, Plan &plan)
+{
+    openBreak(main, protections, plan);
+    breakProtection(plan.protectionActive(), protectionType::Enforced, 0, false);
+    plan.protectionActive()->setAllowPartnerOverride(true);
+    main.controllerParseServer()->setHasPartners(true);
 }
 
 // The input dialogs' showcase opens the dialog named here.
@@ -1600,6 +1641,54 @@ const QList<Screen> &screens()
              openBreak(main, protections, plan);
              breakProtection(&protections.skip, protectionType::Random, 16, true);
          }, [](WindowControllerMain &main, QQuickWindow &) { main.setPlanBreakAborting(true); })},
+        // The ways out of an Enforced protection: the partner approval asked
+        // and sent; the stop-code request of a running plan that blocks the
+        // whole computer, with a reason, to support signed out, signed in
+        // without partners, sent, with the question before a pending request
+        // is replaced, and the offline code.
+        {QStringLiteral("partner-approval"), QString(), QSize(), {}, {},
+         breakScreen(QStringLiteral("Eye Breaks"), enforcedStop, breakCall("requestStopPlan"))},
+        {QStringLiteral("partner-approval-sent"), QString(), QSize(), {}, {},
+         breakScreen(QStringLiteral("Eye Breaks"), enforcedStop, breakDialog("requestStopPlan", {}, BreakReply::PartnerSent))},
+        {QStringLiteral("break-stopcode"), QString(), QSize(), {}, {},
+         breakScreen(QStringLiteral("Deep Work"), enforcedStop,
+                     breakDialog("openRequestStopCode", {{QStringLiteral("stopCodeReasonField"), QStringLiteral("My exam starts in an hour")}}))},
+        {QStringLiteral("break-stopcode-support"), QString(), QSize(), {}, {},
+         breakScreen(QStringLiteral("Deep Work"), [](WindowControllerMain &main, BreakProtections &protections, Plan &plan) {
+             openBreak(main, protections, plan);
+             breakProtection(plan.protectionActive(), protectionType::Enforced, 0, false);
+             main.controllerParseServer()->setLoggedIn(ControllerParseServer::LoggedOut);
+         }, [](WindowControllerMain &main, QQuickWindow &window) {
+             breakDialog("openRequestStopCode", {{QStringLiteral("stopCodeReasonField"), QStringLiteral("My exam starts in an hour")},
+                                                 {QStringLiteral("stopCodeEmailField"), QStringLiteral("ann@example.org")}})(main, window);
+             if (QObject *dialog = window.findChild<QObject *>(QStringLiteral("emergencyCodeInputDialog")))
+                 dialog->setProperty("supportWarningVisible", true);
+         })},
+        {QStringLiteral("break-stopcode-nopartner"), QString(), QSize(), {}, {},
+         breakScreen(QStringLiteral("Deep Work"), [](WindowControllerMain &main, BreakProtections &protections, Plan &plan) {
+             openBreak(main, protections, plan);
+             breakProtection(plan.protectionActive(), protectionType::Enforced, 0, false);
+             main.controllerParseServer()->setLoggedIn(ControllerParseServer::LoggedIn);
+         }, breakDialog("openRequestStopCode"))},
+        {QStringLiteral("break-stopcode-sent"), QString(), QSize(), {}, {},
+         breakScreen(QStringLiteral("Deep Work"), enforcedStop, breakDialog("openRequestStopCode", {}, BreakReply::SupportSent))},
+        {QStringLiteral("break-pending"), QString(), QSize(), {}, {},
+         breakScreen(QStringLiteral("Deep Work"), enforcedStop, [](WindowControllerMain &main, QQuickWindow &window) {
+             breakDialog("openRequestStopCode")(main, window);
+             QMetaObject::invokeMethod(&window, "openPendingReplacement", Q_ARG(QVariant, QStringLiteral("emergency")),
+                                       Q_ARG(QVariant, QStringList{QStringLiteral("Deep Work")}), Q_ARG(QVariant, QStringLiteral("stop")),
+                                       Q_ARG(QVariant, QString()), Q_ARG(QVariant, QStringList{QStringLiteral("screenshot")}));
+         })},
+        {QStringLiteral("break-stopcode-offline"), QString(), QSize(), {}, {},
+         breakScreen(QStringLiteral("Deep Work"), enforcedStop, [](WindowControllerMain &, QQuickWindow &window) {
+             if (QObject *dialog = window.findChild<QObject *>(QStringLiteral("legacyBreakStopCodeDialog"))) {
+                 QMetaObject::invokeMethod(dialog, "open");
+                 QTest::qWait(200);
+                 if (QObject *field = dialog->findChild<QObject *>(QStringLiteral("legacyStopCodeField")))
+                     field->setProperty("text", QStringLiteral("NOTACODE"));
+                 QMetaObject::invokeMethod(dialog, "acceptCode");
+             }
+         })},
         {QStringLiteral("break-challenge-password"), QString(), QSize(), {}, {},
          breakScreen(QStringLiteral("Eye Breaks"), [](WindowControllerMain &main, BreakProtections &protections, Plan &plan) {
              openBreak(main, protections, plan);

@@ -1,7 +1,8 @@
 // A small X11 client for display tests: a window with the title, class and
 // _NET_WM_PID it is told to set. It prints its window id (decimal) on
 // standard output once mapped, appends every key it receives to a file, and
-// closes on WM_DELETE_WINDOW unless told to ignore it.
+// closes on WM_DELETE_WINDOW unless told to ignore it. With --print-clipboard
+// it only prints the X clipboard's text, as another program would paste it.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -18,7 +19,56 @@ void usage()
 {
     std::fprintf(stderr,
                  "usage: zelmora_testwindow [--title T] [--class C] [--instance I] [--no-pid] [--pid N]\n"
-                 "                          [--keys FILE] [--ignore-close] [--size WxH] [--iconic]\n");
+                 "                          [--keys FILE] [--ignore-close] [--size WxH] [--iconic]\n"
+                 "       zelmora_testwindow --print-clipboard\n");
+}
+
+// Asks the clipboard's owner for its text as UTF-8 and prints it; 1 when
+// there is none or no answer within five seconds.
+int printClipboard()
+{
+    Display *d = XOpenDisplay(nullptr);
+    if (!d) {
+        std::fprintf(stderr, "zelmora_testwindow: cannot open display\n");
+        return 1;
+    }
+    const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    const Atom clipboard = XInternAtom(d, "CLIPBOARD", False);
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    const Atom target = XInternAtom(d, "ZELMORA_CLIPBOARD", False);
+    XConvertSelection(d, clipboard, utf8, target, w, CurrentTime);
+    XFlush(d);
+    const int fd = ConnectionNumber(d);
+    for (int waited = 0; waited < 50;) {
+        if (XPending(d) == 0) {
+            fd_set set;
+            FD_ZERO(&set);
+            FD_SET(fd, &set);
+            timeval tv{0, 100000};
+            if (select(fd + 1, &set, nullptr, nullptr, &tv) == 0)
+                ++waited;
+            continue;
+        }
+        XEvent e;
+        XNextEvent(d, &e);
+        if (e.type != SelectionNotify)
+            continue;
+        if (e.xselection.property == None)
+            return 1;
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char *data = nullptr;
+        if (XGetWindowProperty(d, w, target, 0, 1L << 20, False, AnyPropertyType, &type, &format, &count, &after, &data)
+                != Success || !data)
+            return 1;
+        std::fwrite(data, 1, count, stdout);
+        XFree(data);
+        XCloseDisplay(d);
+        return 0;
+    }
+    return 1;
 }
 } // namespace
 
@@ -43,7 +93,8 @@ int main(int argc, char **argv)
             }
             return argv[++i];
         };
-        if (a == "--title") title = next();
+        if (a == "--print-clipboard") return printClipboard();
+        else if (a == "--title") title = next();
         else if (a == "--class") klass = next();
         else if (a == "--instance") instance = next();
         else if (a == "--no-pid") setPid = false;

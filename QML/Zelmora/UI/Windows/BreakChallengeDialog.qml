@@ -4,6 +4,7 @@ import Zelmora.Models.PlanProtectionHandler as ZMMFPH
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
 import "../../../Items" as Items
+import "../Pages/PlanWizard/ApprovalTexts.js" as ApprovalTexts
 
 // The break screen's challenge before a skip, a postpone or a stop that a
 // password or a random text guards: the user types it, or asks a partner
@@ -134,16 +135,8 @@ ZMUIC.ZelmoraDialog {
 
     // Hides every break screen and hands the engine its grant.
     function grant(action) {
-        windowControllerMain.planBreakHidden = true
-        if (action === "stop")
-            windowControllerMain.stopPlanBreak()
-        else if (action === "skip")
-            windowControllerMain.planBreakAborted = true
-        else
-            windowControllerMain.planBreakPaused = true
-        windowControllerMain.planBreakStopping = false
-        windowControllerMain.planBreakPausing = false
-        windowControllerMain.planBreakAborting = false
+        if (breakWindow)
+            breakWindow.grant(action)
     }
 
     function validateCode() {
@@ -157,31 +150,27 @@ ZMUIC.ZelmoraDialog {
         if (!plan || !cloud)
             return
         const action = mode === "stop" ? "stop" : mode === "skip" ? "skip" : "pause"
+        _privateProperties.askedPlanId = plan.uuid
         if (cloud.hasPendingApprovalRequestForPlan(plan.name)) {
             if (breakWindow)
                 breakWindow.openPendingReplacement("breakPassword", [plan.name], action, "", [cloud.pendingApprovalRequestIdForPlan(plan.name)])
             return
         }
+        sendPartnerRequest([plan.name], action)
+    }
+
+    // Also the Continue of a pending request's replacement.
+    function sendPartnerRequest(planNames, action) {
         partnerCodeRequested = true
         _privateProperties.askedAction = action
-        _privateProperties.askedPlanId = plan.uuid
         _partnerButton.text = qsTr("Requesting...")
         _partnerButton.enabled = false
-        cloud.requestApprovalCode([plan.name], action, _privateProperties.codeLength)
+        cloud.requestApprovalCode(planNames, action, _privateProperties.codeLength)
     }
 
     // An answer to the kept request acts only while that plan's break shows.
     function answersKeptRequest(id) {
-        return id !== "" && id === requestId && !windowControllerMain.planBreakHidden
-                && windowControllerMain.planBreakId === requestPlanId
-    }
-
-    function sentText(partnerCount, delayedPartnerCount) {
-        let text = partnerCount === 1 ? qsTr("Request sent to 1 partner.") : qsTr("Request sent to %1 partners.").arg(partnerCount)
-        if (delayedPartnerCount > 0)
-            text += " " + (delayedPartnerCount === 1 ? qsTr("1 partner still in 24-hour activation period.")
-                                                     : qsTr("%1 partners still in 24-hour activation period.").arg(delayedPartnerCount))
-        return text + " " + qsTr("Wait for their approval, or enter the code they provide:")
+        return id !== "" && id === requestId && !!breakWindow && breakWindow.breakShowsFor(requestPlanId)
     }
 
     objectName: "breakChallenge"
@@ -233,7 +222,8 @@ ZMUIC.ZelmoraDialog {
             _itm.password = password
             _itm.isRandomPassword = true
             _itm.perfectPassword = false
-            _instruction.text = _itm.sentText(partnerCount, delayedPartnerCount)
+            _instruction.text = ApprovalTexts.sentText(partnerCount, delayedPartnerCount,
+                                                       qsTr("Wait for their approval, or enter the code they provide:"))
             _challengeText.text = ""
             _partnerButton.text = qsTr("Request Sent")
             _partnerButton.enabled = false

@@ -9,6 +9,7 @@ import Zelmora.UI.Components.Basic as ZMUICB
 import Zelmora.UI.Components.Generic as ZMUICG
 import Zelmora.UI.Style as ZMUIS
 import Zelmora.Utils.SteadyTimer
+import "../../../Items" as Items
 
 // The full-screen cover of one screen while a plan is in a break or blocks
 // the whole computer. The primary screen's window shows the plan, the time
@@ -49,6 +50,13 @@ ZMUICG.ZelmoraWindow {
     readonly property bool postponeOffered: !isEnforced(protectionHandlerPause) || partnerMayOverride(protectionHandlerPause)
 
     property alias extendTimeDialog: _extendTimeDialog
+
+    // A partner request held back while the Pending Request dialog asks.
+    property string _deferredCallbackId: ""
+    property var _deferredPlanNames: []
+    property string _deferredAction: ""
+    property string _deferredReason: ""
+    property var _deferredPendingIds: []
 
     function isEnforced(protection) {
         return !!protection && protection.type === ZMMFPH.protectionType.Enforced
@@ -122,16 +130,81 @@ ZMUICG.ZelmoraWindow {
         _extendTimeDialog.visible = true
     }
 
-    // The partner and stop-code dialogs are not there yet: their openings are logged.
     function openPartnerApproval(action, statusText) {
-        console.info("Break screen: partner approval for", action, "of", breakPlan ? breakPlan.name : "", "-", statusText)
+        if (breakPlan)
+            _breakPartnerCodeRequest.openFor(breakPlan, action, statusText)
     }
     function openRequestStopCode() {
         _extendTimeDialog.visible = false
-        console.info("Break screen: stop code requested for", breakPlan ? breakPlan.name : "")
+        _emergencyCodeInputDialog.populate()
+        _emergencyCodeInputDialog.open()
     }
+
+    // A partner request whose plan already waits for an approval: the user
+    // is asked first, and Continue replaces the pending ones.
     function openPendingReplacement(callerId, planNames, action, reason, pendingIds) {
-        console.info("Break screen: pending request", pendingIds, "would be replaced by", callerId, action, "for", planNames, reason)
+        _deferredCallbackId = callerId
+        _deferredPlanNames = planNames
+        _deferredAction = action
+        _deferredReason = reason
+        _deferredPendingIds = pendingIds
+        _breakPendingOverwriteDialog.open()
+    }
+    function continuePendingReplacement() {
+        for (const id of _deferredPendingIds)
+            cloud.cancelApprovalRequest(id)
+        _breakPendingOverwriteDialog.close()
+        switch (_deferredCallbackId) {
+        case "emergency":
+            _emergencyCodeInputDialog.askPartners(_deferredPlanNames, _deferredReason)
+            break
+        case "breakPassword":
+            _challenge.sendPartnerRequest(_deferredPlanNames, _deferredAction)
+            break
+        case "partnerDialog":
+            _breakPartnerCodeRequest.sendRequest(_deferredPlanNames, _deferredAction)
+            break
+        }
+    }
+
+    // The break of that plan shows now.
+    function breakShowsFor(planId) {
+        return planId !== "" && !windowControllerMain.planBreakHidden && windowControllerMain.planBreakId === planId
+    }
+
+    // Hides every break screen and hands the engine its grant.
+    function grant(action) {
+        windowControllerMain.planBreakHidden = true
+        if (action === "stop")
+            windowControllerMain.stopPlanBreak()
+        else if (action === "skip")
+            windowControllerMain.planBreakAborted = true
+        else
+            windowControllerMain.planBreakPaused = true
+        windowControllerMain.planBreakStopping = false
+        windowControllerMain.planBreakPausing = false
+        windowControllerMain.planBreakAborting = false
+    }
+
+    // A partner's approval of what a request of this window asked for that
+    // plan: a skip or postpone only while that plan's break shows; a stop
+    // also later, of that plan alone.
+    function grantApproved(action, planId) {
+        if (breakShowsFor(planId)) {
+            grant(action)
+            return
+        }
+        const index = planId === "" ? -1 : windowControllerMain.planIndexById(planId)
+        if (action === "stop" && index >= 0) {
+            windowControllerMain.stopPlansByName([windowControllerMain.plans.get(index).name], "partner_approved")
+            return
+        }
+        console.info("Break screen: an approved", action, "is not applied: the break of its plan is over")
+    }
+
+    // The outcome messages of the stop requests, passed on to the main window.
+    function deferredShowError(message, title) {
+        _deferredShowError.show(message, title)
     }
 
     function bringToFront() {
@@ -522,6 +595,58 @@ ZMUICG.ZelmoraWindow {
         onVisibleChanged: if (!visible) _private.restoreKeys()
     }
 
+    BreakPartnerApprovalDialog {
+        id: _breakPartnerCodeRequest
+
+        breakWindow: _itm
+        onVisibleChanged: if (!visible) _private.restoreKeys()
+    }
+
+    Items.StopPendingOverwriteDialog {
+        id: _breakPendingOverwriteDialog
+        objectName: "breakPendingOverwriteDialog"
+
+        text: qsTr("You already have a pending request for this plan. Creating a new request will cancel the existing one.")
+        onContinued: _itm.continuePendingReplacement()
+        onVisibleChanged: if (!visible) _private.restoreKeys()
+    }
+
+    BreakStopCodeDialog {
+        id: _emergencyCodeInputDialog
+
+        breakWindow: _itm
+        legacyDialog: _legacyBreakStopCodeDialog
+        onVisibleChanged: if (!visible) _private.restoreKeys()
+    }
+
+    Items.LegacyStopCodeDialog {
+        id: _legacyBreakStopCodeDialog
+        objectName: "legacyBreakStopCodeDialog"
+
+        property bool placed: false
+
+        // No less than 300, and as high as its rows need: at 300 the red
+        // message line ran into the buttons.
+        height: Math.max(300, implicitHeight)
+        onVisibleChanged: if (!visible) _private.restoreKeys()
+        // Its margins come from the main window's size, once, as far as this
+        // screen leaves room for it: at the first opening, when the window
+        // has its screen's size.
+        onAboutToShow: {
+            if (placed || !_itm.appWindow)
+                return
+            placed = true
+            const margin = (outer, inner, own) => Math.max(0, Math.min((outer - own) / 2, (inner - own) / 2))
+            topMargin = bottomMargin = margin(_itm.appWindow.height, _itm.height, height)
+            leftMargin = rightMargin = margin(_itm.appWindow.width, _itm.width, width)
+        }
+    }
+
+    Items.DeferredShowError {
+        id: _deferredShowError
+        objectName: "deferredShowError"
+    }
+
     ExtendTimeDialog {
         id: _extendTimeDialog
         objectName: "extendTimeDialog"
@@ -537,7 +662,10 @@ ZMUICG.ZelmoraWindow {
         // The largest value the "99:99" hours-and-minutes field holds.
         readonly property int longestPostpone: 6039
 
-        readonly property var dialogs: [_challenge, _pauseBreakDurationDialog, _stopPlanConfirmationDialog, _choiceDialog]
+        // After one closes, the keys go to the first of them still open.
+        readonly property var dialogs: [_challenge, _pauseBreakDurationDialog, _stopPlanConfirmationDialog, _choiceDialog,
+                                        _breakPartnerCodeRequest, _emergencyCodeInputDialog, _legacyBreakStopCodeDialog,
+                                        _breakPendingOverwriteDialog]
 
         function dialogShown() {
             return dialogs.some((dialog) => dialog.visible)

@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
-import "../Items"
 
-// Asked before a new stop-code request replaces the pending requests of the
-// chosen plans; the request dialog stays beneath it.
+// Asked before a new partner request replaces the pending requests of its
+// plans; the dialog that asks stays beneath it. Continue is the owner's.
 ZMUIC.ZelmoraDialog {
     id: _itm
+
+    property string text: qsTr("You already have a pending request for one or more of the selected plans. Creating a new request will cancel the existing one.")
 
     signal continued()
 
@@ -36,7 +37,7 @@ ZMUIC.ZelmoraDialog {
             elide: Text.ElideNone
             horizontalAlignment: Text.AlignLeft
             color: ZMUIS.ZelmoraTheme.wizardTextColor
-            text: qsTr("You already have a pending request for one or more of the selected plans. Creating a new request will cancel the existing one.")
+            text: _itm.text
         }
 
         Row {

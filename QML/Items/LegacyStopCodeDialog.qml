@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
-import "../Items"
 
 // The offline way out: the user quotes this machine's Stop Request Code to
 // support and types back the one-time Stop Code, which stops every plan.
