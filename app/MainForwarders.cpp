@@ -50,6 +50,7 @@
 #include "stats/EventRecorder.h"
 #include "store/controller/ControllerSettings.h"
 #include "watcher/Watcher.h"
+#include "watcher/WindowClassification.h"
 #include "platform/geometry/WindowGeometry.h"
 #include "platform/clock/TrustedClock.h"
 #include "coach/CoachPlanChanges.h"
@@ -241,6 +242,11 @@ const QHash<int, WindowInfoData> &WindowControllerMain::windowTable() const
 quint64 WindowControllerMain::watcherTicks() const
 {
     return m_watcher->timerTicks();
+}
+
+bool WindowControllerMain::isStatsAppBrowser(const QString &name) const
+{
+    return WindowClassification::isStatsAppBrowser(name);
 }
 
 QQuickWindow *WindowControllerMain::mainWindow() const

@@ -308,6 +308,8 @@ public:
     const WindowInfoData &targetWindow() const;
     const QHash<int, WindowInfoData> &windowTable() const;
     quint64 watcherTicks() const;
+    // A target name of the statistics that is one of the known browsers (exact, case included).
+    Q_INVOKABLE bool isStatsAppBrowser(const QString &name) const;
     quint64 planTicks() const { return m_planTicks; }
 
     QString currentWindow() const { return m_currentWindow; }

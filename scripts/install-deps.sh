@@ -32,6 +32,8 @@ RUN_PACKAGES=(
   sox gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   # the fonts copied into the resources
   fonts-open-sans fonts-lato
+  # the Activity chart's percentages are drawn in Liberation Sans
+  fonts-liberation2
   # the onboarding's goal icons are emoji
   fonts-noto-color-emoji
   # X11; run.sh --headless starts Xvfb with openbox

@@ -4,6 +4,7 @@ import Zelmora.Models.Plan as ZMMFP
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
 import Zelmora.UI.Windows as ZMUIW
+import Zelmora.Utils.SteadyTimer
 import "../Items"
 import "PlansPage.js" as JS
 
@@ -226,7 +227,7 @@ TabContents {
             NumberAnimation { duration: 200; easing.type: Easing.OutQuad }
         }
 
-        Timer {
+        SteadyTimer {
             id: successTimer
 
             interval: 2500
@@ -664,7 +665,7 @@ TabContents {
         }
     }
 
-    Timer {
+    SteadyTimer {
         id: _deferredShowError
         objectName: "deferredShowError"
 

@@ -1,8 +1,17 @@
 import QtQuick
 import "../Items"
 
-// The Activity tab. Its charts arrive with the statistics screens; until then
-// it is the bare page that the main form switches to.
+// The Activity tab: the Activity view with its pop-out icon. The view
+// registers for the controller's refreshes while this tab shows.
 TabContents {
+    id: _itm
+
     tabName: qsTr("Activity")
+
+    StatisticsContent {
+        objectName: "statisticsTabContent"
+
+        anchors.fill: parent
+        showPopoutButton: true
+    }
 }

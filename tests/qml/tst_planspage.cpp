@@ -16,6 +16,7 @@
 #include "store/settings/SettingsManager.h"
 #include "support/StandInHttpServer.h"
 #include "support/TestClock.h"
+#include "support/TestSteadyClock.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -103,6 +104,19 @@ public:
         m_clock->setLocal(QDateTime::fromString(isoLocal, Qt::ISODate));
     }
     Q_INVOKABLE void setIdleSeconds(int secs) { m_clock->setIdleSeconds(secs); }
+    // The screens' timers started while the steady clock is held wait for
+    // the case to move it, instead of for the wall clock.
+    Q_INVOKABLE void holdSteadyClock() { m_steady = TestSteadyClock::install(); }
+    Q_INVOKABLE void advanceSteadyClock(int ms)
+    {
+        if (m_steady)
+            m_steady->advance(ms);
+    }
+    Q_INVOKABLE void releaseSteadyClock()
+    {
+        m_steady.reset();
+        TestSteadyClock::uninstall();
+    }
     // A new plan without protections, not yet in the list: commitPlanChange adds it.
     Q_INVOKABLE Plan *newPlan(const QString &name)
     {
@@ -166,6 +180,7 @@ public:
 
 private:
     std::shared_ptr<TestClock> m_clock;
+    std::shared_ptr<TestSteadyClock> m_steady;
     StandInHttpServer *m_email;
     QString m_modalTitle;
     QString m_modalText;

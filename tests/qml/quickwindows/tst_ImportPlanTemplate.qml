@@ -40,6 +40,7 @@ Item {
         property var chooser: null
         // This run's community templates, named once.
         property var community: []
+        property int requests: 0
 
         function tabs() { return findChild(chooser.contentItem, "templateTabs") }
         // The newest table: one that a refill replaced may still be fading out.
@@ -83,11 +84,14 @@ Item {
         }
 
         // The library asked for, as its button asks; the guest session's
-        // two answers come before the picks.
+        // two answers come before the picks. The answers are counted over the
+        // whole run: on a loaded machine an earlier case's late answer would
+        // otherwise pass for one of this request's, and the real one would
+        // refill the table after the picks.
         function openLibrary() {
-            _ready.clear()
+            ++requests
             windowControllerMain.requestTemplates()
-            tryVerify(function() { return _ready.count >= 2 }, 20000)
+            tryVerify(function() { return _ready.count >= 2 * requests }, 20000)
             tryCompare(chooser, "opened", true)
         }
 

@@ -21,6 +21,7 @@
 #include "notify/tray/DialogTrayIcon.h"
 #include "engine/breaks/BreakScreens.h"
 #include "plans/list/PlanList.h"
+#include "stats/ActivityRecords.h"
 #include "stats/ControllerStatistic.h"
 #include "support/WebsiteVisits.h"
 #include "store/controller/ControllerSettings.h"
@@ -1372,6 +1373,67 @@ std::function<QImage(ScreenContext &)> stopCodeDialog(StopCodeShows shows)
     };
 }
 
+// Sample activity of the week up to the fixed clock (Wednesday 4 March 2026,
+// 09:30): applications and websites with their active and on-screen time,
+// refreshed before the screen is made, on today's range.
+void sampleActivity(ScreenContext &context)
+{
+    plainRootWindow(context);
+    ControllerStatistic *stat = context.main.getControllerStatistic();
+    stat->clearHistory();
+    struct Sample { const char *app; const char *site; int day; int minute; int focused; int visible; };
+    const Sample samples[] = {
+        {"Text Editor", "", 4, 360, 2700, 3100}, {"Text Editor", "", 4, 470, 1500, 1600},
+        {"Mail", "", 4, 410, 900, 2400}, {"Mail", "", 4, 530, 300, 400},
+        {"Terminal", "", 4, 430, 1200, 1300}, {"Calendar", "", 4, 455, 240, 600},
+        {"Music Player", "", 4, 440, 60, 3000}, {"Firefox", "docs.example.org", 4, 380, 1300, 1400},
+        {"Firefox", "news.example.com", 4, 500, 640, 700}, {"Firefox", "video.example.net", 4, 515, 420, 900},
+        {"Firefox", "", 4, 520, 30, 40}, {"Chat", "", 4, 540, 180, 200},
+        {"Text Editor", "", 3, 540, 5400, 5600}, {"Mail", "", 3, 600, 1800, 2000},
+        {"Firefox", "news.example.com", 3, 700, 2400, 2500}, {"Terminal", "", 2, 560, 3600, 3700},
+        {"Text Editor", "", 2, 620, 1200, 1300},
+    };
+    for (const Sample &sample : samples) {
+        ActivityInfo a;
+        a.startedAt = QDateTime(QDate(2026, 3, sample.day), QTime(0, 0), Qt::UTC).addSecs(sample.minute * 60);
+        a.endedAt = a.startedAt.addSecs(sample.focused);
+        a.appName = QString::fromLatin1(sample.app);
+        a.website = *sample.site ? QString::fromLatin1(sample.site) : QString();
+        a.title = a.appName;
+        a.focusedTime = sample.focused;
+        a.visibleTime = sample.visible;
+        a.timeOffset = QStringLiteral("0");
+        stat->saveLocalActivity(a);
+    }
+    const QString today = QStringLiteral("20260304");
+    stat->setHistoryFrom(today);
+    stat->setHistoryTo(today);
+    stat->setHistoryText(QStringLiteral("Today:"));
+    stat->updateHistoryTargets();
+}
+
+// The Activity tab or window on a range of the view's presets ("thisWeek":
+// a day's bar each; "today") once it shows, refreshed at once; without
+// activity at all when empty.
+std::function<void(ScreenContext &, QQuickWindow &)> activityShows(const QString &tab, const char *preset, bool empty)
+{
+    return [tab, preset, empty](ScreenContext &context, QQuickWindow &window) {
+        ControllerStatistic *stat = context.main.getControllerStatistic();
+        if (empty)
+            stat->clearHistory();
+        if (!tab.isEmpty()) {
+            mainFormOf(QString(), QString())(context, window);
+            context.main.getControllerTabs()->setCurrentTab(tab);
+        }
+        if (QObject *menu = window.findChild<QObject *>(QStringLiteral("dateMenu")))
+            QMetaObject::invokeMethod(menu, preset);
+        // The first refresh patches the week's new rows in, the second sorts them.
+        stat->updateHistoryTargets();
+        stat->updateHistoryTargets();
+        QTest::qWait(700);
+    };
+}
+
 // The coach window over these stored reports (the newest current), the
 // goals text given, and the geometry of an earlier run forgotten.
 std::function<void(ScreenContext &)> coachWindowState(const QJsonArray &reports, const QString &context)
@@ -1894,6 +1956,19 @@ const QList<Screen> &screens()
         {QStringLiteral("coach-consent-loggedin"), kRootWindow, QSize(1000, 700), coachConsent(true), waitForConsentDialog},
         // Last of the coach's screens: its request stays queued for the rest of the run.
         {QStringLiteral("coach-loading"), kCoachWindow, QSize(), coachRequestQueued, coachWindowShows(CoachShows::Window)},
+        // The Activity view with the sample activity of today, as a window of the tests holds it.
+        {QStringLiteral("activity-view"), QStringLiteral("qrc:/ScreenshotRig/ActivityViewShowcase.qml"), QSize(1200, 760),
+         sampleActivity, {}},
+        // The Activity tab and the Activity window on this week with its daily
+        // totals, and on a day without any activity.
+        {QStringLiteral("activity-tab"), kRootWindow, QSize(1200, 760), sampleActivity,
+         activityShows(QStringLiteral("Activity"), "thisWeek", false)},
+        {QStringLiteral("activity-tab-empty"), kRootWindow, QSize(1200, 760), sampleActivity,
+         activityShows(QStringLiteral("Activity"), "today", true)},
+        {QStringLiteral("activity-window"), QStringLiteral("qrc:/QML/MainForm/StatisticsWindow.qml"), QSize(1000, 750),
+         sampleActivity, activityShows(QString(), "thisWeek", false)},
+        {QStringLiteral("activity-window-empty"), QStringLiteral("qrc:/QML/MainForm/StatisticsWindow.qml"), QSize(1000, 750),
+         sampleActivity, activityShows(QString(), "today", true)},
         // The older painted widgets of the items folder; their lines, hints
         // and covers with the tooltip shown, and with the popup menu open.
         {QStringLiteral("legacy-painted"), QStringLiteral("qrc:/ScreenshotRig/LegacyPaintedShowcase.qml"), QSize(1100, 640), {}, {}},

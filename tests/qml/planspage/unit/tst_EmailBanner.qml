@@ -4,7 +4,8 @@ import "qrc:/QML/MainForm"
 
 // The e-mail banner of the page with the real main controller and the
 // e-mail service stand-in: its states and the title links by subscription
-// state, the form each opening fills, Save and its 2500 ms confirmation,
+// state, the form each opening fills, Save and its 2500 ms confirmation
+// (on the wall clock and to the millisecond on a held one),
 // Save without an address, Cancel and the dismissal.
 Item {
     id: _root
@@ -63,6 +64,7 @@ Item {
         }
 
         function cleanup() {
+            planRig.releaseSteadyClock()
             windowControllerMain.emailSubscriptionStatus = 0
             windowControllerMain.controllerParseServer.username = ""
             planRig.clearEmailDismissal()
@@ -157,6 +159,27 @@ Item {
             verify(Date.now() - started >= 2400)
             verify(!banner.subscribeExpanded)
             compare(banner.visible, data.after === 1)
+        }
+
+        // On a held clock: the confirmation shows for 2500 ms to the
+        // millisecond, then the form closes.
+        function test_confirmationLasts2500ms() {
+            banner.fillForm(true, true, true, false)
+            waitForForm()
+            const before = planRig.emailRequestCount()
+            planRig.holdSteadyClock()
+            mouseClick(child("bannerSaveButton"))
+            verify(banner.subscribeSuccess)
+            planRig.advanceSteadyClock(2499)
+            verify(banner.subscribeSuccess)
+            verify(banner.subscribeExpanded)
+            planRig.advanceSteadyClock(1)
+            verify(!banner.subscribeSuccess)
+            verify(!banner.subscribeExpanded)
+            planRig.releaseSteadyClock()
+            // The service's answer is awaited here, not in the next case.
+            tryVerify(() => planRig.emailRequestCount() === before + 1)
+            tryCompare(windowControllerMain, "emailSubscriptionStatus", 2)
         }
 
         function test_saveWithoutAddressConfirmsNothing() {

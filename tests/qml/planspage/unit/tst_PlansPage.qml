@@ -7,7 +7,7 @@ import "qrc:/QML/MainForm"
 // more and equal counts, with only the changed roles set and one deferred
 // rebuild), the column widths, the title and no-plan texts by edition, the
 // "Delete Plans" listing and its deletion by identity, and the deferred
-// error that keeps the last of two.
+// error that keeps the last of two, on the wall clock and on a held one.
 Item {
     id: _root
 
@@ -55,6 +55,8 @@ Item {
             changes = []
             _errors.clear()
         }
+
+        function cleanup() { planRig.releaseSteadyClock() }
 
         function cleanupTestCase() { planRig.reloadFixture() }
 
@@ -261,6 +263,25 @@ Item {
             compare(_errors.count, 1)
             compare(_errors.signalArguments[0][0], "second")
             verify(!timer.running)
+        }
+
+        // A second message 100 ms after the first replaces it; the one
+        // dialog comes 150 ms after the second.
+        function test_deferredErrorWaits150ms() {
+            planRig.holdSteadyClock()
+            const timer = child("deferredShowError")
+            timer.show("first", "One")
+            planRig.advanceSteadyClock(100)
+            compare(_errors.count, 0)
+            timer.show("second", "Two")
+            planRig.advanceSteadyClock(149)
+            compare(_errors.count, 0)
+            planRig.advanceSteadyClock(1)
+            compare(_errors.count, 1)
+            compare(_errors.signalArguments[0][0], "second")
+            compare(timer.title, "Two")
+            planRig.advanceSteadyClock(1000)
+            compare(_errors.count, 1)
         }
 
         function test_confirmationRunsTheLastActionOnce() {

@@ -1,0 +1,289 @@
+// The Activity tab and window as the program shows them: the real root
+// window and main controller on a private X server with a window manager,
+// the real statistics controller over activity.db and the controllable
+// clock. Clicks go in through XTEST, the window is minimised and resized
+// through the window manager.
+#include "XPointer.h"
+#include "app/ControllerTabs.h"
+#include "app/ControllerUI.h"
+#include "app/WindowControllerMain.h"
+#include "stats/ActivityRecords.h"
+#include "stats/ControllerStatistic.h"
+#include "store/controller/ControllerSettings.h"
+#include "store/settings/SettingsManager.h"
+#include "support/ProgramInProcess.h"
+#include "support/QuickItems.h"
+#include "support/TestClock.h"
+#include "support/TestDataDir.h"
+#include "support/XvfbTestMain.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+XvfbSession *g_display = nullptr;
+
+SettingsManager *store() { return SettingsManager::instance(); }
+
+QString xTool(const QStringList &args) { return xdotool(*g_display, args); }
+
+} // namespace
+
+class TestActivityScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void tabRegistersWhileCurrentAndFiltersByClicks();
+    void clearingAsksInTheMainWindow();
+    void oneWindowRestoredNeverTooSmallSharingTheRange();
+
+private:
+    QQuickItem *item(const QString &name) const { return m_window->findChild<QQuickItem *>(name); }
+    QQuickWindow *activityWindow() const
+    {
+        return qobject_cast<QQuickWindow *>(m_window->property("_statisticsWindow").value<QObject *>());
+    }
+    // The named item of the tab's view, or of the window's.
+    QQuickItem *inTab(const QString &name) const
+    {
+        auto *view = m_window->findChild<QQuickItem *>(QStringLiteral("statisticsTabContent"));
+        return view ? view->findChild<QQuickItem *>(name) : nullptr;
+    }
+    QQuickItem *inWindow(const QString &name) const { return activityWindow()->findChild<QQuickItem *>(name); }
+    int tabRows() const
+    {
+        auto *view = m_window->findChild<QQuickItem *>(QStringLiteral("statisticsTabContent"));
+        return view->property("statsModel").value<QObject *>()->property("count").toInt();
+    }
+    QObject *messageDialog() const;
+    void xClick(QQuickItem *target, int button = 1) { QVERIFY(xClickItem(*g_display, target, m_pointer, 1, button)); }
+    void addSession(const QString &app, const QString &site, int hour, int focused);
+    void openActivityTab();
+    ControllerStatistic *statistic() const { return m_main->getControllerStatistic(); }
+
+    std::shared_ptr<TestClock> m_clock;
+    std::unique_ptr<TestDataDir> m_data;
+    std::unique_ptr<ProgramInProcess> m_program;
+    WindowControllerMain *m_main = nullptr;
+    QQuickWindow *m_window = nullptr;
+    QPoint m_pointer{-1, -1};
+};
+
+void TestActivityScreens::initTestCase()
+{
+    m_data = std::make_unique<TestDataDir>(QStringLiteral("tst_activityscreens"));
+    QVERIFY(ProgramInProcess::prepareProcess(*m_data));
+    // Wednesday 16 December 2026, 09:30 local time, UTC.
+    m_clock = TestClock::install(QDateTime(QDate(2026, 12, 16), QTime(9, 30), Qt::UTC));
+}
+
+void TestActivityScreens::init()
+{
+    store()->save(SettingsManager::ONBOARDING_COMPLETED, true);
+    store()->save(SettingsManager::COMMON_MAIN_WINDOW_SIZE, QSize(1200, 760));
+    store()->save(SettingsManager::COMMON_MAIN_WINDOW_POINT, QPoint(40, 30));
+    store()->save(SettingsManager::COMMON_MAIN_WINDOW_MAXIMIZED, false);
+    m_program = std::make_unique<ProgramInProcess>();
+    m_main = m_program->main();
+    m_main->getControllerUI()->setNightMode(0);
+    m_main->controllerSettings()->setStartMinimized(false);
+    m_main->controllerSettings()->setLatestVersion(QString());
+    m_main->controllerSettings()->setTrackApps(true);
+    m_main->controllerSettings()->setProtectStatistics(false);
+    statistic()->clearHistory();
+    addSession(QStringLiteral("Editor"), QString(), 8, 3000);
+    addSession(QStringLiteral("Firefox"), QString(), 8, 200);
+    addSession(QStringLiteral("Firefox"), QStringLiteral("news.example.com"), 9, 600);
+    m_window = m_program->showRootWindow();
+    QVERIFY(m_window);
+    QTRY_COMPARE(m_main->currentWindow(), QStringLiteral("MainForm"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isExposed(), 10000);
+    QVERIFY(activityWindow());
+    QVERIFY(!activityWindow()->isVisible());
+}
+
+void TestActivityScreens::cleanup()
+{
+    m_window = nullptr;
+    m_main = nullptr;
+    m_program.reset();
+}
+
+void TestActivityScreens::cleanupTestCase()
+{
+    TestClock::uninstall();
+}
+
+void TestActivityScreens::addSession(const QString &app, const QString &site, int hour, int focused)
+{
+    ActivityInfo a;
+    a.startedAt = QDateTime(QDate(2026, 12, 16), QTime(hour, 0), Qt::UTC);
+    a.endedAt = a.startedAt.addSecs(focused);
+    a.appName = app;
+    a.website = site;
+    a.title = app;
+    a.focusedTime = focused;
+    a.visibleTime = focused;
+    a.timeOffset = QStringLiteral("0");
+    QVERIFY(statistic()->saveLocalActivity(a));
+}
+
+QObject *TestActivityScreens::messageDialog() const
+{
+    QObject *stack = m_window->findChild<QObject *>(QStringLiteral("popupStack"));
+    for (QObject *child : stack->children())
+        if (child->property("messageText").isValid())
+            return child;
+    return nullptr;
+}
+
+void TestActivityScreens::openActivityTab()
+{
+    xClick(item(QStringLiteral("activityButton")));
+    QTRY_COMPARE(m_main->getControllerTabs()->currentTab(), QStringLiteral("Activity"));
+    QTRY_VERIFY(inTab(QStringLiteral("statisticsTable"))->isVisible());
+}
+
+// The tab's view takes the controller's refreshes only while its tab is
+// current; the filter's entries and the check box, clicked, rebuild the rows.
+void TestActivityScreens::tabRegistersWhileCurrentAndFiltersByClicks()
+{
+    QCOMPARE(statistic()->activeViewCount(), 0);
+    openActivityTab();
+    QTRY_COMPARE(statistic()->activeViewCount(), 1);
+    QTRY_COMPARE(tabRows(), 2); // Editor and the website; the browser hidden
+
+    xClick(inTab(QStringLiteral("typeFilter")));
+    // The entry of the open list: only it reads "Applications".
+    QQuickItem *applications = nullptr;
+    QTRY_VERIFY([&] {
+        for (QQuickItem *candidate : visualDescendants(m_window->contentItem()))
+            if (candidate->inherits("QQuickText") && candidate->isVisible()
+                && candidate->property("text").toString() == QLatin1String("Applications"))
+                applications = candidate;
+        return applications != nullptr;
+    }());
+    xClick(applications);
+    QTRY_COMPARE(inTab(QStringLiteral("typeFilter"))->property("currentIndex").toInt(), 1);
+    QVERIFY(!inTab(QStringLiteral("hideBrowsers"))->property("checked").toBool());
+    QTRY_COMPARE(tabRows(), 2); // Editor and Firefox
+    xClick(inTab(QStringLiteral("hideBrowsers")));
+    QTRY_COMPARE(tabRows(), 1);
+
+    xClick(item(QStringLiteral("plansButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(statistic()->activeViewCount(), 0, 5000);
+}
+
+// Protected: the error and no question. Otherwise the question in the main
+// window, from the tab and from the pop-out window: Cancel keeps all, Accept
+// empties the view within a second.
+void TestActivityScreens::clearingAsksInTheMainWindow()
+{
+    openActivityTab();
+    QTRY_COMPARE(tabRows(), 2);
+    m_main->controllerSettings()->setProtectStatistics(true);
+    xClick(inTab(QStringLiteral("clearHistoryIcon")));
+    QObject *error = m_window->findChild<QObject *>(QStringLiteral("errorDialog"));
+    QTRY_VERIFY(error->property("opened").toBool());
+    QCOMPARE(error->property("errorMessage").toString(),
+             QStringLiteral("Cannot clear history while 'Protect Statistics' is enabled! (Settings->System)"));
+    QVERIFY(!messageDialog());
+    QMetaObject::invokeMethod(error, "close");
+    QTRY_VERIFY(!error->property("visible").toBool());
+
+    m_main->controllerSettings()->setProtectStatistics(false);
+    xClick(inTab(QStringLiteral("clearHistoryIcon")));
+    QObject *question = nullptr;
+    QTRY_VERIFY((question = messageDialog()) && question->property("opened").toBool());
+    QCOMPARE(question->property("title").toString(), QStringLiteral("Confirm action"));
+    QCOMPARE(question->property("messageText").toString(), QStringLiteral("Clear all history ?"));
+    xClick(dialogFooterButton(question, QStringLiteral("Cancel")));
+    QTRY_VERIFY(!messageDialog());
+    QTest::qWait(1500);
+    QCOMPARE(tabRows(), 2);
+
+    // The window's bin asks in the main window too.
+    xClick(inTab(QStringLiteral("popoutIcon")));
+    QTRY_VERIFY(activityWindow()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(activityWindow()->isExposed(), 10000);
+    xClick(inWindow(QStringLiteral("clearHistoryIcon")));
+    QTRY_VERIFY((question = messageDialog()) && question->property("opened").toBool());
+    // The question waits in the main window, which the user brings up.
+    xTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(m_window->winId())});
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->isActive(), 10000);
+    xClick(dialogFooterButton(question, QStringLiteral("Accept")));
+    QTRY_COMPARE_WITH_TIMEOUT(tabRows(), 0, 1500);
+}
+
+// However often the icon is clicked there is one window; a minimised one
+// comes back; the window manager cannot make it smaller than 700 x 430; a
+// range chosen in the window is the tab's range.
+void TestActivityScreens::oneWindowRestoredNeverTooSmallSharingTheRange()
+{
+    openActivityTab();
+    QQuickWindow *window = activityWindow();
+    xClick(inTab(QStringLiteral("popoutIcon")));
+    QTRY_VERIFY(window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(window->isExposed(), 10000);
+    QCOMPARE(window->title(), QStringLiteral("Activity"));
+    QTRY_COMPARE(statistic()->activeViewCount(), 2);
+    xClick(inTab(QStringLiteral("popoutIcon")));
+    int windows = 0;
+    for (QWindow *top : QGuiApplication::topLevelWindows())
+        windows += top->objectName() == QLatin1String("statisticsWindow");
+    QCOMPARE(windows, 1);
+    QCOMPARE(activityWindow(), window);
+
+    const QString id = QString::number(window->winId());
+    xTool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), id});
+    QTRY_COMPARE(window->visibility(), QWindow::Minimized);
+    m_window->requestActivate();
+    xClick(inTab(QStringLiteral("popoutIcon")));
+    QTRY_VERIFY(window->visibility() != QWindow::Minimized && window->visibility() != QWindow::Hidden);
+
+    xTool({QStringLiteral("windowsize"), id, QStringLiteral("500"), QStringLiteral("300")});
+    QTest::qWait(500);
+    QTRY_VERIFY(window->width() >= 700 && window->height() >= 430);
+
+    // "Yesterday" chosen in the window shows in the tab.
+    QTRY_VERIFY_WITH_TIMEOUT(window->isExposed(), 10000);
+    xClick(inWindow(QStringLiteral("calendarIcon")));
+    QObject *menu = window->findChild<QObject *>(QStringLiteral("dateMenu"));
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QQuickItem *yesterday = nullptr;
+    for (QQuickItem *entry : visualDescendants(menu->property("contentItem").value<QQuickItem *>()))
+        if (entry->inherits("QQuickMenuItem") && entry->property("text").toString() == QLatin1String("Yesterday"))
+            yesterday = entry;
+    xClick(yesterday);
+    QTRY_COMPARE(statistic()->historyFrom(), QStringLiteral("20261215"));
+    QTRY_COMPARE(inTab(QStringLiteral("rangeText"))->property("text").toString(), QStringLiteral("Tuesday 15 Dec 2026"));
+    QCOMPARE(inTab(QStringLiteral("presetLabel"))->property("text").toString(), QStringLiteral("Yesterday"));
+
+    // Closing only hides it; its view gives back its registration.
+    window->close();
+    QTRY_VERIFY(!window->isVisible());
+    QTRY_COMPARE(statistic()->activeViewCount(), 1);
+    QCOMPARE(activityWindow(), window);
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("TZ", "UTC");
+    // The add-on socket is named after the user: this test's own.
+    qputenv("USER", QByteArray("zelmora-activityscreens-test-") + QByteArray::number(qint64(QCoreApplication::applicationPid())));
+    return execOnXvfb<TestActivityScreens, QApplication>(argc, argv, g_display);
+}
+
+#include "tst_activityscreens.moc"
