@@ -61,7 +61,8 @@ private slots:
 
 private:
     void startProgram();
-    void signIn();
+    // account: one made earlier; a new one when empty. The account's name.
+    QString signIn(const QString &account = QString());
     QQuickItem *item(const QString &name) const { return m_window->findChild<QQuickItem *>(name); }
     QObject *consentDialog() const { return m_window->findChild<QObject *>(QStringLiteral("anonymousConsentDialog")); }
     QQuickWindow *coachWindow() const
@@ -81,8 +82,9 @@ private:
                         return part;
         return nullptr;
     }
-    // The program started with consent, signed in to a new account, and the coach window opened from its tab.
-    void openCoachWindowSignedIn();
+    // The program started with consent, signed in (to a new account unless one
+    // is named; m_account names it), and the coach window opened from its tab.
+    void openCoachWindowSignedIn(const QString &account = QString());
     // The footer buttons shown, right to left.
     QStringList footerTexts(QObject *dialog) const;
     void xClick(QQuickItem *target);
@@ -99,6 +101,7 @@ private:
     WindowControllerMain *m_main = nullptr;
     QQuickWindow *m_window = nullptr;
     QString m_token;
+    QString m_account;
     QPoint m_pointer{-1, -1};
 };
 
@@ -153,12 +156,13 @@ void TestCoachScreens::startProgram()
     QVERIFY(!coachWindow()->isVisible());
 }
 
-void TestCoachScreens::signIn()
+QString TestCoachScreens::signIn(const QString &account)
 {
     // A new account each time: consent given once is kept on the account.
-    const QString name = TestCloudServer::uniqueUserName(QStringLiteral("coachscreens"));
-    QVERIFY(!m_server.createUser(name, QStringLiteral("Secret123")).isEmpty());
-    QVERIFY(::signIn(cloud(), name));
+    const QString name = account.isEmpty() ? TestCloudServer::uniqueUserName(QStringLiteral("coachscreens")) : account;
+    if (account.isEmpty() && m_server.createUser(name, QStringLiteral("Secret123")).isEmpty())
+        return QString();
+    return ::signIn(cloud(), name) ? name : QString();
 }
 
 QStringList TestCoachScreens::footerTexts(QObject *dialog) const
@@ -189,11 +193,12 @@ void TestCoachScreens::xKeys(QQuickWindow *window, const QStringList &args)
     xTool(args);
 }
 
-void TestCoachScreens::openCoachWindowSignedIn()
+void TestCoachScreens::openCoachWindowSignedIn(const QString &account)
 {
     startProgram();
     m_main->controllerSettings()->setAnonDataEnabled(1);
-    signIn();
+    m_account = signIn(account);
+    QVERIFY(!m_account.isEmpty());
     m_main->getAnonymousUploader()->saveSetting(QStringLiteral("windowGeometry"), QString());
     xClick(item(QStringLiteral("aiCoachButton")));
     QTRY_VERIFY(coachWindow()->isVisible());
@@ -222,7 +227,7 @@ void TestCoachScreens::consentForAGuestFollowsALoginWhileOpen()
     QCOMPARE(hint->property("text").toString(), QStringLiteral("Please log in first to use AI Coach."));
     QCOMPARE(footerTexts(dialog), (QStringList{QStringLiteral("Maybe Later"), QStringLiteral("Log In")}));
 
-    signIn();
+    QVERIFY(!signIn().isEmpty());
     QTRY_COMPARE(footerTexts(dialog), (QStringList{QStringLiteral("Maybe Later"), QStringLiteral("Yes, Enable")}));
     QVERIFY(dialog);
     QVERIFY(!hint->isVisible());
@@ -262,7 +267,7 @@ void TestCoachScreens::logInSendsAGuestToTheLoginDialog()
 void TestCoachScreens::escapeIsMaybeLater()
 {
     startProgram();
-    signIn();
+    QVERIFY(!signIn().isEmpty());
     openConsentFromTheTab();
     QCOMPARE(footerTexts(consentDialog()), (QStringList{QStringLiteral("Maybe Later"), QStringLiteral("Yes, Enable")}));
     xKeys(m_window, {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Escape")});
@@ -285,7 +290,7 @@ void TestCoachScreens::coachWindowKeepsWhereTheUserLeftIt()
 {
     startProgram();
     m_main->controllerSettings()->setAnonDataEnabled(1);
-    signIn();
+    QVERIFY(!signIn().isEmpty());
     AnonymousUploader *coach = m_main->getAnonymousUploader();
     coach->saveSetting(QStringLiteral("windowGeometry"), QString());
     xClick(item(QStringLiteral("aiCoachButton")));
@@ -306,7 +311,7 @@ void TestCoachScreens::coachWindowKeepsWhereTheUserLeftIt()
     cleanup();
     startProgram();
     m_main->controllerSettings()->setAnonDataEnabled(1);
-    signIn();
+    QVERIFY(!signIn().isEmpty());
     const QRect expected = [&] {
         const QStringList f = stored.split(QLatin1Char(','));
         return QRect(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt());
@@ -324,7 +329,7 @@ void TestCoachScreens::reportAskedForWithClicksAndKeys()
 {
     startProgram();
     m_main->controllerSettings()->setAnonDataEnabled(1);
-    signIn();
+    QVERIFY(!signIn().isEmpty());
     AnonymousUploader *coach = m_main->getAnonymousUploader();
     QTRY_VERIFY(consentUploadDone(coach));
     m_token = answerCoachToken(*m_proxy, coach);
@@ -423,9 +428,10 @@ void TestCoachScreens::reportsBrowsedAppliedAndCopiedWithTheMouse()
     whole.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     QTRY_COMPARE(readXClipboard(*g_display), whole);
 
-    // The next start: the change stays applied and the rating saved.
+    // The next start, signed in to the same account (whose plans the cloud
+    // keeps): the change stays applied and the rating saved.
     cleanup();
-    openCoachWindowSignedIn();
+    openCoachWindowSignedIn(m_account);
     coach = m_main->getAnonymousUploader();
     QCOMPARE(coach->reportCount(), 5);
     QCOMPARE(coachText(QStringLiteral("positionText")), QStringLiteral("5 / 5"));
