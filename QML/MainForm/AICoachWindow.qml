@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtQuick.Controls
 import Zelmora.UI.Components as ZMUIC
+import Zelmora.UI.Components.Generic as ZMUICG
 import Zelmora.UI.Style as ZMUIS
 import Zelmora.Utils.SteadyTimer
 import "../Items"
@@ -9,9 +10,10 @@ import "../Items"
 // The AI coach window: a top-level window of its own, created hidden when
 // the main window is and kept to the end; closing it only hides it. It asks
 // the coach engine (`anonymousUploader`, null in the enterprise edition) for
-// a report on a range of days, with the user's goals and two options, and
-// keeps nothing itself but its geometry and the goals text, both stored by
-// the engine.
+// a report on a range of days, with the user's goals and two options, shows
+// the engine's current report with its navigation, suggested plan changes
+// and rating, and keeps nothing itself but its geometry and the goals text,
+// both stored by the engine.
 Window {
     id: _window
     objectName: "aiCoachWindow"
@@ -39,6 +41,19 @@ Window {
         return new Date(d.getFullYear(), d.getMonth(), d.getDate() - diff)
     }
 
+    // The applied marks of the current report's suggested changes, anew from the engine.
+    function loadAppliedState() {
+        const coach = _privateProperties.coach
+        const map = {}
+        const count = coach ? coach.currentActions.length : 0
+        for (let i = 0; i < count; ++i) {
+            if (coach.isActionApplied(i))
+                map[i] = true
+        }
+        appliedActions = map
+        appliedVersion++
+    }
+
     function generateReport() {
         const start = isoDate(rangeStart)
         const end = isoDate(rangeEnd)
@@ -54,6 +69,91 @@ Window {
         color: ZMUIS.ZelmoraTheme.dropdownListItemColor
         activeColor: ZMUIS.ZelmoraTheme.dropdownListItemActiveColor
         onTriggered: menu.choose(preset, text, UI.localNow())
+    }
+
+    // An arrow of the navigation row: dimmed and deaf at its end of the list.
+    component NavArrow: Text {
+        property bool active: false
+        signal step()
+
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        font.pixelSize: UI.fnt(14)
+        color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
+        opacity: active ? (_arrowArea.containsMouse ? 1.0 : 0.7) : 0.3
+
+        MouseArea {
+            id: _arrowArea
+
+            anchors.fill: parent
+            anchors.margins: -6
+            hoverEnabled: true
+            cursorShape: parent.active ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: {
+                if (parent.active)
+                    parent.step()
+            }
+        }
+    }
+
+    // A thumb of the rating: a glyph that lights up while chosen or pointed at.
+    component ThumbGlyph: Text {
+        property bool selected: false
+        // The opacity while neither chosen nor pointed at, and while pointed at.
+        property real restOpacity: 0.6
+        property real hoverOpacity: 0.9
+        signal clicked()
+
+        font.pixelSize: UI.fnt(20)
+        color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
+        textFormat: Text.PlainText
+        opacity: selected ? 1.0 : _thumbArea.containsMouse ? hoverOpacity : restOpacity
+
+        MouseArea {
+            id: _thumbArea
+
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: parent.clicked()
+        }
+    }
+
+    // A label over the report: across the window, wrapped, 4 px below what is above it.
+    component ReportLabel: Text {
+        anchors.topMargin: 4
+        anchors.left: parent ? parent.left : undefined
+        anchors.right: parent ? parent.right : undefined
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        wrapMode: Text.WordWrap
+        color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
+    }
+
+    // The rule over the suggested changes and over the rating.
+    component RuleLine: Rectangle {
+        width: parent ? parent.width : 0
+        height: 1
+        color: ZMUIS.ZelmoraTheme.coachRuleColor
+    }
+
+    // A line of the empty state: centred across its column, wrapped, as text.
+    component HintLabel: ZMUIC.ZelmoraLabel {
+        width: parent ? parent.width : 0
+        // Wrapped lines with room between them.
+        lineHeight: Math.round(font.pixelSize * 1.35)
+        type: ZMUIC.ZelmoraLabel.Type.TypeNormal
+        color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+    }
+
+    // A faint italic line under the rating and the suggested changes.
+    component NoteText: Text {
+        font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
+        font.italic: true
+        color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
+        textFormat: Text.PlainText
     }
 
     // The context and advanced toggles: a faint semi-bold text that takes clicks.
@@ -84,6 +184,7 @@ Window {
         height = Math.floor(Math.max(_privateProperties.minimumHeight, Math.min(0.8 * Screen.height, 900)))
         _prevReportIndex = _privateProperties.coach ? _privateProperties.coach.currentReportIndex : -1
         _privateProperties.restoreGeometry(Screen.width, Screen.height)
+        loadAppliedState()
         windowControllerMain.setWindowIcon(_window, "qrc:/resources/icons/Zelmora.ico",
                                            "qrc:/resources/icons/ai_coach_icon.svg")
     }
@@ -103,6 +204,30 @@ Window {
             _userContext.loaded = false
             _userContext.text = context
             _userContext.loaded = true
+        }
+
+        function onInsightError(message) {
+            _errorLabel.text = message
+            _errorLabel.shown = true
+        }
+
+        function onInsightTextChanged() {
+            _errorLabel.shown = false
+            _window.loadAppliedState()
+            _privateProperties.resetRatingOnReportChange()
+            _confirmDialog.closeIfStale()
+        }
+
+        function onActionApplied(actionIndex, summary) {
+            const applied = _window.appliedActions
+            applied[actionIndex] = true
+            _window.appliedActions = applied
+            _window.appliedVersion++
+            _actionStatus.show(qsTr("Applied: %1").arg(summary), ZMUIS.ZelmoraTheme.coachSuccessTextColor)
+        }
+
+        function onActionError(actionIndex, message) {
+            _actionStatus.show(qsTr("Error: %1").arg(message), ZMUIS.ZelmoraTheme.coachErrorTextColor)
         }
 
         target: _privateProperties.coach
@@ -384,6 +509,687 @@ Window {
         }
     }
 
+    // The report view: the navigation row, the labels over the report, the
+    // loading and empty states and the report text.
+    Row {
+        id: _navRow
+        objectName: "navRow"
+
+        anchors.top: _separator.bottom
+        anchors.topMargin: 6
+        anchors.right: parent.right
+        anchors.rightMargin: 20
+        spacing: 4
+        visible: _window.hasReport && _privateProperties.reportCount > 0 && !_privateProperties.loading
+
+        NavArrow {
+            objectName: "previousArrow"
+
+            visible: _privateProperties.reportCount > 1
+            active: _privateProperties.currentIndex > 0
+            text: "◀"
+            onStep: _privateProperties.coach.previousReport()
+        }
+
+        Text {
+            objectName: "positionText"
+
+            anchors.verticalCenter: parent.verticalCenter
+            visible: _privateProperties.reportCount > 1
+            font.family: ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.name
+            font.weight: ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.font.weight
+            font.pixelSize: UI.fnt(14)
+            color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
+            opacity: 0.8
+            text: (_privateProperties.currentIndex + 1) + " / " + _privateProperties.reportCount
+        }
+
+        NavArrow {
+            objectName: "nextArrow"
+
+            visible: _privateProperties.reportCount > 1
+            active: _privateProperties.currentIndex < _privateProperties.reportCount - 1
+            text: "▶"
+            onStep: _privateProperties.coach.nextReport()
+        }
+
+        Item {
+            width: 8
+            height: 1
+        }
+
+        // The bin: a first click asks "Sure?" for 3 s, a second one deletes
+        // whichever report is current then.
+        Item {
+            id: _deleteBtn
+            objectName: "deleteButton"
+
+            property bool confirming: false
+
+            anchors.verticalCenter: parent.verticalCenter
+            width: confirming ? _sureText.implicitWidth : 18
+            height: 18
+
+            ZMUIC.ZelmoraIcon {
+                objectName: "binIcon"
+
+                anchors.centerIn: parent
+                width: 16
+                height: 16
+                visible: !_deleteBtn.confirming
+                source: "qrc:/resources/icons/bin.svg"
+                color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
+                opacity: _deleteArea.containsMouse ? 0.8 : 0.5
+            }
+
+            Text {
+                id: _sureText
+                objectName: "sureText"
+
+                anchors.centerIn: parent
+                visible: _deleteBtn.confirming
+                font.family: ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.name
+                font.weight: ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.font.weight
+                font.pixelSize: UI.fnt(11)
+                color: ZMUIS.ZelmoraTheme.coachDeleteConfirmColor
+                text: qsTr("Sure?")
+            }
+
+            MouseArea {
+                id: _deleteArea
+
+                anchors.fill: parent
+                anchors.margins: -6
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: {
+                    if (!_deleteBtn.confirming) {
+                        _deleteBtn.confirming = true
+                        _confirmTimer.restart()
+                        return
+                    }
+                    // The report after it may take its index: the rating
+                    // controls are reset all the same.
+                    _window._prevReportIndex = -2
+                    _privateProperties.coach.deleteCurrentReport()
+                    _deleteBtn.confirming = false
+                }
+            }
+
+            SteadyTimer {
+                id: _confirmTimer
+
+                interval: 3000
+                onTriggered: _deleteBtn.confirming = false
+            }
+        }
+    }
+
+    ReportLabel {
+        id: _metaLabel
+        objectName: "metaLabel"
+
+        anchors.top: _navRow.visible ? _navRow.bottom : _separator.bottom
+        visible: _window.hasReport && _privateProperties.meta !== "" && !_privateProperties.loading
+        // The engine's own line: the service's words in it are escaped.
+        textFormat: Text.RichText
+        font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
+        font.pixelSize: UI.fnt(13)
+        opacity: 0.7
+        text: _privateProperties.meta
+    }
+
+    ReportLabel {
+        id: _trendLabel
+        objectName: "trendLabel"
+
+        anchors.top: _metaLabel.visible ? _metaLabel.bottom : _navRow.visible ? _navRow.bottom : _separator.bottom
+        visible: _privateProperties.trend !== "" && !_privateProperties.loading
+        textFormat: Text.PlainText
+        font.family: ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.name
+        font.pixelSize: UI.fnt(13)
+        font.bold: true
+        // A fall in use is good news.
+        color: _privateProperties.trend.startsWith("↓") ? ZMUIS.ZelmoraTheme.coachTrendFallColor
+               : _privateProperties.trend.startsWith("↑") ? ZMUIS.ZelmoraTheme.coachTrendRiseColor
+               : ZMUIS.ZelmoraTheme.planDetailsPageTextColor
+        text: _privateProperties.trend
+    }
+
+    ReportLabel {
+        id: _contextLabel
+        objectName: "contextLabel"
+
+        anchors.top: _trendLabel.visible ? _trendLabel.bottom : _metaLabel.visible ? _metaLabel.bottom
+                     : _navRow.visible ? _navRow.bottom : _separator.bottom
+        visible: _window.hasReport && _privateProperties.context !== "" && !_privateProperties.loading
+        textFormat: Text.PlainText
+        font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
+        font.pixelSize: UI.fnt(12)
+        font.italic: true
+        opacity: 0.5
+        text: qsTr("Context: %1").arg(_privateProperties.context)
+    }
+
+    Column {
+        id: _loadingIndicator
+        objectName: "loadingIndicator"
+
+        anchors.centerIn: parent
+        spacing: 16
+        visible: _privateProperties.loading || _privateProperties.uploading
+
+        BusyIndicator {
+            objectName: "busyIndicator"
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            running: _loadingIndicator.visible
+            // Its dots take the text's colour, which reads in either theme.
+            palette.dark: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
+        }
+
+        ZMUIC.ZelmoraLabel {
+            objectName: "loadingLabel"
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            type: ZMUIC.ZelmoraLabel.Type.TypeNormal
+            size: UI.fnt(15)
+            color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
+            textFormat: Text.PlainText
+            wrapMode: Text.NoWrap
+            text: _privateProperties.uploading ? qsTr("Uploading your activity data... Please wait.")
+                                               : _privateProperties.status
+        }
+    }
+
+    Column {
+        id: _emptyHint
+        objectName: "emptyHint"
+
+        anchors.centerIn: parent
+        width: parent.width * 0.7
+        spacing: 20
+        visible: !_window.hasReport && !_privateProperties.loading && !_privateProperties.uploading
+
+        HintLabel {
+            objectName: "hintLabel"
+
+            size: UI.fnt(15)
+            text: qsTr("Select a date range above and click Generate Report to get personalised focus coaching insights.")
+        }
+
+        HintLabel {
+            objectName: "tipLabel"
+
+            size: UI.fnt(14)
+            opacity: 0.5
+            text: qsTr("Tip: Use 'Add context' to tell the coach about your goals or work setup for more relevant advice.")
+        }
+
+        // The engine's last error, shown until the current report changes.
+        HintLabel {
+            id: _errorLabel
+            objectName: "errorLabel"
+
+            property bool shown: false
+
+            visible: shown
+            size: UI.fnt(13)
+            color: ZMUIS.ZelmoraTheme.coachErrorTextColor
+        }
+    }
+
+    Flickable {
+        id: _flickable
+        objectName: "reportArea"
+
+        anchors.top: _contextLabel.visible ? _contextLabel.bottom : _trendLabel.visible ? _trendLabel.bottom
+                     : _metaLabel.visible ? _metaLabel.bottom : _navRow.visible ? _navRow.bottom : _separator.bottom
+        anchors.topMargin: _contextLabel.visible ? 24 : 8
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.bottom: _privateProperties.belowReport.top
+        anchors.bottomMargin: 4
+        visible: _window.hasReport && !_privateProperties.loading
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.VerticalFlick
+        contentWidth: width
+        contentHeight: _reportText.height + (_versionLabel.visible ? _versionLabel.height + 12 : 0)
+
+        ScrollBar.vertical: ZMUICG.ZelmoraScrollBar {
+            id: _scrollBar
+            objectName: "scrollBar"
+
+            width: 10
+            policy: ScrollBar.AlwaysOn
+        }
+
+        // The report as the engine renders it: its text is escaped there,
+        // and nothing in it is a link.
+        TextEdit {
+            id: _reportText
+            objectName: "reportText"
+
+            width: _flickable.width - _scrollBar.width - 4
+            readOnly: true
+            textFormat: TextEdit.RichText
+            wrapMode: TextEdit.WordWrap
+            selectByMouse: true
+            // The selection outlives the context menu taking the focus.
+            persistentSelection: true
+            selectionColor: ZMUIS.ZelmoraTheme.coachSelectionColor
+            selectedTextColor: ZMUIS.ZelmoraTheme.coachSelectedTextColor
+            font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
+            font.pixelSize: UI.fnt(14)
+            color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
+            text: _privateProperties.html
+
+            MouseArea {
+                objectName: "reportTextMenuArea"
+
+                anchors.fill: parent
+                acceptedButtons: Qt.RightButton
+                cursorShape: Qt.IBeamCursor
+                onClicked: _contextMenu.popup()
+            }
+        }
+
+        Text {
+            id: _versionLabel
+            objectName: "versionLabel"
+
+            anchors.top: _reportText.bottom
+            anchors.topMargin: 12
+            anchors.right: _reportText.right
+            visible: _privateProperties.version !== ""
+            textFormat: Text.PlainText
+            font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
+            font.pixelSize: UI.fnt(11)
+            color: ZMUIS.ZelmoraTheme.coachVersionTextColor
+            text: qsTr("AI Coach v%1").arg(_privateProperties.version)
+        }
+    }
+
+    Menu {
+        id: _contextMenu
+        objectName: "reportContextMenu"
+
+        MenuItem {
+            objectName: "copyItem"
+
+            text: qsTr("Copy")
+            enabled: _reportText.selectedText !== ""
+            onTriggered: _reportText.copy()
+        }
+
+        MenuItem {
+            objectName: "selectAllItem"
+
+            text: qsTr("Select All")
+            onTriggered: _reportText.selectAll()
+        }
+    }
+
+    // The suggested changes of the current report, each applied after its preview.
+    Column {
+        id: _actionsPanel
+        objectName: "actionsPanel"
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.bottom: _privateProperties.belowActions.top
+        anchors.bottomMargin: 4
+        spacing: 6
+        visible: _window.hasReport && !_privateProperties.loading && _privateProperties.actions.length > 0
+
+        RuleLine {}
+
+        Text {
+            font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
+            font.pixelSize: UI.fnt(12)
+            font.bold: true
+            color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
+            text: qsTr("Suggested Changes")
+        }
+
+        Repeater {
+            objectName: "actionRows"
+
+            model: _privateProperties.actions
+
+            Row {
+                id: _actionRow
+
+                required property var modelData
+                required property int index
+                readonly property bool applied: _window.appliedVersion > -1 && _window.appliedActions[index] === true
+
+                objectName: "actionRow" + index
+                width: _actionsPanel.width
+                spacing: 8
+
+                Text {
+                    objectName: "actionSummary"
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: _actionRow.width - _actionButton.width - 8
+                    wrapMode: Text.WordWrap
+                    // The service's words: shown as they are, never as markup.
+                    textFormat: Text.PlainText
+                    font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
+                    font.pixelSize: UI.fnt(12)
+                    color: _actionRow.applied ? ZMUIS.ZelmoraTheme.coachSuccessTextColor
+                                              : ZMUIS.ZelmoraTheme.planDetailsPageTextColor
+                    text: _privateProperties.summaryOf(_actionRow.modelData) + (_actionRow.applied ? qsTr(" (applied)") : "")
+                }
+
+                ZMDialogButton {
+                    id: _actionButton
+                    objectName: "actionButton"
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    minimumWidth: 70
+                    height: 26
+                    enabled: !_actionRow.applied
+                    isActive: enabled
+                    text: _actionRow.applied ? qsTr("Done") : qsTr("Apply")
+                    onClicked: _confirmDialog.openFor(_actionRow.index)
+                }
+            }
+        }
+    }
+
+    // The outcome of the last apply, for 5 s.
+    NoteText {
+        id: _actionStatus
+        objectName: "actionStatus"
+
+        function show(message, colour) {
+            text = message
+            color = colour
+            visible = true
+            _actionStatusTimer.restart()
+        }
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: _privateProperties.belowReport.top
+        anchors.bottomMargin: 4
+        width: Math.min(implicitWidth, parent.width - 40)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        visible: false
+        font.pixelSize: UI.fnt(11)
+
+        SteadyTimer {
+            id: _actionStatusTimer
+
+            interval: 5000
+            onTriggered: _actionStatus.visible = false
+        }
+    }
+
+    // The rating of the current report, open for a comment once a thumb is chosen.
+    Column {
+        id: _feedbackRow
+        objectName: "feedbackRow"
+
+        property bool ratingSent: false
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.bottom: _footer.top
+        anchors.bottomMargin: 4
+        spacing: 6
+        visible: _window.hasReport && !_privateProperties.loading && _privateProperties.reportId !== ""
+                 && (_privateProperties.feedback === "" || ratingSent)
+
+        RuleLine {}
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 12
+
+            ThumbGlyph {
+                id: _thumbsUp
+                objectName: "thumbsUp"
+
+                text: "👍"
+                onClicked: _privateProperties.rate(_thumbsUp, _thumbsDown, "up")
+            }
+
+            ThumbGlyph {
+                id: _thumbsDown
+                objectName: "thumbsDown"
+
+                text: "👎"
+                onClicked: {
+                    if (_privateProperties.rate(_thumbsDown, _thumbsUp, "down") && _userContext.text.trim() === "")
+                        _contextPromptDialog.open()
+                }
+            }
+        }
+
+        Row {
+            id: _commentRow
+            objectName: "commentRow"
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, 400)
+            spacing: 8
+            visible: _thumbsUp.selected || _thumbsDown.selected
+
+            TextField {
+                id: _feedbackComment
+                objectName: "feedbackComment"
+
+                width: _commentRow.width - _sendButton.width - 8
+                height: 28
+                maximumLength: 1000
+                placeholderText: qsTr("Share your thoughts (optional)")
+                placeholderTextColor: ZMUIS.ZelmoraTheme.textFieldPlaceholderTextColor
+                color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
+                font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
+                font.pixelSize: UI.fnt(12)
+                background: Rectangle {
+                    radius: 4
+                    color: ZMUIS.ZelmoraTheme.windowBackgroundColor
+                    border.width: 1
+                    border.color: ZMUIS.ZelmoraTheme.statisticsPageStatisticsDelegateSeparatorColor
+                }
+            }
+
+            ZMDialogButton {
+                id: _sendButton
+                objectName: "sendButton"
+
+                minimumWidth: 70
+                height: 28
+                enabled: _feedbackComment.text.trim() !== ""
+                isActive: enabled
+                text: qsTr("Send")
+                onClicked: _privateProperties.sendComment()
+            }
+        }
+
+        NoteText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            font.pixelSize: UI.fnt(10)
+            opacity: 0.7
+            text: qsTr("Feedback is anonymous")
+        }
+
+        NoteText {
+            objectName: "contextTip"
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, 400)
+            visible: _thumbsDown.selected && _userContext.text !== ""
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: UI.fnt(10)
+            opacity: 0.6
+            text: qsTr("Tip: Update your context above to help the coach understand your goals better.")
+        }
+    }
+
+    // The stored rating; its thumb takes the rating back.
+    Row {
+        id: _feedbackSaved
+        objectName: "feedbackSaved"
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: _footer.top
+        anchors.bottomMargin: 8
+        spacing: 6
+        visible: _window.hasReport && !_privateProperties.loading && _privateProperties.feedback !== ""
+                 && !_feedbackRow.ratingSent
+
+        ThumbGlyph {
+            objectName: "savedThumb"
+
+            anchors.verticalCenter: parent.verticalCenter
+            font.pixelSize: UI.fnt(14)
+            restOpacity: 0.8
+            hoverOpacity: 1.0
+            text: _privateProperties.feedback === "up" ? "👍" : "👎"
+            onClicked: _privateProperties.coach.submitFeedback("", "")
+        }
+
+        NoteText {
+            anchors.verticalCenter: parent.verticalCenter
+            font.pixelSize: UI.fnt(11)
+            opacity: 0.7
+            text: qsTr("Thanks for your feedback!")
+        }
+    }
+
+    // The question before a suggested change is applied, with its preview.
+    // It closes when another report (or another change at its index)
+    // becomes current: Apply only ever applies what was previewed.
+    Item {
+        id: _confirmDialog
+        objectName: "confirmDialog"
+
+        property int actionIndex: -1
+        property string previewText: ""
+        // The report and the change the preview was made of.
+        property int reportIndex: -1
+        property string actionKey: ""
+
+        function openFor(index) {
+            const coach = _privateProperties.coach
+            actionIndex = index
+            previewText = coach.getActionPreview(index)
+            reportIndex = coach.currentReportIndex
+            actionKey = _privateProperties.actionKey(index)
+            visible = true
+        }
+
+        function closeIfStale() {
+            if (visible && (_privateProperties.currentIndex !== reportIndex
+                            || _privateProperties.actionKey(actionIndex) !== actionKey))
+                visible = false
+        }
+
+        anchors.fill: parent
+        z: 100
+        visible: false
+
+        Rectangle {
+            objectName: "confirmBackdrop"
+
+            anchors.fill: parent
+            color: ZMUIS.ZelmoraTheme.coachConfirmBackdropColor
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: _confirmDialog.visible = false
+            }
+        }
+
+        Rectangle {
+            objectName: "confirmBox"
+
+            anchors.centerIn: parent
+            width: Math.min(_window.width - 60, 450)
+            height: _confirmColumn.height + 40
+            radius: 8
+            color: ZMUIS.ZelmoraTheme.windowBackgroundColor
+            border.width: 1
+            border.color: ZMUIS.ZelmoraTheme.coachConfirmBorderColor
+
+            // Clicks inside the box never reach the backdrop.
+            MouseArea {
+                anchors.fill: parent
+            }
+
+            Column {
+                id: _confirmColumn
+
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: 20
+                spacing: 12
+
+                Text {
+                    font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
+                    font.pixelSize: UI.fnt(15)
+                    font.bold: true
+                    color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
+                    text: qsTr("Apply Change?")
+                }
+
+                Text {
+                    objectName: "previewText"
+
+                    width: parent.width
+                    // The engine escapes every name it puts in the preview.
+                    textFormat: Text.StyledText
+                    wrapMode: Text.WordWrap
+                    lineHeight: 1.4
+                    font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
+                    font.pixelSize: UI.fnt(12)
+                    color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
+                    text: _privateProperties.previewMarkup(_confirmDialog.previewText)
+                }
+
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 12
+
+                    ZMDialogButton {
+                        objectName: "confirmCancel"
+
+                        minimumWidth: 100
+                        height: 30
+                        text: qsTr("Cancel")
+                        onClicked: _confirmDialog.visible = false
+                    }
+
+                    ZMDialogButton {
+                        objectName: "confirmApply"
+
+                        minimumWidth: 100
+                        height: 30
+                        text: qsTr("Apply")
+                        onClicked: {
+                            _confirmDialog.visible = false
+                            _privateProperties.coach.applyAction(_confirmDialog.actionIndex)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
     // Beneath the open calendar: a click anywhere else closes it unchanged.
     MouseArea {
         objectName: "calendarCatcher"
@@ -511,10 +1317,83 @@ Window {
         id: _privateProperties
 
         readonly property var coach: anonymousUploader
+        // The engine's state as the view reads it, with no engine at all
+        // (the enterprise edition) as nothing to show.
+        readonly property int reportCount: coach ? coach.reportCount : 0
+        readonly property int currentIndex: coach ? coach.currentReportIndex : -1
+        readonly property bool loading: coach ? coach.insightLoading : false
+        readonly property bool uploading: coach ? coach.uploading : false
+        readonly property string status: coach ? coach.insightStatus : ""
+        readonly property string meta: coach ? coach.insightMeta : ""
+        readonly property string trend: coach ? coach.trendText : ""
+        readonly property string context: coach ? coach.insightContext : ""
+        readonly property string html: coach ? coach.insightHtml : ""
+        readonly property string version: coach ? coach.insightVersion : ""
+        readonly property var actions: coach ? coach.currentActions : []
+        readonly property string feedback: coach ? coach.currentFeedback : ""
+        readonly property string reportId: coach ? coach.currentReportId : ""
+        // What the report area and the status line stand on, and the suggested changes.
+        readonly property Item belowActions: _feedbackRow.visible ? _feedbackRow
+                                             : _feedbackSaved.visible ? _feedbackSaved : _footer
+        readonly property Item belowReport: _actionsPanel.visible ? _actionsPanel : belowActions
         readonly property int minimumWidth: 550
         readonly property int minimumHeight: 450
         // Read once: the initial range is the one of the moment of creation.
         readonly property date createdAt: UI.localNow()
+
+        function summaryOf(action) {
+            return action && typeof action.summary === "string" ? action.summary : ""
+        }
+
+        // The change at index of the current report, as one text to compare.
+        function actionKey(index) {
+            const list = actions
+            return index >= 0 && index < list.length ? JSON.stringify(list[index]) : ""
+        }
+
+        // The preview's lines, with their indents, as the styled text's line breaks.
+        function previewMarkup(preview) {
+            return preview.split("\n").map(line => {
+                const indent = line.match(/^ */)[0].length
+                return "&nbsp;".repeat(indent) + line.substring(indent)
+            }).join("<br>")
+        }
+
+        // A thumb clicked: chosen, or taken back when it was. True when chosen.
+        function rate(thumb, other, rating) {
+            if (thumb.selected) {
+                thumb.selected = false
+                _feedbackRow.ratingSent = false
+                coach.submitFeedback("", "")
+                return false
+            }
+            thumb.selected = true
+            other.selected = false
+            _feedbackRow.ratingSent = true
+            coach.submitFeedback(rating, "")
+            return true
+        }
+
+        function sendComment() {
+            const rating = _thumbsUp.selected ? "up" : "down"
+            coach.submitFeedback(rating, _feedbackComment.text)
+            _feedbackComment.text = ""
+            _thumbsUp.selected = false
+            _thumbsDown.selected = false
+            _feedbackRow.ratingSent = false
+        }
+
+        // The rating controls start anew for another report, not for the
+        // notifications of the same one (its own rating stored).
+        function resetRatingOnReportChange() {
+            if (currentIndex === _window._prevReportIndex)
+                return
+            _window._prevReportIndex = currentIndex
+            _thumbsUp.selected = false
+            _thumbsDown.selected = false
+            _feedbackRow.ratingSent = false
+            _feedbackComment.text = ""
+        }
 
         // n calendar days before d, at the same time of day.
         function daysBack(d, n) {

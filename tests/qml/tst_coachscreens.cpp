@@ -2,8 +2,10 @@
 // main controller on a private X server with a window manager, the cloud
 // client against the test cloud, the coach engine with a stand-in of the
 // anonymising proxy and the program's clock fixed. Clicks, keys, moves and
-// resizes go in through XTEST and the window manager.
+// resizes go in through XTEST and the window manager, and the desktop's
+// clipboard is read by a client of its own.
 #include "CoachProxy.h"
+#include "CoachReports.h"
 #include "XPointer.h"
 #include "app/WindowControllerMain.h"
 #include "approvals/ApprovalTestKit.h"
@@ -17,6 +19,7 @@
 #include "support/TestTimeScale.h"
 #include "support/XvfbTestMain.h"
 #include "app/ControllerUI.h"
+#include "model/Plan.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -27,6 +30,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include "XClipboard.h"
 
 namespace {
 
@@ -52,10 +57,12 @@ private slots:
     void escapeIsMaybeLater();
     void coachWindowKeepsWhereTheUserLeftIt();
     void reportAskedForWithClicksAndKeys();
+    void reportsBrowsedAppliedAndCopiedWithTheMouse();
 
 private:
     void startProgram();
-    void signIn();
+    // account: one made earlier; a new one when empty. The account's name.
+    QString signIn(const QString &account = QString());
     QQuickItem *item(const QString &name) const { return m_window->findChild<QQuickItem *>(name); }
     QObject *consentDialog() const { return m_window->findChild<QObject *>(QStringLiteral("anonymousConsentDialog")); }
     QQuickWindow *coachWindow() const
@@ -63,6 +70,21 @@ private:
         return qobject_cast<QQuickWindow *>(m_window->property("_aiCoachWindow").value<QObject *>());
     }
     QQuickItem *coachItem(const QString &name) const { return coachWindow()->findChild<QQuickItem *>(name); }
+    QString coachText(const QString &name) const { return coachItem(name)->property("text").toString(); }
+    // The button of a suggested change's row (the rows are the repeater's, not QObject children).
+    QQuickItem *actionButton(int row) const
+    {
+        const QString name = QStringLiteral("actionRow%1").arg(row);
+        for (QQuickItem *line : visualDescendants(coachWindow()->contentItem()))
+            if (line->objectName() == name)
+                for (QQuickItem *part : visualDescendants(line))
+                    if (part->objectName() == QLatin1String("actionButton"))
+                        return part;
+        return nullptr;
+    }
+    // The program started with consent, signed in (to a new account unless one
+    // is named; m_account names it), and the coach window opened from its tab.
+    void openCoachWindowSignedIn(const QString &account = QString());
     // The footer buttons shown, right to left.
     QStringList footerTexts(QObject *dialog) const;
     void xClick(QQuickItem *target);
@@ -79,6 +101,7 @@ private:
     WindowControllerMain *m_main = nullptr;
     QQuickWindow *m_window = nullptr;
     QString m_token;
+    QString m_account;
     QPoint m_pointer{-1, -1};
 };
 
@@ -133,12 +156,13 @@ void TestCoachScreens::startProgram()
     QVERIFY(!coachWindow()->isVisible());
 }
 
-void TestCoachScreens::signIn()
+QString TestCoachScreens::signIn(const QString &account)
 {
     // A new account each time: consent given once is kept on the account.
-    const QString name = TestCloudServer::uniqueUserName(QStringLiteral("coachscreens"));
-    QVERIFY(!m_server.createUser(name, QStringLiteral("Secret123")).isEmpty());
-    QVERIFY(::signIn(cloud(), name));
+    const QString name = account.isEmpty() ? TestCloudServer::uniqueUserName(QStringLiteral("coachscreens")) : account;
+    if (account.isEmpty() && m_server.createUser(name, QStringLiteral("Secret123")).isEmpty())
+        return QString();
+    return ::signIn(cloud(), name) ? name : QString();
 }
 
 QStringList TestCoachScreens::footerTexts(QObject *dialog) const
@@ -169,6 +193,18 @@ void TestCoachScreens::xKeys(QQuickWindow *window, const QStringList &args)
     xTool(args);
 }
 
+void TestCoachScreens::openCoachWindowSignedIn(const QString &account)
+{
+    startProgram();
+    m_main->controllerSettings()->setAnonDataEnabled(1);
+    m_account = signIn(account);
+    QVERIFY(!m_account.isEmpty());
+    m_main->getAnonymousUploader()->saveSetting(QStringLiteral("windowGeometry"), QString());
+    xClick(item(QStringLiteral("aiCoachButton")));
+    QTRY_VERIFY(coachWindow()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(coachWindow()->isExposed(), 10000);
+}
+
 void TestCoachScreens::openConsentFromTheTab()
 {
     xClick(item(QStringLiteral("aiCoachButton")));
@@ -191,7 +227,7 @@ void TestCoachScreens::consentForAGuestFollowsALoginWhileOpen()
     QCOMPARE(hint->property("text").toString(), QStringLiteral("Please log in first to use AI Coach."));
     QCOMPARE(footerTexts(dialog), (QStringList{QStringLiteral("Maybe Later"), QStringLiteral("Log In")}));
 
-    signIn();
+    QVERIFY(!signIn().isEmpty());
     QTRY_COMPARE(footerTexts(dialog), (QStringList{QStringLiteral("Maybe Later"), QStringLiteral("Yes, Enable")}));
     QVERIFY(dialog);
     QVERIFY(!hint->isVisible());
@@ -231,7 +267,7 @@ void TestCoachScreens::logInSendsAGuestToTheLoginDialog()
 void TestCoachScreens::escapeIsMaybeLater()
 {
     startProgram();
-    signIn();
+    QVERIFY(!signIn().isEmpty());
     openConsentFromTheTab();
     QCOMPARE(footerTexts(consentDialog()), (QStringList{QStringLiteral("Maybe Later"), QStringLiteral("Yes, Enable")}));
     xKeys(m_window, {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Escape")});
@@ -254,7 +290,7 @@ void TestCoachScreens::coachWindowKeepsWhereTheUserLeftIt()
 {
     startProgram();
     m_main->controllerSettings()->setAnonDataEnabled(1);
-    signIn();
+    QVERIFY(!signIn().isEmpty());
     AnonymousUploader *coach = m_main->getAnonymousUploader();
     coach->saveSetting(QStringLiteral("windowGeometry"), QString());
     xClick(item(QStringLiteral("aiCoachButton")));
@@ -275,7 +311,7 @@ void TestCoachScreens::coachWindowKeepsWhereTheUserLeftIt()
     cleanup();
     startProgram();
     m_main->controllerSettings()->setAnonDataEnabled(1);
-    signIn();
+    QVERIFY(!signIn().isEmpty());
     const QRect expected = [&] {
         const QStringList f = stored.split(QLatin1Char(','));
         return QRect(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt());
@@ -293,7 +329,7 @@ void TestCoachScreens::reportAskedForWithClicksAndKeys()
 {
     startProgram();
     m_main->controllerSettings()->setAnonDataEnabled(1);
-    signIn();
+    QVERIFY(!signIn().isEmpty());
     AnonymousUploader *coach = m_main->getAnonymousUploader();
     QTRY_VERIFY(consentUploadDone(coach));
     m_token = answerCoachToken(*m_proxy, coach);
@@ -336,6 +372,82 @@ void TestCoachScreens::reportAskedForWithClicksAndKeys()
     QCOMPARE(params.value(QStringLiteral("startDate")).toString(), QStringLiteral("2026-03-02"));
     QCOMPARE(params.value(QStringLiteral("endDate")).toString(), QStringLiteral("2026-03-04"));
     QCOMPARE(params.value(QStringLiteral("userContext")).toString(), QStringLiteral("Mornings only"));
+}
+
+// The stored reports stepped through, a suggested plan applied after its
+// preview, a rating given, the report's text copied from its context menu to
+// the desktop's clipboard; after a restart the change is still applied and
+// the rating saved, and a report is deleted with the bin and "Sure?".
+void TestCoachScreens::reportsBrowsedAppliedAndCopiedWithTheMouse()
+{
+    openCoachWindowSignedIn();
+    AnonymousUploader *coach = m_main->getAnonymousUploader();
+    QVERIFY(storeCoachReports(coach, fixtureCoachReports()));
+    QTRY_COMPARE(coachText(QStringLiteral("positionText")), QStringLiteral("5 / 5"));
+
+    xClick(coachItem(QStringLiteral("previousArrow")));
+    QTRY_COMPARE(coachText(QStringLiteral("positionText")), QStringLiteral("4 / 5"));
+    QTRY_VERIFY(actionButton(0) && actionButton(0)->isVisible());
+    xClick(actionButton(0));
+    QQuickItem *confirm = coachItem(QStringLiteral("confirmDialog"));
+    QTRY_VERIFY(confirm->isVisible());
+    QVERIFY(!m_main->findPlanByName(QStringLiteral("Evening Wind-Down")));
+    xClick(coachItem(QStringLiteral("confirmApply")));
+    QTRY_VERIFY(!confirm->isVisible());
+    Plan *plan = m_main->findPlanByName(QStringLiteral("Evening Wind-Down"));
+    QVERIFY(plan);
+    QCOMPARE(plan->planStatus(), PlanStatusEnum::Disabled);
+    QTRY_COMPARE(actionButton(0)->property("text").toString(), QStringLiteral("Done"));
+
+    xClick(coachItem(QStringLiteral("thumbsUp")));
+    QTRY_COMPARE(coach->currentFeedback(), QStringLiteral("up"));
+
+    // The context menu opens at the pointer; Copy waits for a selection.
+    QQuickItem *text = coachItem(QStringLiteral("reportText"));
+    QVERIFY(xClickItem(*g_display, text, m_pointer, 1, 3, QPointF(60, 12)));
+    QObject *menu = coachWindow()->findChild<QObject *>(QStringLiteral("reportContextMenu"));
+    QTRY_VERIFY(menu->property("opened").toBool());
+    const QPointF menuAt = coachWindow()->contentItem()->mapToGlobal(
+        QPointF(menu->property("x").toReal(), menu->property("y").toReal()));
+    QVERIFY2((menuAt - QPointF(m_pointer)).manhattanLength() <= 4,
+             qPrintable(QStringLiteral("menu at %1,%2").arg(menuAt.x()).arg(menuAt.y())));
+    auto *copy = coachWindow()->findChild<QQuickItem *>(QStringLiteral("copyItem"));
+    QVERIFY(!copy->isEnabled());
+    xClick(coachWindow()->findChild<QQuickItem *>(QStringLiteral("selectAllItem")));
+    QTRY_VERIFY(!menu->property("visible").toBool());
+    QVERIFY(xClickItem(*g_display, text, m_pointer, 1, 3, QPointF(60, 12)));
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QVERIFY(copy->isEnabled());
+    xClick(copy);
+    QTRY_VERIFY(!menu->property("visible").toBool());
+    QString whole;
+    QMetaObject::invokeMethod(text, "getText", Q_RETURN_ARG(QString, whole), Q_ARG(int, 0),
+                              Q_ARG(int, text->property("length").toInt()));
+    QVERIFY(whole.startsWith(QStringLiteral("Two changes to try")));
+    // Another program reads the paragraphs as lines.
+    whole.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    QTRY_COMPARE(readXClipboard(*g_display), whole);
+
+    // The next start, signed in to the same account (whose plans the cloud
+    // keeps): the change stays applied and the rating saved.
+    cleanup();
+    openCoachWindowSignedIn(m_account);
+    coach = m_main->getAnonymousUploader();
+    QCOMPARE(coach->reportCount(), 5);
+    QCOMPARE(coachText(QStringLiteral("positionText")), QStringLiteral("5 / 5"));
+    xClick(coachItem(QStringLiteral("previousArrow")));
+    QTRY_COMPARE(coachText(QStringLiteral("positionText")), QStringLiteral("4 / 5"));
+    QTRY_COMPARE(actionButton(0)->property("text").toString(), QStringLiteral("Done"));
+    QVERIFY(!actionButton(0)->isEnabled());
+    QVERIFY(coachItem(QStringLiteral("feedbackSaved"))->isVisible());
+    QVERIFY(m_main->findPlanByName(QStringLiteral("Evening Wind-Down")));
+
+    xClick(coachItem(QStringLiteral("deleteButton")));
+    QTRY_VERIFY(coachItem(QStringLiteral("sureText"))->isVisible());
+    xClick(coachItem(QStringLiteral("deleteButton")));
+    QTRY_COMPARE(coach->reportCount(), 4);
+    QCOMPARE(coachText(QStringLiteral("positionText")), QStringLiteral("4 / 4"));
+    QCOMPARE(coach->currentReportId(), QStringLiteral("rep-4"));
 }
 
 int main(int argc, char *argv[])

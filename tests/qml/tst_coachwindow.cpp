@@ -2,14 +2,19 @@
 // with its coach engine signed in to an account of the test cloud, whose
 // coach functions the cases script, a stand-in of the anonymising proxy on
 // 127.0.0.1, the program's clock fixed and a steady clock that moves only
-// when a case moves it. The QML cases reach these through `coachRig`.
+// when a case moves it. The coach reads its reports from a stored
+// ai_coach_reports.json in the temporary data folder, and suggested changes
+// are applied to the main controller's own plan list. The QML cases reach
+// these through `coachRig`.
 #include "CoachProxy.h"
+#include "CoachReports.h"
 #include "QuickTestStart.h"
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
 #include "approvals/ApprovalTestKit.h"
 #include "coach/AnonymousUploader.h"
 #include "coach/CoachFiles.h"
+#include "model/Plan.h"
 #include "stats/ControllerStatistic.h"
 #include "store/controller/ControllerSettings.h"
 #include "store/settings/SettingsManager.h"
@@ -108,6 +113,15 @@ public:
         m_token = answerCoachToken(*m_proxy, coach());
         return m_token;
     }
+    // From now on the stand-in answers a token request only after delayMs:
+    // an upload that needs a fresh token runs at least that long.
+    Q_INVOKABLE QString useSlowCoachToken(int delayMs)
+    {
+        useCoachToken();
+        m_proxy->set(QStringLiteral("/tokenize"),
+                     {200, QJsonDocument(QJsonObject{{"token", m_token}}).toJson(), delayMs, {}});
+        return m_token;
+    }
     // The answers of the test cloud to the token's next report start and its polls.
     Q_INVOKABLE bool scriptInsight(const QVariantMap &start, const QVariantList &polls)
     {
@@ -127,10 +141,78 @@ public:
                 out << call.toObject().value(QStringLiteral("params")).toObject().toVariantMap();
         return out;
     }
+    // A report request for the last week as Generate makes it, whatever the
+    // day's count of reports (the cases' scripted answers keep it at 0).
+    Q_INVOKABLE void requestReport(const QString &context)
+    {
+        const bool dev = coach()->devMode();
+        coach()->setDevMode(true);
+        coach()->requestInsights(QStringLiteral("2026-02-25"), QStringLiteral("2026-03-04"), context);
+        coach()->setDevMode(dev);
+    }
     // The report's polls wait for pollNow().
     Q_INVOKABLE void holdPolls() { coach()->setPollInterval(3600000); }
     Q_INVOKABLE bool pollNow() { return QMetaObject::invokeMethod(coach(), "pollInsightResult"); }
+    // The test cloud has queued the window's request, which now polls.
+    Q_INVOKABLE bool queued() const { return coach()->insightLoading() && !coach()->pendingReportId().isEmpty(); }
     Q_INVOKABLE void clearReports() { coach()->deleteAllReports(); }
+    // The fixture's five reports (oldest first), or a list of the case's own,
+    // stored as ai_coach_reports.json and read by the coach as at its start:
+    // the newest is current.
+    Q_INVOKABLE bool storeFixtureReports() { return storeCoachReports(coach(), fixtureCoachReports()); }
+    Q_INVOKABLE bool storeReports(const QVariantList &reports)
+    {
+        return storeCoachReports(coach(), QJsonArray::fromVariantList(reports));
+    }
+    // The coach reads its stored reports anew, as the next start of the program does.
+    Q_INVOKABLE void readReportsAgain()
+    {
+        coach()->loadReports();
+        emit coach()->reportCountChanged();
+    }
+    // The records of ai_coach_reports.json as they are on disk.
+    Q_INVOKABLE QVariantList storedReports() const
+    {
+        QFile file(coach()->reportsFilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(file.readAll()).array().toVariantList();
+    }
+    // The parameters of the token's calls of a cloud function, oldest first.
+    Q_INVOKABLE QVariantList cloudCalls(const QString &function) const
+    {
+        QVariantList out;
+        const QJsonArray calls = m_server->master("POST", QStringLiteral("functions/testAnonymousCalls"),
+                                                  {{"anonymousToken", m_token}})
+                                     .body.value(QStringLiteral("result")).toArray();
+        for (const QJsonValue &call : calls)
+            if (call.toObject().value(QStringLiteral("function")).toString() == function)
+                out << call.toObject().value(QStringLiteral("params")).toObject().toVariantMap();
+        return out;
+    }
+
+    // Plans of the main controller's plan list: a disabled one added under
+    // that name (unless there is one), found by name, and deleted.
+    Q_INVOKABLE QObject *addPlan(const QString &name)
+    {
+        if (Plan *plan = m_main->findPlanByName(name))
+            return plan;
+        auto *plan = new Plan(m_main);
+        plan->setName(name);
+        plan->startDisabled();
+        m_main->commitPlanChange(plan);
+        return plan;
+    }
+    Q_INVOKABLE QObject *plan(const QString &name) const { return m_main->findPlanByName(name); }
+    Q_INVOKABLE void deletePlan(const QString &name)
+    {
+        for (int i = 0; i < m_main->planCount(); ++i)
+            if (m_main->getPlan(i)->name().compare(name, Qt::CaseInsensitive) == 0) {
+                m_main->deletePlan(i, false);
+                return;
+            }
+    }
+    Q_INVOKABLE int planCount() const { return m_main->planCount(); }
     // Sessions the coach has not uploaded yet, written into the activity store.
     Q_INVOKABLE bool addActivityRows(int count)
     {

@@ -27,6 +27,9 @@
 #include "store/controller/ControllerSettings.h"
 #include "watcher/Watcher.h"
 #include "coach/AnonymousUploader.h"
+#include "coach/CoachFiles.h"
+#include "qml/CoachReports.h"
+#include "support/StandInHttpServer.h"
 
 #include <QJSValue>
 #include <QJsonArray>
@@ -43,6 +46,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QGuiApplication>
@@ -1471,30 +1475,78 @@ std::function<void(ScreenContext &, QQuickWindow &)> activityShows(const QString
     };
 }
 
-// The coach window: no report or one stored report, the goals text given,
-// and the geometry of an earlier run forgotten.
-std::function<void(ScreenContext &)> coachWindowState(bool report, const QString &context)
+// The coach window over these stored reports (the newest current), the
+// goals text given, and the geometry of an earlier run forgotten.
+std::function<void(ScreenContext &)> coachWindowState(const QJsonArray &reports, const QString &context)
 {
-    return [report, context](ScreenContext &context_) {
+    return [reports, context](ScreenContext &context_) {
         AnonymousUploader *coach = context_.main.getAnonymousUploader();
         coach->deleteAllReports();
         coach->saveSetting(QStringLiteral("windowGeometry"), QString());
         coach->saveSetting(QStringLiteral("coachContext"), context);
-        if (!report)
-            return;
-        const QJsonObject record{{"text", "**Your week in focus**\nMost of your screen time went to the editor."},
-                                 {"meta", "<b>Wednesday 25th February 2026 - Wednesday 4th March 2026</b>"},
-                                 {"reportId", "screenshot"}};
-        QDir().mkpath(QFileInfo(coach->reportsFilePath()).absolutePath());
-        QFile file(coach->reportsFilePath());
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(QJsonDocument(QJsonArray{record}).toJson(QJsonDocument::Compact));
-        file.close();
-        coach->loadReports();
+        // Undecided, as at the first start; a screen before may have answered.
+        context_.main.controllerSettings()->setAnonDataEnabled(-1);
+        if (!reports.isEmpty())
+            storeCoachReports(coach, reports);
     };
 }
 
-enum class CoachShows { Window, Options, Presets, Calendar, ContextPrompt };
+// One short report of the coach's, with its range.
+QJsonArray oneCoachReport()
+{
+    return {QJsonObject{{"text", "**Your week in focus**\nMost of your screen time went to the editor."},
+                        {"meta", "<b>Wednesday 25th February 2026 - Wednesday 4th March 2026</b>"},
+                        {"reportId", "screenshot"}}};
+}
+
+// The fixture's five reports, the newest rated "up" and its change applied when asked.
+QJsonArray fixtureReports(bool ratedAndApplied)
+{
+    QJsonArray reports = fixtureCoachReports();
+    if (ratedAndApplied) {
+        QJsonObject newest = reports.last().toObject();
+        newest.insert("feedback", "up");
+        newest.insert("appliedActions", QJsonArray{0});
+        reports.replace(reports.size() - 1, newest);
+    }
+    return reports;
+}
+
+// A report asked for, queued by a stand-in of the cloud on 127.0.0.1 that
+// never answers its polls: the window shows the engine's progress text.
+void coachRequestQueued(ScreenContext &context)
+{
+    coachWindowState({}, QString())(context);
+    static std::unique_ptr<StandInHttpServer> cloud;
+    cloud = std::make_unique<StandInHttpServer>();
+    cloud->serve(QStringLiteral("/tokenize"), R"({"token":"tok-screenshot"})");
+    cloud->serve(QStringLiteral("/functions/saveAnonymousActivity"), R"({"result":{"saved":true}})");
+    cloud->serve(QStringLiteral("/functions/startCoachingInsight"),
+                 R"({"result":{"status":"pending","reportId":"r-screenshot","reportsUsedToday":1}})");
+    cloud->set(QStringLiteral("/functions/checkCoachingInsight"), {200, {}, 0, {}, StandInHttpServer::Behaviour::Hang});
+    {
+        QSettings ini(CoachFiles::aiCoachIniPath(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("TokenizeService/address"), cloud->base());
+        ini.setValue(QStringLiteral("TokenizeService/bearerToken"), QString(64, QLatin1Char('0')));
+    }
+    AnonymousUploader *coach = context.main.getAnonymousUploader();
+    context.main.controllerSettings()->setAnonDataEnabled(1);
+    coach->setParseCredentials(cloud->base() + QLatin1Char('/'), "screenshot", "screenshot");
+    coach->setCloudUserId(QStringLiteral("screenshot-user"));
+    coach->resetUploadState();
+    coach->requestInsights(QStringLiteral("2026-02-25"), QStringLiteral("2026-03-04"), QString());
+    if (!QTest::qWaitFor([coach] { return !coach->uploading() && !coach->insightStatus().isEmpty(); }, 10000))
+        qWarning("the coach's request was not queued");
+}
+
+// A report asked for without the consent to share: the engine's refusal under the hints.
+void coachRequestRefused(ScreenContext &context)
+{
+    coachWindowState({}, QString())(context);
+    context.main.controllerSettings()->setAnonDataEnabled(0);
+}
+
+enum class CoachShows { Window, Options, Presets, Calendar, ContextPrompt, Changes, Preview, Rating, Refusal };
 
 // Waits until the popup of that name has opened and its entrance has ended.
 void waitForPopup(QQuickWindow &window, const QString &name)
@@ -1510,11 +1562,14 @@ void waitForPopup(QQuickWindow &window, const QString &name)
 std::function<void(ScreenContext &, QQuickWindow &)> coachWindowShows(CoachShows shows)
 {
     return [shows](ScreenContext &, QQuickWindow &window) {
-        const auto click = [&window](const char *name) {
-            if (auto *item = window.findChild<QQuickItem *>(QLatin1String(name)))
+        const auto clickItem = [&window](QQuickItem *item) {
+            if (item)
                 QTest::mouseClick(&window, Qt::LeftButton, {},
                                   item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
             QTest::qWait(100);
+        };
+        const auto click = [&window, &clickItem](const char *name) {
+            clickItem(window.findChild<QQuickItem *>(QLatin1String(name)));
         };
         switch (shows) {
         case CoachShows::Window:
@@ -1534,6 +1589,25 @@ std::function<void(ScreenContext &, QQuickWindow &)> coachWindowShows(CoachShows
             if (QObject *dialog = window.findChild<QObject *>(QStringLiteral("contextPromptDialog")))
                 QMetaObject::invokeMethod(dialog, "open");
             waitForPopup(window, QStringLiteral("contextPromptDialog"));
+            return;
+        case CoachShows::Changes:
+            click("previousArrow");
+            return;
+        case CoachShows::Preview: {
+            click("previousArrow");
+            // The rows are the repeater's: found in the visual tree.
+            const QList<QQuickItem *> parts = visualDescendants(window.contentItem());
+            const auto button = std::find_if(parts.begin(), parts.end(), [](QQuickItem *part) {
+                return part->objectName() == QLatin1String("actionButton");
+            });
+            clickItem(button == parts.end() ? nullptr : *button);
+            return;
+        }
+        case CoachShows::Rating:
+            click("thumbsDown");
+            return;
+        case CoachShows::Refusal:
+            click("generateButton");
             return;
         }
     };
@@ -1941,18 +2015,36 @@ const QList<Screen> &screens()
         // The coach window: first look, with a report, its goals and options
         // open, its preset menu, its calendar and its goals question; the
         // consent dialog for a guest and for a signed-in account.
-        {QStringLiteral("coach-window"), kCoachWindow, QSize(), coachWindowState(false, QString()), coachWindowShows(CoachShows::Window)},
-        {QStringLiteral("coach-window-report"), kCoachWindow, QSize(), coachWindowState(true, QString()),
+        {QStringLiteral("coach-window"), kCoachWindow, QSize(), coachWindowState({}, QString()), coachWindowShows(CoachShows::Window)},
+        {QStringLiteral("coach-window-report"), kCoachWindow, QSize(), coachWindowState(oneCoachReport(), QString()),
          coachWindowShows(CoachShows::Window)},
         {QStringLiteral("coach-window-options"), kCoachWindow, QSize(),
-         coachWindowState(false, QStringLiteral("I work from home and want to spend less time on news sites.")),
+         coachWindowState({}, QStringLiteral("I work from home and want to spend less time on news sites.")),
          coachWindowShows(CoachShows::Options)},
-        {QStringLiteral("coach-presets"), kCoachWindow, QSize(), coachWindowState(false, QString()), coachWindowShows(CoachShows::Presets)},
-        {QStringLiteral("coach-calendar"), kCoachWindow, QSize(), coachWindowState(false, QString()), coachWindowShows(CoachShows::Calendar)},
-        {QStringLiteral("coach-context-prompt"), kCoachWindow, QSize(), coachWindowState(true, QString()),
+        {QStringLiteral("coach-presets"), kCoachWindow, QSize(), coachWindowState({}, QString()), coachWindowShows(CoachShows::Presets)},
+        {QStringLiteral("coach-calendar"), kCoachWindow, QSize(), coachWindowState({}, QString()), coachWindowShows(CoachShows::Calendar)},
+        {QStringLiteral("coach-context-prompt"), kCoachWindow, QSize(), coachWindowState(oneCoachReport(), QString()),
          coachWindowShows(CoachShows::ContextPrompt)},
+        // The report view: the newest of five stored reports, the same rated
+        // with its change applied, the report before it with two changes, the
+        // preview of one, a thumbs down with goals given; no report, and a
+        // request refused (the request that the cloud has queued comes last).
+        {QStringLiteral("coach-report"), kCoachWindow, QSize(), coachWindowState(fixtureReports(false), QString()),
+         coachWindowShows(CoachShows::Window)},
+        {QStringLiteral("coach-report-rated"), kCoachWindow, QSize(), coachWindowState(fixtureReports(true), QString()),
+         coachWindowShows(CoachShows::Window)},
+        {QStringLiteral("coach-report-changes"), kCoachWindow, QSize(), coachWindowState(fixtureReports(false), QString()),
+         coachWindowShows(CoachShows::Changes)},
+        {QStringLiteral("coach-apply"), kCoachWindow, QSize(), coachWindowState(fixtureReports(false), QString()),
+         coachWindowShows(CoachShows::Preview)},
+        {QStringLiteral("coach-feedback"), kCoachWindow, QSize(),
+         coachWindowState(fixtureReports(false), QStringLiteral("Deep work before noon")), coachWindowShows(CoachShows::Rating)},
+        {QStringLiteral("coach-empty"), kCoachWindow, QSize(), coachWindowState({}, QString()), coachWindowShows(CoachShows::Window)},
+        {QStringLiteral("coach-empty-error"), kCoachWindow, QSize(), coachRequestRefused, coachWindowShows(CoachShows::Refusal)},
         {QStringLiteral("coach-consent"), kRootWindow, QSize(1000, 700), coachConsent(false), waitForConsentDialog},
         {QStringLiteral("coach-consent-loggedin"), kRootWindow, QSize(1000, 700), coachConsent(true), waitForConsentDialog},
+        // Last of the coach's screens: its request stays queued for the rest of the run.
+        {QStringLiteral("coach-loading"), kCoachWindow, QSize(), coachRequestQueued, coachWindowShows(CoachShows::Window)},
         // The Activity view with the sample activity of today, as a window of the tests holds it.
         {QStringLiteral("activity-view"), QStringLiteral("qrc:/ScreenshotRig/ActivityViewShowcase.qml"), QSize(1200, 760),
          sampleActivity, {}},

@@ -801,6 +801,18 @@ QtObject {
 
     // AnonymousDataConsentDialog (the login hint)
     property color anonymousConsentLoginHintColor: darkTheme ? "#CC3333" : "#CC3333"
+    // AICoachWindow (the report view, its suggested changes and rating)
+    property color coachRuleColor: darkTheme ? "#3A4A6A" : "#E0E0E0"
+    property color coachSuccessTextColor: darkTheme ? "#66BB6A" : "#2E7D32"
+    property color coachErrorTextColor: darkTheme ? "#FF6B6B" : "#CC3333"
+    property color coachTrendFallColor: darkTheme ? "#66BB6A" : "#4CAF50"
+    property color coachTrendRiseColor: darkTheme ? "#FF6B6B" : "#F44336"
+    property color coachDeleteConfirmColor: darkTheme ? "#FF6B6B" : "#D32F2F"
+    property color coachSelectionColor: darkTheme ? "#3390FF" : "#3390FF"
+    property color coachSelectedTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    property color coachVersionTextColor: darkTheme ? "#BBBBBB" : "#BBBBBB"
+    property color coachConfirmBackdropColor: darkTheme ? "#80000000" : "#80000000"
+    property color coachConfirmBorderColor: darkTheme ? "#3A4A6A" : "#D0D0D0"
     // Older widgets of the items folder (painted buttons, hints, menu, covers,
     // particle trail): their fixed colours, the same in either theme
     property color v1ButtonOptionsViewBackgroundColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
