@@ -3,7 +3,8 @@
 // objects of a real main controller on a temporary data folder). With
 // ZELMORA_QMLTEST_XVFB set it runs on a private Xvfb with openbox, for the
 // checks that need real effect layers; otherwise offscreen. The cases reach
-// a manual animation clock through the context object `animationClock`.
+// a manual animation clock through the context object `animationClock`, and
+// real pointer and keys on the private display through `xInput`.
 #include "QuickTestStart.h"
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
@@ -40,6 +41,27 @@ private:
     std::unique_ptr<ManualAnimationDriver> m_driver;
 };
 
+// xdotool on the runner's private display; false offscreen.
+class XInput : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit XInput(const XvfbSession *display) : m_display(display) {}
+
+    Q_INVOKABLE bool xdotool(const QStringList &arguments)
+    {
+        if (!m_display)
+            return false;
+        bool ok = false;
+        runOnDisplay(*m_display, QStringLiteral("xdotool"), arguments, &ok);
+        return ok;
+    }
+
+private:
+    const XvfbSession *m_display;
+};
+
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
@@ -47,6 +69,7 @@ class QmlTestSetup : public QObject
 public:
     QmlTestSetup()
         : m_start(QStringLiteral("zelmora-qml"), "tst_qml")
+        , m_xInput(m_start.xvfb())
     {
     }
 
@@ -62,6 +85,7 @@ public slots:
     {
         QmlSetup::setUpEngine(*engine, m_main.get());
         engine->rootContext()->setContextProperty(QStringLiteral("animationClock"), &m_animationClock);
+        engine->rootContext()->setContextProperty(QStringLiteral("xInput"), &m_xInput);
     }
 
     void cleanupTestCase()
@@ -76,6 +100,7 @@ private:
     std::shared_ptr<TestClock> m_clock;
     std::unique_ptr<WindowControllerMain> m_main;
     AnimationClock m_animationClock;
+    XInput m_xInput;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(zelmora_qml, QmlTestSetup)

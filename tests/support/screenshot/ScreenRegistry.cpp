@@ -133,6 +133,57 @@ void waitForWindowOpening(ScreenContext &, QQuickWindow &window)
     QTest::qWaitFor([panel] { return panel->scale() == 1.0 && panel->opacity() == 1.0; }, 5000);
 }
 
+// A gallery that holds popup windows of its own (the choosers): the gallery
+// in a window of `size`, then each popup shown at its place, grabbed while
+// it is shown and drawn over the gallery there. A popup takes the focus,
+// which hides the one before, so they are shown one after the other.
+std::function<QImage(ScreenContext &)> galleryWithPopups(const QString &qmlFile, QSize size)
+{
+    return [=](ScreenContext &context) {
+        QQmlComponent component(&context.engine, QUrl(qmlFile));
+        std::unique_ptr<QObject> root(component.create());
+        auto *item = qobject_cast<QQuickItem *>(root.get());
+        if (!item) {
+            qWarning().noquote() << qmlFile << component.errorString();
+            return QImage();
+        }
+        QQuickWindow host;
+        host.setTitle(QStringLiteral("Zelmora screenshot: gallery"));
+        item->setParentItem(host.contentItem());
+        item->setSize(size);
+        host.resize(size);
+        host.show();
+        if (!QTest::qWaitForWindowExposed(&host))
+            return QImage();
+        QTest::qWait(400); // the theme's colour animations
+        QImage sheet = host.grabWindow().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&sheet);
+        const int count = item->property("popupCount").toInt();
+        for (int i = 0; i < count; ++i) {
+            QVariant popup;
+            QVariant offset;
+            QMetaObject::invokeMethod(item, "popupWindow", Q_RETURN_ARG(QVariant, popup), Q_ARG(QVariant, i));
+            auto *window = qobject_cast<QQuickWindow *>(popup.value<QObject *>());
+            if (!window)
+                continue;
+            QMetaObject::invokeMethod(item, "showPopup", Q_ARG(QVariant, i));
+            const bool settled = QTest::qWaitFor([item, i] {
+                QVariant done;
+                QMetaObject::invokeMethod(item, "popupSettled", Q_RETURN_ARG(QVariant, done), Q_ARG(QVariant, i));
+                return done.toBool();
+            }, 5000);
+            QTest::qWait(200);
+            if (!settled)
+                qWarning().noquote() << qmlFile << "popup" << i << "did not come to rest";
+            QMetaObject::invokeMethod(item, "popupOffset", Q_RETURN_ARG(QVariant, offset), Q_ARG(QVariant, i));
+            painter.drawImage(offset.toPointF(), window->grabWindow());
+            window->hide();
+        }
+        painter.end();
+        return sheet;
+    };
+}
+
 // The notice window shows the controller's current notice: one is raised
 // (silently) before the window loads. Its colours are fixed, so both themes
 // must look alike.
@@ -2063,6 +2114,14 @@ const QList<Screen> &screens()
         {QStringLiteral("legacy-painted"), QStringLiteral("qrc:/ScreenshotRig/LegacyPaintedShowcase.qml"), QSize(1100, 640), {}, {}},
         {QStringLiteral("legacy-items"), QStringLiteral("qrc:/ScreenshotRig/LegacyItemsShowcase.qml"), QSize(1100, 760), {}, clickShowcasePoints},
         {QStringLiteral("legacy-menu"), QStringLiteral("qrc:/ScreenshotRig/LegacyItemsShowcase.qml"), QSize(1100, 760), {}, openShowcasePopups},
+        // The choosers with their popups at their places; the older time
+        // widgets, and with a field's editor, a range's editors and the old
+        // spin box's chooser open.
+        {QStringLiteral("legacy-choosers"), QString(), QSize(1100, 640), {},
+         {}, galleryWithPopups(QStringLiteral("qrc:/ScreenshotRig/LegacyChoosersShowcase.qml"), QSize(1100, 640))},
+        {QStringLiteral("legacy-times"), QStringLiteral("qrc:/ScreenshotRig/LegacyTimesShowcase.qml"), QSize(1100, 640), {}, {}},
+        {QStringLiteral("legacy-times-open"), QStringLiteral("qrc:/ScreenshotRig/LegacyTimesShowcase.qml"), QSize(1100, 640), {},
+         openShowcasePopups},
     };
     return list;
 }

@@ -844,4 +844,21 @@ QtObject {
     property color v1ParticlesGlowFirstColor: darkTheme ? "#00FFFF" : "#00FFFF"
     property color v1ParticlesGlowSecondColor: darkTheme ? "#FFD700" : "#FFD700"
     property color v1ParticlesGlowThirdColor: darkTheme ? "#EE82EE" : "#EE82EE"
+
+    // Older choosers and time fields of the items and choosers folders:
+    // their fixed colours, the same in either theme
+    property color v1ButtonActivatableHoverColor: darkTheme ? "#20FFFFFF" : "#20FFFFFF"
+    property color v1ButtonActivatablePressedColor: darkTheme ? "#20000000" : "#20000000"
+    property color v1ButtonActivatableTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    property color v1ButtonActivatableTextStyleColor: darkTheme ? "#4F000000" : "#4F000000"
+    property color v1StringChooserColor: darkTheme ? "#999999" : "#999999"
+    property color v1StringChooserBorderColor: darkTheme ? "#808080" : "#808080"
+    property color v1StringChooserFieldColor: darkTheme ? "#CCF2F1" : "#CCF2F1"
+    property color v1StringChooserFieldBorderColor: darkTheme ? "#19000000" : "#19000000"
+    property color v1TimeFieldColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    property color v1TimeFieldButtonColor: darkTheme ? "#EEEEF1" : "#EEEEF1"
+    property color v1TimeFieldActiveColor: darkTheme ? "#F3F5F8" : "#F3F5F8"
+    property color v1TimeFieldBorderColor: darkTheme ? "#656878" : "#656878"
+    property color v1TimeFieldTextColor: darkTheme ? "#383941" : "#383941"
+    property color v1TimeFieldShadowColor: darkTheme ? "#383941" : "#383941"
 }

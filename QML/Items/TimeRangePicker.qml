@@ -1,0 +1,14 @@
+import QtQuick
+
+// Two independent time-range fields side by side.
+Row {
+    spacing: 0
+
+    TimeSelection {
+        objectName: "firstRange"
+    }
+
+    TimeSelection {
+        objectName: "secondRange"
+    }
+}

@@ -1,0 +1,206 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import "qrc:/QML/Choosers"
+
+// The two chooser windows on the private display with openbox, driven by
+// the real pointer and keys: buttons clicked, a target typed and confirmed,
+// the text step cancelled, clicks beside the buttons, and another window
+// taking the focus. Each showing ends with at most one outcome.
+Item {
+    id: _root
+
+    width: 400
+    height: 300
+
+    // The other program the user turns to.
+    Window {
+        id: _other
+
+        x: 700
+        y: 500
+        width: 200
+        height: 150
+        visible: true
+        title: "Other window"
+        color: "#808080"
+    }
+
+    ApplicationChooserWindow {
+        id: _appChooser
+    }
+
+    ChooserCommon {
+        id: _chooser
+
+        names: ["Stop", "Pause", "Skip"]
+        colors: ["red", "yellow", "green"]
+        actions: [function() { _case.ran.push("stop") }, function() { _case.ran.push("pause") },
+            function() { _case.ran.push("skip") }]
+    }
+
+    SignalSpy {
+        id: _accepted
+
+        target: _appChooser
+        signalName: "accept"
+    }
+
+    SignalSpy {
+        id: _declined
+
+        target: _appChooser
+        signalName: "decline"
+    }
+
+    SignalSpy {
+        id: _fileDialogs
+
+        target: _appChooser
+        signalName: "openFileDialog"
+    }
+
+    TestCase {
+        id: _case
+
+        property var ran: []
+
+        name: "ChooserWindows"
+        when: windowShown
+
+        function xdo(args) {
+            verify(xInput.xdotool(args), "xdotool " + args.join(" "))
+        }
+
+        // Moves the real pointer to a point of an item and clicks there.
+        function clickAt(item, px, py) {
+            const at = item.mapToGlobal(px === undefined ? item.width / 2 : px, py === undefined ? item.height / 2 : py)
+            xdo(["mousemove", "--sync", String(Math.round(at.x)), String(Math.round(at.y))])
+            wait(50)
+            xdo(["click", "1"])
+        }
+
+        function settle() {
+            // What the window system reports arrives after the clicks.
+            wait(300)
+        }
+
+        function showApp() {
+            _appChooser.animationShow(Qt.point(100, 100))
+            tryVerify(function() { return _appChooser.visible && _appChooser.active }, 5000, "the chooser is active")
+            const frame = findChild(_appChooser.contentItem, "backgroudFrame")
+            tryCompare(frame, "opacity", 1, 5000)
+        }
+
+        function init() {
+            _accepted.clear()
+            _declined.clear()
+            _fileDialogs.clear()
+            ran = []
+        }
+
+        function cleanup() {
+            _appChooser.hideWindow(false)
+            _chooser.hideWindow()
+            settle()
+        }
+
+        function test_typedTargetThenFocusGoes() {
+            showApp()
+            clickAt(findChild(_appChooser.contentItem, "buttonAddWindowName"))
+            const textStep = findChild(_appChooser.contentItem, "stringChooser")
+            tryVerify(function() { return textStep.visible })
+            xdo(["type", "--delay", "40", "News - Reader"])
+            tryCompare(textStep, "value", "News - Reader")
+            xdo(["key", "Return"])
+            tryCompare(_accepted, "count", 1)
+            compare(_accepted.signalArguments[0][0], "Window Title")
+            compare(_accepted.signalArguments[0][1], "News - Reader")
+            verify(!_appChooser.visible)
+            // The focus going elsewhere after the showing ended reports nothing.
+            clickAt(_other.contentItem)
+            settle()
+            compare(_declined.count, 0)
+        }
+
+        function test_tabCyclesAndCancel() {
+            showApp()
+            clickAt(findChild(_appChooser.contentItem, "buttonAddProcessName"))
+            const textStep = findChild(_appChooser.contentItem, "stringChooser")
+            tryVerify(function() { return textStep.visible })
+            xdo(["type", "--delay", "40", "top"])
+            xdo(["key", "Tab"])
+            tryVerify(function() { return findChild(textStep, "buttonAccept").activeFocus })
+            xdo(["key", "Tab"])
+            tryVerify(function() { return findChild(textStep, "buttonDecline").activeFocus })
+            xdo(["key", "Tab"])
+            tryVerify(function() { return findChild(textStep, "textInputName").children[1].activeFocus })
+            xdo(["key", "Escape"])
+            tryVerify(function() { return !_appChooser.visible })
+            clickAt(_other.contentItem)
+            settle()
+            compare(_accepted.count, 0)
+            compare(_declined.count, 0, "a cancel emits nothing, and nor does the focus leaving after it")
+        }
+
+        function test_focusTakenWhileShown() {
+            showApp()
+            clickAt(_other.contentItem)
+            tryVerify(function() { return !_appChooser.visible })
+            settle()
+            compare(_declined.count, 1)
+            compare(_accepted.count, 0)
+        }
+
+        function test_clickBesideTheButtons() {
+            showApp()
+            // The strip below the last button.
+            clickAt(_appChooser.contentItem, 160, 138)
+            tryVerify(function() { return !_appChooser.visible })
+            settle()
+            compare(_declined.count, 1)
+        }
+
+        function test_executableThenFilePickerTakesTheFocus() {
+            showApp()
+            clickAt(findChild(_appChooser.contentItem, "buttonAddExecutable"))
+            tryCompare(_fileDialogs, "count", 1)
+            settle()
+            verify(_appChooser.visible)
+            compare(_declined.count, 0)
+            // The receiver's file picker takes the focus.
+            _other.requestActivate()
+            tryVerify(function() { return !_appChooser.visible })
+            settle()
+            compare(_declined.count, 1)
+        }
+
+        function showChooser() {
+            _chooser.animationDuration = 200
+            _chooser.animationShow(Qt.point(120, 140))
+            tryVerify(function() { return _chooser.visible && _chooser.active }, 5000, "the chooser is active")
+            const frame = findChild(_chooser.contentItem, "backgroudFrame")
+            tryCompare(frame, "height", 108, 5000)
+            return frame
+        }
+
+        function test_chooserRunsTheClickedAction() {
+            const frame = showChooser()
+            clickAt(frame.buttons[1])
+            tryCompare(_case, "ran", ["pause"])
+            verify(!_chooser.visible)
+        }
+
+        function test_chooserHidesOnAClickBesideOrTheFocusGoing() {
+            let frame = showChooser()
+            // The margin left of the first button's mouse area.
+            clickAt(frame.buttons[0], 2, 17)
+            tryVerify(function() { return !_chooser.visible })
+            frame = showChooser()
+            clickAt(_other.contentItem)
+            tryVerify(function() { return !_chooser.visible })
+            settle()
+            compare(ran, [])
+        }
+    }
+}
