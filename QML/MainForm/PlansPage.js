@@ -6,7 +6,7 @@
 .import Zelmora.Models.PlanScheduleHandler 1.0 as ZMMFSH
 .import Zelmora.Models.PlanRuleHandler 1.0 as ZMMFTH
 .import Zelmora.Models.PlanProtectionHandler 1.0 as ZMMFPH
-.import "../Zelmora/UI/JS/Luxon.js" as LuxonJS
+.import "../Zelmora/UI/JS/3rdparty/Luxon.js" as LuxonJS
 .import "../Zelmora/UI/JS/ShortHumanizer.js" as ShortHumanizerJS
 
 // The roles of a row record, in the order in which records are compared.

@@ -2,7 +2,7 @@
 // "1h 30m", "1 days", "0s"; the units joined by a blank, no blank before a
 // unit letter. Shared: one humanizer for every importer.
 .pragma library
-.import "HumanizeDuration.js" as HumanizeDurationJS
+.import "3rdparty/HumanizeDuration.js" as HumanizeDurationJS
 
 var _humanizer = null
 

@@ -7,7 +7,7 @@
 .import Zelmora.Models.PlanScheduleHandler 1.0 as ZMMFSH
 .import Zelmora.Models.PlanRuleHandler 1.0 as ZMMFTH
 .import Zelmora.Models.PlanProtectionHandler 1.0 as ZMMFPH
-.import "Luxon.js" as LuxonJS
+.import "3rdparty/Luxon.js" as LuxonJS
 .import "ShortHumanizer.js" as ShortHumanizerJS
 
 // ---------------------------------------------------------------- helpers

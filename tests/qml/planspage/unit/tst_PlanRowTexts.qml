@@ -5,8 +5,8 @@ import Zelmora.Models.PlanScheduleHandler as ZMMFSH
 import Zelmora.Models.PlanRuleHandler as ZMMFTH
 import Zelmora.Models.PlanProtectionHandler as ZMMFPH
 import "qrc:/QML/MainForm/PlansPage.js" as JS
-import "qrc:/QML/Zelmora/UI/JS/Luxon.js" as LuxonJS
-import "qrc:/QML/Zelmora/UI/JS/HumanizeDuration.js" as HumanizeDurationJS
+import "qrc:/QML/Zelmora/UI/JS/3rdparty/Luxon.js" as LuxonJS
+import "qrc:/QML/Zelmora/UI/JS/3rdparty/HumanizeDuration.js" as HumanizeDurationJS
 
 // The row texts of real plans in the real plan list at set clock times:
 // each rule type and status class with the four replacements, each schedule
