@@ -73,7 +73,8 @@ private slots:
         row(62, "Approval/PendingApprovalRequests", false);
         row(63, "Migration/ShortUrlMatch", false);
         row(64, "Approval/ProposedPlanEdits", false);
-        for (int unused : {0, 1, 2, 7, 8, 27, 44, 45, 46, 50, 65, 100})
+        row(65, "Support/StopRequestsDisabled", false);
+        for (int unused : {0, 1, 2, 7, 8, 27, 44, 45, 46, 50, 66, 100})
             row(unused, "", false);
     }
     void typeMapsToGroupKeyAndFile()
