@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHostInfo>
-#include <QThread>
 
 #include <csignal>
 #include <sys/types.h>
@@ -81,11 +80,6 @@ void EngineActions::startProgram(const QString &program, const QStringList &argu
 void EngineActions::processEvents()
 {
     QCoreApplication::processEvents();
-}
-
-void EngineActions::sleepMs(int ms)
-{
-    QThread::msleep(ulong(ms));
 }
 
 void EngineActions::after(QObject *context, int ms, std::function<void()> then)

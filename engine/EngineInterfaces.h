@@ -159,7 +159,6 @@ public:
     virtual void startProgram(const QString &program, const QStringList &arguments);
     // Lets pending events run once (the wait of a window activation).
     virtual void processEvents();
-    virtual void sleepMs(int ms);
     // Runs `then` on this thread once `ms` have passed, while `context` lives;
     // the thread goes on with its events meanwhile.
     virtual void after(QObject *context, int ms, std::function<void()> then);

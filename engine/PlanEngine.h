@@ -69,9 +69,8 @@ public:
     void killProcessName(const QString &name);
     bool activateWindow(const WindowInfoData &info) override;
     bool reloadTab(const WindowInfoData &info);
-    bool blockWebsite(WindowInfoData &info, int action, Plan *plan);
-    // The same without blocking the thread for the re-check: steps up to the
-    // chord or add-on command now, the re-check after the wait on the record
+    // A website block: steps up to the chord or add-on command now, the
+    // re-check after the wait, without holding the thread, on the record
     // the watcher holds then for `windowId` (the copy taken now when it holds
     // none, or for 0). The result comes at once when nothing was sent, else
     // through `done`.

@@ -203,17 +203,6 @@ void PlanEngine::openBrowser(const QString &program, const QString &url)
     m_actions->startProgram(program, {url});
 }
 
-bool PlanEngine::blockWebsite(WindowInfoData &info, int action, Plan *plan)
-{
-    bool activated = false;
-    bool gone = false;
-    const int wait = blockWebsiteStart(info, action, plan ? plan->uuid() : QString(), activated, gone);
-    if (wait < 0)
-        return gone;
-    m_actions->sleepMs(wait);
-    return blockWebsiteFinish(info, action, activated, plan);
-}
-
 std::optional<bool> PlanEngine::blockWebsiteLater(const WindowInfoData &info, int action, const QString &planUuid,
                                                   int windowId, std::function<void(bool)> done)
 {

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Components.Basic as ZMUICB
 import Zelmora.UI.Style as ZMUIS
+import Zelmora.Utils.SteadyTimer
 
 // Picks a range of days with two clicks in a month grid: the first sets the
 // start, a hover preview follows the pointer, the second sets the end (the
@@ -19,11 +20,11 @@ Rectangle {
     // Today by the program's clock, looked at again while the calendar shows.
     property date _today: UI.localNow()
 
-    Timer {
+    SteadyTimer {
         interval: 60000
         running: _itm.visible
         repeat: true
-        triggeredOnStart: true
+        onRunningChanged: if (running) _itm._today = UI.localNow()
         onTriggered: _itm._today = UI.localNow()
     }
 

@@ -50,7 +50,6 @@ public:
     void killProcessId(int) override {}
     void startProgram(const QString &, const QStringList &) override {}
     void processEvents() override {}
-    void sleepMs(int) override {}
     QString clipboardText() override { return QString(); }
     void setClipboardText(const QString &) override {}
 };

@@ -144,8 +144,10 @@ void TestMainWindowRun::movedWindowReopensThere()
         QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
         const QString window = waitForMainWindow(program);
         QVERIFY2(!window.isEmpty(), program.err().right(3000).constData());
-        // Settled before it moves: the ready flag is set by then.
-        QTest::qWait(1500);
+        // Settled before it moves: at its stored place, and past the main
+        // page's start-up, which sets the flag that lets a move be saved.
+        QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(70, 60), scaledTimeout(10000));
+        QVERIFY2(program.waitForOutput("m_mouseTimer initialisation"), program.err().right(3000).constData());
         x(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), window, QStringLiteral("210"), QStringLiteral("130")});
         QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(210, 130), scaledTimeout(10000));
         QTRY_COMPARE_WITH_TIMEOUT(storedPoint(), QPoint(210, 130), scaledTimeout(10000));

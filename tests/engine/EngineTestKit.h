@@ -30,7 +30,7 @@ public:
     QStringList calls;
     QList<int> killed;
     QString clipboard;
-    int sleptMs = 0;
+    int waitedMs = 0; // the timed waits asked for
     bool real = false; // pass window actions on to the real desktop
     // Lets the event loop run where the program does (timers and scans due fire there).
     bool runEvents = false;
@@ -106,7 +106,7 @@ public:
     }
     void after(QObject *context, int ms, std::function<void()> then) override
     {
-        sleptMs += ms;
+        waitedMs += ms;
         if (real)
             EngineActions::after(context, ms, std::move(then));
         else if (holdWaits)
@@ -119,12 +119,6 @@ public:
     {
         while (!heldWaits.isEmpty())
             heldWaits.takeFirst()();
-    }
-    void sleepMs(int ms) override
-    {
-        sleptMs += ms;
-        if (real)
-            QTest::qWait(ms);
     }
     QString clipboardText() override { return clipboard; }
     void setClipboardText(const QString &text) override { clipboard = text; }

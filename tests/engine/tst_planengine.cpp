@@ -77,6 +77,16 @@ private:
         [[maybe_unused]] bool built = waitForLists([&] { return !plan->websitesHandler()->isWebsitePassed(site, QString(), false, why); });
         return activate(plan);
     }
+    // A website block with its re-check run at once (the kit's waits do
+    // not wait): whether the site is gone.
+    bool blockWebsite(const WindowInfoData &info, int action, Plan *plan)
+    {
+        std::optional<bool> result;
+        m_engine->blockWebsiteThen(info, action, plan->uuid(), 0, [&result](bool gone) { result = gone; });
+        if (!result)
+            QTest::qFail("the website block left its re-check waiting", __FILE__, __LINE__);
+        return result.value_or(false);
+    }
     void tick()
     {
         m_clock->advance(1);
@@ -157,7 +167,7 @@ private slots:
         QCOMPARE(m_notices.notices.first().sound, QStringLiteral("blocked.wav"));
         QVERIFY(m_notices.notices.first().message.startsWith(QStringLiteral("Closed app: ")));
         QCOMPARE(secondTicked.count(), 0);
-        QCOMPARE(m_actions.sleptMs, 500);
+        QCOMPARE(m_actions.waitedMs, 500);
         QCOMPARE(m_duties.afterLoops, 1); // the loop ends, not the tick
         QCOMPARE(m_events.events.first().name, QStringLiteral("Block application"));
         QCOMPARE(m_events.blockEvents.first(), first->uuid() + QStringLiteral("|game|app|Close"));
@@ -626,7 +636,7 @@ private slots:
         QVERIFY(!m_engine->tickInProgress());
         QCOMPARE(m_duties.afterLoops, 1);
         QCOMPARE(m_notices.notices.size(), 1);
-        QCOMPARE(m_actions.sleptMs, 750);
+        QCOMPARE(m_actions.waitedMs, 750);
         // Then the scan and the tick that came due.
         m_actions.holdWaits = false;
         QTRY_COMPARE(m_duties.afterLoops, 2);
@@ -873,23 +883,23 @@ private slots:
         Plan *plan = sitePlan(QStringLiteral("Web"), QStringLiteral("social.test"));
         WindowInfoData r = b;
         WatcherTestAccess::state(*m_watcher).blockedSiteWindowInfo = WatcherTestAccess::state(*m_watcher).blankWindowInfo;
-        QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::SendHome, plan));
-        QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::SendHome, plan));
-        QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::SendHome, plan));
+        QVERIFY(!blockWebsite(r, WebsiteBlockActionEnum::SendHome, plan));
+        QVERIFY(!blockWebsite(r, WebsiteBlockActionEnum::SendHome, plan));
+        QVERIFY(!blockWebsite(r, WebsiteBlockActionEnum::SendHome, plan));
         QCOMPARE(m_actions.calls.filter(QRegularExpression(QStringLiteral("\\+"))),
                  (QStringList{QStringLiteral("alt+home"), QStringLiteral("ctrl+t"), QStringLiteral("ctrl+w")}));
         // Fallback: the browser is closed from the second failing call on.
         m_engineSettings.fallback = true;
         m_engine->resetWebsiteBlockSteps();
         m_actions.calls.clear();
-        QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::CloseTab, plan));
-        QVERIFY(m_engine->blockWebsite(r, WebsiteBlockActionEnum::CloseTab, plan));
+        QVERIFY(!blockWebsite(r, WebsiteBlockActionEnum::CloseTab, plan));
+        QVERIFY(blockWebsite(r, WebsiteBlockActionEnum::CloseTab, plan));
         QVERIFY(m_actions.calls.contains(QStringLiteral("close 71")));
         QCOMPARE(m_notices.notices.last().message, QStringLiteral("Browser was blocked because website block failed."));
         // A record without pid or window is not gone, and nothing is done.
         m_actions.calls.clear();
         r.windowID = 0;
-        QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::CloseTab, plan));
+        QVERIFY(!blockWebsite(r, WebsiteBlockActionEnum::CloseTab, plan));
         QVERIFY(m_actions.calls.isEmpty());
     }
 
@@ -899,7 +909,7 @@ private slots:
         Plan *plan = sitePlan(QStringLiteral("Web"), QStringLiteral("social.test"));
         WindowInfoData r = b;
         m_desktop->windows[72].title = QStringLiteral("New Tab - Mozilla Firefox"); // the tab went away
-        QVERIFY(m_engine->blockWebsite(r, WebsiteBlockActionEnum::CloseTab, plan));
+        QVERIFY(blockWebsite(r, WebsiteBlockActionEnum::CloseTab, plan));
         QCOMPARE(m_events.events.last().name, QStringLiteral("Block website"));
         QCOMPARE(m_events.events.last().data, QStringLiteral("Close tab"));
         QCOMPARE(m_events.blockEvents.last(), plan->uuid() + QStringLiteral("|social.test|website|Close tab"));
@@ -921,7 +931,7 @@ private slots:
         WindowInfoData &b = putBrowser(73, QStringLiteral("social.test"), true);
         Plan *plan = sitePlan(QStringLiteral("Web"), QStringLiteral("social.test"));
         WindowInfoData r = b;
-        QVERIFY(!m_engine->blockWebsite(r, WebsiteBlockActionEnum::CloseTab, plan));
+        QVERIFY(!blockWebsite(r, WebsiteBlockActionEnum::CloseTab, plan));
         QCOMPARE(m_engine->websiteBlockStep(), 1);
         QVERIFY(m_events.blockEvents.isEmpty());
 
@@ -943,7 +953,7 @@ private slots:
         WindowInfoData &other = putBrowser(74, QStringLiteral("social.test"), true);
         WindowInfoData r2 = other;
         m_actions.calls.clear();
-        QVERIFY(!m_engine->blockWebsite(r2, WebsiteBlockActionEnum::CloseTab, plan));
+        QVERIFY(!blockWebsite(r2, WebsiteBlockActionEnum::CloseTab, plan));
         QVERIFY(m_actions.calls.contains(QStringLiteral("ctrl+w")));
         QCOMPARE(m_engine->websiteBlockFailCount(), 0);
         QCOMPARE(m_events.blockEvents.size(), 1);

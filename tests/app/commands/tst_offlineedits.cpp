@@ -43,6 +43,15 @@ class TestOfflineEdits : public QObject
                 return line.mid(41, 10).trimmed();
         return QString();
     }
+    // The plans of the program's persistent copies.
+    QStringList copiedPlanNames() const
+    {
+        const QDir cache(m_folder->data.filePath(QStringLiteral(".qttest/cache/Zelmora")));
+        QStringList copied;
+        for (const QString &name : cache.entryList({QStringLiteral("zms_*.bak")}))
+            copied << storedPlanNames(cache.filePath(name));
+        return copied;
+    }
     static bool sed(const QString &expression, const QString &file)
     {
         return QProcess::execute(QStringLiteral("sed"), {QStringLiteral("-i"), expression, file}) == 0;
@@ -99,7 +108,7 @@ private slots:
             QVERIFY2(blocked(window), primary.err().right(3000).constData());
             // Saved as running, and the copy has followed.
             QVERIFY(primary.waitUntil([&] { return storedPlanNames(m_folder->settingsFile) == QStringList{"Work Block=Active"}; }));
-            QTest::qWait(1500); // the copy's last write a little behind
+            QVERIFY(primary.waitUntil([&] { return copiedPlanNames() == QStringList{"Work Block=Active"}; }));
             primary.signal(SIGKILL);
             QVERIFY(primary.finish());
             m_folder->removeInstanceMemory();
@@ -121,10 +130,7 @@ private slots:
         QVERIFY(primary.finish());
         m_folder->removeInstanceMemory();
         // The copy that read the plan still reads it.
-        QStringList copied;
-        for (const QString &name : QDir(m_folder->data.filePath(QStringLiteral(".qttest/cache/Zelmora"))).entryList({QStringLiteral("zms_*.bak")}))
-            copied << storedPlanNames(m_folder->data.filePath(QStringLiteral(".qttest/cache/Zelmora/")) + name);
-        QCOMPARE(copied, QStringList{"Work Block=Active"});
+        QCOMPARE(copiedPlanNames(), QStringList{"Work Block=Active"});
     }
 
 private:

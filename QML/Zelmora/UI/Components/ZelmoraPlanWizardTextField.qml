@@ -73,25 +73,10 @@ FocusScope {
             _itm.enterPressed()
         }
 
-        cursorDelegate: Item {
-            id: _cursor
-
-            width: 1
-
-            Rectangle {
-                width: 1
-                height: 18
-                anchors.verticalCenter: parent.verticalCenter
-                color: _itm.indicatorColor
-            }
-
-            Timer {
-                interval: 750
-                repeat: true
-                running: _editor.activeFocus
-                onRunningChanged: _cursor.visible = running
-                onTriggered: _cursor.visible = !_cursor.visible
-            }
+        cursorDelegate: ZelmoraTextCursor {
+            lineHeight: 18
+            color: _itm.indicatorColor
+            fieldFocused: _editor.activeFocus
         }
     }
 

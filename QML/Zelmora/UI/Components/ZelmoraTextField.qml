@@ -81,26 +81,10 @@ FocusScope {
         selectByMouse: true
         focus: true
 
-        cursorDelegate: Item {
-            id: _cursor
-
-            width: 1
-
-            Rectangle {
-                width: 1
-                height: 22
-                anchors.verticalCenter: parent.verticalCenter
-                color: _itm.indicatorColor
-            }
-
-            // Shows for 750 ms, hides for 750 ms, and hides with the focus.
-            Timer {
-                interval: 750
-                repeat: true
-                running: _editor.activeFocus
-                onRunningChanged: _cursor.visible = running
-                onTriggered: _cursor.visible = !_cursor.visible
-            }
+        cursorDelegate: ZelmoraTextCursor {
+            lineHeight: 22
+            color: _itm.indicatorColor
+            fieldFocused: _editor.activeFocus
         }
     }
 
