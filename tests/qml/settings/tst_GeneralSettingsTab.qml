@@ -268,6 +268,35 @@ SettingsHost {
             compare(settingsRig.serviceRequests("/download/version_linux.txt"), checks + 1)
         }
 
+        function test_busyButtonIgnoresClicks_data() {
+            const rows = []
+            for (const state of ["isCheckingUpdate", "isUpdateDownloading", "isUpdateInstalling"]) {
+                for (const shift of [false, true])
+                    rows.push({tag: state + (shift ? ", Shift" : ""), state: state, shift: shift})
+            }
+            return rows
+        }
+
+        // While the updater is busy neither click starts a check or a download.
+        function test_busyButtonIgnoresClicks(data) {
+            const shown = page()
+            const button = child(shown, "buttonCheckUpdates")
+            controllerSettings.latestVersion = "99.0.0.1"
+            controllerSettings[data.state] = true
+            const text = button.text
+            verify(text !== "Install" && text !== "Check Now")
+            const checks = settingsRig.serviceRequests("/download/version_linux.txt")
+            const downloads = settingsRig.serviceRequests("/Zelmora.bin")
+            mouseClick(button, button.width / 2, button.height / 2, Qt.LeftButton, data.shift ? Qt.ShiftModifier : Qt.NoModifier)
+            compare(button.text, text)
+            controllerSettings[data.state] = false
+            compare(button.text, "Install")
+            wait(100)
+            compare(settingsRig.serviceRequests("/download/version_linux.txt"), checks)
+            compare(settingsRig.serviceRequests("/Zelmora.bin"), downloads)
+            compare(_errors.count, 0)
+        }
+
         function test_installClick_data() {
             return [
                 {tag: "no protection, plan on", protect: false, status: ZMMFP.planStatus.Active, refused: false},
