@@ -861,4 +861,20 @@ QtObject {
     property color v1TimeFieldBorderColor: darkTheme ? "#656878" : "#656878"
     property color v1TimeFieldTextColor: darkTheme ? "#383941" : "#383941"
     property color v1TimeFieldShadowColor: darkTheme ? "#383941" : "#383941"
+
+    // The wizard's target table, the calendar and the weekday toggles of the
+    // items folder: their fixed colours, the same in either theme
+    property color v1WizardTableColor: darkTheme ? "#F0FFFFFF" : "#F0FFFFFF"
+    property color v1WizardTableBorderColor: darkTheme ? "#808080" : "#808080"
+    property color v1WizardTableTextColor: darkTheme ? "#000000" : "#000000"
+    property color v1WizardTableRemoveCellColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    property color v1TableHeaderWizardColor: darkTheme ? "#F7F7F7" : "#F7F7F7"
+    property color v1TableHeaderWizardBorderColor: darkTheme ? "#A9A9A9" : "#A9A9A9"
+    property color v1TableHeaderWizardTextColor: darkTheme ? "#000000" : "#000000"
+    property color v1CustomCalendarColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    property color v1CustomCalendarBorderColor: darkTheme ? "#808080" : "#808080"
+    property color v1CustomCalendarTextColor: darkTheme ? "#000000" : "#000000"
+    property color v1CustomCalendarWeekNumberColor: darkTheme ? "#D3D3D3" : "#D3D3D3"
+    property color v1CustomCalendarTodayColor: darkTheme ? "#FF0000" : "#FF0000"
+    property color v1WeekDaySelectionSelectedTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
 }
