@@ -4,12 +4,15 @@
 // ZELMORA_QMLTEST_XVFB set it runs on a private Xvfb with openbox, for the
 // checks that need real effect layers; otherwise offscreen. The cases reach
 // a manual animation clock through the context object `animationClock`, and
-// real pointer and keys on the private display through `xInput`.
+// real pointer and keys on the private display through `xInput`, and the
+// steady clock and the main controller's notices through `rig`.
 #include "QuickTestStart.h"
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
+#include "notify/ControllerNotifications.h"
 #include "support/ManualAnimationDriver.h"
 #include "support/TestClock.h"
+#include "support/TestSteadyClock.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -62,6 +65,41 @@ private:
     const XvfbSession *m_display;
 };
 
+// What a case needs of the program beyond the context objects.
+class QmlRig : public QObject
+{
+    Q_OBJECT
+
+public:
+    void setMain(WindowControllerMain *main) { m_main = main; }
+
+    // The screens' timers on a steady clock of the case's own, moved by the
+    // case, until it is released.
+    Q_INVOKABLE void holdSteadyClock() { m_steady = TestSteadyClock::install(); }
+    Q_INVOKABLE void moveSteadyClock(int ms)
+    {
+        if (m_steady)
+            m_steady->advance(ms);
+    }
+    Q_INVOKABLE void releaseSteadyClock()
+    {
+        if (m_steady)
+            TestSteadyClock::uninstall();
+        m_steady.reset();
+    }
+    // A notice raised as the program raises one, without its sound.
+    Q_INVOKABLE void notify(const QString &title, const QString &message, const QString &sound, int duration)
+    {
+        ControllerNotifications *notices = m_main->getControllerNotifications();
+        notices->setShouldPlaySound(false);
+        notices->notify(true, title, message, sound, duration, QString());
+    }
+
+private:
+    WindowControllerMain *m_main = nullptr;
+    std::shared_ptr<TestSteadyClock> m_steady;
+};
+
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
@@ -79,6 +117,7 @@ public slots:
         m_clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
         QmlSetup::registerTypes();
         m_main = std::make_unique<WindowControllerMain>();
+        m_rig.setMain(m_main.get());
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -86,11 +125,13 @@ public slots:
         QmlSetup::setUpEngine(*engine, m_main.get());
         engine->rootContext()->setContextProperty(QStringLiteral("animationClock"), &m_animationClock);
         engine->rootContext()->setContextProperty(QStringLiteral("xInput"), &m_xInput);
+        engine->rootContext()->setContextProperty(QStringLiteral("rig"), &m_rig);
     }
 
     void cleanupTestCase()
     {
         m_animationClock.release();
+        m_rig.releaseSteadyClock();
         m_main.reset();
         TestClock::uninstall();
     }
@@ -101,6 +142,7 @@ private:
     std::unique_ptr<WindowControllerMain> m_main;
     AnimationClock m_animationClock;
     XInput m_xInput;
+    QmlRig m_rig;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(zelmora_qml, QmlTestSetup)
