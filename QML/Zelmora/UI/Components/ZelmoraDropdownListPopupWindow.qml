@@ -17,7 +17,7 @@ ZMUICG.ZelmoraWindow {
     shadowLayerOffset: Qt.platform.os === "osx" ? 0 : 10
     movable: false
     flags: Qt.Dialog | Qt.FramelessWindowHint
-    visible: active
+    visible: false
     width: _list.width + 20 + 50
     height: _list.height + 24 + 27
 
@@ -26,6 +26,10 @@ ZMUICG.ZelmoraWindow {
         _fade.to = visible ? 1.0 : 0.0
         _fade.restart()
     }
+    // Hidden once it stops being the active window. Its own focus decides:
+    // as the transient child of its creator's window, `active` stays true
+    // while that window or a sibling is active, and would show it again.
+    onActiveChanged: if (!active) _itm.hide()
     onActiveFocusItemChanged: if (!activeFocusItem) _itm.hide()
 
     content: ListView {

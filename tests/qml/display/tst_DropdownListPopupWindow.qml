@@ -1,0 +1,132 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import Zelmora.UI.Components as ZMUIC
+
+// The dropdown list in its own window on the private display with
+// openbox, driven by the real pointer: its size from its entries, the
+// chosen entry's callback alone and only after the window closed, and
+// hiding when another window becomes active.
+Item {
+    id: _root
+
+    width: 400
+    height: 300
+
+    // The other program the user turns to.
+    Window {
+        id: _other
+
+        x: 700
+        y: 500
+        width: 200
+        height: 150
+        visible: true
+        title: "Other window"
+        color: "#808080"
+    }
+
+    ZMUIC.ZelmoraDropdownListPopupWindow {
+        id: _dropdown
+
+        x: 500
+        y: 100
+        itemsModel: ListModel {
+            ListElement { name: "Rename"; action: "rename" }
+            ListElement { name: "Duplicate"; action: "duplicate" }
+            ListElement { name: "Delete"; action: "remove" }
+        }
+        callbacks: ({
+            rename: function() { _case.ran.push(["rename", _dropdown.visible]) },
+            duplicate: function() { _case.ran.push(["duplicate", _dropdown.visible]) },
+            remove: function() { _case.ran.push(["remove", _dropdown.visible]) }
+        })
+    }
+
+    Component {
+        id: _empty
+
+        ZMUIC.ZelmoraDropdownListPopupWindow {}
+    }
+
+    TestCase {
+        id: _case
+
+        property var ran: []
+
+        name: "DropdownListPopupWindow"
+        when: windowShown
+
+        function xdo(args) {
+            verify(xInput.xdotool(args), "xdotool " + args.join(" "))
+        }
+
+        function clickAt(item, px, py) {
+            const at = item.mapToGlobal(px === undefined ? item.width / 2 : px, py === undefined ? item.height / 2 : py)
+            xdo(["mousemove", "--sync", String(Math.round(at.x)), String(Math.round(at.y))])
+            wait(50)
+            xdo(["click", "1"])
+        }
+
+        function showDropdown() {
+            _dropdown.show()
+            _dropdown.requestActivate()
+            tryVerify(() => _dropdown.visible && _dropdown.active, 5000, "the dropdown is active")
+            tryCompare(_dropdown, "opacity", 1, 5000)
+        }
+
+        function entry(index) {
+            return findChild(_dropdown.contentItem, "list").itemAtIndex(index)
+        }
+
+        function init() {
+            ran = []
+        }
+
+        function cleanup() {
+            _dropdown.hide()
+            wait(300)
+        }
+
+        function test_sizes() {
+            compare(_dropdown.width, 270)
+            compare(_dropdown.height, 171)
+            compare(findChild(_dropdown.contentItem, "list").height, 120)
+            const empty = createTemporaryObject(_empty, _root)
+            compare(empty.width, 270)
+            compare(empty.height, 51)
+            verify(!empty.visible)
+        }
+
+        function test_choiceRunsOnlyItsCallback() {
+            showDropdown()
+            // Hovering an entry highlights it.
+            const second = entry(1)
+            const at = second.mapToGlobal(second.width / 2, second.height / 2)
+            xdo(["mousemove", "--sync", String(Math.round(at.x)), String(Math.round(at.y))])
+            tryVerify(() => second.highlighted)
+            compare(second.text, "Duplicate")
+            xdo(["click", "1"])
+            tryCompare(_case, "ran", [["duplicate", false]])
+            verify(!_dropdown.visible)
+            // A later showing fades in again.
+            showDropdown()
+            clickAt(entry(2))
+            tryCompare(_case, "ran", [["duplicate", false], ["remove", false]])
+        }
+
+        function test_anotherWindowHidesIt() {
+            showDropdown()
+            clickAt(_other.contentItem)
+            tryVerify(() => !_dropdown.visible, 5000, "hidden when the other window is active")
+            wait(300)
+            compare(ran, [])
+            // Shown again, a click on the window that holds it hides it too.
+            showDropdown()
+            clickAt(_root, 10, 10)
+            tryVerify(() => !_dropdown.visible, 5000, "hidden again")
+            wait(300)
+            compare(ran, [])
+        }
+    }
+}
