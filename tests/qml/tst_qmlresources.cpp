@@ -90,6 +90,8 @@ private slots:
     void filesLoad();
     void modulesImport_data();
     void modulesImport();
+    void listings_data();
+    void listings();
     void controlsStyleIsBasic();
 
 private:
@@ -202,6 +204,48 @@ void TestQmlResources::modulesImport()
                       QUrl(QStringLiteral("qrc:/tst_qmlresources/import.qml")));
     QVERIFY2(component.isReady(), qPrintable(component.errorString()));
     QVERIFY2(warningsSeen.isEmpty(), qPrintable(warningsSeen.join(QLatin1Char('\n'))));
+}
+
+void TestQmlResources::listings_data()
+{
+    QTest::addColumn<QString>("qmldir");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("listed");
+    const QString devTools = QStringLiteral(":/QML/Zelmora/UI/DevTools/Components/qmldir");
+    const QString components = QStringLiteral(":/QML/Zelmora/UI/Components/qmldir");
+    const QString onboarding = QStringLiteral(":/QML/Zelmora/UI/Pages/OnboardingWizard/qmldir");
+    QTest::newRow("developer overlay") << devTools << QStringLiteral("ZelmoraItemSizeDebugger") << true;
+    QTest::newRow("dropdown window") << components << QStringLiteral("ZelmoraDropdownListPopupWindow") << true;
+    QTest::newRow("quick interval spin box") << components << QStringLiteral("ZelmoraQuickTimeIntevalSpinBox") << true;
+    QTest::newRow("simple overlay unlisted") << components << QStringLiteral("ZelmoraItemSizeDebugger") << false;
+    QTest::newRow("targets step") << onboarding << QStringLiteral("TargetsStep") << true;
+    QTest::newRow("generic toast") << QStringLiteral(":/QML/Zelmora/UI/Components/Generic/qmldir")
+                                   << QStringLiteral("ZelmoraNotificationWindow") << true;
+    QTest::newRow("basic toast") << QStringLiteral(":/QML/Zelmora/UI/Components/Basic/qmldir")
+                                 << QStringLiteral("ZelmoraNotificationWindow") << true;
+}
+
+// The modules list these types as version 1.0 (the developer module nothing
+// else), and the simple overlay in no listing.
+void TestQmlResources::listings()
+{
+    QFETCH(QString, qmldir);
+    QFETCH(QString, type);
+    QFETCH(bool, listed);
+    QFile file(qmldir);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString entry = QStringLiteral("%1 1.0 %1.qml").arg(type);
+    QCOMPARE(lines.contains(entry), listed);
+    if (qmldir.contains(QLatin1String("DevTools")))
+        QCOMPARE(lines.size(), 2);
+    // An overlay must not be offered under the module's alias.
+    if (!listed) {
+        QQmlComponent component(m_engine.get());
+        component.setData(QStringLiteral("import QtQuick\nimport Zelmora.UI.Components as M\nItem { M.%1 {} }").arg(type).toUtf8(),
+                          QUrl(QStringLiteral("qrc:/tst_qmlresources/unlisted.qml")));
+        QVERIFY(component.isError());
+    }
 }
 
 // The Qt Quick Controls style of every control the program does not redraw.
