@@ -2122,6 +2122,11 @@ const QList<Screen> &screens()
         {QStringLiteral("legacy-times"), QStringLiteral("qrc:/ScreenshotRig/LegacyTimesShowcase.qml"), QSize(1100, 640), {}, {}},
         {QStringLiteral("legacy-times-open"), QStringLiteral("qrc:/ScreenshotRig/LegacyTimesShowcase.qml"), QSize(1100, 640), {},
          openShowcasePopups},
+        // The widgets bound to other controllers, with the dropdown window
+        // and the toast of a notice at their places.
+        {QStringLiteral("legacy-bound"), QString(), QSize(1100, 760),
+         notice(QStringLiteral("Pomodoro"), QStringLiteral("Time for a short break."), QStringLiteral("pomodoro_end"), QString()),
+         {}, galleryWithPopups(QStringLiteral("qrc:/ScreenshotRig/LegacyBoundShowcase.qml"), QSize(1100, 760))},
     };
     return list;
 }
