@@ -63,9 +63,16 @@ Item {
 
         function clickAt(item, px, py) {
             const at = item.mapToGlobal(px === undefined ? item.width / 2 : px, py === undefined ? item.height / 2 : py)
-            xdo(["mousemove", "--sync", String(Math.round(at.x)), String(Math.round(at.y))])
+            moveTo(at)
             wait(50)
             xdo(["click", "1"])
+        }
+
+        // A move with --sync waits for the pointer to move: an earlier case
+        // may have left it at the very point.
+        function moveTo(at) {
+            xdo(["mousemove", "1", "1"])
+            xdo(["mousemove", "--sync", String(Math.round(at.x)), String(Math.round(at.y))])
         }
 
         function showDropdown() {
@@ -102,8 +109,7 @@ Item {
             showDropdown()
             // Hovering an entry highlights it.
             const second = entry(1)
-            const at = second.mapToGlobal(second.width / 2, second.height / 2)
-            xdo(["mousemove", "--sync", String(Math.round(at.x)), String(Math.round(at.y))])
+            moveTo(second.mapToGlobal(second.width / 2, second.height / 2))
             tryVerify(() => second.highlighted)
             compare(second.text, "Duplicate")
             xdo(["click", "1"])
