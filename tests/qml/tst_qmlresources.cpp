@@ -1,5 +1,6 @@
 // Every QML file of the resources compiles and is created without a warning
-// in an engine set up as the program's are, and every module of the
+// in an engine set up as the program's are (the older widgets' pictures
+// ready), and every module of the
 // resource tree imports with all the files its qmldir names.
 #include "app/QmlSetup.h"
 #include "app/ControllerTabs.h"
@@ -74,6 +75,17 @@ QString moduleName(const QString &qmldirPath, QList<QmldirEntry> *entries)
             entries->append({match.captured(2), match.captured(3), !match.captured(1).isEmpty()});
     }
     return module;
+}
+
+// The older widgets, the choosers and the control library's modules find
+// every picture they name.
+bool picturesChecked(const QString &path)
+{
+    static const QStringList folders = {QStringLiteral(":/QML/Items/"), QStringLiteral(":/QML/Choosers/"),
+                                        QStringLiteral(":/QML/Zelmora/UI/Components/"),
+                                        QStringLiteral(":/QML/Zelmora/UI/DevTools/"),
+                                        QStringLiteral(":/QML/Zelmora/UI/Pages/OnboardingWizard/")};
+    return std::any_of(folders.begin(), folders.end(), [&path](const QString &folder) { return path.startsWith(folder); });
 }
 
 } // namespace
@@ -171,6 +183,15 @@ void TestQmlResources::filesLoad()
         std::unique_ptr<QObject> object(component.create());
         QVERIFY(object);
         QCoreApplication::processEvents();
+        if (picturesChecked(path)) {
+            for (QObject *image : object->findChildren<QObject *>()) {
+                if (!image->inherits("QQuickImageBase") || image->property("source").toUrl().isEmpty())
+                    continue;
+                // Null, Ready, Loading, Error.
+                QTRY_VERIFY(image->property("status").toInt() != 2);
+                QVERIFY2(image->property("status").toInt() == 1, qPrintable(image->property("source").toUrl().toString()));
+            }
+        }
     }
     QVERIFY2(warningsSeen.isEmpty(), qPrintable(warningsSeen.join(QLatin1Char('\n'))));
 }
