@@ -136,6 +136,10 @@ Item {
             calendar.visible = true
             compare(grid.month, now.getMonth())
             compare(grid.year, now.getFullYear())
+            // Today by the system's clock carries the red frame, no other day.
+            const today = dayCell(calendar, now.getFullYear(), now.getMonth(), now.getDate())
+            compare(today.children[0].border.width, 2)
+            compare(dayCell(calendar, now.getFullYear(), now.getMonth(), now.getDate() === 1 ? 2 : 1).children[0].border.width, 0)
             // English names, weeks from Sunday.
             compare(findChild(calendar, "dowRow").locale.firstDayOfWeek, Locale.Sunday)
             compare(findChild(calendar, "dowRow").contentItem.children[0].text, "Sun")

@@ -66,6 +66,10 @@ Item {
             controllerOnboarding.selectedTargetCategories = 64 | 5
             mouseClick(checkBox(page, 1))
             compare(controllerOnboarding.selectedTargetCategories, 64 | 4)
+            // Space on a focused check box flips it the same way.
+            checkBox(page, 32).forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            compare(controllerOnboarding.selectedTargetCategories, 64 | 32 | 4)
         }
 
         function test_customSitesWrittenAsTyped() {
