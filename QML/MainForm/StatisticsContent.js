@@ -37,7 +37,8 @@ function filterTargets(targets, typeFilter, hideBrowsers, isBrowser) {
             targetName: name,
             focusTime: t.focusTime || 0,
             visibleTime: t.visibleTime || 0,
-            launches: t.launches || 0
+            launches: t.launches || 0,
+            taken: false // set once the patch has matched the row
         })
     }
     return rows
@@ -93,14 +94,13 @@ function patch(model, mirror, rows, positions) {
     // Each name's last row; a row once matched is taken, not deleted (a
     // deletion costs more than a flag).
     const fresh = nameTable()
-    const taken = nameTable()
     for (const row of rows)
         fresh[row.targetName] = row
     for (let i = mirror.length - 1; i >= 0; --i) {
         const old = mirror[i]
         const name = old.targetName
-        const row = taken[name] === true ? undefined : fresh[name]
-        if (row === undefined) {
+        const row = fresh[name]
+        if (row === undefined || row.taken) {
             model.remove(i)
             mirror.splice(i, 1)
             continue
@@ -122,11 +122,11 @@ function patch(model, mirror, rows, positions) {
             model.setProperty(i, "targetPosition", position)
             old.targetPosition = position
         }
-        taken[name] = true
+        row.taken = true
     }
     const added = []
     for (const row of rows) {
-        if (taken[row.targetName] !== true)
+        if (!fresh[row.targetName].taken)
             added.push(modelRow(row, positions))
     }
     if (added.length > 0) {
