@@ -188,6 +188,14 @@ void ControllerStatistic::requestHistoryRefresh()
         const ActivityTotals::Figures figures = w->refresh(range);
         QMetaObject::invokeMethod(this, [this, range, figures] {
             m_refreshInFlight = false;
+            // A range chosen while the figures were made: they are of the old
+            // one, and the new one is asked for instead.
+            if (range.from != QDate::fromString(m_historyFrom, QStringLiteral("yyyyMMdd"))
+                || range.to != QDate::fromString(m_historyTo, QStringLiteral("yyyyMMdd"))) {
+                m_refreshAgain = false;
+                requestHistoryRefresh();
+                return;
+            }
             applyFigures(range, figures);
             if (m_refreshAgain) {
                 m_refreshAgain = false;

@@ -5,6 +5,13 @@
 // The controller replaces its target objects at every refresh, so nothing
 // here keeps one: rows are plain copies of their values.
 
+// A table of values by target name. The script engine looks a Map's key up
+// by walking its entries, so a refresh of thousands of names through Maps
+// took quadratic time; an object without a prototype hashes its keys.
+function nameTable() {
+    return Object.create(null)
+}
+
 // A name with a full stop and no space is a website, whatever recorded it.
 function isWebsite(name) {
     return name.indexOf(".") >= 0 && name.indexOf(" ") < 0
@@ -30,7 +37,8 @@ function filterTargets(targets, typeFilter, hideBrowsers, isBrowser) {
             targetName: name,
             focusTime: t.focusTime || 0,
             visibleTime: t.visibleTime || 0,
-            launches: t.launches || 0
+            launches: t.launches || 0,
+            taken: false // set once the patch has matched the row
         })
     }
     return rows
@@ -50,9 +58,9 @@ function chartOrder(rows, field) {
 
 // Each name's palette place: its rank in the chart order, modulo the palette.
 function palettePositions(order, paletteSize) {
-    const positions = new Map()
+    const positions = nameTable()
     for (let i = 0; i < order.length; ++i)
-        positions.set(order[i].targetName, i % paletteSize)
+        positions[order[i].targetName] = i % paletteSize
     return positions
 }
 
@@ -62,7 +70,7 @@ function modelRow(row, positions) {
         focusTime: row.focusTime,
         visibleTime: row.visibleTime,
         launches: row.launches,
-        targetPosition: positions.get(row.targetName)
+        targetPosition: positions[row.targetName]
     }
 }
 
@@ -83,14 +91,16 @@ function rebuild(model, rows, positions, compare) {
 // whose values differ are written. mirror is the copy of the model's rows,
 // kept in step.
 function patch(model, mirror, rows, positions) {
-    const fresh = new Map()
+    // Each name's last row; a row once matched is taken, not deleted (a
+    // deletion costs more than a flag).
+    const fresh = nameTable()
     for (const row of rows)
-        fresh.set(row.targetName, row)
+        fresh[row.targetName] = row
     for (let i = mirror.length - 1; i >= 0; --i) {
         const old = mirror[i]
         const name = old.targetName
-        const row = fresh.get(name)
-        if (row === undefined) {
+        const row = fresh[name]
+        if (row === undefined || row.taken) {
             model.remove(i)
             mirror.splice(i, 1)
             continue
@@ -107,16 +117,16 @@ function patch(model, mirror, rows, positions) {
             model.setProperty(i, "launches", row.launches)
             old.launches = row.launches
         }
-        const position = positions.get(name)
+        const position = positions[name]
         if (old.targetPosition !== position) {
             model.setProperty(i, "targetPosition", position)
             old.targetPosition = position
         }
-        fresh.delete(name)
+        row.taken = true
     }
     const added = []
     for (const row of rows) {
-        if (fresh.has(row.targetName))
+        if (!fresh[row.targetName].taken)
             added.push(modelRow(row, positions))
     }
     if (added.length > 0) {

@@ -388,13 +388,13 @@ Item {
         // The model's rows as the processing last wrote them.
         property var rows: []
         // The browser test's answers by name: the names come back at every refresh.
-        property var browsers: new Map()
+        property var browsers: JS.nameTable()
 
         function isBrowser(name) {
-            let answer = browsers.get(name)
+            let answer = browsers[name]
             if (answer === undefined) {
                 answer = windowControllerMain.isStatsAppBrowser(name)
-                browsers.set(name, answer)
+                browsers[name] = answer
             }
             return answer
         }

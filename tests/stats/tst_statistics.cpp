@@ -204,6 +204,25 @@ private slots:
         QVERIFY(!stat.isHistoryTimerRunning());
     }
 
+    // A range chosen while a refresh is on its way: the old range's figures
+    // never reach the view, the new range's come instead.
+    void rangeChosenDuringARefresh()
+    {
+        m_fx->clock->setUtc(at(16, 9));
+        ControllerStatistic stat;
+        QVERIFY(stat.saveLocalActivity(makeActivity(at(16, 8), "Editor", QString(), 100)));
+        QVERIFY(stat.saveLocalActivity(makeActivity(at(15, 8), "Terminal", QString(), 200)));
+        QSignalSpy targets(&stat, &ControllerStatistic::historyTargetsChanged);
+        stat.registerStatisticsView();
+        QVERIFY(stat.isRefreshing());
+        stat.setHistoryFrom(QStringLiteral("20261215"));
+        stat.setHistoryTo(QStringLiteral("20261215"));
+        stat.setHistoryText(QStringLiteral("Yesterday:"));
+        QVERIFY(targets.wait(5000));
+        QCOMPARE(figures(stat).keys(), QStringList{QStringLiteral("Terminal")});
+        stat.unregisterStatisticsView();
+    }
+
     void dayRollover_data()
     {
         QTest::addColumn<QString>("caption");

@@ -254,6 +254,8 @@ TestCase {
                 "No schedule selected")
         compare(TWCHJS.getLimitTypeText(-1), "")
         compare(TWCHJS.getSchedulingText(-1), "")
+        // A row past the end is no plan, asked without a complaint of the list.
+        failOnWarning(/outside/)
         compare(TWCHJS.getLimitTypeText(windowControllerMain.plans.count), "")
         compare(TWCHJS.getSchedulingText(windowControllerMain.plans.count), "")
     }

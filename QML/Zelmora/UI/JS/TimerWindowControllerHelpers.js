@@ -12,8 +12,9 @@
 
 // ---------------------------------------------------------------- helpers
 
+// No plan past either end; the list would log each lookup beyond its end.
 function planAt(index) {
-    if (!(index >= 0))
+    if (!(index >= 0) || index >= windowControllerMain.plans.count)
         return null
     return windowControllerMain.plans.get(index)
 }

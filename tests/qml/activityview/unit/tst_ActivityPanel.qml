@@ -115,6 +115,7 @@ Item {
             return [
                 {tag: "245", panel: 269, height: 28, size: UI.fnt(12), header: UI.fnt(13), bars: false},
                 {tag: "246", panel: 270, height: 32, size: UI.fnt(13), header: UI.fnt(13), bars: true},
+                {tag: "panel of 246", panel: 246, height: 28, size: UI.fnt(12), header: UI.fnt(13), bars: false},
                 {tag: "panel of 245", panel: 245, height: 28, size: UI.fnt(12), header: UI.fnt(12), bars: false}
             ]
         }

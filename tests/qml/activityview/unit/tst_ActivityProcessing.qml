@@ -180,6 +180,20 @@ Item {
             compare(names(), ["Gamma", "Beta"])
         }
 
+        // Rows are looked up by name in plain objects: names that are the
+        // script objects' own words are rows like any other.
+        function test_namesOfObjectWords() {
+            activityRig.addSession("__proto__", "", "2026-12-16T08:00:00", 100)
+            activityRig.addSession("constructor", "", "2026-12-16T08:10:00", 50)
+            activityRig.addSession("toString", "", "2026-12-16T08:20:00", 30)
+            activityRig.refresh()
+            compare(rows(), [["__proto__", 100, 100, 1, 0], ["constructor", 50, 50, 1, 1], ["toString", 30, 30, 1, 2]])
+
+            activityRig.addSession("constructor", "", "2026-12-16T08:30:00", 100)
+            activityRig.refresh()
+            compare(rows(), [["__proto__", 100, 100, 1, 1], ["constructor", 150, 150, 2, 0], ["toString", 30, 30, 1, 2]])
+        }
+
         function test_unchangedPatchChangesNoRow() {
             activityRig.addSession("Alpha", "", "2026-12-16T08:00:00", 100)
             activityRig.addSession("alpha.example.com", "", "2026-12-16T08:10:00", 50)
