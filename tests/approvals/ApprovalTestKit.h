@@ -96,7 +96,8 @@ public:
         if (partners.isEmpty())
             return false;
         const QString id = partners.first().toObject().value(QStringLiteral("id")).toString();
-        return m_server.call("POST", QStringLiteral("functions/removeAccountabilityPartner"), {{"partnerId", id}}, m_token).ok();
+        m_partnerDropped = m_server.call("POST", QStringLiteral("functions/removeAccountabilityPartner"), {{"partnerId", id}}, m_token).ok();
+        return m_partnerDropped;
     }
 
     bool restorePartner()
@@ -104,8 +105,13 @@ public:
         if (!m_server.call("POST", QStringLiteral("functions/addAccountabilityPartner"), {{"email", m_partnerEmail}, {"name", "Pat"}}, m_token).ok())
             return false;
         cloudFunction(m_server, QStringLiteral("testConfirmPartner"), {{"username", m_user}, {"email", m_partnerEmail}});
+        m_partnerDropped = false;
         return true;
     }
+
+    // A case that failed between dropping the partner and restoring it would
+    // leave every later case of the account without one.
+    bool restoreDroppedPartner() { return !m_partnerDropped || restorePartner(); }
 
     const QString &user() const { return m_user; }
 
@@ -114,6 +120,7 @@ private:
     QString m_user;
     QByteArray m_token;
     QString m_partnerEmail;
+    bool m_partnerDropped = false;
 };
 
 // The answers of a request's next polls ({"status": "approved", ...}), as the QML cases give them.

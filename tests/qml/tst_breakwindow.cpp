@@ -202,6 +202,7 @@ public:
     // The account's partner leaves the cloud's list (the client still counts it) and comes back.
     Q_INVOKABLE bool dropPartner() { return m_account.dropPartner(); }
     Q_INVOKABLE bool restorePartner() { return m_account.restorePartner(); }
+    Q_INVOKABLE bool restoreDroppedPartner() { return m_account.restoreDroppedPartner(); }
 
     // Today's three stop codes on the internal clock, and the record of used ones emptied.
     Q_INVOKABLE QStringList todaysStopCodes() const { return ::todaysStopCodes(kSeed, *m_clock); }

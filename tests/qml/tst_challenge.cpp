@@ -88,6 +88,7 @@ public:
     Q_INVOKABLE void signOut() { m_main->controllerParseServer()->startLogout(); }
     Q_INVOKABLE bool dropPartner() { return m_account.dropPartner(); }
     Q_INVOKABLE bool restorePartner() { return m_account.restorePartner(); }
+    Q_INVOKABLE bool restoreDroppedPartner() { return m_account.restoreDroppedPartner(); }
     // The answers of a request's next polls ({"status": "approved", ...}), then one poll.
     Q_INVOKABLE void scriptAndPoll(const QString &requestId, const QVariantList &states)
     {

@@ -37,6 +37,7 @@ TestCase {
     }
     function cleanup() {
         cleanupCase()
+        verify(breakRig.restoreDroppedPartner())
         breakRig.hideBreak()
         if (!win)
             return

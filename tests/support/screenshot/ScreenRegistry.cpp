@@ -131,6 +131,18 @@ void waitForWindowOpening(ScreenContext &, QQuickWindow &window)
         return;
     QQuickItem *panel = items.first();
     QTest::qWaitFor([panel] { return panel->scale() == 1.0 && panel->opacity() == 1.0; }, 5000);
+    // A window that follows its content's height eases to it (the quick timer
+    // turned to extend mode shrinks): a grab on the way caught its buttons squashed.
+    QElapsedTimer steady;
+    steady.start();
+    int last = window.height();
+    (void)QTest::qWaitFor([&window, &steady, &last] {
+        if (window.height() != last) {
+            last = window.height();
+            steady.restart();
+        }
+        return steady.elapsed() >= 250;
+    }, 5000);
 }
 
 // A gallery that holds popup windows of its own (the choosers): the gallery

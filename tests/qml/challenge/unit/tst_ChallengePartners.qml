@@ -74,7 +74,10 @@ Item {
             runs = 0
         }
 
-        function cleanup() { panel().visible = false }
+        function cleanup() {
+            panel().visible = false
+            verify(challengeRig.restoreDroppedPartner())
+        }
 
         // A running plan of its own name, guarded by passwords.
         function guarded(setUp) {

@@ -67,6 +67,7 @@ Item {
         function cleanup() {
             for (const popup of [dialog(), overwrite(), legacy()])
                 popup.close()
+            verify(challengeRig.restoreDroppedPartner())
         }
 
         // Running plans A (Active) and B (Standby) with Enforced protections,

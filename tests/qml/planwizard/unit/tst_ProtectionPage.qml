@@ -662,8 +662,9 @@ Item {
             compare(plan.protectionDisabled.type, enforced)
             compare(findChild(row("edit"), "editProtectionButton").text, "Enforced")
             compare(plan.protectionDisabled.allowPartnerOverride, data.partners)
-            if (!data.partners)
-                compareFields(plan.planData(), before)
+            // The override is all that loading changed: put back, the string is as before.
+            plan.protectionDisabled.allowPartnerOverride = false
+            compareFields(plan.planData(), before)
             // A change of the box writes whole minutes.
             const box = item("activeDelayBox")
             box.value = 2
