@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(clock()->getCurrentTimeZone(), expected == 1 ? newZone : QStringLiteral("CET"));
     }
 
-    void secondShiftInOneRunIsAZoneChange()
+    void secondShiftInOneRunIsAZoneChangeAndAsksNoServer()
     {
         const QDateTime spring(QDate(2027, 3, 28), QTime(1, 0), Qt::UTC);
         m_system->utc = spring.addSecs(5);
