@@ -235,10 +235,10 @@ Item {
             border.width: 1
             border.color: "grey"
             gradient: Gradient {
-                GradientStop { position: 0; color: "#f4000000" }
-                GradientStop { position: 0.01; color: "#f4ffffff" }
-                GradientStop { position: 0.99; color: "#f4ffffff" }
-                GradientStop { position: 1; color: "#f4000000" }
+                GradientStop { position: 0; color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipEdgeColor }
+                GradientStop { position: 0.01; color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipFillColor }
+                GradientStop { position: 0.99; color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipFillColor }
+                GradientStop { position: 1; color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipEdgeColor }
             }
 
             Text {
@@ -558,10 +558,10 @@ Item {
                 text: _itm.planSchedulingText
                 shown: _scheduleArea.containsMouse
                 gradient: Gradient {
-                    GradientStop { position: 0; color: "#f4000000" }
-                    GradientStop { position: 0.01; color: "#f4ffffff" }
-                    GradientStop { position: 0.99; color: "#f4ffffff" }
-                    GradientStop { position: 1; color: "#f4000000" }
+                    GradientStop { position: 0; color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipEdgeColor }
+                    GradientStop { position: 0.01; color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipFillColor }
+                    GradientStop { position: 0.99; color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipFillColor }
+                    GradientStop { position: 1; color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipEdgeColor }
                 }
             }
 
