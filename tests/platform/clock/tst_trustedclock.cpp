@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(clock()->getCurrentDateTimeUtc(), kStart);
     }
 
-    void systemDifference_data()
+    void systemDifferenceAsksTheServerOnlyPastThreeMinutes_data()
     {
         QTest::addColumn<int>("systemShift");
         QTest::addColumn<bool>("takesSystem");
@@ -100,7 +100,7 @@ private slots:
         QTest::newRow("-181") << -181 << false;
         QTest::newRow("-600") << -600 << false;
     }
-    void systemDifference()
+    void systemDifferenceAsksTheServerOnlyPastThreeMinutes()
     {
         QFETCH(int, systemShift);
         QFETCH(bool, takesSystem);
