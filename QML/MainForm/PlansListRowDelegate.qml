@@ -233,7 +233,7 @@ Item {
             height: _tooltipText.implicitHeight + 10
             radius: 8
             border.width: 1
-            border.color: "grey"
+            border.color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipBorderColor
             gradient: Gradient {
                 GradientStop { position: 0; color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipEdgeColor }
                 GradientStop { position: 0.01; color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipFillColor }
@@ -274,8 +274,8 @@ Item {
         height: _labelText.implicitHeight + 10
         radius: 8
         border.width: 1
-        border.color: "grey"
-        color: "white"
+        border.color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipBorderColor
+        color: ZMUIS.ZelmoraTheme.v1plansListRowHoverLabelColor
         visible: shown && text !== "" && !(typeof listHandler !== "undefined" && listHandler.disableTooltip)
 
         Text {

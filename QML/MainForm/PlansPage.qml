@@ -256,7 +256,7 @@ TabContents {
                 id: _caption
 
                 anchors.centerIn: parent
-                color: "white"
+                color: ZMUIS.ZelmoraTheme.plansPageSubscribeBannerButtonTextColor
                 font.pixelSize: 12
                 font.bold: true
             }

@@ -434,6 +434,8 @@ QtObject {
     // the plan name's tooltip: the frame's top and bottom edge, the fill between
     property color v1plansListRowTooltipEdgeColor: darkTheme ? "#F4000000" : "#F4000000"
     property color v1plansListRowTooltipFillColor: darkTheme ? "#F4FFFFFF" : "#F4FFFFFF"
+    property color v1plansListRowTooltipBorderColor: darkTheme ? "#808080" : "#808080"
+    property color v1plansListRowHoverLabelColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
 
     // TypeLine
     property color v1TypeLineTextColor: darkTheme ? "#AAFFFFFF" : "#3A3B41"
@@ -515,6 +517,7 @@ QtObject {
 
     // Application
     property color pageBackgroundColor: darkTheme ? "#2A3856" : "#B3FAF9FF"
+    property color appWindowBackgroundColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
     property color appTextColor: darkTheme ? "#AAFFFFFF" : "#656878"
     Behavior on pageBackgroundColor { ColorAnimation { duration: 250 } }
     Behavior on appTextColor { ColorAnimation { duration: 250 } }
@@ -560,6 +563,7 @@ QtObject {
     property color plansPageSubscribeBannerInputBorderColor: darkTheme ? "#555555" : "#CCCCCC"
     property color plansPageSubscribeBannerInputTextColor: darkTheme ? "#EEEEEE" : "#000000"
     property color plansPagePendingOverlayColor: darkTheme ? "#80000000" : "#80000000"
+    property color plansPageSubscribeBannerButtonTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
 
     // StatisticsPage
     property color statisticsPageViewBackgroundColor: darkTheme ? "#22304D" : "#FFFFFF"
@@ -784,6 +788,7 @@ QtObject {
     property color accessPasswordWindowFieldBorderColor: darkTheme ? "#19000000" : "#19000000"
     property color accessPasswordWindowWrongFieldBorderColor: darkTheme ? "#19FF0000" : "#19FF0000"
     property color accessPasswordWindowButtonColor: darkTheme ? "#FF4F97F0" : "#FF4F97F0"
+    property color accessPasswordWindowButtonTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
 
     // ButtonImage
     property color buttonImageHoverColor: darkTheme ? "#20FFFFFF" : "#20FFFFFF"
@@ -801,13 +806,17 @@ QtObject {
 
     // CustomCheckBox
     property color customCheckBoxUncheckedColor: darkTheme ? "#656878" : "#656878"
+    property color customCheckBoxKnobColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
 
     // TypeLine (inactive plan)
     property color typeLineInactiveStripColor: darkTheme ? "#D0D1D6" : "#D0D1D6"
 
-    // MainForm (new badge)
+    // MainForm (new badge, the header's title and version)
     property color mainFormNewBadgeStartColor: darkTheme ? "#F7941D" : "#F7941D"
     property color mainFormNewBadgeEndColor: darkTheme ? "#F05A28" : "#F05A28"
+    property color mainFormNewBadgeTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    property color mainFormTitleColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    property color mainFormVersionColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
 
     // ZMUIPPOW.OnboardingWizard
     property color onboardingWizardBackgroundColor: darkTheme ? "#1E2A3A" : "#F5F6FA"
