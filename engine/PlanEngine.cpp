@@ -2,6 +2,7 @@
 
 #include "model/Plan.h"
 #include "platform/base/ClockSource.h"
+#include "platform/base/SteadyClock.h"
 #include "platform/base/UtilsFunctions.h"
 #include "watcher/AddonBridge.h"
 #include "watcher/Watcher.h"
@@ -109,7 +110,7 @@ void PlanEngine::checkPlans()
     m_watcher.planTickStarted();
 
     if (s % 30 == 0)
-        QTimer::singleShot(500, this, [this] { m_duties->getRunningProcessesWindows(); });
+        SteadyTimer::singleShot(500, this, [this] { m_duties->getRunningProcessesWindows(); });
 
     if (m_settings->folderDeviceSync()) {
         const int period = m_settings->folderSyncPeriod();

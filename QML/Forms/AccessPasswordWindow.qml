@@ -111,7 +111,7 @@ Window {
             width: 80
             height: 30
             text: qsTr("OK")
-            textColor: "white"
+            textColor: ZMUIS.ZelmoraTheme.accessPasswordWindowButtonTextColor
             font.pixelSize: UI.fnt(12)
             iconSource: "qrc:/resources/icons/ok-512.png"
             backgroundColor: _itm.answerRight ? ZMUIS.ZelmoraTheme.accessPasswordWindowButtonColor : "grey"
@@ -123,7 +123,7 @@ Window {
             width: 80
             height: 30
             text: qsTr("Cancel")
-            textColor: "white"
+            textColor: ZMUIS.ZelmoraTheme.accessPasswordWindowButtonTextColor
             font.pixelSize: UI.fnt(12)
             iconSource: "qrc:/resources/icons/cancel-512.png"
             backgroundColor: ZMUIS.ZelmoraTheme.accessPasswordWindowButtonColor

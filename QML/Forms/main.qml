@@ -75,7 +75,7 @@ Window {
     height: startHeight
     minimumWidth: startMinWidth
     minimumHeight: startMinHeight
-    color: "white"
+    color: ZMUIS.ZelmoraTheme.appWindowBackgroundColor
     title: {
         const name = windowControllerMain.applicationDisplayName
         if (controllerPlanWizard.isHidden || !controllerPlanWizard.currentPlan)

@@ -14,7 +14,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            color: Qt.rgba(1.0, 1.0, 1.0, 0.7)
+            color: ZMUIS.ZelmoraTheme.v1BreaksListBackgroundColor
         }
 
         // As high as its entries.

@@ -28,7 +28,7 @@ CheckBox {
         height: _itm.height - 4
         width: height
         radius: height / 2
-        color: "white"
+        color: ZMUIS.ZelmoraTheme.customCheckBoxKnobColor
         anchors.left: _itm.left
         anchors.leftMargin: 2
         anchors.rightMargin: 2

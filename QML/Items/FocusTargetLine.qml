@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Zelmora.UI.Components as ZMUIC
+import Zelmora.UI.Style as ZMUIS
 
 // One line of a list of targets: an optional round marker (black for a
 // block target, white for an allow target) and a text that wraps anywhere,
@@ -50,7 +51,7 @@ Item {
         anchors.rightMargin: 5
         anchors.verticalCenter: parent.verticalCenter
         verticalAlignment: Text.AlignVCenter
-        color: Qt.rgba(0.1, 0.1, 0.1, 1)
+        color: ZMUIS.ZelmoraTheme.v1FocusTargetLineTextColor
         style: Text.Normal
         wrapMode: Text.WrapAnywhere
         font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name

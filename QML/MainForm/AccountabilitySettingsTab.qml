@@ -21,7 +21,7 @@ Column {
     // the rows are made anew with each list, so the hours do not count down.
     function partnerState(partner) {
         if (partner.status !== "confirmed")
-            return {text: qsTr("Pending"), color: "#ff9800"}
+            return {text: qsTr("Pending"), color: ZMUIS.ZelmoraTheme.settingsPageWarningTextColor}
         if (partner.activatesAt) {
             const activation = new Date(partner.activatesAt)
             const now = utilsFunctions.getCurrentDateTimeUtc()
@@ -29,10 +29,10 @@ Column {
             if (left > 0) {
                 const hours = Math.ceil(left / 3600000)
                 const lead = hours <= 1 ? qsTr("Active in < 1 hour") : qsTr("Active in %1 hours").arg(hours)
-                return {text: lead + qsTr(" - stop all plans to activate immediately"), color: "#ff9800"}
+                return {text: lead + qsTr(" - stop all plans to activate immediately"), color: ZMUIS.ZelmoraTheme.settingsPageWarningTextColor}
             }
         }
-        return {text: qsTr("Confirmed"), color: "#4caf50"}
+        return {text: qsTr("Confirmed"), color: ZMUIS.ZelmoraTheme.settingsPageConfirmedTextColor}
     }
 
     function showStatus(message) {
@@ -143,7 +143,7 @@ Column {
                 objectName: "partnersLockedNote"
 
                 visible: _tab._locked
-                color: "#ff9800"
+                color: ZMUIS.ZelmoraTheme.settingsPageWarningTextColor
                 text: qsTr("Accountability partner management is locked.")
             }
             TitleLabel {
@@ -226,7 +226,7 @@ Column {
                     anchors.verticalCenterOffset: parent.topPadding / 2
                     visible: _tab._locked && windowControllerMain.planEnabled
                     type: ZMUIC.ZelmoraLabel.Type.TypeSmall
-                    color: "#ff9800"
+                    color: ZMUIS.ZelmoraTheme.settingsPageWarningTextColor
                     text: qsTr("Stop all plans to unlock")
                 }
             }

@@ -197,7 +197,7 @@ Column {
                     pixelSize: UI.fnt(13)
                     radius: 3
                     border.width: 2
-                    border.color: _passwordFields.matching ? "#19000000" : "#19FF0000"
+                    border.color: _passwordFields.matching ? ZMUIS.ZelmoraTheme.settingsPagePasswordBorderColor : ZMUIS.ZelmoraTheme.settingsPagePasswordMismatchBorderColor
                     onTabClicked: textInputCustomPwdRepeat.setFocus()
                 }
 
@@ -213,7 +213,7 @@ Column {
                     pixelSize: UI.fnt(13)
                     radius: 3
                     border.width: 2
-                    border.color: _passwordFields.matching ? "#19000000" : "#19FF0000"
+                    border.color: _passwordFields.matching ? ZMUIS.ZelmoraTheme.settingsPagePasswordBorderColor : ZMUIS.ZelmoraTheme.settingsPagePasswordMismatchBorderColor
                     onTabClicked: textInputCustomPwd.setFocus()
                 }
 
@@ -224,7 +224,7 @@ Column {
                     anchors.horizontalCenter: parent.horizontalCenter
                     type: ZMUIC.ZelmoraLabel.Type.TypeNormal
                     size: UI.fnt(10)
-                    color: _passwordFields.matching ? "#4caf50" : "#e74c3c"
+                    color: _passwordFields.matching ? ZMUIS.ZelmoraTheme.settingsPageConfirmedTextColor : ZMUIS.ZelmoraTheme.settingsPageMismatchTextColor
                     text: _passwordFields.matching ? qsTr("Passwords match") : qsTr("Passwords don't match")
                 }
             }

@@ -414,7 +414,7 @@ Rectangle {
                         id: _newText
 
                         anchors.centerIn: parent
-                        color: "white"
+                        color: ZMUIS.ZelmoraTheme.mainFormNewBadgeTextColor
                         font.bold: true
                         font.pixelSize: 10
                         text: qsTr("New")
@@ -493,7 +493,7 @@ Rectangle {
 
                 anchors.verticalCenter: parent.verticalCenter
                 type: ZMUIC.ZelmoraLabel.Type.TypeWindowTitle
-                color: "white"
+                color: ZMUIS.ZelmoraTheme.mainFormTitleColor
                 text: Qt.application.displayName
             }
         }
@@ -504,7 +504,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: 20
             anchors.verticalCenter: parent.verticalCenter
-            color: "white"
+            color: ZMUIS.ZelmoraTheme.mainFormVersionColor
             opacity: 0.7
             font.pixelSize: 12
             text: windowControllerMain.appVersion

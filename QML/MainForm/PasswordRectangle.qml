@@ -407,7 +407,7 @@ Window {
 
         anchors.fill: parent
         visible: _state.overlayShown
-        color: Qt.rgba(0, 0, 0, 0.5)
+        color: ZMUIS.ZelmoraTheme.plansPagePendingOverlayColor
 
         MouseArea {
             anchors.fill: parent

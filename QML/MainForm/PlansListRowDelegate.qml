@@ -233,12 +233,12 @@ Item {
             height: _tooltipText.implicitHeight + 10
             radius: 8
             border.width: 1
-            border.color: "grey"
+            border.color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipBorderColor
             gradient: Gradient {
-                GradientStop { position: 0; color: "#f4000000" }
-                GradientStop { position: 0.01; color: "#f4ffffff" }
-                GradientStop { position: 0.99; color: "#f4ffffff" }
-                GradientStop { position: 1; color: "#f4000000" }
+                GradientStop { position: 0; color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipEdgeColor }
+                GradientStop { position: 0.01; color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipFillColor }
+                GradientStop { position: 0.99; color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipFillColor }
+                GradientStop { position: 1; color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipEdgeColor }
             }
 
             Text {
@@ -274,8 +274,8 @@ Item {
         height: _labelText.implicitHeight + 10
         radius: 8
         border.width: 1
-        border.color: "grey"
-        color: "white"
+        border.color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipBorderColor
+        color: ZMUIS.ZelmoraTheme.v1plansListRowHoverLabelColor
         visible: shown && text !== "" && !(typeof listHandler !== "undefined" && listHandler.disableTooltip)
 
         Text {
@@ -558,10 +558,10 @@ Item {
                 text: _itm.planSchedulingText
                 shown: _scheduleArea.containsMouse
                 gradient: Gradient {
-                    GradientStop { position: 0; color: "#f4000000" }
-                    GradientStop { position: 0.01; color: "#f4ffffff" }
-                    GradientStop { position: 0.99; color: "#f4ffffff" }
-                    GradientStop { position: 1; color: "#f4000000" }
+                    GradientStop { position: 0; color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipEdgeColor }
+                    GradientStop { position: 0.01; color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipFillColor }
+                    GradientStop { position: 0.99; color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipFillColor }
+                    GradientStop { position: 1; color: ZMUIS.ZelmoraTheme.v1plansListRowTooltipEdgeColor }
                 }
             }
 

@@ -144,7 +144,7 @@ TabContents {
 
             visible: _inputs.isZelmora && windowControllerMain.emailSubscriptionStatus === 2 && !subscribeBanner.subscribeExpanded
             text: qsTr("\u2709 Subscribed to updates")
-            color: ZMUIS.ZelmoraTheme.darkTheme ? "#AAA" : "#888"
+            color: ZMUIS.ZelmoraTheme.plansPageSubscribedLinkColor
             onClicked: subscribeBanner.fillForm(windowControllerMain.emailSubGettingStarted, windowControllerMain.emailSubProductUpdates,
                                                 windowControllerMain.emailSubBlogPosts, windowControllerMain.emailSubBetaTester)
         }
@@ -156,7 +156,7 @@ TabContents {
             visible: _inputs.isZelmora && windowControllerMain.emailSubscriptionStatus === 1
                      && windowControllerMain.isEmailSubscribeDismissed() && !subscribeBanner.subscribeExpanded
             text: qsTr("\u2709 Subscribe to updates")
-            color: ZMUIS.ZelmoraTheme.darkTheme ? "#999" : "#777"
+            color: ZMUIS.ZelmoraTheme.plansPageSubscribeLinkColor
             onClicked: subscribeBanner.fillForm(true, true, true, false)
         }
     }
@@ -175,13 +175,12 @@ TabContents {
         property bool lastActionWasUnsubscribe: false
         property string confirmation: ""
 
-        readonly property bool dark: ZMUIS.ZelmoraTheme.darkTheme
-        readonly property color textColor: dark ? "#C8E6C9" : "#2E7D32"
-        readonly property color subtleTextColor: dark ? "#AAA" : "#555"
-        readonly property color btnColor: dark ? "#2E7D32" : "#43A047"
-        readonly property color inputBg: dark ? "#22304D" : "white"
-        readonly property color inputBorder: dark ? "#555" : "#CCC"
-        readonly property color inputText: dark ? "#EEE" : "#000"
+        readonly property color textColor: ZMUIS.ZelmoraTheme.plansPageSubscribeBannerTextColor
+        readonly property color subtleTextColor: ZMUIS.ZelmoraTheme.plansPageSubscribeBannerSubtleTextColor
+        readonly property color btnColor: ZMUIS.ZelmoraTheme.plansPageSubscribeBannerButtonColor
+        readonly property color inputBg: ZMUIS.ZelmoraTheme.plansPageSubscribeBannerInputColor
+        readonly property color inputBorder: ZMUIS.ZelmoraTheme.plansPageSubscribeBannerInputBorderColor
+        readonly property color inputText: ZMUIS.ZelmoraTheme.plansPageSubscribeBannerInputTextColor
 
         // Opens the form with the address and the given topics.
         function fillForm(gettingStarted, productUpdates, blogPosts, betaTester) {
@@ -220,8 +219,8 @@ TabContents {
         clip: true
         radius: 6
         border.width: 1
-        color: dark ? "#1B3A2A" : "#E8F5E9"
-        border.color: dark ? "#2E7D32" : "#81C784"
+        color: ZMUIS.ZelmoraTheme.plansPageSubscribeBannerColor
+        border.color: ZMUIS.ZelmoraTheme.plansPageSubscribeBannerBorderColor
 
         Behavior on height {
             NumberAnimation { duration: 200; easing.type: Easing.OutQuad }
@@ -257,7 +256,7 @@ TabContents {
                 id: _caption
 
                 anchors.centerIn: parent
-                color: "white"
+                color: ZMUIS.ZelmoraTheme.plansPageSubscribeBannerButtonTextColor
                 font.pixelSize: 12
                 font.bold: true
             }

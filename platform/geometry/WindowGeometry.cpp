@@ -1,5 +1,6 @@
 #include "WindowGeometry.h"
 
+#include "platform/base/SteadyClock.h"
 #include "platform/desktop/UtilsLinux.h"
 #include "platform/facade/Platform.h"
 
@@ -10,7 +11,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSvgRenderer>
-#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcWindowGeometry, "zelmora.platform.geometry.windowgeometry")
 
@@ -248,7 +248,7 @@ void WindowGeometry::onScreenConfigurationChanged()
 {
     if (!m_mainWindow || !m_mainWindow->isVisible())
         return;
-    QTimer::singleShot(500, Qt::PreciseTimer, this, [this] {
+    SteadyTimer::singleShot(500, this, [this] {
         if (!m_mainWindow || !m_mainWindow->isVisible())
             return;
         const QRect g = m_mainWindow->geometry();

@@ -460,7 +460,7 @@ private slots:
 
     // A plan deleted here while its create is on the way: the reply marks
     // nothing and asks for no update time.
-    void planGoneBeforeItsCreateAnswers()
+    void planGoneBeforeItsCreateAnswersAsksNoUpdateTime()
     {
         QVERIFY(signIn());
         m_standIn->script(kPlans, {reply(200, page({})),

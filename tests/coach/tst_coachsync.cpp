@@ -24,7 +24,7 @@ private slots:
     void feedbackNeedsAReportId();
     void feedbackIsStoredAndSent_data();
     void feedbackIsStoredAndSent();
-    void readMark();
+    void readMarkIsSentOnlyWithATokenAndAnId();
     void fullSyncSendsEveryUnsyncedReportOnce();
     void syncMarksOnlyWhatItSent();
     void failedSyncStaysUnsynced();
@@ -142,7 +142,7 @@ void TestCoachSync::feedbackIsStoredAndSent()
     QCOMPARE(sent.value("comment").toString(), comment);
 }
 
-void TestCoachSync::readMark()
+void TestCoachSync::readMarkIsSentOnlyWithATokenAndAnId()
 {
     CoachFixture::writeReports({report("r-old"), report("r-shown")});
     newCoach(m_token);

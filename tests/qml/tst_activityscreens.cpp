@@ -46,7 +46,7 @@ private slots:
     void cleanupTestCase();
 
     void tabRegistersWhileCurrentAndFiltersByClicks();
-    void clearingAsksInTheMainWindow();
+    void clearingAsksInTheMainWindowAndACancelClearsNothing();
     void oneWindowRestoredNeverTooSmallSharingTheRange();
 
 private:
@@ -189,7 +189,7 @@ void TestActivityScreens::tabRegistersWhileCurrentAndFiltersByClicks()
 // Protected: the error and no question. Otherwise the question in the main
 // window, from the tab and from the pop-out window: Cancel keeps all, Accept
 // empties the view within a second.
-void TestActivityScreens::clearingAsksInTheMainWindow()
+void TestActivityScreens::clearingAsksInTheMainWindowAndACancelClearsNothing()
 {
     openActivityTab();
     QTRY_COMPARE(tabRows(), 2);

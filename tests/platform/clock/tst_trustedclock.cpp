@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(clock()->getCurrentDateTimeUtc(), kStart);
     }
 
-    void systemDifference_data()
+    void systemDifferenceAsksTheServerOnlyPastThreeMinutes_data()
     {
         QTest::addColumn<int>("systemShift");
         QTest::addColumn<bool>("takesSystem");
@@ -100,7 +100,7 @@ private slots:
         QTest::newRow("-181") << -181 << false;
         QTest::newRow("-600") << -600 << false;
     }
-    void systemDifference()
+    void systemDifferenceAsksTheServerOnlyPastThreeMinutes()
     {
         QFETCH(int, systemShift);
         QFETCH(bool, takesSystem);
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(clock()->getCurrentTimeZone(), expected == 1 ? newZone : QStringLiteral("CET"));
     }
 
-    void secondShiftInOneRunIsAZoneChange()
+    void secondShiftInOneRunIsAZoneChangeAndAsksNoServer()
     {
         const QDateTime spring(QDate(2027, 3, 28), QTime(1, 0), Qt::UTC);
         m_system->utc = spring.addSecs(5);

@@ -2,6 +2,7 @@
 // into two RandR monitors, with openbox managing it.
 #include "platform/facade/ScreensManager.h"
 #include "platform/geometry/WindowGeometry.h"
+#include "support/TestTime.h"
 #include "support/XvfbTestMain.h"
 
 #include <QGuiApplication>
@@ -58,8 +59,9 @@ private slots:
         QTRY_VERIFY(window.x() >= 800);
     }
 
-    void unpluggedScreenPullsTheWindowBack()
+    void unpluggedScreenPullsTheWindowBackButLeavesAHiddenOneAlone()
     {
+        TestTime time;
         ScreensManager screens;
         CommonSettings common;
         common.setMainWindowSize(QSize(400, 300));
@@ -75,6 +77,8 @@ private slots:
 
         QVERIFY(g_session->deleteMonitor(QStringLiteral("ZM1")));
         QTRY_COMPARE(screens.screensCount(), 1);
+        // The window is looked at again half a second after the change.
+        time.advance(500);
         QTRY_VERIFY(window.x() + window.width() <= 800);
         QCOMPARE(window.x(), 400);
         QCOMPARE(window.y(), 100);
@@ -88,7 +92,7 @@ private slots:
         window.hide();
         QVERIFY(g_session->deleteMonitor(QStringLiteral("ZM1")));
         QTRY_COMPARE(screens.screensCount(), 1);
-        QTest::qWait(800);
+        time.advance(1000);
         QCOMPARE(window.x(), 1000);
     }
 };

@@ -431,6 +431,11 @@ QtObject {
     Behavior on v1plansListRowActivePlanNameColor { ColorAnimation { duration: 250 } }
     Behavior on v1plansListRowPlanSettingsIconColor { ColorAnimation { duration: 250 } }
     Behavior on v1plansListRowPlanSettingsActiveIconColor { ColorAnimation { duration: 250 } }
+    // the plan name's tooltip: the frame's top and bottom edge, the fill between
+    property color v1plansListRowTooltipEdgeColor: darkTheme ? "#F4000000" : "#F4000000"
+    property color v1plansListRowTooltipFillColor: darkTheme ? "#F4FFFFFF" : "#F4FFFFFF"
+    property color v1plansListRowTooltipBorderColor: darkTheme ? "#808080" : "#808080"
+    property color v1plansListRowHoverLabelColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
 
     // TypeLine
     property color v1TypeLineTextColor: darkTheme ? "#AAFFFFFF" : "#3A3B41"
@@ -512,6 +517,7 @@ QtObject {
 
     // Application
     property color pageBackgroundColor: darkTheme ? "#2A3856" : "#B3FAF9FF"
+    property color appWindowBackgroundColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
     property color appTextColor: darkTheme ? "#AAFFFFFF" : "#656878"
     Behavior on pageBackgroundColor { ColorAnimation { duration: 250 } }
     Behavior on appTextColor { ColorAnimation { duration: 250 } }
@@ -545,6 +551,19 @@ QtObject {
     Behavior on plansPagePlansListViewTitleBackgroundColor { ColorAnimation { duration: 250 } }
     Behavior on plansPagePlansListViewNonActivePlanBackgroundColor { ColorAnimation { duration: 250 } }
     Behavior on plansPagePlansListViewActivePlanBackgroundColor { ColorAnimation { duration: 250 } }
+    // the e-mail subscription links and banner, and the pending request's overlay
+    property color plansPageSubscribedLinkColor: darkTheme ? "#AAAAAA" : "#888888"
+    property color plansPageSubscribeLinkColor: darkTheme ? "#999999" : "#777777"
+    property color plansPageSubscribeBannerColor: darkTheme ? "#1B3A2A" : "#E8F5E9"
+    property color plansPageSubscribeBannerBorderColor: darkTheme ? "#2E7D32" : "#81C784"
+    property color plansPageSubscribeBannerTextColor: darkTheme ? "#C8E6C9" : "#2E7D32"
+    property color plansPageSubscribeBannerSubtleTextColor: darkTheme ? "#AAAAAA" : "#555555"
+    property color plansPageSubscribeBannerButtonColor: darkTheme ? "#2E7D32" : "#43A047"
+    property color plansPageSubscribeBannerInputColor: darkTheme ? "#22304D" : "#FFFFFF"
+    property color plansPageSubscribeBannerInputBorderColor: darkTheme ? "#555555" : "#CCCCCC"
+    property color plansPageSubscribeBannerInputTextColor: darkTheme ? "#EEEEEE" : "#000000"
+    property color plansPagePendingOverlayColor: darkTheme ? "#80000000" : "#80000000"
+    property color plansPageSubscribeBannerButtonTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
 
     // StatisticsPage
     property color statisticsPageViewBackgroundColor: darkTheme ? "#22304D" : "#FFFFFF"
@@ -612,6 +631,12 @@ QtObject {
     property color settingsPageSettingPanelBackgroundColor: darkTheme ? "#22304D" : "#FFFFFF"
     Behavior on settingsPageBackgroundColor { ColorAnimation { duration: 250 } }
     Behavior on settingsPageSettingPanelBackgroundColor { ColorAnimation { duration: 250 } }
+    // the General and Accountability tabs' notes and the password fields
+    property color settingsPageWarningTextColor: darkTheme ? "#FF9800" : "#FF9800"
+    property color settingsPageConfirmedTextColor: darkTheme ? "#4CAF50" : "#4CAF50"
+    property color settingsPageMismatchTextColor: darkTheme ? "#E74C3C" : "#E74C3C"
+    property color settingsPagePasswordBorderColor: darkTheme ? "#19000000" : "#19000000"
+    property color settingsPagePasswordMismatchBorderColor: darkTheme ? "#19FF0000" : "#19FF0000"
 
     // PlanWizard pages
     property color wizardSeparatorColor: darkTheme ? "#33707070" : "#33707070"
@@ -662,6 +687,7 @@ QtObject {
     property color protectionPageUnprotectedButtonTextColor: darkTheme ? "#CCFFFFFF" : "#383941"
     Behavior on protectionPageUnprotectedButtonColor { ColorAnimation { duration: 250 } }
     Behavior on protectionPageUnprotectedButtonTextColor { ColorAnimation { duration: 250 } }
+    property color protectionPageProtectedButtonTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
 
     // ZMUIPPW.ApplicationsAddTargetPage
     property color applicationsAddTargetPageColor: darkTheme ? "#2A3856" : "#FFFFFF"
@@ -762,6 +788,7 @@ QtObject {
     property color accessPasswordWindowFieldBorderColor: darkTheme ? "#19000000" : "#19000000"
     property color accessPasswordWindowWrongFieldBorderColor: darkTheme ? "#19FF0000" : "#19FF0000"
     property color accessPasswordWindowButtonColor: darkTheme ? "#FF4F97F0" : "#FF4F97F0"
+    property color accessPasswordWindowButtonTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
 
     // ButtonImage
     property color buttonImageHoverColor: darkTheme ? "#20FFFFFF" : "#20FFFFFF"
@@ -779,13 +806,17 @@ QtObject {
 
     // CustomCheckBox
     property color customCheckBoxUncheckedColor: darkTheme ? "#656878" : "#656878"
+    property color customCheckBoxKnobColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
 
     // TypeLine (inactive plan)
     property color typeLineInactiveStripColor: darkTheme ? "#D0D1D6" : "#D0D1D6"
 
-    // MainForm (new badge)
+    // MainForm (new badge, the header's title and version)
     property color mainFormNewBadgeStartColor: darkTheme ? "#F7941D" : "#F7941D"
     property color mainFormNewBadgeEndColor: darkTheme ? "#F05A28" : "#F05A28"
+    property color mainFormNewBadgeTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    property color mainFormTitleColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    property color mainFormVersionColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
 
     // ZMUIPPOW.OnboardingWizard
     property color onboardingWizardBackgroundColor: darkTheme ? "#1E2A3A" : "#F5F6FA"
@@ -831,6 +862,8 @@ QtObject {
     property color v1PlanWizardProgressTotalColor: darkTheme ? "#656878" : "#656878"
     property color v1BreaksListRemoveColor: darkTheme ? "#FF1A03" : "#FF1A03"
     property color v1BreakSelectionBorderColor: darkTheme ? "#D0D1D6" : "#D0D1D6"
+    property color v1BreaksListBackgroundColor: darkTheme ? "#B3FFFFFF" : "#B3FFFFFF"
+    property color v1FocusTargetLineTextColor: darkTheme ? "#191919" : "#191919"
     property color v1PopupMenuTextColor: darkTheme ? "#383941" : "#383941"
     property color v1PopupMenuBackgroundColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
     property color v1PopupMenuShadowColor: darkTheme ? "#383941" : "#383941"

@@ -81,7 +81,7 @@ Item {
         height: 30
         text: _row.captions[_row.valueType]
         shadowVisible: !flat
-        textColor: flat ? ZMUIS.ZelmoraTheme.protectionPageUnprotectedButtonTextColor : "#FFFFFF"
+        textColor: flat ? ZMUIS.ZelmoraTheme.protectionPageUnprotectedButtonTextColor : ZMUIS.ZelmoraTheme.protectionPageProtectedButtonTextColor
         backgroundColorTopGradient: flat ? ZMUIS.ZelmoraTheme.protectionPageUnprotectedButtonColor : ZMUIS.ZelmoraTheme.secondColor
         backgroundColorBottomGradient: flat ? ZMUIS.ZelmoraTheme.protectionPageUnprotectedButtonColor : ZMUIS.ZelmoraTheme.mainColor
         onClicked: _row.openMenu()
