@@ -58,7 +58,9 @@ void timeToFrame(benchmark::State &state, QQuickWindow &window, Action action, c
         timer.start();
         const double cpu = threadCpuSeconds();
         action();
-        if (!frames.wait(10000)) {
+        // QTest's key and mouse functions process events, which may have
+        // drawn the frame already; waiting then would time the next one.
+        if (frames.isEmpty() && !frames.wait(10000)) {
             state.SkipWithError("no frame");
             break;
         }

@@ -21,6 +21,7 @@
 #include "app/PixmapProvider.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -222,6 +223,9 @@ int main(int argc, char **argv)
     qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false");
 
     QApplication app(argc, argv);
+    // Xvfb starts the pointer in the middle of the screen, where it hovers
+    // over the screen shown and opens whatever tooltip lies there.
+    QCursor::setPos(app.primaryScreen(), QPoint(options.width - 1, options.height - 1));
     // Wednesday 4 March 2026, 09:30 on the internal clock.
     TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
     QmlSetup::registerTypes();

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zelmora.Models.Plan as ZMMFP
+import Zelmora.Models.PlanProtectionHandler as ZMMFPH
 import "qrc:/QML/MainForm"
 
 // The page on the fixture plans: the table follows the plan list (fewer,
@@ -241,6 +242,45 @@ Item {
                     marked.push(plans.get(i).name)
             }
             compare(marked.sort(), ["Reading", "Spare"])
+        }
+
+        // A plan listed and checked that got a stop guard since the dialog was
+        // filled stays; a password guard without a password guards nothing.
+        function test_deleteRechecksTheGuard_data() {
+            const t = ZMMFPH.protectionType
+            return [
+                {tag: "password", type: t.Password, password: "pw", kept: true},
+                {tag: "random text", type: t.Random, randomLength: 8, kept: true},
+                {tag: "enforced", type: t.Enforced, kept: true},
+                {tag: "password left empty", type: t.Password, password: "", kept: false}
+            ]
+        }
+
+        function test_deleteRechecksTheGuard(data) {
+            const plans = windowControllerMain.plans
+            windowControllerMain.commitPlanChange(planRig.newPlan("Spare"))
+            const dialog = child("deleteSelectDialog")
+            dialog.populate()
+            compare(findChild(dialog.contentItem, "deleteList").model.count, 3)
+            let spare = null
+            for (let i = 0; i < plans.count; ++i) {
+                if (plans.get(i).name === "Spare")
+                    spare = plans.get(i)
+            }
+            const guard = spare.protectionDisabled
+            guard.type = data.type
+            if (data.password !== undefined)
+                guard.password = data.password
+            if (data.randomLength !== undefined)
+                guard.randomLength = data.randomLength
+            dialog.deleteChecked()
+            compare(spare.shouldDelete, !data.kept)
+            let reading = null
+            for (let i = 0; i < plans.count; ++i) {
+                if (plans.get(i).name === "Reading")
+                    reading = plans.get(i)
+            }
+            verify(reading.shouldDelete)
         }
 
         function test_deleteNothingChecked() {
