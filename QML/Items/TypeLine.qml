@@ -66,9 +66,11 @@ Item {
         contentItem: Item {
             clip: true
 
-            // Segments of 20 px at a pitch of 21 px, up to the share's end.
+            // Segments of 20 px at a pitch of 21 px, up to the share's end,
+            // in whole pixels: the share of a long period moves a thousandth
+            // of a pixel a second, and each move would draw a frame.
             Item {
-                width: _bar.visualPosition * parent.width
+                width: Math.round(_bar.visualPosition * parent.width)
                 height: parent.height
                 clip: true
 

@@ -39,6 +39,12 @@ Item {
         }
     }
 
+    Component {
+        id: _spy
+
+        SignalSpy {}
+    }
+
     SignalSpy {
         id: _shownTextChanges
 
@@ -93,6 +99,18 @@ Item {
             compare(strip.count, Math.ceil(data.value * 210 / 21))
             if (data.value === 0)
                 compare(strip.count, 0)
+        }
+
+        // The strip's end moves in whole pixels.
+        function test_stripMovesInWholePixels() {
+            const line = createTemporaryObject(_typeLine, _root, {value: 0.5})
+            const reach = segmentsOf(line).reach
+            compare(reach.width, 105)
+            const moves = createTemporaryObject(_spy, _root, {target: reach, signalName: "widthChanged"})
+            line.value = 0.5 + 1 / 86400
+            compare(moves.count, 0)
+            line.value = 0.5 + 1 / 210
+            compare(reach.width, 106)
         }
 
         function test_looks() {
