@@ -39,8 +39,13 @@ Window {
         target: controllerNotifications
         function onShowAnimated() {
             displayTimer.stop()
-            // Hidden first, so the style follows the new action before it is seen.
-            root.visible = false
+            // A window on screen takes the next notice as it is: hiding and
+            // showing it again would hold the GUI thread for its first frame.
+            // The new texts and style are bound, and come in its next frame.
+            if (root.visible) {
+                root.showNotice()
+                return
+            }
             Qt.callLater(root.showNotice)
         }
     }

@@ -10,7 +10,7 @@ import Zelmora.UI.Style as ZMUIS
 Item {
     id: _itm
 
-    property alias text: _text.text
+    property string text
     property alias value: _bar.value
     property bool isPlanStatusEnabled: false
     property bool isPlanStatusActive: false
@@ -18,6 +18,13 @@ Item {
     Text {
         id: _text
 
+        // One line shows, cut with an ellipsis when more follow. What follows
+        // is left out, so that a change there alone (a countdown each second)
+        // leaves the text as it is and the window draws no frame for it.
+        text: {
+            const end = _itm.text.indexOf("\n")
+            return end < 0 ? _itm.text : _itm.text.slice(0, end) + "\n\u2026"
+        }
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 5
@@ -59,9 +66,11 @@ Item {
         contentItem: Item {
             clip: true
 
-            // Segments of 20 px at a pitch of 21 px, up to the share's end.
+            // Segments of 20 px at a pitch of 21 px, up to the share's end,
+            // in whole pixels: the share of a long period moves a thousandth
+            // of a pixel a second, and each move would draw a frame.
             Item {
-                width: _bar.visualPosition * parent.width
+                width: Math.round(_bar.visualPosition * parent.width)
                 height: parent.height
                 clip: true
 

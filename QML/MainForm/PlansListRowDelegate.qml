@@ -266,7 +266,9 @@ Item {
 
     // The label that shows a Rule or Schedule cell's whole text while hovered.
     component HoverLabel: Rectangle {
-        property alias text: _labelText.text
+        id: _label
+
+        property string text
         property bool shown: false
 
         anchors.verticalCenter: parent.verticalCenter
@@ -281,6 +283,9 @@ Item {
         Text {
             id: _labelText
 
+            // Filled while shown only: a hidden text that changes (a
+            // countdown each second) still makes the window draw a frame.
+            text: _label.visible ? _label.text : ""
             anchors.centerIn: parent
             horizontalAlignment: Text.AlignHCenter
             font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name

@@ -8,6 +8,8 @@
 #include "watcher/Watcher.h"
 #include "watcher/WatcherInterfaces.h"
 
+#include <QFile>
+
 Q_LOGGING_CATEGORY(lcDuties, "zelmora.engine.duties.planduties")
 
 namespace {
@@ -214,31 +216,67 @@ void setChanged(QSettings &file, const QString &key, const QVariant &value)
     if (!file.contains(key) || file.value(key).toString() != value.toString())
         file.setValue(key, value);
 }
+
+// Writes a key of the file's [General] part over its value in place when the
+// two are as long: no new file, no lock file and no sync, cheap enough for
+// every tick. A kill loses nothing written; a power loss what the system had
+// not flushed. False when the file holds no such value (the caller writes the
+// key the usual way). The settings objects on the file notice the change by
+// its time and read it again before their next write.
+bool overwriteInPlace(const QString &path, const QByteArray &key, const QByteArray &value)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        return false;
+    const QByteArray text = file.readAll();
+    bool general = true; // the keys before any header are [General]'s too
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        qsizetype lineEnd = end;
+        if (lineEnd > start && text.at(lineEnd - 1) == '\r')
+            --lineEnd;
+        const QByteArrayView line(text.constData() + start, lineEnd - start);
+        if (line.startsWith('[')) {
+            general = line == QByteArrayView("[General]");
+        } else if (general && line.startsWith(key) && line.size() > key.size() && line.at(key.size()) == '=') {
+            const QByteArrayView old = line.sliced(key.size() + 1);
+            if (old.size() != value.size())
+                return false;
+            if (old == QByteArrayView(value))
+                return true;
+            return file.seek(start + key.size() + 1) && file.write(value) == value.size();
+        }
+        start = end + 1;
+    }
+    return false;
+}
 } // namespace
 
 void PlanDuties::storeClock()
 {
     if (!m_settings->internalClock() || !m_sync)
         return;
-    UtilsFunctions *clock = UtilsFunctions::instance();
-    const QDateTime now = clock->getCurrentDateTimeUtc();
-    m_storedClockLead = clock->systemUtc().secsTo(now);
-    setChanged(*m_sync, QStringLiteral("ClockDateTimeUtc"), now.toString(QStringLiteral("yyyyMMddhhmmss")));
+    const QString key = QStringLiteral("ClockDateTimeUtc");
+    const QString now = UtilsFunctions::instance()->getCurrentDateTimeUtc().toString(QStringLiteral("yyyyMMddhhmmss"));
+    if (overwriteInPlace(m_sync->fileName(), key.toLatin1(), now.toLatin1()))
+        return;
+    // Not there yet, or in another form: written whole once, in place from then on.
+    m_sync->setValue(key, now);
+    m_sync->sync();
 }
 
 void PlanDuties::writeClockKeys(int second)
 {
     if (!m_settings->internalClock() || !m_sync)
         return;
-    UtilsFunctions *clock = UtilsFunctions::instance();
-    // The instant moves on with the system clock by itself: it is written on
-    // the first tick, once a minute, whenever the clock's lead over the system
-    // clock moves (a sync, a clock change) and at the quit, not on every tick.
-    const qint64 lead = clock->systemUtc().secsTo(clock->getCurrentDateTimeUtc());
-    if (!m_storedClockLead || second == 0 || qAbs(lead - *m_storedClockLead) > 1)
-        storeClock();
+    // The instant every second, so that a restart resumes from the last one.
+    storeClock();
     if (m_clockZonePending || second == 0) {
         m_clockZonePending = false;
+        UtilsFunctions *clock = UtilsFunctions::instance();
         setChanged(*m_sync, QStringLiteral("TimeZone"), clock->getCurrentTimeZone());
         setChanged(*m_sync, QStringLiteral("OffsetFromUtc"), clock->getOffsetFromUtc());
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/EngineInterfaces.h"
 #include "engine/duties/DutyInterfaces.h"
 
@@ -141,8 +139,5 @@ private:
     bool m_forcedShortsSent = false;
     bool m_forcedReelsSent = false;
     bool m_clockZonePending = true;
-    // The internal clock's lead over the system clock when its instant was
-    // last written; unset until the first write.
-    std::optional<qint64> m_storedClockLead;
     QDate m_screenTimeAlertDay;
 };

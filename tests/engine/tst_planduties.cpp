@@ -18,9 +18,34 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 namespace {
+// The file's inode: a file written anew and renamed over it has another.
+ino_t inode(const QString &path)
+{
+    struct stat info{};
+    return ::stat(qPrintable(path), &info) == 0 ? info.st_ino : 0;
+}
+
+// The file as a restart reads it (a settings object of this process would
+// answer from its cache).
+QByteArray fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString storedInstant(const QString &path)
+{
+    const QByteArray text = fileText(path);
+    const qsizetype at = text.indexOf("ClockDateTimeUtc=");
+    return at < 0 ? QString() : QString::fromLatin1(text.mid(at + 17, text.indexOf('\n', at) - at - 17).trimmed());
+}
+
 class StubDutySettings : public DutySettings
 {
 public:
@@ -994,27 +1019,41 @@ private slots:
         QCOMPARE(sync.value(QStringLiteral("TimeZone")).toString(), QStringLiteral("TST"));
         sync.remove(QStringLiteral("TimeZone"));
         sync.sync();
-        const QDateTime written = QFileInfo(sync.fileName()).lastModified();
-        // While the clock runs with the system clock the file stays as it is.
+        const ino_t file = inode(sync.fileName());
+        // The settings objects see a change by the file's time, which moves
+        // with the system's coarse clock: the writes in place come later.
+        QThread::msleep(20);
+        // Each second's instant is written over the last one in the file, which
+        // is not made anew; the zone keys wait for the minute.
         for (int i = 0; i < 5; ++i) {
             m_clock->advance(1);
             m_duties->afterLoop(0, 0, false, false);
-            sync.sync();
+            QCOMPARE(storedInstant(sync.fileName()), QStringLiteral("2026121510000%1").arg(2 + i));
         }
-        QCOMPARE(sync.value(QStringLiteral("ClockDateTimeUtc")).toString(), QStringLiteral("20261215100001"));
-        QVERIFY(!sync.contains(QStringLiteral("TimeZone")));
-        QCOMPARE(QFileInfo(sync.fileName()).lastModified(), written);
-        // Once a minute, and at the quit, the instant is written.
+        QCOMPARE(inode(sync.fileName()), file);
+        QVERIFY(!fileText(sync.fileName()).contains("TimeZone"));
+        // A key written the usual way meanwhile keeps the instant.
+        sync.setValue(QStringLiteral("Direction"), 1);
+        sync.sync();
+        QCOMPARE(sync.value(QStringLiteral("ClockDateTimeUtc")).toString(), QStringLiteral("20261215100006"));
         m_clock->setLocal(QDate(2026, 12, 15), QTime(10, 1, 0));
         m_duties->afterLoop(0, 0, false, false);
+        sync.sync();
         QCOMPARE(sync.value(QStringLiteral("ClockDateTimeUtc")).toString(), QStringLiteral("20261215100100"));
         QCOMPARE(sync.value(QStringLiteral("TimeZone")).toString(), QStringLiteral("TST"));
         QCOMPARE(sync.value(QStringLiteral("OffsetFromUtc")).toInt(), 0);
-        m_clock->advance(7);
-        m_duties->afterLoop(0, 0, false, false);
-        QCOMPARE(sync.value(QStringLiteral("ClockDateTimeUtc")).toString(), QStringLiteral("20261215100100"));
-        m_duties->storeClock();
-        QCOMPARE(sync.value(QStringLiteral("ClockDateTimeUtc")).toString(), QStringLiteral("20261215100107"));
+        QCOMPARE(sync.value(QStringLiteral("Direction")).toInt(), 1);
+        // An instant in another form, or none, is written whole once.
+        for (const QString &stored : {QStringLiteral("2026"), QString()}) {
+            if (stored.isEmpty())
+                sync.remove(QStringLiteral("ClockDateTimeUtc"));
+            else
+                sync.setValue(QStringLiteral("ClockDateTimeUtc"), stored);
+            sync.sync();
+            m_clock->advance(7);
+            m_duties->storeClock(); // as at the quit
+            QCOMPARE(storedInstant(sync.fileName()), m_clock->systemUtc().toString(QStringLiteral("yyyyMMddhhmmss")));
+        }
         m_duties->setSyncSettings(nullptr);
         UtilsFunctions::instance()->setCurrentTimeZone(zoneBefore);
     }

@@ -269,12 +269,20 @@ void TestNotificationWindow::hidesAfterDisplayTimeWithoutSignals()
     QCOMPARE(clicked.count(), 0);
     QCOMPARE(dismissed.count(), 0);
 
-    // A second notice while one is shown restarts the display time.
+    // A second notice while one is shown takes the window as it is, in its
+    // own style, and restarts the display time.
     window = show(QStringLiteral("First"), QStringLiteral("one"), QStringLiteral("notify.wav"), 1500, QString());
     QVERIFY(window);
+    QSignalSpy shownOrHidden(window, &QWindow::visibleChanged);
     steady->advance(1000);
-    m_notices->notify(true, QStringLiteral("Second"), QStringLiteral("two"), QStringLiteral("notify.wav"), 1500, QString());
-    QTRY_VERIFY_WITH_TIMEOUT(window->isVisible() && window->property("visible").toBool(), 2000);
+    m_notices->notify(true, QStringLiteral("Second"), QStringLiteral("two"), QStringLiteral("notify.wav"), 1500,
+                      QStringLiteral("openAICoach"));
+    QTest::qWait(50);
+    QCOMPARE(shownOrHidden.count(), 0);
+    QVERIFY(window->isExposed());
+    QCOMPARE(item(window, "titleText")->property("text").toString(), QStringLiteral("Second"));
+    QCOMPARE(window->width(), 340);
+    QVERIFY(item(window, "closeCross")->isVisible());
     steady->advance(1499);
     QVERIFY(window->isVisible());
     steady->advance(1);

@@ -39,6 +39,18 @@ Item {
         }
     }
 
+    Component {
+        id: _spy
+
+        SignalSpy {}
+    }
+
+    SignalSpy {
+        id: _shownTextChanges
+
+        signalName: "textChanged"
+    }
+
     TestCase {
         name: "ItemsTableCells"
         when: windowShown
@@ -89,6 +101,18 @@ Item {
                 compare(strip.count, 0)
         }
 
+        // The strip's end moves in whole pixels.
+        function test_stripMovesInWholePixels() {
+            const line = createTemporaryObject(_typeLine, _root, {value: 0.5})
+            const reach = segmentsOf(line).reach
+            compare(reach.width, 105)
+            const moves = createTemporaryObject(_spy, _root, {target: reach, signalName: "widthChanged"})
+            line.value = 0.5 + 1 / 86400
+            compare(moves.count, 0)
+            line.value = 0.5 + 1 / 210
+            compare(reach.width, 106)
+        }
+
         function test_looks() {
             const line = createTemporaryObject(_typeLine, _root, {value: 0.5})
             const text = line.children[0]
@@ -108,6 +132,31 @@ Item {
             line.text = "Weekdays 09:00 to 17:00, with a lunch break from 12:00 to 13:00 and more"
             verify(text.truncated)
             compare(text.lineCount, 1)
+        }
+
+        // A text of several lines shows its first one with an ellipsis, as the
+        // whole text would; a change below it leaves the shown text alone.
+        function test_aChangeBelowTheFirstLineLeavesTheShownText() {
+            const line = createTemporaryObject(_typeLine, _root, {text: "Active all day\n17h 38m 12s left in session"})
+            const text = line.children[0]
+            // The whole text set on the shown one, as the line did before.
+            const whole = createTemporaryObject(_typeLine, _root, {y: 200})
+            whole.children[0].text = "Active all day\n17h 38m 12s left in session"
+            waitForRendering(line)
+            verify(text.truncated)
+            compare(text.lineCount, 1)
+            compare(text.contentWidth, whole.children[0].contentWidth)
+            verify(grabImage(line).equals(grabImage(whole)))
+
+            _shownTextChanges.target = text
+            _shownTextChanges.clear()
+            line.text = "Active all day\n17h 38m 11s left in session"
+            compare(_shownTextChanges.count, 0)
+            line.text = "Until 18:00\n17h 38m 10s left in session"
+            compare(_shownTextChanges.count, 1)
+            line.text = "Stay focused"
+            compare(text.text, "Stay focused")
+            verify(!text.truncated)
         }
     }
 }

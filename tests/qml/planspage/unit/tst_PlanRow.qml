@@ -252,15 +252,18 @@ Item {
         }
 
         // The Rule and Schedule cells show their whole text in a label of
-        // their own while hovered, raised above the other cells.
+        // their own while hovered, raised above the other cells, and only then.
         function test_hoverLabels() {
             const index = addPlan("Labels", status.Disabled, function(p) { p.rule.type = ZMMFTH.ruleType.JustBlock })
             const rule = cell(index, "ruleCell")
             const label = cell(index, "ruleLabel")
             verify(!label.visible)
+            // Hidden, the label lays out no text: a change there would draw a frame.
+            compare(label.children[0].text, "")
             mouseMove(rule, rule.width / 2, 25)
             tryCompare(label, "visible", true)
             compare(label.text, row(index).limitType)
+            compare(label.children[0].text, row(index).limitType)
             compare(rule.z, 3)
             mouseMove(_root, 5, _root.height - 5)
             tryCompare(label, "visible", false)
