@@ -17,6 +17,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using ProgramRun::Run;
 
 class TestFirstStart : public QObject
@@ -55,9 +57,10 @@ private slots:
         {
             QString path;
             qint64 modified = -1;
-            QByteArray content;
-            int writes = 0;
-            QStringList unchanged;
+            ino_t inode = 0;
+            QByteArray content {};
+            int rewrites = 0;
+            QStringList unchanged {};
         };
         Watch watches[] = {{sync}, {settings}};
         QElapsedTimer watched;
@@ -74,22 +77,26 @@ private slots:
                     continue;
                 QFile file(watch.path);
                 const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                struct stat st = {};
+                const ino_t inode = ::stat(QFile::encodeName(watch.path).constData(), &st) == 0 ? st.st_ino : 0;
                 if (watch.modified >= 0) {
-                    ++watch.writes;
+                    // A whole-file write replaces the file; the clock's instant is written over in place.
+                    watch.rewrites += inode != watch.inode;
                     if (content == watch.content)
                         watch.unchanged << QDateTime::fromMSecsSinceEpoch(modified).toString(QStringLiteral("hh:mm:ss.zzz"));
                 }
                 watch.modified = modified;
+                watch.inode = inode;
                 watch.content = content;
             }
         }
         QVERIFY(QFileInfo::exists(sync) && QFileInfo::exists(settings));
         for (const Watch &watch : watches)
             QVERIFY2(watch.unchanged.isEmpty(), qPrintable(watch.path + QLatin1Char(' ') + watch.unchanged.join(QLatin1Char(' '))));
-        // The clock's instant is written on the first tick and once a minute, not on every tick:
-        // a watch longer than a minute (a sanitizer build's) may see one more minute turn.
+        // The clock's file is written whole at most on the first tick and once a minute, not on
+        // every tick: a watch longer than a minute (a sanitizer build's) may see one more minute turn.
         const qint64 minuteTurns = 1 + scaledTimeout(16000) / 60000;
-        QVERIFY2(watches[0].writes <= 1 + minuteTurns, qPrintable(QString::number(watches[0].writes)));
+        QVERIFY2(watches[0].rewrites <= 1 + minuteTurns, qPrintable(QString::number(watches[0].rewrites)));
 
         ProgramRun::quitPrimary(program);
         const QByteArray err = program.err();
