@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -77,17 +78,21 @@ void TestProgramStart::comesUpTicksAndQuits()
     QVERIFY(program.waitForOutput("parsePlansFromStringList completed. Number of plans parsed: 1"));
 
     // A plain start shows the main window, which takes the focus once it is
-    // up; the fixture window comes after it.
-    const auto frontWindowSeen = [&program](const QByteArray &title) {
+    // up; the fixture window comes after it. What counts is the window the
+    // watcher named in front last: an earlier line may name a window that has
+    // lost the front since.
+    const auto frontWindow = [&program] {
         program.poll();
+        QByteArray front;
         for (const QByteArray &line : program.err().split('\n')) {
             // A window the scan put in the table first is only named the target.
-            if ((line.contains("New active app window") || line.contains("Target window")) && line.contains(title))
-                return true;
+            if (line.contains("New active app window") || line.contains("Target window"))
+                front = line;
         }
-        return false;
+        return front;
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(frontWindowSeen("\"Zelmora\""), program.err().right(3000).constData(), scaledTimeout(20000));
+    QTRY_VERIFY2_WITH_TIMEOUT(frontWindow().contains("\"Zelmora\""), program.err().right(3000).constData(),
+                              scaledTimeout(20000));
 
     // The watcher follows the active window of the display: a new window comes forward.
     TestWindow window;
@@ -95,20 +100,39 @@ void TestProgramStart::comesUpTicksAndQuits()
     options.title = QStringLiteral("Zelmora start fixture window");
     QVERIFY(window.start(*m_session, options));
     QVERIFY2(program.waitForOutput("\"Zelmora start fixture window\""), program.err().right(3000).constData());
-    // The title may first be seen by the process scan; the tick follows. The
-    // main window can come up after the fixture on a loaded machine and take
-    // the front: the fixture is brought forward as a click would.
-    bool activated = false;
-    runOnDisplay(*m_session, QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(window.windowId())},
-                 &activated);
-    QVERIFY(activated);
-    QTRY_VERIFY2_WITH_TIMEOUT(frontWindowSeen("\"Zelmora start fixture window\""), program.err().right(3000).constData(),
-                              scaledTimeout(20000));
+    // The title may first be seen by the process scan; the tick follows. On a
+    // loaded machine the main window can come up, or back, after the fixture
+    // and take the front: the fixture is brought forward as a click would,
+    // until the watcher names it in front.
+    const QByteArray fixtureTitle = "\"Zelmora start fixture window\"";
+    const auto bringFixtureForward = [&] {
+        QElapsedTimer waited;
+        waited.start();
+        while (!frontWindow().contains(fixtureTitle) && waited.elapsed() < scaledTimeout(20000)) {
+            bool activated = false;
+            runOnDisplay(*m_session, QStringLiteral("xdotool"),
+                         {QStringLiteral("windowactivate"), QString::number(window.windowId())}, &activated);
+            if (!activated)
+                return false;
+            program.waitUntil([&] { return frontWindow().contains(fixtureTitle); }, 1000);
+        }
+        return frontWindow().contains(fixtureTitle);
+    };
 
-    // The plan tick runs once a second; the window stays in front long enough to count as a session.
+    // The plan tick runs once a second; the window stays in front for six of
+    // them, long enough to count as a session.
     const QByteArray tick = "void WindowControllerMain::checkPlans() Elapsed time:";
-    const qsizetype ticks = program.err().count(tick);
-    QTRY_VERIFY_WITH_TIMEOUT((program.poll(), program.err().count(tick) >= ticks + 6), scaledTimeout(12000));
+    int ticksInFront = 0;
+    QElapsedTimer counting;
+    counting.start();
+    while (ticksInFront < 6 && counting.elapsed() < scaledTimeout(30000)) {
+        QVERIFY2(bringFixtureForward(), program.err().right(3000).constData());
+        const qsizetype ticks = program.err().count(tick);
+        program.waitUntil([&] { return program.err().count(tick) > ticks; }, scaledTimeout(3000));
+        if (frontWindow().contains(fixtureTitle))
+            ticksInFront += int(program.err().count(tick) - ticks);
+    }
+    QVERIFY2(ticksInFront >= 6, program.err().right(6000).constData());
 
     // Its files: the settings with the locale chosen at start, and the activity store.
     QVERIFY(QFileInfo(dataFolder() + QStringLiteral("/activity.db")).size() > 0);

@@ -21,6 +21,7 @@
 #include "platform/clock/TrustedClock.h"
 #include "support/LogCapture.h"
 #include "support/TestDataDir.h"
+#include "support/TestTimeScale.h"
 #include "app/ControllerTabs.h"
 #include "app/ControllerUI.h"
 #include "cloud/ControllerParseServer.h"
@@ -189,15 +190,16 @@ void TestStartup::planChangeArmsDebouncedSave()
     emit plan->changed();
     QVERIFY(timer->isActive());
 
-    // When the timer fires the plans reach the store.
+    // When the timer fires the plans reach the store, written off the GUI
+    // thread: a sanitizer build on a loaded machine may take longer.
     QSignalSpy saved(SettingsManager::instance(), &SettingsManager::plansAsyncSaveCompleted);
-    QVERIFY(saved.wait(4000));
+    QVERIFY(saved.wait(scaledTimeout(4000)));
     const QStringList stored = SettingsManager::instance()->load(SettingsManager::PLANS).toStringList();
     QCOMPARE(stored.size(), 1);
     QVERIFY(stored.first().contains(QStringLiteral("Wired")));
 
     // The watcher and plan ticks run.
-    QTRY_VERIFY_WITH_TIMEOUT(m_main->planTicks() >= 2 && m_main->watcherTicks() >= 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_main->planTicks() >= 2 && m_main->watcherTicks() >= 2, scaledTimeout(5000));
 }
 
 void TestStartup::bootstrapNamesAndFirstUse()

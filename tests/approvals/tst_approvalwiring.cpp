@@ -6,6 +6,7 @@
 #include "approvals/StopCodeDerivation.h"
 #include "approvals/StopCodeTable.h"
 #include "model/Plan.h"
+#include "model/schedule/PlanScheduleHandler.h"
 #include "store/settings/SettingsManager.h"
 #include "support/LogCapture.h"
 #include "support/TestClock.h"
@@ -21,10 +22,15 @@
 #include <memory>
 
 namespace {
+// A protected plan that runs all week: the plan tick keeps it running while a
+// case waits for the cloud, however long the answer takes.
 Plan *runningPlan(WindowControllerMain &main, const QString &name)
 {
     auto *plan = new Plan();
     plan->setName(name);
+    plan->schedule()->setStyle(scheduleStyle::Weekly);
+    plan->schedule()->setNonStopPreset();
+    plan->setIdleTimeout(false);
     plan->protectionActive()->setType(protectionType::Enforced);
     plan->updatePlanStatus(PlanStatusEnum::Active, false, QString());
     main.planList()->appendPlan(plan);

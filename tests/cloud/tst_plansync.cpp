@@ -8,6 +8,7 @@
 #include "platform/base/UtilsFunctions.h"
 
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QSet>
 #include <QtTest>
 
@@ -340,10 +341,19 @@ private slots:
         const QString standard = marker + QStringLiteral(" standard");
         const QString community = marker + QStringLiteral(" community");
         const QString hidden = marker + QStringLiteral(" neither");
-        QVERIFY(m_server.master("POST", QStringLiteral("classes/Template"),
-                                {{"name", standard}, {"planId", "{s}"}, {"published", true}, {"focusTimeType", "Break"},
-                                 {"blockingType", 0}, {"protectionActiveType", "PASSWORD"}, {"protectionActivePwd", "x"},
-                                 {"autoEnable", true}}).ok());
+        const TestCloudServer::Reply publishedReply =
+            m_server.master("POST", QStringLiteral("classes/Template"),
+                            {{"name", standard}, {"planId", "{s}"}, {"published", true}, {"focusTimeType", "Break"},
+                             {"blockingType", 0}, {"protectionActiveType", "PASSWORD"}, {"protectionActivePwd", "x"},
+                             {"autoEnable", true}});
+        QVERIFY(publishedReply.ok());
+        // A published template replaces the built-in list for every guest of
+        // the shared test cloud: it goes when the case ends, however it ends.
+        const QString publishedId = publishedReply.body.value(QStringLiteral("objectId")).toString();
+        QVERIFY(!publishedId.isEmpty());
+        const auto unpublish = qScopeGuard([this, publishedId] {
+            m_server.master("DELETE", QStringLiteral("classes/Template/") + publishedId);
+        });
         QVERIFY(m_server.master("POST", QStringLiteral("classes/Template"),
                                 {{"name", community}, {"planId", "{c}"}, {"community", true}, {"notifyStatus", false},
                                  {"idleTimeout", false}}).ok());

@@ -5,7 +5,9 @@
 #include "app/StartupSteps.h"
 #include "app/WindowControllerMain.h"
 #include "app/commands/QuitHandler.h"
+#include "cloud/ControllerParseServer.h"
 #include "support/TestDataDir.h"
+#include "support/TestTimeScale.h"
 #include "store/controller/ControllerSettings.h"
 
 #include <QCoreApplication>
@@ -24,6 +26,10 @@ bool ProgramInProcess::prepareProcess(const TestDataDir &data)
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + data.filePath(QStringLiteral("tmp/no-bus")).toLocal8Bit());
     QCoreApplication::setApplicationName(QStringLiteral("Zelmora"));
     QmlSetup::registerTypes();
+    // The cloud's reply time-outs stretch as the tests' waits do: a sanitizer
+    // build's login may take longer than 20 s on a loaded machine, and a login
+    // that times out is not tried again.
+    ControllerParseServer::setTimeScale(testTimeScale);
     return true;
 }
 

@@ -19,7 +19,8 @@ class ProgramInProcess
 public:
     // Once per test process, before the first start: a temporary folder and a
     // session bus address of the test's own (no bus there: the secret service
-    // answers at once that it is absent), the program's name and its QML types.
+    // answers at once that it is absent), the program's name and its QML types,
+    // and the cloud client's time-outs stretched by the build's test time scale.
     static bool prepareProcess(const TestDataDir &data);
 
     // The main controller, its service stop a no-op.

@@ -379,7 +379,11 @@ private slots:
         for (const Chord &chord : chords) {
             const qsizetype before = window.receivedKeys().size();
             chord.tool();
-            QVERIFY(waitUntil([&] { return window.receivedKeys().constLast() == QLatin1String(chord.last); }));
+            // No key may have come yet: the last of none is not read.
+            QVERIFY(waitUntil([&] {
+                const QStringList keys = window.receivedKeys();
+                return keys.size() > before && keys.constLast() == QLatin1String(chord.last);
+            }));
             const QStringList byTool = window.receivedKeys().mid(before);
             chord.ours();
             QVERIFY(waitUntil([&] { return window.receivedKeys().size() >= before + 2 * byTool.size(); }));

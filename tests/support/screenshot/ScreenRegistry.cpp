@@ -1,4 +1,5 @@
 #include "support/QuickItems.h"
+#include "support/TestTimeScale.h"
 #include "support/WatcherTestAccess.h"
 #include "support/screenshot/ScreenRegistry.h"
 #include "support/screenshot/SamplePlans.h"
@@ -98,7 +99,7 @@ void openSettledPopups(ScreenContext &context, QQuickWindow &window)
     const QList<QQuickItem *> roots = window.contentItem()->childItems();
     if (!roots.isEmpty()) {
         QQuickItem *root = roots.first();
-        QTest::qWaitFor([root] { return root->property("settled").toBool(); }, 5000);
+        QTest::qWaitFor([root] { return root->property("settled").toBool(); }, scaledTimeout(5000));
     }
     QTest::qWait(200);
 }
@@ -130,7 +131,7 @@ void waitForWindowOpening(ScreenContext &, QQuickWindow &window)
     if (items.isEmpty())
         return;
     QQuickItem *panel = items.first();
-    QTest::qWaitFor([panel] { return panel->scale() == 1.0 && panel->opacity() == 1.0; }, 5000);
+    QTest::qWaitFor([panel] { return panel->scale() == 1.0 && panel->opacity() == 1.0; }, scaledTimeout(5000));
     // A window that follows its content's height eases to it (the quick timer
     // turned to extend mode shrinks): a grab on the way caught its buttons squashed.
     QElapsedTimer steady;
@@ -142,7 +143,7 @@ void waitForWindowOpening(ScreenContext &, QQuickWindow &window)
             steady.restart();
         }
         return steady.elapsed() >= 250;
-    }, 5000);
+    }, scaledTimeout(5000));
 }
 
 // A gallery that holds popup windows of its own (the choosers): the gallery
@@ -183,7 +184,7 @@ std::function<QImage(ScreenContext &)> galleryWithPopups(const QString &qmlFile,
                 QVariant done;
                 QMetaObject::invokeMethod(item, "popupSettled", Q_RETURN_ARG(QVariant, done), Q_ARG(QVariant, i));
                 return done.toBool();
-            }, 5000);
+            }, scaledTimeout(5000));
             QTest::qWait(200);
             if (!settled)
                 qWarning().noquote() << qmlFile << "popup" << i << "did not come to rest";
@@ -279,7 +280,7 @@ std::function<QImage(ScreenContext &)> timerCard(const QString &planName)
         plan->setShowTimer(true);
         timers->updateTimerWindows(main.planList()->items(), false);
         QImage image;
-        if (QTest::qWaitFor([planName] { return timerCardRests(shownTimerCard(planName)); }, 5000)) {
+        if (QTest::qWaitFor([planName] { return timerCardRests(shownTimerCard(planName)); }, scaledTimeout(5000))) {
             QTest::qWait(400); // the theme's colour animations
             if (QQuickWindow *card = shownTimerCard(planName))
                 image = card->grabWindow();
@@ -287,7 +288,7 @@ std::function<QImage(ScreenContext &)> timerCard(const QString &planName)
         plan->setShowTimer(false);
         timers->updateTimerWindows(main.planList()->items(), false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        (void)QTest::qWaitFor([planName] { return shownTimerCard(planName) == nullptr; }, 5000);
+        (void)QTest::qWaitFor([planName] { return shownTimerCard(planName) == nullptr; }, scaledTimeout(5000));
         return image;
     };
 }
@@ -419,7 +420,7 @@ std::function<QImage(ScreenContext &)> timerCards(const QList<int> &which, int c
             return std::all_of(names.cbegin(), names.cend(), [](const QString &name) { return timerCardRests(shownTimerCard(name)); });
         };
         QImage sheet;
-        if (QTest::qWaitFor(allRest, 10000)) {
+        if (QTest::qWaitFor(allRest, scaledTimeout(10000))) {
             QTest::qWait(300); // the theme's colour animations
             const QSize cell(250, 80);
             const int rows = int((names.size() + columns - 1) / columns);
@@ -440,7 +441,7 @@ std::function<QImage(ScreenContext &)> timerCards(const QList<int> &which, int c
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         (void)QTest::qWaitFor([&names] {
             return std::none_of(names.cbegin(), names.cend(), [](const QString &name) { return shownTimerCard(name) != nullptr; });
-        }, 5000);
+        }, scaledTimeout(5000));
         notices->setShouldPlaySound(sounds);
         return sheet;
     };
@@ -496,13 +497,13 @@ std::function<QImage(ScreenContext &)> breakScreen(const QString &planName, cons
                 if (window && window->property("isPrimaryScreen").toBool() && window->isExposed())
                     primary = window.data();
             return primary != nullptr;
-        }, 5000);
+        }, scaledTimeout(5000));
         QImage image;
         if (primary) {
             // The cover opens from half size.
             const QList<QQuickItem *> items = primary->contentItem()->childItems();
             if (!items.isEmpty())
-                (void)QTest::qWaitFor([panel = items.first()] { return panel->scale() == 1.0 && panel->opacity() == 1.0; }, 5000);
+                (void)QTest::qWaitFor([panel = items.first()] { return panel->scale() == 1.0 && panel->opacity() == 1.0; }, scaledTimeout(5000));
             if (shown)
                 shown(main, *primary);
             // The dialogs' openings and the theme's colour animations.
@@ -512,7 +513,7 @@ std::function<QImage(ScreenContext &)> breakScreen(const QString &planName, cons
                 return std::all_of(popups.begin(), popups.end(), [](const QQuickItem *item) {
                     return !item->inherits("QQuickPopupItem") || !item->isVisible() || item->opacity() == 1.0;
                 });
-            }, 5000);
+            }, scaledTimeout(5000));
             image = primary->grabWindow();
         }
         main.setPlanBreakStopping(false);
@@ -671,7 +672,7 @@ void showLoginError(ScreenContext &, QQuickWindow &window)
     QObject *dialog = window.findChild<QObject *>(QStringLiteral("loginDialog"));
     if (!dialog)
         return;
-    QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }, 5000);
+    QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }, scaledTimeout(5000));
     if (QObject *user = dialog->findChild<QObject *>(QStringLiteral("loginUserField")))
         user->setProperty("text", QStringLiteral("ann@example.org"));
     if (QObject *password = dialog->findChild<QObject *>(QStringLiteral("loginPasswordField")))
@@ -808,7 +809,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> settingsTabShown(int index)
         (void)QTest::qWaitFor([&window, page] {
             window.update();
             return !page || page->opacity() == 1.0;
-        }, 10000);
+        }, scaledTimeout(10000));
         QTest::qWait(300);
     };
 }
@@ -877,7 +878,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> settingsDialogShown(int ind
         (void)QTest::qWaitFor([&window, popup] {
             window.update();
             return popup->property("opened").toBool();
-        }, 5000);
+        }, scaledTimeout(5000));
         QTest::qWait(300);
     };
 }
@@ -909,7 +910,7 @@ void waitForWizardRest(QObject &frame, QQuickWindow &window)
         window.update();
         return stack && title && !stack->property("busy").toBool() && !(overlays && overlays->property("busy").toBool())
                && title->property("opacity").toReal() >= 1.0;
-    }, 5000);
+    }, scaledTimeout(5000));
     (void)QTest::qWaitFor([&window] {
         window.update();
         return false;
@@ -933,7 +934,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> planWizard(const QString &p
             main.editPlan(main.planList()->items().indexOf(plan), opens == WizardOpens::EmptyAllowlist ? 2 : 0);
         }
         QObject *frame = nullptr;
-        QTest::qWaitFor([&] { return (frame = window.findChild<QObject *>(QStringLiteral("planWizard"))) != nullptr; }, 5000);
+        QTest::qWaitFor([&] { return (frame = window.findChild<QObject *>(QStringLiteral("planWizard"))) != nullptr; }, scaledTimeout(5000));
         if (!frame)
             return;
         const char *dialog = nullptr;
@@ -983,7 +984,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> scheduleWizard(const QStrin
             main.editPlan(main.planList()->items().indexOf(plan), schedulePage);
         }
         QObject *frame = nullptr;
-        QTest::qWaitFor([&] { return (frame = window.findChild<QObject *>(QStringLiteral("planWizard"))) != nullptr; }, 5000);
+        QTest::qWaitFor([&] { return (frame = window.findChild<QObject *>(QStringLiteral("planWizard"))) != nullptr; }, scaledTimeout(5000));
         if (!frame)
             return;
         if (drive) {
@@ -1064,7 +1065,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> wizardStep(const QString &p
         else
             main.createPlan(nullptr, page);
         QObject *frame = nullptr;
-        (void)QTest::qWaitFor([&] { return (frame = window.findChild<QObject *>(QStringLiteral("planWizard"))) != nullptr; }, 5000);
+        (void)QTest::qWaitFor([&] { return (frame = window.findChild<QObject *>(QStringLiteral("planWizard"))) != nullptr; }, scaledTimeout(5000));
         if (!frame)
             return;
         waitForWizardRest(*frame, window);
@@ -1248,7 +1249,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> targetStep(TargetPlan shape
         main.editPlan(int(main.planList()->items().indexOf(plan)),
                       shape.apps ? ControllerPlanWizard::APPLICATIONS : ControllerPlanWizard::WEBSITES);
         QObject *frame = nullptr;
-        (void)QTest::qWaitFor([&] { return (frame = window.findChild<QObject *>(QStringLiteral("planWizard"))) != nullptr; }, 5000);
+        (void)QTest::qWaitFor([&] { return (frame = window.findChild<QObject *>(QStringLiteral("planWizard"))) != nullptr; }, scaledTimeout(5000));
         if (!frame)
             return;
         waitForWizardRest(*frame, window);
@@ -1598,7 +1599,7 @@ void coachRequestQueued(ScreenContext &context)
     coach->setCloudUserId(QStringLiteral("screenshot-user"));
     coach->resetUploadState();
     coach->requestInsights(QStringLiteral("2026-02-25"), QStringLiteral("2026-03-04"), QString());
-    if (!QTest::qWaitFor([coach] { return !coach->uploading() && !coach->insightStatus().isEmpty(); }, 10000))
+    if (!QTest::qWaitFor([coach] { return !coach->uploading() && !coach->insightStatus().isEmpty(); }, scaledTimeout(10000)))
         qWarning("the coach's request was not queued");
 }
 
@@ -1617,7 +1618,7 @@ void waitForPopup(QQuickWindow &window, const QString &name)
     QTest::qWaitFor([&window, name] {
         QObject *popup = window.findChild<QObject *>(name);
         return popup && popup->property("opened").toBool();
-    }, 5000);
+    }, scaledTimeout(5000));
     QTest::qWait(200);
 }
 
