@@ -199,11 +199,11 @@ class ProbePlugin : public QGenericPlugin
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "probe.json")
 
 public:
-    QObject *create(const QString &key, const QString &specification) override
+    QObject *create(const QString &key, const QString &socketPath) override
     {
-        if (key.compare(QLatin1String("zelmoraprobe"), Qt::CaseInsensitive) != 0 || specification.isEmpty())
+        if (key.compare(QLatin1String("zelmoraprobe"), Qt::CaseInsensitive) != 0 || socketPath.isEmpty())
             return nullptr;
-        return new Probe(specification);
+        return new Probe(socketPath);
     }
 };
 
