@@ -239,7 +239,7 @@ void Watcher::refreshActiveWindow()
         if (m_state.targetWindowInfo.windowID <= 0 || m_desktop->getWindowTitle(m_state.targetWindowInfo.windowID).isEmpty())
             m_state.targetWindowInfo = m_state.blankWindowInfo;
     }
-    QTimer::singleShot(500, this, &Watcher::getRunningProcessesWindows);
+    SteadyTimer::singleShot(500, this, [this] { getRunningProcessesWindows(); });
 }
 
 // ---- first pass ----
@@ -672,6 +672,11 @@ void Watcher::addSettledWindows()
         WindowInfoData &record = front ? m_state.targetWindowInfo : settling;
         m_finder.getWebsite(record, true);
         m_state.browserWindowInfo = record;
+        // Registered as it would have been by the tick that saw it: a window
+        // list read meanwhile may have entered other windows of the browser,
+        // and the table's order must not make one of them the main window.
+        if (m_settings->blockBrowsersSecondary() && !m_state.browserMainWindows.contains(record.processName))
+            m_state.browserMainWindows.insert(record.processName, record.windowID);
         addNewTarget(record);
     }
 }

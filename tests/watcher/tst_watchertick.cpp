@@ -11,6 +11,7 @@
 #include "platform/base/UtilsFunctions.h"
 
 #include <QCoreApplication>
+#include <QHashFunctions>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -54,20 +55,23 @@ private:
     }
     // Two windows of one browser with its secondary windows blocked: the
     // first is its main window, the second comes to the front after it.
-    void twoChromeWindows(const QString &secondTitle)
+    void twoChromeWindows(const QString &secondTitle, int first = 10, int next = 11)
     {
         m_rig->settings.secondary = true;
-        addChromeWindow(10, QStringLiteral("A - a.com - Google Chrome"));
-        addChromeWindow(11, secondTitle);
-        desk().active = 10;
+        addChromeWindow(first, QStringLiteral("A - a.com - Google Chrome"));
+        addChromeWindow(next, secondTitle);
+        desk().active = first;
         second();
-        desk().active = 11;
+        desk().active = next;
     }
     // A tick within the same second.
     void sameSecond() { w().checkWins(); }
     WindowInfoData rec(int id) { return w().state().appWindows.value(id); }
 
 private slots:
+    // The table's order is the same in every run, so that the rows below
+    // meet both orders.
+    void initTestCase() { QHashSeed::setDeterministicGlobalSeed(); }
     void init()
     {
         m_time = std::make_unique<TestTime>();
@@ -98,14 +102,15 @@ private slots:
         QVERIFY(rec(10).sessionStart.isValid());
         QCOMPARE(w().appsOpen(), 1);
 
-        // Nothing changes: no second refresh, no new lookups.
+        // Nothing changes: no second refresh, no new lookups, and the window
+        // list is read once, half a second after the change, and not again.
         const int lookups = desk().appNameLookups;
         const int scans = desk().processScans;
         second(3);
         QVERIFY(!w().state().activeWindowChanged);
         QCOMPARE(desk().appNameLookups, lookups);
         QCOMPARE(desk().processScans, scans);
-        QCOMPARE(desk().windowLists, 0);
+        QCOMPARE(desk().windowLists, 1);
     }
 
     // The log names the target whenever it is another window, also one the
@@ -188,8 +193,17 @@ private slots:
         m_rig->engine.breakHidden = breakHidden;
         WatcherTestAccess::state(w()).stillSeconds = stillSeconds;
         m_clock->setIdleSeconds(idle);
+        const qsizetype savesBefore = m_rig->activity.saves.size();
         second(10);
-        const WindowInfoData end = rec(id);
+        // A purging save moves the counted seconds out of the record.
+        WindowInfoData end = rec(id);
+        for (const auto &s : m_rig->activity.saves.mid(savesBefore)) {
+            if (s.windowID == id && s.purge) {
+                end.focusedSeconds += s.focused;
+                end.visibleSeconds += s.visible;
+                end.keyboardSeconds += s.keyboard;
+            }
+        }
         QCOMPARE(end.trackedSeconds - start.trackedSeconds, 10);
         QTEST(end.focusedSeconds - start.focusedSeconds, "focused");
         QTEST(end.visibleSeconds - start.visibleSeconds, "visible");
@@ -248,7 +262,9 @@ private slots:
         second();
         QVERIFY(!w().state().targetAccepted);
         QCOMPARE(w().state().targetWindowInfo.windowID, 10); // still has a title
-        QVERIFY(!w().state().appWindows.contains(11));
+        // Listed half a second after the change like any open window, but
+        // never taken as the target.
+        QVERIFY(w().state().appWindows.contains(11));
         desk().windows[10].title.clear();
         desk().active = 10;
         second();
@@ -620,6 +636,7 @@ private slots:
             desk().active = id;
             second();
         }
+        m_time->advance(500); // the window list read after the last change
         desk().removeWindow(10);
         desk().removeWindow(20);
         second();
@@ -669,6 +686,7 @@ private slots:
         desk().active = 10;
         second();
         QVERIFY(w().state().appWindows.contains(10)); // no page title to wait for
+        m_time->advance(500); // the window list read after that change
         desk().addWindow(11, 100, QStringLiteral("firefox"), QStringLiteral("Example Domain - example.com - Mozilla Firefox"),
                          QStringLiteral("Firefox"), QStringLiteral("Firefox"));
         desk().active = 11;
@@ -813,23 +831,35 @@ private slots:
         QVERIFY(m_rig->engine.blockedApps.isEmpty());
     }
 
+    // The first window is still settling on its page title when the window
+    // list read half a second later enters both; whichever the table holds
+    // first, the first window stays the main one.
+    void secondaryBrowserWindowIsClosed_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("next");
+        QTest::newRow("lower id first") << 10 << 11;
+        QTest::newRow("higher id first") << 11 << 10;
+    }
     void secondaryBrowserWindowIsClosed()
     {
-        twoChromeWindows(QStringLiteral("Sign in - Google Accounts"));
+        QFETCH(int, first);
+        QFETCH(int, next);
+        twoChromeWindows(QStringLiteral("Sign in - Google Accounts"), first, next);
         second();
-        QCOMPARE(w().state().browserMainWindows.value(QStringLiteral("chrome")), 10);
+        QCOMPARE(w().state().browserMainWindows.value(QStringLiteral("chrome")), first);
         QVERIFY(m_rig->engine.blockedWebsites.isEmpty()); // "Sign in" is left alone
-        desk().windows[11].title = QStringLiteral("B - b.com - Google Chrome");
+        desk().windows[next].title = QStringLiteral("B - b.com - Google Chrome");
         second();
-        QCOMPARE(m_rig->engine.activated, QList<int>{10});
+        QCOMPARE(m_rig->engine.activated, QList<int>{first});
         QCOMPARE(m_rig->engine.blockedWebsites.size(), 1);
-        QCOMPARE(m_rig->engine.blockedWebsites.first(), qMakePair(11, int(WatcherEngine::WebsiteCloseWindow)));
+        QCOMPARE(m_rig->engine.blockedWebsites.first(), qMakePair(next, int(WatcherEngine::WebsiteCloseWindow)));
         QCOMPARE(m_rig->notices.count(QStringLiteral("Secondary browser window was blocked.")), 1);
 
         // The main window has gone: the other one takes its place.
-        desk().removeWindow(10);
+        desk().removeWindow(first);
         second(2);
-        QCOMPARE(w().state().browserMainWindows.value(QStringLiteral("chrome")), 11);
+        QCOMPARE(w().state().browserMainWindows.value(QStringLiteral("chrome")), next);
     }
 
     // The block's re-check comes after the tick: the ticks meanwhile do not
@@ -853,6 +883,7 @@ private slots:
     {
         twoChromeWindows(QStringLiteral("B - b.com - Google Chrome"));
         second();
+        m_time->advance(500); // the window list read after that change
         // Activation lets the event loop run: a scan and a tick come in between.
         desk().addWindow(50, 500, QStringLiteral("gedit"), QStringLiteral("new"));
         int nested = 0;
