@@ -2,21 +2,12 @@
 // statistics controller and activity.db: a full rebuild of the rows (sorted
 // anew) and a patch after one target's value changed, with 100, 1,000 and
 // 5,000 targets.
-#include "app/QmlSetup.h"
-#include "app/WindowControllerMain.h"
+#include "qml/FrameTiming.h"
 #include "stats/ActivityRecords.h"
 #include "stats/ControllerStatistic.h"
-#include "support/TestClock.h"
-#include "support/TestDataDir.h"
 
-#include <QApplication>
 #include <QLoggingCategory>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QSqlDatabase>
-#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -44,14 +35,7 @@ Item {
 }
 )";
 
-struct Rig {
-    std::unique_ptr<TestDataDir> data;
-    std::unique_ptr<QApplication> app;
-    std::shared_ptr<TestClock> clock;
-    std::unique_ptr<WindowControllerMain> main;
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    QQuickItem *root = nullptr;
+struct Rig : FrameTiming::SceneRig {
     int filled = -1;
 };
 
@@ -142,28 +126,9 @@ BENCHMARK(BM_PatchOneChanged)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::k
 
 bool setUp(Rig &rig, int &argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("TZ", "UTC");
-    rig.data = std::make_unique<TestDataDir>(QStringLiteral("zelmora-bench-activityview"));
-    rig.app = std::make_unique<QApplication>(argc, argv);
-    rig.clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
-    QmlSetup::registerTypes();
-    rig.main = std::make_unique<WindowControllerMain>();
-    rig.engine = std::make_unique<QQmlEngine>();
-    QmlSetup::setUpEngine(*rig.engine, rig.main.get());
-    QQmlComponent component(rig.engine.get());
-    component.setData(kScene, QUrl(QStringLiteral("qrc:/bench/ActivityScene.qml")));
-    rig.root = qobject_cast<QQuickItem *>(component.create());
-    if (!rig.root) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return false;
-    }
-    rig.window = std::make_unique<QQuickWindow>();
-    rig.window->resize(1200, 760);
-    rig.root->setParentItem(rig.window->contentItem());
-    rig.window->show();
-    return QTest::qWaitForWindowExposed(rig.window.get(), 10000);
+    return rig.start(QStringLiteral("zelmora-bench-activityview"), argc, argv, Rig::Offscreen)
+        && rig.show(kScene, QStringLiteral("qrc:/bench/ActivityScene.qml"), QSize(1200, 760));
 }
 
 } // namespace
@@ -179,10 +144,6 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_rig = nullptr;
-    delete rig.root;
-    rig.window.reset();
-    rig.engine.reset();
-    rig.main.reset();
-    TestClock::uninstall();
+    rig.stop();
     return 0;
 }

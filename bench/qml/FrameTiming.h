@@ -96,9 +96,11 @@ inline QVariantList siteTargets(int count)
     return targets;
 }
 
-// A private Xvfb, the program's controllers at a fixed clock, and a scene
-// in a window on it; the reason of a failure is printed.
+// A private Xvfb (or the offscreen platform, for work that is not timed to
+// a frame), the program's controllers at a fixed clock, and a scene in a
+// window on it; the reason of a failure is printed.
 struct SceneRig {
+    enum Display { Xvfb, Offscreen };
     std::unique_ptr<XvfbSession> xvfb;
     std::unique_ptr<TestDataDir> data;
     std::unique_ptr<QApplication> app;
@@ -108,15 +110,20 @@ struct SceneRig {
     std::unique_ptr<QQuickWindow> window;
     QQuickItem *root = nullptr;
 
-    bool start(const QString &dataName, int &argc, char **argv)
+    bool start(const QString &dataName, int &argc, char **argv, Display display = Xvfb)
     {
-        xvfb = std::make_unique<XvfbSession>();
-        if (!xvfb->start()) {
-            std::fprintf(stderr, "cannot start Xvfb: %s\n", qPrintable(xvfb->errorString()));
-            return false;
+        if (display == Offscreen) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+        } else {
+            xvfb = std::make_unique<XvfbSession>();
+            if (!xvfb->start()) {
+                std::fprintf(stderr, "cannot start Xvfb: %s\n", qPrintable(xvfb->errorString()));
+                return false;
+            }
+            xvfb->exportToEnvironment();
+            qputenv("QSG_RENDER_LOOP", "basic");
         }
-        xvfb->exportToEnvironment();
-        qputenv("QSG_RENDER_LOOP", "basic");
         data = std::make_unique<TestDataDir>(dataName);
         app = std::make_unique<QApplication>(argc, argv);
         clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
