@@ -6,12 +6,11 @@
 // window receives them; the cases reach the controllers through the context
 // object `breakRig`. How the break screens make their windows, one per
 // screen, is tested on a display (tests/engine/tst_breakscreens).
+#include "QuickMainSetup.h"
 #include "approvals/ApprovalTestKit.h"
 #include "approvals/EmergencyStopCodes.h"
 #include "approvals/StopCodeTable.h"
 #include "approvals/StopCodeTestKit.h"
-#include "QuickTestStart.h"
-#include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
 #include "engine/breaks/BreakScreens.h"
 #include "model/Plan.h"
@@ -19,16 +18,11 @@
 #include "model/PlanRuleHandler.h"
 #include "model/schedule/PlanScheduleHandler.h"
 #include "plans/list/PlanList.h"
-#include "store/settings/SettingsManager.h"
 #include "support/LogCapture.h"
-#include "support/TestClock.h"
-#include "support/TestCloudConfig.h"
 #include "support/TestSteadyClock.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSoundEffect>
 #include <QTest>
@@ -241,50 +235,21 @@ private:
     std::unique_ptr<LogCapture> m_log;
 };
 
-class BreakWindowSetup : public QObject
+class BreakWindowSetup : public QuickMainSetup
 {
-    Q_OBJECT
-
 public:
-    BreakWindowSetup()
-        : m_start(QStringLiteral("zelmora-breakwindow"), "tst_breakwindow")
-    {
-    }
+    BreakWindowSetup() : QuickMainSetup(options()) {}
 
-public slots:
-    void applicationAvailable()
+protected:
+    static Options options()
     {
-        m_clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
-        SettingsManager::instance()->load(SettingsManager::TOOLS);
-        if (!m_server.load())
-            qFatal("the test cloud is not there: %s", qPrintable(m_server.error()));
-        pointCloudAccountAt(m_server);
-        StopCodeTable::useSeed(kSeed);
-        QmlSetup::registerTypes();
-        m_main = std::make_unique<WindowControllerMain>();
-        m_main->loadPlans();
-        m_rig = std::make_unique<BreakRig>(m_main.get(), &m_server, m_clock);
+        Options options{QStringLiteral("zelmora-breakwindow"), "tst_breakwindow", QStringLiteral("breakRig")};
+        options.testCloud = true;
+        options.loadPlans = true;
+        return options;
     }
-
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        QmlSetup::setUpEngine(*engine, m_main.get());
-        engine->rootContext()->setContextProperty(QStringLiteral("breakRig"), m_rig.get());
-    }
-
-    void cleanupTestCase()
-    {
-        m_rig.reset();
-        m_main.reset();
-        TestClock::uninstall();
-    }
-
-private:
-    QuickTestStart m_start;
-    TestCloudServer m_server;
-    std::shared_ptr<TestClock> m_clock;
-    std::unique_ptr<WindowControllerMain> m_main;
-    std::unique_ptr<BreakRig> m_rig;
+    void prepare() override { StopCodeTable::useSeed(kSeed); }
+    std::unique_ptr<QObject> makeRig() override { return std::make_unique<BreakRig>(main(), &server(), clock()); }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(zelmora_breakwindow, BreakWindowSetup)

@@ -5,9 +5,8 @@
 // reach these through the context object `challengeRig`. With
 // ZELMORA_QMLTEST_XVFB set it runs on a private Xvfb with openbox, for the
 // cases that type and paste.
+#include "QuickMainSetup.h"
 #include "PlanEventsRig.h"
-#include "QuickTestStart.h"
-#include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
 #include "approvals/ApprovalTestKit.h"
 #include "approvals/StopCodeTable.h"
@@ -17,15 +16,10 @@
 #include "model/PlanRuleHandler.h"
 #include "model/schedule/PlanScheduleHandler.h"
 #include "plans/list/PlanList.h"
-#include "store/settings/SettingsManager.h"
-#include "support/TestClock.h"
-#include "support/TestCloudConfig.h"
 #include "support/WatcherTestAccess.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QSoundEffect>
 #include <QtQuickTest>
 
@@ -134,51 +128,23 @@ private:
     std::shared_ptr<TestClock> m_clock;
 };
 
-class ChallengeSetup : public QObject
+class ChallengeSetup : public QuickMainSetup
 {
-    Q_OBJECT
-
 public:
-    ChallengeSetup()
-        : m_start(QStringLiteral("zelmora-challenge"), "tst_challenge")
-    {
-    }
+    ChallengeSetup() : QuickMainSetup(options()) {}
 
-public slots:
-    void applicationAvailable()
+protected:
+    // Wednesday 4 March 2026, 09:30 local time, two hours ahead of UTC.
+    static Options options()
     {
-        // Wednesday 4 March 2026, 09:30 local time, two hours ahead of UTC.
-        m_clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(7, 30), Qt::UTC), 7200);
-        SettingsManager::instance()->load(SettingsManager::TOOLS);
-        if (!m_server.load())
-            qFatal("the test cloud is not there: %s", qPrintable(m_server.error()));
-        pointCloudAccountAt(m_server);
-        StopCodeTable::useSeed(kSeed);
-        QmlSetup::registerTypes();
-        m_main = std::make_unique<WindowControllerMain>();
-        m_main->loadPlans();
-        m_rig = std::make_unique<ChallengeRig>(m_main.get(), &m_server, m_clock);
+        Options options{QStringLiteral("zelmora-challenge"), "tst_challenge", QStringLiteral("challengeRig"),
+                        QDateTime(QDate(2026, 3, 4), QTime(7, 30), Qt::UTC), 7200};
+        options.testCloud = true;
+        options.loadPlans = true;
+        return options;
     }
-
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        QmlSetup::setUpEngine(*engine, m_main.get());
-        engine->rootContext()->setContextProperty(QStringLiteral("challengeRig"), m_rig.get());
-    }
-
-    void cleanupTestCase()
-    {
-        m_rig.reset();
-        m_main.reset();
-        TestClock::uninstall();
-    }
-
-private:
-    QuickTestStart m_start;
-    TestCloudServer m_server;
-    std::shared_ptr<TestClock> m_clock;
-    std::unique_ptr<WindowControllerMain> m_main;
-    std::unique_ptr<ChallengeRig> m_rig;
+    void prepare() override { StopCodeTable::useSeed(kSeed); }
+    std::unique_ptr<QObject> makeRig() override { return std::make_unique<ChallengeRig>(main(), &server(), clock()); }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(zelmora_challenge, ChallengeSetup)

@@ -6,10 +6,9 @@
 // ai_coach_reports.json in the temporary data folder, and suggested changes
 // are applied to the main controller's own plan list. The QML cases reach
 // these through `coachRig`.
+#include "QuickMainSetup.h"
 #include "CoachProxy.h"
 #include "CoachReports.h"
-#include "QuickTestStart.h"
-#include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
 #include "approvals/ApprovalTestKit.h"
 #include "coach/AnonymousUploader.h"
@@ -17,10 +16,7 @@
 #include "model/Plan.h"
 #include "stats/ControllerStatistic.h"
 #include "store/controller/ControllerSettings.h"
-#include "store/settings/SettingsManager.h"
 #include "support/StandInHttpServer.h"
-#include "support/TestClock.h"
-#include "support/TestCloudConfig.h"
 #include "support/TestSteadyClock.h"
 
 #include <QDir>
@@ -30,8 +26,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -323,51 +317,35 @@ private:
     int m_rows = 0;
 };
 
-class CoachWindowSetup : public QObject
+class CoachWindowSetup : public QuickMainSetup
 {
-    Q_OBJECT
-
 public:
-    CoachWindowSetup() : m_start(QStringLiteral("zelmora-coachwindow"), "tst_coachwindow") {}
+    CoachWindowSetup() : QuickMainSetup(options()) {}
 
-public slots:
-    void applicationAvailable()
+protected:
+    static Options options()
+    {
+        Options options{QStringLiteral("zelmora-coachwindow"), "tst_coachwindow", QStringLiteral("coachRig")};
+        options.loadPlans = true;
+        return options;
+    }
+    void prepare() override
     {
         // The range texts name days and months in English whatever the machine's language.
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        // Wednesday 4 March 2026, 09:30 local time, UTC.
-        m_clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
         m_steady = TestSteadyClock::install();
         SettingsManager::instance()->load(SettingsManager::TOOLS);
-        m_proxy = startCoachCloud(m_server);
-        QmlSetup::registerTypes();
-        m_main = std::make_unique<WindowControllerMain>();
-        m_main->loadPlans();
-        m_rig = std::make_unique<CoachRig>(m_main.get(), &m_server, m_proxy.get(), m_clock, m_steady);
+        m_proxy = startCoachCloud(server());
     }
-
-    void qmlEngineAvailable(QQmlEngine *engine)
+    std::unique_ptr<QObject> makeRig() override
     {
-        QmlSetup::setUpEngine(*engine, m_main.get());
-        engine->rootContext()->setContextProperty(QStringLiteral("coachRig"), m_rig.get());
+        return std::make_unique<CoachRig>(main(), &server(), m_proxy.get(), clock(), m_steady);
     }
-
-    void cleanupTestCase()
-    {
-        m_rig.reset();
-        m_main.reset();
-        TestSteadyClock::uninstall();
-        TestClock::uninstall();
-    }
+    void release() override { TestSteadyClock::uninstall(); }
 
 private:
-    QuickTestStart m_start;
-    TestCloudServer m_server;
     std::unique_ptr<StandInHttpServer> m_proxy;
-    std::shared_ptr<TestClock> m_clock;
     std::shared_ptr<TestSteadyClock> m_steady;
-    std::unique_ptr<WindowControllerMain> m_main;
-    std::unique_ptr<CoachRig> m_rig;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(zelmora_coachwindow, CoachWindowSetup)

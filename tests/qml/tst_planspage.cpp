@@ -3,9 +3,8 @@
 // and a stand-in of the e-mail service on 127.0.0.1. The QML cases reach
 // these through the context object `planRig`. With ZELMORA_QMLTEST_XVFB set
 // it runs on a private Xvfb with openbox, for the cases that click.
+#include "QuickMainSetup.h"
 #include "PlanEventsRig.h"
-#include "QuickTestStart.h"
-#include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
 #include "cloud/CloudConfig.h"
 #include "model/Plan.h"
@@ -13,15 +12,11 @@
 #include "model/PlanRuleHandler.h"
 #include "model/schedule/PlanScheduleHandler.h"
 #include "model/targets/TargetListHandler.h"
-#include "store/settings/SettingsManager.h"
 #include "support/StandInHttpServer.h"
-#include "support/TestClock.h"
 #include "support/TestSteadyClock.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
@@ -186,21 +181,20 @@ private:
     QString m_modalText;
 };
 
-class PlansPageSetup : public QObject
+class PlansPageSetup : public QuickMainSetup
 {
-    Q_OBJECT
-
 public:
-    PlansPageSetup()
-        : m_start(QStringLiteral("zelmora-planspage"), "tst_planspage")
-    {
-    }
+    PlansPageSetup() : QuickMainSetup(options()) {}
 
-public slots:
-    void applicationAvailable()
+protected:
+    static Options options()
     {
-        // Wednesday 4 March 2026, 09:30 local time, UTC.
-        m_clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
+        Options options{QStringLiteral("zelmora-planspage"), "tst_planspage", QStringLiteral("planRig")};
+        options.loadPlans = true;
+        return options;
+    }
+    void prepare() override
+    {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QDir().mkpath(folder);
         {
@@ -216,33 +210,12 @@ public slots:
         config.emailAppApiKey = "0123456789abcdef0123456789abcdef";
         config.emailTrackingCredentials = "0123456789abcdef0123:fedcba9876543210fedc";
         config.save(CloudConfig::accountFilePath());
-
-        QmlSetup::registerTypes();
-        m_main = std::make_unique<WindowControllerMain>();
-        m_main->loadPlans();
-        m_rig = std::make_unique<PlanRig>(m_main.get(), m_clock, m_email.get());
     }
-
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        QmlSetup::setUpEngine(*engine, m_main.get());
-        engine->rootContext()->setContextProperty(QStringLiteral("planRig"), m_rig.get());
-    }
-
-    void cleanupTestCase()
-    {
-        m_rig.reset();
-        m_main.reset();
-        m_email.reset();
-        TestClock::uninstall();
-    }
+    std::unique_ptr<QObject> makeRig() override { return std::make_unique<PlanRig>(main(), clock(), m_email.get()); }
+    void release() override { m_email.reset(); }
 
 private:
-    QuickTestStart m_start;
-    std::shared_ptr<TestClock> m_clock;
     std::unique_ptr<StandInHttpServer> m_email;
-    std::unique_ptr<WindowControllerMain> m_main;
-    std::unique_ptr<PlanRig> m_rig;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(zelmora_planspage, PlansPageSetup)

@@ -6,8 +6,7 @@
 // installed programs, processes and test windows of its own. With
 // ZELMORA_QMLTEST_XVFB set it runs on a private Xvfb with openbox, for the
 // cases that click.
-#include "QuickTestStart.h"
-#include "app/QmlSetup.h"
+#include "QuickMainSetup.h"
 #include "app/WindowControllerMain.h"
 #include "app/PixmapProvider.h"
 #include "approvals/ApprovalTestKit.h"
@@ -19,10 +18,7 @@
 #include "plans/collection/RecentTargetsKit.h"
 #include "plans/list/PlanList.h"
 #include "stats/ControllerStatistic.h"
-#include "store/settings/SettingsManager.h"
 #include "support/LogCapture.h"
-#include "support/TestClock.h"
-#include "support/TestCloudConfig.h"
 #include "support/TestSteadyClock.h"
 #include "support/TestWindow.h"
 #include "support/WebsiteVisits.h"
@@ -35,8 +31,6 @@
 #include <QHostInfo>
 #include <QJsonArray>
 #include <QProcess>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTimer>
@@ -327,50 +321,24 @@ private:
     UrlCatcher m_urls{QStringLiteral("https")};
 };
 
-class PlanWizardSetup : public QObject
+class PlanWizardSetup : public QuickMainSetup
 {
-    Q_OBJECT
-
 public:
-    PlanWizardSetup()
-        : m_start(QStringLiteral("zelmora-planwizard"), "tst_planwizard")
-    {
-    }
+    PlanWizardSetup() : QuickMainSetup(options()) {}
 
-public slots:
-    void applicationAvailable()
+protected:
+    static Options options()
     {
-        m_clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
-        SettingsManager::instance()->load(SettingsManager::TOOLS);
-        if (!m_server.load())
-            qFatal("the test cloud is not there: %s", qPrintable(m_server.error()));
-        pointCloudAccountAt(m_server);
-        QmlSetup::registerTypes();
-        m_main = std::make_unique<WindowControllerMain>();
-        m_main->loadPlans();
-        m_rig = std::make_unique<WizardRig>(m_main.get(), &m_server, &m_start.data(), m_start.xvfb());
+        Options options{QStringLiteral("zelmora-planwizard"), "tst_planwizard", QStringLiteral("wizardRig")};
+        options.testCloud = true;
+        options.loadPlans = true;
+        return options;
     }
-
-    void qmlEngineAvailable(QQmlEngine *engine)
+    std::unique_ptr<QObject> makeRig() override
     {
-        QmlSetup::setUpEngine(*engine, m_main.get());
-        engine->addImageProvider(QStringLiteral("pixmap"), new PixmapProvider());
-        engine->rootContext()->setContextProperty(QStringLiteral("wizardRig"), m_rig.get());
+        return std::make_unique<WizardRig>(main(), &server(), &start().data(), start().xvfb());
     }
-
-    void cleanupTestCase()
-    {
-        m_rig.reset();
-        m_main.reset();
-        TestClock::uninstall();
-    }
-
-private:
-    QuickTestStart m_start;
-    TestCloudServer m_server;
-    std::shared_ptr<TestClock> m_clock;
-    std::unique_ptr<WindowControllerMain> m_main;
-    std::unique_ptr<WizardRig> m_rig;
+    void publish(QQmlEngine &engine) override { engine.addImageProvider(QStringLiteral("pixmap"), new PixmapProvider()); }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(zelmora_planwizard, PlanWizardSetup)

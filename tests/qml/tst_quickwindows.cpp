@@ -3,8 +3,7 @@
 // templates and settings, the controllable clock, and the test cloud, where
 // the community templates come from. The QML cases reach these through the
 // context object `quickRig`.
-#include "QuickTestStart.h"
-#include "app/QmlSetup.h"
+#include "QuickMainSetup.h"
 #include "app/WindowControllerMain.h"
 #include "cloud/ControllerParseServer.h"
 #include "model/Plan.h"
@@ -12,16 +11,11 @@
 #include "model/schedule/PlanScheduleHandler.h"
 #include "stats/EventRecorder.h"
 #include "store/controller/ControllerSettings.h"
-#include "store/settings/SettingsManager.h"
-#include "support/TestClock.h"
-#include "support/TestCloudConfig.h"
 #include "support/TestCloudServer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QUuid>
 #include <QtQuickTest>
 
@@ -151,50 +145,20 @@ private:
     QList<std::pair<QString, QString>> m_planEvents;
 };
 
-class QuickWindowsSetup : public QObject
+class QuickWindowsSetup : public QuickMainSetup
 {
-    Q_OBJECT
-
 public:
-    QuickWindowsSetup()
-        : m_start(QStringLiteral("zelmora-quickwindows"), "tst_quickwindows")
-    {
-    }
+    QuickWindowsSetup() : QuickMainSetup(options()) {}
 
-public slots:
-    void applicationAvailable()
+protected:
+    static Options options()
     {
-        // Wednesday 4 March 2026, 09:30 local time, UTC.
-        m_clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
-        SettingsManager::instance()->load(SettingsManager::TOOLS);
-        if (!m_server.load())
-            qFatal("the test cloud is not there: %s", qPrintable(m_server.error()));
-        pointCloudAccountAt(m_server);
-        QmlSetup::registerTypes();
-        m_main = std::make_unique<WindowControllerMain>();
-        m_main->loadPlans();
-        m_rig = std::make_unique<QuickRig>(m_main.get(), m_clock, &m_server);
+        Options options{QStringLiteral("zelmora-quickwindows"), "tst_quickwindows", QStringLiteral("quickRig")};
+        options.testCloud = true;
+        options.loadPlans = true;
+        return options;
     }
-
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        QmlSetup::setUpEngine(*engine, m_main.get());
-        engine->rootContext()->setContextProperty(QStringLiteral("quickRig"), m_rig.get());
-    }
-
-    void cleanupTestCase()
-    {
-        m_rig.reset();
-        m_main.reset();
-        TestClock::uninstall();
-    }
-
-private:
-    QuickTestStart m_start;
-    TestCloudServer m_server;
-    std::shared_ptr<TestClock> m_clock;
-    std::unique_ptr<WindowControllerMain> m_main;
-    std::unique_ptr<QuickRig> m_rig;
+    std::unique_ptr<QObject> makeRig() override { return std::make_unique<QuickRig>(main(), clock(), &server()); }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(zelmora_quickwindows, QuickWindowsSetup)

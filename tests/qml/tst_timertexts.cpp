@@ -2,17 +2,13 @@
 // controller with its plan list, the real clock functions on the
 // controllable clock, offscreen. The QML cases make their plans and move the
 // clock through the context object `timerRig`.
-#include "QuickTestStart.h"
-#include "app/QmlSetup.h"
+#include "QuickMainSetup.h"
 #include "app/WindowControllerMain.h"
 #include "model/Plan.h"
 #include "model/PlanRuleHandler.h"
 #include "model/schedule/PlanScheduleHandler.h"
 #include "plans/list/PlanList.h"
-#include "support/TestClock.h"
 
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QtQuickTest>
 
 #include <memory>
@@ -54,44 +50,16 @@ private:
     std::shared_ptr<TestClock> m_clock;
 };
 
-class TimerTextsSetup : public QObject
+class TimerTextsSetup : public QuickMainSetup
 {
-    Q_OBJECT
-
 public:
     TimerTextsSetup()
-        : m_start(QStringLiteral("zelmora-timertexts"), "tst_timertexts")
+        : QuickMainSetup({QStringLiteral("zelmora-timertexts"), "tst_timertexts", QStringLiteral("timerRig")})
     {
     }
 
-public slots:
-    void applicationAvailable()
-    {
-        // Wednesday 4 March 2026, 09:30 local time, UTC.
-        m_clock = TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
-        QmlSetup::registerTypes();
-        m_main = std::make_unique<WindowControllerMain>();
-        m_rig = std::make_unique<TimerRig>(m_main.get(), m_clock);
-    }
-
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        QmlSetup::setUpEngine(*engine, m_main.get());
-        engine->rootContext()->setContextProperty(QStringLiteral("timerRig"), m_rig.get());
-    }
-
-    void cleanupTestCase()
-    {
-        m_rig.reset();
-        m_main.reset();
-        TestClock::uninstall();
-    }
-
-private:
-    QuickTestStart m_start;
-    std::shared_ptr<TestClock> m_clock;
-    std::unique_ptr<WindowControllerMain> m_main;
-    std::unique_ptr<TimerRig> m_rig;
+protected:
+    std::unique_ptr<QObject> makeRig() override { return std::make_unique<TimerRig>(main(), clock()); }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(zelmora_timertexts, TimerTextsSetup)
