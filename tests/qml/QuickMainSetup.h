@@ -32,6 +32,16 @@ public:
         // The settings folders decided and the cloud account on the test cloud.
         bool testCloud = false;
         bool loadPlans = false;
+
+        // The runners whose main controller signs in to the test cloud and
+        // loads the plans it keeps.
+        static Options onTestCloud(const QString &dataName, const char *program, const QString &rigName)
+        {
+            Options options{dataName, program, rigName};
+            options.testCloud = true;
+            options.loadPlans = true;
+            return options;
+        }
     };
 
     explicit QuickMainSetup(Options options)

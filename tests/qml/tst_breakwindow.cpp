@@ -238,16 +238,13 @@ private:
 class BreakWindowSetup : public QuickMainSetup
 {
 public:
-    BreakWindowSetup() : QuickMainSetup(options()) {}
+    BreakWindowSetup()
+        : QuickMainSetup(
+              Options::onTestCloud(QStringLiteral("zelmora-breakwindow"), "tst_breakwindow", QStringLiteral("breakRig")))
+    {
+    }
 
 protected:
-    static Options options()
-    {
-        Options options{QStringLiteral("zelmora-breakwindow"), "tst_breakwindow", QStringLiteral("breakRig")};
-        options.testCloud = true;
-        options.loadPlans = true;
-        return options;
-    }
     void prepare() override { StopCodeTable::useSeed(kSeed); }
     std::unique_ptr<QObject> makeRig() override { return std::make_unique<BreakRig>(main(), &server(), clock()); }
 };

@@ -137,10 +137,10 @@ protected:
     // Wednesday 4 March 2026, 09:30 local time, two hours ahead of UTC.
     static Options options()
     {
-        Options options{QStringLiteral("zelmora-challenge"), "tst_challenge", QStringLiteral("challengeRig"),
-                        QDateTime(QDate(2026, 3, 4), QTime(7, 30), Qt::UTC), 7200};
-        options.testCloud = true;
-        options.loadPlans = true;
+        Options options = Options::onTestCloud(QStringLiteral("zelmora-challenge"), "tst_challenge",
+                                               QStringLiteral("challengeRig"));
+        options.startsAt = QDateTime(QDate(2026, 3, 4), QTime(7, 30), Qt::UTC);
+        options.utcOffset = 7200;
         return options;
     }
     void prepare() override { StopCodeTable::useSeed(kSeed); }

@@ -324,16 +324,13 @@ private:
 class PlanWizardSetup : public QuickMainSetup
 {
 public:
-    PlanWizardSetup() : QuickMainSetup(options()) {}
+    PlanWizardSetup()
+        : QuickMainSetup(
+              Options::onTestCloud(QStringLiteral("zelmora-planwizard"), "tst_planwizard", QStringLiteral("wizardRig")))
+    {
+    }
 
 protected:
-    static Options options()
-    {
-        Options options{QStringLiteral("zelmora-planwizard"), "tst_planwizard", QStringLiteral("wizardRig")};
-        options.testCloud = true;
-        options.loadPlans = true;
-        return options;
-    }
     std::unique_ptr<QObject> makeRig() override
     {
         return std::make_unique<WizardRig>(main(), &server(), &start().data(), start().xvfb());

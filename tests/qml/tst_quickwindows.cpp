@@ -148,16 +148,13 @@ private:
 class QuickWindowsSetup : public QuickMainSetup
 {
 public:
-    QuickWindowsSetup() : QuickMainSetup(options()) {}
+    QuickWindowsSetup()
+        : QuickMainSetup(
+              Options::onTestCloud(QStringLiteral("zelmora-quickwindows"), "tst_quickwindows", QStringLiteral("quickRig")))
+    {
+    }
 
 protected:
-    static Options options()
-    {
-        Options options{QStringLiteral("zelmora-quickwindows"), "tst_quickwindows", QStringLiteral("quickRig")};
-        options.testCloud = true;
-        options.loadPlans = true;
-        return options;
-    }
     std::unique_ptr<QObject> makeRig() override { return std::make_unique<QuickRig>(main(), clock(), &server()); }
 };
 
