@@ -3,12 +3,14 @@
 #include "platform/desktop/UtilsLinux.h"
 
 #include <QCursor>
-#include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+#include <QMutexLocker>
 
 #include <cerrno>
+#include <cstring>
+#include <optional>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -99,7 +101,7 @@ void UtilsLinuxDesktop::prepareAppNames()
 
 QMap<int, QString> UtilsLinuxDesktop::listProcesses()
 {
-    return scanProcesses();
+    return m_processes.scan();
 }
 
 QPoint UtilsLinuxDesktop::cursorPos()
@@ -128,22 +130,36 @@ qsizetype readStart(const QString &path, char *buffer, size_t size)
 }
 
 // A kernel thread has no program file: asking for its path only fails. The
-// flags are the ninth field of stat, after the name in parentheses.
-bool isKernelThread(const QString &statPath)
+// flags are the ninth field of stat, after the name in parentheses. Empty
+// when the stat cannot be read or has no flags.
+std::optional<bool> isKernelThread(const QString &statPath)
 {
     constexpr qulonglong kernelThreadFlag = 0x00200000; // PF_KTHREAD
     char buffer[1024];
     const qsizetype got = readStart(statPath, buffer, sizeof(buffer));
     if (got < 0)
-        return false;
+        return std::nullopt;
     const QByteArray line = QByteArray::fromRawData(buffer, got);
     const qsizetype nameEnd = line.lastIndexOf(')');
     if (nameEnd < 0)
-        return false;
+        return std::nullopt;
     const QList<QByteArray> fields = line.mid(nameEnd + 1).simplified().split(' ');
     bool ok = false;
     const qulonglong flags = fields.value(6).toULongLong(&ok);
-    return ok && (flags & kernelThreadFlag) != 0;
+    if (!ok)
+        return std::nullopt;
+    return (flags & kernelThreadFlag) != 0;
+}
+
+bool isNumber(const char *name)
+{
+    if (!*name)
+        return false;
+    for (; *name; ++name) {
+        if (*name < '0' || *name > '9')
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -155,26 +171,51 @@ bool UtilsLinuxDesktop::isListedName(const QString &name)
 
 QMap<int, QString> UtilsLinuxDesktop::scanProcesses(const QString &procRoot)
 {
-    static const QRegularExpression numeric(QStringLiteral("\\b\\d+\\b"));
+    return ProcessTableScanner().scan(procRoot);
+}
+
+QMap<int, QString> ProcessTableScanner::scan(const QString &procRoot)
+{
+    QMutexLocker lock(&m_mutex);
+    if (procRoot != m_root) {
+        m_seen.clear();
+        m_root = procRoot;
+    }
     QMap<int, QString> result;
-    const QDir dir(procRoot);
-    const QStringList entries = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QString &entry : entries) {
-        if (!entry.contains(numeric))
+    QHash<int, Seen> seen;
+    seen.reserve(m_seen.size());
+    const QString root = procRoot.endsWith(QLatin1Char('/')) ? procRoot : procRoot + QLatin1Char('/');
+    DIR *dir = ::opendir(QFile::encodeName(root).constData());
+    if (!dir)
+        return result;
+    while (const dirent *entry = ::readdir(dir)) {
+        if ((entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN) || !isNumber(entry->d_name))
             continue;
+        bool ok = false;
+        const int pid = QByteArray::fromRawData(entry->d_name, qsizetype(strlen(entry->d_name))).toInt(&ok);
+        if (!ok)
+            continue;
+        const QString folder = root + QLatin1String(entry->d_name);
         char comm[256];
-        const qsizetype got = readStart(dir.filePath(entry) + QStringLiteral("/comm"), comm, sizeof(comm));
+        const qsizetype got = readStart(folder + QStringLiteral("/comm"), comm, sizeof(comm));
         if (got < 0)
             continue; // the process has just ended
         const QString name = QString::fromUtf8(comm, got).trimmed();
-        if (!isListedName(name))
+        if (!UtilsLinuxDesktop::isListedName(name))
             continue;
-        if (isKernelThread(dir.filePath(entry) + QStringLiteral("/stat")))
-            continue;
-        bool ok = false;
-        const int pid = entry.toInt(&ok);
-        if (ok)
+        Seen now{quint64(entry->d_ino), QByteArray(comm, got), false};
+        const auto before = m_seen.constFind(pid);
+        if (before != m_seen.cend() && before->inode == now.inode && before->comm == now.comm) {
+            now.kernelThread = before->kernelThread;
+            seen.insert(pid, now);
+        } else if (const std::optional<bool> kernel = isKernelThread(folder + QStringLiteral("/stat"))) {
+            now.kernelThread = *kernel;
+            seen.insert(pid, now);
+        } // an unreadable stat is read again next time
+        if (!now.kernelThread)
             result.insert(pid, name);
     }
+    ::closedir(dir);
+    m_seen = std::move(seen);
     return result;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QPoint>
 #include <QString>
 
@@ -58,6 +61,29 @@ public:
     }
 };
 
+// The scan of a /proc-like folder: numeric entries with a readable comm, less
+// kernel threads, kernel workers and the system's session helpers. Every scan
+// reads each entry's comm (exec and prctl rename a process), and a process's
+// stat only when its entry is new or its name changed: an entry keeps its
+// inode for the life of its process, and a new process under a reused pid
+// has a new one. Scans may come from any thread, one at a time.
+class ProcessTableScanner
+{
+public:
+    QMap<int, QString> scan(const QString &procRoot = QStringLiteral("/proc/"));
+
+private:
+    struct Seen
+    {
+        quint64 inode = 0;
+        QByteArray comm;
+        bool kernelThread = false;
+    };
+    QMutex m_mutex;
+    QString m_root;
+    QHash<int, Seen> m_seen;
+};
+
 // The real desktop: UtilsLinux's in-process X11 queries and /proc.
 class UtilsLinuxDesktop : public WatcherDesktop
 {
@@ -84,9 +110,11 @@ public:
     QPoint cursorPos() override;
     bool watchActiveWindow(QObject *receiver, std::function<void()> changed) override;
 
-    // The scan of a /proc-like folder: numeric entries with a readable comm,
-    // less kernel workers and the system's session helpers.
+    // One scan of a /proc-like folder, with nothing known before.
     static QMap<int, QString> scanProcesses(const QString &procRoot = QStringLiteral("/proc/"));
     // A name the scan lists: not a kernel worker nor a session helper.
     static bool isListedName(const QString &name);
+
+private:
+    ProcessTableScanner m_processes;
 };

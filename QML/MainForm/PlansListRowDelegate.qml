@@ -15,7 +15,9 @@ import "PlansListRowDelegate.js" as JS
 // double clicks open the wizard on the cell's page, right clicks open the
 // row's menu, and the Start/Stop button starts plans or stops them through
 // their protection. The record's roles are refreshed from the plan's own
-// signals, each only when its value changed.
+// signals, each only when its value changed. While the window is hidden
+// nobody reads the row: the plan's ticks leave it as it is, and it is brought
+// up to date once when the window shows again.
 Item {
     id: _itm
 
@@ -46,6 +48,9 @@ Item {
     property var connectedPlan: null
     // Raised on every change of the table's records, for the neighbours' look.
     property int _recordsRevision: 0
+    readonly property bool resting: Window.visibility === Window.Hidden
+    // A tick came while resting.
+    property bool _stale: false
 
     readonly property real cellHeight: 49
     // The four target areas, whose tooltips a menu closes.
@@ -137,6 +142,12 @@ Item {
         if (aboutDestroy)
             connectedPlan = null
     }
+    onRestingChanged: {
+        if (!resting && _stale) {
+            _stale = false
+            updatePlan()
+        }
+    }
 
     Component.onCompleted: connectedPlan = plan()
 
@@ -158,7 +169,12 @@ Item {
             _itm.updatePlan()
             _itm.updateTargets()
         }
-        function onTicked() { _itm.updatePlan() }
+        function onTicked() {
+            if (_itm.resting)
+                _itm._stale = true
+            else
+                _itm.updatePlan()
+        }
         function onBlockingTypeChanged() { _itm.updateTargets() }
     }
 

@@ -8,7 +8,8 @@
 //  - meanwhile, the longest wait of the GUI thread's answer to a _NET_WM_PING
 //    sent to the main window every 5 ms, from the activation to 500 ms after
 //    the window was minimised (Qt sends the answer to the root window, to
-//    those who select StructureNotify there).
+//    those who select StructureNotify there), and the same less the GUI
+//    thread's waits for a CPU meanwhile (its schedstat).
 // Options (before the benchmark ones):
 //   --program=PATH      the program to measure (default: this build's)
 //   --still_seconds=N   length of each still stretch (default 60)
@@ -43,13 +44,17 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -439,17 +444,120 @@ void BM_StillCpu(benchmark::State &state)
 }
 BENCHMARK(BM_StillCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A /proc file of the program's GUI thread, kept open and read from its start.
+class ThreadFile
+{
+public:
+    ThreadFile(pid_t pid, const char *name)
+    {
+        const QByteArray path = QStringLiteral("/proc/%1/task/%1/%2").arg(pid).arg(QLatin1String(name)).toLocal8Bit();
+        m_fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    }
+    ~ThreadFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    ThreadFile(const ThreadFile &) = delete;
+    ThreadFile &operator=(const ThreadFile &) = delete;
+    // Its text into the buffer, false when it cannot be read.
+    template <size_t N>
+    bool read(char (&buffer)[N]) const
+    {
+        const ssize_t got = m_fd >= 0 ? ::pread(m_fd, buffer, N - 1, 0) : -1;
+        if (got <= 0)
+            return false;
+        buffer[got] = 0;
+        return true;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// The time a thread has run and waited for a CPU so far (its schedstat), in ms.
+struct SchedTimes
+{
+    double runMs = 0;
+    double waitMs = 0;
+};
+
+SchedTimes readSched(const ThreadFile &schedstat)
+{
+    SchedTimes t;
+    char buffer[128];
+    unsigned long long run = 0, wait = 0;
+    if (schedstat.read(buffer) && std::sscanf(buffer, "%llu %llu", &run, &wait) == 2) {
+        t.runMs = double(run) / 1e6;
+        t.waitMs = double(wait) / 1e6;
+    }
+    return t;
+}
+
+// What the GUI thread is in while a ping waits (its /proc syscall file):
+// the event loop's poll over many descriptors (the ping has not reached it
+// yet: the X server or Qt's event reader thread lags), a wait for one X
+// reply (a poll on one descriptor), a futex (another thread of the program,
+// such as the render thread, or a lock), another call, or running (on a CPU
+// or waiting for one).
+enum ThreadKind { EventLoop, XReply, Futex, OtherCall, Running, ThreadKinds };
+constexpr const char *threadKindNames[ThreadKinds] = {"event_loop", "x_reply", "futex", "other_call", "running"};
+
+std::optional<ThreadKind> readKind(const ThreadFile &syscall)
+{
+    char buffer[256];
+    if (!syscall.read(buffer))
+        return std::nullopt;
+    if (std::strncmp(buffer, "running", 7) == 0)
+        return Running;
+    long nr = -1;
+    unsigned long fds = 0, nfds = 0;
+    if (std::sscanf(buffer, "%ld 0x%lx 0x%lx", &nr, &fds, &nfds) < 1)
+        return std::nullopt;
+    if (nr == 7 /* poll */ || nr == 271 /* ppoll */)
+        return nfds > 1 ? EventLoop : XReply;
+    if (nr == 202 /* futex */)
+        return Futex;
+    return OtherCall;
+}
+
+// A wait for a ping's answer, split into the GUI thread's time on a CPU and
+// waiting for one (the machine's load); the rest it slept or was blocked.
+struct Stall
+{
+    double wallMs = 0;
+    double runMs = 0;
+    double waitMs = 0;
+    double ownMs() const { return wallMs - waitMs; }
+};
+
 // Pings a window every 5 ms and times the answers, which come to the root.
 class PingProbe
 {
 public:
-    PingProbe(Probe &probe, Window target)
+    PingProbe(Probe &probe, Window target, pid_t program)
         : m_probe(probe)
         , m_target(target)
         , m_protocols(probe.atom("WM_PROTOCOLS"))
         , m_ping(probe.atom("_NET_WM_PING"))
+        , m_sched(program, "schedstat")
+        , m_state(program, "syscall")
     {
     }
+
+    // While a ping has waited more than a frame, what the GUI thread is in,
+    // counted in the time since the last look.
+    void observe(Clock::time_point now)
+    {
+        const bool late = !m_sent.empty() && m_sent.front().at >= m_windowStart && msSince(m_sent.front().at, now) > 16.0;
+        if (late && m_lookedAt != Clock::time_point{}) {
+            if (const auto kind = readKind(m_state))
+                m_lateMs[*kind] += msSince(m_lookedAt, now);
+        }
+        m_lookedAt = late ? now : Clock::time_point{};
+    }
+    // The time pings waited past a frame, by what the GUI thread was in.
+    const std::array<double, ThreadKinds> &lateMs() const { return m_lateMs; }
 
     // Sends the next ping when it is due.
     void tick(Clock::time_point now)
@@ -467,7 +575,7 @@ public:
         e.xclient.data.l[2] = long(m_target);
         XSendEvent(m_probe.display(), m_target, False, NoEventMask, &e);
         XFlush(m_probe.display());
-        m_sent.emplace_back(m_sequence, now);
+        m_sent.push_back({m_sequence, now, readSched(m_sched)});
     }
 
     // True for an answer, which is taken.
@@ -478,47 +586,71 @@ public:
             return false;
         const unsigned long sequence = static_cast<unsigned long>(e.xclient.data.l[1]);
         for (auto it = m_sent.begin(); it != m_sent.end(); ++it) {
-            if (it->first != sequence)
+            if (it->sequence != sequence)
                 continue;
             ++m_answered;
-            if (it->second >= m_windowStart)
-                m_longest = std::max(m_longest, msSince(it->second, now));
+            if (it->at >= m_windowStart)
+                note(*it, now, readSched(m_sched));
             m_sent.erase(m_sent.begin(), it + 1); // answers come in order
             break;
         }
         return true;
     }
 
-    // The longest wait for an answer since the last call; a ping still
+    // The longest wait for an answer since the last call, and the longest
+    // of the GUI thread's own (less its waits for a CPU); a ping still
     // unanswered counts as waiting until now.
-    double takeLongest(Clock::time_point now)
+    std::pair<Stall, double> takeLongest(Clock::time_point now)
     {
-        double longest = m_longest;
-        for (const auto &[sequence, at] : m_sent) {
-            if (at >= m_windowStart)
-                longest = std::max(longest, msSince(at, now));
+        const SchedTimes sched = readSched(m_sched);
+        for (const Sent &sent : m_sent) {
+            if (sent.at >= m_windowStart)
+                note(sent, now, sched);
         }
-        m_longest = 0;
-        m_windowStart = now;
+        const std::pair<Stall, double> longest{m_longest, m_longestOwn};
+        startWindow(now);
         return longest;
     }
     void startWindow(Clock::time_point now)
     {
-        m_longest = 0;
+        m_longest = Stall();
+        m_longestOwn = 0;
         m_windowStart = now;
     }
     quint64 answered() const { return m_answered; }
 
 private:
+    struct Sent
+    {
+        unsigned long sequence = 0;
+        Clock::time_point at;
+        SchedTimes sched;
+    };
+    void note(const Sent &sent, Clock::time_point now, const SchedTimes &sched)
+    {
+        Stall s;
+        s.wallMs = msSince(sent.at, now);
+        s.runMs = sched.runMs - sent.sched.runMs;
+        s.waitMs = sched.waitMs - sent.sched.waitMs;
+        if (s.wallMs > m_longest.wallMs)
+            m_longest = s;
+        m_longestOwn = std::max(m_longestOwn, s.ownMs());
+    }
+
     Probe &m_probe;
     Window m_target;
     Atom m_protocols;
     Atom m_ping;
+    ThreadFile m_sched;
+    ThreadFile m_state;
+    Clock::time_point m_lookedAt{};
+    std::array<double, ThreadKinds> m_lateMs{};
     Clock::time_point m_nextAt{};
     Clock::time_point m_windowStart{};
     unsigned long m_sequence = 0;
-    std::vector<std::pair<unsigned long, Clock::time_point>> m_sent;
-    double m_longest = 0;
+    std::vector<Sent> m_sent;
+    Stall m_longest;
+    double m_longestOwn = 0;
     quint64 m_answered = 0;
 };
 
@@ -544,11 +676,13 @@ void BM_BlockLatency(benchmark::State &state)
     XSelectInput(dpy, blocked, PropertyChangeMask);
     XSync(dpy, False);
     state.counters["ping_protocol"] = main && probe.takesPing(main) ? 1 : 0;
-    PingProbe ping(probe, main);
+    PingProbe ping(probe, main, program.pid());
     const double load = loadAverage();
 
     std::vector<double> latencies;
     std::vector<double> stalls;
+    std::vector<double> ownStalls;
+    Stall worst;
     int missed = 0;
     auto pump = [&](int ms, const std::function<bool(const XEvent &)> &done) {
         const Clock::time_point until = Clock::now() + std::chrono::milliseconds(ms);
@@ -562,6 +696,7 @@ void BM_BlockLatency(benchmark::State &state)
                 if (done && done(e))
                     return true;
             }
+            ping.observe(Clock::now());
             pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
             poll(&fd, 1, 1);
             program.drain();
@@ -600,8 +735,13 @@ void BM_BlockLatency(benchmark::State &state)
                 ++missed; // not minimised within 5 s
             // The stall around the block: what follows the minimise is part of it.
             pump(500, {});
-            if (main)
-                stalls.push_back(ping.takeLongest(Clock::now()));
+            if (main) {
+                const auto [longest, own] = ping.takeLongest(Clock::now());
+                stalls.push_back(longest.wallMs);
+                ownStalls.push_back(own);
+                if (longest.wallMs > worst.wallMs)
+                    worst = longest;
+            }
             // Each try on the program's own clock, to be read beside its log.
             if (!g_programLog.isEmpty())
                 fprintf(stderr, "try %d ended at %.3f s of the program: %s, stall %.1f ms\n", i,
@@ -614,6 +754,15 @@ void BM_BlockLatency(benchmark::State &state)
     }
     report(state, "latency_ms", latencies);
     report(state, "stall_ms", stalls);
+    // Each try's longest wait less the GUI thread's waits for a CPU meanwhile:
+    // what the program held itself, whatever the machine's load.
+    report(state, "own_stall_ms", ownStalls);
+    // The longest stall of all: on a CPU, and waiting for one.
+    state.counters["worst_stall_cpu_ms"] = worst.runMs;
+    state.counters["worst_stall_runqueue_ms"] = worst.waitMs;
+    // All the time pings waited past 16 ms, by what the GUI thread was in.
+    for (int k = 0; k < ThreadKinds; ++k)
+        state.counters[std::string("late_") + threadKindNames[k] + "_ms"] = ping.lateMs()[size_t(k)];
     state.counters["pings_answered"] = double(ping.answered());
     state.counters["missed_tries"] = missed;
     state.counters["load_average"] = load;

@@ -9,6 +9,12 @@
 #include "watcher/WatcherInterfaces.h"
 
 #include <QFile>
+#include <QScopeGuard>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcDuties, "zelmora.engine.duties.planduties")
 
@@ -225,10 +231,27 @@ void setChanged(QSettings &file, const QString &key, const QVariant &value)
 // its time and read it again before their next write.
 bool overwriteInPlace(const QString &path, const QByteArray &key, const QByteArray &value)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+    // Read and written by offset on a descriptor of its own: four system
+    // calls a second where a QFile took eight.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    const QByteArray text = file.readAll();
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    QByteArray text;
+    constexpr qsizetype chunk = 16384;
+    for (;;) {
+        const qsizetype at = text.size();
+        text.resize(at + chunk);
+        ssize_t got;
+        do {
+            got = ::pread(fd, text.data() + at, size_t(chunk), off_t(at));
+        } while (got < 0 && errno == EINTR);
+        if (got < 0)
+            return false;
+        text.resize(at + got);
+        if (got < chunk)
+            break; // a short read is a regular file's end
+    }
     bool general = true; // the keys before any header are [General]'s too
     qsizetype start = 0;
     while (start < text.size()) {
@@ -247,7 +270,7 @@ bool overwriteInPlace(const QString &path, const QByteArray &key, const QByteArr
                 return false;
             if (old == QByteArrayView(value))
                 return true;
-            return file.seek(start + key.size() + 1) && file.write(value) == value.size();
+            return ::pwrite(fd, value.constData(), size_t(value.size()), off_t(start + key.size() + 1)) == value.size();
         }
         start = end + 1;
     }

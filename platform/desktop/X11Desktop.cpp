@@ -14,6 +14,7 @@
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 
@@ -169,6 +170,7 @@ struct X11Desktop::Impl {
     quint64 roundTrips = 0;
     // Reads that failed for an error (a window gone), not for a missing property.
     quint64 failedTakes = 0;
+    quint64 reportReads = 0;
 
     bool caching() const { return notifier != nullptr; }
 
@@ -194,11 +196,21 @@ struct X11Desktop::Impl {
         return &tracked[w];
     }
 
+    // A batch of reads (see prefetch()) takes the reports once, at its start:
+    // its reads follow within a moment, and a report that comes meanwhile is
+    // taken by the next batch or read, as if it had come a moment later.
+    // Reading the socket for each read cost a system call each.
+    static constexpr std::chrono::milliseconds kBatchLength{2};
+    std::chrono::steady_clock::time_point batchUntil{};
+
+    bool inBatch() const { return std::chrono::steady_clock::now() < batchUntil; }
+
     // Takes the reports that have arrived, without asking the server anything.
     void takeReports()
     {
         if (!caching() || !display || broken)
             return;
+        ++reportReads;
         while (XEventsQueued(display, QueuedAfterReading) > 0) {
             XEvent event;
             XNextEvent(display, &event);
@@ -414,7 +426,8 @@ struct X11Desktop::Impl {
     {
         if (!caching())
             return false;
-        takeReports();
+        if (!inBatch())
+            takeReports();
         if (activeChangeSeen)
             scheduleDrain();
         return caching();
@@ -614,6 +627,7 @@ struct X11Desktop::Impl {
     // After an action the answers fetched before it may no longer hold.
     void dropPrefetched()
     {
+        batchUntil = {};
         for (QHash<Window, Asked> &kind : prefetched) {
             for (const Asked &a : std::as_const(kind)) {
                 discard(a.first);
@@ -694,6 +708,11 @@ bool X11Desktop::isConnected()
 quint64 X11Desktop::roundTrips() const
 {
     return d->roundTrips;
+}
+
+quint64 X11Desktop::reportReads() const
+{
+    return d->reportReads;
 }
 
 DesktopBackend::ActiveWindow X11Desktop::activeWindow()
@@ -802,7 +821,9 @@ void X11Desktop::prefetch(Prefetch what, const QList<int> &windowIds)
 {
     if (!d->ensure())
         return;
+    d->batchUntil = {};
     d->fromCache();
+    d->batchUntil = std::chrono::steady_clock::now() + Impl::kBatchLength;
     for (const int id : windowIds) {
         const Window w = toWindow(id);
         if (w == 0 || d->cached(what, w))

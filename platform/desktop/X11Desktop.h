@@ -23,6 +23,8 @@ public:
     bool isConnected();
     // The requests so far that waited for the server's answer.
     quint64 roundTrips() const;
+    // The reads of the socket for reports that came meanwhile, so far.
+    quint64 reportReads() const;
 
     ActiveWindow activeWindow() override;
     int activeWindowId() override;

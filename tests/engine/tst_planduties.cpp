@@ -1036,6 +1036,18 @@ private slots:
         sync.setValue(QStringLiteral("Direction"), 1);
         sync.sync();
         QCOMPARE(sync.value(QStringLiteral("ClockDateTimeUtc")).toString(), QStringLiteral("20261215100006"));
+        // Found past the first read of a long file too.
+        sync.setValue(QStringLiteral("APadding"), QString(40000, QLatin1Char('x')));
+        sync.sync();
+        const ino_t padded = inode(sync.fileName());
+        QThread::msleep(20);
+        m_clock->advance(1);
+        m_duties->afterLoop(0, 0, false, false);
+        QCOMPARE(storedInstant(sync.fileName()), QStringLiteral("20261215100007"));
+        QCOMPARE(inode(sync.fileName()), padded);
+        QCOMPARE(sync.value(QStringLiteral("APadding")).toString().size(), 40000);
+        sync.remove(QStringLiteral("APadding"));
+        sync.sync();
         m_clock->setLocal(QDate(2026, 12, 15), QTime(10, 1, 0));
         m_duties->afterLoop(0, 0, false, false);
         sync.sync();

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -187,6 +188,66 @@ private slots:
 
         // The real one holds this process.
         QVERIFY(UtilsLinuxDesktop::scanProcesses().contains(int(QCoreApplication::applicationPid())));
+    }
+
+    // A scanner kept from scan to scan reads a process's stat only when its
+    // entry is new or its name changed, and lists what a fresh scan lists.
+    void repeatedScansOfProc()
+    {
+        TestDataDir dir;
+        const QString root = dir.path() + QStringLiteral("/proc/");
+        const auto write = [](const QString &path, const QByteArray &content) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(content);
+        };
+        const QByteArray user = " S 1 30 30 0 -1 4194304 0 0 0 0 0 0 0 0 20 0 1 0 50 0 0\n";
+        const QByteArray kernel = " S 2 0 0 0 -1 2129984 0 0 0 0 0 0 0 0 20 0 1 0 1 0 0\n";
+        const auto process = [&](const QString &folder, const QByteArray &comm, const QByteArray &stat) {
+            QVERIFY(QDir().mkpath(folder));
+            write(folder + QStringLiteral("/comm"), comm + '\n');
+            write(folder + QStringLiteral("/stat"), "1 (" + comm + ')' + stat);
+        };
+        process(root + QStringLiteral("30"), "editor", user);
+        process(root + QStringLiteral("31"), "player", user);
+        ProcessTableScanner scanner;
+        // What the scanner lists, checked against a fresh scan.
+        const auto expect = [&](const QMap<int, QString> &expected) {
+            QCOMPARE(scanner.scan(root), expected);
+            QCOMPARE(UtilsLinuxDesktop::scanProcesses(root), expected);
+        };
+        QCOMPARE(scanner.scan(root), (QMap<int, QString>{{30, QStringLiteral("editor")}, {31, QStringLiteral("player")}}));
+
+        // The same entry under the same name: its stat is not read again.
+        write(root + QStringLiteral("30/stat"), "1 (editor)" + kernel);
+        QCOMPARE(scanner.scan(root).keys(), (QList<int>{30, 31}));
+        // A new name (the process ran another program) reads it again.
+        write(root + QStringLiteral("30/comm"), "helper\n");
+        expect({{31, QStringLiteral("player")}});
+
+        // A process that started and one that ended.
+        process(root + QStringLiteral("32"), "shell", user);
+        QVERIFY(QDir(root + QStringLiteral("31")).removeRecursively());
+        expect({{32, QStringLiteral("shell")}});
+
+        // A new process under a reused pid and the old name has a new entry.
+        process(root + QStringLiteral("next"), "shell", kernel);
+        QVERIFY(QDir(root + QStringLiteral("32")).removeRecursively());
+        QVERIFY(QDir(root).rename(QStringLiteral("next"), QStringLiteral("32")));
+        expect({});
+
+        // On the real /proc: a child's start, its new program, its end.
+        QProcess child;
+        child.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("read line; exec sleep 30")});
+        QVERIFY(child.waitForStarted());
+        const int pid = int(child.processId());
+        ProcessTableScanner real;
+        QTRY_COMPARE(real.scan().value(pid), QStringLiteral("sh"));
+        child.write("go\n");
+        QTRY_COMPARE(real.scan().value(pid), QStringLiteral("sleep"));
+        child.kill();
+        QVERIFY(child.waitForFinished());
+        QVERIFY(!real.scan().contains(pid));
     }
 
     void windowScanEntersAndPurges()

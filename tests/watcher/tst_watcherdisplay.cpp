@@ -166,16 +166,36 @@ private slots:
         }, 5000));
         tick();
 
+        // Nor does it read the socket for each window it reads: the reports
+        // are taken once for each batch of reads, with two windows or three.
+        const auto stillTicks = [&] {
+            const quint64 reads = desktop->reportReads();
+            for (int i = 0; i < 10; ++i)
+                tick();
+            return desktop->reportReads() - reads;
+        };
         const quint64 asked = desktop->roundTrips();
-        for (int i = 0; i < 10; ++i)
-            tick();
+        const quint64 readsForTwo = stillTicks();
         QCOMPARE(desktop->roundTrips(), asked);
+        TestWindow gamma;
+        QVERIFY(startWindow(gamma, QStringLiteral("Still gamma"), QStringLiteral("StillGamma")));
+        const int gammaId = int(gamma.windowId());
+        QVERIFY(QTest::qWaitFor([&] {
+            tick();
+            return watcher.state().appWindows.contains(gammaId);
+        }, 5000));
+        tick();
+        const quint64 askedForThree = desktop->roundTrips();
+        // A batch that a busy machine stretched past its moment reads once more.
+        const quint64 readsForThree = stillTicks();
+        QVERIFY2(readsForThree <= readsForTwo + 5, qPrintable(QStringLiteral("%1 reads, %2 with two windows").arg(readsForThree).arg(readsForTwo)));
+        QCOMPARE(desktop->roundTrips(), askedForThree);
         QCOMPARE(watcher.state().appWindows.value(betaId).title, QStringLiteral("Still beta"));
 
         setTitle(betaId, "Still beta, renamed");
         watcher.checkWins();
         QCOMPARE(watcher.state().appWindows.value(betaId).title, QStringLiteral("Still beta, renamed"));
-        QVERIFY(desktop->roundTrips() > asked);
+        QVERIFY(desktop->roundTrips() > askedForThree);
 
         UtilsLinux::activateWindow(betaId);
         QTRY_COMPARE_WITH_TIMEOUT(watcher.state().activeWindowInfo.windowID, betaId, 3000);

@@ -29,6 +29,25 @@ Item {
         }
     }
 
+    // The page in a window of its own, which a case hides and shows.
+    Component {
+        id: _windowComponent
+
+        Window {
+            width: 1100
+            height: 700
+            visible: true
+
+            property alias page: _windowPage
+
+            PlansPage {
+                id: _windowPage
+
+                anchors.fill: parent
+            }
+        }
+    }
+
     TestCase {
         id: _case
 
@@ -268,6 +287,56 @@ Item {
             mouseMove(_root, 5, _root.height - 5)
             tryCompare(label, "visible", false)
             compare(rule.z, 2)
+        }
+
+        // While its window is hidden a row rests through the plan ticks; shown
+        // again, it shows at once what the ticks would have shown, the same
+        // texts as a row that was shown throughout.
+        function test_restsWhileItsWindowIsHidden() {
+            planRig.setLocal("2026-03-04T21:00:00")
+            const window = createTemporaryObject(_windowComponent, _root)
+            tryCompare(window, "visibility", Window.Windowed)
+            window.page.opacity = 1
+            const index = addPlan("Evening", status.Active, function(p) {
+                p.rule.type = ZMMFTH.ruleType.JustBlock
+                p.schedule.weeklyTimeLines.get(3).createInterval(20 * 3600, 24 * 3600)
+            })
+            const listView = findChild(window.page, "listHandler").listView
+            tryVerify(function() { return listView.itemAtIndex(index) !== null })
+            const resting = listView.itemAtIndex(index)
+            const shown = row(index)
+            const roles = ["planName", "planStatus", "limitType", "limitTypeValue", "planSchedulingText",
+                           "planSchedulingValue", "planProtectionText"]
+            const sameAsShown = function() {
+                for (const role of roles) {
+                    if (resting[role] !== shown[role])
+                        return false
+                }
+                return true
+            }
+            compare(resting.resting, false)
+            planRig.setLocal("2026-03-04T21:00:01")
+            planRig.tick()
+            compare(shown.planSchedulingText, "Active all day\n2h 59m 59s left in session")
+            verify(sameAsShown())
+
+            window.visible = false
+            tryCompare(resting, "resting", true)
+            planRig.setLocal("2026-03-04T21:30:00")
+            planRig.tick()
+            compare(shown.planSchedulingText, "Active all day\n2h 30m 0s left in session")
+            compare(resting.planSchedulingText, "Active all day\n2h 59m 59s left in session")
+            fuzzyCompare(resting.planSchedulingValue, (21 * 3600 + 1) / 86400, 1e-6)
+
+            window.visible = true
+            compare(resting.resting, false)
+            compare(resting.planSchedulingText, "Active all day\n2h 30m 0s left in session")
+            verify(sameAsShown())
+            // And follows the ticks again.
+            planRig.setLocal("2026-03-04T21:30:01")
+            planRig.tick()
+            compare(resting.planSchedulingText, "Active all day\n2h 29m 59s left in session")
+            verify(sameAsShown())
         }
     }
 }
