@@ -24,6 +24,7 @@ Window {
     readonly property bool isMacOS: Qt.platform.os === "osx"
     readonly property bool isWinOS: Qt.platform.os === "windows"
     readonly property bool isLinux: Qt.platform.os === "linux"
+    // Made the first time they open (statisticsWindow(), aiCoachWindow()).
     property var _statisticsWindow: null
     property var _aiCoachWindow: null
 
@@ -43,6 +44,18 @@ Window {
     // Password: a stored password; Random: a random text of some length.
     function isMasterPasswordSet() {
         return controllerSettings.isMasterPasswordSet()
+    }
+
+    function statisticsWindow() {
+        if (!_statisticsWindow)
+            _statisticsWindow = _statisticsWindowComponent.createObject(null)
+        return _statisticsWindow
+    }
+
+    function aiCoachWindow() {
+        if (!_aiCoachWindow)
+            _aiCoachWindow = _aiCoachWindowComponent.createObject(null)
+        return _aiCoachWindow
     }
 
     // Invoked by name by the main controller after a click on a coach notice.
@@ -92,11 +105,7 @@ Window {
             _aiCoachWindow.destroy()
     }
 
-    Component.onCompleted: {
-        _statisticsWindow = _statisticsWindowComponent.createObject(null)
-        _aiCoachWindow = _aiCoachWindowComponent.createObject(null)
-        Qt.callLater(mainControllerConnections.onShowMainForm)
-    }
+    Component.onCompleted: Qt.callLater(mainControllerConnections.onShowMainForm)
 
     // Every way of closing hides; a windowed or maximised window keeps its
     // geometry first. The program goes on in the tray.
@@ -536,11 +545,10 @@ Window {
         id: _privateProperties
 
         function showCoachWindow() {
-            if (!appWindow._aiCoachWindow)
-                return
-            appWindow._aiCoachWindow.showNormal()
-            appWindow._aiCoachWindow.raise()
-            appWindow._aiCoachWindow.requestActivate()
+            const window = appWindow.aiCoachWindow()
+            window.showNormal()
+            window.raise()
+            window.requestActivate()
         }
 
         function geometryChanged() {

@@ -55,9 +55,10 @@ Rectangle {
                 windowControllerMain.showAnonymousConsent = true
                 return
             }
-            appWindow._aiCoachWindow.showNormal()
-            appWindow._aiCoachWindow.raise()
-            appWindow._aiCoachWindow.requestActivate()
+            const window = appWindow.aiCoachWindow()
+            window.showNormal()
+            window.raise()
+            window.requestActivate()
         }
 
         function login() {
@@ -298,9 +299,10 @@ Rectangle {
                     propagateComposedEvents: true
                     onClicked: function(mouse) { mouse.accepted = false }
                     onDoubleClicked: {
-                        appWindow._statisticsWindow.showNormal()
-                        appWindow._statisticsWindow.raise()
-                        appWindow._statisticsWindow.requestActivate()
+                        const window = appWindow.statisticsWindow()
+                        window.showNormal()
+                        window.raise()
+                        window.requestActivate()
                     }
                 }
             }

@@ -24,6 +24,7 @@
 #include "plans/list/PlanList.h"
 #include "store/controller/ControllerSettings.h"
 #include "plans/collection/CollectionFakes.h"
+#include "stats/ControllerStatistic.h"
 
 #include <QApplication>
 #include <QQuickItem>
@@ -80,6 +81,7 @@ private slots:
     void editionAndSignOnFromTheStore_data();
     void editionAndSignOnFromTheStore();
     void sidebarClicksAndTheActivityDoubleClick();
+    void unseenPagesAreMadeWhenFirstOpened();
     void loginTypedThenLogoutAcceptedThenGuest();
     void logoutRefusedWhilePlansAreOn();
     void quickTimerRequests_data();
@@ -337,22 +339,87 @@ void TestMainForm::sidebarClicksAndTheActivityDoubleClick()
     QCOMPARE(item(QStringLiteral("settingsButton"))->state(), QStringLiteral("Active"));
     QCOMPARE(item(QStringLiteral("plansButton"))->state(), QStringLiteral("Inactive"));
 
-    auto *statistics = qvariant_cast<QWindow *>(m_window->property("_statisticsWindow"));
-    QVERIFY(statistics);
-    QVERIFY(!statistics->isVisible());
+    const auto activityWindow = [this] { return qvariant_cast<QWindow *>(m_window->property("_statisticsWindow")); };
     xClick(item(QStringLiteral("activityButton")));
     QTRY_COMPARE(m_main->getControllerTabs()->currentTab(), QStringLiteral("Activity"));
     QTest::qWait(500);
-    QVERIFY(!statistics->isVisible());
+    QVERIFY(!activityWindow());
 
     xClick(item(QStringLiteral("plansButton")));
     QTRY_COMPARE(m_main->getControllerTabs()->currentTab(), QStringLiteral("Plans"));
     xClick(item(QStringLiteral("activityButton")), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(statistics->isVisible(), 10000);
+    QWindow *statistics = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((statistics = activityWindow()) && statistics->isVisible(), 10000);
     QCOMPARE(m_main->getControllerTabs()->currentTab(), QStringLiteral("Activity"));
     QVERIFY(item(QStringLiteral("statisticsTab"))->isVisible());
     QVERIFY(!item(QStringLiteral("plansTab"))->isVisible());
     statistics->hide();
+}
+
+// The pages and windows not shown at start are made the first time they
+// open, show what a page made at start showed, and are kept from then on.
+void TestMainForm::unseenPagesAreMadeWhenFirstOpened()
+{
+    startProgram();
+    ControllerSettings *settings = m_main->controllerSettings();
+    const int separator = settings->notificationsSeparator();
+    const auto restore = qScopeGuard([settings, separator] { settings->setNotificationsSeparator(separator); });
+    settings->setTrackApps(true);
+    settings->setNotificationsSeparator(900);
+    QTRY_COMPARE(item(QStringLiteral("plansTab"))->opacity(), 1.0);
+    QVERIFY(item(QStringLiteral("settingsTab")));
+    QVERIFY(item(QStringLiteral("statisticsTab")));
+    for (const char *name : {"settingsTabBar", "generalSettingsTab", "notificationSettingsTab", "warnDlg",
+                             "statisticsTabContent"})
+        QVERIFY2(!object(QLatin1String(name)), name);
+    QVERIFY(!m_window->property("_statisticsWindow").value<QObject *>());
+    QVERIFY(!m_window->property("_aiCoachWindow").value<QObject *>());
+    ControllerStatistic *statistic = m_main->getControllerStatistic();
+    QCOMPARE(statistic->activeViewCount(), 0);
+
+    // Settings, opened as the update prompt and the partner links open it:
+    // it fades in on its General tab, with the stored values.
+    m_main->getControllerTabs()->setCurrentTab(QStringLiteral("Settings"));
+    QTRY_COMPARE(item(QStringLiteral("settingsTab"))->opacity(), 1.0);
+    QQuickItem *bar = item(QStringLiteral("settingsTabBar"));
+    QVERIFY(bar);
+    QCOMPARE(bar->property("currentIndex").toInt(), 0);
+    QVERIFY(item(QStringLiteral("generalSettingsTab"))->isVisible());
+    QVERIFY(!item(QStringLiteral("notificationSettingsTab"))->isVisible());
+    QCOMPARE(item(QStringLiteral("notificationSettingsTab"))->property("separatorThreshold").toInt(), 15);
+    QVERIFY(object(QStringLiteral("warnDlg")));
+
+    // Chosen by the user, a tab stays chosen across a visit to another page.
+    xClick(buttonWithText(bar, QStringLiteral("Notification")));
+    QTRY_VERIFY(item(QStringLiteral("notificationSettingsTab"))->isVisible());
+    xClick(item(QStringLiteral("activityButton")));
+    QTRY_COMPARE(item(QStringLiteral("statisticsTab"))->opacity(), 1.0);
+    QTRY_VERIFY(!item(QStringLiteral("settingsTab"))->isVisible());
+    QQuickItem *activity = item(QStringLiteral("statisticsTabContent"));
+    QVERIFY(activity);
+    QVERIFY(activity->isVisible());
+    QTRY_COMPARE(statistic->activeViewCount(), 1);
+    xClick(item(QStringLiteral("settingsButton")));
+    QTRY_COMPARE(item(QStringLiteral("settingsTab"))->opacity(), 1.0);
+    QCOMPARE(item(QStringLiteral("settingsTabBar")), bar);
+    QCOMPARE(bar->property("currentIndex").toInt(), 3);
+    QVERIFY(item(QStringLiteral("notificationSettingsTab"))->isVisible());
+    QTRY_COMPARE(statistic->activeViewCount(), 0);
+    xClick(item(QStringLiteral("activityButton")));
+    QTRY_COMPARE(statistic->activeViewCount(), 1);
+    QCOMPARE(item(QStringLiteral("statisticsTabContent")), activity);
+
+    // The coach window, as a click on a coach notice opens it.
+    emit m_main->showAICoachWindow();
+    QWindow *coach = nullptr;
+    QTRY_VERIFY((coach = qvariant_cast<QWindow *>(m_window->property("_aiCoachWindow"))) && coach->isVisible());
+    QCOMPARE(coach->title(), QStringLiteral("AI Focus Coach"));
+    coach->close();
+    QTRY_VERIFY(!coach->isVisible());
+    emit m_main->showAICoachWindow();
+    QTRY_VERIFY(coach->isVisible());
+    QCOMPARE(qvariant_cast<QWindow *>(m_window->property("_aiCoachWindow")), coach);
+    coach->hide();
 }
 
 // The whole way through the real cloud: Login opens the dialog, the typed
