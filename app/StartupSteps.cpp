@@ -1,5 +1,6 @@
 #include "app/StartupSteps.h"
 
+#include "app/AppFonts.h"
 #include "app/LogFile.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/WindowControllerMain.h"
@@ -293,10 +294,8 @@ void StartupSteps::registerFonts()
     for (const QString &folder : {QStringLiteral(":/resources/fonts/SegoeUI/"), QStringLiteral(":/resources/fonts/SourceSansPro/")}) {
         const QStringList files = QDir(folder).entryList({QStringLiteral("*.ttf")}, QDir::Files);
         for (const QString &file : files) {
-            const int id = QFontDatabase::addApplicationFont(folder + file);
-            if (id < 0)
-                qCWarning(lcMain) << "Failed to load font:" << file;
-            else
+            const int id = AppFonts::registerFile(folder + file);
+            if (id >= 0)
                 qCDebug(lcMain) << "Register font file:" << file << "with family:" << QFontDatabase::applicationFontFamilies(id);
         }
     }

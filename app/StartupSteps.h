@@ -17,7 +17,7 @@ QString configXmlPath();
 void setOpenGLModuleType();
 // The start banner and the environment lines of the log.
 void logStartBanner();
-// The TrueType files of the two font folders of the resources.
+// The TrueType files of the two font folders of the resources (AppFonts).
 void registerFonts();
 
 // The command-line options, in their order, plus the help option.
