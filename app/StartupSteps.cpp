@@ -19,9 +19,13 @@
 #include <QSslSocket>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <cstdio>
+
+#include <malloc.h>
+#include <unistd.h>
 
 #include <sys/stat.h>
 
@@ -299,6 +303,39 @@ void StartupSteps::registerFonts()
                 qCDebug(lcMain) << "Register font file:" << file << "with family:" << QFontDatabase::applicationFontFamilies(id);
         }
     }
+}
+
+namespace {
+
+// The resident set in kilobytes, 0 where /proc does not tell.
+long residentKb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+} // namespace
+
+void StartupSteps::trimHeapOnceSettled(WindowControllerMain *main)
+{
+#ifdef __GLIBC__
+    // The start's passing allocations (QML compilation, first frames, the
+    // first table builds) leave free pages in the arenas of every thread.
+    QObject::connect(main, &WindowControllerMain::applicationReady, main, [main] {
+        QTimer::singleShot(5000, main, [] {
+            const long before = residentKb();
+            malloc_trim(0);
+            qCInfo(lcMain).noquote() << QStringLiteral("Heap trimmed after the start: resident %1 MB -> %2 MB")
+                                            .arg(before / 1024)
+                                            .arg(residentKb() / 1024);
+        });
+    }, Qt::SingleShotConnection);
+#else
+    Q_UNUSED(main);
+#endif
 }
 
 QQuickWindow *StartupSteps::handOverRootWindow(QQmlApplicationEngine &engine, WindowControllerMain *main, bool cliLaunch)

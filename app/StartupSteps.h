@@ -45,6 +45,10 @@ int runWithoutDisplay(int argc, char *argv[]);
 // log line, when the file gave no window.
 QQuickWindow *handOverRootWindow(QQmlApplicationEngine &engine, WindowControllerMain *main, bool cliLaunch);
 
+// Once the start has settled, a few seconds after the application is ready,
+// gives the heap's free pages back to the system (glibc), with a log line.
+void trimHeapOnceSettled(WindowControllerMain *main);
+
 // A secondary's command: sent to the primary, its reply printed; returns the exit code.
 int sendCliCommand(SingleInstanceGuard &guard, const QJsonObject &command);
 // Prints a reply in the primary that was started with the command, the same

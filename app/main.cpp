@@ -131,6 +131,7 @@ int main(int argc, char *argv[])
     StartupSteps::handOverRootWindow(engine, main, cliLaunch);
 
     emit main->getControllerTrayIcon()->appReady();
+    StartupSteps::trimHeapOnceSettled(main);
     QTimer::singleShot(0, main, [main] { emit main->applicationReady(); });
     if (cliLaunch && !command.isEmpty()) {
         QObject::connect(main, &WindowControllerMain::applicationReady, main,
