@@ -27,6 +27,10 @@ Window {
     // Made the first time they open (statisticsWindow(), aiCoachWindow()).
     property var _statisticsWindow: null
     property var _aiCoachWindow: null
+    // Made the first time they are needed, as children of this window.
+    property var _lockedModeDialog: null
+    property var _accessGate: null
+    property var _updatePrompt: null
 
     function restoreWindowState() {
         if (lastWindowState !== undefined && lastWindowState !== Window.Hidden)
@@ -46,17 +50,20 @@ Window {
         return controllerSettings.isMasterPasswordSet()
     }
 
-    function statisticsWindow() {
-        if (!_statisticsWindow)
-            _statisticsWindow = _statisticsWindowComponent.createObject(null)
-        return _statisticsWindow
+    // The object of `component` kept in the property `name`, made the first
+    // time it is asked for.
+    function madeOnce(name, component, parent) {
+        if (!appWindow[name])
+            appWindow[name] = component.createObject(parent)
+        return appWindow[name]
     }
 
-    function aiCoachWindow() {
-        if (!_aiCoachWindow)
-            _aiCoachWindow = _aiCoachWindowComponent.createObject(null)
-        return _aiCoachWindow
-    }
+    function statisticsWindow() { return madeOnce("_statisticsWindow", _statisticsWindowComponent, null) }
+    function aiCoachWindow() { return madeOnce("_aiCoachWindow", _aiCoachWindowComponent, null) }
+    function lockedModeDialog() { return madeOnce("_lockedModeDialog", _lockedModeDialogComponent, appWindow) }
+    // The master-password gate.
+    function accessGate() { return madeOnce("_accessGate", _accessGateComponent, appWindow) }
+    function updatePrompt() { return madeOnce("_updatePrompt", _updatePromptComponent, appWindow) }
 
     // Invoked by name by the main controller after a click on a coach notice.
     function openAICoachWindow() {
@@ -77,11 +84,12 @@ Window {
     }
 
     function showLockedModeDialog() {
-        if (!lockedModeDlgWin.visible) {
-            lockedModeDlgWin.visible = true
-            lockedModeDlgWin.showNormal()
+        const dialog = lockedModeDialog()
+        if (!dialog.visible) {
+            dialog.visible = true
+            dialog.showNormal()
         }
-        lockedModeDlgWin.raise()
+        dialog.raise()
     }
 
     width: startMinWidth
@@ -166,7 +174,7 @@ Window {
         // A master password guards only a hidden window.
         function manageAppWindowVisibility() {
             if (!appWindow.visible && appWindow.isMasterPasswordSet()) {
-                accessPasswordWin.requestAccess()
+                appWindow.accessGate().requestAccess()
                 return
             }
             windowControllerMain.showAndPositionWindow()
@@ -200,7 +208,7 @@ Window {
             if (appWindow.isLockedMode())
                 appWindow.showLockedModeDialog()
             else if (appWindow.isMasterPasswordSet())
-                accessPasswordWin.requestAccess()
+                appWindow.accessGate().requestAccess()
             else
                 restoreAndShowWindow()
         }
@@ -443,39 +451,48 @@ Window {
         }
     }
 
-    LockedModeDialogWindow {
-        id: lockedModeDlgWin
-        objectName: "lockedModeDlgWin"
+    Component {
+        id: _lockedModeDialogComponent
 
-        transientParent: null
-    }
+        LockedModeDialogWindow {
+            objectName: "lockedModeDlgWin"
 
-    AccessPasswordWindow {
-        id: accessPasswordWin
-        objectName: "accessPasswordWin"
-
-        transientParent: null
-        onAccessGranted: {
-            windowControllerMain.showAndPositionWindow()
-            windowControllerMain.disableRecoverMasterPassword()
+            transientParent: null
         }
     }
 
-    UpdateWindow {
-        id: windowUpdate
-        objectName: "windowUpdate"
+    Component {
+        id: _accessGateComponent
 
-        onOpenSettings: {
-            controllerTabs.currentTab = qsTr("Settings")
-            if (!appWindow.visible && appWindow.isMasterPasswordSet()) {
-                accessPasswordWin.requestAccess()
-                return
+        AccessPasswordWindow {
+            objectName: "accessPasswordWin"
+
+            transientParent: null
+            onAccessGranted: {
+                windowControllerMain.showAndPositionWindow()
+                windowControllerMain.disableRecoverMasterPassword()
             }
-            appWindow.restoreWindowState()
-            appWindow.showNormal()
-            appWindow.raise()
         }
-        onSkipVersion: windowControllerMain.skipUpdateVersion()
+    }
+
+    Component {
+        id: _updatePromptComponent
+
+        UpdateWindow {
+            objectName: "windowUpdate"
+
+            onOpenSettings: {
+                controllerTabs.currentTab = qsTr("Settings")
+                if (!appWindow.visible && appWindow.isMasterPasswordSet()) {
+                    appWindow.accessGate().requestAccess()
+                    return
+                }
+                appWindow.restoreWindowState()
+                appWindow.showNormal()
+                appWindow.raise()
+            }
+            onSkipVersion: windowControllerMain.skipUpdateVersion()
+        }
     }
 
     Component {
@@ -566,7 +583,7 @@ Window {
                 windowControllerMain.downloadUpdate()
                 return
             }
-            windowUpdate.visible = true
+            appWindow.updatePrompt().visible = true
         }
 
         function checkEnterpriseLogin() {

@@ -559,17 +559,20 @@ void TestMainForm::quickTimerRequests()
         m_window->close();
         QTRY_VERIFY(!m_window->isVisible());
     }
-    auto *quick = object(QStringLiteral("quickScheduleWindow"));
-    auto *quickWindow = qobject_cast<QWindow *>(quick);
-    QVERIFY(quickWindow);
-    QCOMPARE(quickWindow->transientParent(), m_window);
-    auto *gate = qobject_cast<QWindow *>(object(QStringLiteral("accessPasswordWin")));
-    QVERIFY(gate);
+    // The window is made at the first request.
+    QVERIFY(!object(QStringLiteral("quickScheduleWindow")));
+    // The gate is made the first time it is needed.
+    const auto gate = [this] { return qobject_cast<QWindow *>(object(QStringLiteral("accessPasswordWin"))); };
+    QVERIFY(!gate());
 
     if (extend)
         emit m_main->showExtendQuickScheduleWindow(2, QStringLiteral("Deep Work"));
     else
         emit m_main->showStartQuickScheduleWindow(2, QStringLiteral("Deep Work"));
+    auto *quick = object(QStringLiteral("quickScheduleWindow"));
+    auto *quickWindow = qobject_cast<QWindow *>(quick);
+    QVERIFY(quickWindow);
+    QCOMPARE(quickWindow->transientParent(), m_window);
     QVERIFY(quickWindow->isVisible());
     QCOMPARE(quick->property("index").toInt(), 2);
     QCOMPARE(quick->property("planName").toString(), QStringLiteral("Deep Work"));
@@ -578,12 +581,12 @@ void TestMainForm::quickTimerRequests()
     QVERIFY(state);
     QCOMPARE(state->property("minimalValueFixed").toBool(), extend);
     const bool gated = hidden && masterPassword;
-    QTRY_COMPARE(gate->isVisible(), gated);
+    QTRY_COMPARE(gate() && gate()->isVisible(), gated);
     QTRY_COMPARE(m_window->isVisible(), !gated);
     if (gated) {
         QTest::qWait(300);
         QVERIFY(!m_window->isVisible());
-        gate->close();
+        gate()->close();
     }
 
     emit m_main->hideQuickScheduleWindowForPlan(3);
@@ -615,14 +618,18 @@ void TestMainForm::quickTimerFromThePlanRow()
     Plan *sprint = m_main->findPlanByName(QStringLiteral("Sprint"));
     Plan *other = m_main->findPlanByName(QStringLiteral("Other"));
     QVERIFY(sprint && other);
-    auto *quick = qobject_cast<QQuickWindow *>(object(QStringLiteral("quickScheduleWindow")));
-    QVERIFY(quick);
+    // The window is made at the row's first request.
+    QVERIFY(!object(QStringLiteral("quickScheduleWindow")));
+    QQuickWindow *quick = nullptr;
     auto *view = item(QStringLiteral("plansListView"));
     QQuickItem *row = nullptr;
     QTRY_VERIFY(QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, 0)) && row);
-    const auto inQuick = [quick](const QString &name) { return quick->findChild<QQuickItem *>(name); };
+    const auto inQuick = [&quick](const QString &name) { return quick->findChild<QQuickItem *>(name); };
     // The window's panel grows in when it opens: clicks wait until it rests.
-    const auto opened = [quick] {
+    const auto opened = [this, &quick] {
+        quick = qobject_cast<QQuickWindow *>(object(QStringLiteral("quickScheduleWindow")));
+        if (!quick)
+            return false;
         const QList<QQuickItem *> items = quick->contentItem()->childItems();
         return quick->isExposed() && !items.isEmpty() && items.first()->scale() == 1.0;
     };

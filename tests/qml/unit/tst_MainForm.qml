@@ -22,6 +22,7 @@ Item {
 
         function statisticsWindow() { return _statisticsStandIn }
         function aiCoachWindow() { return _coachStandIn }
+        function accessGate() { return accessPasswordWin }
         function isMasterPasswordSet() { return false }
         function restoreWindowState() {}
 
