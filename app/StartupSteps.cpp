@@ -319,13 +319,16 @@ long residentKb()
 
 } // namespace
 
-void StartupSteps::trimHeapOnceSettled(WindowControllerMain *main)
+void StartupSteps::trimHeapOnceSettled(QQuickWindow *window)
 {
 #ifdef __GLIBC__
-    // The start's passing allocations (QML compilation, first frames, the
-    // first table builds) leave free pages in the arenas of every thread.
-    QObject::connect(main, &WindowControllerMain::applicationReady, main, [main] {
-        QTimer::singleShot(5000, main, [] {
+    // The start's passing allocations (QML compilation, the first frames and
+    // table builds) leave free pages in the arenas of every thread. Under load
+    // the first frame comes seconds after the event loop starts.
+    if (!window)
+        return;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [window] {
+        QTimer::singleShot(5000, window, [] {
             const long before = residentKb();
             malloc_trim(0);
             qCInfo(lcMain).noquote() << QStringLiteral("Heap trimmed after the start: resident %1 MB -> %2 MB")
@@ -334,7 +337,7 @@ void StartupSteps::trimHeapOnceSettled(WindowControllerMain *main)
         });
     }, Qt::SingleShotConnection);
 #else
-    Q_UNUSED(main);
+    Q_UNUSED(window);
 #endif
 }
 

@@ -45,9 +45,9 @@ int runWithoutDisplay(int argc, char *argv[]);
 // log line, when the file gave no window.
 QQuickWindow *handOverRootWindow(QQmlApplicationEngine &engine, WindowControllerMain *main, bool cliLaunch);
 
-// Once the start has settled, a few seconds after the application is ready,
-// gives the heap's free pages back to the system (glibc), with a log line.
-void trimHeapOnceSettled(WindowControllerMain *main);
+// Once the start has settled, 5 s after the main window's first frame, gives
+// the heap's free pages back to the system (glibc), with a log line.
+void trimHeapOnceSettled(QQuickWindow *window);
 
 // A secondary's command: sent to the primary, its reply printed; returns the exit code.
 int sendCliCommand(SingleInstanceGuard &guard, const QJsonObject &command);

@@ -128,10 +128,9 @@ int main(int argc, char *argv[])
         qCCritical(lcMain) << "QML root objects list is empty. Application cannot start.";
         return -1;
     }
-    StartupSteps::handOverRootWindow(engine, main, cliLaunch);
+    StartupSteps::trimHeapOnceSettled(StartupSteps::handOverRootWindow(engine, main, cliLaunch));
 
     emit main->getControllerTrayIcon()->appReady();
-    StartupSteps::trimHeapOnceSettled(main);
     QTimer::singleShot(0, main, [main] { emit main->applicationReady(); });
     if (cliLaunch && !command.isEmpty()) {
         QObject::connect(main, &WindowControllerMain::applicationReady, main,
