@@ -1,5 +1,6 @@
 #include "app/AppQml.h"
 
+#include "app/AppFonts.h"
 #include "app/ControllerTabs.h"
 #include "app/ControllerUI.h"
 #include "app/WindowControllerMain.h"
@@ -18,6 +19,7 @@ void registerQml()
     qmlRegisterType<ControllerPlanWizard>(planWizardUri, 1, 0, "ControllerPlanWizard");
     qmlRegisterType<ControllerTabs>(tabsUri, 1, 0, "ControllerTabs");
     ControllerUI::registerQml();
+    AppFontFile::registerQml();
 }
 
 } // namespace AppQml

@@ -7,7 +7,9 @@ inline constexpr char windowControllerMainUri[] = "Zelmora.Controllers.WindowCon
 inline constexpr char planWizardUri[] = "Zelmora.Controllers.PlanWizard";
 inline constexpr char tabsUri[] = "Zelmora.Controllers.Tabs";
 inline constexpr char controllerUiUri[] = "Zelmora.Controllers.ControllerUI";
+inline constexpr char fontFileUri[] = "Zelmora.Utils.FontFile";
 
-// The main controller, the plan wizard, the tabs and the interface scale.
+// The main controller, the plan wizard, the tabs, the interface scale and the
+// resources' font files.
 void registerQml();
 } // namespace AppQml

@@ -1,5 +1,6 @@
 #include "app/StartupSteps.h"
 
+#include "app/AppFonts.h"
 #include "app/LogFile.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/WindowControllerMain.h"
@@ -18,9 +19,13 @@
 #include <QSslSocket>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <cstdio>
+
+#include <malloc.h>
+#include <unistd.h>
 
 #include <sys/stat.h>
 
@@ -293,13 +298,47 @@ void StartupSteps::registerFonts()
     for (const QString &folder : {QStringLiteral(":/resources/fonts/SegoeUI/"), QStringLiteral(":/resources/fonts/SourceSansPro/")}) {
         const QStringList files = QDir(folder).entryList({QStringLiteral("*.ttf")}, QDir::Files);
         for (const QString &file : files) {
-            const int id = QFontDatabase::addApplicationFont(folder + file);
-            if (id < 0)
-                qCWarning(lcMain) << "Failed to load font:" << file;
-            else
+            const int id = AppFonts::registerFile(folder + file);
+            if (id >= 0)
                 qCDebug(lcMain) << "Register font file:" << file << "with family:" << QFontDatabase::applicationFontFamilies(id);
         }
     }
+}
+
+namespace {
+
+// The resident set in kilobytes, 0 where /proc does not tell.
+long residentKb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+} // namespace
+
+void StartupSteps::trimHeapOnceSettled(QQuickWindow *window)
+{
+#ifdef __GLIBC__
+    // The start's passing allocations (QML compilation, the first frames and
+    // table builds) leave free pages in the arenas of every thread. Under load
+    // the first frame comes seconds after the event loop starts.
+    if (!window)
+        return;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [window] {
+        QTimer::singleShot(5000, window, [] {
+            const long before = residentKb();
+            malloc_trim(0);
+            qCInfo(lcMain).noquote() << QStringLiteral("Heap trimmed after the start: resident %1 MB -> %2 MB")
+                                            .arg(before / 1024)
+                                            .arg(residentKb() / 1024);
+        });
+    }, Qt::SingleShotConnection);
+#else
+    Q_UNUSED(window);
+#endif
 }
 
 QQuickWindow *StartupSteps::handOverRootWindow(QQmlApplicationEngine &engine, WindowControllerMain *main, bool cliLaunch)

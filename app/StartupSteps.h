@@ -17,7 +17,7 @@ QString configXmlPath();
 void setOpenGLModuleType();
 // The start banner and the environment lines of the log.
 void logStartBanner();
-// The TrueType files of the two font folders of the resources.
+// The TrueType files of the two font folders of the resources (AppFonts).
 void registerFonts();
 
 // The command-line options, in their order, plus the help option.
@@ -44,6 +44,10 @@ int runWithoutDisplay(int argc, char *argv[]);
 // hidden once more for a command or a start-minimised start. Null, with a
 // log line, when the file gave no window.
 QQuickWindow *handOverRootWindow(QQmlApplicationEngine &engine, WindowControllerMain *main, bool cliLaunch);
+
+// Once the start has settled, 5 s after the main window's first frame, gives
+// the heap's free pages back to the system (glibc), with a log line.
+void trimHeapOnceSettled(QQuickWindow *window);
 
 // A secondary's command: sent to the primary, its reply printed; returns the exit code.
 int sendCliCommand(SingleInstanceGuard &guard, const QJsonObject &command);

@@ -128,7 +128,7 @@ int main(int argc, char *argv[])
         qCCritical(lcMain) << "QML root objects list is empty. Application cannot start.";
         return -1;
     }
-    StartupSteps::handOverRootWindow(engine, main, cliLaunch);
+    StartupSteps::trimHeapOnceSettled(StartupSteps::handOverRootWindow(engine, main, cliLaunch));
 
     emit main->getControllerTrayIcon()->appReady();
     QTimer::singleShot(0, main, [main] { emit main->applicationReady(); });

@@ -79,12 +79,12 @@ function(zelmora_use_cloud_server)
   endforeach()
 endfunction()
 
-# zelmora_add_binary_resources(<target> <name> PREFIX <prefix> BASE <folder> FILES <file>...)
+# zelmora_add_binary_resources(<target> <name> PREFIX <prefix> BASE <folder> FILES <file>... [OPTIONS <rcc option>...])
 # Large binary files (fonts, sounds) under qrc:<prefix>, named by their path
 # below <folder>. rcc writes their bytes straight into an object file instead
 # of a C++ array, which took the compiler half a minute per megabyte-sized set.
 function(zelmora_add_binary_resources target name)
-  cmake_parse_arguments(ARG "" "PREFIX;BASE" "FILES" ${ARGN})
+  cmake_parse_arguments(ARG "" "PREFIX;BASE" "FILES;OPTIONS" ${ARGN})
   set(qrc "<RCC>\n  <qresource prefix=\"${ARG_PREFIX}\">\n")
   foreach(f ${ARG_FILES})
     file(RELATIVE_PATH alias ${ARG_BASE} ${f})
@@ -93,6 +93,6 @@ function(zelmora_add_binary_resources target name)
   string(APPEND qrc "  </qresource>\n</RCC>\n")
   set(qrc_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc)
   file(CONFIGURE OUTPUT ${qrc_file} CONTENT "${qrc}" @ONLY)
-  qt_add_big_resources(objects ${qrc_file})
+  qt_add_big_resources(objects ${qrc_file} OPTIONS ${ARG_OPTIONS})
   target_sources(${target} PRIVATE ${objects})
 endfunction()

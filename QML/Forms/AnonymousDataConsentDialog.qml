@@ -46,7 +46,7 @@ Item {
                 return
             }
             controllerSettings.anonDataEnabled = 1
-            const coachWindow = appWindow ? appWindow._aiCoachWindow : null
+            const coachWindow = appWindow && appWindow.aiCoachWindow ? appWindow.aiCoachWindow() : null
             if (coachWindow) {
                 coachWindow.showNormal()
                 coachWindow.raise()

@@ -24,8 +24,13 @@ Window {
     readonly property bool isMacOS: Qt.platform.os === "osx"
     readonly property bool isWinOS: Qt.platform.os === "windows"
     readonly property bool isLinux: Qt.platform.os === "linux"
+    // Made the first time they open (statisticsWindow(), aiCoachWindow()).
     property var _statisticsWindow: null
     property var _aiCoachWindow: null
+    // Made the first time they are needed, as children of this window.
+    property var _lockedModeDialog: null
+    property var _accessGate: null
+    property var _updatePrompt: null
 
     function restoreWindowState() {
         if (lastWindowState !== undefined && lastWindowState !== Window.Hidden)
@@ -44,6 +49,21 @@ Window {
     function isMasterPasswordSet() {
         return controllerSettings.isMasterPasswordSet()
     }
+
+    // The object of `component` kept in the property `name`, made the first
+    // time it is asked for.
+    function madeOnce(name, component, parent) {
+        if (!appWindow[name])
+            appWindow[name] = component.createObject(parent)
+        return appWindow[name]
+    }
+
+    function statisticsWindow() { return madeOnce("_statisticsWindow", _statisticsWindowComponent, null) }
+    function aiCoachWindow() { return madeOnce("_aiCoachWindow", _aiCoachWindowComponent, null) }
+    function lockedModeDialog() { return madeOnce("_lockedModeDialog", _lockedModeDialogComponent, appWindow) }
+    // The master-password gate.
+    function accessGate() { return madeOnce("_accessGate", _accessGateComponent, appWindow) }
+    function updatePrompt() { return madeOnce("_updatePrompt", _updatePromptComponent, appWindow) }
 
     // Invoked by name by the main controller after a click on a coach notice.
     function openAICoachWindow() {
@@ -64,11 +84,12 @@ Window {
     }
 
     function showLockedModeDialog() {
-        if (!lockedModeDlgWin.visible) {
-            lockedModeDlgWin.visible = true
-            lockedModeDlgWin.showNormal()
+        const dialog = lockedModeDialog()
+        if (!dialog.visible) {
+            dialog.visible = true
+            dialog.showNormal()
         }
-        lockedModeDlgWin.raise()
+        dialog.raise()
     }
 
     width: startMinWidth
@@ -92,11 +113,7 @@ Window {
             _aiCoachWindow.destroy()
     }
 
-    Component.onCompleted: {
-        _statisticsWindow = _statisticsWindowComponent.createObject(null)
-        _aiCoachWindow = _aiCoachWindowComponent.createObject(null)
-        Qt.callLater(mainControllerConnections.onShowMainForm)
-    }
+    Component.onCompleted: Qt.callLater(mainControllerConnections.onShowMainForm)
 
     // Every way of closing hides; a windowed or maximised window keeps its
     // geometry first. The program goes on in the tray.
@@ -157,7 +174,7 @@ Window {
         // A master password guards only a hidden window.
         function manageAppWindowVisibility() {
             if (!appWindow.visible && appWindow.isMasterPasswordSet()) {
-                accessPasswordWin.requestAccess()
+                appWindow.accessGate().requestAccess()
                 return
             }
             windowControllerMain.showAndPositionWindow()
@@ -191,7 +208,7 @@ Window {
             if (appWindow.isLockedMode())
                 appWindow.showLockedModeDialog()
             else if (appWindow.isMasterPasswordSet())
-                accessPasswordWin.requestAccess()
+                appWindow.accessGate().requestAccess()
             else
                 restoreAndShowWindow()
         }
@@ -434,39 +451,48 @@ Window {
         }
     }
 
-    LockedModeDialogWindow {
-        id: lockedModeDlgWin
-        objectName: "lockedModeDlgWin"
+    Component {
+        id: _lockedModeDialogComponent
 
-        transientParent: null
-    }
+        LockedModeDialogWindow {
+            objectName: "lockedModeDlgWin"
 
-    AccessPasswordWindow {
-        id: accessPasswordWin
-        objectName: "accessPasswordWin"
-
-        transientParent: null
-        onAccessGranted: {
-            windowControllerMain.showAndPositionWindow()
-            windowControllerMain.disableRecoverMasterPassword()
+            transientParent: null
         }
     }
 
-    UpdateWindow {
-        id: windowUpdate
-        objectName: "windowUpdate"
+    Component {
+        id: _accessGateComponent
 
-        onOpenSettings: {
-            controllerTabs.currentTab = qsTr("Settings")
-            if (!appWindow.visible && appWindow.isMasterPasswordSet()) {
-                accessPasswordWin.requestAccess()
-                return
+        AccessPasswordWindow {
+            objectName: "accessPasswordWin"
+
+            transientParent: null
+            onAccessGranted: {
+                windowControllerMain.showAndPositionWindow()
+                windowControllerMain.disableRecoverMasterPassword()
             }
-            appWindow.restoreWindowState()
-            appWindow.showNormal()
-            appWindow.raise()
         }
-        onSkipVersion: windowControllerMain.skipUpdateVersion()
+    }
+
+    Component {
+        id: _updatePromptComponent
+
+        UpdateWindow {
+            objectName: "windowUpdate"
+
+            onOpenSettings: {
+                controllerTabs.currentTab = qsTr("Settings")
+                if (!appWindow.visible && appWindow.isMasterPasswordSet()) {
+                    appWindow.accessGate().requestAccess()
+                    return
+                }
+                appWindow.restoreWindowState()
+                appWindow.showNormal()
+                appWindow.raise()
+            }
+            onSkipVersion: windowControllerMain.skipUpdateVersion()
+        }
     }
 
     Component {
@@ -536,11 +562,10 @@ Window {
         id: _privateProperties
 
         function showCoachWindow() {
-            if (!appWindow._aiCoachWindow)
-                return
-            appWindow._aiCoachWindow.showNormal()
-            appWindow._aiCoachWindow.raise()
-            appWindow._aiCoachWindow.requestActivate()
+            const window = appWindow.aiCoachWindow()
+            window.showNormal()
+            window.raise()
+            window.requestActivate()
         }
 
         function geometryChanged() {
@@ -558,7 +583,7 @@ Window {
                 windowControllerMain.downloadUpdate()
                 return
             }
-            windowUpdate.visible = true
+            appWindow.updatePrompt().visible = true
         }
 
         function checkEnterpriseLogin() {

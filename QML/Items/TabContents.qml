@@ -4,11 +4,14 @@ import QtQuick
 // and takes input, the others fade out and hide at the end of their fade.
 // The fade animations are the main form's `faderAnimator` and
 // `showerAnimator`, found by id in the document that holds the pages.
+// `opened` turns true the first time the page is the current tab and stays
+// so: a page makes its content then, and keeps it.
 Item {
     id: _itm
 
     property string tabName: ""
     property bool currentTab: controllerTabs.currentTab === tabName
+    property bool opened: false
 
     signal activateWindow()
 
@@ -19,8 +22,10 @@ Item {
 
     onActivateWindow: parent.activateWindow()
     onOpacityChanged: visible = opacity !== 0
+    Component.onCompleted: if (currentTab) opened = true
     onCurrentTabChanged: {
         if (currentTab) {
+            opened = true
             showerAnimator.stop()
             visible = true
             showerAnimator.target = _itm

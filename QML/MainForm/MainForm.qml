@@ -43,6 +43,7 @@ Rectangle {
         readonly property real headerHeight: tall ? 63 : _itm.height * 0.09
         readonly property real buttonHeight: tall ? 59.5 : _itm.height * 0.085
         readonly property bool showNewBadge: _inputs.createdAt < new Date(2026, 3, 1)
+        property var _quickSchedule: null
 
         function selectTab(button, stateName) {
             tabStateGroup.state = stateName
@@ -55,9 +56,10 @@ Rectangle {
                 windowControllerMain.showAnonymousConsent = true
                 return
             }
-            appWindow._aiCoachWindow.showNormal()
-            appWindow._aiCoachWindow.raise()
-            appWindow._aiCoachWindow.requestActivate()
+            const window = appWindow.aiCoachWindow()
+            window.showNormal()
+            window.raise()
+            window.requestActivate()
         }
 
         function login() {
@@ -94,32 +96,41 @@ Rectangle {
         // which shows it once access is granted.
         function openQuickSchedule(planIndex, planName, extend) {
             if (!appWindow.visible && appWindow.isMasterPasswordSet()) {
-                accessPasswordWin.requestAccess()
+                appWindow.accessGate().requestAccess()
             } else {
                 appWindow.restoreWindowState()
                 appWindow.showNormal()
                 appWindow.raise()
             }
-            quickScheduleWindow.index = planIndex
-            quickScheduleWindow.planName = planName
-            quickScheduleWindow.fixMinimalPeriodValue(extend)
-            quickScheduleWindow.extend = extend
+            const window = _privateProperties.quickSchedule()
+            window.index = planIndex
+            window.planName = planName
+            window.fixMinimalPeriodValue(extend)
+            window.extend = extend
             // Also a request while the window shows is for the plan it names now.
-            quickScheduleWindow.loadPlanValues()
+            window.loadPlanValues()
             // show(): setting `visible` would wait for a hidden main window,
             // and the window opens also while the gate is up.
-            quickScheduleWindow.show()
-            quickScheduleWindow.raise()
+            window.show()
+            window.raise()
         }
 
         // The window holds its plan by identity; the row it came from may have moved.
         function quickScheduleShows(planIndex) {
-            if (!quickScheduleWindow.visible)
+            const window = _quickSchedule
+            if (!window || !window.visible)
                 return false
-            if (quickScheduleWindow.planId === "")
-                return quickScheduleWindow.index === planIndex
+            if (window.planId === "")
+                return window.index === planIndex
             const plan = windowControllerMain.plans.get(planIndex)
-            return plan !== null && plan.uuid === quickScheduleWindow.planId
+            return plan !== null && plan.uuid === window.planId
+        }
+
+        // The quick-timer window, made the first time it opens.
+        function quickSchedule() {
+            if (!_quickSchedule)
+                _quickSchedule = _quickScheduleComponent.createObject(_itm)
+            return _quickSchedule
         }
     }
 
@@ -140,7 +151,7 @@ Rectangle {
             if (_inputs.isDebug())
                 console.log("Hide quick timer window for plan index", planIndex)
             if (_privateProperties.quickScheduleShows(planIndex))
-                quickScheduleWindow.closeWindow()
+                _privateProperties._quickSchedule.closeWindow()
         }
 
         target: windowControllerMain
@@ -298,9 +309,10 @@ Rectangle {
                     propagateComposedEvents: true
                     onClicked: function(mouse) { mouse.accepted = false }
                     onDoubleClicked: {
-                        appWindow._statisticsWindow.showNormal()
-                        appWindow._statisticsWindow.raise()
-                        appWindow._statisticsWindow.requestActivate()
+                        const window = appWindow.statisticsWindow()
+                        window.showNormal()
+                        window.raise()
+                        window.requestActivate()
                     }
                 }
             }
@@ -511,11 +523,14 @@ Rectangle {
         }
     }
 
-    ZMUIW.QuickTimeScheduleWindow {
-        id: quickScheduleWindow
-        objectName: "quickScheduleWindow"
+    Component {
+        id: _quickScheduleComponent
 
-        // The main window, which holds the form.
-        transientParent: _itm.Window.window
+        ZMUIW.QuickTimeScheduleWindow {
+            objectName: "quickScheduleWindow"
+
+            // The main window, which holds the form.
+            transientParent: _itm.Window.window
+        }
     }
 }

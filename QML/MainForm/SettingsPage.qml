@@ -8,232 +8,251 @@ import "../Items"
 // The Settings tab: an inner tab bar over one scrolling area that shows the
 // selected tab's column, and the restart warning the tabs share. There is no
 // Save button: every control writes its setting when the user changes it.
+// The tabs are made the first time the page shows, and kept from then on.
 TabContents {
     id: root
 
-    property alias notificationSeparatorThreshold: notificationSettingsTab.separatorThreshold
-    property alias notificationSeparatorAbove: notificationSettingsTab.separatorAbove
-    property alias notificationSeparatorBelow: notificationSettingsTab.separatorBelow
-
+    // Opens the page's content if it is not there yet.
     function openTab(index) {
-        bar.currentIndex = index
+        opened = true
+        _content.item.openTab(index)
     }
 
     // The General tab's update button takes its text from the updater.
     function updateLatestVersionButton() {
-        generalSettingsTab.updateLatestVersionButton()
+        if (_content.item)
+            _content.item.updateLatestVersionButton()
     }
 
     tabName: qsTr("Settings")
 
-    Component.onCompleted: {
-        notificationSeparatorThreshold = controllerSettings.notificationsSeparator / 60
-        notificationSeparatorAbove = controllerSettings.notificationsSeparatorAbove / 60
-        notificationSeparatorBelow = controllerSettings.notificationsSeparatorBelow / 60
-        // The load above is not a change of the user's.
-        notificationSettingsTab.intervalsLoaded = true
-        updateLatestVersionButton()
-    }
+    Loader {
+        id: _content
+        objectName: "settingsPageContent"
 
-    Rectangle {
         anchors.fill: parent
-        color: ZMUIS.ZelmoraTheme.settingsPageBackgroundColor
-    }
+        active: root.opened
+        sourceComponent: Component {
+            Item {
+                function openTab(index) {
+                    bar.currentIndex = index
+                }
 
-    Connections {
-        function onIsCheckingUpdateChanged() { root.updateLatestVersionButton() }
-        function onLatestVersionChanged() { root.updateLatestVersionButton() }
-        function onIsUpdateReadyChanged() { root.updateLatestVersionButton() }
-        function onIsUpdateDownloadingChanged() { root.updateLatestVersionButton() }
-        function onIsUpdateInstallingChanged() { root.updateLatestVersionButton() }
+                function updateLatestVersionButton() {
+                    generalSettingsTab.updateLatestVersionButton()
+                }
 
-        target: controllerSettings
-    }
+                Component.onCompleted: {
+                    notificationSettingsTab.separatorThreshold = controllerSettings.notificationsSeparator / 60
+                    notificationSettingsTab.separatorAbove = controllerSettings.notificationsSeparatorAbove / 60
+                    notificationSettingsTab.separatorBelow = controllerSettings.notificationsSeparatorBelow / 60
+                    // The load above is not a change of the user's.
+                    notificationSettingsTab.intervalsLoaded = true
+                    updateLatestVersionButton()
+                }
 
-    ZMUIC.ZelmoraTabBar {
-        id: bar
-        objectName: "settingsTabBar"
+                Rectangle {
+                    anchors.fill: parent
+                    color: ZMUIS.ZelmoraTheme.settingsPageBackgroundColor
+                }
 
-        readonly property var _cloud: windowControllerMain.controllerParseServer
-        readonly property bool _loggedIn: _cloud !== null && _cloud.loggedIn === 1
-        readonly property bool _accountabilityShown: !windowControllerMain.isParvenel && !windowControllerMain.isKalvoren
-                                                     && _loggedIn
+                Connections {
+                    function onIsCheckingUpdateChanged() { generalSettingsTab.updateLatestVersionButton() }
+                    function onLatestVersionChanged() { generalSettingsTab.updateLatestVersionButton() }
+                    function onIsUpdateReadyChanged() { generalSettingsTab.updateLatestVersionButton() }
+                    function onIsUpdateDownloadingChanged() { generalSettingsTab.updateLatestVersionButton() }
+                    function onIsUpdateInstallingChanged() { generalSettingsTab.updateLatestVersionButton() }
 
-        // A selected tab that still exists stays selected.
-        function rebuildTabs() {
-            const previous = currentIndex
-            _barModel.clear()
-            _barModel.append({title: qsTr("General")})
-            _barModel.append({title: qsTr("Browsers")})
-            _barModel.append({title: qsTr("System")})
-            _barModel.append({title: qsTr("Notification")})
-            if (_accountabilityShown)
-                _barModel.append({title: qsTr("Accountability")})
-            if (!_loggedIn)
-                _barModel.append({title: qsTr("Sync")})
-            currentIndex = previous >= 0 && previous < _barModel.count ? previous : 0
-        }
+                    target: controllerSettings
+                }
 
-        y: 25
-        width: parent.width
-        height: 40
-        underlineColor: ZMUIS.ZelmoraTheme.tabBarUnderlineColor
-        highlightColor: ZMUIS.ZelmoraTheme.tabBarHighlightColor
+                ZMUIC.ZelmoraTabBar {
+                    id: bar
+                    objectName: "settingsTabBar"
 
-        Component.onCompleted: rebuildTabs()
-        onCurrentIndexChanged: flickable.contentY = 0
+                    readonly property var _cloud: windowControllerMain.controllerParseServer
+                    readonly property bool _loggedIn: _cloud !== null && _cloud.loggedIn === 1
+                    readonly property bool _accountabilityShown: !windowControllerMain.isParvenel && !windowControllerMain.isKalvoren
+                                                                 && _loggedIn
 
-        Repeater {
-            model: ListModel {
-                id: _barModel
+                    // A selected tab that still exists stays selected.
+                    function rebuildTabs() {
+                        const previous = currentIndex
+                        _barModel.clear()
+                        _barModel.append({title: qsTr("General")})
+                        _barModel.append({title: qsTr("Browsers")})
+                        _barModel.append({title: qsTr("System")})
+                        _barModel.append({title: qsTr("Notification")})
+                        if (_accountabilityShown)
+                            _barModel.append({title: qsTr("Accountability")})
+                        if (!_loggedIn)
+                            _barModel.append({title: qsTr("Sync")})
+                        currentIndex = previous >= 0 && previous < _barModel.count ? previous : 0
+                    }
+
+                    y: 25
+                    width: parent.width
+                    height: 40
+                    underlineColor: ZMUIS.ZelmoraTheme.tabBarUnderlineColor
+                    highlightColor: ZMUIS.ZelmoraTheme.tabBarHighlightColor
+
+                    Component.onCompleted: rebuildTabs()
+                    onCurrentIndexChanged: flickable.contentY = 0
+
+                    Repeater {
+                        model: ListModel {
+                            id: _barModel
+                        }
+
+                        ZMUIC.ZelmoraTabButton {
+                            required property string title
+
+                            text: title
+                            height: bar.height
+                            fontSize: UI.fnt(14)
+                            textColor: ZMUIS.ZelmoraTheme.tabButtonTextColor
+                        }
+                    }
+
+                    Connections {
+                        function onLoggedInChanged() {
+                            bar.rebuildTabs()
+                        }
+
+                        target: bar._cloud
+                    }
+                }
+
+                Flickable {
+                    id: flickable
+                    objectName: "settingsFlickable"
+
+                    anchors.top: bar.bottom
+                    anchors.topMargin: 3
+                    anchors.left: parent.left
+                    anchors.leftMargin: -10
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    contentWidth: width
+                    contentHeight: 1600
+
+                    ScrollBar.vertical: ZMUICG.ZelmoraScrollBar {
+                        width: 16
+                        policy: ScrollBar.AlwaysOn
+                        showOnlyIfActive: false
+                    }
+
+                    // The six tabs' columns; at most one is visible.
+                    GeneralSettingsTab {
+                        id: generalSettingsTab
+                        objectName: "generalSettingsTab"
+
+                        anchors.top: parent.top
+                        anchors.topMargin: 26
+                        anchors.left: parent.left
+                        anchors.leftMargin: 10
+                        anchors.right: parent.right
+                        anchors.rightMargin: 25
+                        spacing: 16
+                        visible: bar.currentIndex === 0
+                    }
+
+                    BrowserSettingsTab {
+                        id: browserSettingsTab
+                        objectName: "browserSettingsTab"
+
+                        anchors.top: parent.top
+                        anchors.topMargin: 26
+                        anchors.left: parent.left
+                        anchors.leftMargin: 10
+                        anchors.right: parent.right
+                        anchors.rightMargin: 25
+                        spacing: 16
+                        visible: bar.currentIndex === 1
+                    }
+
+                    SystemSettingsTab {
+                        id: blockSettingsTab
+                        objectName: "blockSettingsTab"
+
+                        anchors.top: parent.top
+                        anchors.topMargin: 26
+                        anchors.left: parent.left
+                        anchors.leftMargin: 10
+                        anchors.right: parent.right
+                        anchors.rightMargin: 25
+                        spacing: 16
+                        visible: bar.currentIndex === 2
+                    }
+
+                    NotificationSettingsTab {
+                        id: notificationSettingsTab
+                        objectName: "notificationSettingsTab"
+
+                        anchors.top: parent.top
+                        anchors.topMargin: 26
+                        anchors.left: parent.left
+                        anchors.leftMargin: 10
+                        anchors.right: parent.right
+                        anchors.rightMargin: 25
+                        spacing: 16
+                        visible: bar.currentIndex === 3
+                    }
+
+                    AccountabilitySettingsTab {
+                        id: accountabilitySettingsTab
+                        objectName: "accountabilitySettingsTab"
+
+                        anchors.top: parent.top
+                        anchors.topMargin: 26
+                        anchors.left: parent.left
+                        anchors.leftMargin: 10
+                        anchors.right: parent.right
+                        anchors.rightMargin: 25
+                        spacing: 16
+                        visible: bar.currentIndex === 4 && bar._accountabilityShown
+                    }
+
+                    SyncSettingsTab {
+                        id: synchronizationSettingsTab
+                        objectName: "synchronizationSettingsTab"
+
+                        anchors.top: parent.top
+                        anchors.topMargin: 26
+                        anchors.left: parent.left
+                        anchors.leftMargin: 10
+                        anchors.right: parent.right
+                        anchors.rightMargin: 25
+                        spacing: 16
+                        visible: bar.currentIndex === 4 && !bar._loggedIn
+                    }
+                }
+
+                SettingsDialog {
+                    id: warnDlg
+                    objectName: "warnDlg"
+
+                    property var onAcceptedAction: null
+
+                    title: qsTr("Warning")
+                    text: qsTr("Zelmora may need to restart in order to make this change.")
+                    buttonRows: [
+                        {type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("OK")},
+                        {type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")}
+                    ]
+
+                    // Taken off before it runs: each confirmation runs the last action once.
+                    onAccepted: {
+                        const action = onAcceptedAction
+                        onAcceptedAction = null
+                        if (typeof action === "function")
+                            action()
+                    }
+                    onRejected: onAcceptedAction = null
+                }
             }
-
-            ZMUIC.ZelmoraTabButton {
-                required property string title
-
-                text: title
-                height: bar.height
-                fontSize: UI.fnt(14)
-                textColor: ZMUIS.ZelmoraTheme.tabButtonTextColor
-            }
         }
-
-        Connections {
-            function onLoggedInChanged() {
-                bar.rebuildTabs()
-            }
-
-            target: bar._cloud
-        }
-    }
-
-    Flickable {
-        id: flickable
-        objectName: "settingsFlickable"
-
-        anchors.top: bar.bottom
-        anchors.topMargin: 3
-        anchors.left: parent.left
-        anchors.leftMargin: -10
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        contentWidth: width
-        contentHeight: 1600
-
-        ScrollBar.vertical: ZMUICG.ZelmoraScrollBar {
-            width: 16
-            policy: ScrollBar.AlwaysOn
-            showOnlyIfActive: false
-        }
-
-        // The six tabs' columns; at most one is visible.
-        GeneralSettingsTab {
-            id: generalSettingsTab
-            objectName: "generalSettingsTab"
-
-            anchors.top: parent.top
-            anchors.topMargin: 26
-            anchors.left: parent.left
-            anchors.leftMargin: 10
-            anchors.right: parent.right
-            anchors.rightMargin: 25
-            spacing: 16
-            visible: bar.currentIndex === 0
-        }
-
-        BrowserSettingsTab {
-            id: browserSettingsTab
-            objectName: "browserSettingsTab"
-
-            anchors.top: parent.top
-            anchors.topMargin: 26
-            anchors.left: parent.left
-            anchors.leftMargin: 10
-            anchors.right: parent.right
-            anchors.rightMargin: 25
-            spacing: 16
-            visible: bar.currentIndex === 1
-        }
-
-        SystemSettingsTab {
-            id: blockSettingsTab
-            objectName: "blockSettingsTab"
-
-            anchors.top: parent.top
-            anchors.topMargin: 26
-            anchors.left: parent.left
-            anchors.leftMargin: 10
-            anchors.right: parent.right
-            anchors.rightMargin: 25
-            spacing: 16
-            visible: bar.currentIndex === 2
-        }
-
-        NotificationSettingsTab {
-            id: notificationSettingsTab
-            objectName: "notificationSettingsTab"
-
-            anchors.top: parent.top
-            anchors.topMargin: 26
-            anchors.left: parent.left
-            anchors.leftMargin: 10
-            anchors.right: parent.right
-            anchors.rightMargin: 25
-            spacing: 16
-            visible: bar.currentIndex === 3
-        }
-
-        AccountabilitySettingsTab {
-            id: accountabilitySettingsTab
-            objectName: "accountabilitySettingsTab"
-
-            anchors.top: parent.top
-            anchors.topMargin: 26
-            anchors.left: parent.left
-            anchors.leftMargin: 10
-            anchors.right: parent.right
-            anchors.rightMargin: 25
-            spacing: 16
-            visible: bar.currentIndex === 4 && bar._accountabilityShown
-        }
-
-        SyncSettingsTab {
-            id: synchronizationSettingsTab
-            objectName: "synchronizationSettingsTab"
-
-            anchors.top: parent.top
-            anchors.topMargin: 26
-            anchors.left: parent.left
-            anchors.leftMargin: 10
-            anchors.right: parent.right
-            anchors.rightMargin: 25
-            spacing: 16
-            visible: bar.currentIndex === 4 && !bar._loggedIn
-        }
-    }
-
-    SettingsDialog {
-        id: warnDlg
-        objectName: "warnDlg"
-
-        property var onAcceptedAction: null
-
-        title: qsTr("Warning")
-        text: qsTr("Zelmora may need to restart in order to make this change.")
-        buttonRows: [
-            {type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("OK")},
-            {type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")}
-        ]
-
-        // Taken off before it runs: each confirmation runs the last action once.
-        onAccepted: {
-            const action = onAcceptedAction
-            onAcceptedAction = null
-            if (typeof action === "function")
-                action()
-        }
-        onRejected: onAcceptedAction = null
     }
 }

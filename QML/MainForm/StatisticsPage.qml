@@ -2,16 +2,22 @@ import QtQuick
 import "../Items"
 
 // The Activity tab: the Activity view with its pop-out icon. The view
-// registers for the controller's refreshes while this tab shows.
+// registers for the controller's refreshes while this tab shows. It is made
+// the first time the tab shows.
 TabContents {
     id: _itm
 
     tabName: qsTr("Activity")
 
-    StatisticsContent {
-        objectName: "statisticsTabContent"
-
+    Loader {
         anchors.fill: parent
-        showPopoutButton: true
+        active: _itm.opened
+        sourceComponent: Component {
+            StatisticsContent {
+                objectName: "statisticsTabContent"
+
+                showPopoutButton: true
+            }
+        }
     }
 }

@@ -39,7 +39,7 @@ Item {
     }
 
     function openWindow() {
-        const window = appWindow ? appWindow._statisticsWindow : null
+        const window = appWindow && appWindow.statisticsWindow ? appWindow.statisticsWindow() : null
         if (!window)
             return
         window.showNormal()

@@ -33,7 +33,7 @@ private slots:
               "Zelmora.Controllers.ControllerParseServer", "Zelmora.Controllers.WindowControllerMain", "Zelmora.Models.Common",
               "Zelmora.Controllers.ControllerSettings", "Zelmora.Controllers.ControllerUI", "Zelmora.Models.Plan",
               "Zelmora.Models.PlanScheduleHandler", "Zelmora.Models.PlanRuleHandler", "Zelmora.Models.PlanProtectionHandler",
-              "Zelmora.Models.Platform", "Zelmora.Utils.SteadyTimer", "Zelmora.WindowControllers.Main"})
+              "Zelmora.Models.Platform", "Zelmora.Utils.SteadyTimer", "Zelmora.Utils.FontFile", "Zelmora.WindowControllers.Main"})
             QTest::newRow(module) << QString::fromLatin1(module);
     }
     void moduleImports()

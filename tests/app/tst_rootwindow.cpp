@@ -177,7 +177,11 @@ private:
     void startProgram(Start start = Start::Plain, bool ready = true);
     QObject *object(const char *name) const { return m_window ? m_window->findChild<QObject *>(QLatin1String(name)) : nullptr; }
     QQuickItem *item(const char *name) const { return m_window->findChild<QQuickItem *>(QLatin1String(name)); }
+    // The gate, the locked-mode dialog and the update prompt are made the
+    // first time they are needed: one not made is not shown.
     QQuickWindow *gate() const { return qobject_cast<QQuickWindow *>(object("accessPasswordWin")); }
+    QWindow *lockedDialog() const { return qobject_cast<QWindow *>(object("lockedModeDlgWin")); }
+    static bool isShown(const QObject *window) { return window && window->property("visible").toBool(); }
     QVariant call(const char *function, const QVariant &argument = QVariant());
     QVariant eval(const QString &expression);
     PlanProtectionHandler *access() const
@@ -345,10 +349,8 @@ void TestRootWindow::firstVisibilityPass()
     QFETCH(bool, lockedShown);
     startProgram(start);
     QTRY_COMPARE(m_main->currentWindow(), QStringLiteral("MainForm"));
-    QTRY_COMPARE(gate()->isVisible(), gateShown);
-    auto *locked = qobject_cast<QWindow *>(object("lockedModeDlgWin"));
-    QVERIFY(locked);
-    QTRY_COMPARE(locked->isVisible(), lockedShown);
+    QTRY_COMPARE(isShown(gate()), gateShown);
+    QTRY_COMPARE(isShown(lockedDialog()), lockedShown);
     QTRY_COMPARE(m_window->isVisible(), shown);
     passTicks(2);
     QCOMPARE(m_window->isVisible(), shown);
@@ -403,7 +405,7 @@ void TestRootWindow::secondStart()
     m_window->setProperty("startupTime", double(QDateTime::currentMSecsSinceEpoch() - sinceStartMs));
     emit m_main->secondaryInstanceDetected();
     QTRY_COMPARE(m_window->isVisible(), shown);
-    QCOMPARE(gate()->isVisible(), gateShown);
+    QCOMPARE(isShown(gate()), gateShown);
     if (!shown) {
         passTicks(2);
         QVERIFY(!m_window->isVisible());
@@ -541,7 +543,7 @@ void TestRootWindow::nothingSavedBeforeTheReadyFlag()
 void TestRootWindow::gatePassword()
 {
     startProgram(Start::MasterPassword);
-    QTRY_VERIFY(gate()->isVisible());
+    QTRY_VERIFY(isShown(gate()));
     QVERIFY(!m_window->isVisible());
     QObject *input = gate()->findChild<QObject *>(QStringLiteral("passwordInput"));
     QObject *ok = gate()->findChild<QObject *>(QStringLiteral("okButton"));
@@ -557,7 +559,7 @@ void TestRootWindow::gatePassword()
     QTest::keyClick(gate(), Qt::Key_Return);
     QTest::keyClick(gate(), Qt::Key_Escape);
     passTicks(2);
-    QVERIFY(gate()->isVisible());
+    QVERIFY(isShown(gate()));
     QVERIFY(!m_window->isVisible());
 
     input->setProperty("text", QString());
@@ -566,11 +568,11 @@ void TestRootWindow::gatePassword()
     QCOMPARE(ok->property("backgroundColor").value<QColor>(), QColor(QStringLiteral("#ff4F97F0")));
     QTest::keyClick(gate(), Qt::Key_Return);
     QTRY_VERIFY(m_window->isVisible());
-    QTRY_VERIFY(!gate()->isVisible());
+    QTRY_VERIFY(!isShown(gate()));
     // A visible window is never gated.
     emit m_main->getControllerTrayIcon()->showApplication();
     passTicks(2);
-    QVERIFY(!gate()->isVisible());
+    QVERIFY(!isShown(gate()));
 }
 
 // Random: a new text on every opening, typed back exactly; Cancel leaves the
@@ -578,7 +580,7 @@ void TestRootWindow::gatePassword()
 void TestRootWindow::gateRandomAndCancel()
 {
     startProgram(Start::RandomPassword);
-    QTRY_VERIFY(gate()->isVisible());
+    QTRY_VERIFY(isShown(gate()));
     QObject *input = gate()->findChild<QObject *>(QStringLiteral("passwordInput"));
     QCOMPARE(input->property("echoMode").toInt(), 0); // TextInput.Normal
     const QString first = gate()->property("password").toString();
@@ -589,13 +591,13 @@ void TestRootWindow::gateRandomAndCancel()
     QVERIFY(!gate()->property("answerRight").toBool());
 
     clickItem(gate()->findChild<QQuickItem *>(QStringLiteral("cancelButton")));
-    QTRY_VERIFY(!gate()->isVisible());
+    QTRY_VERIFY(!isShown(gate()));
     passTicks(2);
-    QVERIFY(!gate()->isVisible());
+    QVERIFY(!isShown(gate()));
     QVERIFY(!m_window->isVisible());
 
     emit m_main->getControllerTrayIcon()->showApplication();
-    QTRY_VERIFY(gate()->isVisible());
+    QTRY_VERIFY(isShown(gate()));
     QCOMPARE(input->property("text").toString(), QString());
     const QString second = gate()->property("password").toString();
     QCOMPARE(second.size(), 8);
@@ -605,7 +607,7 @@ void TestRootWindow::gateRandomAndCancel()
     QVERIFY(gate()->property("answerRight").toBool());
     clickItem(gate()->findChild<QQuickItem *>(QStringLiteral("okButton")));
     QTRY_VERIFY(m_window->isVisible());
-    QVERIFY(!gate()->isVisible());
+    QVERIFY(!isShown(gate()));
 }
 
 // Recovery lets the window up without asking for the Password type, once per
@@ -617,14 +619,14 @@ void TestRootWindow::gateRecoveryMode()
     startProgram(Start::MasterPassword);
     QVERIFY(m_main->controllerSettings()->recoverMasterPassword());
     QTRY_VERIFY(m_window->isVisible());
-    QVERIFY(!gate()->isVisible());
+    QVERIFY(!isShown(gate()));
     QVERIFY(!QSettings(flagFile, QSettings::IniFormat).contains(QStringLiteral("RecoverMasterPassword")));
     cleanup();
 
     setRecoveryFlag(true);
     startProgram(Start::RandomPassword);
     QVERIFY(m_main->controllerSettings()->recoverMasterPassword());
-    QTRY_VERIFY(gate()->isVisible());
+    QTRY_VERIFY(isShown(gate()));
     QVERIFY(!m_window->isVisible());
 }
 
@@ -652,14 +654,14 @@ void TestRootWindow::errorReports()
     QTRY_COMPARE(m_main->currentWindow(), QStringLiteral("MainForm"));
     // The first pass's windows are up before the test hides them.
     QTRY_COMPARE(m_window->isVisible(), start == Start::Plain);
-    QTRY_COMPARE(gate()->isVisible(), start == Start::MasterPassword);
-    QTRY_COMPARE(qobject_cast<QWindow *>(object("lockedModeDlgWin"))->isVisible(), start == Start::LockedMode);
+    QTRY_COMPARE(isShown(gate()), start == Start::MasterPassword);
+    QTRY_COMPARE(isShown(lockedDialog()), start == Start::LockedMode);
     if (start == Start::MasterPassword) {
         gate()->hide();
-        QTRY_VERIFY(!gate()->isVisible());
+        QTRY_VERIFY(!isShown(gate()));
     }
     if (start == Start::LockedMode) {
-        qobject_cast<QWindow *>(object("lockedModeDlgWin"))->hide();
+        lockedDialog()->hide();
     }
     emit m_main->showError(QStringLiteral("Disk full"), QStringLiteral("Cannot save"));
     QObject *dialog = object("errorDialog");
@@ -668,8 +670,8 @@ void TestRootWindow::errorReports()
     QCOMPARE(dialog->property("errorMessage").toString(), QStringLiteral("Disk full"));
     QCOMPARE(dialog->property("title").toString(), QStringLiteral("Cannot save"));
     QTRY_COMPARE(m_window->isVisible(), shown);
-    QTRY_COMPARE(gate()->isVisible(), gateShown);
-    QTRY_COMPARE(qobject_cast<QWindow *>(object("lockedModeDlgWin"))->isVisible(), lockedShown);
+    QTRY_COMPARE(isShown(gate()), gateShown);
+    QTRY_COMPARE(isShown(lockedDialog()), lockedShown);
     if (shown)
         QTRY_COMPARE(m_window->visibility(), QWindow::Windowed);
 
@@ -694,8 +696,8 @@ void TestRootWindow::errorReports()
 void TestRootWindow::lockedModeSignOnSucceeds()
 {
     startProgram(Start::LockedMode);
-    auto *locked = qobject_cast<QWindow *>(object("lockedModeDlgWin"));
-    QTRY_VERIFY(locked->isVisible());
+    QWindow *locked = nullptr;
+    QTRY_VERIFY(isShown(locked = lockedDialog()));
     QTRY_COMPARE(locked->height(), 320);
     QVERIFY(!m_window->isVisible());
     ControllerParseServer *cloud = m_main->controllerParseServer();
@@ -724,8 +726,8 @@ void TestRootWindow::lockedModeSignOnSucceeds()
 void TestRootWindow::lockedModeLostLoginKeepsTheWindow()
 {
     startProgram(Start::LockedMode);
-    auto *locked = qobject_cast<QWindow *>(object("lockedModeDlgWin"));
-    QTRY_VERIFY(locked->isVisible());
+    QWindow *locked = nullptr;
+    QTRY_VERIFY(isShown(locked = lockedDialog()));
     ControllerParseServer *cloud = m_main->controllerParseServer();
     cloud->setLoggedIn(1);
     (*m_steady)->advance(3000);
@@ -868,13 +870,13 @@ void TestRootWindow::updateDecision()
     }
     QCOMPARE(m_main->isPlanEnabled(), planEnabled);
 
-    QObject *prompt = object("windowUpdate");
-    QVERIFY(prompt);
+    QVERIFY(!object("windowUpdate"));
     LogCapture log;
     const auto downloads = [&log] { return log.count(QStringLiteral("downloadUpdate()")); };
     settings->setLatestVersion(QStringLiteral("7.9.0.1"));
     if (prompted) {
-        QTRY_VERIFY(prompt->property("opened").toBool());
+        QObject *prompt = nullptr;
+        QTRY_VERIFY((prompt = object("windowUpdate")) && prompt->property("opened").toBool());
         QCOMPARE(item("versionText")->property("text").toString(), QStringLiteral("Version 7.9.0.1 is ready to install."));
         (*m_steady)->advance(5500);
         QCOMPARE(downloads(), 0);
@@ -886,7 +888,7 @@ void TestRootWindow::updateDecision()
     (*m_steady)->advance(1);
     QCOMPARE(downloads(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(m_updates->count(QStringLiteral("/files/Zelmora.bin")) == 1, 15000);
-    QVERIFY(!prompt->property("visible").toBool());
+    QVERIFY(!isShown(object("windowUpdate")));
 }
 
 // Not Now keeps the version; Update Now opens Settings and the window; Skip
@@ -898,9 +900,10 @@ void TestRootWindow::updateAnswers()
     QTRY_COMPARE(m_main->currentWindow(), QStringLiteral("MainForm"));
     ControllerSettings *settings = m_main->controllerSettings();
     settings->setUpdateMethod(0);
-    QObject *prompt = object("windowUpdate");
+    QVERIFY(!object("windowUpdate"));
     settings->setLatestVersion(QStringLiteral("7.9.0.1"));
-    QTRY_VERIFY(prompt->property("visible").toBool());
+    QObject *prompt = nullptr;
+    QTRY_VERIFY((prompt = object("windowUpdate")) && prompt->property("visible").toBool());
     // Open, though not seen while the window is hidden.
     QVERIFY(!m_window->isVisible());
     QCOMPARE(prompt->property("height").toInt(), 180);

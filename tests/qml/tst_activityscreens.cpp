@@ -110,8 +110,8 @@ void TestActivityScreens::init()
     QVERIFY(m_window);
     QTRY_COMPARE(m_main->currentWindow(), QStringLiteral("MainForm"));
     QTRY_VERIFY_WITH_TIMEOUT(m_window->isExposed(), 10000);
-    QVERIFY(activityWindow());
-    QVERIFY(!activityWindow()->isVisible());
+    // The window is made the first time it opens.
+    QVERIFY(!activityWindow());
 }
 
 void TestActivityScreens::cleanup()
@@ -216,7 +216,7 @@ void TestActivityScreens::clearingAsksInTheMainWindowAndACancelClearsNothing()
 
     // The window's bin asks in the main window too.
     xClick(inTab(QStringLiteral("popoutIcon")));
-    QTRY_VERIFY(activityWindow()->isVisible());
+    QTRY_VERIFY(activityWindow() && activityWindow()->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(activityWindow()->isExposed(), 10000);
     xClick(inWindow(QStringLiteral("clearHistoryIcon")));
     QTRY_VERIFY((question = messageDialog()) && question->property("opened").toBool());
@@ -233,9 +233,9 @@ void TestActivityScreens::clearingAsksInTheMainWindowAndACancelClearsNothing()
 void TestActivityScreens::oneWindowRestoredNeverTooSmallSharingTheRange()
 {
     openActivityTab();
-    QQuickWindow *window = activityWindow();
     xClick(inTab(QStringLiteral("popoutIcon")));
-    QTRY_VERIFY(window->isVisible());
+    QQuickWindow *window = nullptr;
+    QTRY_VERIFY((window = activityWindow()) && window->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(window->isExposed(), 10000);
     QCOMPARE(window->title(), QStringLiteral("Activity"));
     QTRY_COMPARE(statistic()->activeViewCount(), 2);

@@ -69,6 +69,8 @@ private:
     {
         return qobject_cast<QQuickWindow *>(m_window->property("_aiCoachWindow").value<QObject *>());
     }
+    // Made the first time it opens.
+    bool coachShown() const { return coachWindow() && coachWindow()->isVisible(); }
     QQuickItem *coachItem(const QString &name) const { return coachWindow()->findChild<QQuickItem *>(name); }
     QString coachText(const QString &name) const { return coachItem(name)->property("text").toString(); }
     // The button of a suggested change's row (the rows are the repeater's, not QObject children).
@@ -152,8 +154,7 @@ void TestCoachScreens::startProgram()
     QTRY_VERIFY_WITH_TIMEOUT(m_window->isExposed(), 10000);
     // The program signs in as the guest at start.
     QVERIFY(waitForLogin(cloud(), CPS::Guest, scaledTimeout(60000)));
-    QVERIFY(coachWindow());
-    QVERIFY(!coachWindow()->isVisible());
+    QVERIFY(!coachWindow());
 }
 
 QString TestCoachScreens::signIn(const QString &account)
@@ -201,7 +202,7 @@ void TestCoachScreens::openCoachWindowSignedIn(const QString &account)
     QVERIFY(!m_account.isEmpty());
     m_main->getAnonymousUploader()->saveSetting(QStringLiteral("windowGeometry"), QString());
     xClick(item(QStringLiteral("aiCoachButton")));
-    QTRY_VERIFY(coachWindow()->isVisible());
+    QTRY_VERIFY(coachShown());
     QTRY_VERIFY_WITH_TIMEOUT(coachWindow()->isExposed(), 10000);
 }
 
@@ -237,15 +238,15 @@ void TestCoachScreens::consentForAGuestFollowsALoginWhileOpen()
     QTRY_COMPARE(m_main->controllerSettings()->anonDataEnabled(), 1);
     QVERIFY(!m_main->showAnonymousConsent());
     QTRY_VERIFY(!consentDialog());
-    QTRY_VERIFY(coachWindow()->isVisible());
+    QTRY_VERIFY(coachShown());
     QTRY_VERIFY_WITH_TIMEOUT(coachWindow()->isActive(), 10000);
     QCOMPARE(coachWindow()->title(), QStringLiteral("AI Focus Coach"));
 
     // With consent and an account the tab shows the window itself.
     coachWindow()->close();
-    QTRY_VERIFY(!coachWindow()->isVisible());
+    QTRY_VERIFY(!coachShown());
     xClick(item(QStringLiteral("aiCoachButton")));
-    QTRY_VERIFY(coachWindow()->isVisible());
+    QTRY_VERIFY(coachShown());
     QVERIFY(!m_main->showAnonymousConsent());
 }
 
@@ -258,7 +259,7 @@ void TestCoachScreens::logInSendsAGuestToTheLoginDialog()
     QTRY_VERIFY(!consentDialog());
     QVERIFY(!m_main->showAnonymousConsent());
     QCOMPARE(m_main->controllerSettings()->anonDataEnabled(), -1);
-    QVERIFY(!coachWindow()->isVisible());
+    QVERIFY(!coachShown());
     QObject *login = nullptr;
     QTRY_VERIFY((login = m_window->findChild<QObject *>(QStringLiteral("loginDialog"))));
     QTRY_VERIFY(login->property("opened").toBool());
@@ -274,14 +275,14 @@ void TestCoachScreens::escapeIsMaybeLater()
     QTRY_VERIFY(!consentDialog());
     QVERIFY(!m_main->showAnonymousConsent());
     QCOMPARE(m_main->controllerSettings()->anonDataEnabled(), -1);
-    QVERIFY(!coachWindow()->isVisible());
+    QVERIFY(!coachShown());
 
     // "Maybe Later" does the same, and the next click asks again.
     openConsentFromTheTab();
     xClick(dialogFooterButton(consentDialog(), QStringLiteral("Maybe Later")));
     QTRY_VERIFY(!consentDialog());
     QCOMPARE(m_main->controllerSettings()->anonDataEnabled(), -1);
-    QVERIFY(!coachWindow()->isVisible());
+    QVERIFY(!coachShown());
 }
 
 // Moved and resized through the window manager, the window stores where it
@@ -294,8 +295,8 @@ void TestCoachScreens::coachWindowKeepsWhereTheUserLeftIt()
     AnonymousUploader *coach = m_main->getAnonymousUploader();
     coach->saveSetting(QStringLiteral("windowGeometry"), QString());
     xClick(item(QStringLiteral("aiCoachButton")));
-    QQuickWindow *window = coachWindow();
-    QTRY_VERIFY(window->isVisible());
+    QQuickWindow *window = nullptr;
+    QTRY_VERIFY((window = coachWindow()) && window->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(window->isExposed(), 10000);
 
     xTool({QStringLiteral("windowsize"), QStringLiteral("--sync"), windowId(window), QStringLiteral("820"), QStringLiteral("640")});
@@ -316,9 +317,10 @@ void TestCoachScreens::coachWindowKeepsWhereTheUserLeftIt()
         const QStringList f = stored.split(QLatin1Char(','));
         return QRect(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt());
     }();
-    QCOMPARE(coachWindow()->geometry(), expected);
+    // Made at the click, it opens there.
+    QVERIFY(!coachWindow());
     xClick(item(QStringLiteral("aiCoachButton")));
-    QTRY_VERIFY(coachWindow()->isVisible());
+    QTRY_VERIFY(coachShown());
     QTRY_VERIFY_WITH_TIMEOUT(coachWindow()->isExposed(), 10000);
     QTRY_COMPARE(coachWindow()->geometry(), expected);
 }
@@ -335,7 +337,7 @@ void TestCoachScreens::reportAskedForWithClicksAndKeys()
     m_token = answerCoachToken(*m_proxy, coach);
     coach->saveSetting(QStringLiteral("coachContext"), QString());
     xClick(item(QStringLiteral("aiCoachButton")));
-    QTRY_VERIFY(coachWindow()->isVisible());
+    QTRY_VERIFY(coachShown());
     QTRY_VERIFY_WITH_TIMEOUT(coachWindow()->isExposed(), 10000);
 
     xClick(coachItem(QStringLiteral("calendarIcon")));

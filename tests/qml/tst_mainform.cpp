@@ -24,6 +24,7 @@
 #include "plans/list/PlanList.h"
 #include "store/controller/ControllerSettings.h"
 #include "plans/collection/CollectionFakes.h"
+#include "stats/ControllerStatistic.h"
 
 #include <QApplication>
 #include <QQuickItem>
@@ -80,6 +81,7 @@ private slots:
     void editionAndSignOnFromTheStore_data();
     void editionAndSignOnFromTheStore();
     void sidebarClicksAndTheActivityDoubleClick();
+    void unseenPagesAreMadeWhenFirstOpened();
     void loginTypedThenLogoutAcceptedThenGuest();
     void logoutRefusedWhilePlansAreOn();
     void quickTimerRequests_data();
@@ -337,22 +339,87 @@ void TestMainForm::sidebarClicksAndTheActivityDoubleClick()
     QCOMPARE(item(QStringLiteral("settingsButton"))->state(), QStringLiteral("Active"));
     QCOMPARE(item(QStringLiteral("plansButton"))->state(), QStringLiteral("Inactive"));
 
-    auto *statistics = qvariant_cast<QWindow *>(m_window->property("_statisticsWindow"));
-    QVERIFY(statistics);
-    QVERIFY(!statistics->isVisible());
+    const auto activityWindow = [this] { return qvariant_cast<QWindow *>(m_window->property("_statisticsWindow")); };
     xClick(item(QStringLiteral("activityButton")));
     QTRY_COMPARE(m_main->getControllerTabs()->currentTab(), QStringLiteral("Activity"));
     QTest::qWait(500);
-    QVERIFY(!statistics->isVisible());
+    QVERIFY(!activityWindow());
 
     xClick(item(QStringLiteral("plansButton")));
     QTRY_COMPARE(m_main->getControllerTabs()->currentTab(), QStringLiteral("Plans"));
     xClick(item(QStringLiteral("activityButton")), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(statistics->isVisible(), 10000);
+    QWindow *statistics = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((statistics = activityWindow()) && statistics->isVisible(), 10000);
     QCOMPARE(m_main->getControllerTabs()->currentTab(), QStringLiteral("Activity"));
     QVERIFY(item(QStringLiteral("statisticsTab"))->isVisible());
     QVERIFY(!item(QStringLiteral("plansTab"))->isVisible());
     statistics->hide();
+}
+
+// The pages and windows not shown at start are made the first time they
+// open, show what a page made at start showed, and are kept from then on.
+void TestMainForm::unseenPagesAreMadeWhenFirstOpened()
+{
+    startProgram();
+    ControllerSettings *settings = m_main->controllerSettings();
+    const int separator = settings->notificationsSeparator();
+    const auto restore = qScopeGuard([settings, separator] { settings->setNotificationsSeparator(separator); });
+    settings->setTrackApps(true);
+    settings->setNotificationsSeparator(900);
+    QTRY_COMPARE(item(QStringLiteral("plansTab"))->opacity(), 1.0);
+    QVERIFY(item(QStringLiteral("settingsTab")));
+    QVERIFY(item(QStringLiteral("statisticsTab")));
+    for (const char *name : {"settingsTabBar", "generalSettingsTab", "notificationSettingsTab", "warnDlg",
+                             "statisticsTabContent"})
+        QVERIFY2(!object(QLatin1String(name)), name);
+    QVERIFY(!m_window->property("_statisticsWindow").value<QObject *>());
+    QVERIFY(!m_window->property("_aiCoachWindow").value<QObject *>());
+    ControllerStatistic *statistic = m_main->getControllerStatistic();
+    QCOMPARE(statistic->activeViewCount(), 0);
+
+    // Settings, opened as the update prompt and the partner links open it:
+    // it fades in on its General tab, with the stored values.
+    m_main->getControllerTabs()->setCurrentTab(QStringLiteral("Settings"));
+    QTRY_COMPARE(item(QStringLiteral("settingsTab"))->opacity(), 1.0);
+    QQuickItem *bar = item(QStringLiteral("settingsTabBar"));
+    QVERIFY(bar);
+    QCOMPARE(bar->property("currentIndex").toInt(), 0);
+    QVERIFY(item(QStringLiteral("generalSettingsTab"))->isVisible());
+    QVERIFY(!item(QStringLiteral("notificationSettingsTab"))->isVisible());
+    QCOMPARE(item(QStringLiteral("notificationSettingsTab"))->property("separatorThreshold").toInt(), 15);
+    QVERIFY(object(QStringLiteral("warnDlg")));
+
+    // Chosen by the user, a tab stays chosen across a visit to another page.
+    xClick(buttonWithText(bar, QStringLiteral("Notification")));
+    QTRY_VERIFY(item(QStringLiteral("notificationSettingsTab"))->isVisible());
+    xClick(item(QStringLiteral("activityButton")));
+    QTRY_COMPARE(item(QStringLiteral("statisticsTab"))->opacity(), 1.0);
+    QTRY_VERIFY(!item(QStringLiteral("settingsTab"))->isVisible());
+    QQuickItem *activity = item(QStringLiteral("statisticsTabContent"));
+    QVERIFY(activity);
+    QVERIFY(activity->isVisible());
+    QTRY_COMPARE(statistic->activeViewCount(), 1);
+    xClick(item(QStringLiteral("settingsButton")));
+    QTRY_COMPARE(item(QStringLiteral("settingsTab"))->opacity(), 1.0);
+    QCOMPARE(item(QStringLiteral("settingsTabBar")), bar);
+    QCOMPARE(bar->property("currentIndex").toInt(), 3);
+    QVERIFY(item(QStringLiteral("notificationSettingsTab"))->isVisible());
+    QTRY_COMPARE(statistic->activeViewCount(), 0);
+    xClick(item(QStringLiteral("activityButton")));
+    QTRY_COMPARE(statistic->activeViewCount(), 1);
+    QCOMPARE(item(QStringLiteral("statisticsTabContent")), activity);
+
+    // The coach window, as a click on a coach notice opens it.
+    emit m_main->showAICoachWindow();
+    QWindow *coach = nullptr;
+    QTRY_VERIFY((coach = qvariant_cast<QWindow *>(m_window->property("_aiCoachWindow"))) && coach->isVisible());
+    QCOMPARE(coach->title(), QStringLiteral("AI Focus Coach"));
+    coach->close();
+    QTRY_VERIFY(!coach->isVisible());
+    emit m_main->showAICoachWindow();
+    QTRY_VERIFY(coach->isVisible());
+    QCOMPARE(qvariant_cast<QWindow *>(m_window->property("_aiCoachWindow")), coach);
+    coach->hide();
 }
 
 // The whole way through the real cloud: Login opens the dialog, the typed
@@ -492,17 +559,20 @@ void TestMainForm::quickTimerRequests()
         m_window->close();
         QTRY_VERIFY(!m_window->isVisible());
     }
-    auto *quick = object(QStringLiteral("quickScheduleWindow"));
-    auto *quickWindow = qobject_cast<QWindow *>(quick);
-    QVERIFY(quickWindow);
-    QCOMPARE(quickWindow->transientParent(), m_window);
-    auto *gate = qobject_cast<QWindow *>(object(QStringLiteral("accessPasswordWin")));
-    QVERIFY(gate);
+    // The window is made at the first request.
+    QVERIFY(!object(QStringLiteral("quickScheduleWindow")));
+    // The gate is made the first time it is needed.
+    const auto gate = [this] { return qobject_cast<QWindow *>(object(QStringLiteral("accessPasswordWin"))); };
+    QVERIFY(!gate());
 
     if (extend)
         emit m_main->showExtendQuickScheduleWindow(2, QStringLiteral("Deep Work"));
     else
         emit m_main->showStartQuickScheduleWindow(2, QStringLiteral("Deep Work"));
+    auto *quick = object(QStringLiteral("quickScheduleWindow"));
+    auto *quickWindow = qobject_cast<QWindow *>(quick);
+    QVERIFY(quickWindow);
+    QCOMPARE(quickWindow->transientParent(), m_window);
     QVERIFY(quickWindow->isVisible());
     QCOMPARE(quick->property("index").toInt(), 2);
     QCOMPARE(quick->property("planName").toString(), QStringLiteral("Deep Work"));
@@ -511,12 +581,12 @@ void TestMainForm::quickTimerRequests()
     QVERIFY(state);
     QCOMPARE(state->property("minimalValueFixed").toBool(), extend);
     const bool gated = hidden && masterPassword;
-    QTRY_COMPARE(gate->isVisible(), gated);
+    QTRY_COMPARE(gate() && gate()->isVisible(), gated);
     QTRY_COMPARE(m_window->isVisible(), !gated);
     if (gated) {
         QTest::qWait(300);
         QVERIFY(!m_window->isVisible());
-        gate->close();
+        gate()->close();
     }
 
     emit m_main->hideQuickScheduleWindowForPlan(3);
@@ -548,14 +618,18 @@ void TestMainForm::quickTimerFromThePlanRow()
     Plan *sprint = m_main->findPlanByName(QStringLiteral("Sprint"));
     Plan *other = m_main->findPlanByName(QStringLiteral("Other"));
     QVERIFY(sprint && other);
-    auto *quick = qobject_cast<QQuickWindow *>(object(QStringLiteral("quickScheduleWindow")));
-    QVERIFY(quick);
+    // The window is made at the row's first request.
+    QVERIFY(!object(QStringLiteral("quickScheduleWindow")));
+    QQuickWindow *quick = nullptr;
     auto *view = item(QStringLiteral("plansListView"));
     QQuickItem *row = nullptr;
     QTRY_VERIFY(QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, 0)) && row);
-    const auto inQuick = [quick](const QString &name) { return quick->findChild<QQuickItem *>(name); };
+    const auto inQuick = [&quick](const QString &name) { return quick->findChild<QQuickItem *>(name); };
     // The window's panel grows in when it opens: clicks wait until it rests.
-    const auto opened = [quick] {
+    const auto opened = [this, &quick] {
+        quick = qobject_cast<QQuickWindow *>(object(QStringLiteral("quickScheduleWindow")));
+        if (!quick)
+            return false;
         const QList<QQuickItem *> items = quick->contentItem()->childItems();
         return quick->isExposed() && !items.isEmpty() && items.first()->scale() == 1.0;
     };

@@ -20,9 +20,9 @@ Item {
     Window {
         id: appWindow
 
-        property var _statisticsWindow: _statisticsStandIn
-        property var _aiCoachWindow: _coachStandIn
-
+        function statisticsWindow() { return _statisticsStandIn }
+        function aiCoachWindow() { return _coachStandIn }
+        function accessGate() { return accessPasswordWin }
         function isMasterPasswordSet() { return false }
         function restoreWindowState() {}
 

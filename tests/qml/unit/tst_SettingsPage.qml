@@ -206,9 +206,10 @@ Item {
             controllerSettings.notificationsSeparatorAbove = 3600
             controllerSettings.notificationsSeparatorBelow = 120
             const page = newPage()
-            compare(page.notificationSeparatorThreshold, 15)
-            compare(page.notificationSeparatorAbove, 60)
-            compare(page.notificationSeparatorBelow, 2)
+            const tab = findChild(page, "notificationSettingsTab")
+            compare(tab.separatorThreshold, 15)
+            compare(tab.separatorAbove, 60)
+            compare(tab.separatorBelow, 2)
             compare(page.tabName, "Settings")
             controllerSettings.notificationsSeparator = saved[0]
             controllerSettings.notificationsSeparatorAbove = saved[1]

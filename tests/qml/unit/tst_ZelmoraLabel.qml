@@ -56,6 +56,25 @@ Item {
             verify(fonts.segoeUIBoldItalic.font.italic)
         }
 
+        // Each entry shows its file as a font loader of the same file does.
+        function test_entriesAreAsFontLoadersShowThem() {
+            const names = ["sourceSansProRegular", "sourceSansProSemiBold", "segoeUIRegular", "segoeUIBlack",
+                           "segoeUIBlackItalic", "segoeUIBold", "segoeUIBoldItalic", "segoeUIRegularItalic",
+                           "segoeUILight", "segoeUILightItalic", "segoeUISemiBold", "segoeUISemiBoldItalic",
+                           "segoeUISemiLight", "segoeUISemiLightItalic"]
+            for (const name of names) {
+                const entry = fonts[name]
+                const loader = createTemporaryQmlObject("import QtQuick; FontLoader { source: \"" + entry.source + "\" }",
+                                                        _root)
+                tryCompare(loader, "status", FontLoader.Ready)
+                compare(entry.name, loader.name, name)
+                compare(entry.font.family, loader.font.family, name)
+                compare(entry.font.styleName, loader.font.styleName, name)
+                compare(entry.font.weight, loader.font.weight, name)
+                compare(entry.font.italic, loader.font.italic, name)
+            }
+        }
+
         function test_easingCurve() {
             const curve = ZMUIC.ZelmoraAnimationInterpolatorFactory.deccelerateCubicInterpolator
             compare(curve.length, 24)

@@ -805,7 +805,10 @@ std::function<void(ScreenContext &, QQuickWindow &)> settingsTabShown(int index)
             return;
         QMetaObject::invokeMethod(roots.first(), "showTab", Q_ARG(QVariant, index));
         QQuickItem *bar = roots.first()->findChild<QQuickItem *>(QStringLiteral("settingsTabBar"));
-        QQuickItem *page = bar ? bar->parentItem() : nullptr;
+        // The page is the tab that holds the bar, which it makes when it first shows.
+        QQuickItem *page = bar;
+        while (page && !page->property("tabName").isValid())
+            page = page->parentItem();
         (void)QTest::qWaitFor([&window, page] {
             window.update();
             return !page || page->opacity() == 1.0;
