@@ -28,6 +28,21 @@ function(zelmora_add_library target)
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
 endfunction()
 
+# The caches that only save work, and change nothing drawn or run, kept in
+# one place of the build folder for every test of a run: the compiled QML,
+# the software renderer's compiled shaders and GStreamer's plugin list. A
+# test's data folder would give each start empty ones of its own, and each
+# start would make them all again. Tests that set their own environment add
+# ${ZELMORA_TEST_CACHES}. Off, each test makes its own (for measuring what they save).
+option(ZELMORA_SHARE_TEST_CACHES "Tests share the caches of compiled QML, shaders and GStreamer plugins" ON)
+set(ZELMORA_TEST_CACHES)
+if(ZELMORA_SHARE_TEST_CACHES)
+  set(ZELMORA_TEST_CACHES
+    "QML_DISK_CACHE_PATH=${CMAKE_BINARY_DIR}/test-caches/qml/"
+    "MESA_SHADER_CACHE_DIR=${CMAKE_BINARY_DIR}/test-caches/mesa"
+    "GST_REGISTRY=${CMAKE_BINARY_DIR}/test-caches/gstreamer-registry.bin")
+endif()
+
 # zelmora_add_test(<name> SOURCES <file>... [LIBS <lib>...] [LABELS unit|display|integration] [TIMEOUT s])
 # A QtTest executable registered with CTest; each test gets a data folder of its own.
 # The time limit is stretched by ZELMORA_TEST_TIME_SCALE in sanitizer builds.
@@ -54,7 +69,7 @@ function(zelmora_add_test name)
   set_tests_properties(${name} PROPERTIES
     LABELS "${ARG_LABELS}"
     TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${watchdog_ms};QT_QPA_PLATFORM=offscreen;ZELMORA_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ZELMORA_TEST_BIN_DIR=${CMAKE_BINARY_DIR}/tests;ZELMORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};PULSE_SERVER=unix:${CMAKE_BINARY_DIR}/no-sound-server")
+    ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${watchdog_ms};QT_QPA_PLATFORM=offscreen;ZELMORA_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ZELMORA_TEST_BIN_DIR=${CMAKE_BINARY_DIR}/tests;ZELMORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};PULSE_SERVER=unix:${CMAKE_BINARY_DIR}/no-sound-server;${ZELMORA_TEST_CACHES}")
 endfunction()
 
 # Adds every subfolder below <dir> that has a CMakeLists.txt.

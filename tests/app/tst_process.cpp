@@ -415,6 +415,9 @@ private slots:
         env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
         env.insert(QStringLiteral("USER"), QStringLiteral("nobody"));
+        // Nor does it share the test run's caches, which are the first user's.
+        for (const char *cache : {"QML_DISK_CACHE_PATH", "MESA_SHADER_CACHE_DIR", "GST_REGISTRY"})
+            env.remove(QString::fromLatin1(cache));
 
         Run mine({}, m_env);
         QVERIFY(mine.waitForPrimary());
