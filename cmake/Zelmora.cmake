@@ -26,6 +26,101 @@ function(zelmora_add_library target)
   endif()
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  zelmora_use_pch(${target} zelmora_library_pch)
+endfunction()
+
+# Precompiled headers. GCC takes one only when it was made with the same
+# optimisation and position-independence flags as the file and with the same
+# values of the macros its headers test, and says so (-Winvalid-pch) when it
+# cannot. So there are two: one for the libraries (-O2, -fPIC) and one for the
+# test programs (-O0, -fPIE). Neither has QtTest's headers: they test macros
+# whose values differ between the tests (QT_GUI_LIB, QT_WIDGETS_LIB, the test's
+# own QT_TESTCASE_BUILDDIR), and each test reads them itself, on top of the Qt
+# headers precompiled here. Project headers stay out, so that a change to one rebuilds only the
+# files that include it. Each holder target makes its header once and the
+# other targets reuse it.
+set(ZELMORA_PCH_CORE_HEADERS
+  <QByteArray> <QCoreApplication> <QDateTime> <QDebug> <QDir> <QElapsedTimer> <QFile> <QFileInfo>
+  <QHash> <QJsonArray> <QJsonDocument> <QJsonObject> <QList> <QLoggingCategory> <QMap> <QObject>
+  <QPointer> <QProcess> <QRegularExpression> <QSet> <QSettings> <QStandardPaths> <QString>
+  <QStringList> <QTimer> <QUrl> <QVariant>
+  <QGuiApplication> <QScreen> <QQmlContext> <QQmlEngine> <QQuickWindow>
+  <QNetworkAccessManager> <QNetworkReply> <QNetworkRequest>
+  <memory>)
+set(ZELMORA_PCH_TEST_HEADERS
+  <QAbstractItemModel> <QBitArray> <QCborArray> <QCborMap> <QCborValue> <QEventLoop> <QMetaEnum>
+  <QMutex> <QProcessEnvironment> <QRandomGenerator> <QScopeGuard> <QTemporaryDir> <QThread>
+  <QThreadPool> <QUuid> <QtCore/qtestsupport_core.h>
+  <QColor> <QIcon> <QImage> <QPixmap> <QPointingDevice> <QRegion> <QVector2D> <QVector3D>
+  <QVector4D> <QWindow> <QtGui/qevent.h> <QtGui/qtestsupport_gui.h>
+  <QApplication> <QSizePolicy> <QWidget> <QtWidgets/qtestsupport_widgets.h>
+  <QHostAddress> <QNetworkCookie> <QTcpServer> <QQmlComponent> <QQuickItem>)
+
+# zelmora_use_pch(<target> <holder>): <target>'s files start from <holder>'s precompiled header.
+function(zelmora_use_pch target holder)
+  if(ZELMORA_PCH AND TARGET ${holder})
+    target_precompile_headers(${target} REUSE_FROM ${holder})
+    zelmora_pch_options(${target})
+    set_property(GLOBAL APPEND PROPERTY ZELMORA_PCH_TARGETS ${target})
+  endif()
+endfunction()
+
+# Resource files (rcc's byte arrays) need no header: called once all targets
+# have their sources.
+function(zelmora_pch_skip_resources)
+  get_property(targets GLOBAL PROPERTY ZELMORA_PCH_TARGETS)
+  foreach(t ${targets})
+    get_target_property(sources ${t} SOURCES)
+    list(FILTER sources INCLUDE REGEX "/\\.rcc/qrc_[^/]*\\.cpp$")
+    if(sources)
+      set_source_files_properties(${sources} TARGET_DIRECTORY ${t} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
+endfunction()
+
+# CMake adds -Winvalid-pch itself: a header that cannot be used is a warning,
+# not a silently slower build.
+function(zelmora_pch_options target)
+  if(CMAKE_CXX_COMPILER_LAUNCHER AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The compiler cache preprocesses a file together with its precompiled header.
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
+endfunction()
+
+# zelmora_pch_holder(<target> MODULES <Qt module>... HEADERS <header>...)
+# GCC refuses a header made with a macro defined that the file using it does
+# not define: the holder defines only what every user does (Qt Core's
+# macros) and takes the other modules' include folders without their macros.
+function(zelmora_pch_holder target)
+  cmake_parse_arguments(ARG "" "" "MODULES;HEADERS" ${ARGN})
+  target_link_libraries(${target} PRIVATE Qt6::Core)
+  foreach(m ${ARG_MODULES})
+    target_include_directories(${target} SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::${m},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+  target_precompile_headers(${target} PRIVATE ${ARG_HEADERS})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  zelmora_pch_options(${target})
+endfunction()
+
+# The libraries' header holder, with every Qt module the headers need.
+function(zelmora_add_library_pch)
+  if(NOT ZELMORA_PCH)
+    return()
+  endif()
+  add_library(zelmora_library_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/LibraryHeaders.cpp)
+  zelmora_pch_holder(zelmora_library_pch MODULES Gui Network Qml Quick HEADERS ${ZELMORA_PCH_CORE_HEADERS})
+endfunction()
+
+# The test programs' header holder: a test program's flags, no test of its own.
+function(zelmora_add_test_pch)
+  if(NOT ZELMORA_PCH)
+    return()
+  endif()
+  add_executable(zelmora_test_pch ${CMAKE_SOURCE_DIR}/cmake/pch/TestHeaders.cpp)
+  set_target_properties(zelmora_test_pch PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_compile_options(zelmora_test_pch PRIVATE -O0)
+  zelmora_pch_holder(zelmora_test_pch MODULES Gui Widgets Network Qml Quick
+    HEADERS ${ZELMORA_PCH_CORE_HEADERS} ${ZELMORA_PCH_TEST_HEADERS})
 endfunction()
 
 # The caches that only save work, and change nothing drawn or run, kept in
@@ -65,6 +160,11 @@ function(zelmora_add_test name)
   # A test's own code is not worth optimising: it builds faster without, and
   # the code it tests keeps the project's optimisation.
   target_compile_options(${name} PRIVATE -O0)
+  zelmora_use_pch(${name} zelmora_test_pch)
+  # A test's moc file is nearly always empty (its .moc is included by its .cpp):
+  # reading the precompiled header would be all of its compile time.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     LABELS "${ARG_LABELS}"
