@@ -2,6 +2,7 @@
 // where each notice lands, its two styles and sizes, how it hides after its
 // display time, what real clicks on it report, and its recreation when a
 // screen goes away.
+#include "app/AppFonts.h"
 #include "app/ControllerUI.h"
 #include "notify/ControllerNotifications.h"
 #include "platform/facade/PlatformQml.h"
@@ -100,6 +101,7 @@ void TestNotificationWindow::initTestCase()
     SettingsManager::setProtectSettings(false);
     m_ui = std::make_shared<ControllerUI>();
     PlatformQml::registerQml(); // the window's timer
+    AppFontFile::registerQml(); // and its fonts
     LogCapture log;
     m_notices = std::make_unique<ControllerNotifications>(m_ui);
     // Silent: the sounds have their own test.
