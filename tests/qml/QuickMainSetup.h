@@ -33,13 +33,18 @@ public:
         bool testCloud = false;
         bool loadPlans = false;
 
-        // The runners whose main controller signs in to the test cloud and
-        // loads the plans it keeps.
-        static Options onTestCloud(const QString &dataName, const char *program, const QString &rigName)
+        // The runners whose main controller loads the stored plans.
+        static Options withPlans(const QString &dataName, const char *program, const QString &rigName)
         {
             Options options{dataName, program, rigName};
-            options.testCloud = true;
             options.loadPlans = true;
+            return options;
+        }
+        // ... and signs in to the test cloud first.
+        static Options onTestCloud(const QString &dataName, const char *program, const QString &rigName)
+        {
+            Options options = withPlans(dataName, program, rigName);
+            options.testCloud = true;
             return options;
         }
     };

@@ -320,15 +320,12 @@ private:
 class CoachWindowSetup : public QuickMainSetup
 {
 public:
-    CoachWindowSetup() : QuickMainSetup(options()) {}
+    CoachWindowSetup()
+        : QuickMainSetup(Options::withPlans(QStringLiteral("zelmora-coachwindow"), "tst_coachwindow", QStringLiteral("coachRig")))
+    {
+    }
 
 protected:
-    static Options options()
-    {
-        Options options{QStringLiteral("zelmora-coachwindow"), "tst_coachwindow", QStringLiteral("coachRig")};
-        options.loadPlans = true;
-        return options;
-    }
     void prepare() override
     {
         // The range texts name days and months in English whatever the machine's language.

@@ -184,15 +184,12 @@ private:
 class PlansPageSetup : public QuickMainSetup
 {
 public:
-    PlansPageSetup() : QuickMainSetup(options()) {}
+    PlansPageSetup()
+        : QuickMainSetup(Options::withPlans(QStringLiteral("zelmora-planspage"), "tst_planspage", QStringLiteral("planRig")))
+    {
+    }
 
 protected:
-    static Options options()
-    {
-        Options options{QStringLiteral("zelmora-planspage"), "tst_planspage", QStringLiteral("planRig")};
-        options.loadPlans = true;
-        return options;
-    }
     void prepare() override
     {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
