@@ -138,12 +138,15 @@ if(ZELMORA_SHARE_TEST_CACHES)
     "GST_REGISTRY=${CMAKE_BINARY_DIR}/test-caches/gstreamer-registry.bin")
 endif()
 
-# zelmora_add_test(<name> SOURCES <file>... [LIBS <lib>...] [LABELS unit|display|integration] [TIMEOUT s])
+# zelmora_add_test(<name> SOURCES <file>... [LIBS <lib>...] [LABELS unit|display|integration] [TIMEOUT s] [COST s])
 # A QtTest executable registered with CTest; each test gets a data folder of its own.
+# COST: about the test's seconds on 8 cores, for a long test. CTest starts the
+# costliest first, by the times it noted in the build folder's last run; a new
+# folder has none, and would start a long test last, where it alone makes the end.
 # The time limit is stretched by ZELMORA_TEST_TIME_SCALE in sanitizer builds.
 # Sounds go to no server unless a test starts its own (tests/support/PulseNullSink.h).
 function(zelmora_add_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;COST" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT ARG_LABELS)
     set(ARG_LABELS unit)
   endif()
@@ -170,6 +173,9 @@ function(zelmora_add_test name)
     LABELS "${ARG_LABELS}"
     TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${watchdog_ms};QT_QPA_PLATFORM=offscreen;ZELMORA_BIN_DIR=${CMAKE_BINARY_DIR}/bin;ZELMORA_TEST_BIN_DIR=${CMAKE_BINARY_DIR}/tests;ZELMORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};PULSE_SERVER=unix:${CMAKE_BINARY_DIR}/no-sound-server;${ZELMORA_TEST_CACHES}")
+  if(ARG_COST)
+    set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
+  endif()
 endfunction()
 
 # Adds every subfolder below <dir> that has a CMakeLists.txt.

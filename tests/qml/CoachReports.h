@@ -4,6 +4,7 @@
 // reports (tests/qml/coachwindow/ai_coach_reports.json) or a case's own,
 // written where the coach keeps them and read as the coach reads them at start.
 #include "coach/AnonymousUploader.h"
+#include "support/TestSourcePath.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,7 @@
 // The fixture's reports, oldest first.
 inline QJsonArray fixtureCoachReports()
 {
-    QFile fixture(QStringLiteral(ZELMORA_COACH_REPORTS_FIXTURE));
+    QFile fixture(QString::fromUtf8(testSourcePath("tests/qml/coachwindow/ai_coach_reports.json")));
     if (!fixture.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(fixture.readAll()).array();

@@ -6,6 +6,7 @@
 #include "store/settings/SettingsManager.h"
 #include "support/TestClock.h"
 #include "support/TestCloudConfig.h"
+#include "support/FastAnimationDriver.h"
 
 #include <QDateTime>
 #include <QQmlContext>
@@ -32,6 +33,10 @@ public:
         // The settings folders decided and the cloud account on the test cloud.
         bool testCloud = false;
         bool loadPlans = false;
+        // The cases check where the screens come to rest, not how they move
+        // there (the widgets' own tests watch that in real time): their
+        // transitions and the QML timers run this many times faster.
+        int animationSpeed = 8;
 
         // The runners whose main controller loads the stored plans.
         static Options withPlans(const QString &dataName, const char *program, const QString &rigName)
@@ -59,6 +64,8 @@ public slots:
     void applicationAvailable()
     {
         m_clock = TestClock::install(m_options.startsAt, m_options.utcOffset);
+        if (m_options.animationSpeed > 1)
+            m_animations = std::make_unique<FastAnimationDriver>(m_options.animationSpeed);
         if (m_options.testCloud) {
             SettingsManager::instance()->load(SettingsManager::TOOLS);
             if (!m_server.load())
@@ -85,6 +92,7 @@ public slots:
         m_rig.reset();
         m_main.reset();
         release();
+        m_animations.reset();
         TestClock::uninstall();
     }
 
@@ -107,6 +115,7 @@ private:
     Options m_options;
     TestCloudServer m_server;
     std::shared_ptr<TestClock> m_clock;
+    std::unique_ptr<FastAnimationDriver> m_animations;
     std::unique_ptr<WindowControllerMain> m_main;
     std::unique_ptr<QObject> m_rig;
 };

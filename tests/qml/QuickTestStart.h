@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/TestDataDir.h"
+#include "support/TestSourcePath.h"
 #include "support/XvfbSession.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 // roles ease over 250 ms and which change at once.
 #include "app/ControllerUI.h"
 #include "support/ManualAnimationDriver.h"
+#include "support/TestSourcePath.h"
 
 #include <QColor>
 #include <QFile>
@@ -60,7 +61,7 @@ struct Role {
 QList<Role> readTable()
 {
     QList<Role> roles;
-    QFile file(QStringLiteral(ZELMORA_THEME_TABLE));
+    QFile file(QString::fromUtf8(testSourcePath("tests/qml/ZelmoraThemeRoles.tsv")));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return roles;
     while (!file.atEnd()) {

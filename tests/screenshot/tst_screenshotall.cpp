@@ -2,7 +2,7 @@
 // `scripts/screenshot.sh --all` makes it: the run ends normally, prints no
 // QML warning, and leaves a picture with something drawn for every screen in
 // both themes. One run serves all rows, so the test stays as quick as the
-// command itself; CTest runs the list as four shares side by side.
+// command itself; CTest runs the list in shares side by side.
 #include "support/TestDataDir.h"
 #include "support/TestTimeScale.h"
 

@@ -62,10 +62,14 @@ TestCase {
             win.show()
         }
         tryCompare(win, "visible", true)
-        // Each showing opens the cover from half size: clicks wait until it rests.
+        // Each showing opens the cover from half size, and clicks need it at
+        // rest: the opening is brought to its end here (the window's own
+        // test watches it run in real time).
         const panel = win.contentItem.children[0]
-        tryVerify(() => panel.scale < 1)
-        tryVerify(() => panel.scale === 1 && panel.opacity === 1, 5000)
+        const opening = part("openAnimation")
+        tryVerify(() => opening.running)
+        opening.complete()
+        verify(panel.scale === 1 && panel.opacity === 1)
         // The test's own window may have taken the focus meanwhile.
         win.requestActivate()
         tryCompare(win, "active", true)

@@ -914,10 +914,11 @@ void waitForWizardRest(QObject &frame, QQuickWindow &window)
         return stack && title && !stack->property("busy").toBool() && !(overlays && overlays->property("busy").toBool())
                && title->property("opacity").toReal() >= 1.0;
     }, scaledTimeout(5000));
+    // The underline's animation, in animation time.
     (void)QTest::qWaitFor([&window] {
         window.update();
         return false;
-    }, 700);
+    }, 700 / ScreenRegistry::animationSpeed());
 }
 
 std::function<void(ScreenContext &, QQuickWindow &)> planWizard(const QString &planName, int ruleType,
@@ -2145,6 +2146,11 @@ const QList<Screen> &screens()
          {}, galleryWithPopups(QStringLiteral("qrc:/ScreenshotRig/LegacyBoundShowcase.qml"), QSize(1100, 760))},
     };
     return list;
+}
+
+int animationSpeed()
+{
+    return qEnvironmentVariableIntValue("ZELMORA_SCREENSHOT_HOLD") > 0 ? 1 : 8;
 }
 
 const Screen *find(const QString &name)

@@ -35,4 +35,8 @@ struct Screen {
 namespace ScreenRegistry {
 const QList<Screen> &screens();
 const Screen *find(const QString &name);
+// How many times faster than real time the screens' animations and QML
+// timers run: a picture shows where a screen comes to rest, and gets there
+// sooner. Real time (1) while a screen is held up to be driven by hand.
+int animationSpeed();
 } // namespace ScreenRegistry

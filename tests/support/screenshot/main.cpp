@@ -14,6 +14,7 @@
 
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
+#include "support/FastAnimationDriver.h"
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
 #include "support/XvfbSession.h"
@@ -229,6 +230,7 @@ int main(int argc, char **argv)
     // Wednesday 4 March 2026, 09:30 on the internal clock.
     TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
     QmlSetup::registerTypes();
+    const FastAnimationDriver animations(ScreenRegistry::animationSpeed());
     int failures = 0;
     {
         WindowControllerMain main;

@@ -101,6 +101,7 @@ Window {
 
     ParallelAnimation {
         id: _openAnimation
+        objectName: "openAnimation"
 
         NumberAnimation { target: _shadowBase; property: "scale"; from: 0.5; to: 1.0; duration: 1500; easing.type: Easing.OutQuint }
         NumberAnimation { target: _shadowBase; property: "opacity"; from: 0; to: 1.0; duration: 1500; easing.type: Easing.OutCubic }
