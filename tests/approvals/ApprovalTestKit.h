@@ -59,7 +59,7 @@ public:
     bool signIn(CPS *client, const QString &stem, const QJsonObject &fields = {})
     {
         if (!m_user.isEmpty()) {
-            if (client->loggedIn() != CPS::LoggedIn && !::signIn(client, m_user))
+            if (client->loggedIn() != CPS::LoggedIn && (!::signIn(client, m_user) || !partnersFetched(client)))
                 return false;
             client->setHasPartners(true);
             return true;
@@ -77,16 +77,8 @@ public:
         m_partnerEmail = email;
         if (!waitForLogin(client, CPS::Guest) || !::signIn(client, name))
             return false;
-        // The login fetches the partners itself; its answer, also a late
-        // one, must not undo what a case sets afterwards.
-        QSignalSpy partners(client, &CPS::partnerLoadingChanged);
-        if (!client->hasPartners() && !client->partnerLoading())
-            client->fetchPartners();
-        QDeadlineTimer deadline(20000);
-        while ((!client->hasPartners() || client->partnerLoading()) && !deadline.hasExpired())
-            partners.wait(200);
         m_user = name;
-        return client->hasPartners();
+        return partnersFetched(client);
     }
 
     bool dropPartner()
@@ -116,6 +108,19 @@ public:
     const QString &user() const { return m_user; }
 
 private:
+    // Each login fetches the partners itself; its answer, also a late one,
+    // must not undo what a case sets afterwards.
+    static bool partnersFetched(CPS *client)
+    {
+        QSignalSpy partners(client, &CPS::partnerLoadingChanged);
+        if (!client->hasPartners() && !client->partnerLoading())
+            client->fetchPartners();
+        QDeadlineTimer deadline(20000);
+        while ((!client->hasPartners() || client->partnerLoading()) && !deadline.hasExpired())
+            partners.wait(200);
+        return client->hasPartners();
+    }
+
     TestCloudServer &m_server;
     QString m_user;
     QByteArray m_token;
