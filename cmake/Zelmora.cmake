@@ -34,9 +34,12 @@ endfunction()
 # values of the macros its headers test, and says so (-Winvalid-pch) when it
 # cannot. So there are two: one for the libraries (-O2, -fPIC) and one for the
 # test programs (-O0, -fPIE). Neither has QtTest's headers: they test macros
-# whose values differ between the tests (QT_GUI_LIB, QT_WIDGETS_LIB, the test's
-# own QT_TESTCASE_BUILDDIR), and each test reads them itself, on top of the Qt
-# headers precompiled here. Project headers stay out, so that a change to one rebuilds only the
+# whose values differ between the tests (QT_GUI_LIB, QT_WIDGETS_LIB), and each
+# test reads them itself, on top of the Qt headers precompiled here. Nor has
+# the tests' one the widgets' headers: their qApp, a QApplication, would be
+# QtTest's in every test, also where the application is no QApplication (a
+# wrong cast, which the sanitizer build refuses to link where the widgets are
+# not). Project headers stay out, so that a change to one rebuilds only the
 # files that include it. Each holder target makes its header once and the
 # other targets reuse it.
 set(ZELMORA_PCH_CORE_HEADERS
@@ -53,7 +56,6 @@ set(ZELMORA_PCH_TEST_HEADERS
   <QThreadPool> <QUuid> <QtCore/qtestsupport_core.h>
   <QColor> <QIcon> <QImage> <QPixmap> <QPointingDevice> <QRegion> <QVector2D> <QVector3D>
   <QVector4D> <QWindow> <QtGui/qevent.h> <QtGui/qtestsupport_gui.h>
-  <QApplication> <QSizePolicy> <QWidget> <QtWidgets/qtestsupport_widgets.h>
   <QHostAddress> <QNetworkCookie> <QTcpServer> <QQmlComponent> <QQuickItem>)
 
 # zelmora_use_pch(<target> <holder>): <target>'s files start from <holder>'s precompiled header.
@@ -119,7 +121,7 @@ function(zelmora_add_test_pch)
   add_executable(zelmora_test_pch ${CMAKE_SOURCE_DIR}/cmake/pch/TestHeaders.cpp)
   set_target_properties(zelmora_test_pch PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_options(zelmora_test_pch PRIVATE -O0)
-  zelmora_pch_holder(zelmora_test_pch MODULES Gui Widgets Network Qml Quick
+  zelmora_pch_holder(zelmora_test_pch MODULES Gui Network Qml Quick
     HEADERS ${ZELMORA_PCH_CORE_HEADERS} ${ZELMORA_PCH_TEST_HEADERS})
 endfunction()
 
