@@ -36,7 +36,7 @@ public:
         // The cases check where the screens come to rest, not how they move
         // there (the widgets' own tests watch that in real time): their
         // transitions and the QML timers run this many times faster.
-        int animationSpeed = 8;
+        int animationSpeed = FastAnimationDriver::restingSpeed;
 
         // The runners whose main controller loads the stored plans.
         static Options withPlans(const QString &dataName, const char *program, const QString &rigName)

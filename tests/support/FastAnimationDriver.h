@@ -11,6 +11,9 @@
 class FastAnimationDriver : public QAnimationDriver
 {
 public:
+    // The speed of the tests and pictures that look at where a screen comes to rest.
+    static constexpr int restingSpeed = 8;
+
     explicit FastAnimationDriver(int speed) : m_speed(speed) { install(); }
     ~FastAnimationDriver() override { uninstall(); }
 

@@ -1,3 +1,4 @@
+#include "support/FastAnimationDriver.h"
 #include "support/QuickItems.h"
 #include "support/TestTimeScale.h"
 #include "support/WatcherTestAccess.h"
@@ -2150,7 +2151,7 @@ const QList<Screen> &screens()
 
 int animationSpeed()
 {
-    return qEnvironmentVariableIntValue("ZELMORA_SCREENSHOT_HOLD") > 0 ? 1 : 8;
+    return qEnvironmentVariableIntValue("ZELMORA_SCREENSHOT_HOLD") > 0 ? 1 : FastAnimationDriver::restingSpeed;
 }
 
 const Screen *find(const QString &name)
