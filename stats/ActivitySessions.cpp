@@ -50,8 +50,10 @@ void ActivitySessions::saveActivity(WindowInfoData &info, bool purge, bool saveP
     const bool browser = info.processType == WindowInfoData::BROWSER;
     const QString &app = savePrev ? info.prevAppName : info.appName;
     const QString &site = savePrev ? info.prevWebsite : info.website;
+    // A browser page without an address (no add-on, no site in its title)
+    // is the browser's own session: its key has the empty site.
     const QString key = browser ? app + kKeySeparator + site : app;
-    const bool keyComplete = browser ? (!app.isEmpty() && !site.isEmpty()) : !app.isEmpty();
+    const bool keyComplete = !app.isEmpty();
     if (!keyComplete && !purge)
         return;
 

@@ -17,5 +17,9 @@ std::optional<Family> familyOfProcess(const QString &processName);
 // By the class part of WM_CLASS, or an application name taken from it (whole
 // name, without regard to case).
 std::optional<Family> familyOfWindowClass(const QString &windowClass);
+// Whether the name is one the watcher records a browser's time under: the
+// name its desktop entry gives, or the window class where no entry names it
+// (whole name, with case, as the statistics compare names).
+bool isApplicationName(const QString &name);
 
 } // namespace LinuxBrowserNames

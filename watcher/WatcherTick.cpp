@@ -362,7 +362,9 @@ void Watcher::detectMeetingAndVideo(WindowInfoData &r)
 
 void Watcher::websiteChange(WindowInfoData &r)
 {
-    if (r.prevWebsite.isEmpty() || r.website == r.prevWebsite)
+    // Leaving a page without an address ends the browser's own session too:
+    // its checkpoints are stored under the browser, not under the next site.
+    if (r.website == r.prevWebsite)
         return;
     qCInfo(lcWatcher).noquote() << "Website changed from" << r.prevWebsite << "to" << r.website
                                 << ". Purging old session.";
@@ -592,8 +594,9 @@ void Watcher::sessionPasses(bool newSecond, Pass &pass)
             continue;
         for (auto it = m_state.appWindows.begin(); it != m_state.appWindows.end(); ++it) {
             WindowInfoData &r = *it;
-            const QString k = r.processType == WindowInfoData::BROWSER ? r.appName + sessionSeparator() + r.prevWebsite
-                                                                        : r.appName;
+            const QString k = r.processType == WindowInfoData::BROWSER && !r.prevWebsite.isEmpty()
+                ? r.appName + sessionSeparator() + r.prevWebsite
+                : r.appName;
             if (k != ended)
                 continue;
             qCInfo(lcWatcher).noquote() << "Session ended for" << ended << ". Triggering purge.";

@@ -126,5 +126,6 @@ bool WindowClassification::isUninstaller(const WindowInfoData &)
 
 bool WindowClassification::isStatsAppBrowser(const QString &name)
 {
-    return statsBrowserNames().contains(name);
+    // The names the watcher gives the Linux builds come from the table its classification reads.
+    return statsBrowserNames().contains(name) || LinuxBrowserNames::isApplicationName(name);
 }

@@ -167,5 +167,19 @@ Column {
                 }
             }
         }
+        // What the add-on adds to the Activity view.
+        ZMUIC.ZelmoraLabel {
+            objectName: "addonActivityNote"
+
+            Layout.fillWidth: true
+            Layout.leftMargin: 20
+            Layout.rightMargin: 24
+            Layout.bottomMargin: 14
+            wrapMode: Text.WordWrap
+            type: ZMUIC.ZelmoraLabel.Type.TypeNormal
+            size: UI.fnt(12)
+            color: ZMUIS.ZelmoraTheme.v1SettingsRowItemTextColor
+            text: qsTr("Without the add-on, Activity counts a browser's time under the site its window title names, or else under the browser itself. With the add-on, every page counts under its own address.")
+        }
     }
 }

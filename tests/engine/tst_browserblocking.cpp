@@ -5,6 +5,7 @@
 // the front, and an allow list holds without the add-on.
 #include "engine/RealDesktopRig.h"
 #include "support/StandInHttpServer.h"
+#include "support/TestBrowser.h"
 #include "support/TestTimeScale.h"
 
 #include <QElapsedTimer>
@@ -53,18 +54,6 @@ QByteArray page(const QByteArray &title)
         + "</p></body></html>";
 }
 
-// Preferences that keep a fresh Firefox profile from opening pages of its own.
-const char *kFirefoxPrefs = R"(user_pref("browser.startup.homepage_override.mstone", "ignore");
-user_pref("startup.homepage_welcome_url", "");
-user_pref("startup.homepage_welcome_url.additional", "");
-user_pref("browser.aboutwelcome.enabled", false);
-user_pref("datareporting.policy.dataSubmissionPolicyBypassNotification", true);
-user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
-user_pref("browser.shell.checkDefaultBrowser", false);
-user_pref("browser.tabs.warnOnClose", false);
-user_pref("browser.warnOnQuit", false);
-user_pref("app.update.enabled", false);
-)";
 
 } // namespace
 
@@ -83,61 +72,17 @@ private:
     // Starts the browser with a home and profile of its own; false when it is not installed.
     bool startBrowser(const QString &program, const QStringList &extra, const QString &url, QTemporaryDir **homeOut = nullptr)
     {
-        const QString exe = QStandardPaths::findExecutable(program);
-        if (exe.isEmpty())
+        if (QStandardPaths::findExecutable(program).isEmpty())
             return false;
         auto *home = new QTemporaryDir;
         m_homes << home;
-        QStringList args;
-        if (program == QLatin1String("chromium")) {
-            if (::geteuid() == 0)
-                args << QStringLiteral("--no-sandbox");
-            args << QStringLiteral("--disable-background-networking") << QStringLiteral("--no-first-run")
-                 << QStringLiteral("--disable-component-update") << QStringLiteral("--disable-sync")
-                 << QStringLiteral("--disable-gpu") << QStringLiteral("--no-default-browser-check")
-                 << QStringLiteral("--password-store=basic") << QStringLiteral("--user-data-dir=") + home->filePath("profile");
-        } else {
-            QDir().mkpath(home->filePath("profile"));
-            QFile prefs(home->filePath("profile/user.js"));
-            if (!prefs.open(QIODevice::WriteOnly))
-                return false;
-            prefs.write(kFirefoxPrefs);
-            prefs.close();
-            args << QStringLiteral("--no-remote") << QStringLiteral("-profile") << home->filePath("profile");
-        }
-        args << extra << url;
         auto *process = new QProcess(this);
-        QProcessEnvironment env = g_session->environment();
-        env.insert(QStringLiteral("HOME"), home->path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home->filePath("config"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home->filePath("cache"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        process->setProcessEnvironment(env);
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->setStandardOutputFile(QProcess::nullDevice());
-        process->start(exe, args);
         m_browsers << process;
         if (homeOut)
             *homeOut = home;
-        return process->waitForStarted(10000);
+        return TestBrowser::start(*process, program, extra, url, g_session->environment(), *home);
     }
-    // The window whose title holds `text`, polled for while the event loop runs; 0 when none came.
-    int waitForWindow(const QString &text)
-    {
-        int found = 0;
-        (void)QTest::qWaitFor(
-            [&] {
-                for (const int id : UtilsLinux::windowIdList()) {
-                    if (UtilsLinux::getWindowTitle(id).contains(text)) {
-                        found = id;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            kWindowTimeoutMs);
-        return found;
-    }
+    int waitForWindow(const QString &text) { return TestBrowser::waitForWindow(text, kWindowTimeoutMs); }
     bool windowShows(int id, const QString &text)
     {
         return UtilsLinux::windowIdList().contains(id) && UtilsLinux::getWindowTitle(id).contains(text);
@@ -214,11 +159,7 @@ private slots:
     {
         stopTicks();
         for (QProcess *p : std::as_const(m_browsers)) {
-            p->terminate();
-            if (!p->waitForFinished(5000)) {
-                p->kill();
-                p->waitForFinished(5000);
-            }
+            TestBrowser::stop(*p);
             delete p;
         }
         m_browsers.clear();

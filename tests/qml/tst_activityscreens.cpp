@@ -105,6 +105,8 @@ void TestActivityScreens::init()
     statistic()->clearHistory();
     addSession(QStringLiteral("Editor"), QString(), 8, 3000);
     addSession(QStringLiteral("Firefox"), QString(), 8, 200);
+    // Debian's browser as the watcher names it after its desktop entry.
+    addSession(QStringLiteral("Firefox ESR"), QString(), 8, 300);
     addSession(QStringLiteral("Firefox"), QStringLiteral("news.example.com"), 9, 600);
     m_window = m_program->showRootWindow();
     QVERIFY(m_window);
@@ -163,7 +165,7 @@ void TestActivityScreens::tabRegistersWhileCurrentAndFiltersByClicks()
     QCOMPARE(statistic()->activeViewCount(), 0);
     openActivityTab();
     QTRY_COMPARE(statistic()->activeViewCount(), 1);
-    QTRY_COMPARE(tabRows(), 2); // Editor and the website; the browser hidden
+    QTRY_COMPARE(tabRows(), 2); // Editor and the website; the browsers hidden
 
     xClick(inTab(QStringLiteral("typeFilter")));
     // The entry of the open list: only it reads "Applications".
@@ -178,7 +180,7 @@ void TestActivityScreens::tabRegistersWhileCurrentAndFiltersByClicks()
     xClick(applications);
     QTRY_COMPARE(inTab(QStringLiteral("typeFilter"))->property("currentIndex").toInt(), 1);
     QVERIFY(!inTab(QStringLiteral("hideBrowsers"))->property("checked").toBool());
-    QTRY_COMPARE(tabRows(), 2); // Editor and Firefox
+    QTRY_COMPARE(tabRows(), 3); // Editor and both browsers
     xClick(inTab(QStringLiteral("hideBrowsers")));
     QTRY_COMPARE(tabRows(), 1);
 

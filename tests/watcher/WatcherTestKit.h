@@ -289,6 +289,18 @@ public:
     void runLaunchAgent() override { ++launchAgents; }
 };
 
+// Wires a watcher of the real desktop to what it reports to, with the main
+// window current and the `paused` ticks left to the test.
+inline void wireDesktopWatcher(Watcher &watcher, WatcherActivity *activity, RecordingEngine &engine,
+                               RecordingController &controller, Watcher::Ticks paused)
+{
+    watcher.setActivity(activity);
+    watcher.setEngine(&engine);
+    watcher.setController(&controller);
+    watcher.setCurrentWindow(QStringLiteral("MainForm"));
+    watcher.pauseTicks(paused);
+}
+
 // A watcher wired to the scripted desktop and the recording neighbours. The
 // test installs its time (support/TestTime.h) before it makes one.
 struct WatcherRig {

@@ -93,12 +93,8 @@ private slots:
         RecordingEngine engine;
         RecordingController controller;
         Watcher watcher; // the real desktop
-        watcher.setActivity(&activity);
-        watcher.setEngine(&engine);
-        watcher.setController(&controller);
-        watcher.setCurrentWindow(QStringLiteral("MainForm"));
         // No timer ticks: only the desktop's report can run the tick.
-        watcher.pauseTicks(Watcher::WindowTick | Watcher::PlanTick);
+        wireDesktopWatcher(watcher, &activity, engine, controller, Watcher::WindowTick | Watcher::PlanTick);
         // The window manager may still hand the focus to the window mapped
         // last; read again until the desktop settles on alpha.
         QVERIFY(QTest::qWaitFor([&] {
@@ -145,11 +141,7 @@ private slots:
         RecordingEngine engine;
         RecordingController controller;
         Watcher watcher;
-        watcher.setActivity(&activity);
-        watcher.setEngine(&engine);
-        watcher.setController(&controller);
-        watcher.setCurrentWindow(QStringLiteral("MainForm"));
-        watcher.pauseTicks(Watcher::AllTicks);
+        wireDesktopWatcher(watcher, &activity, engine, controller, Watcher::AllTicks);
         // No input for a while: the pointer stays where it was.
         m_clock->setIdleSeconds(20);
         auto tick = [&] {

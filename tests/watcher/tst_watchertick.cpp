@@ -748,7 +748,11 @@ private slots:
         desk().windows[10].title = QStringLiteral("A song - YouTube - Google Chrome");
         second(2);
         QCOMPARE(rec(10).website, QStringLiteral("youtube.com"));
-        QVERIFY(m_rig->activity.withReason(QStringLiteral("website changed")).isEmpty()); // after no website
+        // The page without an address was the browser's own session: it ends too.
+        const auto fromNone = m_rig->activity.withReason(QStringLiteral("website changed"));
+        QCOMPARE(fromNone.size(), 1);
+        QVERIFY(fromNone.first().prevWebsite.isEmpty());
+        QVERIFY(fromNone.first().purge && fromNone.first().savePrev);
         m_rig->activity.saves.clear();
         desk().windows[10].title = QStringLiteral("A question - Stack Overflow - Google Chrome");
         second();

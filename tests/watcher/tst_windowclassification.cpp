@@ -152,7 +152,13 @@ private slots:
         QTest::newRow("Opera Internet Browser") << "Opera Internet Browser" << true;
         QTest::newRow("google chrome") << "google chrome" << false;
         QTest::newRow("Brave") << "Brave" << false;
-        QTest::newRow("Chromium") << "Chromium" << false;
+        // The names the watcher records Debian's browsers under, by their
+        // desktop entries or, without one, their window classes.
+        QTest::newRow("Firefox ESR") << "Firefox ESR" << true;
+        QTest::newRow("Chromium Web Browser") << "Chromium Web Browser" << true;
+        QTest::newRow("Chromium") << "Chromium" << true;
+        QTest::newRow("firefox-esr") << "firefox-esr" << true;
+        QTest::newRow("case counts") << "firefox esr" << false;
         QTest::newRow("a site") << "youtube.com" << false;
     }
     void statsBrowser()
