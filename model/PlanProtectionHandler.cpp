@@ -9,6 +9,7 @@
 #include <QJsonValue>
 #include <QLoggingCategory>
 #include <QRandomGenerator64>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -49,6 +50,27 @@ QString storedPassword(const QString &stored)
     const bool cipherForm = !raw.isEmpty() && quint8(raw.at(0)) == SimpleCrypt::Version;
     const QString plain = cipherForm ? g_protectionCipher.decryptToString(stored) : QString();
     return plain.isEmpty() ? stored : plain;
+}
+
+// A saved text cut at every separator: values at even places, the
+// separator after each at odd ones.
+QStringList savedParts(const QString &text)
+{
+    static const QRegularExpression separator = [] {
+        QStringList escaped;
+        for (const QString &sep : Separators::all())
+            escaped << QRegularExpression::escape(sep);
+        return QRegularExpression(escaped.join(QLatin1Char('|')));
+    }();
+    QStringList parts;
+    qsizetype from = 0;
+    for (auto it = separator.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        parts << text.mid(from, match.capturedStart() - from) << match.captured();
+        from = match.capturedEnd();
+    }
+    parts << text.mid(from);
+    return parts;
 }
 
 } // namespace
@@ -179,6 +201,24 @@ void PlanProtectionHandler::load(const QString &data)
     setPassword(storedPassword(part(1)));
 
     setStoredRandomLength(part(2).toInt());
+}
+
+bool PlanProtectionHandler::sameSavedText(const QString &a, const QString &b)
+{
+    if (a == b)
+        return true;
+    const QStringList left = savedParts(a);
+    const QStringList right = savedParts(b);
+    if (left.size() != right.size())
+        return false;
+    for (qsizetype i = 0; i < left.size(); ++i) {
+        if (left.at(i) == right.at(i))
+            continue;
+        // Odd parts are separators; a value part may be a password.
+        if (i % 2 == 1 || storedPassword(left.at(i)) != storedPassword(right.at(i)))
+            return false;
+    }
+    return true;
 }
 
 void PlanProtectionHandler::setStoredRandomLength(int value)

@@ -51,6 +51,11 @@ public:
     QString save() const;
     void load(const QString &data);
 
+    // Whether two saved texts holding passwords (protection strings, plan
+    // strings) say the same: the cipher starts every password differently,
+    // so passwords are compared by what they decipher to.
+    static bool sameSavedText(const QString &a, const QString &b);
+
     void saveParseServer(const QString &prefix, QJsonObject &json) const;
     void loadParseServer(const QString &prefix, const QJsonObject &json, bool isTemplate);
     // Whether the last loadParseServer found a numbered type (objects written

@@ -1,6 +1,7 @@
 #include "wizard/ControllerPlanWizard.h"
 
 #include "model/Plan.h"
+#include "model/PlanProtectionHandler.h"
 #include "model/PlanStrings.h"
 #include "platform/base/SteadyClock.h"
 
@@ -235,15 +236,25 @@ void ControllerPlanWizard::open(Plan *plan, PlanWizardPage page, int subpage, bo
         setCurrentPlan(fresh);
     }
 
+    // No block page on this desktop: such a plan closes the tab, and the
+    // wizard shows and edits it so from the start, which is no change.
+    if (m_currentPlan && m_currentPlan->websiteBlockAction() == WebsiteBlockActionEnum::BlockPage) {
+        qCDebug(lcPlanWizard) << "BlockPage not supported on Linux. Defaulting to CloseTab.";
+        m_currentPlan->setWebsiteBlockAction(WebsiteBlockActionEnum::CloseTab);
+    }
+
     setCurrentPage(page);
     setCurrentSubpage(subpage);
     setCreating(creating);
     setIsHidden(false);
 
     // The first page loads its controls from the plan in these 200 ms; that is no change of the user's.
+    // The plan as it stands then is what it opened with: later it is changed only while it differs.
     SteadyTimer::singleShot(200, this, [this] {
-        if (m_currentPlan)
-            m_planChangeConnection = connect(m_currentPlan, &Plan::changed, this, &ControllerPlanWizard::trackChange);
+        if (!m_currentPlan)
+            return;
+        m_openedPlanData = m_currentPlan->planData(true);
+        m_planChangeConnection = connect(m_currentPlan, &Plan::changed, this, &ControllerPlanWizard::trackChange);
     });
 }
 
@@ -416,8 +427,13 @@ bool ControllerPlanWizard::isHardeningOnly() const
         return false;
     if (copy->name() != source->name())
         return false;
-    // Another block action is another way of blocking, not a stricter one.
-    if (copy->websiteBlockAction() != source->websiteBlockAction() || copy->appBlockAction() != source->appBlockAction())
+    // Another block action is another way of blocking, not a stricter one;
+    // the block page, which this desktop has not, is the closed tab it gets.
+    const auto shown = [](WebsiteBlockActionEnum::Type action) {
+        return action == WebsiteBlockActionEnum::BlockPage ? WebsiteBlockActionEnum::CloseTab : action;
+    };
+    if (shown(copy->websiteBlockAction()) != shown(source->websiteBlockAction())
+        || copy->appBlockAction() != source->appBlockAction())
         return false;
     if (!listsOnlyHarden(source->websitesHandler(), copy->websitesHandler())
         || !listsOnlyHarden(source->applicationsHandler(), copy->applicationsHandler()))
@@ -568,9 +584,13 @@ void ControllerPlanWizard::setCreating(bool creating)
 
 void ControllerPlanWizard::trackChange()
 {
-    if (m_hasChanges)
+    // Steps write their controls back when they are shown; a value written
+    // as it was, or set back by the user, is no change.
+    const bool changed = m_currentPlan
+        && !PlanProtectionHandler::sameSavedText(m_currentPlan->planData(true), m_openedPlanData);
+    if (changed == m_hasChanges)
         return;
-    m_hasChanges = true;
+    m_hasChanges = changed;
     emit hasChangesChanged();
 }
 

@@ -116,6 +116,8 @@ private:
     // A new plan handed to nobody yet: the next open deletes it unless the list took it.
     QPointer<Plan> m_uncommittedNewPlan;
     bool m_hasChanges = false;
+    // The edited plan's string when change tracking began.
+    QString m_openedPlanData;
     QString m_lastProtectionDiff;
     QMetaObject::Connection m_planChangeConnection;
     bool m_isHidden = true;

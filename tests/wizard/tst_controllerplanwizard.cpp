@@ -197,8 +197,11 @@ const QList<HardeningCase> &hardeningCases()
          false},
         {"allowed application's match type changed", none,
          [](Plan &p) { p.applicationsHandler()->setMatchType(false, 0, 0); }, false},
-        {"website block action changed", none, [](Plan &p) { p.setWebsiteBlockAction(WebsiteBlockActionEnum::CloseTab); },
+        {"website block action changed", none, [](Plan &p) { p.setWebsiteBlockAction(WebsiteBlockActionEnum::NewTab); },
          false},
+        // The block page this desktop has not is the closed tab the wizard shows.
+        {"block page taken as the closed tab", [](Plan &p) { p.setWebsiteBlockAction(WebsiteBlockActionEnum::BlockPage); },
+         none, true},
         {"application block action changed", none, [](Plan &p) { p.setAppBlockAction(ApplicationBlockActionEnum::Kill); },
          false},
         {"description changed", none, [](Plan &p) { p.setDescription(QStringLiteral("Deep work")); }, true},
@@ -227,6 +230,7 @@ private slots:
     void protectionDiff();
     void openMakesACopyWithTheListedNameAndStatus();
     void changesCountOnlyAfterTheFirst200Ms();
+    void changedOnlyWhileAValueDiffers();
     void everyOpenSaveAndRevertAnnouncesChanges();
     void saveMergesTheCopyAndKeepsTheLiveStatus();
     void saveWithoutClosingEditsTheListedPlan();
@@ -424,6 +428,30 @@ void TestControllerPlanWizard::changesCountOnlyAfterTheFirst200Ms()
     QCOMPARE(changes.count(), 1);
     copy->rule()->setLimitAllowed(60);
     QCOMPARE(changes.count(), 1);
+}
+
+// A step writing its controls back as they were, or the user setting a value
+// back, is no change; a block page, which this desktop has not, is opened as
+// the closed tab it gets, and that is no change either.
+void TestControllerPlanWizard::changedOnlyWhileAValueDiffers()
+{
+    openListed([](Plan &p) { p.setWebsiteBlockAction(WebsiteBlockActionEnum::BlockPage); });
+    Plan *copy = m_wizard->currentPlan();
+    QCOMPARE(copy->websiteBlockAction(), WebsiteBlockActionEnum::CloseTab);
+    QCOMPARE(m_listed->websiteBlockAction(), WebsiteBlockActionEnum::BlockPage);
+    m_steady->advance(200);
+    QSignalSpy changes(m_wizard.get(), &ControllerPlanWizard::hasChangesChanged);
+    copy->websitesHandler()->setListEnabled(true, copy->websitesHandler()->getListEnabled(true));
+    copy->setWebsiteBlockAction(WebsiteBlockActionEnum::CloseTab);
+    copy->setName(copy->name());
+    QVERIFY(!m_wizard->hasChanges());
+    QCOMPARE(changes.count(), 0);
+    const int blocks = copy->punisherMaxBlocks();
+    copy->setPunisherMaxBlocks(blocks + 1);
+    QVERIFY(m_wizard->hasChanges());
+    copy->setPunisherMaxBlocks(blocks);
+    QVERIFY(!m_wizard->hasChanges());
+    QCOMPARE(changes.count(), 2);
 }
 
 void TestControllerPlanWizard::everyOpenSaveAndRevertAnnouncesChanges()

@@ -113,6 +113,45 @@ private slots:
         }
     }
 
+    // Two saves of one password differ in text; compared, they say the same.
+    void sameSavedText_data()
+    {
+        QTest::addColumn<QString>("leftWord");
+        QTest::addColumn<QString>("leftPassword");
+        QTest::addColumn<QString>("rightWord");
+        QTest::addColumn<QString>("rightPassword");
+        QTest::addColumn<bool>("same");
+
+        QTest::newRow("one password saved twice") << "PASSWORD" << "s3cr3t" << "PASSWORD" << "s3cr3t" << true;
+        QTest::newRow("another password") << "PASSWORD" << "s3cr3t" << "PASSWORD" << "s3cr3T" << false;
+        QTest::newRow("password taken away") << "PASSWORD" << "s3cr3t" << "PASSWORD" << "" << false;
+        QTest::newRow("no password either side") << "RANDOM" << "" << "RANDOM" << "" << true;
+        QTest::newRow("another type, one password") << "PASSWORD" << "s3cr3t" << "FORCED" << "s3cr3t" << false;
+    }
+
+    void sameSavedText()
+    {
+        QFETCH(QString, leftWord);
+        QFETCH(QString, leftPassword);
+        QFETCH(QString, rightWord);
+        QFETCH(QString, rightPassword);
+        const auto saved = [](const QString &word, const QString &password) {
+            PlanProtectionHandler handler;
+            handler.load(word + Separators::LVL_PROTECTION + Separators::LVL_PROTECTION + QStringLiteral("4"));
+            handler.setPassword(password);
+            return handler.save();
+        };
+        // Inside a longer text, as a plan string holds several.
+        const QString kept = saved(QStringLiteral("PASSWORD"), QStringLiteral("same"));
+        const QString left = QStringLiteral("name") + Separators::SUB + saved(leftWord, leftPassword) + Separators::SUB
+            + kept + Separators::SUB;
+        const QString right = QStringLiteral("name") + Separators::SUB + saved(rightWord, rightPassword)
+            + Separators::SUB + saved(QStringLiteral("PASSWORD"), QStringLiteral("same")) + Separators::SUB;
+        QTEST(PlanProtectionHandler::sameSavedText(left, right), "same");
+        QTEST(PlanProtectionHandler::sameSavedText(right, left), "same");
+        QVERIFY(!PlanProtectionHandler::sameSavedText(left, right + QStringLiteral("more")));
+    }
+
     void randomPerfectRoundTrip()
     {
         PlanProtectionHandler handler;

@@ -173,9 +173,20 @@ Item {
             _host.click("planWizardCloseIcon")
             tryVerify(function() { return dialog.opened })
             compare(dialog.title, "Unsaved Changes")
-            // Discard is the outlined button, Save the filled one.
+            // Discard and Cancel are outlined buttons, Save the filled one.
             verify(footerButton(dialog, "Discard") instanceof ZMUIC.ZelmoraFlatButton)
             verify(footerButton(dialog, "Save") instanceof ZMUIC.ZelmoraPushButton)
+            verify(footerButton(dialog, "Cancel") instanceof ZMUIC.ZelmoraFlatButton)
+            // Cancel goes back to the wizard with the edit as it was.
+            const edited = controllerPlanWizard.currentPlan.punisherMaxBlocks
+            mouseClick(footerButton(dialog, "Cancel"))
+            tryVerify(function() { return !dialog.visible })
+            verify(!controllerPlanWizard.isHidden)
+            verify(controllerPlanWizard.hasChanges)
+            compare(controllerPlanWizard.currentPlan.punisherMaxBlocks, edited)
+            compare(plan.punisherMaxBlocks, 3)
+            _host.click("planWizardCloseIcon")
+            tryVerify(function() { return dialog.opened })
             // Discard drops the edit.
             dialog.activateButton(dialog.buttonIndexByRole(DialogButtonBox.RejectRole))
             verify(controllerPlanWizard.isHidden)
@@ -192,6 +203,42 @@ Item {
             verify(controllerPlanWizard.isHidden)
             compare(plan.punisherMaxBlocks, kept)
             verify(kept > 3)
+        }
+
+        // Going through the steps writes each step's controls back as they
+        // were: that, and a value set back as it was, is no change, and the
+        // wizard closes without a question.
+        function test_unchangedValuesAreNoChange() {
+            const plan = wizardRig.addPlan("Stopped", ZMMFTH.ruleType.JustBlock, ZMMFP.planStatus.Disabled, ZMMFP.blockingType.BlockTargets)
+            plan.schedule.style = ZMMFPSH.scheduleStyle.Quick
+            _host.open(wizardRig.indexOf(plan))
+            _host.click("planWizardNextButton")
+            _host.settle()
+            compare(_host.pageName(), "websites_page")
+            _host.click("planWizardNextButton")
+            _host.settle()
+            verify(!controllerPlanWizard.hasChanges)
+            // Closed at once: a question would have kept the wizard open.
+            _host.click("planWizardCloseIcon")
+            verify(controllerPlanWizard.isHidden)
+
+            // Set back to the value it opened with: the one before the
+            // first step that counted (steps in the first 200 ms are part
+            // of how it opened).
+            _host.open(wizardRig.indexOf(plan))
+            const current = controllerPlanWizard.currentPlan
+            let opened = current.punisherMaxBlocks
+            tryVerify(function() {
+                if (controllerPlanWizard.hasChanges)
+                    return true
+                opened = current.punisherMaxBlocks
+                current.punisherMaxBlocks = opened + 1
+                return controllerPlanWizard.hasChanges
+            })
+            current.punisherMaxBlocks = opened
+            verify(!controllerPlanWizard.hasChanges)
+            _host.click("planWizardCloseIcon")
+            verify(controllerPlanWizard.isHidden)
         }
 
         // A running plan of an account with partners: the notice follows the

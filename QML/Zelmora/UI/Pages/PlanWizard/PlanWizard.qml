@@ -439,6 +439,8 @@ Rectangle {
             Component.onCompleted: {
                 append({type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Discard")})
                 append({type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Save")})
+                // Only closes the question: the wizard stays open with the edit.
+                append({type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.NoRole, text: qsTr("Cancel")})
             }
         }
 

@@ -17,12 +17,7 @@ TargetStepPage {
         {value: ZMMFP.websiteBlockAction.NewTab, text: qsTr("Open new tab")},
         {value: ZMMFP.websiteBlockAction.SendHome, text: qsTr("Go to home")}
     ]
-
-    // No block page on this desktop: such a plan closes the tab instead.
-    Component.onCompleted: {
-        if (plan.websiteBlockAction === ZMMFP.websiteBlockAction.BlockPage) {
-            console.debug("BlockPage not supported on Linux. Defaulting to CloseTab.")
-            plan.websiteBlockAction = ZMMFP.websiteBlockAction.CloseTab
-        }
-    }
+    // A plan holding the block page, which this desktop has not, comes to
+    // the page as one that closes the tab (the wizard's controller sets it
+    // when it opens the plan).
 }
