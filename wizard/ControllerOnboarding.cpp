@@ -1,6 +1,7 @@
 #include "wizard/ControllerOnboarding.h"
 
 #include "model/Plan.h"
+#include "model/targets/TargetListHandler.h"
 #include "platform/base/PropertyAssign.h"
 #include "store/settings/SettingsManager.h"
 #include "wizard/WizardHost.h"
@@ -45,18 +46,12 @@ int categoryMask(int useCase)
     }
 }
 
-// How many targets each category's list holds, for the summary.
-constexpr std::array<std::pair<int, int>, 6> kCategoryCounts{{{ControllerOnboarding::SocialMedia, 12},
-                                                              {ControllerOnboarding::Messaging, 6},
-                                                              {ControllerOnboarding::News, 9},
-                                                              {ControllerOnboarding::VideoStreaming, 7},
-                                                              {ControllerOnboarding::Gaming, 6},
-                                                              {ControllerOnboarding::AdultContent, 1}}};
-
-void addSites(Plan *plan, const QStringList &sites)
+// The starter lists name each site by its present domain, so that the plan
+// holds what it shows from the start; a site in two lists is held once.
+void addSites(TargetListHandler *websites, const QStringList &sites)
 {
     for (const QString &site : sites)
-        plan->websitesHandler()->appendTarget(true, URL_TYPE, site, kContains);
+        websites->appendTarget(true, URL_TYPE, TargetListHandler::withCurrentDomains(site), kContains);
 }
 
 void setProtection(PlanProtectionHandler *protection, protectionType::Type type, int randomLength = -1)
@@ -115,7 +110,7 @@ void ControllerOnboarding::finish()
     }
     if (!m_customUrls.trimmed().isEmpty() && count == 0) {
         Plan *plan = newStarterPlan(uniquePlanName(tr("Custom Blocks")), tr("Custom sites added during setup"));
-        addCustomUrls(plan);
+        addCustomUrls(plan->websitesHandler());
         configureSeverity(plan, m_severity, FocusWork);
         configureSchedule(plan, m_scheduleType);
         plan->writePlanStatus(PlanStatusEnum::Disabled);
@@ -200,11 +195,7 @@ QVariantList ControllerOnboarding::planSummary() const
     for (const UseCaseInfo &info : useCaseTable()) {
         if (!(m_selectedUseCases & info.useCase))
             continue;
-        const int categories = relevantCategories(m_selectedTargetCategories, info.useCase);
-        int targets = 0;
-        for (const auto &[category, count] : kCategoryCounts)
-            if (categories & category)
-                targets += count;
+        const int targets = storedTargetCount(info.useCase);
         const int type = planScheduleType(info.useCase);
         rows << QVariantMap{{QStringLiteral("name"), tr(info.name)},
                             {QStringLiteral("description"), tr(info.description)},
@@ -217,10 +208,9 @@ QVariantList ControllerOnboarding::planSummary() const
     }
     const QString urls = m_customUrls.trimmed();
     if (!urls.isEmpty()) {
-        static const QRegularExpression separators(QStringLiteral("[\\n,]+"));
         rows << QVariantMap{{QStringLiteral("name"), tr("Custom Blocks")},
                             {QStringLiteral("description"), tr("Custom sites added during setup")},
-                            {QStringLiteral("targets"), int(urls.split(separators, Qt::SkipEmptyParts).size())},
+                            {QStringLiteral("targets"), storedTargetCount(-1)},
                             {QStringLiteral("useCase"), -1},
                             {QStringLiteral("severity"), severityText(-1)},
                             {QStringLiteral("scheduleType"), m_scheduleType},
@@ -284,10 +274,10 @@ Plan *ControllerOnboarding::createPlanForUseCase(UseCase useCase)
         plan = newStarterPlan(uniquePlanName(tr(row->name)), tr(row->description));
     else
         plan = new Plan(parent());
-    configureTargets(plan, m_selectedTargetCategories, useCase);
+    configureTargets(plan->websitesHandler(), plan->applicationsHandler(), m_selectedTargetCategories, useCase);
     configureSeverity(plan, m_severity, useCase);
     configureSchedule(plan, planScheduleType(useCase));
-    addCustomUrls(plan);
+    addCustomUrls(plan->websitesHandler());
     plan->writePlanStatus(isPlanEnabled(useCase) ? PlanStatusEnum::Active : PlanStatusEnum::Disabled);
     return plan;
 }
@@ -298,23 +288,35 @@ int ControllerOnboarding::relevantCategories(int categories, UseCase useCase) co
     return mask < 0 ? categories : (categories & mask);
 }
 
-void ControllerOnboarding::configureTargets(Plan *plan, int categories, UseCase useCase) const
+void ControllerOnboarding::configureTargets(TargetListHandler *websites, TargetListHandler *applications,
+                                            int categories, UseCase useCase) const
 {
     const int relevant = relevantCategories(categories, useCase);
     if (relevant == 0)
         return;
     if (relevant & SocialMedia)
-        addSocialMediaTargets(plan);
+        addSocialMediaTargets(websites);
     if (relevant & Messaging)
-        addMessagingTargets(plan);
+        addMessagingTargets(websites);
     if (relevant & News)
-        addNewsTargets(plan);
+        addNewsTargets(websites);
     if (relevant & VideoStreaming)
-        addVideoStreamingTargets(plan);
+        addVideoStreamingTargets(websites);
     if (relevant & Gaming)
-        addGamingTargets(plan);
+        addGamingTargets(websites, applications);
     if (relevant & AdultContent)
-        addAdultContentTargets(plan);
+        addAdultContentTargets(websites);
+}
+
+int ControllerOnboarding::storedTargetCount(int useCase) const
+{
+    // The lists the plan will be made with, made the same way.
+    TargetListHandler websites;
+    TargetListHandler applications;
+    if (useCase >= 0)
+        configureTargets(&websites, &applications, m_selectedTargetCategories, UseCase(useCase));
+    addCustomUrls(&websites);
+    return websites.getTargetListCount(true) + applications.getTargetListCount(true);
 }
 
 void ControllerOnboarding::configureSeverity(Plan *plan, int severity, UseCase useCase) const
@@ -409,51 +411,51 @@ void ControllerOnboarding::configureSchedule(Plan *plan, int scheduleType) const
     }
 }
 
-void ControllerOnboarding::addSocialMediaTargets(Plan *plan) const
+void ControllerOnboarding::addSocialMediaTargets(TargetListHandler *websites) const
 {
-    addSites(plan, {QStringLiteral("facebook.com"), QStringLiteral("x.com"), QStringLiteral("twitter.com"),
+    addSites(websites, {QStringLiteral("facebook.com"), QStringLiteral("x.com"), QStringLiteral("twitter.com"),
                     QStringLiteral("instagram.com"), QStringLiteral("youtube.com"), QStringLiteral("reddit.com"),
                     QStringLiteral("tiktok.com"), QStringLiteral("pinterest.com"), QStringLiteral("snapchat.com"),
                     QStringLiteral("linkedin.com"), QStringLiteral("tumblr.com"), QStringLiteral("threads.net")});
 }
 
-void ControllerOnboarding::addMessagingTargets(Plan *plan) const
+void ControllerOnboarding::addMessagingTargets(TargetListHandler *websites) const
 {
-    addSites(plan, {QStringLiteral("web.whatsapp.com"), QStringLiteral("slack.com"), QStringLiteral("discord.com"),
+    addSites(websites, {QStringLiteral("web.whatsapp.com"), QStringLiteral("slack.com"), QStringLiteral("discord.com"),
                     QStringLiteral("telegram.org"), QStringLiteral("web.telegram.org"), QStringLiteral("messenger.com")});
 }
 
-void ControllerOnboarding::addNewsTargets(Plan *plan) const
+void ControllerOnboarding::addNewsTargets(TargetListHandler *websites) const
 {
-    addSites(plan, {QStringLiteral("cnn.com"), QStringLiteral("bbc.co.uk/news"), QStringLiteral("nytimes.com"),
+    addSites(websites, {QStringLiteral("cnn.com"), QStringLiteral("bbc.co.uk/news"), QStringLiteral("nytimes.com"),
                     QStringLiteral("buzzfeed.com"), QStringLiteral("huffingtonpost.com"), QStringLiteral("theguardian.com"),
                     QStringLiteral("forbes.com"), QStringLiteral("reuters.com"), QStringLiteral("news.google.com")});
 }
 
-void ControllerOnboarding::addVideoStreamingTargets(Plan *plan) const
+void ControllerOnboarding::addVideoStreamingTargets(TargetListHandler *websites) const
 {
-    addSites(plan, {QStringLiteral("youtube.com"), QStringLiteral("netflix.com"), QStringLiteral("twitch.tv"),
+    addSites(websites, {QStringLiteral("youtube.com"), QStringLiteral("netflix.com"), QStringLiteral("twitch.tv"),
                     QStringLiteral("hulu.com"), QStringLiteral("disneyplus.com"), QStringLiteral("primevideo.com"),
                     QStringLiteral("crunchyroll.com")});
 }
 
-void ControllerOnboarding::addGamingTargets(Plan *plan) const
+void ControllerOnboarding::addGamingTargets(TargetListHandler *websites, TargetListHandler *applications) const
 {
-    addSites(plan, {QStringLiteral("store.steampowered.com"), QStringLiteral("epicgames.com"), QStringLiteral("gog.com"),
+    addSites(websites, {QStringLiteral("store.steampowered.com"), QStringLiteral("epicgames.com"), QStringLiteral("gog.com"),
                     QStringLiteral("roblox.com"), QStringLiteral("ea.com")});
     // The type word the application matcher knows.
-    plan->applicationsHandler()->appendTarget(true, QStringLiteral("Application Name"), QStringLiteral("Steam"), kContains);
+    applications->appendTarget(true, QStringLiteral("Application Name"), QStringLiteral("Steam"), kContains);
 }
 
-void ControllerOnboarding::addAdultContentTargets(Plan *plan) const
+void ControllerOnboarding::addAdultContentTargets(TargetListHandler *websites) const
 {
-    plan->websitesHandler()->appendTarget(
+    websites->appendTarget(
         true, QStringLiteral("Title"),
         QStringLiteral("porn|xxx|sex|nude|naked|hentai|onlyfans|chaturbate|xvideos|pornhub|xhamster|redtube|youporn|brazzers|xnxx"),
         kRegex);
 }
 
-void ControllerOnboarding::addCustomUrls(Plan *plan) const
+void ControllerOnboarding::addCustomUrls(TargetListHandler *websites) const
 {
     const QString urls = m_customUrls.trimmed();
     if (urls.isEmpty())
@@ -462,7 +464,7 @@ void ControllerOnboarding::addCustomUrls(Plan *plan) const
     for (const QString &part : urls.split(separators, Qt::SkipEmptyParts)) {
         const QString site = part.trimmed();
         if (!site.isEmpty())
-            plan->websitesHandler()->appendTarget(true, URL_TYPE, site, kContains);
+            websites->appendTarget(true, URL_TYPE, site, kContains);
     }
 }
 

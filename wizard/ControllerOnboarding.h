@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariantList>
 
+class TargetListHandler;
+
 Q_DECLARE_LOGGING_CATEGORY(lcOnboarding)
 
 class Plan;
@@ -129,16 +131,20 @@ private:
     void setCompleted(bool value);
     void markCompleted();
     int relevantCategories(int categories, UseCase useCase) const;
-    void configureTargets(Plan *plan, int categories, UseCase useCase) const;
+    // The starter lists of a plan: its categories' targets, then the custom sites.
+    void configureTargets(TargetListHandler *websites, TargetListHandler *applications, int categories,
+                          UseCase useCase) const;
     void configureSeverity(Plan *plan, int severity, UseCase useCase) const;
     void configureSchedule(Plan *plan, int scheduleType) const;
-    void addSocialMediaTargets(Plan *plan) const;
-    void addMessagingTargets(Plan *plan) const;
-    void addNewsTargets(Plan *plan) const;
-    void addVideoStreamingTargets(Plan *plan) const;
-    void addGamingTargets(Plan *plan) const;
-    void addAdultContentTargets(Plan *plan) const;
-    void addCustomUrls(Plan *plan) const;
+    void addSocialMediaTargets(TargetListHandler *websites) const;
+    void addMessagingTargets(TargetListHandler *websites) const;
+    void addNewsTargets(TargetListHandler *websites) const;
+    void addVideoStreamingTargets(TargetListHandler *websites) const;
+    void addGamingTargets(TargetListHandler *websites, TargetListHandler *applications) const;
+    void addAdultContentTargets(TargetListHandler *websites) const;
+    void addCustomUrls(TargetListHandler *websites) const;
+    // How many targets the plan of the use case will hold (-1: the custom-sites plan).
+    int storedTargetCount(int useCase) const;
     Plan *newStarterPlan(const QString &name, const QString &description);
 
     WizardHost *m_host;

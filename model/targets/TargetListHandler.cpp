@@ -347,6 +347,12 @@ QString TargetListHandler::cleanUrl(QString url)
     return v.toString();
 }
 
+QString TargetListHandler::withCurrentDomains(QString value)
+{
+    value.replace(TargetOwnNames::RETIRED_MESSAGE_DOMAIN, TargetOwnNames::CURRENT_MESSAGE_DOMAIN);
+    return value;
+}
+
 QString TargetListHandler::wildcardToRegEx(QString pattern)
 {
     pattern.replace(QLatin1String("."), QLatin1String("\\."));
@@ -428,7 +434,8 @@ void TargetListHandler::processTargetList(const QStringList &entries, int toAllo
             type = URL_TYPE;
         else
             type = typeAliases().value(type, type);
-        value.replace(TargetOwnNames::RETIRED_MESSAGE_DOMAIN, TargetOwnNames::CURRENT_MESSAGE_DOMAIN);
+        // Read as written: a retired domain is matched as its successor (the
+        // match-list build), so a list holding both keeps both.
         if (type == QLatin1String("Window Class") && matchType == TargetMatchType::Contains)
             matchType = TargetMatchType::Exact;
         if (containsKey(isBlock, {type, value, matchType}))

@@ -77,6 +77,8 @@ public:
     static void upgradeDefaultMatchTypes(TargetListHandler *handler);
     static QString cleanUrl(QString url);
     static QString wildcardToRegEx(QString pattern);
+    // The value with the short-message network's retired domain named by its present one.
+    static QString withCurrentDomains(QString value);
 
     // Matchers: true when the data passes; on false the reason is written.
     bool isProcessPassed(const QString &processName, const QString &processPath, QString &reason) const;

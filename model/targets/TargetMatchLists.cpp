@@ -76,7 +76,8 @@ ProcessedTargets buildProcessedTargets(const QStringList &types, const QStringLi
         return result;
     }
     for (qsizetype i = 0; i < types.size(); ++i) {
-        QString value = values.at(i);
+        // A list keeps the retired domain as written; it blocks the present one.
+        QString value = TargetListHandler::withCurrentDomains(values.at(i));
         int matchType = matchTypes.at(i);
         if (matchType != TargetMatchType::Regex && value.contains(QLatin1Char('*'))
             && !value.contains(QLatin1Char('|'))) {

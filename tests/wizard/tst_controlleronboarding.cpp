@@ -284,8 +284,11 @@ void TestControllerOnboarding::finishCommitsOnePlanPerGoal()
     QCOMPARE(focus->name(), QStringLiteral("Focus at Work"));
     QCOMPARE(focus->description(), QStringLiteral("Block distractions during work hours"));
     const QStringList sites = targets(focus->websitesHandler(), true);
-    QCOMPARE(sites.size(), 33);
+    // A site in two lists is held once; the retired domain of X is X, which the list names already.
+    QCOMPARE(sites.size(), 32);
     QCOMPARE(sites.filter(QStringLiteral("youtube.com")).size(), 1);
+    QCOMPARE(sites.count(QStringLiteral("URL/x.com/0")), 1);
+    QVERIFY(sites.filter(QStringLiteral("twitter.com")).isEmpty());
     QCOMPARE(sites.first(), QStringLiteral("URL/facebook.com/0"));
     QVERIFY(targets(focus->applicationsHandler(), true).isEmpty());
     QCOMPARE(focus->planStatus(), PlanStatusEnum::Disabled);
@@ -408,8 +411,15 @@ void TestControllerOnboarding::summaryCountsAndOverrides()
     QVariantList rows = onboarding()->planSummary();
     QCOMPARE(rows.size(), 3);
     const auto row = [&rows](int i) { return rows.at(i).toMap(); };
+    // The count is what the plan will hold: the site in two lists once, the
+    // retired domain of X as X, which the list names already.
+    const auto made = [this](CO::UseCase useCase) {
+        std::unique_ptr<Plan> plan(onboarding()->createPlanForUseCase(useCase));
+        return plan->websitesHandler()->getTargetListCount(true) + plan->applicationsHandler()->getTargetListCount(true);
+    };
     QCOMPARE(row(0).value("name").toString(), QStringLiteral("Focus at Work"));
-    QCOMPARE(row(0).value("targets").toInt(), 34);
+    QCOMPARE(row(0).value("targets").toInt(), 32);
+    QCOMPARE(made(CO::FocusWork), 32);
     QCOMPARE(row(0).value("severity").toString(), QStringLiteral("Gentle reminders"));
     QCOMPARE(row(0).value("schedule").toString(), QStringLiteral("Always on (24/7)"));
     QCOMPARE(row(0).value("enabled").toBool(), true);
@@ -426,11 +436,15 @@ void TestControllerOnboarding::summaryCountsAndOverrides()
     onboarding()->setScheduleType(1);
     QCOMPARE(onboarding()->planSummary().at(2).toMap().value("schedule").toString(), QStringLiteral("Weekdays 9-5"));
 
-    onboarding()->setCustomUrls(QStringLiteral("a.example b.example\nc.example,"));
+    // Custom sites go into every plan, split as the plans split them; one the list holds counts once.
+    onboarding()->setCustomUrls(QStringLiteral("a.example b.example\nc.example,youtube.com"));
     rows = onboarding()->planSummary();
     QCOMPARE(rows.size(), 4);
+    QCOMPARE(row(0).value("targets").toInt(), 35);
+    QCOMPARE(made(CO::FocusWork), 35);
+    QCOMPARE(row(2).value("targets").toInt(), made(CO::LimitGaming));
     QCOMPARE(row(3).value("name").toString(), QStringLiteral("Custom Blocks"));
-    QCOMPARE(row(3).value("targets").toInt(), 2);
+    QCOMPARE(row(3).value("targets").toInt(), 4);
     QCOMPARE(row(3).value("useCase").toInt(), -1);
     QVERIFY(!row(3).contains("enabled"));
 }

@@ -94,6 +94,10 @@ void TestOnboardingRun::firstStartCreatesTheChosenPlans()
     click(QStringLiteral("onboardingNextButton"));
     click(QStringLiteral("summarySwitch32"));
     QTRY_VERIFY(main->getControllerOnboarding()->isPlanEnabled(32));
+    // What the summary promises for the work plan, which has a site in two of its lists.
+    QQuickItem *promised = find(QStringLiteral("summaryTargets1"));
+    QVERIFY(promised);
+    const QString promisedText = promised->property("text").toString();
     click(QStringLiteral("onboardingNextButton"));
 
     QTRY_VERIFY(!find(QStringLiteral("onboardingWizard")));
@@ -117,17 +121,20 @@ void TestOnboardingRun::firstStartCreatesTheChosenPlans()
     Plan *focus = saved.at(0);
     Plan *gaming = saved.at(1);
     QCOMPARE(focus->name(), QStringLiteral("Focus at Work"));
-    // The reader takes the former domain of X as X's own, which the list holds already.
-    QStringList expected;
+    // The summary's count is the plan's, and the plan reads back as it was made.
+    const auto sites = [](Plan *plan) {
+        QStringList names;
+        for (int i = 0; i < plan->websitesHandler()->getTargetListCount(true); ++i)
+            names << plan->websitesHandler()->getTargetName(true, i);
+        return names;
+    };
     Plan *live = main->planList()->getPlan(0);
-    for (int i = 0; i < live->websitesHandler()->getTargetListCount(true); ++i)
-        if (live->websitesHandler()->getTargetName(true, i) != QLatin1String("twitter.com"))
-            expected << live->websitesHandler()->getTargetName(true, i);
-    QStringList readBack;
-    for (int i = 0; i < focus->websitesHandler()->getTargetListCount(true); ++i)
-        readBack << focus->websitesHandler()->getTargetName(true, i);
-    QCOMPARE(live->websitesHandler()->getTargetListCount(true), 33);
-    QCOMPARE(readBack, expected);
+    QCOMPARE(promisedText, QStringLiteral("32 target(s)"));
+    QCOMPARE(live->websitesHandler()->getTargetListCount(true), 32);
+    QCOMPARE(sites(focus), sites(live));
+    QCOMPARE(sites(live).count(QStringLiteral("youtube.com")), 1);
+    QVERIFY(sites(live).contains(QStringLiteral("x.com")));
+    QVERIFY(!sites(live).contains(QStringLiteral("twitter.com")));
     QCOMPARE(focus->rule()->type(), RuleTypeEnum::JustBlock);
     QCOMPARE(focus->protectionAllowlist()->type(), protectionType::Enforced);
     QCOMPARE(focus->schedule()->style(), scheduleStyle::Weekly);

@@ -79,8 +79,12 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("old class word, Contains read as Exact")
             << entry("Window class", "steam", "0") << QStringList{"Window Class/steam/2"};
+        // A stored list reads as written: the retired domain is matched as its successor instead.
         QTest::newRow("empty type, retired domain, blanks")
-            << entry("", "  twitter.com/home ", "0") << QStringList{"URL/x.com/home/0"};
+            << entry("", "  twitter.com/home ", "0") << QStringList{"URL/twitter.com/home/0"};
+        QTest::newRow("retired and present domain both kept")
+            << entry("URL", "x.com", "0") + L3 + entry("URL", "twitter.com", "0")
+            << QStringList{"URL/x.com/0", "URL/twitter.com/0"};
         QTest::newRow("alias word") << entry("appName", "Steam", "2") << QStringList{"Application Name/Steam/2"};
         QTest::newRow("unknown word kept") << entry("Deep URL", "a", "0") << QStringList{"Deep URL/a/0"};
         QTest::newRow("bad match type") << entry("URL", "a.test", "x") << QStringList{"URL/a.test/0"};
@@ -418,7 +422,7 @@ private slots:
         h.loadDataParseServer("p", QJsonObject{{"pTargetList", entry("Window class", "steam", "0") + L3 + L2
                                                                    + entry("", " twitter.com ", "0") + L3 + L2}});
         QCOMPARE(entries(h, true), QStringList{"Window Class/steam/2"});
-        QCOMPARE(entries(h, false), QStringList{"URL/x.com/0"});
+        QCOMPARE(entries(h, false), QStringList{"URL/twitter.com/0"});
     }
 };
 

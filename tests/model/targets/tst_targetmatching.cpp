@@ -87,6 +87,9 @@ private slots:
         QTest::newRow("short link read as main domain")
             << QStringList{"URL\tyoutube.com\t0"} << QStringList() << true << false << "youtu.be/abc" << "" << false
             << "youtube.com/abc (URL)\n(contains youtube.com)";
+        QTest::newRow("retired domain blocks its successor")
+            << QStringList{"URL\ttwitter.com\t0"} << QStringList() << true << false << "https://x.com/home" << ""
+            << false << "x.com/home (URL)\n(contains x.com)";
         QTest::newRow("substring entry") << QStringList{"URL\tvideo\t0"} << QStringList() << true << false
                                          << "a.test/video/1" << "" << false << "a.test/video/1 (URL)\n(contains video)";
         QTest::newRow("path contains") << QStringList{"URL\ta.test/shorts\t0"} << QStringList() << true << false
