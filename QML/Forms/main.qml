@@ -116,7 +116,9 @@ Window {
     Component.onCompleted: Qt.callLater(mainControllerConnections.onShowMainForm)
 
     // Every way of closing hides; a windowed or maximised window keeps its
-    // geometry first. The program goes on in the tray.
+    // geometry first. The program goes on in the tray. Without a tray
+    // nothing could bring a hidden window back: it is minimised instead,
+    // and the first close of the run says how the program goes on.
     onClosing: function(close) {
         if (visibility === Window.Windowed || visibility === Window.Maximized) {
             windowControllerMain.commonSettings.mainWindowSize = Qt.size(width, height)
@@ -125,8 +127,18 @@ Window {
             windowControllerMain.saveWindowState()
         }
         close.accepted = false
-        lastWindowState = visibility
-        hide()
+        if (controllerTrayIcon.trayAvailable()) {
+            lastWindowState = visibility
+            hide()
+        } else if (!_privateProperties.noTrayExplained) {
+            _privateProperties.noTrayExplained = true
+            const name = windowControllerMain.applicationDisplayName
+            _popupStack.actionMessage(qsTr("%1 keeps running").arg(name),
+                                      qsTr("This desktop has no system tray, so closing the window only minimises it: %1 and your plans keep running. Bring the window back from the task bar or the window list, or by starting %1 again.").arg(name),
+                                      function() { appWindow.showMinimized() }, null)
+        } else {
+            showMinimized()
+        }
     }
 
     onVisibilityChanged: function(visibility) {
@@ -500,6 +512,7 @@ Window {
 
         ZMUIC.ZelmoraDialog {
             id: _message
+            objectName: "messageDialog"
 
             property string messageText: ""
             property var acceptCallback: null
@@ -560,6 +573,9 @@ Window {
 
     QtObject {
         id: _privateProperties
+
+        // The first close without a tray was explained in this run.
+        property bool noTrayExplained: false
 
         function showCoachWindow() {
             const window = appWindow.aiCoachWindow()

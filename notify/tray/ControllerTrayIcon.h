@@ -35,6 +35,8 @@ public:
     bool isReady() const { return m_ready; }
     bool shouldDisplayAction() const;
     bool windowInfoActionEnabled() const;
+    // Whether the desktop has a tray that shows the icon, asked anew each time.
+    Q_INVOKABLE bool trayAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
 public slots:
     void onAppReady();

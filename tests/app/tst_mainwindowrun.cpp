@@ -1,9 +1,11 @@
 // The real Zelmora binary's main window on a private X server with a window
 // manager: it comes up where it was left, Ctrl+W, Ctrl+H and the window
-// manager's close hide it while the program runs on, a second real start
-// brings it back, and a moved window is stored and found there by the next
-// start, as X reports it.
+// manager's close hide it while the program runs on in a tray (trayer), a
+// second real start brings it back; without a tray a close minimises it, the
+// first one saying so; and a moved window is stored and found there by the
+// next start, as X reports it.
 #include "app/ProgramRun.h"
+#include "app/commands/ScreenProbe.h"
 #include "support/ChildEnvironment.h"
 #include "support/TestDataDir.h"
 #include "support/XvfbSession.h"
@@ -14,6 +16,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
+
+#include "support/TrayHost.h" // Xlib's macros after every Qt header
 
 #include <memory>
 
@@ -26,6 +30,7 @@ class TestMainWindowRun : public QObject
 private slots:
     void initTestCase();
     void hidesOnEveryCloseAndComesBack();
+    void withoutATrayCloseMinimisesAndSaysSoOnce();
     void movedWindowReopensThere();
     void cleanupTestCase();
 
@@ -55,6 +60,12 @@ private:
         QString window;
         QTest::qWaitFor([&] { return !(window = mainWindowOf(run)).isEmpty() && mapped(window); }, scaledTimeout(40000));
         return window;
+    }
+    // Iconic in the window manager's eyes: minimised, not hidden.
+    bool minimised(const QString &window) const
+    {
+        return x(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")})
+            .contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
     }
     bool mapped(const QString &window) const
     {
@@ -109,6 +120,9 @@ void TestMainWindowRun::cleanupTestCase()
 
 void TestMainWindowRun::hidesOnEveryCloseAndComesBack()
 {
+    TrayHost tray;
+    QVERIFY(tray.start(*m_session));
+    QVERIFY(QTest::qWaitFor([&] { return tray.serving(); }, scaledTimeout(10000)));
     Run program({}, m_env);
     QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
     const QString window = waitForMainWindow(program);
@@ -134,6 +148,41 @@ void TestMainWindowRun::hidesOnEveryCloseAndComesBack()
         QTRY_VERIFY2_WITH_TIMEOUT(mapped(window), qPrintable(way), scaledTimeout(10000));
         QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(70, 60), scaledTimeout(10000));
     }
+    ProgramRun::quitPrimary(program);
+}
+
+// No tray to bring it back: the first close asks nothing and hides
+// nothing, it says how the program goes on; Accept minimises the window. The
+// next close minimises it at once. The program runs on throughout.
+void TestMainWindowRun::withoutATrayCloseMinimisesAndSaysSoOnce()
+{
+    QProcessEnvironment env = m_env;
+    ScreenProbe probe(*m_session, env.value(QStringLiteral("TMPDIR")) + QStringLiteral("/probe"));
+    probe.addTo(env);
+    Run program({}, env);
+    QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
+    const QString window = waitForMainWindow(program);
+    QVERIFY2(!window.isEmpty(), program.err().right(3000).constData());
+
+    const auto message = [&probe](const QString &property) { return probe.get(QStringLiteral("messageDialog"), property); };
+    keysTo(window, QStringLiteral("ctrl+w"));
+    QVERIFY2(QTest::qWaitFor([&] { return message(QStringLiteral("opened")) == QLatin1String("true"); }, scaledTimeout(30000)),
+             program.err().right(3000).constData());
+    QCOMPARE(message(QStringLiteral("title")), QStringLiteral("Zelmora keeps running"));
+    QVERIFY(message(QStringLiteral("messageText")).startsWith(QStringLiteral("This desktop has no system tray, so closing the window only minimises it")));
+    QVERIFY(mapped(window));
+    QVERIFY(probe.clickButton(QStringLiteral("Accept")));
+    QTRY_VERIFY_WITH_TIMEOUT(minimised(window), scaledTimeout(10000));
+    program.poll();
+    QVERIFY2(!program.finish(0), "the program ended on a close");
+
+    // Back from the window list, and closed again: minimised, without a word.
+    x(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+    QTRY_VERIFY_WITH_TIMEOUT(mapped(window) && !minimised(window), scaledTimeout(10000));
+    keysTo(window, QStringLiteral("ctrl+w"));
+    QTRY_VERIFY_WITH_TIMEOUT(minimised(window), scaledTimeout(10000));
+    QVERIFY(message(QStringLiteral("opened")) != QLatin1String("true"));
+    QVERIFY2(!program.finish(0), "the program ended on a close");
     ProgramRun::quitPrimary(program);
 }
 

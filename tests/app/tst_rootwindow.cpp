@@ -36,9 +36,12 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSystemTrayIcon>
 #include <QTest>
 
 #include <algorithm>
+#include "support/TrayHost.h" // Xlib's macros after every Qt header
+
 #include <memory>
 
 namespace {
@@ -195,6 +198,8 @@ private:
     void passTicks(int count);
 
     std::unique_ptr<TestDataDir> m_data;
+    // A desktop with a tray: a close hides the main window.
+    TrayHost m_tray;
     std::unique_ptr<StandInHttpServer> m_updates;
     std::unique_ptr<ScopedSteadyClock> m_steady;
     std::unique_ptr<ProgramInProcess> m_program;
@@ -204,6 +209,8 @@ private:
 
 void TestRootWindow::initTestCase()
 {
+    QVERIFY(m_tray.start(*g_display));
+    QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 15000);
     m_data = std::make_unique<TestDataDir>(QStringLiteral("tst_rootwindow"));
     QVERIFY(ProgramInProcess::prepareProcess(*m_data));
     QCoreApplication::setApplicationVersion(QStringLiteral("7.7.2.3"));

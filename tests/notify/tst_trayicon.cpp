@@ -29,6 +29,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/TrayHost.h" // Xlib's macros after every Qt header
+
 #include <X11/Xlib.h>
 
 #include <memory>
@@ -36,36 +38,6 @@
 namespace {
 
 XvfbSession *g_session = nullptr;
-
-// The desktop's tray host, ended by its pid with the test. It sits at the
-// bottom left, away from the notices (top right) and the Helper window.
-class TrayHost
-{
-public:
-    bool start()
-    {
-        m_process = std::make_unique<QProcess>();
-        m_process->setProcessEnvironment(g_session->environment());
-        m_process->start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--align"),
-                                                    QStringLiteral("left"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
-                                                    QStringLiteral("--width"), QStringLiteral("120"), QStringLiteral("--height"),
-                                                    QStringLiteral("32"), QStringLiteral("--SetDockType"), QStringLiteral("true")});
-        return m_process->waitForStarted(5000);
-    }
-    ~TrayHost()
-    {
-        if (m_process && m_process->state() != QProcess::NotRunning) {
-            m_process->terminate();
-            if (!m_process->waitForFinished(5000))
-                m_process->kill();
-            m_process->waitForFinished(5000);
-        }
-    }
-    qint64 pid() const { return m_process ? m_process->processId() : 0; }
-
-private:
-    std::unique_ptr<QProcess> m_process;
-};
 
 void xdotool(const QStringList &args)
 {
@@ -287,7 +259,7 @@ void TestTrayIcon::noTrayHostKeepsTheProgramWorking()
 
     // A tray host that starts later takes the icon in.
     m_host = std::make_unique<TrayHost>();
-    QVERIFY(m_host->start());
+    QVERIFY(m_host->start(*g_session));
     QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(iconWidget() && insideOneOf(Window(iconWidget()->winId()), windowsOfPid(m_host->pid())), 15000);
     m_main.reset();
@@ -309,7 +281,7 @@ void TestTrayIcon::iconIsEmbeddedAndItsMenuWorks()
     LogCapture log;
     if (!m_host) {
         m_host = std::make_unique<TrayHost>();
-        QVERIFY(m_host->start());
+        QVERIFY(m_host->start(*g_session));
     }
     QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 15000);
     m_main = std::make_unique<WindowControllerMain>();

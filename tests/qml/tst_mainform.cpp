@@ -34,8 +34,11 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
+
+#include "support/TrayHost.h" // Xlib's macros after every Qt header
 
 #include <memory>
 
@@ -115,6 +118,8 @@ private:
 
     TestCloudServer m_server;
     std::unique_ptr<TestDataDir> m_data;
+    // A desktop with a tray: a close hides the main window.
+    TrayHost m_tray;
     std::unique_ptr<ProgramInProcess> m_program;
     WindowControllerMain *m_main = nullptr;
     QQuickWindow *m_window = nullptr;
@@ -123,6 +128,8 @@ private:
 
 void TestMainForm::initTestCase()
 {
+    QVERIFY(m_tray.start(*g_display));
+    QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 15000);
     QVERIFY2(m_server.load(), qPrintable(m_server.error()));
     m_data = std::make_unique<TestDataDir>(QStringLiteral("tst_mainform"));
     QVERIFY(ProgramInProcess::prepareProcess(*m_data));
