@@ -63,12 +63,17 @@ Canvas {
         const inner = 0.5 * radius
         const slices = sliceLayout()
         for (const slice of slices) {
+            // Each circle in two halves: the canvas draws an arc of a whole
+            // turn as nothing, and a single share of 1 is a whole ring.
+            const middle = (slice.startAngle + slice.endAngle) / 2
             ctx.beginPath()
             ctx.moveTo(centerWidth + inner * Math.cos(slice.startAngle), centerHeight + inner * Math.sin(slice.startAngle))
             ctx.lineTo(centerWidth + outer * Math.cos(slice.startAngle), centerHeight + outer * Math.sin(slice.startAngle))
-            ctx.arc(centerWidth, centerHeight, outer, slice.startAngle, slice.endAngle, false)
+            ctx.arc(centerWidth, centerHeight, outer, slice.startAngle, middle, false)
+            ctx.arc(centerWidth, centerHeight, outer, middle, slice.endAngle, false)
             ctx.lineTo(centerWidth + inner * Math.cos(slice.endAngle), centerHeight + inner * Math.sin(slice.endAngle))
-            ctx.arc(centerWidth, centerHeight, inner, slice.endAngle, slice.startAngle, true)
+            ctx.arc(centerWidth, centerHeight, inner, slice.endAngle, middle, true)
+            ctx.arc(centerWidth, centerHeight, inner, middle, slice.startAngle, true)
             ctx.closePath()
             ctx.fillStyle = colors[slice.colorIndex][0]
             ctx.fill()

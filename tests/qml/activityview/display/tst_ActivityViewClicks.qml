@@ -136,39 +136,69 @@ Item {
             compare(names(), ["Editor", "Mail", "Atlas"])
         }
 
-        // Editor 3000 s against Mail 1000 s: three quarters in palette colour
-        // 0 from twelve o'clock clockwise, the last quarter in colour 1, the
-        // middle of the ring and the corners empty.
-        function test_donutPixels() {
+        function sameColour(a, b) {
+            return Math.abs(a.r - b.r) < 0.02 && Math.abs(a.g - b.g) < 0.02 && Math.abs(a.b - b.b) < 0.02
+        }
+
+        // The chart read from a grab of the whole view once its first slice
+        // shows: the colour at an angle on the ring, and points by the chart's
+        // own coordinates.
+        function paintedChart() {
             const chart = child("statisticsChart")
             const cx = chart.centerWidth
             const cy = chart.centerHeight
             const r = chart.radius * 0.85
-            const same = (a, b) => Math.abs(a.r - b.r) < 0.02 && Math.abs(a.g - b.g) < 0.02 && Math.abs(a.b - b.b) < 0.02
-            const first = ZMUIS.ZelmoraTheme.statisticsPagePaletteColor0
-            const second = ZMUIS.ZelmoraTheme.statisticsPagePaletteColor1
-            let image = null
-            // The chart's point in the grab of the whole view.
-            const pixel = (x, y) => {
+            const painted = {image: null}
+            painted.pixel = (x, y) => {
                 const p = chart.mapToItem(view, x, y)
-                return image.pixel(Math.round(p.x), Math.round(p.y))
+                return painted.image.pixel(Math.round(p.x), Math.round(p.y))
             }
-            const at = (angle) => pixel(cx + r * Math.cos(angle), cy + r * Math.sin(angle))
+            painted.at = (angle) => painted.pixel(cx + r * Math.cos(angle), cy + r * Math.sin(angle))
+            painted.centre = () => painted.pixel(cx, cy)
+            // Inside the hole, just short of the inner edge, below twelve o'clock.
+            painted.inHole = () => painted.pixel(cx, cy - chart.radius * 0.45)
             // The canvas paints on a later frame.
             tryVerify(() => {
-                image = grabImage(view)
-                return same(at(0.1), first)
+                painted.image = grabImage(view)
+                return sameColour(painted.at(0.1), ZMUIS.ZelmoraTheme.statisticsPagePaletteColor0)
             }, 5000)
+            return painted
+        }
+
+        // Editor 3000 s against Mail 1000 s: three quarters in palette colour
+        // 0 from twelve o'clock clockwise, the last quarter in colour 1, the
+        // middle of the ring and the corners empty.
+        function test_donutPixels() {
+            const first = ZMUIS.ZelmoraTheme.statisticsPagePaletteColor0
+            const second = ZMUIS.ZelmoraTheme.statisticsPagePaletteColor1
+            const painted = paintedChart()
             // Right, bottom and left lie in the first slice; up and to the
             // left of twelve o'clock in the second; the hole and the corners
             // show what lies beneath.
-            verify(same(at(Math.PI / 2 + 0.3), first))
-            verify(same(at(Math.PI - 0.1), first))
-            verify(same(at(-Math.PI / 2 - 0.4), second))
-            const centre = pixel(cx, cy)
-            const corner = pixel(2, 2)
-            verify(same(centre, corner))
-            verify(!same(centre, first) && !same(centre, second))
+            verify(sameColour(painted.at(Math.PI / 2 + 0.3), first))
+            verify(sameColour(painted.at(Math.PI - 0.1), first))
+            verify(sameColour(painted.at(-Math.PI / 2 - 0.4), second))
+            const centre = painted.centre()
+            const corner = painted.pixel(2, 2)
+            verify(sameColour(centre, corner))
+            verify(!sameColour(centre, first) && !sameColour(centre, second))
+        }
+
+        // One target is a whole ring in colour 0 around an empty hole, as
+        // two are: its inner circle, a whole turn, is drawn too.
+        function test_singleTargetIsARing() {
+            activityRig.clearSessions()
+            activityRig.addSession("Editor", "", "2026-12-16T08:00:00", 3000)
+            activityRig.refresh()
+            compare(names(), ["Editor"])
+            const first = ZMUIS.ZelmoraTheme.statisticsPagePaletteColor0
+            const painted = paintedChart()
+            for (const angle of [-Math.PI / 2 - 0.3, Math.PI - 0.1, 0.2])
+                verify(sameColour(painted.at(angle), first), "ring at " + angle)
+            const corner = painted.pixel(2, 2)
+            verify(sameColour(painted.centre(), corner))
+            verify(sameColour(painted.inHole(), corner))
+            verify(!sameColour(painted.centre(), first))
         }
     }
 }
