@@ -19,6 +19,9 @@ Item {
     // False while the window that holds the view is hidden: the view then
     // asks the controller for no refreshes.
     property bool hostShown: true
+    // The view made with the program starts the shared range on Today; one
+    // made later (the window, on first use) shows the range as it stands.
+    property bool startsOnToday: true
     property string sortBy: "focusTime"
     property bool sortAscending: false
     property string chartMode: "active"
@@ -158,7 +161,8 @@ Item {
     on_ActiveChanged: _setRegistered(_active)
 
     Component.onCompleted: {
-        dateMenu.today()
+        if (startsOnToday)
+            dateMenu.today()
         _processAndDisplayStatistics(true)
         _rebuildDailyTotals()
         _setRegistered(_active)
@@ -231,6 +235,7 @@ Item {
             id: _dateRow
             objectName: "statisticsDateRow"
 
+            Layout.fillWidth: true
             presetName: _privateProperties.presetName(controllerStatistic.historyText)
             rangeText: Dates.rangeText(utilsFunctions.getNoonFromDateString(controllerStatistic.historyFrom),
                                        utilsFunctions.getNoonFromDateString(controllerStatistic.historyTo),

@@ -29,5 +29,6 @@ Window {
         anchors.fill: parent
         showPopoutButton: false
         hostShown: _window.visible
+        startsOnToday: false
     }
 }

@@ -48,6 +48,9 @@ private slots:
     void tabRegistersWhileCurrentAndFiltersByClicks();
     void clearingAsksInTheMainWindowAndACancelClearsNothing();
     void oneWindowRestoredNeverTooSmallSharingTheRange();
+    void firstPopOutKeepsTheChosenRange();
+    void rightColumnFitsAtTheDefaultWidth_data();
+    void rightColumnFitsAtTheDefaultWidth();
 
 private:
     QQuickItem *item(const QString &name) const { return m_window->findChild<QQuickItem *>(name); }
@@ -69,8 +72,10 @@ private:
     }
     QObject *messageDialog() const;
     void xClick(QQuickItem *target, int button = 1) { QVERIFY(xClickItem(*g_display, target, m_pointer, 1, button)); }
-    void addSession(const QString &app, const QString &site, int hour, int focused);
+    void addSession(const QString &app, const QString &site, int hour, int focused, const QDate &day = QDate(2026, 12, 16));
     void openActivityTab();
+    // Chooses a preset from the date menu of the view that holds `icon`.
+    void choosePreset(QQuickWindow *window, QQuickItem *icon, const QString &preset);
     ControllerStatistic *statistic() const { return m_main->getControllerStatistic(); }
 
     std::shared_ptr<TestClock> m_clock;
@@ -128,10 +133,10 @@ void TestActivityScreens::cleanupTestCase()
     TestClock::uninstall();
 }
 
-void TestActivityScreens::addSession(const QString &app, const QString &site, int hour, int focused)
+void TestActivityScreens::addSession(const QString &app, const QString &site, int hour, int focused, const QDate &day)
 {
     ActivityInfo a;
-    a.startedAt = QDateTime(QDate(2026, 12, 16), QTime(hour, 0), Qt::UTC);
+    a.startedAt = QDateTime(day, QTime(hour, 0), Qt::UTC);
     a.endedAt = a.startedAt.addSecs(focused);
     a.appName = app;
     a.website = site;
@@ -149,6 +154,23 @@ QObject *TestActivityScreens::messageDialog() const
         if (child->property("messageText").isValid())
             return child;
     return nullptr;
+}
+
+void TestActivityScreens::choosePreset(QQuickWindow *window, QQuickItem *icon, const QString &preset)
+{
+    xClick(icon);
+    QObject *menu = nullptr;
+    for (QObject *candidate : window->findChildren<QObject *>(QStringLiteral("dateMenu")))
+        if (candidate->property("visible").toBool() || !menu)
+            menu = candidate;
+    QTRY_VERIFY(menu && menu->property("opened").toBool());
+    QQuickItem *entry = nullptr;
+    for (QQuickItem *candidate : visualDescendants(menu->property("contentItem").value<QQuickItem *>()))
+        if (candidate->inherits("QQuickMenuItem") && candidate->property("text").toString() == preset)
+            entry = candidate;
+    QVERIFY(entry);
+    xClick(entry);
+    QTRY_VERIFY(!menu->property("opened").toBool());
 }
 
 void TestActivityScreens::openActivityTab()
@@ -278,6 +300,82 @@ void TestActivityScreens::oneWindowRestoredNeverTooSmallSharingTheRange()
     QTRY_VERIFY(!window->isVisible());
     QTRY_COMPARE(statistic()->activeViewCount(), 1);
     QCOMPARE(activityWindow(), window);
+}
+
+// The window made at the first pop-out shows the range chosen in the tab,
+// and the tab keeps it.
+void TestActivityScreens::firstPopOutKeepsTheChosenRange()
+{
+    openActivityTab();
+    choosePreset(m_window, inTab(QStringLiteral("calendarIcon")), QStringLiteral("Last Month"));
+    QTRY_COMPARE(statistic()->historyFrom(), QStringLiteral("20261101"));
+    QCOMPARE(statistic()->historyTo(), QStringLiteral("20261130"));
+    const QString tabRange = inTab(QStringLiteral("rangeText"))->property("text").toString();
+    QVERIFY(!activityWindow());
+
+    xClick(inTab(QStringLiteral("popoutIcon")));
+    QQuickWindow *window = nullptr;
+    QTRY_VERIFY((window = activityWindow()) && window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(window->isExposed(), 10000);
+    QCOMPARE(statistic()->historyFrom(), QStringLiteral("20261101"));
+    QCOMPARE(statistic()->historyTo(), QStringLiteral("20261130"));
+    QCOMPARE(inWindow(QStringLiteral("presetLabel"))->property("text").toString(), QStringLiteral("Last Month"));
+    QCOMPARE(inWindow(QStringLiteral("rangeText"))->property("text").toString(), tabRange);
+    QCOMPARE(inTab(QStringLiteral("presetLabel"))->property("text").toString(), QStringLiteral("Last Month"));
+}
+
+void TestActivityScreens::rightColumnFitsAtTheDefaultWidth_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::newRow("one day, its name written out") << QStringLiteral("Today");
+    QTest::newRow("a week of daily totals") << QStringLiteral("This Week");
+}
+
+// At the main window's least and first width the chart panel fills the
+// right column and ends 26 px inside the view, whatever the range reads;
+// the daily totals' times end inside the panel.
+void TestActivityScreens::rightColumnFitsAtTheDefaultWidth()
+{
+    QFETCH(QString, preset);
+    m_main->controllerSettings()->setStartOfWeek(1); // Monday 14 December
+    for (int day = 14; day <= 15; ++day)
+        addSession(QStringLiteral("Editor"), QString(), 8, 3600 + 100 * day, QDate(2026, 12, day));
+    m_window->resize(1000, 600);
+    QTRY_COMPARE(m_window->width(), 1000);
+    openActivityTab();
+    choosePreset(m_window, inTab(QStringLiteral("calendarIcon")), preset);
+    auto *view = m_window->findChild<QQuickItem *>(QStringLiteral("statisticsTabContent"));
+    QQuickItem *column = inTab(QStringLiteral("statisticsRightColumn"));
+    QQuickItem *panel = inTab(QStringLiteral("statisticsChartPanel"));
+    QQuickItem *dateRow = inTab(QStringLiteral("statisticsDateRow"));
+    QTRY_VERIFY(panel->isVisible() && column->width() > 0);
+    const auto right = [view](QQuickItem *item) { return item->mapToItem(view, QPointF(item->width(), 0)).x(); };
+    // The layout places on whole pixels.
+    QTRY_VERIFY2(qAbs(panel->width() - column->width()) < 1, qPrintable(QString::number(panel->width())));
+    QCOMPARE(right(column), view->width() - 26);
+    QVERIFY2(right(panel) <= view->width() - 26 + 0.5, qPrintable(QString::number(right(panel))));
+    QVERIFY2(right(dateRow) <= right(column) + 0.5, qPrintable(QString::number(right(dateRow))));
+    // The preset's name stays whole and the range text gives way beside it.
+    QQuickItem *presetLabel = inTab(QStringLiteral("presetLabel"));
+    QQuickItem *rangeText = inTab(QStringLiteral("rangeText"));
+    // At once: nothing else makes the row place its texts again.
+    QVERIFY2(presetLabel->width() >= presetLabel->implicitWidth() - 0.5,
+             qPrintable(QStringLiteral("%1 of %2").arg(presetLabel->width()).arg(presetLabel->implicitWidth())));
+    QVERIFY(rangeText->mapToItem(view, QPointF(0, 0)).x() >= right(presetLabel));
+    if (preset == QLatin1String("This Week")) {
+        QTRY_VERIFY(inTab(QStringLiteral("dailyTotalsSection"))->isVisible());
+        const QList<QQuickItem *> times = [&] {
+            QList<QQuickItem *> found;
+            for (QQuickItem *item : visualDescendants(inTab(QStringLiteral("dailyTotalsList"))))
+                if (item->objectName() == QLatin1String("dayActiveText") && item->isVisible())
+                    found << item;
+            return found;
+        }();
+        // The rows the list has room for at this height.
+        QVERIFY(!times.isEmpty());
+        for (QQuickItem *time : times)
+            QVERIFY2(right(time) <= right(panel) + 0.5, qPrintable(QString::number(right(time))));
+    }
 }
 
 int main(int argc, char *argv[])
