@@ -1522,6 +1522,24 @@ void sampleActivity(ScreenContext &context)
     stat->updateHistoryTargets();
 }
 
+// The sample's day with one application alone: the chart's whole ring.
+void sampleOneTarget(ScreenContext &context)
+{
+    sampleActivity(context);
+    ControllerStatistic *stat = context.main.getControllerStatistic();
+    stat->clearHistory();
+    ActivityInfo a;
+    a.startedAt = QDateTime(QDate(2026, 3, 4), QTime(9, 0), Qt::UTC);
+    a.endedAt = a.startedAt.addSecs(2700);
+    a.appName = QStringLiteral("Text Editor");
+    a.title = a.appName;
+    a.focusedTime = 2700;
+    a.visibleTime = 3000;
+    a.timeOffset = QStringLiteral("0");
+    stat->saveLocalActivity(a);
+    stat->updateHistoryTargets();
+}
+
 // The Activity tab or window on a range of the view's presets ("thisWeek":
 // a day's bar each; "today") once it shows, refreshed at once; without
 // activity at all when empty.
@@ -2121,6 +2139,13 @@ const QList<Screen> &screens()
         // totals, and on a day without any activity.
         {QStringLiteral("activity-tab"), kRootWindow, QSize(1200, 760), sampleActivity,
          activityShows(QStringLiteral("Activity"), "thisWeek", false)},
+        // At the main window's least width: the right column as wide as it is given.
+        {QStringLiteral("activity-tab-narrow"), kRootWindow, QSize(1000, 600), sampleActivity,
+         activityShows(QStringLiteral("Activity"), "today", false)},
+        {QStringLiteral("activity-tab-narrow-week"), kRootWindow, QSize(1000, 600), sampleActivity,
+         activityShows(QStringLiteral("Activity"), "thisWeek", false)},
+        {QStringLiteral("activity-tab-one"), kRootWindow, QSize(1000, 600), sampleOneTarget,
+         activityShows(QStringLiteral("Activity"), "today", false)},
         {QStringLiteral("activity-tab-empty"), kRootWindow, QSize(1200, 760), sampleActivity,
          activityShows(QStringLiteral("Activity"), "today", true)},
         {QStringLiteral("activity-window"), QStringLiteral("qrc:/QML/MainForm/StatisticsWindow.qml"), QSize(1000, 750),
