@@ -1,5 +1,7 @@
 #include "app/LogFile.h"
 
+#include "platform/base/PrivateFiles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -72,6 +74,7 @@ bool openLogFileLocked(QIODevice::OpenMode mode)
         g_logFile = nullptr;
         return false;
     }
+    PrivateFiles::keepPrivate(g_logPath);
     s_logFd.store(g_logFile->handle());
     return true;
 }
@@ -167,6 +170,8 @@ QString LogFile::chooseLogFile(const QStringList &candidates)
                 QMutexLocker lock(&g_logMutex);
                 g_logPath = candidate;
             }
+            // The user made it; what the program writes there is for them alone.
+            PrivateFiles::keepPrivate(candidate);
             qInstallMessageHandler(customMessageHandler);
             return candidate;
         }

@@ -35,6 +35,7 @@
 #include "plans/list/PlanList.h"
 #include "plans/list/PlanStatusNotices.h"
 #include "platform/admin/AdminCommands.h"
+#include "platform/base/PrivateFiles.h"
 #include "platform/base/UtilsFunctions.h"
 #include "platform/clock/TrustedClock.h"
 #include "platform/facade/ScreensManager.h"
@@ -199,6 +200,12 @@ void MainWiring::createControllers()
     }
 
     const QString folder = SettingsManager::SETTINGS_PATH;
+    // The settings layer keeps the access rights of a file it rewrites: made
+    // private here, these stay private.
+    if (!folder.isEmpty()) {
+        PrivateFiles::createPrivateFile(folder + SettingsManager::getSyncFileName());
+        PrivateFiles::createPrivateFile(folder + SettingsManager::getLocalFileName());
+    }
     hub->m_clockSettings = new QSettings(folder + SettingsManager::getSyncFileName(), QSettings::IniFormat, hub);
     hub->m_syncSettings = new QSettings(folder + SettingsManager::getSyncFileName(), QSettings::IniFormat, hub);
     hub->m_localSettings = new QSettings(folder + SettingsManager::getLocalFileName(), QSettings::IniFormat, hub);

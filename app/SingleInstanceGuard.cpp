@@ -1,5 +1,6 @@
 #include "app/SingleInstanceGuard.h"
 
+#include "platform/base/PrivateFiles.h"
 #include "store/settings/SettingsFiles.h"
 
 #include <QDir>
@@ -60,7 +61,7 @@ bool SingleInstanceGuard::takeFolderLock()
 {
     if (m_folderLockFd >= 0)
         return true;
-    QDir().mkpath(QFileInfo(m_folderLockPath).absolutePath());
+    PrivateFiles::makePrivateFolder(QFileInfo(m_folderLockPath).absolutePath());
     const int fd = ::open(QFile::encodeName(m_folderLockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         // A folder that cannot hold the lock leaves the decision to the shared block.

@@ -1,6 +1,7 @@
 #include "coach/ActivityAnalyzer.h"
 
 #include "coach/CoachFiles.h"
+#include "platform/base/PrivateFiles.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -404,6 +405,7 @@ void ActivityAnalyzer::storeMark(MarkIndex index, qint64 rowId)
     ini.setValue(iniKey(kMarks[index].key), rowId);
     ini.setValue(iniKey(kMarks[index].timeKey), time);
     ini.sync();
+    PrivateFiles::keepPrivate(CoachFiles::aiCoachIniPath());
 }
 
 qint64 ActivityAnalyzer::rowIdOf(const QJsonValue &row)

@@ -3,6 +3,7 @@
 #include "coach/AnonymousUploader.h"
 #include "coach/CoachFiles.h"
 #include "coach/TokenizeService.h"
+#include "platform/base/PrivateFiles.h"
 #include "store/settings/SettingsManager.h"
 
 #include <QCoreApplication>
@@ -143,6 +144,7 @@ void AnonymousUploader::startUpload(bool manual)
             m_analyzer->setLastUploadRowId(0);
             ini.setValue(key, true);
             ini.sync();
+            PrivateFiles::keepPrivate(CoachFiles::aiCoachIniPath());
             qCInfo(lcCoach) << "AI Coach: Reset upload timestamp for full re-upload (migration v2)";
         }
     }

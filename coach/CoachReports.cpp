@@ -4,6 +4,7 @@
 #include "coach/CoachPlanHost.h"
 #include "coach/CoachTexts.h"
 #include "model/Plan.h"
+#include "platform/base/PrivateFiles.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -46,10 +47,11 @@ void AnonymousUploader::loadReports()
 void AnonymousUploader::saveReports()
 {
     const QString path = reportsFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    PrivateFiles::makePrivateFolder(QFileInfo(path).absolutePath());
     // Written aside and renamed over: a failed write never leaves half a file.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(m_reports).toJson(QJsonDocument::Compact)) < 0
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(QJsonDocument(m_reports).toJson(QJsonDocument::Compact)) < 0
         || !file.commit())
         qCWarning(lcCoach).noquote() << "AI Coach: Could not save the reports to" << path << ":" << file.errorString();
 }

@@ -1,6 +1,7 @@
 #include "ControllerStatistic.h"
 
 #include "platform/base/ClockSource.h"
+#include "platform/base/PrivateFiles.h"
 #include "platform/base/UtilsFunctions.h"
 #include "stats/ActivityCleanup.h"
 #include "stats/SqliteStatement.h"
@@ -67,9 +68,8 @@ int systemOffsetMinutes()
 
 void touchMarker(const QString &name)
 {
-    QDir().mkpath(StatsPaths::settingsPath());
-    QFile f(StatsPaths::settingsPath() + QLatin1Char('/') + name);
-    f.open(QIODevice::WriteOnly);
+    PrivateFiles::makePrivateFolder(StatsPaths::settingsPath());
+    PrivateFiles::createPrivateFile(StatsPaths::settingsPath() + QLatin1Char('/') + name);
 }
 
 bool markerExists(const QString &name)
@@ -133,7 +133,9 @@ QString ControllerStatistic::databasePath()
 void ControllerStatistic::setupStore()
 {
     m_store = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
-    QDir().mkpath(StatsPaths::statisticsPath());
+    PrivateFiles::makePrivateFolder(StatsPaths::statisticsPath());
+    // The database's journal files take its access rights.
+    PrivateFiles::createPrivateFile(databasePath());
     m_store.setDatabaseName(databasePath());
     // Other connections to the same file (the coach's reader) wait instead of failing.
     m_store.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));

@@ -1,5 +1,6 @@
 #include "notify/tray/DialogTrayIcon.h"
 
+#include "platform/base/PrivateFiles.h"
 #include "platform/base/UtilsFunctions.h"
 #include "store/settings/SettingsManager.h"
 
@@ -373,8 +374,11 @@ void DialogTrayIcon::saveScreenTime()
 {
     const QString path = statsTodayPath();
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir(folder).exists())
-        QDir().mkpath(folder);
+    if (!QDir(folder).exists()) {
+        PrivateFiles::makePrivateFolder(QFileInfo(folder).absolutePath());
+        PrivateFiles::makePrivateFolder(folder);
+    }
+    PrivateFiles::createPrivateFile(path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;

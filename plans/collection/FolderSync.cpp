@@ -3,6 +3,7 @@
 #include "CollectionDialogs.h"
 #include "PlanListAccess.h"
 
+#include "platform/base/PrivateFiles.h"
 #include "store/settings/SettingsFiles.h"
 #include "store/settings/SettingsManager.h"
 #include "store/settings/SettingsState.h"
@@ -214,7 +215,9 @@ bool FolderSync::exportSettings(bool isManual)
         QFile::remove(sharedBackup);
         QFile::rename(shared, sharedBackup);
         // Written beside the target and renamed: the other computers never read half a file.
-        ok = SettingsFiles::copyAtomically(SettingsManager::SETTINGS_PATH + SettingsManager::getSettingsFileName(), shared);
+        // The sync folder is theirs too: it keeps its own access rights.
+        ok = SettingsFiles::copyAtomically(SettingsManager::SETTINGS_PATH + SettingsManager::getSettingsFileName(), shared,
+                                           nullptr, false);
     }
     if (ok) {
         const QDateTime modified = QFileInfo(shared).lastModified();
@@ -292,6 +295,8 @@ bool FolderSync::importSettings(bool forced)
             QFile::copy(backup, local);
         return false;
     }
+    // The copy came with the shared file's access rights.
+    PrivateFiles::keepPrivate(local);
     // Plan saves still queued (waiting for this lock) carry the lists the
     // import replaced; written after it they would undo the import.
     SettingsManager::instance()->supersedePendingPlanSaves();

@@ -111,6 +111,8 @@ bool PlanFiles::writePlanFile(const Plan *plan, const QString &path)
         qCCritical(lcPlanFiles) << "Cannot open file for writing:" << path << ", Error:" << file.errorString();
         return false;
     }
+    // The plan's passwords are in it: for the user alone, before anything is written.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray data = encodePlan(plan).toUtf8();
     if (data.isEmpty() || file.write(data) != data.size() || !file.flush()) {
         qCCritical(lcPlanFiles) << "Error writing to file:" << path << ", Error:" << file.errorString();

@@ -1,3 +1,4 @@
+#include "platform/base/PrivateFiles.h"
 #include "store/base/SimpleCrypt.h"
 #include "store/controller/AccountPasswordStore.h"
 #include "store/controller/ControllerSettings.h"
@@ -35,6 +36,14 @@ int intValue(const QSettings *file, const QString &key, int absent)
     bool ok = false;
     const int n = v.toString().toInt(&ok);
     return ok ? n : 0;
+}
+
+// The account file names this user on the cloud: others may not read it.
+// A rewrite keeps the rights the file already has.
+void syncPrivately(QSettings *file)
+{
+    file->sync();
+    PrivateFiles::keepPrivate(file->fileName());
 }
 } // namespace
 
@@ -144,7 +153,7 @@ void ControllerSettings::setParseServerUsername(const QString &value)
     m_parseServerUsername = value;
     if (m_parseFile) {
         m_parseFile->setValue(kUsername, value);
-        m_parseFile->sync();
+        syncPrivately(m_parseFile);
     }
     emit parseServerUsernameChanged();
 }
@@ -162,7 +171,7 @@ void ControllerSettings::setParseServerPassword(const QString &value)
         // A logout must not leave an old copy that would log in again.
         if (value.isEmpty() && m_parseFile && m_parseFile->contains(kLegacyPassword)) {
             m_parseFile->remove(kLegacyPassword);
-            m_parseFile->sync();
+            syncPrivately(m_parseFile);
         }
         storePassword(value, true);
     }
@@ -177,7 +186,7 @@ void ControllerSettings::setParseServerLockedMode(bool value)
     m_parseServerLockedMode = value;
     if (m_parseFile) {
         m_parseFile->setValue(kLockedMode, value);
-        m_parseFile->sync();
+        syncPrivately(m_parseFile);
     }
     emit parseServerLockedModeChanged();
 }
@@ -190,7 +199,7 @@ void ControllerSettings::setParseServerLockedMode(bool value)
         member = value;                                                                                  \
         if (m_parseFile) {                                                                               \
             m_parseFile->setValue(key, value);                                                           \
-            m_parseFile->sync();                                                                         \
+            syncPrivately(m_parseFile);                                                                  \
         }                                                                                                \
     }
 

@@ -71,12 +71,6 @@ qint64 fileSize(const QString &path)
     return info.isFile() ? info.size() : -1;
 }
 
-void makePrivateFolder(const QString &path)
-{
-    if (!QFileInfo::exists(path) && QDir().mkpath(path))
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
-
 QString folderKey(const QString &folder)
 {
     const QByteArray path = QFile::encodeName(QDir::cleanPath(QDir(folder).absolutePath()));

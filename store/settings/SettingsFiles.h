@@ -8,9 +8,10 @@
 // disk mid-write leaves the old file whole.
 namespace SettingsFiles {
 
-// ownerOnly: the file is created readable and writable by its owner only.
-bool writeAtomically(const QString &path, const QByteArray &data, QString *error = nullptr, bool ownerOnly = false);
-bool copyAtomically(const QString &from, const QString &to, QString *error = nullptr, bool ownerOnly = false);
+// ownerOnly: the file is readable and writable by its owner only, as every
+// file of the program's own folders is; a file meant for others says false.
+bool writeAtomically(const QString &path, const QByteArray &data, QString *error = nullptr, bool ownerOnly = true);
+bool copyAtomically(const QString &from, const QString &to, QString *error = nullptr, bool ownerOnly = true);
 
 // A regular file (not a link, not a folder) owned by the current user.
 bool isOwnRegularFile(const QString &path);
@@ -18,9 +19,6 @@ bool isOwnRegularFile(const QString &path);
 bool pathIsFree(const QString &path);
 
 qint64 fileSize(const QString &path); // -1 when missing
-
-// Creates a folder readable by its owner only; an existing one is left as it is.
-void makePrivateFolder(const QString &path);
 
 // A short key of a folder's path, for names of per-folder resources that live
 // outside the folder (copies, the instance socket).

@@ -5,6 +5,7 @@
 #include "SettingsFiles.h"
 #include "SettingsState.h"
 
+#include "platform/base/PrivateFiles.h"
 #include "platform/base/UtilsFunctions.h"
 
 #include <QDir>
@@ -83,6 +84,7 @@ bool SettingsManager::restoreSettingsIfModified()
             qCWarning(lcSettingsManager) << "Failed to create settings directory:" << SETTINGS_PATH;
             return false;
         }
+        PrivateFiles::keepPrivate(SETTINGS_PATH);
         qCInfo(lcSettingsManager) << "Created settings directory:" << SETTINGS_PATH;
     }
 
@@ -170,7 +172,7 @@ void SettingsManager::refreshBackups(bool persistentToo)
     if (!persistentToo) {
         qCWarning(lcSettingsManager) << "Kept the persistent backup file: it holds more readable plans than" << path;
     } else {
-    SettingsFiles::makePrivateFolder(QFileInfo(persistent).absolutePath());
+    PrivateFiles::makePrivateFolder(QFileInfo(persistent).absolutePath());
     QString error;
     if (!SettingsFiles::pathIsFree(persistent) && !SettingsFiles::isOwnRegularFile(persistent))
         qCWarning(lcSettingsManager) << "Failed to write persistent backup file:" << persistent << "is not a file of this user";
@@ -205,7 +207,8 @@ void SettingsManager::dailySettingsBackup()
             + UtilsFunctions::instance()->getTodayWithOffset().toString(QStringLiteral("yyyyMMdd"));
         g_dailyTarget = g_dailyDayFolder + getSettingsFileName();
     }
-    QDir().mkpath(g_dailyDayFolder);
+    PrivateFiles::makePrivateFolder(g_dailyBackupFolder);
+    PrivateFiles::makePrivateFolder(g_dailyDayFolder);
     if (!QFileInfo::exists(g_dailyTarget))
         SettingsFiles::copyAtomically(settingsFilePath(), g_dailyTarget);
 }
@@ -238,7 +241,7 @@ void SettingsManager::createDefaultSettingsFile()
     if (!resource.open(QIODevice::ReadOnly))
         return;
     const QByteArray data = resource.readAll();
-    QDir().mkpath(SETTINGS_PATH);
+    PrivateFiles::makePrivateFolder(SETTINGS_PATH);
     if (!SettingsFiles::writeAtomically(path, data))
         return;
     qCInfo(lcSettingsManager) << "createDefaultSettingsFile";

@@ -2,6 +2,7 @@
 
 #include "SettingsFiles.h"
 #include "SettingsState.h"
+#include "platform/base/PrivateFiles.h"
 #include "platform/base/SteadyClock.h"
 
 #include <QCoreApplication>
@@ -292,6 +293,8 @@ void SettingsManager::save(SETTINGS_SAVE_TYPE type, const QVariant &value)
     }
     settings.endGroup();
     settings.sync();
+    // A file the write made is the user's alone.
+    PrivateFiles::keepPrivate(fileForType(type));
     if (type == PLANS && settings.status() == QSettings::NoError)
         m_lastWrittenSequence = std::max(m_lastWrittenSequence, sequence);
 
@@ -312,20 +315,27 @@ bool SettingsManager::writePlanStrings(const QStringList &planStrings, quint64 s
         return true;
     }
     m_saving.exchange(true);
-    bool ok;
-    {
-        QSettings settings(SETTINGS_PATH + getSettingsFileName(), QSettings::IniFormat);
-        settings.setAtomicSyncRequired(true);
-        settings.setValue(settingKey(PLANS), planStrings);
-        settings.sync();
-        ok = settings.status() == QSettings::NoError;
-    }
+    const bool ok = storePlanStrings(SETTINGS_PATH + getSettingsFileName(), planStrings);
     if (ok)
         m_lastWrittenSequence = sequence;
     backupSettings();
     g_lastSavedAt = QDateTime::currentDateTimeUtc();
     m_saving.exchange(false);
     QMetaObject::invokeMethod(this, [this, ok] { emit plansAsyncSaveCompleted(ok); }, Qt::QueuedConnection);
+    return ok;
+}
+
+bool SettingsManager::storePlanStrings(const QString &path, const QStringList &planStrings)
+{
+    bool ok;
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setAtomicSyncRequired(true);
+        settings.setValue(settingKey(PLANS), planStrings);
+        settings.sync();
+        ok = settings.status() == QSettings::NoError;
+    }
+    PrivateFiles::keepPrivate(path);
     return ok;
 }
 
@@ -434,6 +444,7 @@ void SettingsManager::migrateAiCoachSettings()
         qCInfo(lcSettingsManager) << "  Migrated ActivityAnalyzer key:" << name;
     }
     newStore.sync();
+    PrivateFiles::keepPrivate(coachPath);
     if (migrated == 0) {
         qCInfo(lcSettingsManager) << "AI Coach migration: no values found to migrate (fresh install).";
         return;

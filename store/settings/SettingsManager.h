@@ -217,6 +217,9 @@ private:
     SettingsManager();
     void ensureStarted();
     bool writePlanStrings(const QStringList &planStrings, quint64 sequence);
+    // The plan strings into that settings file, kept private; whether they
+    // were written.
+    bool storePlanStrings(const QString &path, const QStringList &planStrings);
     bool repairDamagedSettingsFile();
     // Start-up: a protected plan changed while the program was off brings the
     // program's own last settings back; a plan string the file cannot read is

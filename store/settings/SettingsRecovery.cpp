@@ -7,6 +7,7 @@
 
 #include "model/Plan.h"
 #include "model/PlanProtectionHandler.h"
+#include "platform/base/PrivateFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -155,7 +156,7 @@ void adoptLegacyPersistentCopy(const QString &folder, bool programData)
     if ((fileMissing && SettingsFiles::pathIsFree(copy))
         || (!fileMissing && SettingsFiles::parsesAsIni(legacy) && storedPlanStrings(legacy) == storedPlanStrings(file)
             && (SettingsFiles::pathIsFree(copy) || SettingsFiles::isOwnRegularFile(copy)))) {
-        SettingsFiles::makePrivateFolder(QFileInfo(copy).absolutePath());
+        PrivateFiles::makePrivateFolder(QFileInfo(copy).absolutePath());
         if (!SettingsFiles::copyAtomically(legacy, copy, nullptr, true))
             return;
     }
@@ -173,7 +174,7 @@ QStringList dailyCopyFolders(const QString &backupFolder)
 
 bool copyIntoPlace(const QString &from, const QString &folder)
 {
-    QDir().mkpath(folder);
+    PrivateFiles::makePrivateFolder(folder);
     return SettingsFiles::copyAtomically(from, folder + SettingsManager::getSettingsFileName());
 }
 
@@ -284,7 +285,13 @@ bool SettingsManager::initializeAndVerifyPaths()
 
     STATISTICS_PATH = user;
     PARSE_PATH = user;
-    QDir().mkpath(user);
+    PrivateFiles::makePrivateFolder(user);
+    // Every file of the data folder and of the copies is the user's alone,
+    // also those an earlier version left readable by everyone.
+    for (const QString &folder : {shared, user, QFileInfo(persistentBackupPath(user, false)).absolutePath()}) {
+        if (QFileInfo(folder).isDir())
+            PrivateFiles::keepTreePrivate(folder);
+    }
 
     const QString sharedParse = shared + getParseFileName();
     const QString userParse = PARSE_PATH + getParseFileName();
