@@ -11,9 +11,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 #include <cerrno>
 #include <execinfo.h>
@@ -51,14 +55,83 @@ int rankOf(QtMsgType type)
 }
 std::atomic<int> s_consoleRank{0};
 
-// Lines still in the file's buffer reach the disk when the process ends normally.
-struct FlushAtExit
+// Info lines wait here, under g_logMutex, to go out together; warnings and
+// above take what waits with them at once. The crash handler writes what
+// waits straight from here: no lock, no allocation.
+constexpr size_t kPendingCapacity = 65536;
+char s_pending[kPendingCapacity];
+std::atomic<size_t> s_pendingLength{0};
+// An info line reaches the file within this time.
+constexpr auto kInfoDelay = std::chrono::milliseconds(500);
+
+void writePendingLocked()
 {
-    ~FlushAtExit() { LogFile::flush(); }
-} s_flushAtExit;
+    const size_t length = s_pendingLength.load();
+    if (length == 0)
+        return;
+    if (g_logFile && g_logFile->isOpen())
+        g_logFile->write(s_pending, qint64(length));
+    s_pendingLength.store(0);
+}
+
+// Set once the writer below is gone at exit: later lines are written at once.
+std::atomic<bool> s_pendingWriterGone{false};
+
+// Writes the waiting lines soon after the first of them came, on a thread of
+// its own: a busy or stuck GUI thread does not hold them back.
+class PendingWriter
+{
+public:
+    ~PendingWriter()
+    {
+        s_pendingWriterGone.store(true);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+        // What is still waiting reaches the disk when the process ends normally.
+        LogFile::flush();
+    }
+
+    // Called with g_logMutex held, once lines wait.
+    void due()
+    {
+        if (m_due.exchange(true))
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_thread.joinable() && !m_stop)
+            m_thread = std::thread([this] { run(); });
+        m_wake.notify_all();
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_stop) {
+            m_wake.wait(lock, [this] { return m_due.load() || m_stop; });
+            // A burst of lines goes out in one write.
+            m_wake.wait_for(lock, kInfoDelay, [this] { return m_stop; });
+            m_due.store(false);
+            lock.unlock();
+            LogFile::flush();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::atomic<bool> m_due{false};
+    bool m_stop = false;
+    std::thread m_thread;
+} s_pendingWriter;
 
 void closeLogFileLocked()
 {
+    writePendingLocked();
     s_logFd.store(-1);
     if (g_logFile)
         g_logFile->close();
@@ -69,7 +142,8 @@ bool openLogFileLocked(QIODevice::OpenMode mode)
     if (!g_logFile)
         g_logFile = new QFile;
     g_logFile->setFileName(g_logPath);
-    if (!g_logFile->open(mode)) {
+    // Unbuffered: a written line is in the file at once, also for a kill -9.
+    if (!g_logFile->open(mode | QIODevice::Unbuffered)) {
         delete g_logFile;
         g_logFile = nullptr;
         return false;
@@ -189,11 +263,10 @@ void LogFile::filterConsole(const QByteArray &level)
 void LogFile::flush()
 {
     QMutexLocker lock(&g_logMutex);
-    if (g_logFile && g_logFile->isOpen())
-        g_logFile->flush();
+    writePendingLocked();
 }
 
-void writeLogMessage(const QString &text)
+void writeLogMessage(const QString &text, bool atOnce)
 {
     QMutexLocker lock(&g_logMutex);
     if (g_logPath.isEmpty())
@@ -211,10 +284,16 @@ void writeLogMessage(const QString &text)
     const QByteArray line = (QLatin1Char('[') + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
                              + QStringLiteral("] ") + text + QLatin1Char('\n'))
                                 .toUtf8();
-    g_logFile->write(line);
     g_bytesWritten += line.size();
-    if (g_bytesWritten % 65536 < line.size())
-        g_logFile->flush();
+    const size_t waiting = s_pendingLength.load();
+    if (!atOnce && !s_pendingWriterGone.load() && waiting + size_t(line.size()) <= kPendingCapacity) {
+        std::memcpy(s_pending + waiting, line.constData(), size_t(line.size()));
+        s_pendingLength.store(waiting + size_t(line.size()));
+        s_pendingWriter.due();
+        return;
+    }
+    writePendingLocked();
+    g_logFile->write(line);
 }
 
 void customMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -222,12 +301,9 @@ void customMessageHandler(QtMsgType type, const QMessageLogContext &context, con
     switch (type) {
     case QtDebugMsg: break;
     case QtInfoMsg: writeLogMessage(QStringLiteral("Info: %1").arg(message)); break;
-    case QtWarningMsg: writeLogMessage(QStringLiteral("Warning: %1").arg(message)); break;
-    case QtCriticalMsg: writeLogMessage(QStringLiteral("Critical: %1").arg(message)); break;
-    case QtFatalMsg:
-        writeLogMessage(QStringLiteral("Fatal: %1").arg(message));
-        LogFile::flush(); // the abort that follows would drop the buffered line
-        break;
+    case QtWarningMsg: writeLogMessage(QStringLiteral("Warning: %1").arg(message), true); break;
+    case QtCriticalMsg: writeLogMessage(QStringLiteral("Critical: %1").arg(message), true); break;
+    case QtFatalMsg: writeLogMessage(QStringLiteral("Fatal: %1").arg(message), true); break;
     }
     if (rankOf(type) >= s_consoleRank.load(std::memory_order_relaxed))
         QT_DEFAULT_MESSAGE_HANDLER(type, context, message);
@@ -274,6 +350,7 @@ bool terminationSignal(int signalNumber, const char *name)
     const size_t length = std::min<size_t>(size_t(n), sizeof buffer - 1);
     const int fd = s_logFd.load();
     if (fd >= 0) {
+        writeRaw(fd, s_pending, s_pendingLength.exchange(0));
         writeRaw(fd, buffer, length);
         fsync(fd);
     }
@@ -298,6 +375,8 @@ void crashSignalHandler(int signalNumber)
     }
     const int fd = s_logFd.load();
     if (fd >= 0) {
+        // The info lines that were still waiting come first.
+        writeRaw(fd, s_pending, s_pendingLength.exchange(0));
         char buffer[512];
         const int n = std::snprintf(buffer, sizeof buffer,
                                     "\n[CRASH] Signal %s (%d) received on thread %p. Application is crashing.\n", name,

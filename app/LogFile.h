@@ -35,11 +35,13 @@ QString chooseLogFile(const QStringList &candidates = candidatePaths());
 void filterConsole(const QByteArray &level = qgetenv("ZELMORA_CONSOLE_LOG"));
 // Marker name beside a log file: "." + base name + ".nolog".
 QString markerPathFor(const QString &logPath);
-// Flushes buffered lines (used at exit; the file stays open).
+// Writes the info lines that wait (at most half a second) to the file; the file stays open.
 void flush();
 } // namespace LogFile
 
-void writeLogMessage(const QString &text);
+// atOnce: the line (warning and above) is in the file when this returns;
+// otherwise it waits with others for at most half a second.
+void writeLogMessage(const QString &text, bool atOnce = false);
 void customMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
 // Alternate stack plus the report handler for SIGSEGV, SIGABRT, SIGFPE, SIGBUS,

@@ -15,11 +15,17 @@
 #include <unistd.h>
 
 namespace {
+// What the file holds now, without asking the log to write what waits.
+QString rawText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 QString readAll(const QString &path)
 {
     LogFile::flush();
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return rawText(path);
 }
 
 void touch(const QString &path)
@@ -146,6 +152,44 @@ private slots:
         const QString text = readAll(m_second);
         QVERIFY(text.contains(QLatin1String("] Info: before the end\n")));
         QVERIFY(text.contains(QLatin1String("] Fatal: the end\n")));
+    }
+
+    // Nobody flushes: a warning is in the file when the call returns, an info
+    // line a moment later.
+    void linesReachTheFileUnasked()
+    {
+        touch(m_second);
+        QCOMPARE(LogFile::chooseLogFile({m_first, m_second}), m_second);
+        qInfo("an info line");
+        qWarning("a warning");
+        QVERIFY(rawText(m_second).contains(QLatin1String("] Warning: a warning\n")));
+        // Written in order: the info line waited and went with the warning.
+        QVERIFY(rawText(m_second).contains(QLatin1String("] Info: an info line\n")));
+        qInfo("a later info line");
+        QVERIFY(QTest::qWaitFor([&] { return rawText(m_second).contains(QLatin1String("] Info: a later info line\n")); }, 5000));
+    }
+
+    // A crash writes the lines that still waited, before its report.
+    void aCrashWritesWhatWaited()
+    {
+        touch(m_second);
+        const pid_t child = fork();
+        if (child == 0) {
+            const struct rlimit noCore = {0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
+            LogFile::chooseLogFile({m_first, m_second});
+            installCrashHandler();
+            qInfo("just before the crash");
+            raise(SIGSEGV);
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV);
+        const QString text = rawText(m_second);
+        const qsizetype line = text.indexOf(QLatin1String("] Info: just before the crash\n"));
+        QVERIFY2(line >= 0, qPrintable(text));
+        QVERIFY(line < text.indexOf(QLatin1String("[CRASH] Signal SIGSEGV (segfault)")));
     }
 
     void offWritesNothing()
