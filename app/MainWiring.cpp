@@ -366,6 +366,13 @@ void MainWiring::connectSignals()
     QObject::connect(hub->m_plans, &PlanList::plansListChanged, hub, &WindowControllerMain::plansListChanged);
     QObject::connect(hub->m_plans, &PlanList::planDataUpdated, hub, &WindowControllerMain::planDataUpdated);
     QObject::connect(hub->m_plans, &PlanList::showError, hub, &WindowControllerMain::showError);
+    QObject::connect(hub->m_plans, &PlanList::plansSaveFailed, hub, [hub] {
+        emit hub->showError(WindowControllerMain::tr("Your plans could not be saved: %1 cannot be written. Is the disk full? "
+                                                     "The changes are kept while Zelmora runs and saved as soon as the file "
+                                                     "can be written again.")
+                                .arg(QDir::toNativeSeparators(SettingsManager::SETTINGS_PATH + SettingsManager::getSettingsFileName())),
+                            WindowControllerMain::tr("Saving failed"));
+    });
     QObject::connect(hub->m_plans->notices(), &PlanStatusNotices::hideQuickScheduleWindowForPlan, hub,
                      &WindowControllerMain::hideQuickScheduleWindowForPlan);
     QObject::connect(hub->m_plans->notices(), &PlanStatusNotices::showStartQuickScheduleWindow, hub,

@@ -134,7 +134,7 @@ int main(int argc, char *argv[])
     QTimer::singleShot(0, main, [main] { emit main->applicationReady(); });
     if (cliLaunch && !command.isEmpty()) {
         QObject::connect(main, &WindowControllerMain::applicationReady, main,
-                         [main, command] { StartupSteps::printOwnCliReply(main->handleCliCommand(command)); },
+                         [main, command] { main->cliCommands()->handleCliCommand(command, StartupSteps::printOwnCliReply); },
                          Qt::DirectConnection);
     }
     QApplication::setQuitOnLastWindowClosed(false);

@@ -8,6 +8,7 @@
 
 #include <QJsonDocument>
 #include <QLocalSocket>
+#include <QPointer>
 
 Q_LOGGING_CATEGORY(lcCli, "zelmora.app.commands.clicommandhandler")
 
@@ -41,12 +42,33 @@ QJsonArray CliCommandHandler::listPlansJson() const
 
 void CliCommandHandler::publishChange(Plan *plan)
 {
+    m_changedPlan = true;
     emit plan->changed();
     const int index = m_list->indexOf(plan);
     if (index >= 0) {
         m_list->hooks()->savePlanNumToCloud(index);
         m_list->announcePlanDataUpdated(index);
     }
+}
+
+void CliCommandHandler::handleCliCommand(const QJsonObject &command, std::function<void(const QJsonObject &)> reply)
+{
+    m_changedPlan = false;
+    const QJsonObject result = handleCliCommand(command);
+    if (!m_changedPlan) {
+        reply(result);
+        return;
+    }
+    m_list->savePlansNow([result, reply = std::move(reply)](bool ok) {
+        if (ok) {
+            reply(result);
+            return;
+        }
+        qCCritical(lcCli) << "The change of the command could not be saved.";
+        reply(failure(QStringLiteral("%1, but the change could not be saved: settings.ini cannot be written.")
+                          .arg(result.value(QStringLiteral("message")).toString()),
+                      3));
+    });
 }
 
 QJsonObject CliCommandHandler::handleCliCommand(const QJsonObject &command)
@@ -151,6 +173,7 @@ QJsonObject CliCommandHandler::handleCliCommand(const QJsonObject &command)
         schedule->setStartedNow();
         // A forced update to the same status stamps statusChangedAt with the clock's now.
         plan->updatePlanStatus(PlanStatusEnum::Active, true, QString());
+        m_changedPlan = true;
         m_edits->commitPlanChange(plan);
         PlanEventRecorder::instance()->savePlanEvent(QStringLiteral("extend"), plan, QString());
         return success(QStringLiteral("Plan '%1' extended (%2 min)").arg(name).arg(schedule->quickTimeTotal() / 60));
@@ -196,12 +219,13 @@ bool CliCommandHandler::handleInstanceMessage(const QByteArray &message, QLocalS
         const QJsonObject command = document.object();
         // Only the command word: a --password never reaches the log.
         qCInfo(lcCli) << "CLI command received from secondary instance:" << command.value(QStringLiteral("cmd")).toString();
-        const QJsonObject reply = handleCliCommand(command);
-        if (socket && socket->state() == QLocalSocket::ConnectedState) {
-            socket->write(QJsonDocument(reply).toJson(QJsonDocument::Compact));
-            socket->flush();
-            socket->disconnectFromServer();
-        }
+        handleCliCommand(command, [peer = QPointer<QLocalSocket>(socket)](const QJsonObject &reply) {
+            if (peer && peer->state() == QLocalSocket::ConnectedState) {
+                peer->write(QJsonDocument(reply).toJson(QJsonDocument::Compact));
+                peer->flush();
+                peer->disconnectFromServer();
+            }
+        });
         return true;
     }
     if (socket && socket->state() == QLocalSocket::ConnectedState)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 Q_DECLARE_LOGGING_CATEGORY(lcCli)
 
 class PlanEdits;
@@ -24,6 +26,9 @@ public:
     CliCommandHandler(PlanList *list, PlanEdits *edits, QObject *parent = nullptr);
 
     QJsonObject handleCliCommand(const QJsonObject &command);
+    // The same, answered through reply: a command that changed a plan only
+    // once the change is on disk, and as a failure when it could not be saved.
+    void handleCliCommand(const QJsonObject &command, std::function<void(const QJsonObject &reply)> reply);
     QJsonArray listPlansJson() const;
     void stopPlans(const QString &reason = QString());
     void stopPlansByName(const QStringList &names, const QString &reason = QString());
@@ -40,6 +45,9 @@ signals:
 
 private:
     void publishChange(class Plan *plan);
+
+    // Set by a command that changed a plan.
+    bool m_changedPlan = false;
 
     PlanList *m_list;
     PlanEdits *m_edits;

@@ -7,8 +7,11 @@
 #include "store/settings/SettingsManager.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QHostInfo>
 #include <QSysInfo>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcPlanList, "zelmora.plans.list.planlist")
 
@@ -17,7 +20,6 @@ PlanListSettings g_defaultSettings;
 PlanCollectionHooks g_defaultHooks;
 PlanNoticeSink g_defaultNotices;
 
-constexpr int kSaveDebounceMs = 2000;
 } // namespace
 
 QString PlanListSettings::hostName() const
@@ -41,7 +43,7 @@ PlanList::PlanList(PlanListSettings *settings, PlanCollectionHooks *hooks, PlanN
     , m_planSaveTimer(new SteadyTimer(this))
 {
     m_planSaveTimer->setSingleShot(true);
-    m_planSaveTimer->setInterval(kSaveDebounceMs);
+    m_planSaveTimer->setInterval(m_debounceMs);
     connect(m_planSaveTimer, &SteadyTimer::timeout, this, [this] { saveAllPlansToFile(false); });
     m_lastPlanSaveMs = SteadyClock::now();
     m_edits = new PlanEdits(this, nullptr, this);
@@ -251,23 +253,32 @@ void PlanList::forwardStatusForParseServer()
         m_hooks->handlePlanStatusChangedForParseServer(plan);
 }
 
-void PlanList::setSaveTimings(int debounceMs, qint64 quietMs)
+void PlanList::setSaveTimings(int debounceMs, qint64 quietMs, int maxWaitMs)
 {
+    m_debounceMs = debounceMs;
     m_planSaveTimer->setInterval(debounceMs);
     m_quietMs = quietMs;
+    m_maxWaitMs = maxWaitMs;
 }
 
 void PlanList::savePlansAfterDelay()
 {
-    if (SteadyClock::now() - m_lastPlanSaveMs <= m_quietMs) {
-        m_planSaveTimer->start();
+    const qint64 now = SteadyClock::now();
+    if (now - m_lastPlanSaveMs <= m_quietMs) {
+        // Each change puts the save off again, but never past the longest
+        // wait of the oldest change it carries: changes that keep coming
+        // would put it off for good, and a crash would take them all.
+        if (!m_planSaveTimer->isActive())
+            m_firstUnsavedChangeMs = now;
+        const qint64 left = m_maxWaitMs - (now - m_firstUnsavedChangeMs);
+        m_planSaveTimer->start(int(std::clamp<qint64>(left, 0, m_debounceMs)));
         return;
     }
     m_planSaveTimer->stop();
     saveAllPlansToFile(false);
 }
 
-void PlanList::saveAllPlansToFile(bool isManual)
+quint64 PlanList::saveAllPlansToFile(bool isManual)
 {
     m_lastPlanSaveMs = SteadyClock::now();
     // This save carries every change a pending debounce was waiting for.
@@ -276,25 +287,56 @@ void PlanList::saveAllPlansToFile(bool isManual)
     const QStringList strings = PlanStrings::parsePlansToStringList(items()) + m_unreadPlanStrings;
     SettingsManager *store = SettingsManager::instance();
 
+    const quint64 sequence = store->savePlansAsync(strings);
+    m_lastSaveSequence = sequence;
     const int direction = m_settings->folderDeviceSyncDirection();
     if (m_settings->folderDeviceSync() && (direction == 0 || direction == 2 || isManual)) {
-        auto holder = std::make_shared<QMetaObject::Connection>();
-        *holder = connect(store, &SettingsManager::plansAsyncSaveCompleted, this, [this, holder, isManual](bool ok) {
-            disconnect(*holder);
+        const QPointer<PlanList> self(this);
+        m_saveWaiters.insert(sequence, [self, isManual](bool ok) {
+            if (!self)
+                return;
             if (!ok) {
                 qCWarning(lcPlanList) << "Settings export skipped: the plans could not be saved.";
                 return;
             }
-            m_hooks->exportSettings(isManual);
+            self->m_hooks->exportSettings(isManual);
         });
     }
-    store->savePlansAsync(strings);
+    return sequence;
 }
 
-void PlanList::onAsyncSaveCompleted(bool ok)
+void PlanList::savePlansNow(std::function<void(bool ok)> done)
 {
-    if (!ok) {
-        qCCritical(lcPlanList) << "Saving the plans failed: settings.ini could not be written.";
+    const quint64 sequence = saveAllPlansToFile(false);
+    // An export waiting for the same save goes first.
+    if (const auto earlier = m_saveWaiters.take(sequence))
+        m_saveWaiters.insert(sequence, [earlier, done = std::move(done)](bool ok) {
+            earlier(ok);
+            done(ok);
+        });
+    else
+        m_saveWaiters.insert(sequence, std::move(done));
+}
+
+void PlanList::onAsyncSaveCompleted(bool ok, quint64 sequence)
+{
+    if (const auto waiter = m_saveWaiters.take(sequence))
+        waiter(ok);
+    if (ok) {
+        if (sequence == m_lastSaveSequence)
+            m_saveFailing = false;
+        return;
+    }
+    qCCritical(lcPlanList) << "Saving the plans failed: settings.ini could not be written.";
+    if (sequence != m_lastSaveSequence)
+        return; // a later save carries the changes
+    // The changes are still only in memory: tried again after the debounce.
+    if (!m_planSaveTimer->isActive()) {
+        m_firstUnsavedChangeMs = SteadyClock::now();
+        m_planSaveTimer->start(m_debounceMs);
+    }
+    if (!m_saveFailing) {
+        m_saveFailing = true;
         emit plansSaveFailed();
     }
 }

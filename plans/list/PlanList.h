@@ -6,12 +6,15 @@
 #include "plans/list/PlanListInterfaces.h"
 #include "platform/base/SteadyClock.h"
 
+#include <QHash>
 #include <QList>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+
+#include <functional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcPlanList)
 
@@ -35,7 +38,7 @@ public:
 
     QQmlObjectListModel<Plan> *model() const { return m_plans; }
     const QList<Plan *> &items() const { return m_plans->items(); }
-    // Single shot, 2000 ms; its timeout saves the list (connected here).
+    // Single shot, at most 2000 ms; its timeout saves the list (connected here).
     SteadyTimer *planSaveTimer() const { return m_planSaveTimer; }
     PlanStatusNotices *notices() const { return m_notices; }
     // The list's own edits; the main controller gives them the wizard.
@@ -72,9 +75,13 @@ public:
     void swapWithNext(int index);
 
     void savePlansAfterDelay();
-    void saveAllPlansToFile(bool isManual = false);
-    // The debounce (2000 ms) and the quiet period after a save (10000 ms); tests shorten them.
-    void setSaveTimings(int debounceMs, qint64 quietMs);
+    // Starts the save of the whole list; its number in the settings store.
+    quint64 saveAllPlansToFile(bool isManual = false);
+    // Saves the list now and calls done once it is on disk (ok) or failed.
+    void savePlansNow(std::function<void(bool ok)> done);
+    // The debounce (2000 ms), the quiet period after a save (10000 ms) and the
+    // longest a change waits for its save (2000 ms); tests shorten them.
+    void setSaveTimings(int debounceMs, qint64 quietMs, int maxWaitMs = 2000);
     qint64 quietPeriodMs() const { return m_quietMs; }
     // Milliseconds since the last save (or since construction).
     qint64 msSinceLastSave() const { return SteadyClock::now() - m_lastPlanSaveMs; }
@@ -94,7 +101,7 @@ signals:
 private slots:
     void handlePlanChanged();
     void forwardStatusForParseServer();
-    void onAsyncSaveCompleted(bool ok);
+    void onAsyncSaveCompleted(bool ok, quint64 sequence);
 
 private:
     void releasePlan(Plan *plan);
@@ -108,6 +115,14 @@ private:
     SteadyTimer *m_planSaveTimer;
     qint64 m_lastPlanSaveMs = 0; // on the steady clock
     qint64 m_quietMs = 10000;
+    int m_debounceMs = 2000;
+    int m_maxWaitMs = 2000;
+    // When the oldest change the pending debounce carries was made (steady clock).
+    qint64 m_firstUnsavedChangeMs = 0;
+    quint64 m_lastSaveSequence = 0;
+    // A failed save is told once until a save succeeds again.
+    bool m_saveFailing = false;
+    QHash<quint64, std::function<void(bool)>> m_saveWaiters;
     // Stored plan strings that did not read, kept for every save.
     QStringList m_unreadPlanStrings;
 };

@@ -311,7 +311,7 @@ bool SettingsManager::writePlanStrings(const QStringList &planStrings, quint64 s
     QMutexLocker locker(&mutex);
     // A newer list is already on disk (or this one was superseded): it must not replace it.
     if (sequence <= m_lastWrittenSequence) {
-        QMetaObject::invokeMethod(this, [this] { emit plansAsyncSaveCompleted(true); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, sequence] { emit plansAsyncSaveCompleted(true, sequence); }, Qt::QueuedConnection);
         return true;
     }
     m_saving.exchange(true);
@@ -321,7 +321,7 @@ bool SettingsManager::writePlanStrings(const QStringList &planStrings, quint64 s
     backupSettings();
     g_lastSavedAt = QDateTime::currentDateTimeUtc();
     m_saving.exchange(false);
-    QMetaObject::invokeMethod(this, [this, ok] { emit plansAsyncSaveCompleted(ok); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, ok, sequence] { emit plansAsyncSaveCompleted(ok, sequence); }, Qt::QueuedConnection);
     return ok;
 }
 
@@ -339,7 +339,7 @@ bool SettingsManager::storePlanStrings(const QString &path, const QStringList &p
     return ok;
 }
 
-void SettingsManager::savePlansAsync(QStringList planStrings)
+quint64 SettingsManager::savePlansAsync(QStringList planStrings)
 {
     ensureStarted();
     prepareSettings();
@@ -349,6 +349,7 @@ void SettingsManager::savePlansAsync(QStringList planStrings)
         writePlanStrings(strings, sequence);
         --m_pendingAsyncSaves;
     });
+    return sequence;
 }
 
 void SettingsManager::supersedePendingPlanSaves()

@@ -160,7 +160,8 @@ public:
     // Load and save
     QVariant load(SETTINGS_SAVE_TYPE type, const QVariant &defaultValue = QVariant(), QObject *parent = nullptr);
     void save(SETTINGS_SAVE_TYPE type, const QVariant &value);
-    void savePlansAsync(QStringList planStrings);
+    // The number of this save, as its completion signal names it.
+    quint64 savePlansAsync(QStringList planStrings);
     // Every plan save issued so far skips its write: for a caller about to
     // replace the settings file, whose plans supersede the queued lists.
     void supersedePendingPlanSaves();
@@ -210,8 +211,10 @@ public:
     static qint64 bytesAvailableFor(const QString &folder);
 
 signals:
-    // One per asynchronous plan save; ok is false when the write failed.
-    void plansAsyncSaveCompleted(bool ok);
+    // One per asynchronous plan save, with the number savePlansAsync gave it;
+    // ok is false when the write failed. A save that a newer one made needless
+    // is reported as done: the newer list holds what it carried.
+    void plansAsyncSaveCompleted(bool ok, quint64 sequence);
 
 private:
     SettingsManager();

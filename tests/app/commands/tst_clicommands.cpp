@@ -5,10 +5,12 @@
 #include "support/LogCapture.h"
 #include "support/TestClock.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -317,13 +319,61 @@ private slots:
         }
         QLoggingCategory::setFilterRules(QString());
 
-        QVERIFY(client.waitForReadyRead(2000));
+        // Answered once the change is saved.
+        QVERIFY(QTest::qWaitFor([&] { return client.bytesAvailable() > 0 || client.waitForReadyRead(10); }, 5000));
         const QByteArray reply = client.readAll();
         QCOMPARE(reply, QByteArray(R"({"message":"Plan 'Secret' stopped","ok":true})"));
         QVERIFY(!log.isEmpty());
         QVERIFY(log.contains(QStringLiteral("CLI command received from secondary instance: \"stop\"")));
         for (const QString &line : std::as_const(log))
             QVERIFY2(!line.contains(QString::fromLatin1(secret)), qPrintable(line));
+    }
+
+    // A command that changes a plan answers once the list is on disk; one
+    // whose change cannot be written answers as a failure.
+    void aChangeIsAnsweredOnceSaved_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("saved") << true;
+        QTest::newRow("the save fails") << false;
+    }
+    void aChangeIsAnsweredOnceSaved()
+    {
+        QFETCH(bool, writable);
+        const QString file = m_env->settingsFile();
+        if (!writable) {
+            QVERIFY(QFile::rename(file, file + QStringLiteral(".aside")));
+            QVERIFY(QDir().mkdir(file)); // a folder where the file should be: the write fails
+        }
+        const auto restore = qScopeGuard([&] {
+            if (!writable) {
+                QDir(file).removeRecursively();
+                QFile::rename(file + QStringLiteral(".aside"), file);
+            }
+        });
+        QList<QJsonObject> replies;
+        m_cli->handleCliCommand(command(QStringLiteral("start"), QStringLiteral("Weekly")),
+                                [&](const QJsonObject &reply) { replies << reply; });
+        QVERIFY(replies.isEmpty());
+        QVERIFY(QTest::qWaitFor([&] { return !replies.isEmpty(); }, 5000));
+        QCOMPARE(replies.size(), 1);
+        if (writable) {
+            QCOMPARE(replies.first(), (QJsonObject{{"ok", true}, {"message", "Plan 'Weekly' started"}}));
+            const QStringList weekly = m_env->storedPlans().filter(plan(QStringLiteral("Weekly"))->uuid());
+            QCOMPARE(weekly.size(), 1);
+            QVERIFY(weekly.first().contains(QLatin1String("|R^T^Y|Active|R^T^Y|")));
+        } else {
+            QCOMPARE(replies.first().value(QStringLiteral("ok")).toBool(), false);
+            QCOMPARE(replies.first().value(QStringLiteral("exit")).toInt(), 3);
+            QCOMPARE(replies.first().value(QStringLiteral("error")).toString(),
+                     QStringLiteral("Plan 'Weekly' started, but the change could not be saved: settings.ini cannot be written."));
+        }
+        // Nothing changes, nothing waits.
+        replies.clear();
+        m_cli->handleCliCommand(command(QStringLiteral("start"), QStringLiteral("Weekly")),
+                                [&](const QJsonObject &reply) { replies << reply; });
+        QCOMPARE(replies.size(), 1);
+        QCOMPARE(replies.first().value(QStringLiteral("message")).toString(), QStringLiteral("Plan 'Weekly' is already active"));
     }
 
     void aPlainSecondStartIsNoCommand()

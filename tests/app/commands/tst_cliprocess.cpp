@@ -4,9 +4,12 @@
 #include "app/commands/CliProgram.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 class TestCliProcess : public QObject
 {
@@ -139,6 +142,104 @@ private slots:
         own.signal(SIGTERM);
         QVERIFY(own.finish());
         QCOMPARE(own.exitCode(), 0);
+    }
+
+    // A command that was answered is on disk: killed right after the
+    // answer, the program comes back with the change.
+    void anAnsweredChangeOutlivesAKill()
+    {
+        const struct
+        {
+            QStringList args;
+            const char *out;
+            const char *stored; // "Quick Focus" as the next start reads it
+        } steps[] = {
+            {{"--start", "Quick Focus", "--time", "5"}, "Plan 'Quick Focus' started\n", "Active 300"},
+            {{"--restart", "Quick Focus", "--time", "30"}, "Plan 'Quick Focus' extended (30 min)\n", "Active 1800"},
+            {{"--stop", "Quick Focus"}, "Plan 'Quick Focus' stopped\n", "Stopped 1800"},
+        };
+        for (const auto &step : steps) {
+            Run primary({}, m_folder->env);
+            QVERIFY2(waitUntilListed(primary, m_folder->env, "Guarded"), primary.err().right(2000).constData());
+            std::unique_ptr<Run> run(cli(step.args));
+            QVERIFY(run->finish());
+            const QByteArray what = step.args.join(QLatin1Char(' ')).toUtf8();
+            QVERIFY2(run->exitCode() == 0 && run->out() == step.out, what + ": " + run->out() + run->err());
+            primary.signal(SIGKILL);
+            QVERIFY(primary.finish());
+            m_folder->removeInstanceMemory();
+            QCOMPARE(quickFocus(m_folder->settingsFile), QString::fromLatin1(step.stored));
+        }
+    }
+
+    // Settings on a file system that fills up while the program runs: the
+    // command that cannot be saved says so, and the change is written as soon
+    // as there is room again, so a kill after that loses nothing.
+    void aFullDiskFailsTheCommandAndLosesNothing()
+    {
+        if (::geteuid() != 0)
+            QSKIP("Mounting the small file system for the full disk needs root; this run is not root.");
+        ProgramFolder folder(QStringLiteral("tst_cliprocess_fulldisk"));
+        QVERIFY(folder.isValid());
+        const QString mountPoint = folder.data.filePath(QStringLiteral("small"));
+        QVERIFY(QDir().mkpath(mountPoint));
+        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                       QStringLiteral("size=8m,mode=0755"), QStringLiteral("zelmora-test"), mountPoint})
+            != 0)
+            QSKIP("A tmpfs cannot be mounted here (no mount rights in this container); the full disk is not tried.");
+        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), mountPoint}); });
+        folder.env.insert(QStringLiteral("XDG_DATA_HOME"), mountPoint);
+        folder.settingsFile = mountPoint + QStringLiteral("/Zelmora/settings.ini");
+        const QString &settingsFile = folder.settingsFile;
+        QVERIFY(QDir().mkpath(mountPoint + QStringLiteral("/Zelmora")));
+        {
+            QObject owner;
+            Plan *quick = makeBlockingPlan(&owner, QStringLiteral("Quick Focus"), QStringLiteral("ZelmoraBlocked"));
+            Plan *guarded = makeBlockingPlan(&owner, QStringLiteral("Guarded"), QStringLiteral("ZelmoraBlocked"));
+            QVERIFY(folder.writePlans({quick, guarded}));
+        }
+        QCOMPARE(quickFocus(settingsFile), QStringLiteral("Stopped 600"));
+
+        Run primary({}, folder.env);
+        QVERIFY2(waitUntilListed(primary, folder.env, "Guarded"), primary.err().right(2000).constData());
+        // Every byte left taken.
+        const QString filler = mountPoint + QStringLiteral("/filler");
+        QProcess::execute(QStringLiteral("dd"), {QStringLiteral("if=/dev/zero"), QStringLiteral("of=") + filler,
+                                                 QStringLiteral("bs=4k"), QStringLiteral("status=none")});
+        {
+            Run start({QStringLiteral("--start"), QStringLiteral("Quick Focus"), QStringLiteral("--time"), QStringLiteral("5")},
+                      folder.env);
+            QVERIFY(start.finish());
+            QCOMPARE(start.exitCode(), 3);
+            QVERIFY2(start.err().contains("Plan 'Quick Focus' started, but the change could not be saved"), start.err());
+        }
+        QCOMPARE(quickFocus(settingsFile), QStringLiteral("Stopped 600"));
+        QVERIFY(primary.waitForOutput("Saving the plans failed"));
+
+        // Room again: the change the program still holds is written.
+        QVERIFY(QFile::remove(filler));
+        QVERIFY2(primary.waitUntil([&] { return quickFocus(settingsFile) == QLatin1String("Active 300"); }),
+                 primary.err().right(3000).constData());
+        primary.signal(SIGKILL);
+        QVERIFY(primary.finish());
+        folder.removeInstanceMemory();
+        QCOMPARE(quickFocus(settingsFile), QStringLiteral("Active 300"));
+    }
+
+private:
+    // The status word and total seconds of "Quick Focus" in a settings file.
+    static QString quickFocus(const QString &settingsFile)
+    {
+        QSettings settings(settingsFile, QSettings::IniFormat);
+        QObject owner;
+        bool imported = false;
+        const QList<QVariant> items = QVariant(settings.value(QStringLiteral("Focus plan/Plans")).toStringList()).toList();
+        for (const QPointer<Plan> &plan : PlanStrings::parsePlansFromStringList(items, &owner, false, imported)) {
+            if (plan->name() == QLatin1String("Quick Focus"))
+                return PlanStrings::statusWord(plan->planStatus()) + QLatin1Char(' ')
+                    + QString::number(plan->schedule()->quickTimeTotal());
+        }
+        return QString();
     }
 };
 

@@ -4,9 +4,12 @@
 #include "support/TestClock.h"
 #include "support/TestSteadyClock.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
+
+#include <algorithm>
 
 namespace {
 struct CountingSink : PlanNoticeSink
@@ -127,10 +130,20 @@ private slots:
         QCOMPARE(hooks.groupUpgrades, 1);
     }
 
-    // Five requests a second apart, starting shortly after a save: one write,
-    // two seconds after the last request.
-    void burstIsWrittenOnceTwoSecondsAfterTheLastRequest()
+    // Requests that keep coming, shortly after a save: each is written within
+    // two seconds of being made, however often the next ones follow, and a
+    // write carries all that came before it.
+    void savedWithinTwoSecondsWhateverFollows_data()
     {
+        QTest::addColumn<int>("everyMs"); // 0: one request alone
+        QTest::newRow("one request") << 0;
+        QTest::newRow("one a second") << 1000;
+        QTest::newRow("twice a second") << 500;
+        QTest::newRow("a hundred a second") << 10;
+    }
+    void savedWithinTwoSecondsWhateverFollows()
+    {
+        QFETCH(int, everyMs);
         ScopedSteadyClock steady;
         PlanList list;
         QCOMPARE(list.planSaveTimer()->interval(), 2000);
@@ -142,21 +155,28 @@ private slots:
         QVERIFY(done.wait(5000));
         done.clear();
 
-        for (int i = 0; i < 5; ++i) {
-            if (i > 0)
-                steady->advance(1000);
-            list.savePlansAfterDelay();
+        // Twelve seconds of requests, then quiet; the clock moves 10 ms a step.
+        const qint64 requestsUntil = everyMs == 0 ? 0 : 12000;
+        QList<qint64> requests;
+        QList<qint64> saves;
+        for (qint64 now = 0; now <= requestsUntil + 3000; now += 10) {
+            if (now <= requestsUntil && (everyMs == 0 ? now == 0 : now % everyMs == 0)) {
+                list.savePlansAfterDelay();
+                requests << now;
+            }
+            steady->advance(10);
             settle();
-            QCOMPARE(done.size(), 0);
+            while (saves.size() < done.size())
+                saves << now + 10;
         }
-        steady->advance(1999);
-        settle();
-        QCOMPARE(done.size(), 0);
-        steady->advance(1); // two seconds after the last request
-        QVERIFY(done.wait(5000));
-        steady->advance(20000);
-        settle();
-        QCOMPARE(done.size(), 1);
+        for (const qint64 request : std::as_const(requests)) {
+            const auto firstAfter = std::find_if(saves.cbegin(), saves.cend(), [&](qint64 save) { return save >= request; });
+            QVERIFY2(firstAfter != saves.cend() && *firstAfter - request <= 2000,
+                     qPrintable(QStringLiteral("request at %1 ms not written within 2 s").arg(request)));
+        }
+        // Still gathered: about one write in two seconds, not one per request.
+        QVERIFY2(saves.size() <= requestsUntil / 2000 + 1, qPrintable(QString::number(saves.size())));
+        QCOMPARE(saves.first(), qint64(2000));
     }
 
     void requestAfterTheQuietPeriodWritesAtOnceAndStopsTheDebounce()
@@ -201,6 +221,51 @@ private slots:
         QVERIFY(done.wait(5000));
         QCOMPARE(done.first().first().toBool(), true);
         QCOMPARE(m_env->storedPlans().size(), 1);
+    }
+
+    // Nothing else need come: a failed save is tried again after the
+    // debounce until it lands, and a streak of failures is told once.
+    void aFailedSaveIsTriedAgainAndToldOnce()
+    {
+        PlanList list;
+        list.setSaveTimings(50, 10000);
+        list.appendPlan(makePlan(&list, QStringLiteral("Kept")));
+        settle();
+        QSignalSpy failed(&list, &PlanList::plansSaveFailed);
+        QSignalSpy done(store(), &SettingsManager::plansAsyncSaveCompleted);
+        // A folder where the file should be: the write fails.
+        const QString file = m_env->settingsFile();
+        bool blocked = false;
+        const auto block = [&] { blocked = QFile::rename(file, file + QStringLiteral(".aside")) && QDir().mkdir(file); };
+        const auto unblock = [&] {
+            blocked = !(QDir(file).removeRecursively() && QFile::rename(file + QStringLiteral(".aside"), file));
+        };
+        const auto restore = qScopeGuard([&] {
+            if (blocked)
+                unblock();
+        });
+        block();
+        QVERIFY(blocked);
+        list.saveAllPlansToFile(false);
+        QVERIFY(QTest::qWaitFor([&] { return done.size() >= 3; }, 5000));
+        for (const QList<QVariant> &save : std::as_const(done))
+            QCOMPARE(save.first().toBool(), false);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(list.planSaveTimer()->isActive());
+
+        unblock();
+        QVERIFY(!blocked);
+        QVERIFY(QTest::qWaitFor([&] { return done.last().first().toBool(); }, 5000));
+        QCOMPARE(m_env->storedPlans().size(), 1);
+        settle();
+        QVERIFY(!list.planSaveTimer()->isActive());
+        QCOMPARE(failed.size(), 1);
+
+        // A new streak is told again.
+        block();
+        QVERIFY(blocked);
+        list.saveAllPlansToFile(false);
+        QVERIFY(QTest::qWaitFor([&] { return failed.size() == 2; }, 5000));
     }
 
     void folderSyncExportFollowsDirectionAndManualSaves_data()
