@@ -2,6 +2,7 @@
 // have shifted (one lost or added, a separator inside a value) is told apart
 // from a shorter layout and is never read into the wrong fields.
 #include "model/PlanStrings.h"
+#include "store/base/Separators.h"
 
 #include <algorithm>
 
@@ -70,6 +71,18 @@ bool fits(Form form, const QString &value)
 }
 
 } // namespace
+
+bool PlanStrings::isProtectedPlanString(const QString &planString)
+{
+    // The standby and the active protection: the two a stop has to pass.
+    const QStringList items = Separators::split(planString, Separators::SUB);
+    for (const int field : {2, 5}) {
+        const QString word = items.value(field);
+        if (isProtectionWord(word) && word.compare(QLatin1String("UNDEFINED"), Qt::CaseInsensitive) != 0)
+            return true;
+    }
+    return false;
+}
 
 int PlanStrings::layoutMismatch(const QStringList &items)
 {

@@ -33,6 +33,9 @@ public:
     // The first field of a split plan string whose form fits no layout the
     // reader knows (the string is then not read), or -1.
     static int layoutMismatch(const QStringList &items);
+    // Whether a plan string's standby or active protection asks for more than
+    // a click, read from the two fields alone (no plan is made).
+    static bool isProtectedPlanString(const QString &planString);
 
     static QStringList parsePlansToStringList(const QList<Plan *> &plans);
     // One plan per stored item that reads and whose uuid is new; the first of a uuid wins.

@@ -2,6 +2,7 @@
 // the pre-update copy and the default settings file.
 #include "SettingsManager.h"
 
+#include "PlanDigests.h"
 #include "SettingsFiles.h"
 #include "SettingsState.h"
 
@@ -12,8 +13,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <atomic>
 
 #include <unistd.h>
@@ -65,6 +68,11 @@ QString SettingsManager::legacyPersistentBackupPath(bool programData)
         + (programData ? QStringLiteral("/zms_pd_") : QStringLiteral("/zms_")) + uid + QStringLiteral(".bak");
 }
 
+QString SettingsManager::persistentRecordPath()
+{
+    return persistentBackupPath() + QStringLiteral(".digests");
+}
+
 QString SettingsManager::persistentBackupBehindPath()
 {
     return persistentBackupPath() + QStringLiteral(".behind");
@@ -112,7 +120,10 @@ bool SettingsManager::restoreSettingsIfModified()
         qCWarning(lcSettingsManager) << "Settings file is empty or significantly smaller than backup:" << path;
         return writeBack("Restored settings from backup.", "Failed to open settings file for writing:");
     }
-    if (g_lastSavedAt.isValid() && g_lastSavedAt.msecsTo(info.lastModified()) > kOutsideEditToleranceMs) {
+    // The status change time too: a modification time put back (touch -r)
+    // does not hide the write, since no user can set that one.
+    const QDateTime changedAt = std::max(info.lastModified(), info.metadataChangeTime());
+    if (g_lastSavedAt.isValid() && g_lastSavedAt.msecsTo(changedAt) > kOutsideEditToleranceMs) {
         qCWarning(lcSettingsManager) << "Settings file has been externally modified:" << path;
         return writeBack("Restored settings from backup after external modification.",
                          "Failed to open settings file for writing after external modification:");
@@ -136,6 +147,14 @@ void SettingsManager::backupSettings()
 
 void SettingsManager::refreshBackups(bool persistentToo)
 {
+    QMutexLocker locker(&mutex);
+    const QString path = settingsFilePath();
+    const qint64 size = SettingsFiles::fileSize(path);
+    // The file the program now takes as its own (its own write, an import, the
+    // start-up's judgement) has the record of its protected plans, also while
+    // protection is off.
+    if (size > 0 && SettingsFiles::parsesAsIni(path))
+        sealPlanRecord();
     if (!g_protectSettings) {
         // No copy is written, so an existing one falls behind the file.
         const QString behind = persistentBackupBehindPath();
@@ -143,8 +162,6 @@ void SettingsManager::refreshBackups(bool persistentToo)
             SettingsFiles::writeAtomically(behind, QByteArray(), nullptr, true);
         return;
     }
-    QMutexLocker locker(&mutex);
-    const QString path = settingsFilePath();
     if (SettingsFiles::fileSize(path) <= kSmallestRealSettingsFile) {
         // Normal until the first settings are saved: said once, not on every save.
         if (!s_skipSaid.exchange(true))
@@ -172,18 +189,41 @@ void SettingsManager::refreshBackups(bool persistentToo)
     if (!persistentToo) {
         qCWarning(lcSettingsManager) << "Kept the persistent backup file: it holds more readable plans than" << path;
     } else {
-    PrivateFiles::makePrivateFolder(QFileInfo(persistent).absolutePath());
-    QString error;
-    if (!SettingsFiles::pathIsFree(persistent) && !SettingsFiles::isOwnRegularFile(persistent))
-        qCWarning(lcSettingsManager) << "Failed to write persistent backup file:" << persistent << "is not a file of this user";
-    else if (!SettingsFiles::writeAtomically(persistent, g_settingsBackup, &error, true))
-        qCWarning(lcSettingsManager) << "Failed to write persistent backup file:" << error;
-    else if (SettingsFiles::isOwnRegularFile(persistentBackupBehindPath()))
-        QFile::remove(persistentBackupBehindPath());
+        PrivateFiles::makePrivateFolder(QFileInfo(persistent).absolutePath());
+        QString error;
+        if (!SettingsFiles::pathIsFree(persistent) && !SettingsFiles::isOwnRegularFile(persistent)) {
+            qCWarning(lcSettingsManager) << "Failed to write persistent backup file:" << persistent << "is not a file of this user";
+        } else if (!SettingsFiles::writeAtomically(persistent, g_settingsBackup, &error, true)) {
+            qCWarning(lcSettingsManager) << "Failed to write persistent backup file:" << error;
+        } else {
+            // The copy's record beside it: what the copy says of its plans
+            // stays known when the copy itself is gone.
+            const PlanDigests::Record record = PlanDigests::read(path);
+            if (record.isPresent() && !PlanDigests::writeBeside(persistentRecordPath(), record))
+                qCWarning(lcSettingsManager) << "Failed to write the plan digests beside" << persistent;
+            if (SettingsFiles::isOwnRegularFile(persistentBackupBehindPath()))
+                QFile::remove(persistentBackupBehindPath());
+        }
     }
 
     if (QFileInfo::exists(preUpdatePath()))
         QFile::remove(preUpdatePath());
+}
+
+void SettingsManager::sealPlanRecord()
+{
+    const QString path = settingsFilePath();
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setAtomicSyncRequired(true);
+    const QVariant stored = settings.value(settingKey(PLANS));
+    const QStringList strings = stored.typeId() == QMetaType::QString ? QStringList{stored.toString()} : stored.toStringList();
+    const QByteArray key = PlanDigests::key(SETTINGS_PATH, true);
+    if (key.isEmpty() || PlanDigests::describes(PlanDigests::read(settings), strings, key))
+        return;
+    writePlanRecord(settings, strings);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        qCWarning(lcSettingsManager) << "Failed to write the digests of the protected plans into" << path;
 }
 
 void SettingsManager::dailySettingsBackup()

@@ -1,5 +1,6 @@
 #include "SettingsManager.h"
 
+#include "PlanDigests.h"
 #include "SettingsFiles.h"
 #include "SettingsState.h"
 #include "platform/base/PrivateFiles.h"
@@ -16,6 +17,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <mutex>
 
 Q_LOGGING_CATEGORY(lcSettingsManager, "zelmora.store.settings.settingsmanager")
@@ -27,6 +29,7 @@ std::atomic<bool> g_protectSettings{true};
 std::atomic<bool> g_dailyBackupSettings{false};
 QByteArray g_settingsBackup;
 QDateTime g_lastSavedAt;
+quint64 g_planRecordGeneration = 0;
 
 QString settingsFilePath()
 {
@@ -292,6 +295,8 @@ void SettingsManager::save(SETTINGS_SAVE_TYPE type, const QVariant &value)
         settings.setValue(key, toWrite);
     }
     settings.endGroup();
+    if (type == PLANS)
+        writePlanRecord(settings, toWrite.toStringList());
     settings.sync();
     // A file the write made is the user's alone.
     PrivateFiles::keepPrivate(fileForType(type));
@@ -325,6 +330,21 @@ bool SettingsManager::writePlanStrings(const QStringList &planStrings, quint64 s
     return ok;
 }
 
+void SettingsManager::writePlanRecord(QSettings &settings, const QStringList &planStrings)
+{
+    QMutexLocker locker(&mutex);
+    // A file that never held a protected plan goes without.
+    if (!PlanDigests::read(settings).isPresent()
+        && std::none_of(planStrings.cbegin(), planStrings.cend(), PlanStrings::isProtectedPlanString))
+        return;
+    const QByteArray key = PlanDigests::key(SETTINGS_PATH, true);
+    if (key.isEmpty()) {
+        qCWarning(lcSettingsManager) << "The digests of the protected plans cannot be written: no key in" << SETTINGS_PATH;
+        return;
+    }
+    PlanDigests::write(settings, PlanDigests::make(planStrings, ++g_planRecordGeneration, g_protectSettings, key));
+}
+
 bool SettingsManager::storePlanStrings(const QString &path, const QStringList &planStrings)
 {
     bool ok;
@@ -332,6 +352,7 @@ bool SettingsManager::storePlanStrings(const QString &path, const QStringList &p
         QSettings settings(path, QSettings::IniFormat);
         settings.setAtomicSyncRequired(true);
         settings.setValue(settingKey(PLANS), planStrings);
+        writePlanRecord(settings, planStrings);
         settings.sync();
         ok = settings.status() == QSettings::NoError;
     }

@@ -17,6 +17,7 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcSettingsManager)
 
+class QSettings;
 class QTimer;
 class SteadyTimer;
 
@@ -193,6 +194,8 @@ public:
     // copy following it (protection off): the copy may lack what the user
     // changed since, so it is no measure of plans lost.
     static QString persistentBackupBehindPath();
+    // Beside the persistent copy: the digests of its protected plans.
+    static QString persistentRecordPath();
 
     // Start-up recovery
     bool initializeAndVerifyPaths();
@@ -220,8 +223,11 @@ private:
     SettingsManager();
     void ensureStarted();
     bool writePlanStrings(const QStringList &planStrings, quint64 sequence);
-    // The plan strings into that settings file, kept private; whether they
-    // were written.
+    // The digests of the protected plans, written with the plan list into
+    // the same settings object, so the file never holds one without the other.
+    void writePlanRecord(QSettings &settings, const QStringList &planStrings);
+    // The plan strings and their record into that settings file, kept
+    // private; whether they were written.
     bool storePlanStrings(const QString &path, const QStringList &planStrings);
     bool repairDamagedSettingsFile();
     // Start-up: a protected plan changed while the program was off brings the
@@ -230,6 +236,8 @@ private:
     bool restorePlansEditedWhileOff();
     bool repairUnreadablePlans();
     void refreshBackups(bool persistentToo);
+    // Gives the settings file the record of the plans it holds, unless it has it.
+    void sealPlanRecord();
     void waitForAsyncSaves();
 
     SteadyTimer *m_fileCheckTimer = nullptr;

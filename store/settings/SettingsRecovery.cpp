@@ -2,6 +2,7 @@
 // settings file from the best copy, and the one-time migrations.
 #include "SettingsManager.h"
 
+#include "PlanDigests.h"
 #include "SettingsFiles.h"
 #include "SettingsState.h"
 
@@ -18,6 +19,8 @@
 #include <QSettings>
 #include <QSet>
 #include <QThread>
+
+#include <algorithm>
 
 using namespace SettingsState;
 
@@ -57,10 +60,7 @@ QStringList storedPlanStrings(const QString &path)
     return value.typeId() == QMetaType::QString ? QStringList{value.toString()} : value.toStringList();
 }
 
-QString planIdOf(const QString &planString)
-{
-    return Separators::split(planString, Separators::SUB).value(0);
-}
+using PlanDigests::planIdOf;
 
 // The first fields (the uuids) of the stored plan strings.
 QSet<QString> storedPlanIds(const QString &path)
@@ -328,36 +328,109 @@ bool SettingsManager::initializeAndVerifyPaths()
 
 bool SettingsManager::restorePlansEditedWhileOff()
 {
-    // The persistent copy is the program's own last write while protection
-    // was on; one that fell behind, or none, is no measure.
     const QString path = settingsFilePath();
-    const QString persistent = persistentBackupPath();
-    if (!QFileInfo(path).isFile() || !isUsablePersistentCopy(persistent) || !SettingsFiles::parsesAsIni(persistent)
-        || SettingsFiles::isOwnRegularFile(persistentBackupBehindPath()))
+    if (!QFileInfo(path).isFile() || !SettingsFiles::parsesAsIni(path))
         return false;
-    // The running guard's rule: changed more than 500 ms after the program's last write.
-    if (QFileInfo(persistent).lastModified().msecsTo(QFileInfo(path).lastModified()) <= 500)
-        return false;
-    const QStringList strings = storedPlanStrings(path);
-    if (strings == storedPlanStrings(persistent))
-        return false;
-    QHash<QString, QString> now;
-    for (const QString &text : strings)
-        now.insert(planIdOf(text), text);
-    // Only a protected plan is held back.
-    const StoredPlans own = StoredPlans::of(persistent);
-    bool heldBack = false;
-    for (const QString &id : own.protectedIds)
-        heldBack = heldBack || now.value(id) != own.readable.value(id);
-    if (!heldBack)
-        return false;
-    qCWarning(lcSettingsManager) << "Settings file has been externally modified:" << path;
-    QString error;
-    if (!SettingsFiles::copyAtomically(persistent, path, &error)) {
-        qCCritical(lcSettingsManager) << "Failed to open settings file for writing after external modification:" << error;
+    const PlanDigests::Record inFile = PlanDigests::read(path);
+    const PlanDigests::Record beside = PlanDigests::readBeside(persistentRecordPath());
+    if (!inFile.isPresent() && !beside.isPresent())
+        return false; // no protected plan was ever written here
+    const QByteArray key = PlanDigests::key(SETTINGS_PATH, false);
+    if (key.isEmpty()) {
+        qCWarning(lcSettingsManager) << "The key of the protected plans' digests is missing from" << SETTINGS_PATH
+                                     << "- the stored plans cannot be checked.";
         return false;
     }
-    qCInfo(lcSettingsManager) << "Restored settings from backup after external modification.";
+    const bool fileAuthentic = PlanDigests::isAuthentic(inFile, key);
+    const bool besideAuthentic = PlanDigests::isAuthentic(beside, key);
+    if (inFile.isPresent() && !fileAuthentic)
+        qCWarning(lcSettingsManager) << "The digests of the protected plans in" << path << "were not written by the program.";
+    // The newer of the program's own records is its last write: an older file
+    // (or copy) put back has the lower count.
+    const PlanDigests::Record *last = nullptr;
+    if (fileAuthentic)
+        last = &inFile;
+    if (besideAuthentic && (!last || beside.generation > last->generation))
+        last = &beside;
+    if (fileAuthentic)
+        g_planRecordGeneration = std::max(g_planRecordGeneration, inFile.generation);
+    if (besideAuthentic)
+        g_planRecordGeneration = std::max(g_planRecordGeneration, beside.generation);
+    // Settings protection was off: the user let the file be edited.
+    if (!last || !last->protectionOn)
+        return false;
+
+    QStringList strings = storedPlanStrings(path);
+    QHash<QString, QString> now;
+    for (const QString &text : std::as_const(strings)) {
+        if (!now.contains(planIdOf(text)))
+            now.insert(planIdOf(text), text);
+    }
+    QStringList edited;
+    for (auto it = last->digests.cbegin(); it != last->digests.cend(); ++it) {
+        if (!now.contains(it.key()) || PlanDigests::digestOf(now.value(it.key()), key) != it.value())
+            edited << it.key();
+    }
+    if (edited.isEmpty())
+        return false;
+    std::sort(edited.begin(), edited.end());
+    qCWarning(lcSettingsManager) << "Settings file has been externally modified:" << path;
+
+    // The program's last strings of those plans: from the persistent copy when
+    // it has them, else from the settings file's own record of them.
+    const QString persistent = persistentBackupPath();
+    QHash<QString, QString> copied;
+    if (isUsablePersistentCopy(persistent) && SettingsFiles::parsesAsIni(persistent)) {
+        for (const QString &text : storedPlanStrings(persistent))
+            copied.insert(planIdOf(text), text);
+    }
+    const auto lastWritten = [&](const QString &id, const QHash<QString, QString> &from) {
+        const QString text = from.value(id);
+        return !text.isEmpty() && PlanDigests::digestOf(text, key) == last->digests.value(id) ? text : QString();
+    };
+    const bool copyHoldsAll = std::all_of(edited.cbegin(), edited.cend(), [&](const QString &id) {
+        return !lastWritten(id, copied).isEmpty();
+    });
+    if (copyHoldsAll) {
+        QString error;
+        if (SettingsFiles::copyAtomically(persistent, path, &error)) {
+            qCInfo(lcSettingsManager) << "Restored settings from backup after external modification.";
+            return true;
+        }
+        qCCritical(lcSettingsManager) << "Failed to open settings file for writing after external modification:" << error;
+    }
+
+    bool held = false;
+    for (const QString &id : std::as_const(edited)) {
+        QString text = lastWritten(id, copied);
+        if (text.isEmpty())
+            text = lastWritten(id, inFile.held);
+        QObject owner;
+        const QPointer<Plan> plan = text.isEmpty() ? nullptr : PlanStrings::createPlanFromString(text, &owner, false);
+        if (!plan) {
+            qCCritical(lcSettingsManager).noquote()
+                << QStringLiteral("Protected plan %1 was changed outside the program, and no copy of it is left to restore it from.")
+                       .arg(id);
+            continue;
+        }
+        qCWarning(lcSettingsManager).noquote()
+            << QStringLiteral("Protected plan \"%1\" (%2) was changed outside the program and its backup copy is gone: "
+                              "it is kept as the program last saved it.")
+                   .arg(plan->name(), id);
+        const qsizetype at = std::find_if(strings.cbegin(), strings.cend(), [&](const QString &s) { return planIdOf(s) == id; })
+            - strings.cbegin();
+        if (at < strings.size())
+            strings[at] = text;
+        else
+            strings << text;
+        held = true;
+    }
+    if (!held)
+        return false;
+    if (!storePlanStrings(path, strings)) {
+        qCCritical(lcSettingsManager) << "Failed to open settings file for writing after external modification:" << path;
+        return false;
+    }
     return true;
 }
 
@@ -397,10 +470,7 @@ bool SettingsManager::repairUnreadablePlans()
     }
     if (!repaired)
         return false;
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(settingKey(PLANS), strings);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return storePlanStrings(path, strings);
 }
 
 bool SettingsManager::repairDamagedSettingsFile()

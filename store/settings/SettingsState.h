@@ -18,6 +18,8 @@ extern std::atomic<bool> g_dailyBackupSettings;
 extern QByteArray g_settingsBackup;
 // System time, not the internal clock: it is compared with file times.
 extern QDateTime g_lastSavedAt;
+// Writes of the protected plans' record (PlanDigests) so far; each write counts one up.
+extern quint64 g_planRecordGeneration;
 
 QString settingsFilePath();
 

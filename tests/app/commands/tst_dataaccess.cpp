@@ -127,7 +127,7 @@ private slots:
                 seen << QFileInfo(path).fileName();
             }
         }
-        for (const char *name : {"settings.ini", "activity.db", "sync.ini", "20260101"})
+        for (const char *name : {"settings.ini", "activity.db", "sync.ini", "plandigest.key", "20260101"})
             QVERIFY2(seen.contains(QString::fromLatin1(name)), qPrintable(seen.join(QLatin1Char(' '))));
         QCOMPARE(modeOf(log), 0600);
 

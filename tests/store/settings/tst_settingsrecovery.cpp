@@ -1,4 +1,5 @@
 #include "support/LogCapture.h"
+#include "store/settings/PlanDigests.h"
 #include "store/settings/StoreTestEnv.h"
 #include "model/Plan.h"
 #include "model/PlanProtectionHandler.h"
@@ -83,6 +84,8 @@ private slots:
         QFile::remove(userCopy());
         QFile::remove(sharedCopy());
         QFile::remove(userCopy() + QStringLiteral(".behind"));
+        QFile::remove(userCopy() + QStringLiteral(".digests"));
+        PlanDigests::forgetKeys();
         m_log->clear();
     }
 
@@ -314,59 +317,134 @@ private slots:
         QCOMPARE(readAll(userCopy()), copy);
     }
 
-    // A plan list that differs from the program's last own write (the
-    // persistent copy) is an outside edit only when it was changed later and
-    // touches a protected plan; a list an earlier version wrote is its own.
+    // The plan list is judged by the digests of the program's own last write
+    // of its protected plans, whatever the file's time says: an outside edit
+    // of a protected plan is undone from the persistent copy, or with no copy
+    // from the settings file's own record of the plan.
     void planEditedWhileOff_data()
     {
         QTest::addColumn<bool>("guarded");
-        QTest::addColumn<bool>("later");
-        QTest::addColumn<bool>("earlierVersion");
+        QTest::addColumn<QString>("route");
         QTest::addColumn<bool>("restored");
-        QTest::newRow("protected plan, changed later") << true << true << false << true;
-        QTest::newRow("protected plan, the program's own write") << true << false << false << false;
-        QTest::newRow("unprotected plan") << false << true << false << false;
-        QTest::newRow("written by an earlier version") << true << true << true << false;
+        QTest::addColumn<QString>("line");
+        const QString modified = QStringLiteral("Settings file has been externally modified:");
+        const QString fromCopy = QStringLiteral("Restored settings from backup after external modification.");
+        const QString held = QStringLiteral("was changed outside the program and its backup copy is gone");
+        QTest::newRow("protected plan edited") << true << "edit" << true << fromCopy;
+        QTest::newRow("protected plan edited, its time put back") << true << "edit, time back" << true << fromCopy;
+        QTest::newRow("protected plan edited, the copy deleted") << true << "edit, copy gone" << true << held;
+        QTest::newRow("protected plan edited, the record in the file too") << true << "edit, record too" << true << fromCopy;
+        QTest::newRow("an older file of the program put back") << true << "older file" << true << fromCopy;
+        QTest::newRow("unprotected plan edited") << false << "edit" << false << modified;
+        QTest::newRow("the program's own last write, the copy behind it") << true << "copy behind" << false << modified;
+        QTest::newRow("copy, record and key gone") << true << "all gone" << false
+                                                  << QStringLiteral("The key of the protected plans' digests is missing");
+        QTest::newRow("written by an earlier version") << true << "earlier version" << false << modified;
     }
     void planEditedWhileOff()
     {
         QFETCH(bool, guarded);
-        QFETCH(bool, later);
-        QFETCH(bool, earlierVersion);
+        QFETCH(QString, route);
         QFETCH(bool, restored);
+        QFETCH(QString, line);
         QObject owner;
         auto *plan = new Plan(&owner);
         plan->setName(QStringLiteral("Guarded"));
         plan->protectionActive()->setType(guarded ? protectionType::Enforced : protectionType::Unprotected);
+        plan->updatePlanStatus(PlanStatusEnum::Active, true);
         const QStringList own = PlanStrings::parsePlansToStringList({plan});
-        plan->setName(QStringLiteral("Renamed"));
-        const QStringList edited = PlanStrings::parsePlansToStringList({plan});
+        plan->updatePlanStatus(PlanStatusEnum::Disabled, true);
+        const QStringList stopped = PlanStrings::parsePlansToStringList({plan});
         const auto writePlans = [&](const QString &path, const QStringList &plans) {
             QDir().mkpath(QFileInfo(path).absolutePath());
             QSettings settings(path, QSettings::IniFormat);
             settings.setValue(QStringLiteral("Common/DisplayWatcherInfo"), false);
             settings.setValue(SettingsManager::settingKey(SettingsManager::PLANS), plans);
         };
-        writePlans(userCopy(), own);
-        writePlans(file(), edited);
-        const QDateTime copyTime = QDateTime::currentDateTimeUtc().addSecs(-10);
-        QFile copy(userCopy());
-        QVERIFY(copy.open(QIODevice::ReadWrite) && copy.setFileTime(copyTime, QFileDevice::FileModificationTime));
-        copy.close();
-        QFile edit(file());
-        QVERIFY(edit.open(QIODevice::ReadWrite)
-                && edit.setFileTime(copyTime.addMSecs(later ? 2000 : 300), QFileDevice::FileModificationTime));
-        edit.close();
-        const QString legacy = SettingsManager::legacyPersistentBackupPath(false);
-        if (earlierVersion)
-            QVERIFY(QFile::copy(file(), legacy));
+        const auto planList = [&] {
+            const QSettings settings(file(), QSettings::IniFormat);
+            return settings.value(SettingsManager::settingKey(SettingsManager::PLANS)).toStringList();
+        };
+        // The plan's status word changed in place, as sed would.
+        const auto editPlans = [&] {
+            QByteArray bytes = readAll(file());
+            bytes.replace("|R^T^Y|Active|R^T^Y|", "|R^T^Y|Stopped|R^T^Y|");
+            QVERIFY(bytes != readAll(file()));
+            put(file(), bytes);
+            QVERIFY(planList() != own);
+        };
+
+        if (route == QLatin1String("earlier version")) {
+            // No record and no key: what an earlier version left is taken as it is.
+            writePlans(userCopy(), own);
+            writePlans(file(), stopped);
+        } else {
+            // The program's own start and write of the plan.
+            writePlans(file(), stopped);
+            QVERIFY(!store()->initializeAndVerifyPaths());
+            store()->save(SettingsManager::PLANS, own);
+            QCOMPARE(planList(), own);
+            QVERIFY(readAll(file()).contains("[Integrity]") == guarded);
+        }
+        const QByteArray ownCopy = readAll(userCopy());
+        const QByteArray ownRecord = readAll(SettingsManager::persistentRecordPath());
+        const QDateTime copyTime = QFileInfo(userCopy()).lastModified();
+
+        if (route.startsWith(QLatin1String("edit")))
+            editPlans();
+        if (route == QLatin1String("edit, time back")) {
+            QFile edit(file());
+            QVERIFY(edit.open(QIODevice::ReadWrite) && edit.setFileTime(copyTime, QFileDevice::FileModificationTime));
+        }
+        if (route == QLatin1String("edit, copy gone")) {
+            QVERIFY(QFile::remove(userCopy()));
+            QVERIFY(QFile::remove(SettingsManager::persistentRecordPath()));
+        }
+        if (route == QLatin1String("edit, record too")) {
+            // A seal made up by hand.
+            QByteArray bytes = readAll(file());
+            const int at = bytes.indexOf("Seal=");
+            QVERIFY(at > 0);
+            const int end = bytes.indexOf('\n', at);
+            bytes[end - 1] = bytes.at(end - 1) == '0' ? '1' : '0';
+            put(file(), bytes);
+        }
+        if (route == QLatin1String("older file")) {
+            // Saved while the plan was stopped, put back after it started.
+            store()->save(SettingsManager::PLANS, stopped);
+            const QByteArray older = readAll(file());
+            store()->save(SettingsManager::PLANS, own);
+            put(file(), older);
+        }
+        if (route == QLatin1String("copy behind")) {
+            // The program's last write reached the file, not yet the copy: a
+            // kill between the two.
+            store()->save(SettingsManager::PLANS, stopped);
+            put(userCopy(), ownCopy);
+            put(SettingsManager::persistentRecordPath(), ownRecord);
+        }
+        if (route == QLatin1String("all gone")) {
+            editPlans();
+            QVERIFY(QFile::remove(userCopy()));
+            QVERIFY(QFile::remove(SettingsManager::persistentRecordPath()));
+            QVERIFY(QFile::remove(dir() + QStringLiteral("/plandigest.key")));
+            PlanDigests::forgetKeys();
+        }
+        const QStringList before = planList();
+        m_log->clear();
 
         QCOMPARE(store()->initializeAndVerifyPaths(), restored);
-        QCOMPARE(m_log->contains(QStringLiteral("Settings file has been externally modified:")), restored);
-        QCOMPARE(m_log->contains(QStringLiteral("Restored settings from backup after external modification.")), restored);
-        const QSettings settings(file(), QSettings::IniFormat);
-        QCOMPARE(settings.value(SettingsManager::settingKey(SettingsManager::PLANS)).toStringList(), restored ? own : edited);
-        QVERIFY(!QFileInfo::exists(legacy));
+        if (restored || route == QLatin1String("all gone"))
+            QVERIFY2(m_log->contains(line), qPrintable(m_log->lines().join('\n')));
+        else
+            QVERIFY(!m_log->contains(line));
+        QCOMPARE(planList(), restored ? own : before);
+        // Whatever was decided, the file now has a record of its own and the
+        // copy follows it.
+        if (guarded && route != QLatin1String("earlier version")) {
+            QVERIFY(PlanDigests::describes(PlanDigests::read(file()), planList(), PlanDigests::key(dir(), false)));
+            QCOMPARE(storedIds(userCopy()), storedIds(file()));
+        }
     }
 
     void planListThatLostPlansIsRestored()
