@@ -366,6 +366,18 @@ void MainWiring::connectSignals()
     QObject::connect(hub->m_plans, &PlanList::plansListChanged, hub, &WindowControllerMain::plansListChanged);
     QObject::connect(hub->m_plans, &PlanList::planDataUpdated, hub, &WindowControllerMain::planDataUpdated);
     QObject::connect(hub->m_plans, &PlanList::showError, hub, &WindowControllerMain::showError);
+    // Found at start, told once the main window can show it.
+    QObject::connect(hub, &WindowControllerMain::applicationReady, hub, [hub] {
+        const QString kept = hub->m_controllerStatistic->damagedStoreKeptAs();
+        if (kept.isEmpty())
+            return;
+        QMetaObject::invokeMethod(hub, [hub, kept] {
+            emit hub->showError(WindowControllerMain::tr("The activity history was damaged. It is kept as %1, and a new, "
+                                                         "empty one was started.")
+                                    .arg(QDir::toNativeSeparators(kept)),
+                                WindowControllerMain::tr("Damaged activity history"));
+        }, Qt::QueuedConnection);
+    });
     QObject::connect(hub->m_plans, &PlanList::plansSaveFailed, hub, [hub] {
         emit hub->showError(WindowControllerMain::tr("Your plans could not be saved: %1 cannot be written. Is the disk full? "
                                                      "The changes are kept while Zelmora runs and saved as soon as the file "

@@ -8,6 +8,7 @@
 #include "stats/StatsPaths.h"
 #include "stats/StatisticsWorker.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -143,6 +144,8 @@ void ControllerStatistic::setupStore()
         qCCritical(lcStatistic) << "Cannot open database" << m_store.lastError().text();
         return;
     }
+    if (const QString damage = damageOf(m_store); !damage.isEmpty())
+        replaceDamagedStore(damage);
     {
         // Write-ahead log: readers never block the writer, and a killed process
         // leaves every committed session in place.
@@ -168,6 +171,54 @@ void ControllerStatistic::setupStore()
     }
     if (!m_cleanupLater)
         cleanupActivityData();
+}
+
+QString ControllerStatistic::damageOf(const QSqlDatabase &store)
+{
+    // The quick check reads every page but leaves out the costly index
+    // comparisons; it says "ok" or what it found.
+    QSqlQuery q(store);
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")))
+        return q.lastError().text();
+    QStringList found;
+    int lines = 0;
+    while (q.next()) {
+        // A badly damaged file reports a line per cell: the first few tell enough.
+        if (++lines <= 3)
+            found << q.value(0).toString();
+    }
+    if (found == QStringList{QStringLiteral("ok")})
+        return QString();
+    if (lines > 3)
+        found << QStringLiteral("%1 more").arg(lines - 3);
+    return found.join(QStringLiteral("; "));
+}
+
+void ControllerStatistic::replaceDamagedStore(const QString &damage)
+{
+    m_store.close();
+    const QString path = databasePath();
+    const QString kept = path + QStringLiteral(".damaged-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    // The write-ahead log belongs to the damaged file: it goes with it.
+    bool moved = QFile::rename(path, kept);
+    for (const char *suffix : {"-wal", "-shm"}) {
+        const QString part = path + QLatin1String(suffix);
+        if (QFile::exists(part))
+            moved = QFile::rename(part, kept + QLatin1String(suffix)) && moved;
+    }
+    if (!moved) {
+        qCCritical(lcStatistic).noquote() << "The activity database" << path << "is damaged (" << damage
+                                          << ") and cannot be moved aside; it stays in use.";
+        m_store.open();
+        return;
+    }
+    qCWarning(lcStatistic).noquote() << "The activity database" << path << "is damaged (" << damage << "). It is kept as"
+                                     << kept << "and a new one is started.";
+    m_damagedStoreKeptAs = kept;
+    PrivateFiles::createPrivateFile(path);
+    if (!m_store.open())
+        qCCritical(lcStatistic) << "Cannot open database" << m_store.lastError().text();
 }
 
 bool ControllerStatistic::ensureActivityTable()

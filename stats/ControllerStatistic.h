@@ -66,6 +66,9 @@ public:
     QVariantList dailyTotals() const { return m_dailyTotals; }
 
     QSqlDatabase store() const { return m_store; }
+    // Where the start kept activity.db when it found it damaged and began a
+    // new one; empty when it was whole.
+    QString damagedStoreKeptAs() const { return m_damagedStoreKeptAs; }
     bool isHistoryTimerRunning() const { return m_historyTimer && m_historyTimer->isActive(); }
     int activeViewCount() const { return m_activeViewCount; }
 
@@ -131,6 +134,10 @@ private:
     void applyFigures(const ActivityTotals::Range &range, const ActivityTotals::Figures &figures);
     StatisticsWorker *worker();
     bool ensureActivityTable();
+    // What the database's quick check found; empty when it is whole.
+    static QString damageOf(const QSqlDatabase &store);
+    // Moves the damaged file (and its journal) aside and opens a new one.
+    void replaceDamagedStore(const QString &damage);
     void fixZombieEndedAt();
     QSqlQuery *savedQuery(std::unique_ptr<QSqlQuery> &slot, const char *sql);
 
@@ -163,4 +170,5 @@ private:
     bool m_refreshInFlight = false;
     bool m_refreshAgain = false;
     bool m_cleanupLater = false;
+    QString m_damagedStoreKeptAs;
 };

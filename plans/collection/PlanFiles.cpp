@@ -10,6 +10,7 @@
 #include "store/base/SimpleCrypt.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
@@ -141,17 +142,27 @@ void PlanFiles::importPlan()
 int PlanFiles::importPlanFile(const QString &path)
 {
     QFile file(path);
+    const QString shownPath = QDir::toNativeSeparators(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qCCritical(lcPlanFiles) << "Cannot open" << path << file.errorString();
+        // An empty name is a cancelled dialog.
+        if (!path.isEmpty())
+            m_list->raiseError(tr("%1 cannot be opened: %2").arg(shownPath, file.errorString()), tr("Import plan"));
         return -1;
     }
     QTextStream in(&file);
     int added = 0;
+    int unread = 0;
     while (!in.atEnd()) {
-        const QString plain = decodeLine(in.readLine());
-        QPointer<Plan> plan = PlanStrings::createPlanFromString(plain, m_list->planParent(), true);
-        if (!plan)
+        const QString line = in.readLine();
+        if (line.trimmed().isEmpty())
             continue;
+        const QString plain = decodeLine(line);
+        QPointer<Plan> plan = PlanStrings::createPlanFromString(plain, m_list->planParent(), true);
+        if (!plan) {
+            ++unread;
+            continue;
+        }
         TargetListHandler::upgradeDefaultMatchTypes(plan->websitesHandler());
         TargetListHandler::upgradeDefaultMatchTypes(plan->applicationsHandler());
         m_list->handleDuplicatePlan(plan);
@@ -159,6 +170,19 @@ int PlanFiles::importPlanFile(const QString &path)
         PlanEventRecorder::instance()->saveEvent(QStringLiteral("Import plan"), QString(), plan.data(), QString(),
                                                  QString(), QString(), QString());
         ++added;
+    }
+    if (added == 0 && unread == 0) {
+        qCWarning(lcPlanFiles) << "No plan in" << path << ": the file is empty";
+        m_list->raiseError(tr("%1 holds no plan: the file is empty.").arg(shownPath), tr("Import plan"));
+    } else if (unread > 0) {
+        qCWarning(lcPlanFiles) << unread << "plans of" << path << "could not be read";
+        m_list->raiseError(added == 0 ? tr("No plan could be imported from %1: the file is damaged or is no Zelmora plan file.")
+                                            .arg(shownPath)
+                                      : tr("%1 of the plans in %2 could not be read: that part of the file is damaged. "
+                                           "The other plans were imported.")
+                                            .arg(unread)
+                                            .arg(shownPath),
+                           tr("Import plan"));
     }
     return added;
 }

@@ -34,4 +34,6 @@ public:
     virtual bool isPlanEnabled() const = 0;
     // Parent of plans made here before they join the list (the main controller).
     virtual QObject *planParent() const = 0;
+    // A message for the user in the main window's error dialog.
+    virtual void raiseError(const QString &message, const QString &title) = 0;
 };

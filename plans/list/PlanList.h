@@ -89,7 +89,7 @@ public:
     // Lets the other plan classes raise their row and error signals.
     void announcePlanDataUpdated(int index) { emit planDataUpdated(index); }
     void announcePlansListChanged() { emit plansListChanged(); }
-    void raiseError(const QString &message, const QString &title) { emit showError(message, title); }
+    void raiseError(const QString &message, const QString &title) override { emit showError(message, title); }
 
 signals:
     void plansListChanged();

@@ -1,8 +1,10 @@
 #include "stats/StatsFixture.h"
 #include "stats/ControllerStatistic.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSemaphore>
 #include <QThread>
 #include <QSqlError>
@@ -363,6 +365,8 @@ private slots:
         header.append('\0');
         QTest::newRow("damaged header") << header + QByteArray(4096, '\xff');
     }
+    // A file that is no database, or a damaged one, is kept beside under a
+    // name of its own, as it was, and a new database takes its place.
     void foreignOrDamagedFile()
     {
         QFETCH(QByteArray, content);
@@ -372,16 +376,15 @@ private slots:
             f.write(content);
         }
         ControllerStatistic stat;
-        QVERIFY(!stat.saveLocalActivity(makeActivity(at(15, 9), "A", QString(), 10)));
-        QCOMPARE(stat.getTodayFocusedSeconds(), 0);
-        QVERIFY(stat.readRecentWebsites().isEmpty());
-        QVERIFY(!stat.deleteHistory("A"));
-        stat.updateHistoryTargets();
-        QVERIFY(stat.historyAllTargets().isEmpty());
-        QCOMPARE(stat.firstActivityTimestamp(), -1);
-        QFile f(m_fx->dbPath());
+        const QString kept = stat.damagedStoreKeptAs();
+        QVERIFY(kept.startsWith(m_fx->dbPath() + QStringLiteral(".damaged-")));
+        QFile f(kept);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), content); // the user's file is left as it was
+        QCOMPARE(f.readAll(), content); // the user's file, as it was
+        QVERIFY(stat.saveLocalActivity(makeActivity(at(15, 9), "A", QString(), 10)));
+        QCOMPARE(stat.getTodayFocusedSeconds(), 10);
+        SideConnection side(m_fx->dbPath());
+        QCOMPARE(side.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
     }
 
     void damagedPagesDoNotCrash()
@@ -406,12 +409,27 @@ private slots:
             }
         }
         ControllerStatistic stat; // must come up, whatever its statements report
-        stat.saveLocalActivity(makeActivity(at(16, 9), "A", QString(), 10));
-        stat.getTodayFocusedSeconds();
+        // The start's quick check found the damage: a new database from here on.
+        QVERIFY(!stat.damagedStoreKeptAs().isEmpty());
+        QVERIFY(QFileInfo(stat.damagedStoreKeptAs()).size() > 8 * 4096);
+        QVERIFY(stat.saveLocalActivity(makeActivity(at(15, 9), "A", QString(), 10)));
+        QCOMPARE(stat.getTodayFocusedSeconds(), 10);
         stat.readRecentWebsites();
         stat.updateHistoryTargets();
         stat.deleteHistory("App1");
         QVERIFY(stat.historyAllTargets().size() <= 110);
+    }
+
+    void aWholeDatabaseIsKept()
+    {
+        {
+            ControllerStatistic stat;
+            QVERIFY(stat.saveLocalActivity(makeActivity(at(15, 9), "A", QString(), 10)));
+        }
+        ControllerStatistic stat;
+        QVERIFY(stat.damagedStoreKeptAs().isEmpty());
+        QCOMPARE(stat.getTodayFocusedSeconds(), 10);
+        QVERIFY(QDir(m_fx->folder).entryList({QStringLiteral("activity.db.damaged-*")}).isEmpty());
     }
 };
 

@@ -87,6 +87,11 @@ public:
     {
         return clickWhenStill([&](bool *enabled) { return place(name, within, enabled); });
     }
+    // The same with the right button.
+    bool rightClick(const QString &name)
+    {
+        return clickWhenStill([&](bool *enabled) { return place(name, QString(), enabled); }, 3);
+    }
     bool clickButton(const QString &text)
     {
         return clickWhenStill([&](bool *enabled) { return buttonPlace(text, enabled); });
@@ -109,7 +114,7 @@ private:
     }
 
     template <typename Place>
-    bool clickWhenStill(Place where)
+    bool clickWhenStill(Place where, int button = 1)
     {
         std::optional<QRect> last;
         std::optional<QRect> now;
@@ -133,7 +138,7 @@ private:
             xdotool(m_display, {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(centre.x()),
                                 QString::number(centre.y())});
         m_pointer = centre;
-        xdotool(m_display, {QStringLiteral("click"), QStringLiteral("1")});
+        xdotool(m_display, {QStringLiteral("click"), QString::number(button)});
         return true;
     }
 

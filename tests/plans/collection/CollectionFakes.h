@@ -62,6 +62,7 @@ public:
     void loadPlans() override { ++loads; if (onLoad) onLoad(); }
     bool isPlanEnabled() const override { return planEnabled; }
     QObject *planParent() const override { return m_parent; }
+    void raiseError(const QString &message, const QString &title) override { errors << title + QStringLiteral(": ") + message; }
 
     Plan *add(const QString &name, const QString &uuid = QString())
     {
@@ -78,6 +79,7 @@ public:
     int refusals = 0;
     int clears = 0;
     int loads = 0;
+    QStringList errors; // "title: message" of every error raised
     bool planEnabled = false;
     std::function<void()> onLoad;
 

@@ -5,6 +5,7 @@
 #include "CryptKeys.h"
 #include "store/base/SimpleCrypt.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -174,12 +175,56 @@ private slots:
         QCOMPARE(m_list->getPlan(1)->name(), QStringLiteral("C"));
         QCOMPARE(m_list->getPlan(2)->name(), QStringLiteral("A (copy)"));
 
+        // The damaged line is told, naming the file.
+        QCOMPARE(m_list->errors, QStringList{QStringLiteral("Import plan: 1 of the plans in %1 could not be read: that part of "
+                                                            "the file is damaged. The other plans were imported.")
+                                                 .arg(QDir::toNativeSeparators(path))});
+
         // Now the list is full: no dialog at all.
         m_dialogs->openAnswer = path;
         m_files->importPlan();
         QVERIFY(m_dialogs->titles.isEmpty());
         QCOMPARE(m_list->planCount(), 3);
         QCOMPARE(m_list->refusals, 1);
+    }
+
+    // A file that gives no plan says so in the main window, naming the file.
+    void importOfNothingIsTold_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QByteArray() << "%1 holds no plan: the file is empty.";
+        QTest::newRow("blank lines") << QByteArray("\n  \n") << "%1 holds no plan: the file is empty.";
+        QTest::newRow("damaged") << QByteArray("AAAAbm90IGEgcGxhbg==\n")
+                                 << "No plan could be imported from %1: the file is damaged or is no Zelmora plan file.";
+        QTest::newRow("another file") << QByteArray("[Common]\nNightMode=1\n")
+                                      << "No plan could be imported from %1: the file is damaged or is no Zelmora plan file.";
+    }
+    void importOfNothingIsTold()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        const QString path = m_dir->filePath(QStringLiteral("nothing.zmp"));
+        writeFile(path, content);
+        m_dialogs->openAnswer = path;
+        m_files->importPlan();
+        QCOMPARE(m_list->planCount(), 0);
+        QCOMPARE(m_list->errors, QStringList{QStringLiteral("Import plan: ") + message.arg(QDir::toNativeSeparators(path))});
+    }
+
+    // The file holds the plan's protection passwords: for the user alone,
+    // also when it replaces a file others could read.
+    void exportIsTheUsersAlone()
+    {
+        activePlan(QStringLiteral("Private"));
+        const QString target = m_dir->filePath(QStringLiteral("private.zmp"));
+        writeFile(target, "old");
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                  | QFileDevice::ReadOther));
+        m_dialogs->saveAnswer = target;
+        m_files->exportPlan(0);
+        QCOMPARE(QFile::permissions(target) & 0x0FFF, QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QVERIFY(readFile(target) != "old");
     }
 
     void decodeLineRejects_data()
@@ -202,6 +247,8 @@ private slots:
         QCOMPARE(m_dialogs->titles, QStringList{"Import plan from"});
         QVERIFY(m_env->log.contains(QStringLiteral("Cannot open")));
         QCOMPARE(m_list->planCount(), 0);
+        // A cancelled dialog is no error to show.
+        QVERIFY(m_list->errors.isEmpty());
     }
 };
 
