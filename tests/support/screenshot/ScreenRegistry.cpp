@@ -644,12 +644,12 @@ std::function<void(ScreenContext &, QQuickWindow &)> announceUpdate(const QStrin
     };
 }
 
-void showError(ScreenContext &, QQuickWindow &window)
+std::function<void(ScreenContext &, QQuickWindow &)> showErrorOf(const QString &message, const QString &title)
 {
-    QMetaObject::invokeMethod(&window, "showErrorMask",
-                              Q_ARG(QVariant, QStringLiteral("The settings file could not be written: the disk is full.")),
-                              Q_ARG(QVariant, QStringLiteral("Cannot save")));
-    QTest::qWait(400);
+    return [message, title](ScreenContext &, QQuickWindow &window) {
+        QMetaObject::invokeMethod(&window, "showErrorMask", Q_ARG(QVariant, message), Q_ARG(QVariant, title));
+        QTest::qWait(400);
+    };
 }
 
 // The locked-mode window, pending or after a failed sign-on.
@@ -1874,7 +1874,14 @@ const QList<Screen> &screens()
         // The root window: the main window, its error dialog and the update
         // prompt without and with release notes.
         {QStringLiteral("mainwindow"), kRootWindow, QSize(1000, 700), plainRootWindow, {}},
-        {QStringLiteral("errordialog"), kRootWindow, QSize(1000, 700), plainRootWindow, showError},
+        {QStringLiteral("errordialog"), kRootWindow, QSize(1000, 700), plainRootWindow,
+         showErrorOf(QStringLiteral("The settings file could not be written: the disk is full."), QStringLiteral("Cannot save"))},
+        // A long message with a path in it.
+        {QStringLiteral("errordialog-long"), kRootWindow, QSize(1000, 700), plainRootWindow,
+         showErrorOf(QStringLiteral("Your plans could not be saved: /home/alex/.local/share/Zelmora/settings.ini cannot be "
+                                    "written. Is the disk full? The changes are kept while Zelmora runs and saved as soon "
+                                    "as the file can be written again."),
+                     QStringLiteral("Saving failed"))},
         {QStringLiteral("updateprompt"), kRootWindow, QSize(1000, 700), plainRootWindow, announceUpdate(QString())},
         {QStringLiteral("updateprompt-notes"), kRootWindow, QSize(1000, 700), plainRootWindow,
          announceUpdate(QStringLiteral("- Plans start faster after a restart.\n- The statistics page remembers its date range.\n"
