@@ -7,7 +7,8 @@ import Zelmora.UI.Style as ZMUIS
 // One entry of the main form's sidebar. A tab is known by its display name:
 // a page entry writes it into `controllerTabs.currentTab`, and every entry
 // whose name matches the current tab turns active. Action entries
-// (`changeTab` false) only report their click.
+// (`changeTab` false) only report their click. Tab reaches each entry, and
+// Space or Enter acts as a click.
 Item {
     id: _itm
 
@@ -20,9 +21,28 @@ Item {
 
     signal clicked()
 
+    function press() {
+        if (_itm.changeTab) {
+            controllerTabs.currentTab = _itm.name
+            windowControllerMain.saveEvent("View " + _itm.name)
+        }
+        _itm.clicked()
+    }
+
     width: 150
     height: 60
     state: "Inactive"
+
+    activeFocusOnTab: true
+    Accessible.role: changeTab ? Accessible.PageTab : Accessible.Button
+    Accessible.name: name
+    Accessible.checkable: changeTab
+    Accessible.checked: changeTab && state === "Active"
+    Accessible.focusable: true
+    Accessible.onPressAction: press()
+    Keys.onSpacePressed: press()
+    Keys.onReturnPressed: press()
+    Keys.onEnterPressed: press()
 
     Connections {
         target: controllerTabs
@@ -74,6 +94,7 @@ Item {
                 height: 20
                 source: _itm.source
                 clickable: true
+                focusPolicy: Qt.NoFocus
                 color: "transparent"
             }
         }
@@ -98,13 +119,14 @@ Item {
     MouseArea {
         anchors.fill: parent
 
-        onClicked: {
-            if (_itm.changeTab) {
-                controllerTabs.currentTab = _itm.name
-                windowControllerMain.saveEvent("View " + _itm.name)
-            }
-            _itm.clicked()
-        }
+        onClicked: _itm.press()
+    }
+
+    // Inside the entry: the sidebar's neighbours would cover a ring outside it.
+    ZMUIC.ZelmoraFocusRing {
+        inside: true
+        innerRadius: 7
+        shown: _itm.activeFocus
     }
 
     QtObject {

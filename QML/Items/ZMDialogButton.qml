@@ -8,7 +8,8 @@ import Zelmora.UI.Style as ZMUIS
 // The older screens' text button: white with a coloured outline, or for the
 // main action (`isBlue`) a blue gradient lit by a soft glow; grey while
 // inactive. Left clicks with and without Shift, right and middle clicks are
-// told apart, each with the pointer's position.
+// told apart, each with the pointer's position. Tab reaches it; Space and
+// Enter click it at its centre.
 Item {
     id: _itm
 
@@ -37,6 +38,15 @@ Item {
 
     // A disabled button (also through a parent) is an inactive one.
     onEnabledChanged: isActive = enabled
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.focusable: true
+    Accessible.onPressAction: _itm.clicked(width / 2, height / 2)
+    Keys.onSpacePressed: _itm.clicked(width / 2, height / 2)
+    Keys.onReturnPressed: _itm.clicked(width / 2, height / 2)
+    Keys.onEnterPressed: _itm.clicked(width / 2, height / 2)
 
     BoxShadow {
         anchors.fill: parent
@@ -82,6 +92,11 @@ Item {
 
             onClicked: function(mouse) { _privateProperties.dispatch(mouse) }
         }
+    }
+
+    ZMUIC.ZelmoraFocusRing {
+        innerRadius: _face.radius
+        shown: _itm.activeFocus
     }
 
     Gradient {

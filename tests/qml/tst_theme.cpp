@@ -170,7 +170,7 @@ private:
 void TestTheme::initTestCase()
 {
     m_roles = readTable();
-    QCOMPARE(m_roles.size(), 465);
+    QCOMPARE(m_roles.size(), 466);
     int colors = 0, ints = 0, doubles = 0, strings = 0;
     for (const Role &role : std::as_const(m_roles)) {
         colors += role.type == QLatin1String("color");
@@ -178,7 +178,7 @@ void TestTheme::initTestCase()
         doubles += role.type == QLatin1String("double");
         strings += role.type == QLatin1String("string");
     }
-    QCOMPARE(colors, 453);
+    QCOMPARE(colors, 454);
     QCOMPARE(ints, 9);
     QCOMPARE(doubles, 2);
     QCOMPARE(strings, 1);

@@ -65,8 +65,15 @@ Item {
             return null
         }
 
+        // The slot of the model's row `index`: the slots are made from the
+        // last row to the first.
         function slotAt(dialog, index) {
-            return repeaterOf(dialog).itemAt(index)
+            const repeater = repeaterOf(dialog)
+            for (let i = 0; i < repeater.count; ++i) {
+                if (repeater.itemAt(i).row === index)
+                    return repeater.itemAt(i)
+            }
+            return null
         }
 
         function buttonAt(dialog, index) {
@@ -123,8 +130,7 @@ Item {
             compare(cancel.borderColor, Qt.color(ZMUIS.ZelmoraTheme.flatButtonBorderColor))
             compare(accept.backgroundColorTopGradient, Qt.color(ZMUIS.ZelmoraTheme.secondColor))
             compare(accept.backgroundColorBottomGradient, Qt.color(ZMUIS.ZelmoraTheme.mainColor))
-            verify(!accept.activeFocusOnTab)
-            compare(accept.focusPolicy, Qt.NoFocus)
+            verify(accept.activeFocusOnTab)
             // Cancel stands 30 px from the right edge, Accept 20 px to its left.
             const cancelRight = cancel.mapToItem(dialog.footer, cancel.width, 0).x
             const acceptRight = accept.mapToItem(dialog.footer, accept.width, 0).x
@@ -227,6 +233,39 @@ Item {
             compare(dialog.buttonIndexByRole(DialogButtonBox.AcceptRole), 1)
             compare(dialog.buttonIndexByRole(DialogButtonBox.RejectRole), 0)
             compare(dialog.buttonIndexByRole(DialogButtonBox.HelpRole), -1)
+        }
+
+        // Tab meets the buttons as they read, left to right; Enter presses
+        // the focused button, or the first Accept button when none has the
+        // focus.
+        function test_keyboard() {
+            const dialog = openDialog([
+                {type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: "Cancel"},
+                {type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: "Accept"},
+                {type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: "Accept too"}
+            ])
+            const accepted = createTemporaryObject(_spy, _root, {target: dialog, signalName: "accepted"})
+            const rejected = createTemporaryObject(_spy, _root, {target: dialog, signalName: "rejected"})
+            const texts = []
+            for (let i = 0; i < 3; ++i) {
+                keyClick(Qt.Key_Tab)
+                for (let row = 0; row < 3; ++row) {
+                    if (buttonAt(dialog, row).activeFocus)
+                        texts.push(buttonAt(dialog, row).text)
+                }
+            }
+            compare(texts, ["Accept too", "Accept", "Cancel"])
+            keyClick(Qt.Key_Return)
+            compare(rejected.count, 1)
+            compare(accepted.count, 0)
+            tryCompare(dialog, "visible", false)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            verify(!buttonAt(dialog, 0).activeFocus && !buttonAt(dialog, 1).activeFocus && !buttonAt(dialog, 2).activeFocus)
+            keyClick(Qt.Key_Enter)
+            compare(accepted.count, 1)
+            compare(rejected.count, 1)
+            tryCompare(dialog, "visible", false)
         }
 
         function test_escapeAndOutsideReject() {

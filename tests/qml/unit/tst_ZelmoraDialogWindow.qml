@@ -102,8 +102,7 @@ Item {
             compare(cancel.textColor, ZMUIS.ZelmoraTheme.flatButtonTextColor)
             compare(cancel.borderColor, ZMUIS.ZelmoraTheme.flatButtonBorderColor)
             compare(cancel.pressedBackgroundOpacity, ZMUIS.ZelmoraTheme.flatButtonPressedBackgroundOpacity)
-            verify(!ok.activeFocusOnTab)
-            compare(ok.focusPolicy, Qt.NoFocus)
+            verify(ok.activeFocusOnTab)
             // The first row is the rightmost button, 20 px from the next.
             const okInView = ok.mapToItem(view, 0, 0)
             const cancelInView = cancel.mapToItem(view, 0, 0)

@@ -66,11 +66,14 @@ Item {
             return dialog
         }
 
+        // The button of the model's row `index` (the slots stand from the
+        // last row to the first).
         function buttonAt(dialog, index) {
             const row = dialog.footer.children[0]
             for (let i = 0; i < row.children.length; ++i) {
-                if (row.children[i].itemAt !== undefined)
-                    return row.children[i].itemAt(index).children[0].item
+                const slot = row.children[i]
+                if (slot.row === index)
+                    return slot.children[0].item
             }
             return null
         }
@@ -217,16 +220,28 @@ Item {
             compare(label.color, Qt.color(ZMUIS.ZelmoraTheme.wizardTextColor))
             compare(spinBox.textColor, Qt.color(ZMUIS.ZelmoraTheme.timeIntevalSpinBoxTextColor))
             compare(dialog.buttons.get(1).text, "Accept")
+            // Return commits the field, clamped, and accepts with it.
+            const accepted = createTemporaryObject(_spy, _root, {target: dialog, signalName: "accepted"})
+            let valueWhenAccepted = -1
+            dialog.accepted.connect(function() { valueWhenAccepted = dialog.value })
             const field = spinBox.contentItem
             field.forceActiveFocus()
             field.cursorPosition = 0
             typeText("2400")
             keyClick(Qt.Key_Return)
-            compare(dialog.value, 1439)
+            compare(accepted.count, 1)
+            compare(valueWhenAccepted, 1439)
+            tryCompare(dialog, "visible", false)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            field.forceActiveFocus()
             field.cursorPosition = 0
             typeText("0000")
             keyClick(Qt.Key_Return)
-            compare(dialog.value, 1)
+            compare(accepted.count, 2)
+            compare(valueWhenAccepted, 1)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
             // A long description is cut and leaves the spin box its width.
             dialog.text = "Pause the plan for a stretch of time that is far longer than this line can show"
             waitForItemPolished(row)

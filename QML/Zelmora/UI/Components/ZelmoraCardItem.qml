@@ -24,6 +24,9 @@ AbstractButton {
     height: _privateProperties.defaultHeight
     padding: 0
 
+    Keys.onReturnPressed: _itm.clicked()
+    Keys.onEnterPressed: _itm.clicked()
+
     background: ZMUIC.ZelmoraElevatedPanel {
         id: _panel
 
@@ -135,6 +138,10 @@ AbstractButton {
                         }
                     }
                 ]
+            },
+            ZMUIC.ZelmoraFocusRing {
+                innerRadius: _panel.radius
+                shown: _itm.visualFocus
             }
         ]
     }

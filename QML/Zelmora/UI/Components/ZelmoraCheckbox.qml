@@ -82,6 +82,12 @@ CheckBox {
         }
     }
 
+    ZMUIC.ZelmoraFocusRing {
+        anchors.fill: _square
+        innerRadius: 2
+        shown: _itm.visualFocus
+    }
+
     transitions: Transition {
         from: "checked,unchecked"
         to: "checked,unchecked"

@@ -19,6 +19,10 @@ Button {
     implicitWidth: width
     implicitHeight: height
 
+    // Enter presses the button that holds the focus, as Space does.
+    Keys.onReturnPressed: _itm.clicked()
+    Keys.onEnterPressed: _itm.clicked()
+
     background: ZMUIC.ZelmoraElevatedPanel {
         color: _itm.backgroundColor
         radius: Math.floor(_itm.height / 2)
@@ -28,6 +32,11 @@ Button {
 
         Behavior on shadowBlur {
             NumberAnimation { duration: 225; easing.type: Easing.Linear }
+        }
+
+        contentItem: ZMUIC.ZelmoraFocusRing {
+            innerRadius: Math.floor(_itm.height / 2)
+            shown: _itm.visualFocus
         }
     }
 

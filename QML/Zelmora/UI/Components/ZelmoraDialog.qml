@@ -7,7 +7,8 @@ import Zelmora.UI.Style as ZMUIS
 // The modal in-window dialog: a title, the content its screen declares and
 // a row of buttons described by a list model, laid out from the right. A
 // click emits the signal of its row's role first and then closes the dialog,
-// unless the row asks to stay open.
+// unless the row asks to stay open. Tab reaches the buttons in reading order;
+// Enter, where no button holds the focus, presses the first Accept button.
 Dialog {
     id: _itm
 
@@ -36,6 +37,13 @@ Dialog {
                 return i
         }
         return -1
+    }
+
+    // Enter's button: the first Accept row, as a click on it.
+    function activateDefaultButton() {
+        const index = buttonIndexByRole(DialogButtonBox.AcceptRole)
+        if (index >= 0)
+            activateButton(index)
     }
 
     // A click on the row at `index`, as its button would make it; a hidden
@@ -68,6 +76,32 @@ Dialog {
     modal: true
     focus: true
 
+    // Each opening starts in the content, whichever button had the focus
+    // when it last closed: Enter is the default button's again.
+    onAboutToShow: contentItem.focus = true
+
+    // The content as a focus scope: the item its screen marks with `focus`
+    // gets the focus when the dialog opens, and Enter in it that no field
+    // takes presses the default button.
+    contentItem: FocusScope {
+        id: _content
+
+        // A field commits what it holds when it loses the focus, before the
+        // button acts on it; a dialog that stays open gives the focus back.
+        function acceptByKey() {
+            const field = Window.activeFocusItem
+            _itm.footer.forceActiveFocus()
+            _itm.activateDefaultButton()
+            if (_itm.opened && field)
+                field.forceActiveFocus()
+        }
+
+        focus: true
+
+        Keys.onReturnPressed: acceptByKey()
+        Keys.onEnterPressed: acceptByKey()
+    }
+
     background: ZMUIC.ZelmoraElevatedPanel {
         color: _itm.backgroundColor
 
@@ -93,22 +127,24 @@ Dialog {
         implicitHeight: 80
         height: 80
 
+        // The model's first row stands at the right edge: the slots are made
+        // from the last row to the first, so that they stand, and Tab meets
+        // them, from left to right.
         Row {
-            anchors.left: parent.left
             anchors.right: parent.right
             anchors.rightMargin: 30
             anchors.verticalCenter: parent.verticalCenter
             spacing: 20
-            layoutDirection: Qt.RightToLeft
 
             Repeater {
-                model: _itm.buttons
+                model: _privateProperties.rowCount()
 
                 delegate: Item {
                     id: _slot
 
-                    required property var model
                     required property int index
+                    readonly property int row: _privateProperties.rowCount() - 1 - index
+                    readonly property var model: _privateProperties.rowAt(row) || {}
 
                     width: Math.max(100, _captionMetrics.advanceWidth + 40)
                     height: 30
@@ -126,11 +162,11 @@ Dialog {
                         // The row as the model gives it, so that keys only some rows
                         // carry read as missing on the others.
                         onLoaded: {
-                            const row = function() { return _privateProperties.rowAt(_slot.index) || {} }
+                            const row = function() { return _privateProperties.rowAt(_slot.row) || {} }
                             item.enabled = Qt.binding(function() { return row().enabled !== false })
                             item.visible = Qt.binding(function() { return row().visible !== false })
                             item.text = Qt.binding(function() { return row().text === undefined ? "" : row().text })
-                            item.clicked.connect(function() { _itm.activateButton(_slot.index) })
+                            item.clicked.connect(function() { _itm.activateButton(_slot.row) })
                         }
                     }
                 }
@@ -160,8 +196,6 @@ Dialog {
         ZMUIC.ZelmoraPushButton {
             // Fills its slot (the loader), whatever its caption asks for.
             anchors.fill: parent
-            focusPolicy: Qt.NoFocus
-            activeFocusOnTab: false
             backgroundColorTopGradient: enabled ? ZMUIS.ZelmoraTheme.secondColor : ZMUIS.ZelmoraTheme.dialogDisabledButtonColor
             backgroundColorBottomGradient: enabled ? ZMUIS.ZelmoraTheme.mainColor : ZMUIS.ZelmoraTheme.dialogDisabledButtonColor
             shadowVisible: enabled
@@ -173,8 +207,6 @@ Dialog {
 
         ZMUIC.ZelmoraFlatButton {
             anchors.fill: parent
-            focusPolicy: Qt.NoFocus
-            activeFocusOnTab: false
             textColor: ZMUIS.ZelmoraTheme.flatButtonTextColor
             borderColor: ZMUIS.ZelmoraTheme.flatButtonBorderColor
             pressedBackgroundOpacity: ZMUIS.ZelmoraTheme.flatButtonPressedBackgroundOpacity

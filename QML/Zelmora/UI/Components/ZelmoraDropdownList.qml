@@ -4,10 +4,14 @@ import Zelmora.UI.Components as ZMUIC
 
 // A themed menu on an elevated panel that grows and fades in when it opens.
 // Screens fill it with ZelmoraDropdownListItem entries and place it themselves.
+// It takes the keyboard when it opens: the arrow keys run through its
+// entries, Enter chooses one, Escape closes it.
 Menu {
     id: _itm
 
     property color color: _privateProperties.defaultColor
+
+    focus: true
 
     background: ZMUIC.ZelmoraElevatedPanel {
         implicitWidth: 220

@@ -4,7 +4,8 @@ import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
 
 // An entry of the dropdown lists and combo boxes: a centred label that takes
-// `activeColor` under the pointer; nothing is filled behind it.
+// `activeColor` under the pointer and while the arrow keys stand on it (with
+// the focus ring round it then); nothing is filled behind it.
 MenuItem {
     id: _itm
 
@@ -23,12 +24,18 @@ MenuItem {
     contentItem: ZMUIC.ZelmoraLabel {
         type: ZMUIC.ZelmoraLabel.Type.TypeDropdownListItem
         font.weight: _itm.bold ? Font.Bold : Font.Normal
-        color: _itm.hovered ? _itm.activeColor : _itm.color
+        color: _itm.hovered || _itm.highlighted ? _itm.activeColor : _itm.color
         text: _itm.text
         lineHeight: 21
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         opacity: _itm.enabled ? 1 : 0.4
+    }
+
+    ZMUIC.ZelmoraFocusRing {
+        inside: true
+        innerRadius: 5
+        shown: _itm.highlighted && _itm.visualFocus
     }
 
     QtObject {

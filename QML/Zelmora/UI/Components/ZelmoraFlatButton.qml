@@ -18,6 +18,10 @@ Button {
     implicitWidth: width
     implicitHeight: height
 
+    // Enter presses the button that holds the focus, as Space does.
+    Keys.onReturnPressed: _itm.clicked()
+    Keys.onEnterPressed: _itm.clicked()
+
     background: Rectangle {
         id: _background
 
@@ -30,6 +34,10 @@ Button {
         color: Qt.rgba(_itm.borderColor.r, _itm.borderColor.g, _itm.borderColor.b, fillOpacity)
 
         Behavior on fillOpacity { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+
+        ZMUIC.ZelmoraFocusRing {
+            shown: _itm.visualFocus
+        }
     }
 
     contentItem: ZMUIC.ZelmoraLabel {

@@ -50,6 +50,8 @@ FocusScope {
         wrapMode: TextEdit.Wrap
         selectByMouse: true
         focus: true
+        activeFocusOnTab: true
+        Accessible.name: _itm.placeholderText
         color: _itm.textColor
         font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
         font.pixelSize: UI.fnt(14)

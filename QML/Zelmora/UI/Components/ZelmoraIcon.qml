@@ -1,10 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
+import Zelmora.UI.Components as ZMUIC
 
 // An image at its painted size, or at the size it is given, optionally
 // recoloured: a colour with alpha 0 shows the image's own colours, any other
-// colour paints the image's shape in it at the colour's alpha.
+// colour paints the image's shape in it at the colour's alpha. A clickable
+// icon is a button: Tab reaches it, Space and Enter click it, and it names
+// itself to the accessibility bus as one (its user gives `Accessible.name`).
 Control {
     id: _itm
 
@@ -20,6 +23,15 @@ Control {
     implicitWidth: _image.paintedWidth
     implicitHeight: _image.paintedHeight
     padding: 0
+    focusPolicy: clickable ? Qt.StrongFocus : Qt.NoFocus
+
+    Accessible.role: clickable ? Accessible.Button : Accessible.Graphic
+    Accessible.focusable: clickable
+    Accessible.onPressAction: if (clickable) _itm.clicked()
+
+    Keys.onSpacePressed: (event) => _privateProperties.keyClick(event)
+    Keys.onReturnPressed: (event) => _privateProperties.keyClick(event)
+    Keys.onEnterPressed: (event) => _privateProperties.keyClick(event)
 
     background: Item {
         Image {
@@ -55,6 +67,15 @@ Control {
             onClicked: _itm.clicked()
             onPressAndHold: _itm.pressAndHold()
         }
+
+        ZMUIC.ZelmoraFocusRing {
+            anchors.fill: undefined
+            anchors.centerIn: parent
+            width: _itm.clickAreaSize
+            height: _itm.clickAreaSize
+            innerRadius: 3
+            shown: _itm.clickable && _itm.visualFocus
+        }
     }
 
     QtObject {
@@ -64,6 +85,12 @@ Control {
 
         function isColorTransparent(color) {
             return color.a === 0
+        }
+
+        function keyClick(event) {
+            event.accepted = _itm.clickable
+            if (_itm.clickable)
+                _itm.clicked()
         }
     }
 }

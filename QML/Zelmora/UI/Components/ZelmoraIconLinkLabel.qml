@@ -15,7 +15,12 @@ AbstractButton {
 
     leftInset: 0
     leftPadding: 0
-    background: Item {}
+    background: Item {
+        ZMUIC.ZelmoraFocusRing {
+            innerRadius: 3
+            shown: _itm.visualFocus
+        }
+    }
 
     contentItem: RowLayout {
         spacing: 0
@@ -29,6 +34,7 @@ AbstractButton {
             Layout.maximumHeight: _itm.iconSize
             Layout.alignment: Qt.AlignVCenter
             clickable: true
+            focusPolicy: Qt.NoFocus
             color: _itm.color
             source: _itm.iconSource
             onClicked: _itm.clicked()
@@ -43,9 +49,13 @@ AbstractButton {
             elide: Text.ElideNone
             wrapMode: Text.NoWrap
             text: _itm.text
+            activeFocusOnTab: false
             onClicked: _itm.clicked()
         }
     }
+
+    Keys.onReturnPressed: _itm.clicked()
+    Keys.onEnterPressed: _itm.clicked()
 
     QtObject {
         id: _privateProperties

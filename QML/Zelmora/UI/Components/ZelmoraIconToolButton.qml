@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
+import Zelmora.UI.Components as ZMUIC
 
 // A square icon-only button. The icon image serves only as a mask, so it
 // always shows in the one colour `iconColor` (`iconPressedColor` while down).
@@ -17,6 +18,10 @@ AbstractButton {
     property color backgroundColor: _privateProperties.defaultBackgroundColor
     property color backgroundBorderColor: _privateProperties.defaultBackgroundBorderColor
 
+    // Enter presses the button that holds the focus, as Space does.
+    Keys.onReturnPressed: _itm.clicked()
+    Keys.onEnterPressed: _itm.clicked()
+
     background: Rectangle {
         radius: 3
         color: _itm.down ? _itm.pressedBackgroundColor : _itm.backgroundColor
@@ -24,6 +29,11 @@ AbstractButton {
         border.color: _itm.down ? _itm.pressedBackgroundBorderColor : _itm.backgroundBorderColor
 
         Behavior on color { ColorAnimation { duration: 225; easing.type: Easing.OutCubic } }
+
+        ZMUIC.ZelmoraFocusRing {
+            innerRadius: 3
+            shown: _itm.visualFocus
+        }
     }
 
     contentItem: Item {

@@ -26,11 +26,18 @@ FocusScope {
     height: 40
     implicitHeight: height
     implicitWidth: width
+    // Tab reaches the field as a whole; Tab in its editor goes first to the
+    // key handlers a caller attaches to it.
+    activeFocusOnTab: true
 
     Rectangle {
         anchors.fill: parent
         color: _itm.backgroundColor
         radius: 5
+
+        ZMUIC.ZelmoraFocusRing {
+            shown: _editor.activeFocus
+        }
     }
 
     ZMUIC.ZelmoraLabel {
@@ -58,6 +65,7 @@ FocusScope {
         clip: true
         selectByMouse: true
         focus: true
+        Accessible.name: _itm.placeholderText
         color: _itm.textColor
         font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
         font.pixelSize: UI.fnt(14)

@@ -23,6 +23,9 @@ AbstractButton {
     implicitHeight: height
 
     Component.onCompleted: loaded = true
+    // Enter presses the button that holds the focus, as Space does.
+    Keys.onReturnPressed: _itm.clicked()
+    Keys.onEnterPressed: _itm.clicked()
 
     background: Item {
         Item {
@@ -96,6 +99,10 @@ AbstractButton {
             anchors.fill: parent
             source: _gradient
             maskSource: _faceShape
+        }
+
+        ZMUIC.ZelmoraFocusRing {
+            shown: _itm.visualFocus
         }
     }
 

@@ -55,6 +55,11 @@ RadioButton {
                 }
             }
         }
+
+        ZMUIC.ZelmoraFocusRing {
+            innerRadius: _itm.indicatorSize / 2
+            shown: _itm.visualFocus
+        }
     }
 
     contentItem: Item {

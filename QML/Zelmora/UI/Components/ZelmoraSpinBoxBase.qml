@@ -53,6 +53,11 @@ SpinBox {
             height: parent.height
             color: _itm.backgroundColor
         }
+
+        ZMUIC.ZelmoraFocusRing {
+            innerRadius: 3
+            shown: _itm.visualFocus
+        }
     }
 
     // The base commits the text of its content item.

@@ -34,6 +34,10 @@ TabButton {
 
     background: Rectangle {
         color: "transparent"
+
+        ZMUIC.ZelmoraFocusRing {
+            shown: _itm.visualFocus
+        }
     }
 
     QtObject {

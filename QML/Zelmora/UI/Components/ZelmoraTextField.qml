@@ -38,6 +38,9 @@ FocusScope {
 
     height: 40
     implicitHeight: height
+    // Tab reaches the field as a whole; Tab in its editor goes first to the
+    // key handlers a caller attaches to it.
+    activeFocusOnTab: true
     implicitWidth: width
     clip: true
 
@@ -80,6 +83,8 @@ FocusScope {
         readOnly: _itm.readOnly
         selectByMouse: true
         focus: true
+        Accessible.name: _itm.placeholderText
+        Accessible.passwordEdit: echoMode !== TextInput.Normal
 
         cursorDelegate: ZelmoraTextCursor {
             lineHeight: 22

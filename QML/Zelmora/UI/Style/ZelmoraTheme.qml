@@ -910,4 +910,8 @@ QtObject {
     property color v1CustomCalendarWeekNumberColor: darkTheme ? "#D3D3D3" : "#D3D3D3"
     property color v1CustomCalendarTodayColor: darkTheme ? "#FF0000" : "#FF0000"
     property color v1WeekDaySelectionSelectedTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+
+    // The ring of the control that holds the keyboard focus, on every screen
+    property color focusRingColor: darkTheme ? "#8FB8FF" : "#1D64C8"
+    Behavior on focusRingColor { ColorAnimation { duration: 250 } }
 }

@@ -95,8 +95,6 @@ ZMUICG.ZelmoraWindow {
         ZMUIC.ZelmoraPushButton {
             // Fills its cell (the loader), whatever its caption asks for.
             anchors.fill: parent
-            focusPolicy: Qt.NoFocus
-            activeFocusOnTab: false
         }
     }
 
@@ -106,8 +104,6 @@ ZMUICG.ZelmoraWindow {
         ZMUIC.ZelmoraFlatButton {
             // Fills its cell (the loader), whatever its caption asks for.
             anchors.fill: parent
-            focusPolicy: Qt.NoFocus
-            activeFocusOnTab: false
             textColor: ZMUIS.ZelmoraTheme.flatButtonTextColor
             borderColor: ZMUIS.ZelmoraTheme.flatButtonBorderColor
             pressedBackgroundOpacity: ZMUIS.ZelmoraTheme.flatButtonPressedBackgroundOpacity

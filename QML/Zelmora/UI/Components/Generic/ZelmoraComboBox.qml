@@ -62,6 +62,11 @@ T.ComboBox {
 
         Behavior on color { ColorAnimation { duration: _itm.backgroundFadeDuration; easing.type: Easing.OutCubic } }
         Behavior on border.color { ColorAnimation { duration: _itm.backgroundFadeDuration; easing.type: Easing.OutCubic } }
+
+        ZMUIC.ZelmoraFocusRing {
+            innerRadius: _itm.backgroundRadius
+            shown: _itm.visualFocus
+        }
     }
 
     contentItem: ZMUIC.ZelmoraLabel {
