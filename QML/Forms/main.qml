@@ -360,10 +360,12 @@ Window {
         anchors.fill: parent
     }
 
+    // A page that lies under another takes no keys: the top one keeps them.
     Loader {
         id: _tempWizardLoader
 
         anchors.fill: parent
+        enabled: !_onboardingWizardLoader.active && !_themePickerLoader.active
     }
 
     Loader {
@@ -372,6 +374,7 @@ Window {
         anchors.fill: parent
         z: 1999
         active: controllerOnboarding.visible && !_signUpLoginLoader.active
+        enabled: !_themePickerLoader.active
         source: "qrc:/QML/Zelmora/UI/Pages/OnboardingWizard/OnboardingWizard.qml"
     }
 

@@ -5,7 +5,9 @@ import Zelmora.UI.Style as ZMUIS
 
 // The first-run wizard over the whole window: goals, strictness, schedule and
 // a summary of the starter plans. Every answer lives in controllerOnboarding;
-// finishing or skipping hides the page.
+// finishing or skipping hides the page. The keyboard stays on the page: Tab
+// runs through the step's choices and the buttons, Space chooses, Enter goes
+// on as Next does, and the arrow keys step between the buttons.
 Rectangle {
     id: _itm
     objectName: "onboardingWizard"
@@ -26,7 +28,17 @@ Rectangle {
         controllerOnboarding.currentStep = controllerOnboarding.currentStep + 1
     }
 
+    function finishOrNext() {
+        if (controllerOnboarding.currentStep < 3)
+            next()
+        else
+            controllerOnboarding.finish()
+    }
+
     color: ZMUIS.ZelmoraTheme.onboardingWizardBackgroundColor
+
+    Keys.onReturnPressed: finishOrNext()
+    Keys.onEnterPressed: finishOrNext()
 
     // Nothing beneath the page can be reached while it is up.
     MouseArea {
@@ -34,6 +46,10 @@ Rectangle {
         acceptedButtons: Qt.AllButtons
         hoverEnabled: true
         onWheel: function(wheel) { wheel.accepted = true }
+    }
+
+    ZMUIC.ZelmoraFocusTrap {
+        objectName: "onboardingFocus"
     }
 
     ColumnLayout {
@@ -121,8 +137,10 @@ Rectangle {
             Layout.topMargin: 10
 
             ZMUIC.ZelmoraFlatButton {
+                id: _skipButton
                 objectName: "onboardingSkipButton"
 
+                KeyNavigation.right: _backButton.visible ? _backButton : _nextButton
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Skip Setup")
@@ -135,25 +153,25 @@ Rectangle {
                 spacing: 12
 
                 ZMUIC.ZelmoraFlatButton {
+                    id: _backButton
                     objectName: "onboardingBackButton"
 
+                    KeyNavigation.left: _skipButton
+                    KeyNavigation.right: _nextButton
                     visible: controllerOnboarding.currentStep > 0
                     text: qsTr("Back")
                     onClicked: controllerOnboarding.currentStep = controllerOnboarding.currentStep - 1
                 }
 
                 ZMUIC.ZelmoraPushButton {
+                    id: _nextButton
                     objectName: "onboardingNextButton"
 
+                    KeyNavigation.left: _backButton.visible ? _backButton : _skipButton
                     enabled: _itm.canGoOn
                     opacity: enabled ? 1 : 0.5
                     text: controllerOnboarding.currentStep < 3 ? qsTr("Next") : qsTr("Create Plans")
-                    onClicked: {
-                        if (controllerOnboarding.currentStep < 3)
-                            _itm.next()
-                        else
-                            controllerOnboarding.finish()
-                    }
+                    onClicked: _itm.finishOrNext()
                 }
             }
         }

@@ -58,6 +58,9 @@ Flickable {
                 width: _column.width
                 height: 70
                 selected: controllerOnboarding.scheduleType === modelData.value
+                exclusive: true
+                Accessible.name: modelData.title
+                Accessible.description: modelData.description
                 onClicked: controllerOnboarding.scheduleType = modelData.value
 
                 Column {
@@ -168,10 +171,29 @@ Flickable {
                             text: _itm.dayNames[_toggle.day]
                         }
 
+                        function toggle() {
+                            controllerOnboarding.customDays = controllerOnboarding.customDays ^ (1 << _toggle.day)
+                        }
+
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.CheckBox
+                        Accessible.name: _itm.dayNames[_toggle.day]
+                        Accessible.checkable: true
+                        Accessible.checked: chosen
+                        Accessible.focusable: true
+                        Accessible.onToggleAction: toggle()
+                        Accessible.onPressAction: toggle()
+                        Keys.onSpacePressed: toggle()
+
                         MouseArea {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: controllerOnboarding.customDays = controllerOnboarding.customDays ^ (1 << _toggle.day)
+                            onClicked: _toggle.toggle()
+                        }
+
+                        ZMUIC.ZelmoraFocusRing {
+                            innerRadius: _toggle.radius
+                            shown: _toggle.activeFocus
                         }
                     }
                 }

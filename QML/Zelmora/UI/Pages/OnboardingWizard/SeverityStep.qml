@@ -50,6 +50,9 @@ Flickable {
                 width: _column.width
                 height: 90
                 selected: controllerOnboarding.severity === modelData.level
+                exclusive: true
+                Accessible.name: modelData.title
+                Accessible.description: modelData.description
                 onClicked: controllerOnboarding.severity = modelData.level
 
                 Row {

@@ -11,9 +11,19 @@ ColumnLayout {
     // The rows last read from the controller.
     property var plans: []
     readonly property var scheduleTypes: [0, 1, 3]
+    // The control of a row that held the keyboard focus when the rows were
+    // read again, {useCase, name}: the new row's takes it over.
+    property var refocus: null
 
     function refresh() {
         plans = controllerOnboarding.planSummary()
+    }
+
+    // Reads the rows again after a change made by the keyboard on `control`.
+    function refreshKeeping(control, useCase, name) {
+        const focused = control.activeFocus || (control.popup !== undefined && control.popup.visible)
+        refocus = focused ? {useCase: useCase, name: name} : null
+        refresh()
     }
 
     spacing: 12
@@ -47,6 +57,15 @@ ColumnLayout {
             id: _row
 
             required property var modelData
+
+            Component.onCompleted: {
+                const wanted = _itm.refocus
+                if (!wanted || wanted.useCase !== modelData.useCase)
+                    return
+                _itm.refocus = null
+                const control = wanted.name === "switch" ? _switch : _combo
+                control.forceActiveFocus(Qt.TabFocusReason)
+            }
 
             width: ListView.view.width
             height: _content.implicitHeight + 24
@@ -82,8 +101,23 @@ ColumnLayout {
                     }
 
                     Rectangle {
+                        id: _switch
                         objectName: "summarySwitch" + _row.modelData.useCase
 
+                        function toggle() {
+                            controllerOnboarding.setPlanEnabled(_row.modelData.useCase, !_row.modelData.enabled)
+                            _itm.refreshKeeping(_switch, _row.modelData.useCase, "switch")
+                        }
+
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.CheckBox
+                        Accessible.name: _row.modelData.name
+                        Accessible.checkable: true
+                        Accessible.checked: _row.modelData.enabled
+                        Accessible.focusable: true
+                        Accessible.onToggleAction: toggle()
+                        Accessible.onPressAction: toggle()
+                        Keys.onSpacePressed: toggle()
                         implicitWidth: 40
                         implicitHeight: 20
                         radius: 10
@@ -106,10 +140,12 @@ ColumnLayout {
                         MouseArea {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: {
-                                controllerOnboarding.setPlanEnabled(_row.modelData.useCase, !_row.modelData.enabled)
-                                _itm.refresh()
-                            }
+                            onClicked: _switch.toggle()
+                        }
+
+                        ZMUIC.ZelmoraFocusRing {
+                            innerRadius: _switch.radius
+                            shown: _switch.activeFocus
                         }
                     }
                 }
@@ -169,6 +205,7 @@ ColumnLayout {
                     }
 
                     ZMUIC.ZelmoraFlatComboBox {
+                        id: _combo
                         objectName: "summaryCombo" + _row.modelData.useCase
 
                         visible: _row.modelData.scheduleType !== 2
@@ -180,7 +217,7 @@ ColumnLayout {
                         currentIndex: Math.max(0, _itm.scheduleTypes.indexOf(_row.modelData.scheduleType))
                         onActivated: function(index) {
                             controllerOnboarding.setPlanScheduleOverride(_row.modelData.useCase, _itm.scheduleTypes[index])
-                            _itm.refresh()
+                            _itm.refreshKeeping(_combo, _row.modelData.useCase, "combo")
                         }
                     }
                 }

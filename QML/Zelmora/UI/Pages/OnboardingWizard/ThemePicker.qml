@@ -3,9 +3,11 @@ import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
 
 // The first-run choice between the light and the dark theme: two preview
-// cards over the whole window. A click on a card sets the night mode; nothing
-// beneath the page can be reached until then. Its colours are the theme's
-// preview roles, the same in both themes.
+// cards over the whole window. A click on a card sets the night mode, as
+// Space or Enter do on the card that holds the focus (Tab, or the arrow keys
+// between the two); nothing beneath the page can be reached until then, by
+// the pointer or the keyboard. Its colours are the theme's preview roles,
+// the same in both themes.
 Rectangle {
     id: _itm
 
@@ -17,6 +19,10 @@ Rectangle {
         acceptedButtons: Qt.AllButtons
         hoverEnabled: true
         onWheel: function(wheel) { wheel.accepted = true }
+    }
+
+    ZMUIC.ZelmoraFocusTrap {
+        objectName: "themePickerFocus"
     }
 
     Column {
@@ -44,6 +50,8 @@ Rectangle {
             spacing: 32
 
             Repeater {
+                id: _cards
+
                 model: [
                     {objectName: "lightThemeCard", mode: 0, caption: qsTr("Light"), card: ZMUIS.ZelmoraTheme.themePickerLightCardColor,
                      border: ZMUIS.ZelmoraTheme.themePickerLightCardBorderColor, accent: ZMUIS.ZelmoraTheme.themePickerLightCardAccentColor,
@@ -61,14 +69,29 @@ Rectangle {
                     id: _card
 
                     required property var modelData
+                    required property int index
+
+                    function choose() { UI.nightMode = modelData.mode }
 
                     objectName: modelData.objectName
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: modelData.caption
+                    Accessible.checkable: true
+                    Accessible.checked: UI.nightMode === modelData.mode
+                    Accessible.focusable: true
+                    Accessible.onPressAction: choose()
+                    Keys.onSpacePressed: choose()
+                    Keys.onReturnPressed: choose()
+                    Keys.onEnterPressed: choose()
+                    KeyNavigation.right: index === 0 ? _cards.itemAt(1) : null
+                    KeyNavigation.left: index === 1 ? _cards.itemAt(0) : null
                     width: 220
                     height: 280
                     radius: 16
                     color: modelData.card
                     border.width: 3
-                    border.color: _cardMouse.containsMouse ? modelData.accent : modelData.border
+                    border.color: _cardMouse.containsMouse || activeFocus ? modelData.accent : modelData.border
 
                     Behavior on border.color {
                         ColorAnimation { duration: 150 }
@@ -134,7 +157,12 @@ Rectangle {
                         anchors.fill: parent
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: UI.nightMode = _card.modelData.mode
+                        onClicked: _card.choose()
+                    }
+
+                    ZMUIC.ZelmoraFocusRing {
+                        innerRadius: _card.radius
+                        shown: _card.activeFocus
                     }
                 }
             }

@@ -45,6 +45,8 @@ Flickable {
                 width: _grid.cardWidth
                 height: 90
                 selected: chosen
+                Accessible.name: modelData.title
+                Accessible.description: modelData.description
                 onClicked: controllerOnboarding.selectedUseCases = controllerOnboarding.selectedUseCases ^ modelData.bit
 
                 Rectangle {
