@@ -32,10 +32,11 @@ Item {
         return test.findChild(frame, name)
     }
 
-    // The page stack takes no input while a page rises into place.
+    // The page stack takes no input while a page rises into place, and
+    // Next waits until the step has reached the screen.
     function settle() {
         const stack = button("planWizardMainStack")
-        test.tryVerify(function() { return !stack.busy })
+        test.tryVerify(function() { return !stack.busy && frame.stepDrawn })
     }
 
     function click(name) {

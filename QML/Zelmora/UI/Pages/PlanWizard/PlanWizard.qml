@@ -11,7 +11,9 @@ import Zelmora.UI.Style as ZMUIS
 // of the Rule and Schedule steps. It refuses duplicate names, asks about
 // unsaved changes and sends a loosening edit of a running plan to the
 // accountability partners before it saves. A new frame is made for every
-// opening of the wizard, so all of its state starts afresh.
+// opening of the wizard, so all of its state starts afresh. The keyboard
+// stays in the wizard: Escape closes it as its close icon does (asking about
+// unsaved changes), and the arrow keys step between Back, Next and Done.
 Rectangle {
     id: _wizardMainPage
     objectName: "planWizard"
@@ -24,6 +26,9 @@ Rectangle {
     property bool backRequested: false
     property bool partnerNoticeVisible: false
     readonly property Item currentPage: _mainStack.currentItem
+    // The current step has been drawn as it rests: Next waits for it, so
+    // that a step that is still being built cannot be passed blank.
+    readonly property alias stepDrawn: _privateProperties.stepDrawn
 
     signal closing()
     signal saving()
@@ -81,6 +86,36 @@ Rectangle {
     clip: true
 
     onCurrentPageIndexChanged: _privateProperties.showStep()
+
+    // An open add-target or list page closes first; the frame then asks as
+    // its close icon does.
+    Keys.onEscapePressed: {
+        const overlay = _overlayStack.currentItem
+        if (overlay && overlay.closing)
+            overlay.closing()
+        else
+            _wizardMainPage.closing()
+    }
+
+    ZMUIC.ZelmoraFocusTrap {
+        objectName: "planWizardFocus"
+        home: _mainStack
+    }
+
+    // A frame begun once the step has come to rest marks it drawn when it
+    // reaches the screen.
+    Connections {
+        target: _wizardMainPage.Window.window
+
+        function onAfterAnimating() {
+            if (_privateProperties.stepPushed && !_mainStack.busy)
+                _privateProperties.restingFrame = true
+        }
+        function onFrameSwapped() {
+            if (_privateProperties.restingFrame)
+                _privateProperties.stepDrawn = true
+        }
+    }
 
     onClosing: {
         const plan = controllerPlanWizard.currentPlan
@@ -184,6 +219,7 @@ Rectangle {
             ZMUIC.ZelmoraIcon {
                 objectName: "planWizardBackArrow"
 
+                Accessible.name: qsTr("Back")
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 height: 12
@@ -199,6 +235,7 @@ Rectangle {
             ZMUIC.ZelmoraIcon {
                 objectName: "planWizardCloseIcon"
 
+                Accessible.name: qsTr("Close")
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 height: 12
@@ -284,6 +321,8 @@ Rectangle {
             width: parent.width
             clip: true
 
+            onBusyChanged: if (!busy) _privateProperties.requestFrame()
+
             pushEnter: Transition {
                 NumberAnimation {
                     property: "y"
@@ -347,8 +386,10 @@ Rectangle {
                 spacing: 20
 
                 ZMUIC.ZelmoraFlatButton {
+                    id: _backButton
                     objectName: "planWizardBackButton"
 
+                    KeyNavigation.right: _nextButton
                     height: 30
                     enabled: _wizardMainPage.enableBackButton
                     opacity: enabled ? 1 : 0.4
@@ -359,10 +400,13 @@ Rectangle {
                 }
 
                 ZMUIC.ZelmoraPushButton {
+                    id: _nextButton
                     objectName: "planWizardNextButton"
 
+                    KeyNavigation.left: _backButton
+                    KeyNavigation.right: _doneButton
                     height: 30
-                    enabled: _wizardMainPage.enableNextButton
+                    enabled: _wizardMainPage.enableNextButton && _wizardMainPage.stepDrawn
                     opacity: enabled ? 1 : 0.4
                     text: qsTr("Next")
                     onClicked: _wizardMainPage.nextPage()
@@ -372,6 +416,7 @@ Rectangle {
                     id: _doneButton
                     objectName: "planWizardDoneButton"
 
+                    KeyNavigation.left: _nextButton
                     height: 30
                     enabled: _wizardMainPage.enableDoneButton
                     opacity: _privateProperties.doneOpacity
@@ -391,6 +436,12 @@ Rectangle {
         anchors.fill: parent
         visible: depth > 0
         pushEnter: _mainStack.pushEnter
+
+        ZMUIC.ZelmoraFocusTrap {
+            objectName: "planWizardOverlayFocus"
+            scope: _overlayStack
+            home: _overlayStack
+        }
         pushExit: Transition {}
         popEnter: Transition {}
         popExit: Transition {}
@@ -444,8 +495,18 @@ Rectangle {
             }
         }
 
+        // Only a button drops the changes: Escape, or a press beside the
+        // dialog, goes back to the wizard with the changes kept.
+        closePolicy: Popup.NoAutoClose
+
         onAccepted: _wizardMainPage.saving()
         onRejected: controllerPlanWizard.revertPlan()
+
+        Shortcut {
+            sequences: [StandardKey.Cancel]
+            enabled: _unsavedChangesDialog.opened
+            onActivated: _unsavedChangesDialog.close()
+        }
 
         ZMUIC.ZelmoraLabel {
             width: parent.width
@@ -477,6 +538,16 @@ Rectangle {
 
         // The edited plan's name when the wizard opened: a listed plan's own.
         property string openedName: ""
+        property bool stepPushed: false
+        property bool restingFrame: false
+        property bool stepDrawn: false
+
+        // One more frame, which shows the page at rest.
+        function requestFrame() {
+            const window = _wizardMainPage.Window.window
+            if (window)
+                window.update()
+        }
         property real doneOpacity: _wizardMainPage.enableDoneButton ? 1 : 0
         property int footerRightMargin: _wizardMainPage.enableDoneButton ? 0 : -80
 
@@ -610,7 +681,12 @@ Rectangle {
         }
 
         function pushPage(file, name, operation) {
+            stepDrawn = false
+            stepPushed = false
+            restingFrame = false
             const page = _mainStack.push(Qt.resolvedUrl(file), {objectName: name}, operation)
+            stepPushed = page !== null
+            requestFrame()
             if (!page)
                 return
             page.nextRequested.connect(goNext)
