@@ -107,6 +107,8 @@ Item {
         return !!p && p.blockingType === ZMMFP.blockingType.BlockComputer
     }
     function openMenu(item, type) { JS.showContextMenu(planIndex, item.mapToGlobal(0, 0), type) }
+    // Where the keyboard opens the row's menu: by the settings cell, as a click there does.
+    readonly property Item menuAnchor: _settingsCell
     function lineCount(text) { return text === "" ? 0 : text.split("\n").length }
     function leftOf(column) {
         let x = 0
@@ -683,10 +685,32 @@ Item {
             id: _settingsCell
             objectName: "settingsCell"
 
+            function press() {
+                if (_itm.isPlanStatusEnabled)
+                    _itm.openMenu(_settingsCell, "Default")
+                else
+                    JS.editPlan(_itm.planIndex)
+            }
+
             width: _itm.widths[7] || 0
             height: _itm.cellHeight
+            activeFocusOnTab: _settingsIcon.visible
+            Accessible.role: Accessible.Button
+            Accessible.name: _itm.isPlanStatusEnabled ? qsTr("Plan actions") : qsTr("Edit plan")
+            Accessible.focusable: activeFocusOnTab
+            Accessible.onPressAction: press()
+            Keys.onSpacePressed: press()
+            Keys.onReturnPressed: press()
+            Keys.onEnterPressed: press()
+
+            ZMUIC.ZelmoraFocusRing {
+                inside: true
+                innerRadius: 5
+                shown: _settingsCell.activeFocus
+            }
 
             ZMUIC.ZelmoraIcon {
+                id: _settingsIcon
                 objectName: "settingsIcon"
 
                 anchors.centerIn: parent
@@ -707,13 +731,22 @@ Item {
                 hoverEnabled: true
                 preventStealing: true
                 onClicked: function(mouse) {
-                    if (mouse.button === Qt.RightButton || _itm.isPlanStatusEnabled)
+                    if (mouse.button === Qt.RightButton)
                         _itm.openMenu(_settingsCell, "Default")
                     else
-                        JS.editPlan(_itm.planIndex)
+                        _settingsCell.press()
                 }
             }
         }
+    }
+
+    // The row the arrow keys stand on, while the list holds the focus.
+    ZMUIC.ZelmoraFocusRing {
+        objectName: "rowFocusRing"
+
+        inside: true
+        innerRadius: 5
+        shown: _itm.view !== null && _itm.view.activeFocus && _itm.ListView.isCurrentItem
     }
 
     // --------------------------------------------------------- rename dialog

@@ -8,7 +8,9 @@ import "PlansPage.js" as JS
 // The plans table: a fixed header of eight columns over one row per plan of
 // the plan list, in its order. The rows are flat records kept in step with
 // the plan list by PlansPage.js; each row refreshes its own record when its
-// plan changes or ticks.
+// plan changes or ticks. Tab reaches the list, the arrow keys move between
+// its rows, and Enter, Space or the menu key opens the current row's menu,
+// whose entries the arrow keys run through.
 Rectangle {
     id: _itm
 
@@ -49,12 +51,27 @@ Rectangle {
         property ListModel plansModel: ListModel {}
         readonly property real scrollBarProgress: _scrollBar.position
 
+        function openCurrentMenu() {
+            if (currentItem)
+                currentItem.openMenu(currentItem.menuAnchor, "Default")
+        }
+
         anchors.fill: parent
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         cacheBuffer: 5000
         model: plansModel
         headerPositioning: ListView.OverlayHeader
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Plans")
+
+        onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
+        Keys.onReturnPressed: openCurrentMenu()
+        Keys.onEnterPressed: openCurrentMenu()
+        Keys.onSpacePressed: openCurrentMenu()
+        Keys.onMenuPressed: openCurrentMenu()
 
         ScrollBar.vertical: ScrollBar {
             id: _scrollBar
@@ -138,6 +155,8 @@ Rectangle {
         spacing: 0
         color: ZMUIS.ZelmoraTheme.dropdownListColor
         visible: false
+        // The focus goes back to the rows when the menu closes.
+        onClosed: if (plansListView.activeFocusOnTab && _itm.Window.activeFocusItem === null) plansListView.forceActiveFocus()
 
         Instantiator {
             model: _plansListDropdown.itemsModel
