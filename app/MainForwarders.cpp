@@ -703,6 +703,16 @@ void WindowControllerMain::setWindowIcon(QQuickWindow *window, const QString &ic
     m_windowGeometry->setWindowIcon(window, iconSource);
 }
 
+void WindowControllerMain::placeOverParent(QQuickWindow *window)
+{
+    m_windowGeometry->placeOverParent(window);
+}
+
+void WindowControllerMain::keepWindowOnScreen(QQuickWindow *window)
+{
+    m_windowGeometry->keepWindowOnScreen(window);
+}
+
 QString WindowControllerMain::localUsername() const
 {
     return SettingsManager::userName();

@@ -109,10 +109,14 @@ Rectangle {
             window.extend = extend
             // Also a request while the window shows is for the plan it names now.
             window.loadPlanValues()
+            // Over the main window, on its screen; the keys go to it.
+            if (!window.visible)
+                windowControllerMain.placeOverParent(window)
             // show(): setting `visible` would wait for a hidden main window,
             // and the window opens also while the gate is up.
             window.show()
             window.raise()
+            window.requestActivate()
         }
 
         // The window holds its plan by identity; the row it came from may have moved.

@@ -81,6 +81,9 @@ Window {
             _entry.text = ""
             _state.resetEntry()
             _state.opening = false
+            // Over the main window, on its screen.
+            if (!visible)
+                windowControllerMain.placeOverParent(_itm)
             visible = true
             raise()
             requestActivate()
@@ -283,6 +286,15 @@ Window {
         }
         onAccept: _state.tryAccept()
         onDecline: _itm.visible = false
+        // The field keeps Tab to itself: it goes on to the first button that takes a press.
+        onTabClicked: {
+            for (const button of [_requestButton, _acceptButton, _cancelButton]) {
+                if (button.visible && button.enabled) {
+                    button.forceActiveFocus(Qt.TabFocusReason)
+                    return
+                }
+            }
+        }
     }
 
     Row {
@@ -331,6 +343,8 @@ Window {
     Item {
         id: _buttons
 
+        // Escape on a button cancels, as it does in the field.
+        Keys.onEscapePressed: _itm.visible = false
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -364,11 +378,23 @@ Window {
             font.underline: true
             color: ZMUIS.ZelmoraTheme.linkLabelColor
             text: qsTr("Add Accountability Partner")
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Link
+            Accessible.name: text
+            Accessible.onPressAction: _state.openPartnerSettings()
+            Keys.onSpacePressed: _state.openPartnerSettings()
+            Keys.onReturnPressed: _state.openPartnerSettings()
+            Keys.onEnterPressed: _state.openPartnerSettings()
 
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
                 onClicked: _state.openPartnerSettings()
+            }
+
+            ZMUIC.ZelmoraFocusRing {
+                innerRadius: 3
+                shown: parent.activeFocus
             }
         }
 

@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QSvgRenderer>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcWindowGeometry, "zelmora.platform.geometry.windowgeometry")
 
 namespace {
@@ -202,6 +204,75 @@ QPoint WindowGeometry::nudgePosition(const QRect &window, const QList<ScreenArea
     const QPoint nudged(x, y);
     qCInfo(lcWindowGeometry) << "[nudge window] Nudged from" << window.topLeft() << "to" << nudged;
     return nudged;
+}
+
+QPoint WindowGeometry::keptInside(const QRect &window, const QRect &available)
+{
+    if (!available.isValid())
+        return window.topLeft();
+    int x = std::min(window.x(), available.right() + 1 - window.width());
+    int y = std::min(window.y(), available.bottom() + 1 - window.height());
+    x = std::max(x, available.left());
+    y = std::max(y, available.top());
+    return QPoint(x, y);
+}
+
+QPoint WindowGeometry::centredOver(const QRect &parent, const QSize &size, const QRect &available)
+{
+    const QPoint centre = parent.center();
+    const QRect centred(centre.x() - (size.width() - 1) / 2, centre.y() - (size.height() - 1) / 2, size.width(),
+                        size.height());
+    return keptInside(centred, available);
+}
+
+namespace {
+// The area a window on `at` may use: the screen there, else the window's own.
+QRect availableAt(const QPoint &at, const QWindow *fallback)
+{
+    QScreen *screen = QGuiApplication::screenAt(at);
+    if (!screen && fallback)
+        screen = fallback->screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The window's outer size: a hidden window that never showed has no frame yet.
+QSize outerSize(const QWindow *window)
+{
+    const QMargins frame = window->frameMargins();
+    return window->size().grownBy(frame);
+}
+} // namespace
+
+void WindowGeometry::placeOverParent(QWindow *window, QWindow *parent)
+{
+    if (!window)
+        return;
+    if (!parent)
+        parent = window->transientParent();
+    if (!parent || !parent->isVisible())
+        parent = m_mainWindow;
+    QPoint at;
+    if (parent && parent->isVisible()) {
+        const QRect over = parent->frameGeometry();
+        at = centredOver(over, outerSize(window), availableAt(over.center(), parent));
+    } else {
+        // Nothing to stand over: the middle of the primary screen.
+        QScreen *screen = QGuiApplication::primaryScreen();
+        const QRect area = screen ? screen->availableGeometry() : QRect();
+        at = centredOver(area, outerSize(window), area);
+    }
+    qCInfo(lcWindowGeometry) << "[place over parent]" << window->objectName() << "at" << at;
+    window->setFramePosition(at);
+}
+
+void WindowGeometry::keepWindowOnScreen(QWindow *window)
+{
+    if (!window)
+        return;
+    const QRect outer(window->framePosition(), outerSize(window));
+    const QPoint at = keptInside(outer, availableAt(outer.center(), window));
+    if (at != outer.topLeft())
+        window->setFramePosition(at);
 }
 
 QPoint WindowGeometry::nudgeWindowOnScreen(int x, int y, int width, int height)

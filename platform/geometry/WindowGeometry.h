@@ -9,13 +9,15 @@
 #include <QQuickWindow>
 #include <QRect>
 #include <QVariant>
+#include <QWindow>
 
 #include <functional>
 
 // The main window reopens where the user left it: load and save its state,
 // keep it on the screens that are present, pull it back when a screen goes
-// away, and build window icons with an optional badge. The main controller
-// owns one and forwards its members of the same names.
+// away, and build window icons with an optional badge. A window that belongs
+// to another opens centred over it and stays on its screen. The main
+// controller owns one and forwards its members of the same names.
 class WindowGeometry : public QObject
 {
     Q_OBJECT
@@ -60,11 +62,23 @@ public:
     Q_INVOKABLE void setWindowIcon(QQuickWindow *window, QString iconSource);
     bool shouldStartMinimized() const;
 
+    // Puts `window` centred over `parent` (by default its transient parent,
+    // else the main window), inside the available area of the parent's screen.
+    Q_INVOKABLE void placeOverParent(QWindow *window, QWindow *parent = nullptr);
+    // Moves `window` as little as needed to lie inside its screen's available area.
+    Q_INVOKABLE void keepWindowOnScreen(QWindow *window);
+
     // The position checks on a given set of screens (primary: index into
     // screens, -1 for none).
     static QPoint validatePosition(const QRect &window, const QList<ScreenArea> &screens, int primary);
     static QPoint nudgePosition(const QRect &window, const QList<ScreenArea> &screens);
     static int fallbackHeight(const QRect *primaryAvailable);
+    // A rectangle moved as little as needed to lie inside `available`; one
+    // larger than the area keeps its top left corner inside it.
+    static QPoint keptInside(const QRect &window, const QRect &available);
+    // Where a window of `size` goes over `parent`: centred on it, then kept
+    // inside `available`.
+    static QPoint centredOver(const QRect &parent, const QSize &size, const QRect &available);
     // "qrc:/x.png" becomes ":/x.png"; other sources stay.
     static QString iconPath(const QString &source);
     static QIcon badgedIcon(const QIcon &base, const QString &overlayPath);

@@ -649,7 +649,8 @@ void TestMainForm::quickTimerFromThePlanRow()
     QTRY_VERIFY(session->property("compoundValue").toInt() == 20);
     xClick(session->findChild<QQuickItem *>(QStringLiteral("quickAdd10")));
     QTRY_COMPARE(session->property("compoundValue").toInt(), 30);
-    // The minutes typed over: the box's field, all of it, then Return.
+    // The minutes typed over: the box's field, all of it, then Return, which
+    // takes them and starts the timer as Start does.
     auto *minutes = session->findChild<QQuickItem *>(QStringLiteral("minutesBox"))->property("box").value<QQuickItem *>();
     QVERIFY(minutes);
     xTool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(quick->winId())});
@@ -660,7 +661,6 @@ void TestMainForm::quickTimerFromThePlanRow()
     xTool({QStringLiteral("key"), QStringLiteral("Return")});
     QTRY_COMPARE(session->property("compoundValue").toInt(), 45);
     QCOMPARE(sprint->schedule()->quickTimeTotal(), 45 * 60);
-    xClick(inQuick(QStringLiteral("acceptButton")));
     QTRY_COMPARE(sprint->planStatus(), PlanStatusEnum::Active);
     QTRY_VERIFY(!quick->isVisible());
     QCOMPARE(other->planStatus(), PlanStatusEnum::Disabled);

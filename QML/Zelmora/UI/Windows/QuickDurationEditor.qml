@@ -92,6 +92,7 @@ Row {
 
             anchors.horizontalCenter: parent.horizontalCenter
             focus: false
+            Accessible.name: _caption.text
             from: 0
             to: _part.to
             value: _part.value
@@ -123,7 +124,9 @@ Row {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 34
             height: 34
-            focusPolicy: Qt.NoFocus
+            // Tab reaches it; a click leaves the focus where it is.
+            focusPolicy: Qt.TabFocus
+            Accessible.name: qsTr("+%1m").arg(_add.period)
             iconSize: _itm.quickIconSize
             iconSource: "qrc:/resources/icons/quick_timer_add_minutes_icon.svg"
             iconColor: ZMUIS.ZelmoraTheme.quickTimeIntervalSpinBoxIndicatorIconColor

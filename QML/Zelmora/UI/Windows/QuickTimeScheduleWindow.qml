@@ -12,7 +12,9 @@ import "QuickTimer.js" as QuickTimer
 // and whether the window comes back when the plan stops), or, in extend
 // mode, a new time left for the running plan that may not be lower than the
 // one it opened with. Every edit is written into the plan at once; only
-// Start or Apply commits it, and Cancel undoes nothing.
+// Start or Apply commits it, and Cancel undoes nothing. Enter starts or
+// applies as the button does, Escape cancels; the window stays on its
+// screen when it grows.
 //
 // The plan is the one at `index` when the window opens or is asked again,
 // and is held by its identity from then on, so a row that moves meanwhile
@@ -107,7 +109,14 @@ ZMUICG.ZelmoraWindow {
         SmoothedAnimation { velocity: 200 }
     }
 
-    onVisibleChanged: if (!visible) fixMinimalPeriodValue(false)
+    onVisibleChanged: {
+        if (!visible)
+            fixMinimalPeriodValue(false)
+        else
+            _content.forceActiveFocus()
+    }
+    // Growing (a ticked break or delay) never takes Start and Cancel off the screen.
+    onHeightChanged: if (visible) windowControllerMain.keepWindowOnScreen(_itm)
 
     QtObject {
         id: _privateProperties
@@ -162,12 +171,21 @@ ZMUICG.ZelmoraWindow {
         ColumnLayout {
             id: _content
 
+            // A typed entry is committed (its box loses the focus) before it is taken.
+            function acceptByKey() {
+                forceActiveFocus()
+                _itm.acceptValues()
+            }
+
             anchors.fill: parent
             anchors.leftMargin: 50
             anchors.rightMargin: 50
             anchors.topMargin: 30
             anchors.bottomMargin: 30
             spacing: 0
+            Keys.onEscapePressed: _itm.cancel()
+            Keys.onReturnPressed: acceptByKey()
+            Keys.onEnterPressed: acceptByKey()
 
             // The title sizes itself; the layout takes its height from it.
             Item {
