@@ -1,4 +1,5 @@
 #include "WindowGeometry.h"
+#include "WindowBackdrop.h"
 
 #include "platform/base/SteadyClock.h"
 #include "platform/desktop/UtilsLinux.h"
@@ -38,6 +39,7 @@ WindowGeometry::WindowGeometry(CommonSettings *commonSettings, QObject *parent)
     , m_commonSettings(commonSettings)
     , m_startMinimized([] { return false; })
 {
+    new WindowBackdrop(this);
 }
 
 void WindowGeometry::setSettingsAccess(SettingsAccess access)
