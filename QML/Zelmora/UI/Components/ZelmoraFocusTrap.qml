@@ -22,7 +22,22 @@ Item {
     // yet, a key pressed now reaches no control beneath, and Tab goes to the
     // scope's first control (Backtab to its last).
     function takeFocus() {
-        (home || _itm).forceActiveFocus()
+        if (home) {
+            home.forceActiveFocus()
+            if (takesTab(_itm.Window.activeFocusItem))
+                return
+        }
+        _itm.forceActiveFocus()
+    }
+
+    // Whether Tab pressed on the item moves on from it: an item that takes
+    // no Tab itself, nor any field it lies in, passes the key to the window,
+    // which starts again from its own first control, beneath the scope.
+    function takesTab(item) {
+        for (let at = item; at && at !== scope; at = at.parent)
+            if (at.activeFocusOnTab)
+                return true
+        return false
     }
 
     function contains(item) {

@@ -406,10 +406,20 @@ Rectangle {
                     KeyNavigation.left: _backButton
                     KeyNavigation.right: _doneButton
                     height: 30
+                    // Held while disabled: the focus it lost waits for the next drawn step.
+                    property bool refocus: false
+
                     enabled: _wizardMainPage.enableNextButton && _wizardMainPage.stepDrawn
                     opacity: enabled ? 1 : 0.4
                     text: qsTr("Next")
                     onClicked: _wizardMainPage.nextPage()
+                    onActiveFocusChanged: if (!activeFocus && !enabled) refocus = true
+                    onEnabledChanged: {
+                        if (!enabled || !refocus)
+                            return
+                        refocus = false
+                        forceActiveFocus(Qt.TabFocusReason)
+                    }
                 }
 
                 ZMUIC.ZelmoraPushButton {
