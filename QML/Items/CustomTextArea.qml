@@ -10,6 +10,8 @@ Rectangle {
     id: _itm
 
     property alias text: _area.text
+    // What a screen reader calls the field; its placeholder when empty.
+    property string accessibleName: ""
     property alias placeholderText: _area.placeholderText
     property alias verticalAlignment: _area.verticalAlignment
     property alias horizontalAlignment: _area.horizontalAlignment
@@ -55,6 +57,7 @@ Rectangle {
             font.weight: ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.font.weight
             font.pixelSize: UI.fnt(15)
             clip: true
+            Accessible.name: _itm.accessibleName !== "" ? _itm.accessibleName : placeholderText
 
             Keys.onPressed: function(event) {
                 if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {

@@ -94,7 +94,7 @@ Item {
                 height: 20
                 source: _itm.source
                 clickable: true
-                focusPolicy: Qt.NoFocus
+                tabStop: false
                 color: "transparent"
             }
         }

@@ -272,6 +272,7 @@ Window {
         anchors.bottom: _pauseRow.visible ? _pauseRow.top : _buttons.top
         anchors.bottomMargin: 20
         isMultiLine: false
+        accessibleName: _state.prompt
         pixelSize: UI.fnt(16)
         placeholderText: qsTr("Type Here")
         // Masked entries are typed at the end only: the field shows no
@@ -318,6 +319,8 @@ Window {
         ZMUIC.ZelmoraTimeIntevalSpinBox {
             id: _pauseLength
             objectName: "pauseLength"
+
+            Accessible.name: qsTr("Pause for:")
 
             width: 150
             height: 30
@@ -378,23 +381,28 @@ Window {
             font.underline: true
             color: ZMUIS.ZelmoraTheme.linkLabelColor
             text: qsTr("Add Accountability Partner")
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Link
-            Accessible.name: text
-            Accessible.onPressAction: _state.openPartnerSettings()
-            Keys.onSpacePressed: _state.openPartnerSettings()
-            Keys.onReturnPressed: _state.openPartnerSettings()
-            Keys.onEnterPressed: _state.openPartnerSettings()
+            // The link is its click area: a label's own role would be reset.
+            Accessible.ignored: true
 
             MouseArea {
+                id: _addPartnerArea
+
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Link
+                Accessible.name: parent.text
+                Accessible.focusable: true
+                Accessible.onPressAction: _state.openPartnerSettings()
+                Keys.onSpacePressed: _state.openPartnerSettings()
+                Keys.onReturnPressed: _state.openPartnerSettings()
+                Keys.onEnterPressed: _state.openPartnerSettings()
                 onClicked: _state.openPartnerSettings()
             }
 
             ZMUIC.ZelmoraFocusRing {
                 innerRadius: 3
-                shown: parent.activeFocus
+                shown: _addPartnerArea.activeFocus
             }
         }
 

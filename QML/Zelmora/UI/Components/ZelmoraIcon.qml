@@ -16,6 +16,9 @@ Control {
     property bool clickable: false
     property alias iconItem: _image
     property int clickAreaSize: Math.max(width, height)
+    // Whether Tab stops on a clickable icon; false where the control the
+    // icon lies in takes the focus itself.
+    property bool tabStop: true
 
     signal clicked()
     signal pressAndHold()
@@ -23,15 +26,9 @@ Control {
     implicitWidth: _image.paintedWidth
     implicitHeight: _image.paintedHeight
     padding: 0
-    focusPolicy: clickable ? Qt.StrongFocus : Qt.NoFocus
-
-    Accessible.role: clickable ? Accessible.Button : Accessible.Graphic
-    Accessible.focusable: clickable
-    Accessible.onPressAction: if (clickable) _itm.clicked()
-
-    Keys.onSpacePressed: (event) => _privateProperties.keyClick(event)
-    Keys.onReturnPressed: (event) => _privateProperties.keyClick(event)
-    Keys.onEnterPressed: (event) => _privateProperties.keyClick(event)
+    // The click area is the button that takes the focus and reads to the
+    // accessibility bus: a control's own role would be reset to none.
+    Accessible.ignored: clickable
 
     background: Item {
         Image {
@@ -57,6 +54,8 @@ Control {
         }
 
         MouseArea {
+            id: _clickArea
+
             anchors.centerIn: parent
             width: _itm.clickable ? _itm.clickAreaSize : 0
             height: _itm.clickable ? _itm.clickAreaSize : 0
@@ -64,17 +63,25 @@ Control {
             hoverEnabled: true
             preventStealing: true
             propagateComposedEvents: false
+            activeFocusOnTab: _itm.clickable && _itm.enabled && _itm.tabStop
+            Accessible.role: Accessible.Button
+            Accessible.name: _itm.Accessible.name
+            Accessible.focusable: activeFocusOnTab
+            // Only a clickable icon of its own is a button.
+            Accessible.ignored: !_itm.clickable || !_itm.tabStop
+            Accessible.onPressAction: _itm.clicked()
+            Keys.onSpacePressed: _itm.clicked()
+            Keys.onReturnPressed: _itm.clicked()
+            Keys.onEnterPressed: _itm.clicked()
             onClicked: _itm.clicked()
             onPressAndHold: _itm.pressAndHold()
         }
 
+        // A click takes no focus: the ring shows only for the keyboard's.
         ZMUIC.ZelmoraFocusRing {
-            anchors.fill: undefined
-            anchors.centerIn: parent
-            width: _itm.clickAreaSize
-            height: _itm.clickAreaSize
+            anchors.fill: _clickArea
             innerRadius: 3
-            shown: _itm.clickable && _itm.visualFocus
+            shown: _clickArea.activeFocus
         }
     }
 
@@ -85,12 +92,6 @@ Control {
 
         function isColorTransparent(color) {
             return color.a === 0
-        }
-
-        function keyClick(event) {
-            event.accepted = _itm.clickable
-            if (_itm.clickable)
-                _itm.clicked()
         }
     }
 }

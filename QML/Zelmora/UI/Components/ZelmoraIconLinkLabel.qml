@@ -34,7 +34,7 @@ AbstractButton {
             Layout.maximumHeight: _itm.iconSize
             Layout.alignment: Qt.AlignVCenter
             clickable: true
-            focusPolicy: Qt.NoFocus
+            tabStop: false
             color: _itm.color
             source: _itm.iconSource
             onClicked: _itm.clicked()
@@ -49,7 +49,7 @@ AbstractButton {
             elide: Text.ElideNone
             wrapMode: Text.NoWrap
             text: _itm.text
-            activeFocusOnTab: false
+            tabStop: false
             onClicked: _itm.clicked()
         }
     }

@@ -7,16 +7,14 @@ import Zelmora.UI.Components as ZMUIC
 ZMUIC.ZelmoraLabel {
     id: _itm
 
+    // Whether Tab stops on the link; false where the control it lies in
+    // takes the focus itself.
+    property bool tabStop: true
+
     signal clicked()
 
-    activeFocusOnTab: true
-    Accessible.role: Accessible.Link
-    Accessible.name: text
-    Accessible.focusable: activeFocusOnTab
-    Accessible.onPressAction: _itm.clicked()
-    Keys.onSpacePressed: _itm.clicked()
-    Keys.onReturnPressed: _itm.clicked()
-    Keys.onEnterPressed: _itm.clicked()
+    // The link is its click area: a label's own role would be reset.
+    Accessible.ignored: tabStop
 
     color: _privateProperties.defaultColor
     size: UI.fnt(17)
@@ -37,13 +35,24 @@ ZMUIC.ZelmoraLabel {
     }
 
     MouseArea {
+        id: _clickArea
+
         anchors.fill: parent
         acceptedButtons: Qt.LeftButton
+        activeFocusOnTab: _itm.tabStop && _itm.enabled
+        Accessible.role: Accessible.Link
+        Accessible.name: _itm.text
+        Accessible.focusable: activeFocusOnTab
+        Accessible.ignored: !_itm.tabStop
+        Accessible.onPressAction: _itm.clicked()
+        Keys.onSpacePressed: _itm.clicked()
+        Keys.onReturnPressed: _itm.clicked()
+        Keys.onEnterPressed: _itm.clicked()
         onClicked: _itm.clicked()
     }
 
     ZMUIC.ZelmoraFocusRing {
         innerRadius: 3
-        shown: _itm.activeFocus
+        shown: _clickArea.activeFocus
     }
 }

@@ -50,6 +50,8 @@ Item {
         ZMUIC.ZelmoraIcon {
             objectName: "bottomInformationPanelExpandMark"
 
+            Accessible.name: _itm.expanded ? qsTr("Show less") : qsTr("Show more")
+
             anchors.verticalCenter: parent.verticalCenter
             width: _itm.height - 2
             height: width

@@ -87,6 +87,7 @@ RulePage {
         }
 
         Items.WizardSettingsRowItem {
+            id: _blockComputerRow
             objectName: "blockComputerRow"
 
             width: parent.width
@@ -97,6 +98,7 @@ RulePage {
             Items.WizardCheckBox {
                 objectName: "blockComputerSwitch"
 
+                Accessible.name: _blockComputerRow.text
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 enabled: !_page.planIsRunning
