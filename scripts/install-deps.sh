@@ -58,6 +58,8 @@ TEST_PACKAGES=(
   trayer
   # the secret service of the login tests
   gnome-keyring
+  # the accessibility bus and registry the screen-reader test reads the program over
+  at-spi2-core
   # benchmarks
   libbenchmark-dev
   # the coach's PDF export is read back in its tests
