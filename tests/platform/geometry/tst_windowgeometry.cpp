@@ -91,6 +91,37 @@ private slots:
         QCOMPARE(WindowGeometry::nudgePosition(window, screens), expected);
     }
 
+    // A window that belongs to another: centred over it, then moved as
+    // little as needed into the available area.
+    void centredOver_data()
+    {
+        QTest::addColumn<QRect>("parent");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("expected");
+        const QRect screen(0, 0, 1280, 800);
+        QTest::newRow("centred") << QRect(40, 30, 1000, 700) << QSize(700, 520) << screen << QPoint(190, 120);
+        QTest::newRow("odd sizes round to the same centre") << QRect(0, 0, 101, 101) << QSize(51, 51) << screen
+                                                           << QPoint(25, 25);
+        QTest::newRow("parent low: kept above the bottom") << QRect(200, 500, 1000, 600) << QSize(700, 600) << screen
+                                                           << QPoint(350, 200);
+        QTest::newRow("parent off the left: kept inside") << QRect(-900, 100, 1000, 600) << QSize(700, 300) << screen
+                                                          << QPoint(0, 250);
+        QTest::newRow("larger than the area: its top left inside") << QRect(0, 0, 1280, 800) << QSize(2000, 1000)
+                                                                   << screen << QPoint(0, 0);
+        QTest::newRow("the area of a second screen, with a panel")
+            << QRect(1400, 0, 600, 400) << QSize(500, 500) << QRect(1280, 30, 1024, 738) << QPoint(1450, 30);
+        QTest::newRow("no area: centred only") << QRect(0, 0, 100, 100) << QSize(300, 300) << QRect() << QPoint(-100, -100);
+    }
+    void centredOver()
+    {
+        QFETCH(QRect, parent);
+        QFETCH(QSize, size);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, expected);
+        QCOMPARE(WindowGeometry::centredOver(parent, size, available), expected);
+    }
+
     void fallbackHeight_data()
     {
         QTest::addColumn<int>("available");
