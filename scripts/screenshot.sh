@@ -4,6 +4,7 @@
 #   scripts/screenshot.sh <screen> <light|dark> <file.png>
 #   scripts/screenshot.sh --all <folder>     every screen in both themes
 #   scripts/screenshot.sh --list             the registered screens
+# ZELMORA_SCREENSHOT_SIZE=<width>x<height> renders the screens at that size.
 # Screens are registered in tests/support/screenshot/ScreenRegistry.cpp.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

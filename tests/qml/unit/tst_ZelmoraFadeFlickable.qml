@@ -125,6 +125,10 @@ Item {
 
         function test_bands(data) {
             const control = createTemporaryObject(_sized, _root, {flickableDirection: data.direction, startFadeSize: 10, endFadeSize: 20})
+            // Scrolled to the middle of a long content: both ends have more.
+            createTemporaryObject(_block, holderOf(control), {width: 900, height: 900})
+            innerFlickableOf(control).contentX = 100
+            innerFlickableOf(control).contentY = 100
             const fade = fadeOf(control)
             compare([fade.topFadeSize, fade.bottomFadeSize, fade.leftFadeSize, fade.rightFadeSize], data.bands)
             compare(innerFlickableOf(control).flickableDirection, data.direction)
@@ -133,9 +137,35 @@ Item {
             compare(pinnedAcross(control), {sides: !horizontal, topAndBottom: horizontal})
         }
 
+        // A band fades only an end beyond which more content lies: the
+        // first line of a page at rest is drawn in full.
+        function test_bandsAtTheEnds_data() {
+            return [
+                {tag: "vertical at the start", direction: Flickable.VerticalFlick, length: 900, to: 0, bands: [0, 20, 0, 0]},
+                {tag: "vertical at the end", direction: Flickable.VerticalFlick, length: 900, to: 600, bands: [10, 0, 0, 0]},
+                {tag: "vertical, content fits", direction: Flickable.VerticalFlick, length: 250, to: 0, bands: [0, 0, 0, 0]},
+                {tag: "horizontal at the start", direction: Flickable.HorizontalFlick, length: 900, to: 0, bands: [0, 0, 0, 20]},
+                {tag: "horizontal at the end", direction: Flickable.HorizontalFlick, length: 900, to: 700, bands: [0, 0, 10, 0]}
+            ]
+        }
+
+        function test_bandsAtTheEnds(data) {
+            const control = createTemporaryObject(_sized, _root, {flickableDirection: data.direction, startFadeSize: 10, endFadeSize: 20})
+            const horizontal = data.direction === Flickable.HorizontalFlick
+            createTemporaryObject(_block, holderOf(control), horizontal ? {width: data.length, height: 100} : {height: data.length})
+            if (horizontal)
+                innerFlickableOf(control).contentX = data.to
+            else
+                innerFlickableOf(control).contentY = data.to
+            const fade = fadeOf(control)
+            compare([fade.topFadeSize, fade.bottomFadeSize, fade.leftFadeSize, fade.rightFadeSize], data.bands)
+        }
+
         function test_directionChangedLater() {
             const control = createTemporaryObject(_sized, _root, {startFadeSize: 10, endFadeSize: 10})
             control.flickableDirection = Flickable.HorizontalFlick
+            innerFlickableOf(control).contentWidth = 900
+            innerFlickableOf(control).contentX = 100
             const fade = fadeOf(control)
             compare(fade.topFadeSize, 0)
             compare(fade.leftFadeSize, 10)
@@ -244,10 +274,13 @@ Item {
             compare(flickable.y, 20)
             compare(flickable.height, 400 - 40)
             compare(flickable.width, 300)
+            // At rest at the top, only the end with more content fades.
             const fade = fadeOf(flickable)
-            compare(fade.topFadeSize, 10)
+            compare(fade.topFadeSize, 0)
             compare(fade.bottomFadeSize, 10)
             compare(fade.leftFadeSize, 0)
+            innerFlickableOf(flickable).contentY = 200
+            compare(fade.topFadeSize, 10)
             // The content is exactly as wide as the viewport.
             const content = page.contentItem[0]
             compare(content.parent.parent.parent, innerFlickableOf(flickable))
@@ -255,9 +288,13 @@ Item {
             const bar = verticalBarOf(flickable)
             verify(bar.visible)
             compare(bar.height, 400 - 40)
+            // Inside the page, where the wizard's clipped stack still shows
+            // it, and shown in full while the page rests.
             const barRight = bar.mapToItem(page, bar.width, 0).x
-            compare(barRight, page.width + 30)
+            compare(barRight, page.width)
             compare(bar.indicatorColor, page.scrollBarColor)
+            verify(!bar.showOnlyIfActive)
+            compare(bar.contentItem.opacity, 1)
         }
 
         function test_emptyWizardPage() {

@@ -9,6 +9,7 @@
 //   zelmora_screenshot --list
 // With ZELMORA_SCREENSHOT_HOLD=<seconds> each screen stays up that long to be
 // driven with xdotool on the printed display, and is saved again as *-held.png.
+// ZELMORA_SCREENSHOT_SIZE=<width>x<height> renders them at that size.
 #include "support/screenshot/SamplePlans.h"
 #include "support/screenshot/ScreenRegistry.h"
 
@@ -92,6 +93,16 @@ void settle(QQuickWindow &window)
     }
 }
 
+// ZELMORA_SCREENSHOT_SIZE=<width>x<height> renders the screens at that size
+// instead of their own, to look at a layout at the smallest and a large size.
+QSize sizeOf(const Screen &screen)
+{
+    const QList<QByteArray> numbers = qgetenv("ZELMORA_SCREENSHOT_SIZE").split('x');
+    if (numbers.size() == 2 && numbers[0].toInt() > 0 && numbers[1].toInt() > 0)
+        return QSize(numbers[0].toInt(), numbers[1].toInt());
+    return screen.size;
+}
+
 bool render(WindowControllerMain &main, const Job &job)
 {
     main.getControllerUI()->setNightMode(job.dark ? 1 : 0);
@@ -128,11 +139,11 @@ bool render(WindowControllerMain &main, const Job &job)
         }
         host = std::make_unique<QQuickWindow>();
         item->setParentItem(host->contentItem());
-        item->setSize(job.screen->size);
+        item->setSize(sizeOf(*job.screen));
         window = host.get();
     }
-    if (job.screen->size.isValid())
-        window->resize(job.screen->size);
+    if (sizeOf(*job.screen).isValid())
+        window->resize(sizeOf(*job.screen));
     // A window that shows its own title (the dialog window) keeps it.
     if (window->title().isEmpty())
         window->setTitle(QStringLiteral("Zelmora screenshot: ") + job.screen->name);
