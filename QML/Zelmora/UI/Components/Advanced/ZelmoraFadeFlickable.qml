@@ -4,8 +4,11 @@ import Zelmora.UI.Components.Basic as ZMUICB
 import Zelmora.UI.Components.Generic as ZMUICG
 
 // A viewport for one piece of content that flicks along one axis and fades
-// the content out over fixed bands at both ends of that axis. It offers a
-// vertical and a horizontal scroll bar that stay faint while it rests.
+// the content out over fixed bands at both ends of that axis, each band only
+// while more content lies beyond it, so the first line is never faded. It
+// offers a vertical and a horizontal scroll bar that stay faint while it
+// rests, or stay shown with `scrollBarsShownAtRest` where the view must say
+// that it scrolls.
 Item {
     id: _itm
 
@@ -22,6 +25,7 @@ Item {
     property bool showHorizontalScrollBar: false
     property bool showVerticalScrollBar: false
     property bool showScrollBarsOnlyIfRequired: true
+    property bool scrollBarsShownAtRest: false
     property var horizontalIndicatorPosition: _privateProperties.defaultHorizontalIndicatorPosition
     property var verticalScrollBarPosition: _privateProperties.defaultVerticalIndicatorPosition
     property int horizontalScrollBarPadding: _privateProperties.defaultHorizontalIndicatorPadding
@@ -34,10 +38,10 @@ Item {
 
     ZMUICB.ZelmoraBorderFadeContainer {
         anchors.fill: parent
-        topFadeSize: _itm.flickableDirection === Flickable.VerticalFlick ? _itm.startFadeSize : 0
-        bottomFadeSize: _itm.flickableDirection === Flickable.VerticalFlick ? _itm.endFadeSize : 0
-        leftFadeSize: _itm.flickableDirection === Flickable.HorizontalFlick ? _itm.startFadeSize : 0
-        rightFadeSize: _itm.flickableDirection === Flickable.HorizontalFlick ? _itm.endFadeSize : 0
+        topFadeSize: _itm.flickableDirection === Flickable.VerticalFlick && !_flickable.atYBeginning ? _itm.startFadeSize : 0
+        bottomFadeSize: _itm.flickableDirection === Flickable.VerticalFlick && !_flickable.atYEnd ? _itm.endFadeSize : 0
+        leftFadeSize: _itm.flickableDirection === Flickable.HorizontalFlick && !_flickable.atXBeginning ? _itm.startFadeSize : 0
+        rightFadeSize: _itm.flickableDirection === Flickable.HorizontalFlick && !_flickable.atXEnd ? _itm.endFadeSize : 0
 
         contentItem: ZMUICB.ZelmoraMouseEventsPassItem {
             anchors.fill: parent
@@ -80,7 +84,7 @@ Item {
         size: _flickable.height / _flickable.contentHeight
         indicatorColor: _itm.scrollBarColor
         backgroundColor: _itm.scrollBarBackgroundColor
-        showOnlyIfActive: true
+        showOnlyIfActive: !_itm.scrollBarsShownAtRest
         visible: _itm.showVerticalScrollBar && (!_itm.showScrollBarsOnlyIfRequired || _flickable.contentHeight > _flickable.height)
         active: _flickable.movingVertically
     }
@@ -98,7 +102,7 @@ Item {
         size: _flickable.width / _flickable.contentWidth
         indicatorColor: _itm.scrollBarColor
         backgroundColor: _itm.scrollBarBackgroundColor
-        showOnlyIfActive: true
+        showOnlyIfActive: !_itm.scrollBarsShownAtRest
         visible: _itm.showHorizontalScrollBar && (!_itm.showScrollBarsOnlyIfRequired || _flickable.contentWidth > _flickable.width)
         active: _flickable.movingHorizontally
     }

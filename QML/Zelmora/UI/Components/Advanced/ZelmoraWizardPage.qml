@@ -27,8 +27,9 @@ FocusScope {
         startFadeSize: 10
         endFadeSize: 10
         showVerticalScrollBar: true
+        // A page taller than its place says so before the user scrolls.
+        scrollBarsShownAtRest: true
         verticalScrollBarPosition: ZelmoraFadeFlickable.ScrollBarPosition.Right
-        verticalIndicatorPadding: -30
         scrollBarColor: _itm.scrollBarColor
         scrollBarBackgroundColor: _itm.scrollBarBackgroundColor
     }
