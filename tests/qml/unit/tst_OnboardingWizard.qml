@@ -1,5 +1,7 @@
 import QtQuick
 import QtTest
+import QtQuick.Controls
+import Zelmora.UI.Style as ZMUIS
 
 // The onboarding wizard's steps over the real onboarding controller: the goal
 // rule of step 0, the categories taken again after going back, the summary's
@@ -174,6 +176,33 @@ Item {
             compare(controllerOnboarding.customStartTime, 36000)
             controllerOnboarding.customEndTime = 6 * 3600
             compare(item("customEndSpinBox").displayText, "06:00")
+        }
+
+        // At the main window's smallest size the steps run below the fold:
+        // each says so with its bar, and choosing Custom Hours brings the
+        // editor beneath the cards into view.
+        function test_smallWindowScrollsToCustomHours() {
+            _root.height = 600
+            try {
+                controllerOnboarding.currentStep = 2
+                waitForRendering(_wizard.item)
+                const step = item("customHoursPanel").parent.parent.parent
+                verify(step.contentHeight > step.height)
+                const bar = step.ScrollBar.vertical
+                verify(bar && bar.visible)
+                compare(bar.contentItem.opacity, 1)
+                compare(step.contentY, 0)
+                mouseClick(item("scheduleCard2"))
+                const lastDay = item("dayToggle6")
+                tryVerify(function() {
+                    const bottom = lastDay.mapToItem(step, 0, lastDay.height).y
+                    return bottom > 0 && bottom <= step.height
+                }, 2000, "the day toggles are scrolled into view")
+                // The hour boxes wear the theme's spin box colours.
+                compare(item("customStartSpinBox").backgroundColor, ZMUIS.ZelmoraTheme.numberSpinBoxBackgroundColor)
+            } finally {
+                _root.height = 1000
+            }
         }
     }
 }

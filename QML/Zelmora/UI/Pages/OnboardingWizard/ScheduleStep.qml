@@ -21,12 +21,33 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     contentWidth: width
     contentHeight: _column.height
+    ScrollBar.vertical: StepScrollBar {}
 
-    component HourSpinBox: SpinBox {
+    // The hours editor opens below the cards: brought into view when chosen.
+    function showCustomHours() {
+        if (controllerOnboarding.scheduleType !== 2)
+            return
+        const bottom = _customHours.y + _customHours.height + _column.spacing
+        if (bottom > contentY + height)
+            contentY = Math.max(0, Math.min(bottom - height, contentHeight - height))
+    }
+
+    Connections {
+        target: controllerOnboarding
+        function onScheduleTypeChanged() { Qt.callLater(_itm.showCustomHours) }
+    }
+
+    component HourSpinBox: ZMUIC.ZelmoraNumberSpinBox {
         from: 0
         to: 23
         editable: false
-        font.pixelSize: UI.fnt(14)
+        textSize: UI.fnt(14)
+        indicatorIconColor: ZMUIS.ZelmoraTheme.numberSpinBoxIndicatorIconColor
+        activeIndicatorIconColor: ZMUIS.ZelmoraTheme.numberSpinBoxActiveIndicatorIconColor
+        indicatorColor: ZMUIS.ZelmoraTheme.numberSpinBoxIndicatorColor
+        backgroundColor: ZMUIS.ZelmoraTheme.numberSpinBoxBackgroundColor
+        textColor: ZMUIS.ZelmoraTheme.numberSpinBoxTextColor
+        textSelectionColor: ZMUIS.ZelmoraTheme.numberSpinBoxTextSelectionColor
         textFromValue: function(value) { return (value < 10 ? "0" : "") + value + ":00" }
     }
 
@@ -99,6 +120,7 @@ Flickable {
         }
 
         Column {
+            id: _customHours
             objectName: "customHoursPanel"
 
             anchors.horizontalCenter: parent.horizontalCenter

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
 
@@ -20,6 +21,7 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     contentWidth: width
     contentHeight: _column.height
+    ScrollBar.vertical: StepScrollBar {}
 
     Column {
         id: _column

@@ -84,6 +84,7 @@ Item {
         clip: true
         contentWidth: width
         contentHeight: _col.height
+        ScrollBar.vertical: StepScrollBar {}
         boundsBehavior: Flickable.StopAtBounds
 
         ColumnLayout {
