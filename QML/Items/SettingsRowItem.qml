@@ -22,5 +22,9 @@ Item {
         size: UI.fnt(14)
         color: ZMUIS.ZelmoraTheme.v1SettingsRowItemTextColor
         textFormat: Text.RichText
+        // Rich text does not centre a fixed line height on its glyphs: the
+        // natural line height keeps the label level with the row's control.
+        lineHeightMode: Text.ProportionalHeight
+        lineHeight: 1.0
     }
 }

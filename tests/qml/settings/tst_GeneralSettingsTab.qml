@@ -83,6 +83,55 @@ SettingsHost {
             combo.activated(index)
         }
 
+        // The middle, in the row's coordinates, of the lines of pixels in
+        // the row's [x0, x1) that differ from the row's ground beside them:
+        // where its drawn text sits.
+        function inkMiddle(image, row, x0, x1) {
+            const at = row.mapToItem(_host, 0, 0)
+            const ground = image.pixel(at.x + 2, at.y + row.height / 2)
+            let top = -1, bottom = -1
+            for (let y = 0; y < row.height; ++y) {
+                for (let x = x0; x < x1; ++x) {
+                    if (!Qt.colorEqual(image.pixel(at.x + x, at.y + y), ground)) {
+                        if (top < 0)
+                            top = y
+                        bottom = y
+                        break
+                    }
+                }
+            }
+            verify(top >= 0, "the row draws its label")
+            return (top + bottom + 1) / 2
+        }
+
+        // A row's label is level with its control, and a short choice is
+        // shown whole in the 126 px box.
+        function test_rowLabelsLevelAndChoicesWhole_data() {
+            // Start at Logon only shows its choice here, so it may be moved.
+            return [
+                {tag: "Start at Logon, None", combo: "startWithSystemPolicyComboBox", choice: 0},
+                {tag: "Start at Logon, Current User", combo: "startWithSystemPolicyComboBox", choice: 1},
+                {tag: "Start at Logon, All Users", combo: "startWithSystemPolicyComboBox", choice: 2},
+                {tag: "Master Password", combo: "accessPasswordComboBox", choice: -1},
+                {tag: "Font Scale", combo: "fontScaleCombobox", choice: -1}
+            ]
+        }
+
+        function test_rowLabelsLevelAndChoicesWhole(data) {
+            const combo = child(page(), data.combo)
+            if (data.choice >= 0)
+                combo.currentIndex = data.choice
+            waitForRendering(combo)
+            verify(!combo.contentItem.truncated, combo.displayText)
+            const row = combo.parent
+            const label = row.children[0]
+            const image = grabImage(_host)
+            const labelMiddle = inkMiddle(image, row, label.x, label.x + label.width)
+            const comboMiddle = combo.y + combo.height / 2
+            verify(Math.abs(labelMiddle - comboMiddle) <= 2,
+                   "label at " + labelMiddle + ", control at " + comboMiddle)
+        }
+
         function test_buildingThePageWritesNothing_data() {
             return [
                 {tag: "no master password", type: ZMMFPH.protectionType.Unprotected, password: "", length: 0},

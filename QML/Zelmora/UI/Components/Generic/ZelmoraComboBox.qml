@@ -75,6 +75,10 @@ T.ComboBox {
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
+        // A word a little wider than a narrow box is shown whole in a
+        // smaller size before it is elided.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.max(1, Math.round(font.pixelSize * 0.8))
         text: _itm.displayText
         color: _itm.down ? _itm.activeTextColor : _itm.textColor
 
