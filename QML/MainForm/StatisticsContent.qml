@@ -16,6 +16,9 @@ Item {
 
     // The pop-out icon of the title bar: the tab shows it, the window not.
     property bool showPopoutButton: false
+    // Room kept free below the chart column for what covers the view's
+    // bottom right corner (the main window's clock strip).
+    property int bottomClearance: 0
     // False while the window that holds the view is hidden: the view then
     // asks the controller for no refreshes.
     property bool hostShown: true
@@ -225,6 +228,7 @@ Item {
 
         anchors.top: _table.top
         anchors.bottom: _table.bottom
+        anchors.bottomMargin: _itm.bottomClearance
         anchors.left: _table.right
         anchors.leftMargin: 26
         anchors.right: parent.right

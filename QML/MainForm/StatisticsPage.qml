@@ -17,6 +17,8 @@ TabContents {
                 objectName: "statisticsTabContent"
 
                 showPopoutButton: true
+                // The main form's clock strip, 18 px high, sits over the corner.
+                bottomClearance: 18
             }
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Controls
 import "qrc:/QML/MainForm"
 
 // The title bar's filter and check box with their memory per filter, and
@@ -140,6 +141,43 @@ Item {
             }
             compare(findChild(quiet, "dayActiveText").text, "")
             compare(findChild(busy, "dayActiveText").text, "5h 0m")
+        }
+
+        // A panel shorter than its texts (the main window at 1000x600)
+        // scrolls them with a shown bar: the texts keep their own heights
+        // one below the other, and the daily rows keep room to be read.
+        function test_shortPanelScrolls() {
+            const panel = createTemporaryObject(_panelComponent, _root, {width: 213, height: 420})
+            for (let day = 10; day < 17; ++day)
+                panel.dailyTotalsModel.append({dateStr: "2026-12-" + day, focusTimeSecs: 600 * day})
+            const scroller = findChild(panel, "chartPanelScroller")
+            verify(scroller, "the panel scrolls")
+            waitForRendering(panel)
+            verify(scroller.contentHeight > scroller.height)
+            const bar = scroller.ScrollBar.vertical
+            verify(bar && bar.visible)
+            compare(bar.contentItem.opacity, 1)
+            const order = ["chartTitle", "firstActivityText", "lastActivityText", "activeTotalText",
+                           "onscreenTotalText", "launchesTotalText", "dailyTotalsList"]
+            let bottom = 0
+            for (const name of order) {
+                const item = findChild(panel, name)
+                const top = item.mapToItem(scroller.contentItem, 0, 0).y
+                verify(top >= bottom - 0.5, name + " starts below the text above it")
+                bottom = top + item.height
+            }
+            const list = findChild(panel, "dailyTotalsList")
+            verify(list.height >= Math.min(list.contentHeight, 4 * 28), "the daily rows have room")
+            verify(bottom <= scroller.contentHeight + 0.5, "the last rows can be scrolled to")
+        }
+
+        // In the main window the column keeps clear of the clock strip.
+        function test_chartColumnClearsTheCorner() {
+            const table = child("statisticsTable")
+            const column = child("statisticsRightColumn")
+            compare(column.y + column.height, table.y + table.height)
+            view.bottomClearance = 18
+            compare(column.y + column.height, table.y + table.height - 18)
         }
 
         // Each filter keeps its own choice; Websites hides the box and keeps it.
