@@ -52,6 +52,7 @@ public:
     // The neighbours; null restores the default of each.
     void setDesktop(WatcherDesktop *desktop);
     void setSettings(WatcherSettings *settings);
+    const WatcherSettings *settings() const { return m_settings; }
     void setActivity(WatcherActivity *activity);
     void setNotices(WatcherNotices *notices);
     void setCloud(WatcherCloud *cloud); // may stay null

@@ -38,6 +38,7 @@ public:
     // The neighbours; null restores the default of each. Plans, events,
     // notices and actions must be the engine's own.
     void setSettings(DutySettings *settings);
+    const DutySettings *settings() const { return m_settings; }
     void setPlans(EnginePlans *plans);
     void setEvents(EngineEvents *events);
     void setNotices(WatcherNotices *notices);

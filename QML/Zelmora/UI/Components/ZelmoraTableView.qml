@@ -253,7 +253,7 @@ Item {
                     width: _privateProperties.columnsProportions.length > 1 ? _itm._columnWidth(1) : parent.width
                     anchors.verticalCenter: parent.verticalCenter
                     placeholderText: qsTr("Filter...")
-                    font.pixelSize: 14
+                    font.pixelSize: UI.fnt(14)
                     horizontalAlignment: TextInput.AlignHCenter
                     color: _itm.labelTextColor
                     placeholderTextColor: Qt.rgba(_itm.labelTextColor.r, _itm.labelTextColor.g, _itm.labelTextColor.b, 0.5)
