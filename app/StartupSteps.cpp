@@ -75,11 +75,11 @@ void printReply(const QJsonObject &reply)
     if (reply.contains(QStringLiteral("plans"))) {
         const QJsonArray plans = reply.value(QStringLiteral("plans")).toArray();
         if (plans.isEmpty()) {
-            printTo(stdout, QStringLiteral("There are no plans."));
+            printTo(stdout, QCoreApplication::translate("Main", "There are no plans."));
             return;
         }
-        printTo(stdout, QStringLiteral("Plan Name").leftJustified(40) + QLatin1Char(' ')
-                            + QStringLiteral("Status").leftJustified(10) + QStringLiteral(" UUID"));
+        printTo(stdout, QCoreApplication::translate("Main", "Plan Name").leftJustified(40) + QLatin1Char(' ')
+                            + QCoreApplication::translate("Main", "Status").leftJustified(10) + QLatin1Char(' ') + QCoreApplication::translate("Main", "UUID"));
         printTo(stdout, QString(80, QLatin1Char('-')));
         for (const QJsonValue &value : plans) {
             const QJsonObject plan = value.toObject();
@@ -90,7 +90,7 @@ void printReply(const QJsonObject &reply)
     } else if (reply.value(QStringLiteral("ok")).toBool()) {
         printTo(stdout, reply.value(QStringLiteral("message")).toString());
     } else {
-        printTo(stderr, QStringLiteral("Error: ") + reply.value(QStringLiteral("error")).toString());
+        printTo(stderr, QCoreApplication::translate("Main", "Error: %1").arg(reply.value(QStringLiteral("error")).toString()));
     }
 }
 } // namespace
@@ -179,7 +179,7 @@ int StartupSteps::parseArguments(QCommandLineParser &parser)
             for (const char *command : option.commands)
                 owned = owned || (command && parser.isSet(QString::fromLatin1(command)));
             if (!owned) {
-                wrong = QStringLiteral("--%1 goes with %2.").arg(QString::fromLatin1(option.name),
+                wrong = QCoreApplication::translate("Main", "--%1 goes with %2.").arg(QString::fromLatin1(option.name),
                                                                   QString::fromLatin1(option.commandText));
                 break;
             }
@@ -187,7 +187,7 @@ int StartupSteps::parseArguments(QCommandLineParser &parser)
     }
     if (wrong.isEmpty())
         return -1;
-    printTo(stderr, QStringLiteral("Error: ") + wrong + QLatin1Char('\n') + parser.helpText());
+    printTo(stderr, QCoreApplication::translate("Main", "Error: %1").arg(wrong) + QLatin1Char('\n') + parser.helpText());
     return 2;
 }
 
