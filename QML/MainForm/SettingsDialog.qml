@@ -19,9 +19,16 @@ ZMUIC.ZelmoraDialog {
         id: _buttons
     }
 
-    Component.onCompleted: {
+    // The rows are copied into the model; a new language gives new rows.
+    function fillButtons() {
+        _buttons.clear()
         for (const row of buttonRows)
             _buttons.append(row)
+    }
+
+    onButtonRowsChanged: fillButtons()
+    Component.onCompleted: {
+        fillButtons()
         // Otherwise it stays over the item that declares it.
         if (typeof mainForm !== "undefined")
             parent = mainForm
