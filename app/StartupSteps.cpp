@@ -5,6 +5,7 @@
 #include "app/SingleInstanceGuard.h"
 #include "app/WindowControllerMain.h"
 #include "platform/base/UtilsFunctions.h"
+#include "store/settings/SettingsManager.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -13,9 +14,12 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QSslSocket>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -153,6 +157,23 @@ void StartupSteps::logStartBanner()
     }
 }
 
+std::unique_ptr<QTranslator> StartupSteps::installCommandLineTranslator()
+{
+    const QSettings settings(SettingsManager::appDataPath() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+    QString code = settings.value(QStringLiteral("Common/Locale")).toString();
+    if (code.isEmpty())
+        code = QLocale::system().name().section(QLatin1Char('_'), 0, -2);
+    // The code names a resource: nothing but a language code gets that far.
+    static const QRegularExpression languageCode(QStringLiteral("^[a-z]{2,3}$"));
+    if (code == QLatin1String("en") || !languageCode.match(code).hasMatch())
+        return nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral(":/resources/translations/Zelmora_%1.qm").arg(code))
+        || !QCoreApplication::installTranslator(translator.get()))
+        return nullptr;
+    return translator;
+}
+
 void StartupSteps::addOptions(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(QCoreApplication::translate("Main", description));
@@ -244,6 +265,7 @@ int StartupSteps::runWithoutDisplay(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     SingleInstanceGuard guard(QStringLiteral("com.zelmora.lock"));
+    const std::unique_ptr<QTranslator> terminalTexts = installCommandLineTranslator();
     QCommandLineParser parser;
     addOptions(parser);
     if (const int code = parseArguments(parser); code >= 0)
