@@ -15,20 +15,11 @@ ZMUIC.ZelmoraDialog {
     titleColor: ZMUIS.ZelmoraTheme.dialogTitleColor
     overlayColor: ZMUIS.ZelmoraTheme.dialogOverlayColor
     backgroundColor: ZMUIS.ZelmoraTheme.dialogBackgroundColor
-    buttons: ListModel {
-        id: _buttons
+    buttons: ZMUIC.ZelmoraDialogButtons {
+        rows: _dialog.buttonRows
     }
 
-    // The rows are copied into the model; a new language gives new rows.
-    function fillButtons() {
-        _buttons.clear()
-        for (const row of buttonRows)
-            _buttons.append(row)
-    }
-
-    onButtonRowsChanged: fillButtons()
     Component.onCompleted: {
-        fillButtons()
         // Otherwise it stays over the item that declares it.
         if (typeof mainForm !== "undefined")
             parent = mainForm
