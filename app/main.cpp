@@ -49,6 +49,7 @@ int main(int argc, char *argv[])
     PrivateSessionBus sessionBus;
     QApplication app(argc, argv);
     SingleInstanceGuard guard(QStringLiteral("com.zelmora.lock"));
+    std::unique_ptr<QTranslator> terminalTexts = StartupSteps::installCommandLineTranslator();
 
     QCommandLineParser parser;
     StartupSteps::addOptions(parser);
@@ -112,6 +113,9 @@ int main(int argc, char *argv[])
     engine.addImageProvider(QStringLiteral("pixmap"), new PixmapProvider());
 
     QmlSetup::registerTypes();
+    // The main controller's translations take over: a switch to English must
+    // leave no other translation installed.
+    terminalTexts.reset();
     WindowControllerMain *main = WindowControllerMain::instance();
     g_main = main;
     QmlSetup::setUpEngine(engine, main);

@@ -65,7 +65,7 @@ void CliCommandHandler::handleCliCommand(const QJsonObject &command, std::functi
             return;
         }
         qCCritical(lcCli) << "The change of the command could not be saved.";
-        reply(failure(QStringLiteral("%1, but the change could not be saved: settings.ini cannot be written.")
+        reply(failure(tr("%1, but the change could not be saved: settings.ini cannot be written.")
                           .arg(result.value(QStringLiteral("message")).toString()),
                       3));
     });
@@ -79,10 +79,10 @@ QJsonObject CliCommandHandler::handleCliCommand(const QJsonObject &command)
 
     const QString planText = command.value(QStringLiteral("plan")).toString();
     if (planText.isEmpty())
-        return failure(QStringLiteral("No plan name specified"), 3);
+        return failure(tr("No plan name specified"), 3);
     Plan *plan = m_list->findPlanByName(planText);
     if (!plan)
-        return failure(QStringLiteral("Plan not found: %1").arg(planText), 1);
+        return failure(tr("Plan not found: %1").arg(planText), 1);
 
     const QString name = plan->name();
     PlanScheduleHandler *schedule = plan->schedule();
@@ -90,16 +90,16 @@ QJsonObject CliCommandHandler::handleCliCommand(const QJsonObject &command)
     const QString styleWord = PlanScheduleHandler::scheduleStyleToString(schedule->style());
     const bool hasTime = command.contains(QStringLiteral("time"));
     if (hasTime && !quick)
-        return failure(QStringLiteral("--time is only supported for Quick Timer plans (plan '%1' is %2).").arg(name, styleWord), 2);
+        return failure(tr("--time is only supported for Quick Timer plans (plan '%1' is %2).").arg(name, styleWord), 2);
     if (cmd == QLatin1String("restart") && !quick)
-        return failure(QStringLiteral("--restart is only supported for Quick Timer plans (plan '%1' is %2). Use --start/--stop instead.")
+        return failure(tr("--restart is only supported for Quick Timer plans (plan '%1' is %2). Use --start/--stop instead.")
                            .arg(name, styleWord),
                        2);
 
     // Checked before the minutes become seconds: a larger value would overflow.
     const qint64 minutes = hasTime ? command.value(QStringLiteral("time")).toInteger(0) : 0;
     if (minutes > kMaxMinutes)
-        return failure(QStringLiteral("Time must be at most %1 minutes.").arg(kMaxMinutes), 2);
+        return failure(tr("Time must be at most %1 minutes.").arg(kMaxMinutes), 2);
     const int seconds = minutes > 0 ? int(minutes * 60) : 0;
 
     const auto start = [&]() -> QJsonObject {
@@ -108,21 +108,21 @@ QJsonObject CliCommandHandler::handleCliCommand(const QJsonObject &command)
             schedule->setStartedNow();
         }
         if (!plan->updatePlanStatus(PlanStatusEnum::Active, false, QString()))
-            return failure(QStringLiteral("Failed to start plan '%1'").arg(name), 3);
+            return failure(tr("Failed to start plan '%1'").arg(name), 3);
         publishChange(plan);
-        return success(QStringLiteral("Plan '%1' started").arg(name));
+        return success(tr("Plan '%1' started").arg(name));
     };
 
     if (cmd == QLatin1String("start")) {
         if (plan->planStatus() == PlanStatusEnum::Active)
-            return success(QStringLiteral("Plan '%1' is already active").arg(name));
+            return success(tr("Plan '%1' is already active").arg(name));
         return start();
     }
 
     if (cmd == QLatin1String("stop")) {
         const PlanStatusEnum::Type status = plan->planStatus();
         if (status == PlanStatusEnum::Disabled)
-            return success(QStringLiteral("Plan '%1' is already stopped").arg(name));
+            return success(tr("Plan '%1' is already stopped").arg(name));
         PlanProtectionHandler *protection = nullptr;
         if (status == PlanStatusEnum::Active || status == PlanStatusEnum::Paused || status == PlanStatusEnum::Break)
             protection = plan->protectionActive();
@@ -131,20 +131,20 @@ QJsonObject CliCommandHandler::handleCliCommand(const QJsonObject &command)
         if (protection) {
             switch (protection->type()) {
             case protectionType::Enforced:
-                return failure(QStringLiteral("Cannot stop plan '%1': it has Forced protection and cannot be stopped by any means until it expires.")
+                return failure(tr("Cannot stop plan '%1': it has Forced protection and cannot be stopped by any means until it expires.")
                                    .arg(name),
                                2);
             case protectionType::Random:
-                return failure(QStringLiteral("Cannot stop plan '%1': it has Random Character protection and cannot be stopped via CLI.").arg(name),
+                return failure(tr("Cannot stop plan '%1': it has Random Character protection and cannot be stopped via CLI.").arg(name),
                                2);
             case protectionType::Password: {
                 const QString password = command.value(QStringLiteral("password")).toString();
                 if (password.isEmpty())
-                    return failure(QStringLiteral("Plan '%1' is password-protected. Use: Zelmora.exe --stop \"%1\" --password \"your_password\"")
+                    return failure(tr("Plan '%1' is password-protected. Use: Zelmora.exe --stop \"%1\" --password \"your_password\"")
                                        .arg(name),
                                    2);
                 if (password != protection->password())
-                    return failure(QStringLiteral("Incorrect password for plan '%1'.").arg(name), 2);
+                    return failure(tr("Incorrect password for plan '%1'.").arg(name), 2);
                 break;
             }
             default:
@@ -152,9 +152,9 @@ QJsonObject CliCommandHandler::handleCliCommand(const QJsonObject &command)
             }
         }
         if (!plan->updatePlanStatus(PlanStatusEnum::Disabled, false, QStringLiteral("cli")))
-            return failure(QStringLiteral("Failed to stop plan '%1'").arg(name), 3);
+            return failure(tr("Failed to stop plan '%1'").arg(name), 3);
         publishChange(plan);
-        return success(QStringLiteral("Plan '%1' stopped").arg(name));
+        return success(tr("Plan '%1' stopped").arg(name));
     }
 
     if (cmd == QLatin1String("restart")) {
@@ -164,7 +164,7 @@ QJsonObject CliCommandHandler::handleCliCommand(const QJsonObject &command)
         const int left = schedule->quickTimeLeft();
         const bool extend = seconds > 0 ? seconds > left : left < total;
         if (!extend)
-            return failure(QStringLiteral("Time must be greater than current time remaining (%1:%2).")
+            return failure(tr("Time must be greater than current time remaining (%1:%2).")
                                .arg(left / 60)
                                .arg(left % 60, 2, 10, QLatin1Char('0')),
                            2);
@@ -176,10 +176,10 @@ QJsonObject CliCommandHandler::handleCliCommand(const QJsonObject &command)
         m_changedPlan = true;
         m_edits->commitPlanChange(plan);
         PlanEventRecorder::instance()->savePlanEvent(QStringLiteral("extend"), plan, QString());
-        return success(QStringLiteral("Plan '%1' extended (%2 min)").arg(name).arg(schedule->quickTimeTotal() / 60));
+        return success(tr("Plan '%1' extended (%2 min)").arg(name).arg(schedule->quickTimeTotal() / 60));
     }
 
-    return failure(QStringLiteral("Unknown command: %1").arg(cmd), 3);
+    return failure(tr("Unknown command: %1").arg(cmd), 3);
 }
 
 void CliCommandHandler::stopPlans(const QString &reason)

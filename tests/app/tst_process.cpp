@@ -119,6 +119,37 @@ private slots:
         QVERIFY(!primary.err().contains("IPC: Received message"));
     }
 
+    // The help speaks the language stored in Settings, else the system's.
+    void helpSpeaksTheChosenLanguage_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("German stored") << "de" << "C" << "Zelmora - Konzentriert und produktiv bleiben";
+        QTest::newRow("Japanese stored") << "ja" << "de_DE.UTF-8" << "Zelmora - 集中して生産的に";
+        QTest::newRow("English stored") << "en" << "de_DE.UTF-8" << "Zelmora - Stay focused and productive";
+        QTest::newRow("the system's") << "" << "de_DE.UTF-8" << "Zelmora - Konzentriert und produktiv bleiben";
+        QTest::newRow("a code that names no file") << "../de" << "C" << "Zelmora - Stay focused and productive";
+    }
+    void helpSpeaksTheChosenLanguage()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, system);
+        QFETCH(QString, description);
+        if (!stored.isEmpty()) {
+            const QString folder = m_data->dataHome() + QStringLiteral("/Zelmora");
+            QVERIFY(QDir().mkpath(folder));
+            QSettings settings(folder + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("Common/Locale"), stored);
+        }
+        QProcessEnvironment env = m_env;
+        env.insert(QStringLiteral("LC_ALL"), system);
+        Run help({QStringLiteral("--help")}, env);
+        QVERIFY(help.finish());
+        QCOMPARE(help.exitCode(), 0);
+        QVERIFY2(QString::fromUtf8(help.out()).contains(description), help.out().constData());
+    }
+
     // A mistyped option, or one without the command it goes with, is refused
     // with what is wrong and the usage, before anything starts.
     void wrongArgumentsAreRefused_data()

@@ -68,8 +68,8 @@ ZMUIC.ZelmoraDialog {
     overlayColor: ZMUIS.ZelmoraTheme.dialogOverlayColor
     backgroundColor: ZMUIS.ZelmoraTheme.dialogBackgroundColor
     closePolicy: Popup.NoAutoClose
-    buttons: ListModel {
-        Component.onCompleted: append({type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")})
+    buttons: ZMUIC.ZelmoraDialogButtons {
+        rows: [{type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")}]
     }
 
     QtObject {

@@ -50,11 +50,10 @@ ZMUIC.ZelmoraDialog {
     width: 520
     implicitWidth: 520
     title: qsTr("Partner Approval Required")
-    buttons: ListModel {
-        // Enum values of a QML file do not resolve in a ListElement.
-        Component.onCompleted: {
-            append({type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")})
-        }
+    buttons: ZMUIC.ZelmoraDialogButtons {
+        rows: [
+            {type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")}
+        ]
     }
 
     // The request stays pending with the cloud client, and its edit with it.
