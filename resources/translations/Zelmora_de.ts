@@ -1,250 +1,252 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de_DE">
+<TS version="2.1" language="de">
 <context>
     <name>AICoachWindow</name>
     <message>
         <source>Last 7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 7 Tage</translation>
     </message>
     <message>
         <source>AI Focus Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Fokus-Coach</translation>
     </message>
     <message>
         <source>Applied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Angewendet: %1</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1</translation>
     </message>
     <message>
         <source>Uploading data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden hochgeladen...</translation>
     </message>
     <message>
         <source>Analysing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird analysiert...</translation>
     </message>
     <message>
         <source>Regenerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu erstellen</translation>
     </message>
     <message>
         <source>Generate Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht erstellen</translation>
     </message>
     <message>
         <source>▾ Edit context</source>
-        <translation type="unfinished"></translation>
+        <translation>▾ Kontext bearbeiten</translation>
     </message>
     <message>
         <source>▾ Add context</source>
-        <translation type="unfinished"></translation>
+        <translation>▾ Kontext hinzufügen</translation>
     </message>
     <message>
         <source>▸ Edit context</source>
-        <translation type="unfinished"></translation>
+        <translation>▸ Kontext bearbeiten</translation>
     </message>
     <message>
         <source>▸ Add context</source>
-        <translation type="unfinished"></translation>
+        <translation>▸ Kontext hinzufügen</translation>
     </message>
     <message>
         <source>e.g. I work from home, my goal is to reduce social media, I use two monitors... To track personal devices separately add: PERSONAL DEVICES: GymPC, MediaCentre</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Ich arbeite von zu Hause, mein Ziel ist weniger Social Media, ich nutze zwei Monitore... Um private Geräte getrennt zu erfassen, fügen Sie hinzu: PERSONAL DEVICES: GymPC, MediaCentre</translation>
     </message>
     <message>
         <source>%1Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1Erweitert</translation>
     </message>
     <message>
         <source>Include Plans (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pläne einbeziehen (empfohlen)</translation>
     </message>
     <message>
         <source>Include your Zelmora plans in reports so the AI Coach can evaluate their effectiveness. Recommended for the most actionable insights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beziehen Sie Ihre Zelmora-Pläne in die Berichte ein, damit der KI-Coach ihre Wirksamkeit bewerten kann. Empfohlen für die hilfreichsten Erkenntnisse.</translation>
     </message>
     <message>
         <source>Hide app, website &amp; device names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen von Apps, Websites &amp; Geräten ausblenden</translation>
     </message>
     <message>
         <source>When enabled, only usage counts are shared - specific app, website and device names are not included in your reports. This increases privacy but reduces report detail. Not recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, werden nur Nutzungszahlen geteilt – konkrete Namen von Apps, Websites und Geräten sind nicht in Ihren Berichten enthalten. Das erhöht den Datenschutz, verringert aber die Detailtiefe der Berichte. Nicht empfohlen.</translation>
     </message>
     <message>
         <source>%1 / %2 reports used today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 Berichte heute genutzt</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern</translation>
     </message>
     <message>
         <source>Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicher?</translation>
     </message>
     <message>
         <source>Context: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontext: %1</translation>
     </message>
     <message>
         <source>Uploading your activity data... Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Aktivitätsdaten werden hochgeladen... Bitte warten.</translation>
     </message>
     <message>
         <source>Select a date range above and click Generate Report to get personalised focus coaching insights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie oben einen Zeitraum und klicken Sie auf „Bericht erstellen“, um persönliche Tipps vom Fokus-Coach zu erhalten.</translation>
     </message>
     <message>
         <source>Tip: Use &apos;Add context&apos; to tell the coach about your goals or work setup for more relevant advice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: Erzählen Sie dem Coach über „Kontext hinzufügen“ von Ihren Zielen oder Ihrem Arbeitsumfeld, um passendere Ratschläge zu erhalten.</translation>
     </message>
     <message>
         <source>AI Coach v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Coach v%1</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Suggested Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgeschlagene Änderungen</translation>
     </message>
     <message>
         <source> (applied)</source>
-        <translation type="unfinished"></translation>
+        <translation> (angewendet)</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Share your thoughts (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Meinung (optional)</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Feedback is anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback ist anonym</translation>
     </message>
     <message>
         <source>Tip: Update your context above to help the coach understand your goals better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: Aktualisieren Sie oben Ihren Kontext, damit der Coach Ihre Ziele besser versteht.</translation>
     </message>
     <message>
         <source>Thanks for your feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Danke für Ihr Feedback!</translation>
     </message>
     <message>
         <source>Apply Change?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung anwenden?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Last 90 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 90 Tage</translation>
     </message>
     <message>
         <source>Last 30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 30 Tage</translation>
     </message>
     <message>
         <source>Last 14 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 14 Tage</translation>
     </message>
     <message>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Monat</translation>
     </message>
     <message>
         <source>Last Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Woche</translation>
     </message>
     <message>
         <source>This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestern</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Help the coach understand your goals</source>
-        <translation type="unfinished"></translation>
+        <translation>Helfen Sie dem Coach, Ihre Ziele zu verstehen</translation>
     </message>
     <message>
         <source>Set context</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontext festlegen</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>Reports are more useful when the coach knows what you&apos;re trying to achieve. Would you like to set your context now?
 
 For example: your goals, work setup, what you want to block or limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichte sind hilfreicher, wenn der Coach weiß, was Sie erreichen möchten. Möchten Sie Ihren Kontext jetzt festlegen?
+
+Zum Beispiel: Ihre Ziele, Ihr Arbeitsumfeld, was Sie blockieren oder begrenzen möchten.</translation>
     </message>
 </context>
 <context>
     <name>AccessPasswordWindow</name>
     <message>
         <source>Master Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Master-Passwort</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>AccountabilityPartners</name>
     <message>
         <source>Accountability partner management is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verwaltung der Kontrollpartner ist gesperrt.</translation>
     </message>
 </context>
 <context>
     <name>AccountabilitySettingsTab</name>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausstehend</translation>
     </message>
     <message>
         <source>Active in &lt; 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv in &lt; 1 Stunde</translation>
     </message>
     <message numerus="yes">
         <source>Active in %n hours</source>
@@ -255,155 +257,157 @@ For example: your goals, work setup, what you want to block or limit.</source>
     </message>
     <message>
         <source> - stop all plans to activate immediately</source>
-        <translation type="unfinished"></translation>
+        <translation> – alle Pläne stoppen, um sofort zu aktivieren</translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigt</translation>
     </message>
     <message>
         <source>Accountability Partners</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollpartner</translation>
     </message>
     <message>
         <source>Add trusted partners who can receive unlock codes when you try to stop or modify your plans. Once a partner confirms, only they can remove themselves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie vertrauenswürdige Partner hinzu, die Entsperrcodes erhalten, wenn Sie Ihre Pläne stoppen oder ändern möchten. Sobald ein Partner bestätigt hat, kann nur er sich selbst entfernen.</translation>
     </message>
     <message>
         <source>Note: Partners added while plans are running will have a 24-hour activation delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Partner, die bei laufenden Plänen hinzugefügt werden, werden erst nach 24 Stunden aktiv.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Accountability partner management is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verwaltung der Kontrollpartner ist gesperrt.</translation>
     </message>
     <message>
         <source>Add Accountability Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollpartner hinzufügen</translation>
     </message>
     <message>
         <source>Partner email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail des Partners</translation>
     </message>
     <message>
         <source>Name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name (optional)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Unlock Accountability Partners</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollpartner entsperren</translation>
     </message>
     <message>
         <source>Lock Accountability Partners</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollpartner sperren</translation>
     </message>
     <message>
         <source>Stop all plans to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Pläne stoppen, um zu entsperren</translation>
     </message>
     <message>
         <source>Since your plans are currently running, this partner will have a 24-hour activation delay after confirming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Da Ihre Pläne gerade laufen, wird dieser Partner erst 24 Stunden nach seiner Bestätigung aktiv.</translation>
     </message>
     <message>
         <source>This partner will be active immediately after confirming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Partner ist sofort nach seiner Bestätigung aktiv.</translation>
     </message>
     <message>
         <source>Invitation sent to </source>
-        <translation type="unfinished"></translation>
+        <translation>Einladung gesendet an </translation>
     </message>
     <message>
         <source>. Ask them to check their email and click the confirmation link.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Bitten Sie die Person, ihre E-Mails zu prüfen und auf den Bestätigungslink zu klicken.</translation>
     </message>
     <message>
         <source>Failed to add partner: </source>
-        <translation type="unfinished"></translation>
+        <translation>Partner konnte nicht hinzugefügt werden: </translation>
     </message>
     <message>
         <source>Partner removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner entfernt.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>You won&apos;t be able to add or remove accountability partners until all your plans are stopped.
 
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können erst wieder Kontrollpartner hinzufügen oder entfernen, wenn alle Ihre Pläne gestoppt sind.
+
+Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>AddTargetFrame</name>
     <message>
         <source>Select Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ auswählen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Limit Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit erreicht</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>For safety, please add maximum %1 entries at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie aus Sicherheitsgründen höchstens %1 Einträge auf einmal hinzu.</translation>
     </message>
 </context>
 <context>
     <name>AnonymousDataConsentDialog</name>
     <message>
         <source>Enable AI Focus Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Fokus-Coach aktivieren</translation>
     </message>
     <message>
         <source>Maybe Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>Yes, Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, aktivieren</translation>
     </message>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Get a personalised AI-powered report on your digital habits, powered by your real activity data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhalten Sie einen persönlichen KI-Bericht über Ihre digitalen Gewohnheiten, basierend auf Ihren echten Aktivitätsdaten.</translation>
     </message>
     <message>
         <source>Your AI Coach will:
@@ -412,15 +416,20 @@ Are you sure?</source>
 • Analyse your break habits and flag marathon sessions
 • Evaluate your Zelmora plans - are your limits working or being bypassed?
 • Recommend specific plans to reclaim lost hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr KI-Coach wird:
+• genau zeigen, wohin Ihre Bildschirmzeit jeden Tag geht
+• Muster erkennen, die Ihnen entgehen – lange Nächte, Überarbeitung, ständiger Kontextwechsel
+• Ihre Pausengewohnheiten analysieren und Marathon-Sitzungen markieren
+• Ihre Zelmora-Pläne bewerten – wirken Ihre Limits oder werden sie umgangen?
+• gezielt Pläne empfehlen, um verlorene Stunden zurückzugewinnen</translation>
     </message>
     <message>
         <source>Please log in first to use AI Coach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte melden Sie sich zuerst an, um den KI-Coach zu nutzen.</translation>
     </message>
     <message>
         <source>This requires collecting anonymous usage data. Your data is stored under a random token and cannot be traced back to you. You can disable this or delete your data any time in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dafür müssen anonyme Nutzungsdaten erfasst werden. Ihre Daten werden unter einem zufälligen Token gespeichert und können Ihnen nicht zugeordnet werden. Sie können dies jederzeit in den Einstellungen deaktivieren oder Ihre Daten löschen.</translation>
     </message>
 </context>
 <context>
@@ -447,19 +456,19 @@ Are you sure?</source>
     </message>
     <message>
         <source>Invalid action index</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Aktionsindex</translation>
     </message>
     <message>
         <source>Already applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits angewendet</translation>
     </message>
     <message>
         <source>Action has no plan name</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion hat keinen Plannamen</translation>
     </message>
     <message>
         <source>Coaching reports need your consent to share anonymous data. Turn on sharing in the coach settings to ask for one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coaching-Berichte erfordern Ihre Zustimmung zum Teilen anonymer Daten. Aktivieren Sie das Teilen in den Coach-Einstellungen, um einen Bericht anzufordern.</translation>
     </message>
     <message>
         <source>Daily limit reached (%1 reports per day). Try again tomorrow.</source>
@@ -467,7 +476,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Analysing your activity data... This can take a couple of minutes, but it&apos;s worth the wait!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Aktivitätsdaten werden analysiert... Das kann ein paar Minuten dauern, aber das Warten lohnt sich!</translation>
     </message>
     <message>
         <source>Unexpected response from server</source>
@@ -479,11 +488,11 @@ Are you sure?</source>
     </message>
     <message>
         <source>Still working on your report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Bericht wird noch erstellt...</translation>
     </message>
     <message>
         <source>Almost there... just finishing up!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast geschafft... nur noch der letzte Schliff!</translation>
     </message>
     <message>
         <source>Lost connection to server. Please try again.</source>
@@ -495,205 +504,205 @@ Are you sure?</source>
     </message>
     <message>
         <source>Feedback unavailable for this report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Bericht ist kein Feedback möglich.</translation>
     </message>
 </context>
 <context>
     <name>AppendTargetDialog</name>
     <message>
         <source>&quot;%1&quot; is too broad for the whitelist: it would allow nearly everything.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist zu allgemein für die Erlaubnisliste: Damit wäre fast alles erlaubt.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is already in this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist bereits in dieser Liste.</translation>
     </message>
     <message>
         <source>Target not added</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag nicht hinzugefügt</translation>
     </message>
     <message>
         <source>Quick Add to Blacklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell zur Sperrliste hinzufügen</translation>
     </message>
     <message>
         <source>Quick Add to Whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell zur Erlaubnisliste hinzufügen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auswählen</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Type target value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert des Eintrags eingeben</translation>
     </message>
 </context>
 <context>
     <name>ApplicationChooserWindow</name>
     <message>
         <source>Add executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmdatei hinzufügen</translation>
     </message>
     <message>
         <source>Add Process Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessname hinzufügen</translation>
     </message>
     <message>
         <source>Enter Process Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessname eingeben</translation>
     </message>
     <message>
         <source>Add Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstertitel hinzufügen</translation>
     </message>
     <message>
         <source>Enter Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstertitel eingeben</translation>
     </message>
     <message>
         <source>Add Application Name</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Name hinzufügen</translation>
     </message>
     <message>
         <source>Enter Application Name</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Namen eingeben</translation>
     </message>
 </context>
 <context>
     <name>ApplicationsAddTargetPage</name>
     <message>
         <source>Running Processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Prozesse</translation>
     </message>
     <message>
         <source>Installed Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Installierte Apps</translation>
     </message>
     <message>
         <source>Open Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Fenster</translation>
     </message>
     <message>
         <source>Add Your Own</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene hinzufügen</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Application Name</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Name</translation>
     </message>
     <message>
         <source>Process Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessname</translation>
     </message>
     <message>
         <source>Process Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozesspfad</translation>
     </message>
     <message>
         <source>Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstertitel</translation>
     </message>
     <message>
         <source>Window Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterklasse</translation>
     </message>
     <message>
         <source>Enter apps here (one per line) Hint: Use the </source>
-        <translation type="unfinished"></translation>
+        <translation>Apps hier eingeben (eine pro Zeile). Tipp: Verwenden Sie den </translation>
     </message>
     <message>
         <source> Helper to know what to enter (see Help)</source>
-        <translation type="unfinished"></translation>
+        <translation>-Helfer, um zu sehen, was Sie eingeben müssen (siehe Hilfe)</translation>
     </message>
 </context>
 <context>
     <name>ApplicationsPage</name>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungen</translation>
     </message>
     <message>
         <source>%1 Some Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: einige Apps</translation>
     </message>
     <message>
         <source>%1 All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: alle Apps</translation>
     </message>
     <message>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>App hinzufügen</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwangsbeenden</translation>
     </message>
 </context>
 <context>
     <name>ApplicationsTargetListsPage</name>
     <message>
         <source>Executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmdatei</translation>
     </message>
     <message>
         <source>Process Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessname</translation>
     </message>
     <message>
         <source>Enter process name</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessname eingeben</translation>
     </message>
     <message>
         <source>Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstertitel</translation>
     </message>
     <message>
         <source>Enter window title</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstertitel eingeben</translation>
     </message>
     <message>
         <source>Application Name</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Name</translation>
     </message>
     <message>
         <source>Enter application name</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Namen eingeben</translation>
     </message>
     <message>
         <source>Choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auswählen</translation>
     </message>
 </context>
 <context>
     <name>ApprovalTexts</name>
     <message>
         <source>Request sent to 1 partner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage an 1 Partner gesendet.</translation>
     </message>
     <message numerus="yes">
         <source>Request sent to %n partners.</source>
@@ -704,7 +713,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>1 partner still in 24-hour activation period.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Partner ist noch in der 24-stündigen Aktivierungsphase.</translation>
     </message>
     <message numerus="yes">
         <source>%n partners still in 24-hour activation period.</source>
@@ -715,325 +724,327 @@ Are you sure?</source>
     </message>
     <message>
         <source>They can approve via email, or give you the code below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Partner können per E-Mail zustimmen oder Ihnen den unten stehenden Code geben.</translation>
     </message>
     <message>
         <source>Approved with delay - changes will apply at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Verzögerung genehmigt – Änderungen gelten ab %1</translation>
     </message>
     <message>
         <source>Request denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage abgelehnt</translation>
     </message>
     <message>
         <source>Incorrect code, or this request has already been resolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Code, oder diese Anfrage wurde bereits bearbeitet.</translation>
     </message>
     <message>
         <source>%1 approved your request.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat Ihre Anfrage genehmigt.</translation>
     </message>
     <message>
         <source>Your request has been approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Anfrage wurde genehmigt.</translation>
     </message>
     <message>
         <source>%1 denied your request.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat Ihre Anfrage abgelehnt.</translation>
     </message>
     <message>
         <source>Your request was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Anfrage wurde abgelehnt.</translation>
     </message>
     <message>
         <source>Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund: %1</translation>
     </message>
 </context>
 <context>
     <name>BreakChallengeDialog</name>
     <message>
         <source>Request Partner Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Partnerfreigabe anfordern</translation>
     </message>
     <message>
         <source>Enter these %1 characters perfectly:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie diese %1 Zeichen fehlerfrei ein:</translation>
     </message>
     <message>
         <source>Enter these %1 characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie diese %1 Zeichen ein:</translation>
     </message>
     <message>
         <source>Enter password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben:</translation>
     </message>
     <message>
         <source>Requesting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird angefordert...</translation>
     </message>
     <message>
         <source>Password Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortanfrage</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Wait for their approval, or enter the code they provide:</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten Sie auf die Freigabe oder geben Sie den Code ein, den Sie erhalten:</translation>
     </message>
     <message>
         <source>Request Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage gesendet</translation>
     </message>
     <message>
         <source>Failed to send request: </source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage konnte nicht gesendet werden: </translation>
     </message>
     <message>
         <source>Type Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier eingeben</translation>
     </message>
     <message>
         <source>Add Accountability Partner in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollpartner in den Einstellungen hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>BreakPartnerApprovalDialog</name>
     <message>
         <source>Partner Approval Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Partnerfreigabe erforderlich</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Wait for their approval, or enter the code they provide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten Sie auf die Freigabe oder geben Sie den Code ein, den Sie erhalten.</translation>
     </message>
     <message>
         <source>Failed to send request: </source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage konnte nicht gesendet werden: </translation>
     </message>
     <message>
         <source>Requesting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird angefordert...</translation>
     </message>
     <message>
         <source>Request Partner Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Partnerfreigabe anfordern</translation>
     </message>
     <message>
         <source>Or enter the code from your partner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder geben Sie den Code Ihres Partners ein:</translation>
     </message>
     <message>
         <source>Enter code here</source>
-        <translation type="unfinished"></translation>
+        <translation>Code hier eingeben</translation>
     </message>
 </context>
 <context>
     <name>BreakStopCodeDialog</name>
     <message>
         <source>Add an accountability partner in Settings for faster responses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie in den Einstellungen einen Kontrollpartner hinzu, um schneller eine Antwort zu erhalten.</translation>
     </message>
     <message>
         <source>Your stop request has been approved. Selected plans have been stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Stoppanfrage wurde genehmigt. Die ausgewählten Pläne wurden gestoppt.</translation>
     </message>
     <message>
         <source>Request Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage genehmigt</translation>
     </message>
     <message>
         <source>Code accepted. Selected plans have been stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code akzeptiert. Die ausgewählten Pläne wurden gestoppt.</translation>
     </message>
     <message>
         <source>Your request was denied.
 
 Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Anfrage wurde abgelehnt.
+
+Grund: %1</translation>
     </message>
     <message>
         <source>Your request was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Anfrage wurde abgelehnt.</translation>
     </message>
     <message>
         <source>Request Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage abgelehnt</translation>
     </message>
 </context>
 <context>
     <name>BreaksList</name>
     <message>
         <source>Break </source>
-        <translation type="unfinished"></translation>
+        <translation>Pause </translation>
     </message>
     <message>
         <source>Remove Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause entfernen</translation>
     </message>
     <message>
         <source>Add Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>BrowserSettingsTab</name>
     <message>
         <source>Force Browser Active When Under Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser unter der Maus in den Vordergrund holen</translation>
     </message>
     <message>
         <source>This will make any browser window come to the top when you move the mouse over it. Can improve URL detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Browserfenster wird in den Vordergrund geholt, sobald Sie die Maus darüber bewegen. Kann die URL-Erkennung verbessern.</translation>
     </message>
     <message>
         <source>Detect Very Popular Websites By Title Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr beliebte Websites immer am Titel erkennen</translation>
     </message>
     <message>
         <source>For very popular sites, always detect them by title. (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr beliebte Websites immer anhand des Titels erkennen. (Empfohlen)</translation>
     </message>
     <message>
         <source>Detect Popular Websites By Title If URL Not Obtained</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebte Websites am Titel erkennen, wenn URL fehlt</translation>
     </message>
     <message>
         <source>For popular sites, detect them by title in case browser does not return URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebte Websites anhand des Titels erkennen, falls der Browser keine URL liefert.</translation>
     </message>
     <message>
         <source>Cache Recent Website Title/URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel/URL kürzlich besuchter Websites zwischenspeichern</translation>
     </message>
     <message>
         <source>Cache recently visited website title/URL. Can improve URL detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel/URL kürzlich besuchter Websites zwischenspeichern. Kann die URL-Erkennung verbessern.</translation>
     </message>
     <message>
         <source>Include Blank URL When Blocking All Websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere URL beim Blockieren aller Websites einbeziehen</translation>
     </message>
     <message>
         <source>If blocking all websites and URL not obtained, block the site anyway.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn alle Websites blockiert werden und keine URL ermittelt wurde, die Website trotzdem blockieren.</translation>
     </message>
     <message>
         <source>Block Browser When Website Block Fails &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser blockieren, wenn Website-Sperre fehlschlägt &lt;i&gt;(Vorsicht!)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Block browser if it does not close the website on command. Use with caution! Might result in lost work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser blockieren, wenn er die Website auf Befehl nicht schließt. Mit Vorsicht verwenden! Ungespeicherte Arbeit kann verloren gehen.</translation>
     </message>
     <message>
         <source>Reload Browser Tab If URL Not Obtained &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser-Tab neu laden, wenn URL fehlt &lt;i&gt;(Vorsicht!)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Reload browser tab if it does not return a URL. Safer than blocking browser but still use with caution! Might result in lost work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser-Tab neu laden, wenn der Browser keine URL liefert. Sicherer als das Blockieren des Browsers, aber trotzdem mit Vorsicht verwenden! Ungespeicherte Arbeit kann verloren gehen.</translation>
     </message>
     <message>
         <source>Block Browser If URL Not Obtained &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser blockieren, wenn URL fehlt &lt;i&gt;(Vorsicht!)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Block browser if it does not return a URL. Use with caution! Might result in lost work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser blockieren, wenn er keine URL liefert. Mit Vorsicht verwenden! Ungespeicherte Arbeit kann verloren gehen.</translation>
     </message>
     <message>
         <source>Block Browser If Addon Not Installed &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser blockieren, wenn Add-on fehlt &lt;i&gt;(Vorsicht!)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Block browser if Addon not installed or enabled. Use with caution! Might result in lost work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser blockieren, wenn das Add-on nicht installiert oder aktiviert ist. Mit Vorsicht verwenden! Ungespeicherte Arbeit kann verloren gehen.</translation>
     </message>
     <message>
         <source>Block Browser If Accessibility Not Granted &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser blockieren ohne Bedienungshilfen-Zugriff &lt;i&gt;(Vorsicht!)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Block all browsers when accessibility permission is revoked. Browsers will be blocked until permission is re-enabled in System Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Browser blockieren, wenn die Berechtigung für Bedienungshilfen entzogen wird. Die Browser bleiben blockiert, bis die Berechtigung in den Systemeinstellungen wieder erteilt wird.</translation>
     </message>
     <message>
         <source>Block Browser If Renamed &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser blockieren, wenn umbenannt &lt;i&gt;(Vorsicht!)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Block browser window if it was renamed. Use with caution! Might result in lost work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Browserfenster blockieren, wenn es umbenannt wurde. Mit Vorsicht verwenden! Ungespeicherte Arbeit kann verloren gehen.</translation>
     </message>
     <message>
         <source>Block Secondary Browser Windows &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Browserfenster blockieren &lt;i&gt;(Vorsicht!)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Allows only ONE browser window to be used at a time.  Secondary windows from the same browser process will be closed.  Use with caution! Might result in lost work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubt nur EIN Browserfenster gleichzeitig. Weitere Fenster desselben Browserprozesses werden geschlossen. Mit Vorsicht verwenden! Ungespeicherte Arbeit kann verloren gehen.</translation>
     </message>
     <message>
         <source>Browser Addons</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser-Add-ons</translation>
     </message>
     <message>
         <source>Click to install: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Installieren klicken: </translation>
     </message>
     <message>
         <source>Chrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrome</translation>
     </message>
     <message>
         <source>Install our Chrome browser addon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unser Add-on für Chrome installieren.</translation>
     </message>
     <message>
         <source>Firefox</source>
-        <translation type="unfinished"></translation>
+        <translation>Firefox</translation>
     </message>
     <message>
         <source>Install our Firefox browser addon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unser Add-on für Firefox installieren.</translation>
     </message>
     <message>
         <source>Without the add-on, Activity counts a browser&apos;s time under the site its window title names, or else under the browser itself. With the add-on, every page counts under its own address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne das Add-on zählt die Aktivität die Zeit eines Browsers für die Website, die im Fenstertitel steht, andernfalls für den Browser selbst. Mit dem Add-on zählt jede Seite unter ihrer eigenen Adresse.</translation>
     </message>
 </context>
 <context>
     <name>ButtonHighlightableTogglable</name>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
 </context>
 <context>
     <name>ChangePlanTypeLink</name>
     <message>
         <source>Change Plan Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantyp ändern</translation>
     </message>
 </context>
 <context>
     <name>ChangeTimingModeLink</name>
     <message>
         <source>Change Timing Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitmodus ändern</translation>
     </message>
 </context>
 <context>
@@ -1119,129 +1130,129 @@ Reason: %1</source>
     <name>CloudFunctionHost</name>
     <message>
         <source>The cloud did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Cloud hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
         <source>The cloud account is not set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Cloud-Konto ist nicht eingerichtet.</translation>
     </message>
     <message>
         <source>You must be logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen angemeldet sein.</translation>
     </message>
     <message>
         <source>Accountability partners need your own account. Please sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Kontrollpartner benötigen Sie ein eigenes Konto. Bitte melden Sie sich an.</translation>
     </message>
 </context>
 <context>
     <name>ControllerOnboarding</name>
     <message>
         <source>Focus at Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus bei der Arbeit</translation>
     </message>
     <message>
         <source>Block distractions during work hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablenkungen während der Arbeitszeit blockieren</translation>
     </message>
     <message>
         <source>Limit Social Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Social Media begrenzen</translation>
     </message>
     <message>
         <source>Time-limit social media usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit für Social Media begrenzen</translation>
     </message>
     <message>
         <source>Block Adult Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalte für Erwachsene blockieren</translation>
     </message>
     <message>
         <source>Block adult and NSFW content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalte für Erwachsene und NSFW-Inhalte blockieren</translation>
     </message>
     <message>
         <source>Screen Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmpausen</translation>
     </message>
     <message>
         <source>Take regular breaks from the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelmäßig Pausen vom Bildschirm machen</translation>
     </message>
     <message>
         <source>Digital Detox</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital Detox</translation>
     </message>
     <message>
         <source>Block all distractions for deep focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ablenkungen für tiefe Konzentration blockieren</translation>
     </message>
     <message>
         <source>Limit Gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielzeit begrenzen</translation>
     </message>
     <message>
         <source>Limit time spent on gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit für Spiele begrenzen</translation>
     </message>
     <message>
         <source>Custom Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Sperren</translation>
     </message>
     <message>
         <source>Custom sites added during setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Einrichtung hinzugefügte eigene Websites</translation>
     </message>
     <message>
         <source>Lock it down</source>
-        <translation type="unfinished"></translation>
+        <translation>Komplett sperren</translation>
     </message>
     <message>
         <source>Screen break</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmpause</translation>
     </message>
     <message>
         <source>Gentle reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanfte Erinnerungen</translation>
     </message>
     <message>
         <source>Firm but flexible</source>
-        <translation type="unfinished"></translation>
+        <translation>Streng, aber flexibel</translation>
     </message>
     <message>
         <source>Always on (24/7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer aktiv (24/7)</translation>
     </message>
     <message>
         <source>Weekdays 9-5</source>
-        <translation type="unfinished"></translation>
+        <translation>Werktags 9–17 Uhr</translation>
     </message>
     <message>
         <source>Custom hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Zeiten</translation>
     </message>
     <message>
         <source>On demand</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Bedarf</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
     <name>ControllerSettings</name>
     <message>
         <source>Update file was removed. Restart the application for update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Update-Datei wurde entfernt. Starten Sie die Anwendung neu, um das Update durchzuführen.</translation>
     </message>
     <message>
         <source>The downloaded update failed verification and was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das heruntergeladene Update konnte nicht verifiziert werden und wurde gelöscht.</translation>
     </message>
     <message>
         <source>Update cancelled by user or failed to authenticate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Update vom Benutzer abgebrochen oder Authentifizierung fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -1263,132 +1274,132 @@ Reason: %1</source>
     <name>CurrentPasswordDialog</name>
     <message>
         <source>Enter Current Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Passwort eingeben</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergen</translation>
     </message>
     <message>
         <source>Incorrect password</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort</translation>
     </message>
 </context>
 <context>
     <name>DateRangeCalendar</name>
     <message>
         <source>Click the end date</source>
-        <translation type="unfinished"></translation>
+        <translation>Enddatum anklicken</translation>
     </message>
     <message>
         <source>Click the start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Startdatum anklicken</translation>
     </message>
 </context>
 <context>
     <name>DeviceSync</name>
     <message>
         <source>All devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Geräte</translation>
     </message>
     <message>
         <source>This device only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur dieses Gerät</translation>
     </message>
     <message>
         <source> devices</source>
-        <translation type="unfinished"></translation>
+        <translation> Geräte</translation>
     </message>
     <message>
         <source> (this device)</source>
-        <translation type="unfinished"></translation>
+        <translation> (dieses Gerät)</translation>
     </message>
 </context>
 <context>
     <name>DialogTrayIcon</name>
     <message>
         <source>Helper</source>
-        <translation type="unfinished">Helfer</translation>
+        <translation>Helfer</translation>
     </message>
     <message>
         <source>%1 Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Helfer</translation>
     </message>
     <message>
         <source>Application Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Name:</translation>
     </message>
     <message>
         <source>Process Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessname:</translation>
     </message>
     <message>
         <source>Process Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozesspfad:</translation>
     </message>
     <message>
         <source>Window Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstertitel:</translation>
     </message>
     <message>
         <source>Window Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterklasse:</translation>
     </message>
     <message>
         <source>Program Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmsignatur:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Folder Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:</translation>
     </message>
     <message>
         <source>Active:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv:</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Application Name</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Name</translation>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozess</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message numerus="yes">
         <source>&lt;b&gt;%1 %2&lt;/b&gt; (%n windows)</source>
@@ -1407,126 +1418,126 @@ Reason: %1</source>
     </message>
     <message>
         <source>Active: %1m</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv: %1 min</translation>
     </message>
     <message>
         <source>Idle: %1m</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerlauf: %1 min</translation>
     </message>
     <message>
         <source>Active Today: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute aktiv: %1</translation>
     </message>
 </context>
 <context>
     <name>EditApprovalDialog</name>
     <message>
         <source>Requesting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird angefordert...</translation>
     </message>
     <message>
         <source>Partner Approval Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Partnerfreigabe erforderlich</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Your accountability partners must approve these changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Kontrollpartner müssen diesen Änderungen zustimmen:</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund:</translation>
     </message>
     <message>
         <source>Why do you want to make these changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Warum möchten Sie diese Änderungen vornehmen?</translation>
     </message>
     <message>
         <source>Request Approval from Partners</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabe bei Partnern anfordern</translation>
     </message>
     <message>
         <source>Approval Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabecode:</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Cancel Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage abbrechen</translation>
     </message>
 </context>
 <context>
     <name>EmergencyStopCodes</name>
     <message>
         <source>Emergency stop codes are not set up for this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notfall-Stoppcodes sind für diese Installation nicht eingerichtet.</translation>
     </message>
 </context>
 <context>
     <name>ErrorMask</name>
     <message>
         <source>(Click anywhere to close this message)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Klicken Sie irgendwo, um diese Meldung zu schließen)</translation>
     </message>
 </context>
 <context>
     <name>ExtendTimeDialog</name>
     <message>
         <source>Would you like to add more time for plan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie mehr Zeit hinzufügen für den Plan:</translation>
     </message>
     <message>
         <source>Ready for a break? Set your time for plan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit für eine Pause? Legen Sie die Zeit fest für den Plan:</translation>
     </message>
     <message>
         <source>Ready to focus? Set your time for plan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit zum Fokussieren? Legen Sie die Zeit fest für den Plan:</translation>
     </message>
     <message>
         <source>Delay before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung vor %1</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingsTab</name>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt prüfen</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geprüft...</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird heruntergeladen...</translation>
     </message>
     <message>
         <source>Installing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird installiert...</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -1534,368 +1545,369 @@ Reason: %1</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Start at Logon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Anmeldung starten</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Current User</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Benutzer</translation>
     </message>
     <message>
         <source>All Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Benutzer</translation>
     </message>
     <message>
         <source>Choose whether %1 will start with your computer or not</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie fest, ob %1 mit Ihrem Computer gestartet wird</translation>
     </message>
     <message>
         <source>This change is not allowed with plans enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Änderung ist bei aktivierten Plänen nicht erlaubt.</translation>
     </message>
     <message>
         <source>Master Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Master-Passwort</translation>
     </message>
     <message>
         <source>The length of the random chars you will need to type out in order to access Zelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Zufallszeichen, die Sie abtippen müssen, um auf Zelmora zuzugreifen</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Repeat password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort wiederholen</translation>
     </message>
     <message>
         <source>Passwords match</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter stimmen überein</translation>
     </message>
     <message>
         <source>Passwords don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter stimmen nicht überein</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>Random Chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallszeichen</translation>
     </message>
     <message>
         <source>When Master Password is set, %1 will ask for the password before allowing access to the main screen.
 (Recommended for business use or parental control)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn ein Master-Passwort festgelegt ist, fragt %1 nach dem Passwort, bevor der Zugriff auf das Hauptfenster erlaubt wird.
+(Empfohlen für geschäftliche Nutzung oder Kindersicherung)</translation>
     </message>
     <message>
         <source>Start Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimiert starten</translation>
     </message>
     <message>
         <source>Start Minimized is required when using a Master Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Minimiert starten“ ist bei Verwendung eines Master-Passworts erforderlich.</translation>
     </message>
     <message>
         <source>When enabled %1 will start up hidden. You can click the tray icon to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, startet %1 ausgeblendet. Klicken Sie auf das Tray-Symbol, um es anzuzeigen.</translation>
     </message>
     <message>
         <source>Font Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr groß</translation>
     </message>
     <message>
         <source>Choose the font size. All changes will be applied after application restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Schriftgröße. Alle Änderungen werden nach einem Neustart der Anwendung übernommen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Choose the application language. All changes will be applied after application restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Sprache der Anwendung. Alle Änderungen werden nach einem Neustart der Anwendung übernommen</translation>
     </message>
     <message>
         <source>Dark Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Design</translation>
     </message>
     <message>
         <source>When enabled %1 will change the colors of the user interface to darker ones to reduce eye strain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, verwendet %1 dunklere Farben für die Benutzeroberfläche, um die Augen zu schonen.</translation>
     </message>
     <message>
         <source>Update Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Kanal</translation>
     </message>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabil</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Recommended updates only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur empfohlene Updates</translation>
     </message>
     <message>
         <source>All updates as released</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Updates sofort</translation>
     </message>
     <message>
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Version </translation>
     </message>
     <message>
         <source>Logging: On</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollierung: Ein</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten</translation>
     </message>
     <message>
         <source>Update available: </source>
-        <translation type="unfinished"></translation>
+        <translation>Update verfügbar: </translation>
     </message>
     <message>
         <source>Check for update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt nach Updates suchen</translation>
     </message>
     <message>
         <source>Change Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsprotokoll</translation>
     </message>
     <message>
         <source>Open the Change Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsprotokoll öffnen</translation>
     </message>
     <message>
         <source>Update Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Methode</translation>
     </message>
     <message>
         <source>Start of Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenbeginn</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Choose which day starts the week for schedules, statistics, and weekly resets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie fest, mit welchem Tag die Woche für Zeitpläne, Statistiken und wöchentliche Zurücksetzungen beginnt.</translation>
     </message>
     <message>
         <source>Next Day Offset Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageswechsel (Stunden nach Mitternacht)</translation>
     </message>
     <message>
         <source>Choose the offset hours from midnight to reset plans and statistics (default 4AM).</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie fest, wie viele Stunden nach Mitternacht Pläne und Statistiken zurückgesetzt werden (Standard 4 Uhr).</translation>
     </message>
     <message>
         <source>Backup Settings Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen täglich sichern</translation>
     </message>
     <message>
         <source>Your settings will be backed up to your user profileApplication DataZelmoraBackup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Einstellungen werden in Ihrem Benutzerprofil gesichert unter Application DataZelmoraBackup</translation>
     </message>
     <message>
         <source>Use 24 Hour Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>24-Stunden-Format verwenden</translation>
     </message>
     <message>
         <source>Whether to use the 24 hour clock. If disabled then AM/PM will be used where possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob das 24-Stunden-Format verwendet wird. Wenn deaktiviert, wird nach Möglichkeit AM/PM verwendet.</translation>
     </message>
     <message>
         <source>Changes for font scaling will be applied after application restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen der Schriftgröße werden nach einem Neustart der Anwendung übernommen.</translation>
     </message>
     <message>
         <source>Changes for application language will be applied after application restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen der Sprache werden nach einem Neustart der Anwendung übernommen</translation>
     </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
     <message>
         <source>Choose Plans To Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu importierende Pläne auswählen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Select one or several plans you wish to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen oder mehrere Pläne zum Importieren aus.</translation>
     </message>
     <message>
         <source>Standard Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardpläne</translation>
     </message>
     <message>
         <source>Community Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Community-Pläne</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>LegacyStopCodeDialog</name>
     <message>
         <source>Sorry, you have already used that code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Code wurde bereits verwendet.</translation>
     </message>
     <message>
         <source>Sorry, code is not valid or has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Code ist ungültig oder abgelaufen.</translation>
     </message>
     <message>
         <source>Legacy Stop Code (Offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter Stoppcode (offline)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>You may provide your Stop Request Code to Zelmora Support. Kindly allow time for us to review your request. If approved, you&apos;ll receive a Stop Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können Ihren Stoppanfrage-Code an den Zelmora-Support senden. Bitte geben Sie uns Zeit, Ihre Anfrage zu prüfen. Bei Genehmigung erhalten Sie einen Stoppcode.</translation>
     </message>
     <message>
         <source>Stop Request Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppanfrage-Code:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Stop Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppcode:</translation>
     </message>
 </context>
 <context>
     <name>ListNameDialog</name>
     <message>
         <source>Enter list name</source>
-        <translation type="unfinished"></translation>
+        <translation>Listennamen eingeben</translation>
     </message>
     <message>
         <source>List &quot;%1&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste „%1“ existiert bereits</translation>
     </message>
 </context>
 <context>
     <name>LockedModeDialogWindow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Login feature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldefunktion nicht verfügbar.</translation>
     </message>
     <message>
         <source>Status: OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: OK</translation>
     </message>
     <message>
         <source>Logged in as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldet als: %1</translation>
     </message>
     <message>
         <source>This dialog will close automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster wird automatisch geschlossen.</translation>
     </message>
     <message>
         <source>Single Sign-On Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Single Sign-On fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund: %1</translation>
     </message>
     <message>
         <source>Windows Username: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Benutzername: %1</translation>
     </message>
     <message>
         <source>Windows Email: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-E-Mail: %1</translation>
     </message>
     <message>
         <source>Please provide the above details to your &lt;b&gt;System Administrator&lt;/b&gt; for assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die obigen Angaben an Ihren &lt;b&gt;Systemadministrator&lt;/b&gt; weiter, um Hilfe zu erhalten.</translation>
     </message>
     <message>
         <source>Click OK to close this dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf OK, um dieses Fenster zu schließen.</translation>
     </message>
     <message>
         <source>Single Sign-On Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Single Sign-On ausstehend</translation>
     </message>
     <message>
         <source>Username: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername: %1</translation>
     </message>
     <message>
         <source>Email: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail: %1</translation>
     </message>
     <message>
         <source>Attempting to connect...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt...</translation>
     </message>
 </context>
 <context>
@@ -1938,7 +1950,7 @@ Reason: %1</source>
     </message>
     <message>
         <source>Plan Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Planname</translation>
     </message>
     <message>
         <source>Status</source>
@@ -1950,7 +1962,7 @@ Reason: %1</source>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1</translation>
     </message>
     <message>
         <source>--%1 goes with %2.</source>
@@ -1962,16 +1974,18 @@ Reason: %1</source>
     <message>
         <source>Cannot logout while using auto-login mode!
 Currently logged in as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden ist im Modus der automatischen Anmeldung nicht möglich!
+Aktuell angemeldet als: %1</translation>
     </message>
     <message>
         <source>Logout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden?</translation>
     </message>
     <message>
         <source>Currently logged in as: %1
 Are you sure you want to logout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell angemeldet als: %1
+Möchten Sie sich wirklich abmelden?</translation>
     </message>
     <message>
         <source>Plans</source>
@@ -1979,766 +1993,768 @@ Are you sure you want to logout?</source>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität</translation>
     </message>
     <message>
         <source>AI Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Coach</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Docs</source>
-        <translation type="unfinished"></translation>
+        <translation>Doku</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Helper</source>
-        <translation type="unfinished">Helfer</translation>
+        <translation>Helfer</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished">Beenden</translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>NotificationSettingsTab</name>
     <message>
         <source>Top Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben links</translation>
     </message>
     <message>
         <source>Top Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben rechts</translation>
     </message>
     <message>
         <source>Bottom Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten links</translation>
     </message>
     <message>
         <source>Bottom Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten rechts</translation>
     </message>
     <message>
         <source>General Notification Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position allgemeiner Benachrichtigungen</translation>
     </message>
     <message>
         <source>Zelmora notification screen position</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmposition der Zelmora-Benachrichtigungen</translation>
     </message>
     <message>
         <source>AI Coach Notification Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position der KI-Coach-Benachrichtigungen</translation>
     </message>
     <message>
         <source>Choose where AI Coach report notifications appear on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie fest, wo Benachrichtigungen zu KI-Coach-Berichten auf dem Bildschirm erscheinen</translation>
     </message>
     <message>
         <source>Play Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne abspielen</translation>
     </message>
     <message>
         <source>Play sounds when plans are started/stopped/paused etc</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne abspielen, wenn Pläne gestartet, gestoppt, unterbrochen werden usw.</translation>
     </message>
     <message>
         <source>Block Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperrbenachrichtigungen</translation>
     </message>
     <message>
         <source>Show a message when something was blocked and why</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Meldung anzeigen, wenn etwas blockiert wurde, und warum</translation>
     </message>
     <message>
         <source>Quiet Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhezeiten</translation>
     </message>
     <message>
         <source>Mute notification sounds during quiet hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungstöne während der Ruhezeiten stummschalten</translation>
     </message>
     <message>
         <source>Quiet Hours Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn der Ruhezeiten</translation>
     </message>
     <message>
         <source>Quiet Hours End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende der Ruhezeiten</translation>
     </message>
     <message>
         <source>Fixed Interval Normal/Low Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Feste Intervalle: Schwelle Normal/Niedrig</translation>
     </message>
     <message>
         <source>Separator for the Normal time and Low time notifications (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennwert zwischen Benachrichtigungen für normale und für knappe Restzeit (hh:mm)</translation>
     </message>
     <message>
         <source>Fixed Interval Notify Every (Normal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feste Intervalle: Benachrichtigen alle (Normal)</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>How often the notifications will appear above the threshold (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft Benachrichtigungen oberhalb der Schwelle erscheinen (hh:mm)</translation>
     </message>
     <message>
         <source>Fixed Interval Notify Every (Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feste Intervalle: Benachrichtigen alle (Niedrig)</translation>
     </message>
     <message>
         <source>How often the notification will appear below the threshold (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft die Benachrichtigung unterhalb der Schwelle erscheint (hh:mm)</translation>
     </message>
     <message>
         <source>Daily Screen Time Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Tägliche Bildschirmzeit-Warnung</translation>
     </message>
     <message>
         <source>Show a notification when daily screen time exceeds the threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Benachrichtigung anzeigen, wenn die tägliche Bildschirmzeit die Schwelle überschreitet</translation>
     </message>
     <message>
         <source>Weekday Threshold (hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle werktags (Stunden)</translation>
     </message>
     <message>
         <source>Alert after this many hours of screen time on weekdays (Mon-Fri)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach so vielen Stunden Bildschirmzeit an Werktagen warnen (Mo–Fr)</translation>
     </message>
     <message>
         <source>Weekend Threshold (hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwelle am Wochenende (Stunden)</translation>
     </message>
     <message>
         <source>Alert after this many hours of screen time on weekends (Sat-Sun)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach so vielen Stunden Bildschirmzeit am Wochenende warnen (Sa–So)</translation>
     </message>
 </context>
 <context>
     <name>OnboardingWizard</name>
     <message>
         <source>What do you want to achieve?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was möchten Sie erreichen?</translation>
     </message>
     <message>
         <source>How strict should it be?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie streng soll es sein?</translation>
     </message>
     <message>
         <source>When should blocking apply?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann soll blockiert werden?</translation>
     </message>
     <message>
         <source>Ready to go!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles bereit!</translation>
     </message>
     <message>
         <source>Welcome to %1 - let&apos;s set things up for you</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei %1 – richten wir alles für Sie ein</translation>
     </message>
     <message>
         <source>Please select at least one goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie mindestens ein Ziel aus</translation>
     </message>
     <message>
         <source>Skip Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung überspringen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Create Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Pläne erstellen</translation>
     </message>
 </context>
 <context>
     <name>PartnerOverrideLine</name>
     <message>
         <source>Partner Override (required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner-Freigabe (erforderlich)</translation>
     </message>
     <message>
         <source>Partner Override</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner-Freigabe</translation>
     </message>
     <message>
         <source>Allow an accountability partner to override this protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Einem Kontrollpartner erlauben, diesen Schutz aufzuheben</translation>
     </message>
 </context>
 <context>
     <name>PasswordRectangle</name>
     <message>
         <source>Request Partner Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Partnerfreigabe anfordern</translation>
     </message>
     <message>
         <source>Enter these %1 characters perfectly:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie diese %1 Zeichen fehlerfrei ein:</translation>
     </message>
     <message>
         <source>Enter these %1 characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie diese %1 Zeichen ein:</translation>
     </message>
     <message>
         <source>Enter password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben:</translation>
     </message>
     <message>
         <source>Request Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage gesendet</translation>
     </message>
     <message>
         <source>Wait for their approval, or enter the code they provide:</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten Sie auf die Freigabe oder geben Sie den Code ein, den Sie erhalten:</translation>
     </message>
     <message>
         <source>Failed to send request: </source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage konnte nicht gesendet werden: </translation>
     </message>
     <message>
         <source>Type Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier eingeben</translation>
     </message>
     <message>
         <source>Pause for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrechen für:</translation>
     </message>
     <message>
         <source>Add Accountability Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollpartner hinzufügen</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>You already have a pending request for this plan. Creating a new request will cancel the existing one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Plan gibt es bereits eine ausstehende Anfrage. Wenn Sie eine neue Anfrage erstellen, wird die bestehende abgebrochen.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortfahren</translation>
     </message>
     <message>
         <source>Requesting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird angefordert...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>PendingApprovalDialog</name>
     <message>
         <source>Pending Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabe ausstehend</translation>
     </message>
     <message>
         <source>Request Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage genehmigt</translation>
     </message>
     <message>
         <source>Request Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage abgelehnt</translation>
     </message>
     <message>
         <source>Code accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code akzeptiert.</translation>
     </message>
     <message>
         <source>This plan has changes pending approval from an accountability partner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Plan stehen Änderungen aus, die ein Kontrollpartner freigeben muss.</translation>
     </message>
     <message>
         <source>Enter code from partner, or wait for their approval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Code Ihres Partners ein oder warten Sie auf die Freigabe:</translation>
     </message>
     <message>
         <source>Enter code here</source>
-        <translation type="unfinished"></translation>
+        <translation>Code hier eingeben</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Cancel Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage abbrechen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>Plan</name>
     <message>
         <source> (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Kopie)</translation>
     </message>
 </context>
 <context>
     <name>PlanBreaksWindow</name>
     <message>
         <source>Your plan has enforced protection. Request your accountability partner to approve skipping this break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Plan hat erzwungenen Schutz. Bitten Sie Ihren Kontrollpartner, das Überspringen dieser Pause freizugeben.</translation>
     </message>
     <message>
         <source>Your plan has enforced protection. Request your accountability partner to approve postponing this break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Plan hat erzwungenen Schutz. Bitten Sie Ihren Kontrollpartner, das Aufschieben dieser Pause freizugeben.</translation>
     </message>
     <message>
         <source>Your plan has enforced protection. Request your accountability partner to approve stopping this plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Plan hat erzwungenen Schutz. Bitten Sie Ihren Kontrollpartner, das Stoppen dieses Plans freizugeben.</translation>
     </message>
     <message>
         <source>Skip Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause überspringen</translation>
     </message>
     <message>
         <source>Extend Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit verlängern</translation>
     </message>
     <message>
         <source>Stop Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan stoppen</translation>
     </message>
     <message>
         <source>Request Stop Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppcode anfordern</translation>
     </message>
     <message>
         <source>Postpone or Skip?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschieben oder überspringen?</translation>
     </message>
     <message>
         <source>Skip?</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen?</translation>
     </message>
     <message>
         <source>Postpone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschieben?</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Postpone</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschieben</translation>
     </message>
     <message>
         <source>Do you want to postpone or skip the break?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Pause aufschieben oder überspringen?</translation>
     </message>
     <message>
         <source>Do you want to skip the break?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Pause überspringen?</translation>
     </message>
     <message>
         <source>Do you want to postpone the break?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Pause aufschieben?</translation>
     </message>
     <message>
         <source>Set postpone length</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschubdauer festlegen</translation>
     </message>
     <message>
         <source>Set postpone length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschubdauer festlegen:</translation>
     </message>
     <message>
         <source>Stop Plan?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan stoppen?</translation>
     </message>
     <message>
         <source>Are you sure you want to stop this plan? This will disable the plan completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diesen Plan wirklich stoppen? Der Plan wird dadurch vollständig deaktiviert.</translation>
     </message>
     <message>
         <source>You already have a pending request for this plan. Creating a new request will cancel the existing one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Plan gibt es bereits eine ausstehende Anfrage. Wenn Sie eine neue Anfrage erstellen, wird die bestehende abgebrochen.</translation>
     </message>
     <message>
         <source>Waiting for User</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Benutzer</translation>
     </message>
     <message>
         <source>Take a break!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit für eine Pause!</translation>
     </message>
     <message>
         <source>You can work again in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können in %1 weiterarbeiten.</translation>
     </message>
     <message>
         <source>Skip available in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen möglich in %1</translation>
     </message>
     <message>
         <source>(Touch mouse to continue)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Maus bewegen, um fortzufahren)</translation>
     </message>
 </context>
 <context>
     <name>PlanConfirmationWindow</name>
     <message>
         <source>Confirm action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion bestätigen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
 </context>
 <context>
     <name>PlanDetailsPage</name>
     <message>
         <source>Plan Infomation</source>
-        <translation type="unfinished"></translation>
+        <translation>Planinformationen</translation>
     </message>
     <message>
         <source>Plan Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Planname</translation>
     </message>
     <message>
         <source>Type your plan name here</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie hier den Namen Ihres Plans ein</translation>
     </message>
     <message>
         <source>A plan with this name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Plan mit diesem Namen existiert bereits</translation>
     </message>
     <message>
         <source>Plan name cannot be changed while the plan is enabled and you have accountability partners.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Planname kann nicht geändert werden, solange der Plan aktiviert ist und Sie Kontrollpartner haben.</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Type a description here</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie hier eine Beschreibung ein</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen</translation>
     </message>
     <message>
         <source>Status Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusänderung</translation>
     </message>
     <message>
         <source>Time Goal Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzung des Zeitziels</translation>
     </message>
     <message>
         <source>Time Limit Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzung des Zeitlimits</translation>
     </message>
     <message>
         <source>Soon Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt bald</translation>
     </message>
     <message>
         <source>Soon Ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Endet bald</translation>
     </message>
     <message>
         <source>Fixed Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Feste Intervalle</translation>
     </message>
     <message>
         <source>Show Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer anzeigen</translation>
     </message>
     <message>
         <source>Idle Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerlauf-Timeout</translation>
     </message>
     <message>
         <source>Sync to Devices:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Geräten synchronisieren:</translation>
     </message>
     <message>
         <source>Punish Me! (Websites)</source>
-        <translation type="unfinished"></translation>
+        <translation>Strafmodus (Websites)</translation>
     </message>
     <message>
         <source>You will be punished with NO Internet after repeated blocks (using your App block method). Caution! You may lose work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach wiederholten Sperren werden Sie mit KEINEM Internet bestraft (über Ihre Sperrmethode für Apps). Vorsicht! Ungespeicherte Arbeit kann verloren gehen!</translation>
     </message>
     <message>
         <source>Punish Me! (Applications)</source>
-        <translation type="unfinished"></translation>
+        <translation>Strafmodus (Anwendungen)</translation>
     </message>
     <message>
         <source>You will be punished with NO Apps after repeated blocks (using your App block method). Caution! You may lose work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach wiederholten Sperren werden Sie mit KEINEN Apps bestraft (über Ihre Sperrmethode für Apps). Vorsicht! Ungespeicherte Arbeit kann verloren gehen!</translation>
     </message>
     <message>
         <source>Number of blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Sperren</translation>
     </message>
     <message>
         <source>Reoffence window (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungszeitraum (hh:mm)</translation>
     </message>
     <message>
         <source>Punishment duration (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer der Strafe (hh:mm)</translation>
     </message>
 </context>
 <context>
     <name>PlanDuties</name>
     <message>
         <source>Screen Time Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmzeit-Warnung</translation>
     </message>
     <message>
         <source>You&apos;ve been at the screen for %1h %2m today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind heute schon %1 Std. %2 Min. am Bildschirm.</translation>
     </message>
     <message>
         <source>Pomodoro ending in 30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomodoro endet in 30 s</translation>
     </message>
     <message>
         <source>Session ends in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung endet in %1.</translation>
     </message>
     <message>
         <source>Session ends in 30s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung endet in 30 s.</translation>
     </message>
     <message>
         <source>Break starting in 1 minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause beginnt in 1 Minute.</translation>
     </message>
     <message>
         <source>Break starting in 5 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause beginnt in 5 Minuten.</translation>
     </message>
     <message>
         <source>5m usage left</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch 5 Min. Nutzung</translation>
     </message>
     <message>
         <source>1m usage left</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch 1 Min. Nutzung</translation>
     </message>
     <message>
         <source>30s usage left</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch 30 s Nutzung</translation>
     </message>
     <message>
         <source>10s usage left</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch 10 s Nutzung</translation>
     </message>
     <message>
         <source>5m goal left</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch 5 Min. bis zum Ziel</translation>
     </message>
     <message>
         <source>Goal started!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel gestartet!</translation>
     </message>
     <message>
         <source>Goal achieved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel erreicht!</translation>
     </message>
     <message>
         <source>Launch started
 %1 allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf gestartet
+%1 erlaubt</translation>
     </message>
     <message>
         <source>Launch ended
 %1 break</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf beendet
+%1 Pause</translation>
     </message>
     <message>
         <source>Break ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause beendet</translation>
     </message>
     <message>
         <source>Time limit reset to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit zurückgesetzt auf %1</translation>
     </message>
     <message>
         <source>Time goal reset to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitziel zurückgesetzt auf %1</translation>
     </message>
     <message>
         <source>Reset pause/launch allowances</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrechungen/Aufrufe zurücksetzen</translation>
     </message>
     <message>
         <source>Starting in 30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt in 30 s</translation>
     </message>
     <message>
         <source>Starting in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt in 5 Minuten</translation>
     </message>
     <message>
         <source>Pause ends in %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrechung endet in %1 Sekunden.</translation>
     </message>
     <message>
         <source>Browser was blocked because the URL could not be obtained. Please stop plans and install our addon!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Browser wurde blockiert, weil die URL nicht ermittelt werden konnte. Bitte stoppen Sie die Pläne und installieren Sie unser Add-on!</translation>
     </message>
     <message>
         <source>Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutz</translation>
     </message>
     <message>
         <source>Clipboard commands protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle in der Zwischenablage geschützt</translation>
     </message>
     <message>
         <source>Action protected by %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion geschützt durch %1!</translation>
     </message>
     <message>
         <source>%1 blocked while any plan is enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist blockiert, solange ein Plan aktiviert ist!</translation>
     </message>
     <message>
         <source>No date and time changes allowed while any plan running!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Änderung von Datum und Uhrzeit, solange ein Plan läuft!</translation>
     </message>
     <message>
         <source>%1 blocked while any plan running!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist blockiert, solange ein Plan läuft!</translation>
     </message>
 </context>
 <context>
     <name>PlanEdits</name>
     <message>
         <source>Cannot edit plan while another plan being edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Plan kann nicht bearbeitet werden, während ein anderer Plan bearbeitet wird.</translation>
     </message>
     <message>
         <source>Cannot Edit Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan nicht bearbeitbar</translation>
     </message>
 </context>
 <context>
     <name>PlanEngine</name>
     <message>
         <source>Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutz</translation>
     </message>
     <message>
         <source>Browser was blocked because website block failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Browser wurde blockiert, weil das Sperren der Website fehlgeschlagen ist.</translation>
     </message>
     <message>
         <source>Killed process</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozess beendet</translation>
     </message>
     <message>
         <source>%1 punishment remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Strafe: noch %1</translation>
     </message>
     <message>
         <source>Punisher is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Strafmodus ist aktiv</translation>
     </message>
     <message>
         <source>Block attempt %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperrversuch %1 von %2</translation>
     </message>
     <message>
         <source>Cleared clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage geleert</translation>
     </message>
 </context>
 <context>
     <name>PlanList</name>
     <message>
         <source>You have reached your maximum number of plans!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die maximale Anzahl an Plänen erreicht!</translation>
     </message>
 </context>
 <context>
     <name>PlanProtectionHandler</name>
     <message>
         <source>Enforced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzwungen</translation>
     </message>
 </context>
 <context>
     <name>PlanWizard</name>
     <message>
         <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before closing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Plan mit dem Namen „%1“ existiert bereits. Bitte benennen Sie den Plan vor dem Schließen um.</translation>
     </message>
     <message>
         <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Plan mit dem Namen „%1“ existiert bereits. Bitte benennen Sie den Plan vor dem Speichern um.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>These changes will require approval from an accountability partner before they can be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Änderungen müssen von einem Kontrollpartner freigegeben werden, bevor sie übernommen werden können.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -2746,620 +2762,624 @@ Are you sure you want to logout?</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>You have chosen to block all applications, but you do not have any applications in your allowlist. Are you sure you want to block all applications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben festgelegt, alle Anwendungen zu blockieren, aber Ihre Erlaubnisliste enthält keine Anwendungen. Möchten Sie wirklich alle Anwendungen blockieren?</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Änderungen</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
 </context>
 <context>
     <name>PlansListRowDelegate</name>
     <message>
         <source>Cannot change plan status while it&apos;s being edited!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Planstatus kann während der Bearbeitung nicht geändert werden!</translation>
     </message>
     <message>
         <source>Cannot start plan with no schedule selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Plan ohne ausgewählten Zeitplan kann nicht gestartet werden!</translation>
     </message>
     <message>
         <source>Cannot start plan with no type selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Plan ohne ausgewählten Typ kann nicht gestartet werden!</translation>
     </message>
     <message>
         <source>Plan has enforced mode run-up and cannot be stopped. Plan starts in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Plan hat einen erzwungenen Vorlauf und kann nicht gestoppt werden. Der Plan beginnt in %1.</translation>
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>aktiv</translation>
     </message>
     <message>
         <source>on standby</source>
-        <translation type="unfinished"></translation>
+        <translation>in Bereitschaft</translation>
     </message>
     <message>
         <source>idle</source>
-        <translation type="unfinished"></translation>
+        <translation>im Leerlauf</translation>
     </message>
     <message>
         <source>on break</source>
-        <translation type="unfinished"></translation>
+        <translation>in der Pause</translation>
     </message>
     <message>
         <source>Plan has enforced protection whilst %1 and cannot be stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Plan hat erzwungenen Schutz, solange er %1 ist, und kann nicht gestoppt werden.</translation>
     </message>
     <message>
         <source>Cannot start enforced plan with no end!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein erzwungener Plan ohne Ende kann nicht gestartet werden!</translation>
     </message>
     <message>
         <source>%1h %2m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>Postpone</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschieben</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrechen</translation>
     </message>
     <message>
         <source>Postpone Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut aufschieben</translation>
     </message>
     <message>
         <source>Pause Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut unterbrechen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Reset Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit zurücksetzen</translation>
     </message>
     <message>
         <source>Reset Launches</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufrufe zurücksetzen</translation>
     </message>
     <message>
         <source>Reset Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausen zurücksetzen</translation>
     </message>
     <message>
         <source>Extend Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit verlängern</translation>
     </message>
     <message>
         <source>Break Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt Pause</translation>
     </message>
     <message>
         <source>Skip Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit überspringen</translation>
     </message>
     <message>
         <source>Skip Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung überspringen</translation>
     </message>
     <message>
         <source>Add Site to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Website zu %1 hinzufügen</translation>
     </message>
     <message>
         <source>Add App to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>App zu %1 hinzufügen</translation>
     </message>
     <message>
         <source>Add Site to Whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Website zur Erlaubnisliste hinzufügen</translation>
     </message>
     <message>
         <source>Add App to Whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>App zur Erlaubnisliste hinzufügen</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <source>Hide Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer ausblenden</translation>
     </message>
     <message>
         <source>Show Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer anzeigen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Request Stop Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppcode anfordern</translation>
     </message>
     <message>
         <source>Submit to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>An Bibliothek senden</translation>
     </message>
     <message>
         <source>Not allowed to edit plan with large target list while plans enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pläne mit großer Eintragsliste können nicht bearbeitet werden, solange Pläne aktiviert sind.</translation>
     </message>
     <message>
         <source>You cannot rename an enabled plan while you have accountability partners. Stop the plan first to rename it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können einen aktivierten Plan nicht umbenennen, solange Sie Kontrollpartner haben. Stoppen Sie zuerst den Plan, um ihn umzubenennen.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this plan?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diesen Plan wirklich löschen?</translation>
     </message>
     <message>
         <source>Please set a description for the plan before submission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie vor dem Einreichen eine Beschreibung für den Plan ein.</translation>
     </message>
     <message>
         <source>This will submit your plan to the Zelmora Library. If approved it will be available to the Zelmora Community. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit wird Ihr Plan an die Zelmora-Bibliothek gesendet. Nach Genehmigung steht er der Zelmora-Community zur Verfügung. Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Plan submitted to the Library successfully. Thank you for your contribution!</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan erfolgreich an die Bibliothek gesendet. Danke für Ihren Beitrag!</translation>
     </message>
     <message>
         <source>Plan could not be submitted to the Library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Plan konnte nicht an die Bibliothek gesendet werden.</translation>
     </message>
     <message>
         <source>Block Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer sperren</translation>
     </message>
     <message>
         <source>chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Enforced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzwungen</translation>
     </message>
     <message>
         <source>Plan actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Planaktionen</translation>
     </message>
     <message>
         <source>Edit plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan bearbeiten</translation>
     </message>
     <message>
         <source>Name your plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen Sie Ihren Plan</translation>
     </message>
     <message>
         <source>A plan with this name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Plan mit diesem Namen existiert bereits</translation>
     </message>
 </context>
 <context>
     <name>PlansListView</name>
     <message>
         <source>Plans</source>
-        <translation type="unfinished">Pläne</translation>
+        <translation>Pläne</translation>
     </message>
     <message>
         <source>     Name</source>
-        <translation type="unfinished"></translation>
+        <translation>     Name</translation>
     </message>
     <message>
         <source>Websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Websites</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungen</translation>
     </message>
     <message>
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan</translation>
     </message>
     <message>
         <source>Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutz</translation>
     </message>
     <message>
         <source>Set skip length</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringdauer festlegen</translation>
     </message>
     <message>
         <source>Skip length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringdauer:</translation>
     </message>
 </context>
 <context>
     <name>PlansPage</name>
     <message>
         <source>%1 use, %2 break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nutzung, %2 Pause</translation>
     </message>
     <message>
         <source>%1 launches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Aufrufe</translation>
     </message>
     <message>
         <source>unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>unbegrenzt</translation>
     </message>
     <message>
         <source>%1 left in this %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übrig (Intervall: %2)</translation>
     </message>
     <message>
         <source>%1 use per %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nutzung pro %2</translation>
     </message>
     <message>
         <source>limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit festgelegt</translation>
     </message>
     <message>
         <source>No time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zeit mehr übrig</translation>
     </message>
     <message>
         <source>%1 goal in this %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ziel (Intervall: %2)</translation>
     </message>
     <message>
         <source>%1 goal per %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ziel pro %2</translation>
     </message>
     <message>
         <source>goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel festgelegt</translation>
     </message>
     <message>
         <source>Goal achieved</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel erreicht</translation>
     </message>
     <message>
         <source>Stay focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentriert bleiben</translation>
     </message>
     <message>
         <source>No rule set</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Regel festgelegt</translation>
     </message>
     <message>
         <source>All launches (%1) used</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Aufrufe (%1) verbraucht</translation>
     </message>
     <message>
         <source>%1 use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nutzung</translation>
     </message>
     <message>
         <source>%1 break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pause</translation>
     </message>
     <message>
         <source>%1 break left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pause übrig</translation>
     </message>
     <message>
         <source>%1/%2 launches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 Aufrufe</translation>
     </message>
     <message>
         <source>%1 until idle reset</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis zum Leerlauf-Reset</translation>
     </message>
     <message>
         <source>%1 break in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pause in %2</translation>
     </message>
     <message>
         <source>(Every %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Alle %1)</translation>
     </message>
     <message>
         <source>%1 break every %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pause alle %2</translation>
     </message>
     <message>
         <source>(%1 used)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 genutzt)</translation>
     </message>
     <message>
         <source>%1 postpone left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Aufschub übrig</translation>
     </message>
     <message>
         <source>%1 pause left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Unterbrechung übrig</translation>
     </message>
     <message>
         <source>%1 until delayed stop</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis zum verzögerten Stopp</translation>
     </message>
     <message>
         <source>Waiting for User</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Benutzer</translation>
     </message>
     <message>
         <source>No schedule selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zeitplan ausgewählt</translation>
     </message>
     <message>
         <source>
 (Plan not enabled)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+(Plan nicht aktiviert)</translation>
     </message>
     <message>
         <source>%1 until %2 start</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis zum Start (%2)</translation>
     </message>
     <message>
         <source>%1 until break end</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis zum Ende der Pause</translation>
     </message>
     <message>
         <source>%1 until %2 end</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis zum Ende (%2)</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>%1 start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Startverzögerung</translation>
     </message>
     <message>
         <source> break until
 Pomodoro %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation> Pause bis
+Pomodoro %1 von %2</translation>
     </message>
     <message>
         <source> focus until %1 break</source>
-        <translation type="unfinished"></translation>
+        <translation> Fokus bis zur %1-Pause</translation>
     </message>
     <message>
         <source>
 Pomodoro %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Pomodoro %1 von %2</translation>
     </message>
     <message>
         <source> before ending
 Pomodoro %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation> bis zum Ende
+Pomodoro %1 von %2</translation>
     </message>
     <message>
         <source>%1 pomodoro</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pomodoro</translation>
     </message>
     <message>
         <source>%1 short break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kurze Pause</translation>
     </message>
     <message>
         <source>%1 long break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lange Pause</translation>
     </message>
     <message>
         <source>%1 pomodoros per set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pomodoros pro Runde</translation>
     </message>
     <message>
         <source>Active all day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganztägig aktiv</translation>
     </message>
     <message>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganztägig</translation>
     </message>
     <message>
         <source>Until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis %1</translation>
     </message>
     <message>
         <source>%1 until end of time interval</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis zum Ende des Intervalls</translation>
     </message>
     <message>
         <source>%1 left in session</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übrig in der Sitzung</translation>
     </message>
     <message>
         <source>Today at </source>
-        <translation type="unfinished"></translation>
+        <translation>Heute um </translation>
     </message>
     <message>
         <source>start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>next session</source>
-        <translation type="unfinished"></translation>
+        <translation>nächste Sitzung</translation>
     </message>
     <message>
         <source>Tomorrow at </source>
-        <translation type="unfinished"></translation>
+        <translation>Morgen um </translation>
     </message>
     <message>
         <source>No schedule set</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zeitplan festgelegt</translation>
     </message>
     <message>
         <source>Expired on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelaufen am %1</translation>
     </message>
     <message>
         <source>Plan ends %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan endet %1</translation>
     </message>
     <message>
         <source>No sessions today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute keine Sitzungen</translation>
     </message>
     <message>
         <source>%1 until next session</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis zur nächsten Sitzung</translation>
     </message>
     <message>
         <source>Day %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag %1 von %2</translation>
     </message>
     <message>
         <source>No password set</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Passwort festgelegt</translation>
     </message>
     <message>
         <source>Active protection: %1 random chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver Schutz: %1 Zufallszeichen</translation>
     </message>
     <message>
         <source>Active password set</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort für aktiven Zustand festgelegt</translation>
     </message>
     <message>
         <source>%1 active delay</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Verzögerung (aktiv)</translation>
     </message>
     <message>
         <source>Inactive protection: %1 random chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiver Schutz: %1 Zufallszeichen</translation>
     </message>
     <message>
         <source>Inactive password set</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort für inaktiven Zustand festgelegt</translation>
     </message>
     <message>
         <source>%1 inactive delay</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Verzögerung (inaktiv)</translation>
     </message>
     <message>
         <source>Enforced mode enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzwungener Modus aktiviert</translation>
     </message>
     <message>
         <source>%1 postpone enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschub (%1) aktiviert</translation>
     </message>
     <message>
         <source>%1 pause enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrechung (%1) aktiviert</translation>
     </message>
     <message>
         <source>Postpone break enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause aufschieben aktiviert</translation>
     </message>
     <message>
         <source>Pausing enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrechen aktiviert</translation>
     </message>
     <message>
         <source>%1 of %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 %3</translation>
     </message>
     <message>
         <source>postpones used</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschübe genutzt</translation>
     </message>
     <message>
         <source>pauses used</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrechungen genutzt</translation>
     </message>
     <message>
         <source>Plans</source>
-        <translation type="unfinished">Pläne</translation>
+        <translation>Pläne</translation>
     </message>
     <message>
         <source>Assigned Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugewiesene Pläne</translation>
     </message>
     <message>
         <source>Manage Your Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Pläne verwalten</translation>
     </message>
     <message>
         <source>Add a Plan</source>
@@ -3367,343 +3387,346 @@ Pomodoro %1 of %2</source>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Quick Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelleinrichtung</translation>
     </message>
     <message>
         <source>✉ Subscribed to updates</source>
-        <translation type="unfinished"></translation>
+        <translation>✉ Updates abonniert</translation>
     </message>
     <message>
         <source>✉ Subscribe to updates</source>
-        <translation type="unfinished"></translation>
+        <translation>✉ Updates abonnieren</translation>
     </message>
     <message>
         <source>✓ You&apos;ve been unsubscribed.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Sie wurden abgemeldet.</translation>
     </message>
     <message>
         <source>✓ Preferences updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Einstellungen aktualisiert!</translation>
     </message>
     <message>
         <source>✓ You&apos;re subscribed! Thanks for staying in the loop.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Sie haben abonniert! Danke, dass Sie auf dem Laufenden bleiben.</translation>
     </message>
     <message>
         <source>Stay in the loop - get product updates, tips &amp; blog posts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleiben Sie auf dem Laufenden – Produktneuheiten, Tipps &amp; Blogbeiträge</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Abonnieren</translation>
     </message>
     <message>
         <source>Choose what you&apos;d like to receive:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie aus, was Sie erhalten möchten:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail:</translation>
     </message>
     <message>
         <source>Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schritte</translation>
     </message>
     <message>
         <source>Product Updates (New Features &amp; Releases)</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkt-Updates (neue Funktionen &amp; Versionen)</translation>
     </message>
     <message>
         <source>Blog Posts &amp; Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Blogbeiträge &amp; Tipps</translation>
     </message>
     <message>
         <source>Beta Testing (Early Access to New Features)</source>
-        <translation type="unfinished"></translation>
+        <translation>Betatests (früher Zugang zu neuen Funktionen)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>You don&apos;t have any plans yet.
 
 Click &apos;Quick Setup&apos; to get started in under a minute,
 or &apos;Add a Plan&apos; to create one from scratch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben noch keine Pläne.
+
+Klicken Sie auf „Schnelleinrichtung“, um in weniger als einer Minute loszulegen,
+oder auf „Plan hinzufügen“, um einen neuen Plan zu erstellen.</translation>
     </message>
     <message>
         <source>Delete Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Pläne löschen</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl löschen</translation>
     </message>
     <message>
         <source>Uncheck any plans you want to keep:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen Sie das Häkchen bei Plänen, die Sie behalten möchten:</translation>
     </message>
 </context>
 <context>
     <name>ProtectionPage</name>
     <message>
         <source>You will NOT be able to stop the plan while it&apos;s active. Please be sure you know what you are doing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können den Plan NICHT stoppen, solange er aktiv ist. Bitte seien Sie sicher, dass Sie wissen, was Sie tun</translation>
     </message>
     <message>
         <source>You will NOT be able to stop the plan while it&apos;s on standby. Please set an end date on previous page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können den Plan NICHT stoppen, solange er in Bereitschaft ist. Bitte legen Sie auf der vorherigen Seite ein Enddatum fest.</translation>
     </message>
     <message>
         <source>You will NOT be able to skip a break screen. Please be sure you know what you are doing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können einen Pausenbildschirm NICHT überspringen. Bitte seien Sie sicher, dass Sie wissen, was Sie tun</translation>
     </message>
     <message>
         <source>Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutz</translation>
     </message>
     <message>
         <source>Protection when active</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutz im aktiven Zustand</translation>
     </message>
     <message>
         <source>Challenge to stop the plan while active</source>
-        <translation type="unfinished"></translation>
+        <translation>Hürde zum Stoppen des Plans im aktiven Zustand</translation>
     </message>
     <message>
         <source>Stop delay when active (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppverzögerung im aktiven Zustand (hh:mm)</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Apply active protection before start (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiven Schutz vor dem Start anwenden (hh:mm)</translation>
     </message>
     <message>
         <source>Uses active protection during run-up to scheduled start whilst on standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendet aktiven Schutz im Vorlauf zum geplanten Start, während der Plan in Bereitschaft ist</translation>
     </message>
     <message>
         <source>Protection when on standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutz in Bereitschaft</translation>
     </message>
     <message>
         <source>Challenge to stop the plan while on standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Hürde zum Stoppen des Plans in Bereitschaft</translation>
     </message>
     <message>
         <source>Stop delay when on standby (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppverzögerung in Bereitschaft (hh:mm)</translation>
     </message>
     <message>
         <source>Waiting period before the plan actually stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartezeit, bevor der Plan tatsächlich stoppt</translation>
     </message>
     <message>
         <source>Disallowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erlaubt</translation>
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause überspringen</translation>
     </message>
     <message>
         <source>Challenge to skip a break screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hürde zum Überspringen eines Pausenbildschirms</translation>
     </message>
     <message>
         <source>Skip limit (Per day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringlimit (pro Tag)</translation>
     </message>
     <message>
         <source>Maximum number of break skips allowed per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Anzahl übersprungener Pausen pro Tag</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbegrenzt</translation>
     </message>
     <message>
         <source>Postpone break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause aufschieben</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrechen</translation>
     </message>
     <message>
         <source>Challenge to postpone a break screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hürde zum Aufschieben eines Pausenbildschirms</translation>
     </message>
     <message>
         <source>Challenge to pause the plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Hürde zum Unterbrechen des Plans</translation>
     </message>
     <message>
         <source>Postpone break limit (Per day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschublimit (pro Tag)</translation>
     </message>
     <message>
         <source>Pause limit (Per day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrechungslimit (pro Tag)</translation>
     </message>
     <message>
         <source>Maximum number of break postpones per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Anzahl aufgeschobener Pausen pro Tag</translation>
     </message>
     <message>
         <source>Maximum number of pauses allowed per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Anzahl erlaubter Unterbrechungen pro Tag</translation>
     </message>
     <message>
         <source>Postpone break length (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufschubdauer (hh:mm)</translation>
     </message>
     <message>
         <source>Pause length (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrechungsdauer (hh:mm)</translation>
     </message>
     <message>
         <source>Maximum duration of each break postpone</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Dauer jedes Pausenaufschubs</translation>
     </message>
     <message>
         <source>Maximum duration of each pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Dauer jeder Unterbrechung</translation>
     </message>
     <message>
         <source>Add to whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Erlaubnisliste hinzufügen</translation>
     </message>
     <message>
         <source>Challenge to add sites or apps while plan is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Hürde zum Hinzufügen von Websites oder Apps bei aktiviertem Plan</translation>
     </message>
     <message>
         <source>Edit protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitungsschutz</translation>
     </message>
     <message>
         <source>Challenge to edit the plan in any state or delete when stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Hürde zum Bearbeiten des Plans in jedem Zustand oder zum Löschen im gestoppten Zustand</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
     <name>ProtectionRow</name>
     <message>
         <source>Enforced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzwungen</translation>
     </message>
     <message>
         <source>Unprotected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungeschützt</translation>
     </message>
     <message>
         <source>Random Chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallszeichen</translation>
     </message>
     <message>
         <source>Password Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort festgelegt</translation>
     </message>
     <message>
         <source>Random Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallszeichen</translation>
     </message>
     <message>
         <source>Custom Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Passwort</translation>
     </message>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerfrei</translation>
     </message>
     <message>
         <source>If you make a typo you&apos;ll have to start again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei einem Tippfehler müssen Sie von vorn beginnen!</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Focus session</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokussitzung</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung</translation>
     </message>
     <message>
         <source>Blacklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperrliste</translation>
     </message>
     <message>
         <source>Limit List</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitliste</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Goal List</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielliste</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperre</translation>
     </message>
     <message>
         <source>Time Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit</translation>
     </message>
     <message>
         <source>Launch Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruflimit</translation>
     </message>
     <message>
         <source>Screen Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmpause</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source>(contains %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(enthält %1)</translation>
     </message>
     <message>
         <source>(starts with %1)</source>
@@ -3715,16 +3738,16 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     </message>
     <message>
         <source>wildcard/regex</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzhalter/Regex</translation>
     </message>
     <message>
         <source>%1 matches %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entspricht %2</translation>
     </message>
     <message>
         <source>%1s</source>
         <comment>short seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1s</translation>
     </message>
     <message>
         <source>%1 secs</source>
@@ -3734,7 +3757,7 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message>
         <source>%1m</source>
         <comment>short minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 min</translation>
     </message>
     <message>
         <source>%1 mins</source>
@@ -3744,7 +3767,7 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message>
         <source>%1h</source>
         <comment>short hours</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 h</translation>
     </message>
     <message>
         <source>%1 hours</source>
@@ -3754,7 +3777,7 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message>
         <source>%1d</source>
         <comment>short days</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1d</translation>
     </message>
     <message>
         <source>%1 days</source>
@@ -3763,27 +3786,27 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     </message>
     <message>
         <source>%1 minute </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minute </translation>
     </message>
     <message>
         <source>%1 minutes </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minuten </translation>
     </message>
     <message>
         <source>%1 hours </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stunden </translation>
     </message>
     <message>
         <source>%1 hour </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stunde </translation>
     </message>
     <message>
         <source>%1 day </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tag </translation>
     </message>
     <message>
         <source>%1 days </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage </translation>
     </message>
     <message numerus="yes">
         <source>%n week(s) </source>
@@ -3803,47 +3826,47 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Copied to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopiert!</translation>
     </message>
     <message>
         <source> (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Kopie)</translation>
     </message>
     <message>
         <source> (copy %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Kopie %1)</translation>
     </message>
     <message>
         <source>Begin work!</source>
-        <translation type="unfinished"></translation>
+        <translation>An die Arbeit!</translation>
     </message>
     <message>
         <source>Plan started</source>
@@ -3851,238 +3874,238 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     </message>
     <message>
         <source>Plan completed. Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan abgeschlossen. Gut gemacht!</translation>
     </message>
     <message>
         <source>Plan stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan gestoppt</translation>
     </message>
     <message>
         <source>Plan expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan abgelaufen</translation>
     </message>
     <message>
         <source>Time for a break</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit für eine Pause</translation>
     </message>
     <message>
         <source>Plan on standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan in Bereitschaft</translation>
     </message>
     <message>
         <source>Waiting for User</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Benutzer</translation>
     </message>
     <message>
         <source>Waiting for activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Aktivität</translation>
     </message>
     <message>
         <source>Plan paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan unterbrochen</translation>
     </message>
     <message>
         <source>Break time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenzeit</translation>
     </message>
     <message>
         <source>Plan updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan aktualisiert</translation>
     </message>
 </context>
 <context>
     <name>QuickDurationEditor</name>
     <message>
         <source>+%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 min</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
 </context>
 <context>
     <name>QuickTimeEditor</name>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>QuickTimeScheduleWindow</name>
     <message>
         <source>Delay before start</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung vor dem Start</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Focus session</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokussitzung</translation>
     </message>
     <message>
         <source>time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmpause nach %1</translation>
     </message>
     <message>
         <source>Reshow on stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Stoppen erneut anzeigen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
 </context>
 <context>
     <name>QuickTimerButtons</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>QuickTimerMinimumTip</name>
     <message>
         <source>You cannot set a time period that is less than the previous one: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können keinen Zeitraum festlegen, der kürzer als der vorherige ist: %1</translation>
     </message>
 </context>
 <context>
     <name>QuitHandler</name>
     <message>
         <source>You are not allowed to shutdown %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen %1 nicht beenden.</translation>
     </message>
     <message>
         <source>Cannot shutdown %1 as it&apos;s still loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht beendet werden, da es noch lädt.</translation>
     </message>
     <message>
         <source>Cannot shutdown %1 unless all plans are disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nur beendet werden, wenn alle Pläne deaktiviert sind.</translation>
     </message>
 </context>
 <context>
     <name>RuleTypeBreakPage</name>
     <message>
         <source>Plan Type (Screen Breaks)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantyp (Bildschirmpausen)</translation>
     </message>
     <message>
         <source>Break Length (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausendauer (hh:mm)</translation>
     </message>
     <message>
         <source>How long do you want to take a break for?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange möchten Sie Pause machen?</translation>
     </message>
     <message>
         <source>Break Every (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause alle (hh:mm)</translation>
     </message>
     <message>
         <source>Breaks will occur after this period of time using your computer/distractions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausen erfolgen nach dieser Zeit der Nutzung Ihres Computers bzw. der Ablenkungen.</translation>
     </message>
     <message>
         <source>Minimum Break (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestpause (hh:mm)</translation>
     </message>
     <message>
         <source>Skip won&apos;t be available until this time has passed. Set to 0 for no minimum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen ist erst möglich, wenn diese Zeit vergangen ist. 0 bedeutet kein Minimum.</translation>
     </message>
 </context>
 <context>
     <name>RuleTypeJustBlockPage</name>
     <message>
         <source>Plan Type (Stay Focused)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantyp (Konzentriert bleiben)</translation>
     </message>
     <message>
         <source>This plan will simply block your chosen apps/sites, whenever it is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Plan blockiert einfach die gewählten Apps/Websites, solange er aktiv ist.</translation>
     </message>
 </context>
 <context>
     <name>RuleTypeLaunchLimitPage</name>
     <message>
         <source>Plan Type (Train Habits)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantyp (Gewohnheiten trainieren)</translation>
     </message>
     <message>
         <source>Limit your launches (uses) of your chosen apps/site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzen Sie die Aufrufe (Nutzungen) der gewählten Apps/Websites.</translation>
     </message>
     <message>
         <source>Maximum launches per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Aufrufe pro Tag</translation>
     </message>
     <message>
         <source>How many times you can use (launch) the sites/apps in one day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft Sie die Websites/Apps an einem Tag nutzen (aufrufen) können.</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbegrenzt</translation>
     </message>
     <message>
         <source>Maximum time per launch (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Zeit pro Aufruf (hh:mm)</translation>
     </message>
     <message>
         <source>How long you can use the sites/apps each time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange Sie die Websites/Apps jeweils nutzen können.</translation>
     </message>
     <message>
         <source>Launch inactivity time out (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktivitäts-Timeout pro Aufruf (hh:mm)</translation>
     </message>
     <message>
         <source>Launch will automatically end after this time if you didn&apos;t use the sites/apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Aufruf endet automatisch nach dieser Zeit, wenn Sie die Websites/Apps nicht genutzt haben.</translation>
     </message>
     <message>
         <source>Minimum break time after launch (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestpause nach einem Aufruf (hh:mm)</translation>
     </message>
     <message>
         <source>How long you have to wait before using the sites/apps again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange Sie warten müssen, bevor Sie die Websites/Apps wieder nutzen können.</translation>
     </message>
 </context>
 <context>
@@ -4093,504 +4116,504 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     </message>
     <message>
         <source> Computer</source>
-        <translation type="unfinished"></translation>
+        <translation> Computer</translation>
     </message>
     <message>
         <source> your computer instead of just specific apps/websites.</source>
-        <translation type="unfinished"></translation>
+        <translation>: Ihren gesamten Computer statt nur bestimmter Apps/Websites.</translation>
     </message>
     <message>
         <source>Stay Focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentriert bleiben</translation>
     </message>
     <message>
         <source>Time Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit</translation>
     </message>
     <message>
         <source>Train Habits</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewohnheiten trainieren</translation>
     </message>
     <message>
         <source>Screen Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmpausen</translation>
     </message>
     <message>
         <source>Block all access to your computer. Ideal for enforcing downtime like after work or for sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den gesamten Zugriff auf Ihren Computer sperren. Ideal für erzwungene Auszeiten, etwa nach der Arbeit oder zum Schlafen.</translation>
     </message>
     <message>
         <source>Completely block chosen websites or applications for pure, uninterrupted focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Websites oder Anwendungen vollständig blockieren – für reine, ungestörte Konzentration.</translation>
     </message>
     <message>
         <source>Set a &apos;time budget&apos; for using your computer, like 4 hours per day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie ein „Zeitbudget“ für die Nutzung Ihres Computers fest, z. B. 4 Stunden pro Tag.</translation>
     </message>
     <message>
         <source>Set a &apos;time budget&apos; for distracting websites or applications, like 15 minutes per hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie ein „Zeitbudget“ für ablenkende Websites oder Anwendungen fest, z. B. 15 Minuten pro Stunde.</translation>
     </message>
     <message>
         <source>Build intentional habits by limiting how many times you can launch specific websites or applications each day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwickeln Sie bewusste Gewohnheiten, indem Sie begrenzen, wie oft Sie bestimmte Websites oder Anwendungen pro Tag aufrufen können.</translation>
     </message>
     <message>
         <source>Avoid burnout and eye strain by enforcing regular breaks away from your computer to recharge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermeiden Sie Burnout und müde Augen mit erzwungenen, regelmäßigen Pausen vom Computer zum Auftanken.</translation>
     </message>
 </context>
 <context>
     <name>RuleTypeTimeGoalPage</name>
     <message>
         <source>Plan Type (Time Goal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantyp (Zeitziel)</translation>
     </message>
 </context>
 <context>
     <name>RuleTypeTimeLimitPage</name>
     <message>
         <source>Plan Type (Time Limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantyp (Zeitlimit)</translation>
     </message>
 </context>
 <context>
     <name>ScheduleModeDaySequencePage</name>
     <message>
         <source>Set Timing Mode (Multi-Day Plan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitmodus festlegen (Mehrtagesplan)</translation>
     </message>
     <message>
         <source>The plan will follow the schedule below. Day 1 is the started day of the plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Plan folgt dem unten stehenden Zeitplan. Tag 1 ist der Tag, an dem der Plan gestartet wurde.</translation>
     </message>
     <message>
         <source>Days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage:</translation>
     </message>
     <message>
         <source>Back To Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu den Tagen</translation>
     </message>
     <message>
         <source>Set schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan festlegen</translation>
     </message>
     <message>
         <source>Quick Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellauswahl</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Unselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl aufheben</translation>
     </message>
     <message>
         <source>Invert Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl umkehren</translation>
     </message>
     <message>
         <source>Odd days</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungerade Tage</translation>
     </message>
     <message>
         <source>Even days</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade Tage</translation>
     </message>
     <message>
         <source>Select Non-empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht leere auswählen</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Custom Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Abfolge</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Active sequence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Abfolge:</translation>
     </message>
     <message>
         <source>Skip sequence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungene Abfolge:</translation>
     </message>
 </context>
 <context>
     <name>ScheduleModePage</name>
     <message>
         <source>Quick Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell-Timer</translation>
     </message>
     <message>
         <source>Run a timed focus session. Perfect for work sprints, with options for a start delay, automatic screen break, and scheduled start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie eine zeitlich begrenzte Fokussitzung. Ideal für Arbeitssprints, mit Optionen für Startverzögerung, automatische Bildschirmpause und geplanten Start.</translation>
     </message>
     <message>
         <source>Weekly Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenplan</translation>
     </message>
     <message>
         <source>Set your focus on autopilot. Create a recurring weekly schedule to build habits and automate your productive time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie Ihren Fokus auf Autopilot. Erstellen Sie einen wiederkehrenden Wochenplan, um Gewohnheiten aufzubauen und Ihre produktive Zeit zu automatisieren.</translation>
     </message>
     <message>
         <source>Pomodoro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomodoro</translation>
     </message>
     <message>
         <source>Work in structured sprints with scheduled breaks. This popular technique helps maintain high energy and prevent burnout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeiten Sie in strukturierten Sprints mit geplanten Pausen. Diese beliebte Technik hilft, die Energie hochzuhalten und Burnout vorzubeugen.</translation>
     </message>
     <message>
         <source>Multi-Day Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrtagesplan</translation>
     </message>
     <message>
         <source>Design a multi-day program with a unique schedule for each day. Ideal for specific projects, challenges, or digital detoxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestalten Sie ein mehrtägiges Programm mit einem eigenen Zeitplan für jeden Tag. Ideal für bestimmte Projekte, Challenges oder Digital Detox.</translation>
     </message>
     <message>
         <source>Set Timing Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitmodus festlegen</translation>
     </message>
 </context>
 <context>
     <name>ScheduleModePomodoroPage</name>
     <message>
         <source>Set Timing Mode (Pomodoro)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitmodus festlegen (Pomodoro)</translation>
     </message>
     <message>
         <source>Focus on your work for a period of time, then take a break, and repeat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentrieren Sie sich eine Zeit lang auf Ihre Arbeit, machen Sie dann eine Pause und wiederholen Sie das.</translation>
     </message>
     <message>
         <source>Pomodoro count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Pomodoros</translation>
     </message>
     <message>
         <source>The total number of pomodoro&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gesamtzahl der Pomodoros.</translation>
     </message>
     <message>
         <source>Pomodoro duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomodoro-Dauer</translation>
     </message>
     <message>
         <source>The duration of each pomodoro. (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dauer jedes Pomodoros. (hh:mm)</translation>
     </message>
     <message>
         <source>Short break duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer der kurzen Pause</translation>
     </message>
     <message>
         <source>The duration of each short break. (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dauer jeder kurzen Pause. (hh:mm)</translation>
     </message>
     <message>
         <source>Pomodoro&apos;s per set</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomodoros pro Runde</translation>
     </message>
     <message>
         <source>After a set, you will earn a longer break. This should be smaller than pomodoro count to have any effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einer Runde erhalten Sie eine längere Pause. Der Wert sollte kleiner als die Anzahl der Pomodoros sein, damit er eine Wirkung hat.</translation>
     </message>
     <message>
         <source>Long break duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer der langen Pause</translation>
     </message>
     <message>
         <source>How long your break will be after each set (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange Ihre Pause nach jeder Runde dauert (hh:mm)</translation>
     </message>
     <message>
         <source>Wait for User</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Benutzer warten</translation>
     </message>
     <message>
         <source>Blank screen during breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerer Bildschirm während der Pausen</translation>
     </message>
     <message>
         <source>Countdown when computer asleep/shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Countdown, wenn der Computer im Ruhezustand/ausgeschaltet ist</translation>
     </message>
 </context>
 <context>
     <name>ScheduleModeSchedulePage</name>
     <message>
         <source>Set Timing Mode (Weekly Schedule)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitmodus festlegen (Wochenplan)</translation>
     </message>
     <message>
         <source>Set Timing Mode (Weekly Schedule) - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitmodus festlegen (Wochenplan) – %1</translation>
     </message>
     <message>
         <source>Put your plan on autopilot by using a predefined schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie Ihren Plan mit einem vordefinierten Zeitplan auf Autopilot.</translation>
     </message>
     <message>
         <source>Select one or more days to set their schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen oder mehrere Tage aus, um ihren Zeitplan festzulegen.</translation>
     </message>
     <message>
         <source>Days with schedule already set appear with blue shade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage mit bereits festgelegtem Zeitplan sind blau hinterlegt.</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen</translation>
     </message>
     <message>
         <source>24/7</source>
-        <translation type="unfinished"></translation>
+        <translation>24/7</translation>
     </message>
     <message>
         <source>Office Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Bürozeiten</translation>
     </message>
     <message>
         <source>Weekdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Werktags</translation>
     </message>
     <message>
         <source>Weekends</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenende</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <source>Auto Enable Plan Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan täglich automatisch aktivieren</translation>
     </message>
     <message>
         <source>Back To Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu den Tagen</translation>
     </message>
     <message>
         <source>Set schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan festlegen</translation>
     </message>
     <message>
         <source>End Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enddatum: %1</translation>
     </message>
     <message>
         <source>Set End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Enddatum festlegen</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>This action will clear all the existing time intervals data. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden alle vorhandenen Zeitintervalle gelöscht. Möchten Sie wirklich fortfahren?</translation>
     </message>
 </context>
 <context>
     <name>ScheduleModeSimpleTimerPage</name>
     <message>
         <source>Set Timing Mode (Quick Timer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitmodus festlegen (Schnell-Timer)</translation>
     </message>
     <message>
         <source>The plan will run for the specified duration once started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Plan läuft nach dem Start für die angegebene Dauer.</translation>
     </message>
     <message>
         <source>Delay before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung vor %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Focus session</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokussitzung</translation>
     </message>
     <message>
         <source>time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmpause nach %1</translation>
     </message>
     <message>
         <source>Show plan start dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Startdialog für den Plan anzeigen</translation>
     </message>
     <message>
         <source>Reshow on stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Stoppen erneut anzeigen</translation>
     </message>
     <message>
         <source>Countdown when computer asleep/shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Countdown, wenn der Computer im Ruhezustand/ausgeschaltet ist</translation>
     </message>
 </context>
 <context>
     <name>ScheduleStep</name>
     <message>
         <source>Always On (24/7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer aktiv (24/7)</translation>
     </message>
     <message>
         <source>Plans are active all day, every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Pläne sind den ganzen Tag, jeden Tag aktiv</translation>
     </message>
     <message>
         <source>Weekdays 9 AM - 5 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Werktags 9–17 Uhr</translation>
     </message>
     <message>
         <source>Active during typical work hours, Monday to Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv während der üblichen Arbeitszeit, Montag bis Freitag</translation>
     </message>
     <message>
         <source>Custom Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Zeiten</translation>
     </message>
     <message>
         <source>Set your own schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie Ihren eigenen Zeitplan fest</translation>
     </message>
     <message>
         <source>On Demand</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Bedarf</translation>
     </message>
     <message>
         <source>Start and stop plans manually whenever you want</source>
-        <translation type="unfinished"></translation>
+        <translation>Pläne jederzeit manuell starten und stoppen</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>So</translation>
     </message>
     <message>
         <source>Mon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo</translation>
     </message>
     <message>
         <source>Tue</source>
-        <translation type="unfinished"></translation>
+        <translation>Di</translation>
     </message>
     <message>
         <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi</translation>
     </message>
     <message>
         <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Fri</source>
-        <translation type="unfinished"></translation>
+        <translation>Fr</translation>
     </message>
     <message>
         <source>Sat</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa</translation>
     </message>
     <message>
         <source>Choose when your plans should be active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie fest, wann Ihre Pläne aktiv sein sollen.</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Von:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis:</translation>
     </message>
     <message>
         <source>All plans will be created as disabled. Enable them from the Plans tab when you&apos;re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Pläne werden deaktiviert erstellt. Aktivieren Sie sie im Tab „Pläne“, wenn Sie bereit sind.</translation>
     </message>
 </context>
 <context>
     <name>ScheduledStartRow</name>
     <message>
         <source>Scheduled Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplanter Start</translation>
     </message>
     <message>
         <source>S</source>
         <comment>Sunday</comment>
-        <translation type="unfinished"></translation>
+        <translation>So</translation>
     </message>
     <message>
         <source>M</source>
         <comment>Monday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mo</translation>
     </message>
     <message>
         <source>T</source>
         <comment>Tuesday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Di</translation>
     </message>
     <message>
         <source>W</source>
         <comment>Wednesday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mi</translation>
     </message>
     <message>
         <source>T</source>
         <comment>Thursday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>F</source>
         <comment>Friday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fr</translation>
     </message>
     <message>
         <source>S</source>
         <comment>Saturday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sa</translation>
     </message>
 </context>
 <context>
     <name>SettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>General</source>
@@ -4598,384 +4621,384 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     </message>
     <message>
         <source>Browsers</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen</translation>
     </message>
     <message>
         <source>Accountability</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollpartner</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Zelmora may need to restart in order to make this change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelmora muss für diese Änderung möglicherweise neu gestartet werden.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>SeverityStep</name>
     <message>
         <source>Gentle Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanfte Erinnerungen</translation>
     </message>
     <message>
         <source>Time limit of 1 hour per day. No password protection. Easy to pause or stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit von 1 Stunde pro Tag. Kein Passwortschutz. Leicht zu unterbrechen oder zu stoppen.</translation>
     </message>
     <message>
         <source>Firm but Flexible</source>
-        <translation type="unfinished"></translation>
+        <translation>Streng, aber flexibel</translation>
     </message>
     <message>
         <source>Time limit of 30 minutes per day. Random password protection. Limited pauses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit von 30 Minuten pro Tag. Schutz durch Zufallspasswort. Begrenzte Unterbrechungen.</translation>
     </message>
     <message>
         <source>Lock it Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Komplett sperren</translation>
     </message>
     <message>
         <source>Complete block with strong password protection. No pauses or workarounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständige Sperre mit starkem Passwortschutz. Keine Unterbrechungen oder Umgehungen.</translation>
     </message>
     <message>
         <source>Choose how strictly your plans should enforce blocking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie fest, wie streng Ihre Pläne die Sperren durchsetzen sollen.</translation>
     </message>
     <message>
         <source>You can always adjust these settings later for each plan individually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können diese Einstellungen später jederzeit für jeden Plan einzeln anpassen.</translation>
     </message>
 </context>
 <context>
     <name>ShortHumanizer</name>
     <message>
         <source> years</source>
-        <translation type="unfinished"></translation>
+        <translation> Jahre</translation>
     </message>
     <message>
         <source> months</source>
-        <translation type="unfinished"></translation>
+        <translation> Monate</translation>
     </message>
     <message>
         <source> weeks</source>
-        <translation type="unfinished"></translation>
+        <translation> Wochen</translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> Tage</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
 </context>
 <context>
     <name>StatisticsChartPanel</name>
     <message>
         <source>On-Screen Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmzeit</translation>
     </message>
     <message>
         <source>Launches</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufrufe</translation>
     </message>
     <message>
         <source>Active Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Zeit</translation>
     </message>
     <message>
         <source>First Activity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Aktivität: %1</translation>
     </message>
     <message>
         <source>Last Activity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Aktivität: %1</translation>
     </message>
     <message>
         <source>Active: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv: %1</translation>
     </message>
     <message>
         <source>On-screen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Bildschirm: %1</translation>
     </message>
     <message>
         <source>Launches: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufrufe: %1</translation>
     </message>
     <message>
         <source>Daily Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagessummen</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
 </context>
 <context>
     <name>StatisticsContent</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>k. A.</translation>
     </message>
     <message>
         <source>Cannot clear item while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag kann nicht gelöscht werden, solange „Statistiken schützen“ aktiviert ist! (Einstellungen-&gt;System)</translation>
     </message>
     <message>
         <source>Remove Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag entfernen</translation>
     </message>
     <message>
         <source>Last Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Monat</translation>
     </message>
     <message>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Monat</translation>
     </message>
     <message>
         <source>Last Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Woche</translation>
     </message>
     <message>
         <source>This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestern</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
 </context>
 <context>
     <name>StatisticsPage</name>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität</translation>
     </message>
 </context>
 <context>
     <name>StatisticsTable</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Active Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Zeit</translation>
     </message>
     <message>
         <source>On-screen Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmzeit</translation>
     </message>
     <message>
         <source>Launches</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufrufe</translation>
     </message>
 </context>
 <context>
     <name>StatisticsTitleBar</name>
     <message>
         <source>Cannot clear history while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf kann nicht gelöscht werden, solange „Statistiken schützen“ aktiviert ist! (Einstellungen-&gt;System)</translation>
     </message>
     <message>
         <source>Confirm action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion bestätigen</translation>
     </message>
     <message>
         <source>Clear all history ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamten Verlauf löschen?</translation>
     </message>
     <message>
         <source>Hide Browsers</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser ausblenden</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität</translation>
     </message>
 </context>
 <context>
     <name>StopCodeRequestBase</name>
     <message>
         <source>Please provide a reason for your stop request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Grund für Ihre Stoppanfrage an.</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein.</translation>
     </message>
     <message>
         <source>Support stop requests are disabled for you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppanfragen an den Support sind für Sie deaktiviert!</translation>
     </message>
     <message>
         <source>Request Stop Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppcode anfordern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Requesting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird angefordert...</translation>
     </message>
     <message>
         <source>Try logging in to access your accountability partners.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich an, um auf Ihre Kontrollpartner zuzugreifen.</translation>
     </message>
     <message>
         <source>You already have a pending request. Please wait for support to respond.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben bereits eine ausstehende Anfrage. Bitte warten Sie auf die Antwort des Supports.</translation>
     </message>
     <message>
         <source>Request sent to Zelmora Support. Plans will stop automatically when approved, or enter the code below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage an den Zelmora-Support gesendet. Die Pläne stoppen nach Genehmigung automatisch, oder geben Sie unten den Code ein.</translation>
     </message>
     <message>
         <source>Logging in may help resolve this issue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Anmeldung kann helfen, dieses Problem zu lösen.</translation>
     </message>
     <message>
         <source>Approved with delay - plans will stop at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Verzögerung genehmigt – Pläne stoppen um %1</translation>
     </message>
     <message>
         <source>Select plans to request a stop code for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pläne auswählen, für die ein Stoppcode angefordert werden soll:</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund:</translation>
     </message>
     <message>
         <source>Your partner or Zelmora may require a reason to approve your request</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Partner oder Zelmora benötigt eventuell einen Grund, um Ihre Anfrage zu genehmigen</translation>
     </message>
     <message>
         <source>Request Partner Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Partnerfreigabe anfordern</translation>
     </message>
     <message>
         <source>Request from Zelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Zelmora anfordern</translation>
     </message>
     <message>
         <source>Zelmora does not provide 24/7 support. We recommend setting up an accountability partner for faster responses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelmora bietet keinen Support rund um die Uhr. Wir empfehlen, einen Kontrollpartner einzurichten, um schneller eine Antwort zu erhalten.</translation>
     </message>
     <message>
         <source>Your email (so we can respond):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre E-Mail (für unsere Antwort):</translation>
     </message>
     <message>
         <source>Send Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage senden</translation>
     </message>
     <message>
         <source>Stop Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppcode:</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Legacy Stop Code (Offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter Stoppcode (offline)</translation>
     </message>
 </context>
 <context>
     <name>StopCodeRequestDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Add Accountability Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollpartner hinzufügen</translation>
     </message>
     <message>
         <source>Request Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage genehmigt</translation>
     </message>
     <message>
         <source>Code accepted. Your request has been approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Code akzeptiert. Ihre Anfrage wurde genehmigt.</translation>
     </message>
     <message>
         <source>Request Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage abgelehnt</translation>
     </message>
 </context>
 <context>
     <name>StopPendingOverwriteDialog</name>
     <message>
         <source>You already have a pending request for one or more of the selected plans. Creating a new request will cancel the existing one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für einen oder mehrere der ausgewählten Pläne gibt es bereits eine ausstehende Anfrage. Wenn Sie eine neue Anfrage erstellen, wird die bestehende abgebrochen.</translation>
     </message>
     <message>
         <source>Pending Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausstehende Anfrage</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortfahren</translation>
     </message>
 </context>
 <context>
@@ -4989,1215 +5012,1220 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source> target(s)</source>
-        <translation type="unfinished"></translation>
+        <translation> Eintrag/Einträge</translation>
     </message>
     <message>
         <source>Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan:</translation>
     </message>
     <message>
         <source>Always On (24/7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer aktiv (24/7)</translation>
     </message>
     <message>
         <source>Weekdays 9-5</source>
-        <translation type="unfinished"></translation>
+        <translation>Werktags 9–17 Uhr</translation>
     </message>
     <message>
         <source>On Demand</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Bedarf</translation>
     </message>
 </context>
 <context>
     <name>SyncDevicesDialog</name>
     <message>
         <source>Sync to Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Geräten synchronisieren</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Loading devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte werden geladen...</translation>
     </message>
     <message>
         <source>New devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Geräte</translation>
     </message>
     <message>
         <source>At least one device required</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens ein Gerät erforderlich</translation>
     </message>
     <message>
         <source>A plan must be active on at least one device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Plan muss auf mindestens einem Gerät aktiv sein.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Remove from this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Von diesem Gerät entfernen?</translation>
     </message>
     <message>
         <source>This plan will be removed from this device when you click Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Plan wird von diesem Gerät entfernt, wenn Sie auf „Fertig“ klicken.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>SyncSettingsTab</name>
     <message>
         <source>Folder Sync (legacy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnersynchronisierung (veraltet)</translation>
     </message>
     <message>
         <source>Synchronize plans and settings between devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pläne und Einstellungen zwischen Geräten synchronisieren.</translation>
     </message>
     <message>
         <source>Cannot disable sync while any plan is enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisierung kann nicht deaktiviert werden, solange ein Plan aktiviert ist!</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehend</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgehend</translation>
     </message>
 </context>
 <context>
     <name>SystemSettingsTab</name>
     <message>
         <source> (not needed when using Internal Clock)</source>
-        <translation type="unfinished"></translation>
+        <translation> (nicht nötig bei Verwendung der internen Uhr)</translation>
     </message>
     <message>
         <source>Protect %1 Process</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Prozess schützen</translation>
     </message>
     <message>
         <source>Restarts the %1 Process if it&apos;s ended with tools such as Task Manager or Activity Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet den %1-Prozess neu, wenn er mit Tools wie dem Task-Manager oder der Aktivitätsanzeige beendet wird</translation>
     </message>
     <message>
         <source>Protect %1 Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Konfiguration schützen</translation>
     </message>
     <message>
         <source>This option will enable protection of %1 configuration files</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Option schützt die Konfigurationsdateien von %1</translation>
     </message>
     <message>
         <source>Aggressive Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggressiver Modus</translation>
     </message>
     <message>
         <source>Aggressive mode will detect websites and apps faster, but will use more CPU and battery. (Not recommended for most people)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der aggressive Modus erkennt Websites und Apps schneller, verbraucht aber mehr CPU und Akku. (Für die meisten nicht empfohlen)</translation>
     </message>
     <message>
         <source>Block Activity Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitätsanzeige blockieren</translation>
     </message>
     <message>
         <source>Block Task Manager(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Task-Manager blockieren</translation>
     </message>
     <message>
         <source>Blocks the Task Manager or Activity Monitor and known similar tools completely</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockiert den Task-Manager oder die Aktivitätsanzeige und bekannte ähnliche Tools vollständig</translation>
     </message>
     <message>
         <source>Block Terminal / iTerm</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal / iTerm blockieren</translation>
     </message>
     <message>
         <source>Block Command Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeaufforderung blockieren</translation>
     </message>
     <message>
         <source>This blocks the command prompt/terminal to prevent cheating</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockiert die Eingabeaufforderung/das Terminal, um Schummeln zu verhindern</translation>
     </message>
     <message>
         <source>Disable Command Prompt/Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeaufforderung/Skripte deaktivieren</translation>
     </message>
     <message>
         <source>This disables the command prompt / scripts system wide. Do not enable if you are a developer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert die Eingabeaufforderung / Skripte systemweit. Nicht aktivieren, wenn Sie Entwickler sind.</translation>
     </message>
     <message>
         <source>Protect Terminal Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminalbefehle schützen</translation>
     </message>
     <message>
         <source>Monitors terminal windows and closes them if protected keywords are detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwacht Terminalfenster und schließt sie, wenn geschützte Schlüsselwörter erkannt werden.</translation>
     </message>
     <message>
         <source>Protect %1 Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Verzeichnisse schützen</translation>
     </message>
     <message>
         <source>Prevents users from viewing the %1 installation/settings directories in Explorer/Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhindert, dass Benutzer die Installations-/Einstellungsverzeichnisse von %1 im Explorer/Finder anzeigen</translation>
     </message>
     <message>
         <source>Protect Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiken schützen</translation>
     </message>
     <message>
         <source>Protect the statistics from being cleared or disabled. This setting itself can only be disabled when all plans are stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schützt die Statistiken vor dem Löschen oder Deaktivieren. Diese Einstellung selbst kann nur deaktiviert werden, wenn alle Pläne gestoppt sind.</translation>
     </message>
     <message>
         <source>Use Internal Clock &amp; Get Time from Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Uhr verwenden &amp; Zeit aus dem Internet beziehen</translation>
     </message>
     <message>
         <source>With this option %1 will use it&apos;s own internal clock and verify the time from the Internet. If you change time zones on your computer, you need to stop all plans for %1 to accept the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Option verwendet %1 eine eigene interne Uhr und prüft die Zeit über das Internet. Wenn Sie die Zeitzone Ihres Computers ändern, müssen Sie alle Pläne stoppen, damit %1 die Änderung übernimmt.</translation>
     </message>
     <message>
         <source>Block Date &amp; Time Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen für Datum &amp; Uhrzeit blockieren</translation>
     </message>
     <message>
         <source>Block Date &amp; Time Changing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern von Datum &amp; Uhrzeit blockieren</translation>
     </message>
     <message>
         <source>Blocks the date &amp; time settings on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockiert die Einstellungen für Datum &amp; Uhrzeit auf Ihrem Computer</translation>
     </message>
     <message>
         <source>Block W10/W11 PC Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>W10/W11-PC-Einstellungen blockieren</translation>
     </message>
     <message>
         <source>Block Users &amp; Groups / Security &amp; Privacy Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen „Benutzer &amp; Gruppen“ / „Sicherheit &amp; Datenschutz“ blockieren</translation>
     </message>
     <message>
         <source>Protect Process Suspending</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten von Prozessen verhindern</translation>
     </message>
     <message>
         <source>This option will protect %1 processes from being in a suspended state (only enable if needed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Option verhindert, dass %1-Prozesse angehalten werden (nur bei Bedarf aktivieren)</translation>
     </message>
     <message>
         <source>Block 3rd Party Uninstallers</source>
-        <translation type="unfinished"></translation>
+        <translation>Deinstallationsprogramme von Drittanbietern blockieren</translation>
     </message>
     <message>
         <source>This option will prevent running of certain 3rd party uninstaller apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Option verhindert das Ausführen bestimmter Deinstallationsprogramme von Drittanbietern.</translation>
     </message>
     <message>
         <source>Protect PowerShell History</source>
-        <translation type="unfinished"></translation>
+        <translation>PowerShell-Verlauf schützen</translation>
     </message>
     <message>
         <source>This option will protect PowerShell History.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Option schützt den PowerShell-Verlauf.</translation>
     </message>
     <message>
         <source>Protect Guest Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastkonto schützen</translation>
     </message>
     <message>
         <source>This option will protect the macOS guest account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Option schützt das macOS-Gastkonto.</translation>
     </message>
     <message>
         <source>Protect Startup Cleaners</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutz vor Autostart-Bereinigern</translation>
     </message>
     <message>
         <source>This option will keep %1 set to startup with computer even if disabled by a startup cleaner (only enable if needed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Option bleibt %1 im Autostart, auch wenn ein Autostart-Bereiniger es deaktiviert (nur bei Bedarf aktivieren)</translation>
     </message>
     <message>
         <source>Check Inactive App Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktive App-Fenster prüfen</translation>
     </message>
     <message>
         <source>Allows %1 to block app windows that are open but not currently active. (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ermöglicht %1, App-Fenster zu blockieren, die geöffnet, aber gerade nicht aktiv sind. (Empfohlen)</translation>
     </message>
     <message>
         <source>Check Background App Processes</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Prozesse im Hintergrund prüfen</translation>
     </message>
     <message>
         <source>Allows %1 to block app processes that are running in the background. Requires more CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ermöglicht %1, App-Prozesse zu blockieren, die im Hintergrund laufen. Benötigt mehr CPU.</translation>
     </message>
     <message>
         <source>Check Secondary Browser Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Browserfenster prüfen</translation>
     </message>
     <message>
         <source>Allows %1 to block websites whenever browser is visible, but not neccessarily in focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ermöglicht %1, Websites zu blockieren, sobald der Browser sichtbar ist, auch wenn er nicht im Fokus ist.</translation>
     </message>
     <message>
         <source>Check Minimized Browser Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimierte Browserfenster prüfen</translation>
     </message>
     <message>
         <source>Allows %1 to block websites when browser is minimized or covered by another full screen app. (Not usually recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ermöglicht %1, Websites zu blockieren, wenn der Browser minimiert oder von einer anderen Vollbild-App verdeckt ist. (Meist nicht empfohlen)</translation>
     </message>
     <message>
         <source>Record App Usage (Locally)</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Nutzung aufzeichnen (lokal)</translation>
     </message>
     <message>
         <source>Enable Application Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiken zur Anwendungsnutzung aktivieren. Hinweis: Diese Daten werden nur lokal auf Ihrem Computer gespeichert, wir können sie nicht sehen!</translation>
     </message>
     <message>
         <source>Record Website Usage (Locally)</source>
-        <translation type="unfinished"></translation>
+        <translation>Website-Nutzung aufzeichnen (lokal)</translation>
     </message>
     <message>
         <source>Enable Website Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiken zur Website-Nutzung aktivieren. Hinweis: Diese Daten werden nur lokal auf Ihrem Computer gespeichert, wir können sie nicht sehen!</translation>
     </message>
     <message>
         <source>Include Background Apps/Browsers In Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund-Apps/-Browser in Statistiken einbeziehen</translation>
     </message>
     <message>
         <source>Track applications and websites when open, but not neccessarily in focus. Might not be 100% accurate on macOS due to OS limitations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungen und Websites erfassen, wenn sie geöffnet, aber nicht unbedingt im Fokus sind. Unter macOS wegen Systemeinschränkungen eventuell nicht 100 % genau.</translation>
     </message>
     <message>
         <source>Include Incognito Browsers In Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkognito-Browser in Statistiken einbeziehen</translation>
     </message>
     <message>
         <source>Track incognito browser windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkognito-Browserfenster erfassen.</translation>
     </message>
     <message>
         <source>Protect Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Deinstallation verhindern</translation>
     </message>
     <message>
         <source>If you try to uninstall %1 you&apos;ll see a message that&apos;s it not allowed. This can only be turned off if no plans are enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie versuchen, %1 zu deinstallieren, erhalten Sie eine Meldung, dass dies nicht erlaubt ist. Kann nur ausgeschaltet werden, wenn keine Pläne aktiviert sind.</translation>
     </message>
     <message>
         <source>Protect Install/Updates (not recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation/Updates verhindern (nicht empfohlen)</translation>
     </message>
     <message>
         <source>Prevents installing %1 updates while any plan is enabled (NOT recommended because your version may become out of date).</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhindert die Installation von %1-Updates, solange ein Plan aktiviert ist (NICHT empfohlen, da Ihre Version veralten kann).</translation>
     </message>
     <message>
         <source>Protect Switch User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerwechsel verhindern</translation>
     </message>
     <message>
         <source>Disables the Windows &apos;Switch User&apos; functionality when a plan is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert die Windows-Funktion „Benutzer wechseln“, wenn ein Plan aktiviert ist.</translation>
     </message>
     <message>
         <source>Protect Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden verhindern</translation>
     </message>
     <message>
         <source>Protect signing out of Windows until other apps are closed or until all plans stopped. Also prevents Task Manager being used before %1 is launched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhindert das Abmelden von Windows, bis andere Apps geschlossen oder alle Pläne gestoppt sind. Verhindert außerdem, dass der Task-Manager verwendet wird, bevor %1 gestartet ist.</translation>
     </message>
     <message>
         <source>Protect Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage schützen</translation>
     </message>
     <message>
         <source>Protect clipboard from containing websites that are blocked and other disallowed commands. Websites protection applies with Stay Focused plans or when Time Limit has run out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhindert, dass die Zwischenablage blockierte Websites und andere unzulässige Befehle enthält. Der Website-Schutz gilt bei Plänen vom Typ „Konzentriert bleiben“ oder wenn das Zeitlimit abgelaufen ist.</translation>
     </message>
     <message>
         <source>Show &apos;Delete&apos; Application Block Method &lt;i&gt;(Advanced Users)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperrmethode „Löschen“ für Anwendungen anzeigen &lt;i&gt;(Fortgeschrittene)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Shows the &apos;Delete&apos; Block Method for Applications. Only for Advanced Users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Sperrmethode „Löschen“ für Anwendungen an. Nur für fortgeschrittene Benutzer.</translation>
     </message>
     <message>
         <source>Selectively Show Timer Windows (e.g. when Time Limit Used or Launch in Progress).</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer-Fenster gezielt anzeigen (z. B. wenn Zeitlimit genutzt wird oder Aufruf läuft).</translation>
     </message>
     <message>
         <source>Only show Timer Window for Time Limit plan when the time is being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer-Fenster für Zeitlimit-Pläne nur anzeigen, während die Zeit genutzt wird.</translation>
     </message>
     <message>
         <source>Maximum Number of Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Anzahl an Plänen</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbegrenzt</translation>
     </message>
     <message>
         <source>Enable Import &amp; Export of Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Import &amp; Export von Plänen aktivieren</translation>
     </message>
     <message>
         <source>Allows importing and exporting of plans to .ZMP files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ermöglicht den Import und Export von Plänen als .ZMP-Dateien.</translation>
     </message>
     <message>
         <source>AI Focus Coach &amp; Anonymous Data Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Fokus-Coach &amp; anonyme Datenerfassung</translation>
     </message>
     <message>
         <source>Share anonymized usage data to enable AI coaching and personalized recommendations. Your data is stored under an anonymous token that cannot be traced back to your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen Sie anonymisierte Nutzungsdaten, um KI-Coaching und persönliche Empfehlungen zu ermöglichen. Ihre Daten werden unter einem anonymen Token gespeichert, das Ihrem Konto nicht zugeordnet werden kann.</translation>
     </message>
     <message>
         <source>Auto AI Coach Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische KI-Coach-Berichte</translation>
     </message>
     <message>
         <source>Automatically generate AI Coach reports and notify you when ready</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Coach-Berichte automatisch erstellen und Sie benachrichtigen, wenn sie fertig sind</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Wöchentlich</translation>
     </message>
     <message>
         <source>Delete My Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Daten löschen</translation>
     </message>
     <message>
         <source>Permanently delete all your anonymous usage data from our servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ihre anonymen Nutzungsdaten dauerhaft von unseren Servern löschen</translation>
     </message>
     <message>
         <source>Opt-in reset. Dialog will re-appear when AI Coach is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustimmung zurückgesetzt. Der Dialog erscheint erneut, wenn der KI-Coach geöffnet wird.</translation>
     </message>
     <message>
         <source>Upload state reset. Next upload will include all historical data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload-Status zurückgesetzt. Der nächste Upload enthält alle bisherigen Daten.</translation>
     </message>
     <message>
         <source>Your deletion request has been accepted. Your anonymous data will be permanently removed from our servers shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Löschanfrage wurde angenommen. Ihre anonymen Daten werden in Kürze dauerhaft von unseren Servern entfernt.</translation>
     </message>
     <message>
         <source>Failed to delete data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Daten konnten nicht gelöscht werden: </translation>
     </message>
     <message>
         <source>Activity data uploaded successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitätsdaten erfolgreich hochgeladen.</translation>
     </message>
     <message>
         <source>Upload failed. Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload fehlgeschlagen. Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Delete Anonymous Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonyme Daten löschen</translation>
     </message>
     <message>
         <source>This will permanently delete all your anonymous usage data from our servers. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden alle Ihre anonymen Nutzungsdaten dauerhaft von unseren Servern gelöscht. Fortfahren?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Anonymous Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonyme Daten</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TargetListHandler</name>
     <message>
         <source>(process not in allowlist)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Prozess nicht in der Erlaubnisliste)</translation>
     </message>
     <message>
         <source>Process Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessname</translation>
     </message>
     <message>
         <source>Process Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozesspfad</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Name</translation>
     </message>
     <message>
         <source>(app not in allowlist)</source>
-        <translation type="unfinished"></translation>
+        <translation>(App nicht in der Erlaubnisliste)</translation>
     </message>
     <message>
         <source>App Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Signatur</translation>
     </message>
     <message>
         <source>Window Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterklasse</translation>
     </message>
     <message>
         <source>(class not in allowlist)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Klasse nicht in der Erlaubnisliste)</translation>
     </message>
     <message>
         <source>Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstertitel</translation>
     </message>
     <message>
         <source>(window not in allowlist)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Fenster nicht in der Erlaubnisliste)</translation>
     </message>
     <message>
         <source> path not in Whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation> Pfad nicht in der Erlaubnisliste</translation>
     </message>
     <message>
         <source>Folder Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>(website not in allowlist)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Website nicht in der Erlaubnisliste)</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
 </context>
 <context>
     <name>TargetListModel</name>
     <message>
         <source>Contains</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthält</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Exakt</translation>
     </message>
     <message>
         <source>Starts With</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt mit</translation>
     </message>
     <message>
         <source>Ends With</source>
-        <translation type="unfinished"></translation>
+        <translation>Endet mit</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished"></translation>
+        <translation>Regex</translation>
     </message>
 </context>
 <context>
     <name>TargetListsFrame</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Add List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste hinzufügen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>TYP</translation>
     </message>
     <message>
         <source>VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>WERT</translation>
     </message>
     <message>
         <source>MATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>ABGLEICH</translation>
     </message>
     <message>
         <source>Append+</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfügen+</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Remove List?</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste entfernen?</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Liste wirklich entfernen?</translation>
     </message>
 </context>
 <context>
     <name>TargetStepPage</name>
     <message>
         <source>Exclude List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschlussliste</translation>
     </message>
     <message>
         <source>Whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubnisliste</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>TYP</translation>
     </message>
     <message>
         <source>VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>WERT</translation>
     </message>
     <message>
         <source>MATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>ABGLEICH</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen</translation>
     </message>
     <message>
         <source>Edit Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen bearbeiten</translation>
     </message>
     <message>
         <source>Load List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste laden</translation>
     </message>
     <message>
         <source>Unload List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste entladen</translation>
     </message>
     <message>
         <source>Save As List</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Liste speichern</translation>
     </message>
     <message>
         <source>Block method </source>
-        <translation type="unfinished"></translation>
+        <translation>Sperrmethode </translation>
     </message>
 </context>
 <context>
     <name>TargetsStep</name>
     <message>
         <source>Select categories to block. These have been suggested based on your goals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die zu blockierenden Kategorien. Diese wurden anhand Ihrer Ziele vorgeschlagen.</translation>
     </message>
     <message>
         <source>Social Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Social Media</translation>
     </message>
     <message>
         <source>Facebook, X, Instagram, YouTube, Reddit, TikTok, Pinterest, Snapchat, LinkedIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook, X, Instagram, YouTube, Reddit, TikTok, Pinterest, Snapchat, LinkedIn</translation>
     </message>
     <message>
         <source>Messaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Messenger</translation>
     </message>
     <message>
         <source>WhatsApp, Slack, Discord, Telegram, Messenger</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp, Slack, Discord, Telegram, Messenger</translation>
     </message>
     <message>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten</translation>
     </message>
     <message>
         <source>CNN, BBC, NY Times, Google News, The Guardian, Reuters</source>
-        <translation type="unfinished"></translation>
+        <translation>CNN, BBC, NY Times, Google News, The Guardian, Reuters</translation>
     </message>
     <message>
         <source>Video &amp; Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Video &amp; Streaming</translation>
     </message>
     <message>
         <source>YouTube, Netflix, Twitch, Hulu, Disney+, Prime Video</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube, Netflix, Twitch, Hulu, Disney+, Prime Video</translation>
     </message>
     <message>
         <source>Gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele</translation>
     </message>
     <message>
         <source>Steam, Epic Games, GOG, Roblox, EA</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam, Epic Games, GOG, Roblox, EA</translation>
     </message>
     <message>
         <source>Adult Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalte für Erwachsene</translation>
     </message>
     <message>
         <source>Blocks adult and NSFW websites by title detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockiert Websites für Erwachsene und NSFW-Websites anhand des Titels</translation>
     </message>
     <message>
         <source>Custom websites (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Websites (optional)</translation>
     </message>
     <message>
         <source>Add extra URLs separated by commas or new lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere URLs durch Kommas oder Zeilenumbrüche getrennt hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>ThemePicker</name>
     <message>
         <source>Choose your theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Ihr Design</translation>
     </message>
     <message>
         <source>You can change this later in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können dies später in den Einstellungen ändern</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
 </context>
 <context>
     <name>TimeRuleEditor</name>
     <message>
         <source>Set a time goal for your chosen apps/sites. The progress made will reset at the end of each time interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie ein Zeitziel für die gewählten Apps/Websites fest. Der Fortschritt wird am Ende jedes Zeitintervalls zurückgesetzt.</translation>
     </message>
     <message>
         <source>Set a time limit for your chosen apps/sites. The time allowed will reset at the end of each time interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie ein Zeitlimit für die gewählten Apps/Websites fest. Die erlaubte Zeit wird am Ende jedes Zeitintervalls zurückgesetzt.</translation>
     </message>
     <message>
         <source>Time Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitziel</translation>
     </message>
     <message>
         <source>Time Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubte Zeit</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Time Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitintervall</translation>
     </message>
     <message>
         <source>Per Hour/Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro Stunde/Minute</translation>
     </message>
     <message>
         <source>Per Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro Tag</translation>
     </message>
     <message>
         <source>Per Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro Woche</translation>
     </message>
     <message>
         <source>Per Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro Monat</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochen</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Monate</translation>
     </message>
 </context>
 <context>
     <name>TimeSelection2</name>
     <message>
         <source>HH:MM</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:MM</translation>
     </message>
 </context>
 <context>
     <name>TimeTumblers</name>
     <message>
         <source>AM</source>
-        <translation type="unfinished"></translation>
+        <translation>AM</translation>
     </message>
     <message>
         <source>PM</source>
-        <translation type="unfinished"></translation>
+        <translation>PM</translation>
     </message>
 </context>
 <context>
     <name>TimerWindowControllerHelpers</name>
     <message>
         <source>Active all day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganztägig aktiv</translation>
     </message>
     <message>
         <source>Until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis %1</translation>
     </message>
     <message>
         <source>goal in this</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel in diesem</translation>
     </message>
     <message>
         <source>left in this</source>
-        <translation type="unfinished"></translation>
+        <translation>übrig in diesem</translation>
     </message>
     <message>
         <source>goal per</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel pro</translation>
     </message>
     <message>
         <source>use per</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzung pro</translation>
     </message>
     <message>
         <source>goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel festgelegt</translation>
     </message>
     <message>
         <source>limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit festgelegt</translation>
     </message>
     <message>
         <source>All launches</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Aufrufe</translation>
     </message>
     <message>
         <source>used
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verbraucht
+</translation>
     </message>
     <message>
         <source>break left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause übrig</translation>
     </message>
     <message>
         <source>use</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzung</translation>
     </message>
     <message>
         <source>%1 until idle reset</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis zum Leerlauf-Reset</translation>
     </message>
     <message>
         <source>%1 break in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pause in %2</translation>
     </message>
     <message>
         <source>Stay focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentriert bleiben</translation>
     </message>
     <message>
         <source>No rule set</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Regel festgelegt</translation>
     </message>
     <message>
         <source>%1 postpone left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Aufschub übrig</translation>
     </message>
     <message>
         <source>%1 pause left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Unterbrechung übrig</translation>
     </message>
     <message>
         <source>%1 until delayed stop</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis zum verzögerten Stopp</translation>
     </message>
     <message>
         <source>%1 until %2 start</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis zum Start (%2)</translation>
     </message>
     <message>
         <source>%1 until %2 end</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis zum Ende (%2)</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>%1 start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Startverzögerung</translation>
     </message>
     <message>
         <source> break until
 pomodoro </source>
-        <translation type="unfinished"></translation>
+        <translation> Pause bis
+Pomodoro </translation>
     </message>
     <message>
         <source> focus until </source>
-        <translation type="unfinished"></translation>
+        <translation> Fokus bis </translation>
     </message>
     <message>
         <source>
 Pomodoro </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Pomodoro </translation>
     </message>
     <message>
         <source> before ending
 Pomodoro </source>
-        <translation type="unfinished"></translation>
+        <translation> bis zum Ende
+Pomodoro </translation>
     </message>
     <message>
         <source>%1 left in session</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übrig in der Sitzung</translation>
     </message>
     <message>
         <source>Today at </source>
-        <translation type="unfinished"></translation>
+        <translation>Heute um </translation>
     </message>
     <message>
         <source>next session</source>
-        <translation type="unfinished"></translation>
+        <translation>nächste Sitzung</translation>
     </message>
     <message>
         <source>Tomorrow at </source>
-        <translation type="unfinished"></translation>
+        <translation>Morgen um </translation>
     </message>
     <message>
         <source>No schedule set</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zeitplan festgelegt</translation>
     </message>
     <message>
         <source>Plan ends </source>
-        <translation type="unfinished"></translation>
+        <translation>Plan endet </translation>
     </message>
     <message>
         <source>%1 until next session</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis zur nächsten Sitzung</translation>
     </message>
     <message>
         <source>No more sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine weiteren Sitzungen</translation>
     </message>
     <message>
         <source>No sessions today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute keine Sitzungen</translation>
     </message>
     <message>
         <source>
 Day </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Tag </translation>
     </message>
     <message>
         <source>of </source>
-        <translation type="unfinished"></translation>
+        <translation>von </translation>
     </message>
     <message>
         <source>Waiting for User</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Benutzer</translation>
     </message>
     <message>
         <source>No schedule selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zeitplan ausgewählt</translation>
     </message>
 </context>
 <context>
     <name>TypedTargetsPanel</name>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <source>Type Another</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiteren eingeben</translation>
     </message>
     <message>
         <source>Already added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits hinzugefügt!</translation>
     </message>
 </context>
 <context>
     <name>UpdateWindow</name>
     <message>
         <source>Update Available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Update verfügbar!</translation>
     </message>
     <message>
         <source>Version %1 is ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 ist bereit zur Installation.</translation>
     </message>
     <message>
         <source>What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuigkeiten</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt aktualisieren</translation>
     </message>
     <message>
         <source>Skip this version</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Version überspringen</translation>
     </message>
 </context>
 <context>
     <name>UseCaseStep</name>
     <message>
         <source>Stay Focused at Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentriert bei der Arbeit</translation>
     </message>
     <message>
         <source>Block distractions during work hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablenkungen während der Arbeitszeit blockieren</translation>
     </message>
     <message>
         <source>Limit Social Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Social Media begrenzen</translation>
     </message>
     <message>
         <source>Time-limit social media usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit für Social Media begrenzen</translation>
     </message>
     <message>
         <source>Block Adult Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalte für Erwachsene blockieren</translation>
     </message>
     <message>
         <source>Block adult and NSFW sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Websites für Erwachsene und NSFW-Websites blockieren</translation>
     </message>
     <message>
         <source>Screen Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmpausen</translation>
     </message>
     <message>
         <source>Take regular breaks from the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelmäßig Pausen vom Bildschirm machen</translation>
     </message>
     <message>
         <source>Digital Detox</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital Detox</translation>
     </message>
     <message>
         <source>Block all distractions for deep focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ablenkungen für tiefe Konzentration blockieren</translation>
     </message>
     <message>
         <source>Limit Gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielzeit begrenzen</translation>
     </message>
     <message>
         <source>Limit time spent on gaming platforms</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit auf Gaming-Plattformen begrenzen</translation>
     </message>
 </context>
 <context>
     <name>Watcher</name>
     <message>
         <source>Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutz</translation>
     </message>
     <message>
         <source>Secondary browser window was blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein weiteres Browserfenster wurde blockiert.</translation>
     </message>
     <message>
         <source>Install Addon</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on installieren</translation>
     </message>
     <message>
         <source>Addon is not found. Browser will be blocked in %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on nicht gefunden. Der Browser wird in %1 Sekunden blockiert.</translation>
     </message>
     <message>
         <source>Browser was blocked because addon is not found. Please install our addon!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Browser wurde blockiert, weil das Add-on nicht gefunden wurde. Bitte installieren Sie unser Add-on!</translation>
     </message>
     <message>
         <source>blocked during launch!</source>
-        <translation type="unfinished"></translation>
+        <translation>während eines Aufrufs blockiert!</translation>
     </message>
     <message>
         <source>blocked while any plan is enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>blockiert, solange ein Plan aktiviert ist!</translation>
     </message>
 </context>
 <context>
     <name>WebsitesAddTargetPage</name>
     <message>
         <source>Recent Websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt besuchte Websites</translation>
     </message>
     <message>
         <source>Add Your Own</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene hinzufügen</translation>
     </message>
     <message>
         <source>Enter websites here (one per line)</source>
-        <translation type="unfinished"></translation>
+        <translation>Websites hier eingeben (eine pro Zeile)</translation>
     </message>
 </context>
 <context>
     <name>WebsitesPage</name>
     <message>
         <source>Websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Websites</translation>
     </message>
     <message>
         <source>%1 Some Websites</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: einige Websites</translation>
     </message>
     <message>
         <source>%1 All Websites</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: alle Websites</translation>
     </message>
     <message>
         <source>Add Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Website hinzufügen</translation>
     </message>
     <message>
         <source>Close the tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab schließen</translation>
     </message>
     <message>
         <source>Open new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Tab öffnen</translation>
     </message>
     <message>
         <source>Go to home</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Startseite</translation>
     </message>
 </context>
 <context>
     <name>WebsitesTargetListsPage</name>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Enter website&apos;s URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL der Website eingeben</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Enter website&apos;s title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel der Website eingeben</translation>
     </message>
 </context>
 <context>
     <name>WindowControllerMain</name>
     <message>
         <source>Your AI Coach report is ready. Click to view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr KI-Coach-Bericht ist fertig. Zum Anzeigen klicken.</translation>
     </message>
     <message>
         <source>AI Coach Report</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Coach-Bericht</translation>
     </message>
     <message>
         <source>The activity history was damaged. It is kept as %1, and a new, empty one was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Aktivitätsverlauf war beschädigt. Er wurde als %1 aufbewahrt, und ein neuer, leerer Verlauf wurde angelegt.</translation>
     </message>
     <message>
         <source>Damaged activity history</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigter Aktivitätsverlauf</translation>
     </message>
     <message>
         <source>Your plans could not be saved: %1 cannot be written. Is the disk full? The changes are kept while Zelmora runs and saved as soon as the file can be written again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Pläne konnten nicht gespeichert werden: %1 kann nicht geschrieben werden. Ist die Festplatte voll? Die Änderungen bleiben erhalten, solange Zelmora läuft, und werden gespeichert, sobald die Datei wieder beschrieben werden kann.</translation>
     </message>
     <message>
         <source>Saving failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
         <source>Please install update manually!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte installieren Sie das Update manuell!</translation>
     </message>
     <message>
         <source>Plans</source>
-        <translation type="unfinished">Pläne</translation>
+        <translation>Pläne</translation>
     </message>
     <message>
         <source>%1 Device Sync</source>
@@ -6239,35 +6267,35 @@ We recommend you create a new folder in your Dropbox / OneDrive / Google Drive n
     </message>
     <message>
         <source>Export plan as</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan exportieren als</translation>
     </message>
     <message>
         <source>Zelmora Plan (*.zmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelmora-Plan (*.zmp)</translation>
     </message>
     <message>
         <source>Import plan from</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan importieren aus</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Import plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan importieren</translation>
     </message>
     <message>
         <source>%1 holds no plan: the file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keinen Plan: Die Datei ist leer.</translation>
     </message>
     <message>
         <source>No plan could be imported from %1: the file is damaged or is no Zelmora plan file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1 konnte kein Plan importiert werden: Die Datei ist beschädigt oder keine Zelmora-Plandatei.</translation>
     </message>
     <message>
         <source>%1 of the plans in %2 could not be read: that part of the file is damaged. The other plans were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der Pläne in %2 konnten nicht gelesen werden: Dieser Teil der Datei ist beschädigt. Die anderen Pläne wurden importiert.</translation>
     </message>
     <message>
         <source>Plan &quot;%1&quot; not found</source>
@@ -6294,310 +6322,310 @@ We recommend you create a new folder in your Dropbox / OneDrive / Google Drive n
     <name>WizardCheckBox</name>
     <message>
         <source>Cannot enable this setting while any plan is enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Einstellung kann nicht aktiviert werden, solange ein Plan aktiviert ist!</translation>
     </message>
     <message>
         <source>Cannot disable this setting while any plan is enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Einstellung kann nicht deaktiviert werden, solange ein Plan aktiviert ist!</translation>
     </message>
 </context>
 <context>
     <name>WizardTable</name>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgleich</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraBlockingItemsStatisticsPanel</name>
     <message>
         <source>all</source>
-        <translation type="unfinished"></translation>
+        <translation>alle</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraBottomInformationPanel</name>
     <message>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger anzeigen</translation>
     </message>
     <message>
         <source>Show more</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr anzeigen</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraCalendarItem</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Januar</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Februar</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>März</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>April</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Juni</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Juli</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>August</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktober</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezember</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraLoginDialog</name>
     <message>
         <source>%1 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Password field cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwortfeld darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Cannot login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung nicht möglich.</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Cannot login: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung nicht möglich: %1</translation>
     </message>
     <message>
         <source>Welcome to</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei</translation>
     </message>
     <message>
         <source>Please login below</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte melden Sie sich unten an</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergen</translation>
     </message>
     <message>
         <source>Save my login info</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldedaten speichern</translation>
     </message>
     <message>
         <source>Don&apos;t have an account? %1Sign up free%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Konto? %1Kostenlos registrieren%2</translation>
     </message>
     <message>
         <source> | %1Reset password%2</source>
-        <translation type="unfinished"></translation>
+        <translation> | %1Passwort zurücksetzen%2</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>When logged in, your data will be stored securely. For more information, please see our %1privacy policy%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie angemeldet sind, werden Ihre Daten sicher gespeichert. Weitere Informationen finden Sie in unserer %1Datenschutzerklärung%2</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraPageIndicatorLabel</name>
     <message>
         <source>/%1</source>
-        <translation type="unfinished"></translation>
+        <translation>/%1</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraPasswordInputDialog</name>
     <message>
         <source>Type your password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergen</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Retype:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen:</translation>
     </message>
     <message>
         <source>You can&apos;t set an empty password</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können kein leeres Passwort festlegen</translation>
     </message>
     <message>
         <source>Passwords does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter stimmen nicht überein</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraTableView</name>
     <message>
         <source>Filter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtern...</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraTextInputDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Übernehmen</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraTimeInputDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Übernehmen</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraTimeSpanLabel</name>
     <message>
         <source>%1  to  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  bis  %2</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraVolumeLevelSliderPopup</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>%1 keeps running</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 läuft weiter</translation>
     </message>
     <message>
         <source>This desktop has no system tray, so closing the window only minimises it: %1 and your plans keep running. Bring the window back from the task bar or the window list, or by starting %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Desktop hat keinen Infobereich, daher wird das Fenster beim Schließen nur minimiert: %1 und Ihre Pläne laufen weiter. Holen Sie das Fenster über die Taskleiste oder die Fensterliste zurück oder indem Sie %1 erneut starten.</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster schließen</translation>
     </message>
     <message>
         <source>Hide Zelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelmora ausblenden</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished">Beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Successful Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung erfolgreich</translation>
     </message>
     <message>
         <source>You have successfully logged in. The application window will now be hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben sich erfolgreich angemeldet. Das Anwendungsfenster wird jetzt ausgeblendet.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

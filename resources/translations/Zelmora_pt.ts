@@ -1,250 +1,252 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt_PT">
+<TS version="2.1" language="pt">
 <context>
     <name>AICoachWindow</name>
     <message>
         <source>Last 7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 7 dias</translation>
     </message>
     <message>
         <source>AI Focus Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Coach de Foco com IA</translation>
     </message>
     <message>
         <source>Applied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicado: %1</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1</translation>
     </message>
     <message>
         <source>Uploading data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando dados...</translation>
     </message>
     <message>
         <source>Analysing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisando...</translation>
     </message>
     <message>
         <source>Regenerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar novamente</translation>
     </message>
     <message>
         <source>Generate Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar relatório</translation>
     </message>
     <message>
         <source>▾ Edit context</source>
-        <translation type="unfinished"></translation>
+        <translation>▾ Editar contexto</translation>
     </message>
     <message>
         <source>▾ Add context</source>
-        <translation type="unfinished"></translation>
+        <translation>▾ Adicionar contexto</translation>
     </message>
     <message>
         <source>▸ Edit context</source>
-        <translation type="unfinished"></translation>
+        <translation>▸ Editar contexto</translation>
     </message>
     <message>
         <source>▸ Add context</source>
-        <translation type="unfinished"></translation>
+        <translation>▸ Adicionar contexto</translation>
     </message>
     <message>
         <source>e.g. I work from home, my goal is to reduce social media, I use two monitors... To track personal devices separately add: PERSONAL DEVICES: GymPC, MediaCentre</source>
-        <translation type="unfinished"></translation>
+        <translation>Ex.: trabalho em casa, meu objetivo é reduzir as redes sociais, uso dois monitores... Para acompanhar dispositivos pessoais separadamente, adicione: PERSONAL DEVICES: GymPC, MediaCentre</translation>
     </message>
     <message>
         <source>%1Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1Avançado</translation>
     </message>
     <message>
         <source>Include Plans (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir planos (recomendado)</translation>
     </message>
     <message>
         <source>Include your Zelmora plans in reports so the AI Coach can evaluate their effectiveness. Recommended for the most actionable insights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclua seus planos do Zelmora nos relatórios para que o Coach IA possa avaliar a eficácia deles. Recomendado para obter as análises mais práticas.</translation>
     </message>
     <message>
         <source>Hide app, website &amp; device names</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar nomes de apps, sites e dispositivos</translation>
     </message>
     <message>
         <source>When enabled, only usage counts are shared - specific app, website and device names are not included in your reports. This increases privacy but reduces report detail. Not recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando ativado, apenas as contagens de uso são compartilhadas: os nomes específicos de apps, sites e dispositivos não são incluídos nos relatórios. Isso aumenta a privacidade, mas reduz os detalhes do relatório. Não recomendado.</translation>
     </message>
     <message>
         <source>%1 / %2 reports used today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 relatórios usados hoje</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como PDF</translation>
     </message>
     <message>
         <source>Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza?</translation>
     </message>
     <message>
         <source>Context: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto: %1</translation>
     </message>
     <message>
         <source>Uploading your activity data... Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando seus dados de atividade... Aguarde.</translation>
     </message>
     <message>
         <source>Select a date range above and click Generate Report to get personalised focus coaching insights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um período acima e clique em Gerar relatório para receber orientações de foco personalizadas.</translation>
     </message>
     <message>
         <source>Tip: Use &apos;Add context&apos; to tell the coach about your goals or work setup for more relevant advice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: use &quot;Adicionar contexto&quot; para contar ao coach sobre seus objetivos ou sua rotina de trabalho e receber conselhos mais relevantes.</translation>
     </message>
     <message>
         <source>AI Coach v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coach IA v%1</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Suggested Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações sugeridas</translation>
     </message>
     <message>
         <source> (applied)</source>
-        <translation type="unfinished"></translation>
+        <translation> (aplicada)</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Share your thoughts (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhe sua opinião (opcional)</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Feedback is anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>O feedback é anônimo</translation>
     </message>
     <message>
         <source>Tip: Update your context above to help the coach understand your goals better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: atualize seu contexto acima para ajudar o coach a entender melhor seus objetivos.</translation>
     </message>
     <message>
         <source>Thanks for your feedback!</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigado pelo feedback!</translation>
     </message>
     <message>
         <source>Apply Change?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar alteração?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Last 90 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 90 dias</translation>
     </message>
     <message>
         <source>Last 30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 30 dias</translation>
     </message>
     <message>
         <source>Last 14 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 14 dias</translation>
     </message>
     <message>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Este mês</translation>
     </message>
     <message>
         <source>Last Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana passada</translation>
     </message>
     <message>
         <source>This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta semana</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontem</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Help the coach understand your goals</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajude o coach a entender seus objetivos</translation>
     </message>
     <message>
         <source>Set context</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir contexto</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
     <message>
         <source>Reports are more useful when the coach knows what you&apos;re trying to achieve. Would you like to set your context now?
 
 For example: your goals, work setup, what you want to block or limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os relatórios são mais úteis quando o coach sabe o que você quer alcançar. Deseja definir seu contexto agora?
+
+Por exemplo: seus objetivos, sua rotina de trabalho, o que você quer bloquear ou limitar.</translation>
     </message>
 </context>
 <context>
     <name>AccessPasswordWindow</name>
     <message>
         <source>Master Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha mestra</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a senha</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>AccountabilityPartners</name>
     <message>
         <source>Accountability partner management is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>O gerenciamento de parceiros de confiança está bloqueado.</translation>
     </message>
 </context>
 <context>
     <name>AccountabilitySettingsTab</name>
     <message>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendente</translation>
     </message>
     <message>
         <source>Active in &lt; 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo em &lt; 1 hora</translation>
     </message>
     <message numerus="yes">
         <source>Active in %n hours</source>
@@ -255,155 +257,157 @@ For example: your goals, work setup, what you want to block or limit.</source>
     </message>
     <message>
         <source> - stop all plans to activate immediately</source>
-        <translation type="unfinished"></translation>
+        <translation> - pare todos os planos para ativar imediatamente</translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmado</translation>
     </message>
     <message>
         <source>Accountability Partners</source>
-        <translation type="unfinished"></translation>
+        <translation>Parceiros de confiança</translation>
     </message>
     <message>
         <source>Add trusted partners who can receive unlock codes when you try to stop or modify your plans. Once a partner confirms, only they can remove themselves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione parceiros de confiança que possam receber códigos de desbloqueio quando você tentar parar ou modificar seus planos. Depois que um parceiro confirmar, somente ele poderá se remover.</translation>
     </message>
     <message>
         <source>Note: Partners added while plans are running will have a 24-hour activation delay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação: parceiros adicionados enquanto há planos em execução terão um atraso de ativação de 24 horas.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Accountability partner management is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>O gerenciamento de parceiros de confiança está bloqueado.</translation>
     </message>
     <message>
         <source>Add Accountability Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar parceiro de confiança</translation>
     </message>
     <message>
         <source>Partner email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail do parceiro</translation>
     </message>
     <message>
         <source>Name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome (opcional)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Unlock Accountability Partners</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear parceiros de confiança</translation>
     </message>
     <message>
         <source>Lock Accountability Partners</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear parceiros de confiança</translation>
     </message>
     <message>
         <source>Stop all plans to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Pare todos os planos para desbloquear</translation>
     </message>
     <message>
         <source>Since your plans are currently running, this partner will have a 24-hour activation delay after confirming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como seus planos estão em execução, este parceiro terá um atraso de ativação de 24 horas após confirmar.</translation>
     </message>
     <message>
         <source>This partner will be active immediately after confirming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este parceiro ficará ativo imediatamente após confirmar.</translation>
     </message>
     <message>
         <source>Invitation sent to </source>
-        <translation type="unfinished"></translation>
+        <translation>Convite enviado para </translation>
     </message>
     <message>
         <source>. Ask them to check their email and click the confirmation link.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Peça que verifique o e-mail e clique no link de confirmação.</translation>
     </message>
     <message>
         <source>Failed to add partner: </source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao adicionar parceiro: </translation>
     </message>
     <message>
         <source>Partner removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parceiro removido.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>You won&apos;t be able to add or remove accountability partners until all your plans are stopped.
 
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não poderá adicionar nem remover parceiros de confiança até que todos os seus planos sejam parados.
+
+Tem certeza?</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>AddTargetFrame</name>
     <message>
         <source>Select Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tipo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Limit Reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite atingido</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>For safety, please add maximum %1 entries at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por segurança, adicione no máximo %1 entradas por vez.</translation>
     </message>
 </context>
 <context>
     <name>AnonymousDataConsentDialog</name>
     <message>
         <source>Enable AI Focus Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar o Coach de Foco com IA</translation>
     </message>
     <message>
         <source>Maybe Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Talvez depois</translation>
     </message>
     <message>
         <source>Yes, Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim, ativar</translation>
     </message>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Get a personalised AI-powered report on your digital habits, powered by your real activity data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Receba um relatório personalizado, feito com IA, sobre seus hábitos digitais, com base nos seus dados reais de atividade.</translation>
     </message>
     <message>
         <source>Your AI Coach will:
@@ -412,15 +416,20 @@ Are you sure?</source>
 • Analyse your break habits and flag marathon sessions
 • Evaluate your Zelmora plans - are your limits working or being bypassed?
 • Recommend specific plans to reclaim lost hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu Coach IA vai:
+• Mostrar exatamente para onde vai seu tempo de tela a cada dia
+• Identificar padrões que você talvez não perceba - madrugadas, excesso de trabalho, troca constante de tarefas
+• Analisar seus hábitos de intervalo e apontar sessões longas demais
+• Avaliar seus planos do Zelmora - seus limites estão funcionando ou sendo burlados?
+• Recomendar planos específicos para recuperar horas perdidas</translation>
     </message>
     <message>
         <source>Please log in first to use AI Coach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre primeiro para usar o Coach IA.</translation>
     </message>
     <message>
         <source>This requires collecting anonymous usage data. Your data is stored under a random token and cannot be traced back to you. You can disable this or delete your data any time in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso requer a coleta de dados de uso anônimos. Seus dados são armazenados sob um token aleatório e não podem ser associados a você. Você pode desativar isso ou excluir seus dados a qualquer momento nas Configurações.</translation>
     </message>
 </context>
 <context>
@@ -447,19 +456,19 @@ Are you sure?</source>
     </message>
     <message>
         <source>Invalid action index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de ação inválido</translation>
     </message>
     <message>
         <source>Already applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Já aplicada</translation>
     </message>
     <message>
         <source>Action has no plan name</source>
-        <translation type="unfinished"></translation>
+        <translation>A ação não tem nome de plano</translation>
     </message>
     <message>
         <source>Coaching reports need your consent to share anonymous data. Turn on sharing in the coach settings to ask for one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os relatórios do coach precisam do seu consentimento para compartilhar dados anônimos. Ative o compartilhamento nas configurações do coach para solicitar um.</translation>
     </message>
     <message>
         <source>Daily limit reached (%1 reports per day). Try again tomorrow.</source>
@@ -467,7 +476,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Analysing your activity data... This can take a couple of minutes, but it&apos;s worth the wait!</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisando seus dados de atividade... Isso pode levar alguns minutos, mas vale a espera!</translation>
     </message>
     <message>
         <source>Unexpected response from server</source>
@@ -479,11 +488,11 @@ Are you sure?</source>
     </message>
     <message>
         <source>Still working on your report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda preparando seu relatório...</translation>
     </message>
     <message>
         <source>Almost there... just finishing up!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quase lá... só finalizando!</translation>
     </message>
     <message>
         <source>Lost connection to server. Please try again.</source>
@@ -495,205 +504,205 @@ Are you sure?</source>
     </message>
     <message>
         <source>Feedback unavailable for this report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback indisponível para este relatório.</translation>
     </message>
 </context>
 <context>
     <name>AppendTargetDialog</name>
     <message>
         <source>&quot;%1&quot; is too broad for the whitelist: it would allow nearly everything.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; é amplo demais para a lista de permissões: permitiria quase tudo.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is already in this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; já está nesta lista.</translation>
     </message>
     <message>
         <source>Target not added</source>
-        <translation type="unfinished"></translation>
+        <translation>Alvo não adicionado</translation>
     </message>
     <message>
         <source>Quick Add to Blacklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Adição rápida à lista de bloqueio</translation>
     </message>
     <message>
         <source>Quick Add to Whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Adição rápida à lista de permissões</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar</translation>
     </message>
     <message>
         <source>Choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher um arquivo</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Type target value</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o valor do alvo</translation>
     </message>
 </context>
 <context>
     <name>ApplicationChooserWindow</name>
     <message>
         <source>Add executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar executável</translation>
     </message>
     <message>
         <source>Add Process Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar nome do processo</translation>
     </message>
     <message>
         <source>Enter Process Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome do processo</translation>
     </message>
     <message>
         <source>Add Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar título da janela</translation>
     </message>
     <message>
         <source>Enter Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o título da janela</translation>
     </message>
     <message>
         <source>Add Application Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar nome do aplicativo</translation>
     </message>
     <message>
         <source>Enter Application Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome do aplicativo</translation>
     </message>
 </context>
 <context>
     <name>ApplicationsAddTargetPage</name>
     <message>
         <source>Running Processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Processos em execução</translation>
     </message>
     <message>
         <source>Installed Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps instalados</translation>
     </message>
     <message>
         <source>Open Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Janelas abertas</translation>
     </message>
     <message>
         <source>Add Your Own</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar manualmente</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone</translation>
     </message>
     <message>
         <source>Application Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do aplicativo</translation>
     </message>
     <message>
         <source>Process Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do processo</translation>
     </message>
     <message>
         <source>Process Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do processo</translation>
     </message>
     <message>
         <source>Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título da janela</translation>
     </message>
     <message>
         <source>Window Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe da janela</translation>
     </message>
     <message>
         <source>Enter apps here (one per line) Hint: Use the </source>
-        <translation type="unfinished"></translation>
+        <translation>Digite os apps aqui (um por linha). Dica: use o Assistente do </translation>
     </message>
     <message>
         <source> Helper to know what to enter (see Help)</source>
-        <translation type="unfinished"></translation>
+        <translation> para saber o que digitar (veja a Ajuda)</translation>
     </message>
 </context>
 <context>
     <name>ApplicationsPage</name>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativos</translation>
     </message>
     <message>
         <source>%1 Some Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alguns apps</translation>
     </message>
     <message>
         <source>%1 All Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 todos os apps</translation>
     </message>
     <message>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar app</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Kill</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar</translation>
     </message>
 </context>
 <context>
     <name>ApplicationsTargetListsPage</name>
     <message>
         <source>Executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Executável</translation>
     </message>
     <message>
         <source>Process Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do processo</translation>
     </message>
     <message>
         <source>Enter process name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome do processo</translation>
     </message>
     <message>
         <source>Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título da janela</translation>
     </message>
     <message>
         <source>Enter window title</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o título da janela</translation>
     </message>
     <message>
         <source>Application Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do aplicativo</translation>
     </message>
     <message>
         <source>Enter application name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome do aplicativo</translation>
     </message>
     <message>
         <source>Choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher um arquivo</translation>
     </message>
 </context>
 <context>
     <name>ApprovalTexts</name>
     <message>
         <source>Request sent to 1 partner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitação enviada a 1 parceiro.</translation>
     </message>
     <message numerus="yes">
         <source>Request sent to %n partners.</source>
@@ -704,7 +713,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>1 partner still in 24-hour activation period.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 parceiro ainda está no período de ativação de 24 horas.</translation>
     </message>
     <message numerus="yes">
         <source>%n partners still in 24-hour activation period.</source>
@@ -715,325 +724,327 @@ Are you sure?</source>
     </message>
     <message>
         <source>They can approve via email, or give you the code below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eles podem aprovar por e-mail ou passar o código abaixo para você.</translation>
     </message>
     <message>
         <source>Approved with delay - changes will apply at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprovada com atraso - as alterações serão aplicadas às %1</translation>
     </message>
     <message>
         <source>Request denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitação negada</translation>
     </message>
     <message>
         <source>Incorrect code, or this request has already been resolved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Código incorreto, ou esta solicitação já foi resolvida.</translation>
     </message>
     <message>
         <source>%1 approved your request.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aprovou sua solicitação.</translation>
     </message>
     <message>
         <source>Your request has been approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua solicitação foi aprovada.</translation>
     </message>
     <message>
         <source>%1 denied your request.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 negou sua solicitação.</translation>
     </message>
     <message>
         <source>Your request was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua solicitação foi negada.</translation>
     </message>
     <message>
         <source>Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo: %1</translation>
     </message>
 </context>
 <context>
     <name>BreakChallengeDialog</name>
     <message>
         <source>Request Partner Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar aprovação do parceiro</translation>
     </message>
     <message>
         <source>Enter these %1 characters perfectly:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite estes %1 caracteres sem erros:</translation>
     </message>
     <message>
         <source>Enter these %1 characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite estes %1 caracteres:</translation>
     </message>
     <message>
         <source>Enter password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a senha:</translation>
     </message>
     <message>
         <source>Requesting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitando...</translation>
     </message>
     <message>
         <source>Password Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitação de senha</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar</translation>
     </message>
     <message>
         <source>Wait for their approval, or enter the code they provide:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde a aprovação ou digite o código fornecido pelo parceiro:</translation>
     </message>
     <message>
         <source>Request Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitação enviada</translation>
     </message>
     <message>
         <source>Failed to send request: </source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao enviar a solicitação: </translation>
     </message>
     <message>
         <source>Type Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite aqui</translation>
     </message>
     <message>
         <source>Add Accountability Partner in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione um parceiro de confiança nas Configurações</translation>
     </message>
 </context>
 <context>
     <name>BreakPartnerApprovalDialog</name>
     <message>
         <source>Partner Approval Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprovação do parceiro necessária</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Wait for their approval, or enter the code they provide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde a aprovação ou digite o código fornecido pelo parceiro.</translation>
     </message>
     <message>
         <source>Failed to send request: </source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao enviar a solicitação: </translation>
     </message>
     <message>
         <source>Requesting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitando...</translation>
     </message>
     <message>
         <source>Request Partner Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar aprovação do parceiro</translation>
     </message>
     <message>
         <source>Or enter the code from your partner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou digite o código do seu parceiro:</translation>
     </message>
     <message>
         <source>Enter code here</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o código aqui</translation>
     </message>
 </context>
 <context>
     <name>BreakStopCodeDialog</name>
     <message>
         <source>Add an accountability partner in Settings for faster responses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione um parceiro de confiança nas Configurações para respostas mais rápidas.</translation>
     </message>
     <message>
         <source>Your stop request has been approved. Selected plans have been stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua solicitação de parada foi aprovada. Os planos selecionados foram parados.</translation>
     </message>
     <message>
         <source>Request Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitação aprovada</translation>
     </message>
     <message>
         <source>Code accepted. Selected plans have been stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Código aceito. Os planos selecionados foram parados.</translation>
     </message>
     <message>
         <source>Your request was denied.
 
 Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua solicitação foi negada.
+
+Motivo: %1</translation>
     </message>
     <message>
         <source>Your request was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua solicitação foi negada.</translation>
     </message>
     <message>
         <source>Request Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitação negada</translation>
     </message>
 </context>
 <context>
     <name>BreaksList</name>
     <message>
         <source>Break </source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo </translation>
     </message>
     <message>
         <source>Remove Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover intervalo</translation>
     </message>
     <message>
         <source>Add Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar intervalo</translation>
     </message>
 </context>
 <context>
     <name>BrowserSettingsTab</name>
     <message>
         <source>Force Browser Active When Under Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar navegador ativo sob o mouse</translation>
     </message>
     <message>
         <source>This will make any browser window come to the top when you move the mouse over it. Can improve URL detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faz qualquer janela de navegador vir para a frente quando você passa o mouse sobre ela. Pode melhorar a detecção de URL.</translation>
     </message>
     <message>
         <source>Detect Very Popular Websites By Title Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre detectar sites muito populares pelo título</translation>
     </message>
     <message>
         <source>For very popular sites, always detect them by title. (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Para sites muito populares, sempre detectar pelo título. (Recomendado)</translation>
     </message>
     <message>
         <source>Detect Popular Websites By Title If URL Not Obtained</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar sites populares pelo título se a URL não for obtida</translation>
     </message>
     <message>
         <source>For popular sites, detect them by title in case browser does not return URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para sites populares, detectar pelo título caso o navegador não retorne a URL.</translation>
     </message>
     <message>
         <source>Cache Recent Website Title/URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Armazenar em cache título/URL de sites recentes</translation>
     </message>
     <message>
         <source>Cache recently visited website title/URL. Can improve URL detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Armazena em cache o título/URL dos sites visitados recentemente. Pode melhorar a detecção de URL.</translation>
     </message>
     <message>
         <source>Include Blank URL When Blocking All Websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir URL em branco ao bloquear todos os sites</translation>
     </message>
     <message>
         <source>If blocking all websites and URL not obtained, block the site anyway.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se todos os sites estiverem bloqueados e a URL não for obtida, bloquear o site mesmo assim.</translation>
     </message>
     <message>
         <source>Block Browser When Website Block Fails &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear navegador quando o bloqueio do site falhar &lt;i&gt;(Cuidado!)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Block browser if it does not close the website on command. Use with caution! Might result in lost work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueia o navegador se ele não fechar o site quando solicitado. Use com cuidado! Pode causar perda de trabalho.</translation>
     </message>
     <message>
         <source>Reload Browser Tab If URL Not Obtained &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar aba se a URL não for obtida &lt;i&gt;(Cuidado!)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Reload browser tab if it does not return a URL. Safer than blocking browser but still use with caution! Might result in lost work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarrega a aba do navegador se ele não retornar uma URL. Mais seguro do que bloquear o navegador, mas use com cuidado! Pode causar perda de trabalho.</translation>
     </message>
     <message>
         <source>Block Browser If URL Not Obtained &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear navegador se a URL não for obtida &lt;i&gt;(Cuidado!)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Block browser if it does not return a URL. Use with caution! Might result in lost work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueia o navegador se ele não retornar uma URL. Use com cuidado! Pode causar perda de trabalho.</translation>
     </message>
     <message>
         <source>Block Browser If Addon Not Installed &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear navegador se a extensão não estiver instalada &lt;i&gt;(Cuidado!)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Block browser if Addon not installed or enabled. Use with caution! Might result in lost work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueia o navegador se a extensão não estiver instalada ou ativada. Use com cuidado! Pode causar perda de trabalho.</translation>
     </message>
     <message>
         <source>Block Browser If Accessibility Not Granted &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear navegador sem permissão de acessibilidade &lt;i&gt;(Cuidado!)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Block all browsers when accessibility permission is revoked. Browsers will be blocked until permission is re-enabled in System Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueia todos os navegadores quando a permissão de acessibilidade é revogada. Os navegadores ficarão bloqueados até que a permissão seja reativada nos Ajustes do Sistema.</translation>
     </message>
     <message>
         <source>Block Browser If Renamed &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear navegador se renomeado &lt;i&gt;(Cuidado!)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Block browser window if it was renamed. Use with caution! Might result in lost work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueia a janela do navegador se ela tiver sido renomeada. Use com cuidado! Pode causar perda de trabalho.</translation>
     </message>
     <message>
         <source>Block Secondary Browser Windows &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear janelas secundárias do navegador &lt;i&gt;(Cuidado!)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Allows only ONE browser window to be used at a time.  Secondary windows from the same browser process will be closed.  Use with caution! Might result in lost work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite usar apenas UMA janela de navegador por vez. Janelas secundárias do mesmo processo do navegador serão fechadas. Use com cuidado! Pode causar perda de trabalho.</translation>
     </message>
     <message>
         <source>Browser Addons</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensões do navegador</translation>
     </message>
     <message>
         <source>Click to install: </source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para instalar: </translation>
     </message>
     <message>
         <source>Chrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrome</translation>
     </message>
     <message>
         <source>Install our Chrome browser addon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale nossa extensão para o Chrome.</translation>
     </message>
     <message>
         <source>Firefox</source>
-        <translation type="unfinished"></translation>
+        <translation>Firefox</translation>
     </message>
     <message>
         <source>Install our Firefox browser addon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale nossa extensão para o Firefox.</translation>
     </message>
     <message>
         <source>Without the add-on, Activity counts a browser&apos;s time under the site its window title names, or else under the browser itself. With the add-on, every page counts under its own address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem a extensão, a Atividade conta o tempo de um navegador no site indicado pelo título da janela ou, caso contrário, no próprio navegador. Com a extensão, cada página é contada no seu próprio endereço.</translation>
     </message>
 </context>
 <context>
     <name>ButtonHighlightableTogglable</name>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
 </context>
 <context>
     <name>ChangePlanTypeLink</name>
     <message>
         <source>Change Plan Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar tipo de plano</translation>
     </message>
 </context>
 <context>
     <name>ChangeTimingModeLink</name>
     <message>
         <source>Change Timing Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar modo de tempo</translation>
     </message>
 </context>
 <context>
@@ -1119,129 +1130,129 @@ Reason: %1</source>
     <name>CloudFunctionHost</name>
     <message>
         <source>The cloud did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nuvem não respondeu a tempo.</translation>
     </message>
     <message>
         <source>The cloud account is not set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conta na nuvem não está configurada.</translation>
     </message>
     <message>
         <source>You must be logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você precisa estar conectado.</translation>
     </message>
     <message>
         <source>Accountability partners need your own account. Please sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parceiros de confiança exigem sua própria conta. Entre, por favor.</translation>
     </message>
 </context>
 <context>
     <name>ControllerOnboarding</name>
     <message>
         <source>Focus at Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco no trabalho</translation>
     </message>
     <message>
         <source>Block distractions during work hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear distrações durante o expediente</translation>
     </message>
     <message>
         <source>Limit Social Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar redes sociais</translation>
     </message>
     <message>
         <source>Time-limit social media usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar o tempo nas redes sociais</translation>
     </message>
     <message>
         <source>Block Adult Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear conteúdo adulto</translation>
     </message>
     <message>
         <source>Block adult and NSFW content</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear conteúdo adulto e NSFW</translation>
     </message>
     <message>
         <source>Screen Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos de tela</translation>
     </message>
     <message>
         <source>Take regular breaks from the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer intervalos regulares longe da tela</translation>
     </message>
     <message>
         <source>Digital Detox</source>
-        <translation type="unfinished"></translation>
+        <translation>Detox digital</translation>
     </message>
     <message>
         <source>Block all distractions for deep focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear todas as distrações para foco profundo</translation>
     </message>
     <message>
         <source>Limit Gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar jogos</translation>
     </message>
     <message>
         <source>Limit time spent on gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar o tempo gasto com jogos</translation>
     </message>
     <message>
         <source>Custom Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueios personalizados</translation>
     </message>
     <message>
         <source>Custom sites added during setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites personalizados adicionados na configuração</translation>
     </message>
     <message>
         <source>Lock it down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueio total</translation>
     </message>
     <message>
         <source>Screen break</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de tela</translation>
     </message>
     <message>
         <source>Gentle reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembretes suaves</translation>
     </message>
     <message>
         <source>Firm but flexible</source>
-        <translation type="unfinished"></translation>
+        <translation>Firme, mas flexível</translation>
     </message>
     <message>
         <source>Always on (24/7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre ativo (24/7)</translation>
     </message>
     <message>
         <source>Weekdays 9-5</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias úteis 9-17</translation>
     </message>
     <message>
         <source>Custom hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horário personalizado</translation>
     </message>
     <message>
         <source>On demand</source>
-        <translation type="unfinished"></translation>
+        <translation>Sob demanda</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
 </context>
 <context>
     <name>ControllerSettings</name>
     <message>
         <source>Update file was removed. Restart the application for update.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de atualização foi removido. Reinicie o aplicativo para atualizar.</translation>
     </message>
     <message>
         <source>The downloaded update failed verification and was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização baixada falhou na verificação e foi excluída.</translation>
     </message>
     <message>
         <source>Update cancelled by user or failed to authenticate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização cancelada pelo usuário ou falha na autenticação.</translation>
     </message>
 </context>
 <context>
@@ -1252,143 +1263,143 @@ Reason: %1</source>
     </message>
     <message>
         <source>Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>
     <name>CurrentPasswordDialog</name>
     <message>
         <source>Enter Current Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a senha atual</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Incorrect password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha incorreta</translation>
     </message>
 </context>
 <context>
     <name>DateRangeCalendar</name>
     <message>
         <source>Click the end date</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique na data final</translation>
     </message>
     <message>
         <source>Click the start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique na data inicial</translation>
     </message>
 </context>
 <context>
     <name>DeviceSync</name>
     <message>
         <source>All devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os dispositivos</translation>
     </message>
     <message>
         <source>This device only</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente este dispositivo</translation>
     </message>
     <message>
         <source> devices</source>
-        <translation type="unfinished"></translation>
+        <translation> dispositivos</translation>
     </message>
     <message>
         <source> (this device)</source>
-        <translation type="unfinished"></translation>
+        <translation> (este dispositivo)</translation>
     </message>
 </context>
 <context>
     <name>DialogTrayIcon</name>
     <message>
         <source>Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente</translation>
     </message>
     <message>
         <source>%1 Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente do %1</translation>
     </message>
     <message>
         <source>Application Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do aplicativo:</translation>
     </message>
     <message>
         <source>Process Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do processo:</translation>
     </message>
     <message>
         <source>Process Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do processo:</translation>
     </message>
     <message>
         <source>Window Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Título da janela:</translation>
     </message>
     <message>
         <source>Window Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe da janela:</translation>
     </message>
     <message>
         <source>Program Signature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Assinatura do programa:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Folder Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Local da pasta:</translation>
     </message>
     <message>
         <source>Active:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo:</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Application Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do aplicativo</translation>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Processo</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message numerus="yes">
         <source>&lt;b&gt;%1 %2&lt;/b&gt; (%n windows)</source>
@@ -1407,495 +1418,496 @@ Reason: %1</source>
     </message>
     <message>
         <source>Active: %1m</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo: %1 min</translation>
     </message>
     <message>
         <source>Idle: %1m</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocioso: %1 min</translation>
     </message>
     <message>
         <source>Active Today: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo hoje: %1</translation>
     </message>
 </context>
 <context>
     <name>EditApprovalDialog</name>
     <message>
         <source>Requesting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitando...</translation>
     </message>
     <message>
         <source>Partner Approval Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprovação do parceiro necessária</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Your accountability partners must approve these changes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus parceiros de confiança precisam aprovar estas alterações:</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo:</translation>
     </message>
     <message>
         <source>Why do you want to make these changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Por que você quer fazer estas alterações?</translation>
     </message>
     <message>
         <source>Request Approval from Partners</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar aprovação dos parceiros</translation>
     </message>
     <message>
         <source>Approval Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de aprovação:</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Cancel Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar solicitação</translation>
     </message>
 </context>
 <context>
     <name>EmergencyStopCodes</name>
     <message>
         <source>Emergency stop codes are not set up for this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os códigos de parada de emergência não estão configurados nesta instalação.</translation>
     </message>
 </context>
 <context>
     <name>ErrorMask</name>
     <message>
         <source>(Click anywhere to close this message)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Clique em qualquer lugar para fechar esta mensagem)</translation>
     </message>
 </context>
 <context>
     <name>ExtendTimeDialog</name>
     <message>
         <source>Would you like to add more time for plan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja adicionar mais tempo ao plano:</translation>
     </message>
     <message>
         <source>Ready for a break? Set your time for plan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto para um intervalo? Defina o tempo para o plano:</translation>
     </message>
     <message>
         <source>Ready to focus? Set your time for plan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto para focar? Defina o tempo para o plano:</translation>
     </message>
     <message>
         <source>Delay before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso antes de %1</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingsTab</name>
     <message>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar agora</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando...</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando...</translation>
     </message>
     <message>
         <source>Installing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando...</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Start at Logon</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar ao fazer logon</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Current User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário atual</translation>
     </message>
     <message>
         <source>All Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os usuários</translation>
     </message>
     <message>
         <source>Choose whether %1 will start with your computer or not</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha se o %1 será iniciado com o computador</translation>
     </message>
     <message>
         <source>This change is not allowed with plans enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta alteração não é permitida com planos ativados.</translation>
     </message>
     <message>
         <source>Master Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha mestra</translation>
     </message>
     <message>
         <source>The length of the random chars you will need to type out in order to access Zelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>O tamanho dos caracteres aleatórios que você precisará digitar para acessar o Zelmora</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Repeat password</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir senha</translation>
     </message>
     <message>
         <source>Passwords match</source>
-        <translation type="unfinished"></translation>
+        <translation>As senhas coincidem</translation>
     </message>
     <message>
         <source>Passwords don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>As senhas não coincidem</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Random Chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracteres aleatórios</translation>
     </message>
     <message>
         <source>When Master Password is set, %1 will ask for the password before allowing access to the main screen.
 (Recommended for business use or parental control)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando a senha mestra estiver definida, o %1 pedirá a senha antes de permitir o acesso à tela principal.
+(Recomendado para uso empresarial ou controle parental)</translation>
     </message>
     <message>
         <source>Start Minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar minimizado</translation>
     </message>
     <message>
         <source>Start Minimized is required when using a Master Password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar minimizado é obrigatório ao usar uma senha mestra.</translation>
     </message>
     <message>
         <source>When enabled %1 will start up hidden. You can click the tray icon to show it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando ativado, o %1 será iniciado oculto. Você pode clicar no ícone da bandeja para exibi-lo.</translation>
     </message>
     <message>
         <source>Font Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala da fonte</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Extragrande</translation>
     </message>
     <message>
         <source>Choose the font size. All changes will be applied after application restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o tamanho da fonte. Todas as alterações serão aplicadas após reiniciar o aplicativo</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Choose the application language. All changes will be applied after application restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o idioma do aplicativo. Todas as alterações serão aplicadas após reiniciar o aplicativo</translation>
     </message>
     <message>
         <source>Dark Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema escuro</translation>
     </message>
     <message>
         <source>When enabled %1 will change the colors of the user interface to darker ones to reduce eye strain.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando ativado, o %1 mudará as cores da interface para tons mais escuros, reduzindo o cansaço visual.</translation>
     </message>
     <message>
         <source>Update Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de atualização</translation>
     </message>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Estável</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápido</translation>
     </message>
     <message>
         <source>Recommended updates only</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente atualizações recomendadas</translation>
     </message>
     <message>
         <source>All updates as released</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as atualizações assim que lançadas</translation>
     </message>
     <message>
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Versão </translation>
     </message>
     <message>
         <source>Logging: On</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro: ativado</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar</translation>
     </message>
     <message>
         <source>Update available: </source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização disponível: </translation>
     </message>
     <message>
         <source>Check for update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações agora</translation>
     </message>
     <message>
         <source>Change Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de alterações</translation>
     </message>
     <message>
         <source>Open the Change Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o histórico de alterações</translation>
     </message>
     <message>
         <source>Update Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de atualização</translation>
     </message>
     <message>
         <source>Start of Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Início da semana</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sábado</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domingo</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda-feira</translation>
     </message>
     <message>
         <source>Choose which day starts the week for schedules, statistics, and weekly resets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o dia em que a semana começa para programações, estatísticas e redefinições semanais.</translation>
     </message>
     <message>
         <source>Next Day Offset Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas de deslocamento do dia seguinte</translation>
     </message>
     <message>
         <source>Choose the offset hours from midnight to reset plans and statistics (default 4AM).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha as horas de deslocamento a partir da meia-noite para redefinir planos e estatísticas (padrão 4h).</translation>
     </message>
     <message>
         <source>Backup Settings Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer backup diário das configurações</translation>
     </message>
     <message>
         <source>Your settings will be backed up to your user profileApplication DataZelmoraBackup</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas configurações serão salvas no seu perfil de usuário em Application DataZelmoraBackup</translation>
     </message>
     <message>
         <source>Use 24 Hour Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar relógio de 24 horas</translation>
     </message>
     <message>
         <source>Whether to use the 24 hour clock. If disabled then AM/PM will be used where possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Define se o relógio de 24 horas será usado. Se desativado, AM/PM será usado sempre que possível.</translation>
     </message>
     <message>
         <source>Changes for font scaling will be applied after application restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>As alterações de escala da fonte serão aplicadas após reiniciar o aplicativo.</translation>
     </message>
     <message>
         <source>Changes for application language will be applied after application restart</source>
-        <translation type="unfinished"></translation>
+        <translation>As alterações de idioma do aplicativo serão aplicadas após reiniciar o aplicativo</translation>
     </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
     <message>
         <source>Choose Plans To Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha os planos para importar</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Select one or several plans you wish to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um ou mais planos que deseja importar.</translation>
     </message>
     <message>
         <source>Standard Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Planos padrão</translation>
     </message>
     <message>
         <source>Community Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Planos da comunidade</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>LegacyStopCodeDialog</name>
     <message>
         <source>Sorry, you have already used that code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desculpe, você já usou esse código.</translation>
     </message>
     <message>
         <source>Sorry, code is not valid or has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desculpe, o código não é válido ou expirou.</translation>
     </message>
     <message>
         <source>Legacy Stop Code (Offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de parada legado (offline)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar</translation>
     </message>
     <message>
         <source>You may provide your Stop Request Code to Zelmora Support. Kindly allow time for us to review your request. If approved, you&apos;ll receive a Stop Code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode fornecer seu código de solicitação de parada ao Suporte do Zelmora. Aguarde o tempo necessário para analisarmos sua solicitação. Se aprovada, você receberá um código de parada.</translation>
     </message>
     <message>
         <source>Stop Request Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de solicitação de parada:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Stop Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de parada:</translation>
     </message>
 </context>
 <context>
     <name>ListNameDialog</name>
     <message>
         <source>Enter list name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome da lista</translation>
     </message>
     <message>
         <source>List &quot;%1&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista &quot;%1&quot; já existe</translation>
     </message>
 </context>
 <context>
     <name>LockedModeDialogWindow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Login feature unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recurso de login indisponível.</translation>
     </message>
     <message>
         <source>Status: OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: OK</translation>
     </message>
     <message>
         <source>Logged in as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado como: %1</translation>
     </message>
     <message>
         <source>This dialog will close automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta caixa de diálogo será fechada automaticamente.</translation>
     </message>
     <message>
         <source>Single Sign-On Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no logon único!</translation>
     </message>
     <message>
         <source>Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo: %1</translation>
     </message>
     <message>
         <source>Windows Username: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário do Windows: %1</translation>
     </message>
     <message>
         <source>Windows Email: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail do Windows: %1</translation>
     </message>
     <message>
         <source>Please provide the above details to your &lt;b&gt;System Administrator&lt;/b&gt; for assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forneça os detalhes acima ao seu &lt;b&gt;administrador do sistema&lt;/b&gt; para obter ajuda.</translation>
     </message>
     <message>
         <source>Click OK to close this dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em OK para fechar esta caixa de diálogo.</translation>
     </message>
     <message>
         <source>Single Sign-On Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Logon único pendente</translation>
     </message>
     <message>
         <source>Username: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário: %1</translation>
     </message>
     <message>
         <source>Email: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: %1</translation>
     </message>
     <message>
         <source>Attempting to connect...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentando conectar...</translation>
     </message>
 </context>
 <context>
@@ -1938,7 +1950,7 @@ Reason: %1</source>
     </message>
     <message>
         <source>Plan Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do plano</translation>
     </message>
     <message>
         <source>Status</source>
@@ -1950,7 +1962,7 @@ Reason: %1</source>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: %1</translation>
     </message>
     <message>
         <source>--%1 goes with %2.</source>
@@ -1962,1748 +1974,1759 @@ Reason: %1</source>
     <message>
         <source>Cannot logout while using auto-login mode!
 Currently logged in as: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível sair no modo de login automático!
+Conectado como: %1</translation>
     </message>
     <message>
         <source>Logout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair?</translation>
     </message>
     <message>
         <source>Currently logged in as: %1
 Are you sure you want to logout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado como: %1
+Tem certeza de que deseja sair?</translation>
     </message>
     <message>
         <source>Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Planos</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Atividade</translation>
     </message>
     <message>
         <source>AI Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Coach IA</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Docs</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentação</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>
     <name>NotificationSettingsTab</name>
     <message>
         <source>Top Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior esquerdo</translation>
     </message>
     <message>
         <source>Top Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior direito</translation>
     </message>
     <message>
         <source>Bottom Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior esquerdo</translation>
     </message>
     <message>
         <source>Bottom Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior direito</translation>
     </message>
     <message>
         <source>General Notification Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição das notificações gerais</translation>
     </message>
     <message>
         <source>Zelmora notification screen position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição das notificações do Zelmora na tela</translation>
     </message>
     <message>
         <source>AI Coach Notification Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição das notificações do Coach IA</translation>
     </message>
     <message>
         <source>Choose where AI Coach report notifications appear on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha onde as notificações de relatório do Coach IA aparecem na tela</translation>
     </message>
     <message>
         <source>Play Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir sons</translation>
     </message>
     <message>
         <source>Play sounds when plans are started/stopped/paused etc</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir sons quando os planos são iniciados/parados/pausados etc.</translation>
     </message>
     <message>
         <source>Block Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações de bloqueio</translation>
     </message>
     <message>
         <source>Show a message when something was blocked and why</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar uma mensagem quando algo for bloqueado e o motivo</translation>
     </message>
     <message>
         <source>Quiet Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horário silencioso</translation>
     </message>
     <message>
         <source>Mute notification sounds during quiet hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar os sons de notificação durante o horário silencioso</translation>
     </message>
     <message>
         <source>Quiet Hours Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Início do horário silencioso</translation>
     </message>
     <message>
         <source>Quiet Hours End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim do horário silencioso</translation>
     </message>
     <message>
         <source>Fixed Interval Normal/Low Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite normal/baixo do intervalo fixo</translation>
     </message>
     <message>
         <source>Separator for the Normal time and Low time notifications (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador entre as notificações de tempo normal e de tempo baixo (hh:mm)</translation>
     </message>
     <message>
         <source>Fixed Interval Notify Every (Normal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo fixo: notificar a cada (normal)</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>How often the notifications will appear above the threshold (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Com que frequência as notificações aparecem acima do limite (hh:mm)</translation>
     </message>
     <message>
         <source>Fixed Interval Notify Every (Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo fixo: notificar a cada (baixo)</translation>
     </message>
     <message>
         <source>How often the notification will appear below the threshold (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Com que frequência a notificação aparece abaixo do limite (hh:mm)</translation>
     </message>
     <message>
         <source>Daily Screen Time Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta diário de tempo de tela</translation>
     </message>
     <message>
         <source>Show a notification when daily screen time exceeds the threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar uma notificação quando o tempo de tela diário ultrapassar o limite</translation>
     </message>
     <message>
         <source>Weekday Threshold (hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite em dias úteis (horas)</translation>
     </message>
     <message>
         <source>Alert after this many hours of screen time on weekdays (Mon-Fri)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertar após este número de horas de tempo de tela em dias úteis (seg-sex)</translation>
     </message>
     <message>
         <source>Weekend Threshold (hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite no fim de semana (horas)</translation>
     </message>
     <message>
         <source>Alert after this many hours of screen time on weekends (Sat-Sun)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertar após este número de horas de tempo de tela nos fins de semana (sáb-dom)</translation>
     </message>
 </context>
 <context>
     <name>OnboardingWizard</name>
     <message>
         <source>What do you want to achieve?</source>
-        <translation type="unfinished"></translation>
+        <translation>O que você quer alcançar?</translation>
     </message>
     <message>
         <source>How strict should it be?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qual deve ser o nível de rigor?</translation>
     </message>
     <message>
         <source>When should blocking apply?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando o bloqueio deve ser aplicado?</translation>
     </message>
     <message>
         <source>Ready to go!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo pronto!</translation>
     </message>
     <message>
         <source>Welcome to %1 - let&apos;s set things up for you</source>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo ao %1 - vamos configurar tudo para você</translation>
     </message>
     <message>
         <source>Please select at least one goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione pelo menos um objetivo</translation>
     </message>
     <message>
         <source>Skip Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular configuração</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
     <message>
         <source>Create Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar planos</translation>
     </message>
 </context>
 <context>
     <name>PartnerOverrideLine</name>
     <message>
         <source>Partner Override (required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberação pelo parceiro (obrigatória)</translation>
     </message>
     <message>
         <source>Partner Override</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberação pelo parceiro</translation>
     </message>
     <message>
         <source>Allow an accountability partner to override this protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir que um parceiro de confiança libere esta proteção</translation>
     </message>
 </context>
 <context>
     <name>PasswordRectangle</name>
     <message>
         <source>Request Partner Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar aprovação do parceiro</translation>
     </message>
     <message>
         <source>Enter these %1 characters perfectly:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite estes %1 caracteres sem erros:</translation>
     </message>
     <message>
         <source>Enter these %1 characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite estes %1 caracteres:</translation>
     </message>
     <message>
         <source>Enter password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a senha:</translation>
     </message>
     <message>
         <source>Request Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitação enviada</translation>
     </message>
     <message>
         <source>Wait for their approval, or enter the code they provide:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde a aprovação ou digite o código fornecido pelo parceiro:</translation>
     </message>
     <message>
         <source>Failed to send request: </source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao enviar a solicitação: </translation>
     </message>
     <message>
         <source>Type Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite aqui</translation>
     </message>
     <message>
         <source>Pause for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar por:</translation>
     </message>
     <message>
         <source>Add Accountability Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar parceiro de confiança</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>You already have a pending request for this plan. Creating a new request will cancel the existing one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você já tem uma solicitação pendente para este plano. Criar uma nova solicitação cancelará a existente.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Requesting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitando...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
 </context>
 <context>
     <name>PendingApprovalDialog</name>
     <message>
         <source>Pending Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprovação pendente</translation>
     </message>
     <message>
         <source>Request Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitação aprovada</translation>
     </message>
     <message>
         <source>Request Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitação negada</translation>
     </message>
     <message>
         <source>Code accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Código aceito.</translation>
     </message>
     <message>
         <source>This plan has changes pending approval from an accountability partner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este plano tem alterações aguardando a aprovação de um parceiro de confiança.</translation>
     </message>
     <message>
         <source>Enter code from partner, or wait for their approval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o código do parceiro ou aguarde a aprovação:</translation>
     </message>
     <message>
         <source>Enter code here</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o código aqui</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Cancel Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar solicitação</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>Plan</name>
     <message>
         <source> (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation> (cópia)</translation>
     </message>
 </context>
 <context>
     <name>PlanBreaksWindow</name>
     <message>
         <source>Your plan has enforced protection. Request your accountability partner to approve skipping this break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu plano tem proteção forçada. Peça ao seu parceiro de confiança que aprove pular este intervalo.</translation>
     </message>
     <message>
         <source>Your plan has enforced protection. Request your accountability partner to approve postponing this break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu plano tem proteção forçada. Peça ao seu parceiro de confiança que aprove adiar este intervalo.</translation>
     </message>
     <message>
         <source>Your plan has enforced protection. Request your accountability partner to approve stopping this plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu plano tem proteção forçada. Peça ao seu parceiro de confiança que aprove parar este plano.</translation>
     </message>
     <message>
         <source>Skip Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular intervalo</translation>
     </message>
     <message>
         <source>Extend Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Estender tempo</translation>
     </message>
     <message>
         <source>Stop Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar plano</translation>
     </message>
     <message>
         <source>Request Stop Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar código de parada</translation>
     </message>
     <message>
         <source>Postpone or Skip?</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiar ou pular?</translation>
     </message>
     <message>
         <source>Skip?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular?</translation>
     </message>
     <message>
         <source>Postpone?</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiar?</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular</translation>
     </message>
     <message>
         <source>Postpone</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiar</translation>
     </message>
     <message>
         <source>Do you want to postpone or skip the break?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja adiar ou pular o intervalo?</translation>
     </message>
     <message>
         <source>Do you want to skip the break?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja pular o intervalo?</translation>
     </message>
     <message>
         <source>Do you want to postpone the break?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja adiar o intervalo?</translation>
     </message>
     <message>
         <source>Set postpone length</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir duração do adiamento</translation>
     </message>
     <message>
         <source>Set postpone length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir duração do adiamento:</translation>
     </message>
     <message>
         <source>Stop Plan?</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar plano?</translation>
     </message>
     <message>
         <source>Are you sure you want to stop this plan? This will disable the plan completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja parar este plano? O plano será totalmente desativado.</translation>
     </message>
     <message>
         <source>You already have a pending request for this plan. Creating a new request will cancel the existing one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você já tem uma solicitação pendente para este plano. Criar uma nova solicitação cancelará a existente.</translation>
     </message>
     <message>
         <source>Waiting for User</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando usuário</translation>
     </message>
     <message>
         <source>Take a break!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de um intervalo!</translation>
     </message>
     <message>
         <source>You can work again in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você poderá voltar a trabalhar em %1.</translation>
     </message>
     <message>
         <source>Skip available in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular disponível em %1</translation>
     </message>
     <message>
         <source>(Touch mouse to continue)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Toque no mouse para continuar)</translation>
     </message>
 </context>
 <context>
     <name>PlanConfirmationWindow</name>
     <message>
         <source>Confirm action</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar ação</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
     <name>PlanDetailsPage</name>
     <message>
         <source>Plan Infomation</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do plano</translation>
     </message>
     <message>
         <source>Plan Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do plano</translation>
     </message>
     <message>
         <source>Type your plan name here</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome do plano aqui</translation>
     </message>
     <message>
         <source>A plan with this name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um plano com este nome</translation>
     </message>
     <message>
         <source>Plan name cannot be changed while the plan is enabled and you have accountability partners.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do plano não pode ser alterado enquanto o plano estiver ativado e você tiver parceiros de confiança.</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Type a description here</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma descrição aqui</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
     <message>
         <source>Status Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudança de status</translation>
     </message>
     <message>
         <source>Time Goal Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso da meta de tempo</translation>
     </message>
     <message>
         <source>Time Limit Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso do limite de tempo</translation>
     </message>
     <message>
         <source>Soon Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Início em breve</translation>
     </message>
     <message>
         <source>Soon Ending</source>
-        <translation type="unfinished"></translation>
+        <translation>Término em breve</translation>
     </message>
     <message>
         <source>Fixed Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos fixos</translation>
     </message>
     <message>
         <source>Show Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar timer</translation>
     </message>
     <message>
         <source>Idle Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo limite de ociosidade</translation>
     </message>
     <message>
         <source>Sync to Devices:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar com dispositivos:</translation>
     </message>
     <message>
         <source>Punish Me! (Websites)</source>
-        <translation type="unfinished"></translation>
+        <translation>Castigo! (Sites)</translation>
     </message>
     <message>
         <source>You will be punished with NO Internet after repeated blocks (using your App block method). Caution! You may lose work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Você será castigado ficando SEM internet após bloqueios repetidos (usando seu método de bloqueio de apps). Cuidado! Você pode perder trabalho!</translation>
     </message>
     <message>
         <source>Punish Me! (Applications)</source>
-        <translation type="unfinished"></translation>
+        <translation>Castigo! (Aplicativos)</translation>
     </message>
     <message>
         <source>You will be punished with NO Apps after repeated blocks (using your App block method). Caution! You may lose work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Você será castigado ficando SEM apps após bloqueios repetidos (usando seu método de bloqueio de apps). Cuidado! Você pode perder trabalho!</translation>
     </message>
     <message>
         <source>Number of blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de bloqueios</translation>
     </message>
     <message>
         <source>Reoffence window (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela de reincidência (hh:mm)</translation>
     </message>
     <message>
         <source>Punishment duration (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração do castigo (hh:mm)</translation>
     </message>
 </context>
 <context>
     <name>PlanDuties</name>
     <message>
         <source>Screen Time Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta de tempo de tela</translation>
     </message>
     <message>
         <source>You&apos;ve been at the screen for %1h %2m today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você passou %1h %2min na frente da tela hoje.</translation>
     </message>
     <message>
         <source>Pomodoro ending in 30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomodoro termina em 30 s</translation>
     </message>
     <message>
         <source>Session ends in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão termina em %1.</translation>
     </message>
     <message>
         <source>Session ends in 30s.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão termina em 30 s.</translation>
     </message>
     <message>
         <source>Break starting in 1 minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo começa em 1 minuto.</translation>
     </message>
     <message>
         <source>Break starting in 5 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo começa em 5 minutos.</translation>
     </message>
     <message>
         <source>5m usage left</source>
-        <translation type="unfinished"></translation>
+        <translation>Restam 5 min de uso</translation>
     </message>
     <message>
         <source>1m usage left</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta 1 min de uso</translation>
     </message>
     <message>
         <source>30s usage left</source>
-        <translation type="unfinished"></translation>
+        <translation>Restam 30 s de uso</translation>
     </message>
     <message>
         <source>10s usage left</source>
-        <translation type="unfinished"></translation>
+        <translation>Restam 10 s de uso</translation>
     </message>
     <message>
         <source>5m goal left</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltam 5 min para a meta</translation>
     </message>
     <message>
         <source>Goal started!</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta iniciada!</translation>
     </message>
     <message>
         <source>Goal achieved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta alcançada!</translation>
     </message>
     <message>
         <source>Launch started
 %1 allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Abertura iniciada
+%1 permitido</translation>
     </message>
     <message>
         <source>Launch ended
 %1 break</source>
-        <translation type="unfinished"></translation>
+        <translation>Abertura encerrada
+%1 de intervalo</translation>
     </message>
     <message>
         <source>Break ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo encerrado</translation>
     </message>
     <message>
         <source>Time limit reset to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de tempo redefinido para %1</translation>
     </message>
     <message>
         <source>Time goal reset to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta de tempo redefinida para %1</translation>
     </message>
     <message>
         <source>Reset pause/launch allowances</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir cotas de pausas/aberturas</translation>
     </message>
     <message>
         <source>Starting in 30s</source>
-        <translation type="unfinished"></translation>
+        <translation>Começa em 30 s</translation>
     </message>
     <message>
         <source>Starting in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Começa em 5 minutos</translation>
     </message>
     <message>
         <source>Pause ends in %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pausa termina em %1 segundos.</translation>
     </message>
     <message>
         <source>Browser was blocked because the URL could not be obtained. Please stop plans and install our addon!</source>
-        <translation type="unfinished"></translation>
+        <translation>O navegador foi bloqueado porque não foi possível obter a URL. Pare os planos e instale nossa extensão!</translation>
     </message>
     <message>
         <source>Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção</translation>
     </message>
     <message>
         <source>Clipboard commands protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos da área de transferência protegidos</translation>
     </message>
     <message>
         <source>Action protected by %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação protegida pelo %1!</translation>
     </message>
     <message>
         <source>%1 blocked while any plan is enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bloqueado enquanto houver um plano ativado!</translation>
     </message>
     <message>
         <source>No date and time changes allowed while any plan running!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não são permitidas alterações de data e hora enquanto houver um plano em execução!</translation>
     </message>
     <message>
         <source>%1 blocked while any plan running!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bloqueado enquanto houver um plano em execução!</translation>
     </message>
 </context>
 <context>
     <name>PlanEdits</name>
     <message>
         <source>Cannot edit plan while another plan being edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível editar o plano enquanto outro plano está sendo editado.</translation>
     </message>
     <message>
         <source>Cannot Edit Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível editar o plano</translation>
     </message>
 </context>
 <context>
     <name>PlanEngine</name>
     <message>
         <source>Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção</translation>
     </message>
     <message>
         <source>Browser was blocked because website block failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O navegador foi bloqueado porque o bloqueio do site falhou.</translation>
     </message>
     <message>
         <source>Killed process</source>
-        <translation type="unfinished"></translation>
+        <translation>Processo encerrado</translation>
     </message>
     <message>
         <source>%1 punishment remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de castigo restante</translation>
     </message>
     <message>
         <source>Punisher is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Castigo ativo</translation>
     </message>
     <message>
         <source>Block attempt %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativa de bloqueio %1 de %2</translation>
     </message>
     <message>
         <source>Cleared clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de transferência limpa</translation>
     </message>
 </context>
 <context>
     <name>PlanList</name>
     <message>
         <source>You have reached your maximum number of plans!</source>
-        <translation type="unfinished"></translation>
+        <translation>Você atingiu o número máximo de planos!</translation>
     </message>
 </context>
 <context>
     <name>PlanProtectionHandler</name>
     <message>
         <source>Enforced</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçado</translation>
     </message>
 </context>
 <context>
     <name>PlanWizard</name>
     <message>
         <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before closing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um plano com o nome &apos;%1&apos;. Renomeie o plano antes de fechar.</translation>
     </message>
     <message>
         <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um plano com o nome &apos;%1&apos;. Renomeie o plano antes de salvar.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>These changes will require approval from an accountability partner before they can be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas alterações precisarão da aprovação de um parceiro de confiança antes de serem aplicadas.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>You have chosen to block all applications, but you do not have any applications in your allowlist. Are you sure you want to block all applications?</source>
-        <translation type="unfinished"></translation>
+        <translation>Você escolheu bloquear todos os aplicativos, mas não há nenhum aplicativo na sua lista de permissões. Tem certeza de que deseja bloquear todos os aplicativos?</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações não salvas</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja salvar as alterações?</translation>
     </message>
 </context>
 <context>
     <name>PlansListRowDelegate</name>
     <message>
         <source>Cannot change plan status while it&apos;s being edited!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível alterar o status do plano enquanto ele está sendo editado!</translation>
     </message>
     <message>
         <source>Cannot start plan with no schedule selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível iniciar um plano sem programação selecionada!</translation>
     </message>
     <message>
         <source>Cannot start plan with no type selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível iniciar um plano sem tipo selecionado!</translation>
     </message>
     <message>
         <source>Plan has enforced mode run-up and cannot be stopped. Plan starts in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O plano está na fase preparatória do modo forçado e não pode ser parado. O plano começa em %1.</translation>
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>ativo</translation>
     </message>
     <message>
         <source>on standby</source>
-        <translation type="unfinished"></translation>
+        <translation>em espera</translation>
     </message>
     <message>
         <source>idle</source>
-        <translation type="unfinished"></translation>
+        <translation>ocioso</translation>
     </message>
     <message>
         <source>on break</source>
-        <translation type="unfinished"></translation>
+        <translation>em intervalo</translation>
     </message>
     <message>
         <source>Plan has enforced protection whilst %1 and cannot be stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>O plano tem proteção forçada enquanto está %1 e não pode ser parado.</translation>
     </message>
     <message>
         <source>Cannot start enforced plan with no end!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível iniciar um plano forçado sem término!</translation>
     </message>
     <message>
         <source>%1h %2m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1h %2min</translation>
     </message>
     <message>
         <source>%1h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1h</translation>
     </message>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1min</translation>
     </message>
     <message>
         <source>Postpone</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Postpone Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiar novamente</translation>
     </message>
     <message>
         <source>Pause Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar novamente</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Reset Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir tempo</translation>
     </message>
     <message>
         <source>Reset Launches</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir aberturas</translation>
     </message>
     <message>
         <source>Reset Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir intervalos</translation>
     </message>
     <message>
         <source>Extend Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Estender tempo</translation>
     </message>
     <message>
         <source>Break Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo agora</translation>
     </message>
     <message>
         <source>Skip Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular tempo</translation>
     </message>
     <message>
         <source>Skip Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular atraso</translation>
     </message>
     <message>
         <source>Add Site to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar site à %1</translation>
     </message>
     <message>
         <source>Add App to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar app à %1</translation>
     </message>
     <message>
         <source>Add Site to Whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar site à lista de permissões</translation>
     </message>
     <message>
         <source>Add App to Whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar app à lista de permissões</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir tudo</translation>
     </message>
     <message>
         <source>Hide Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar timer</translation>
     </message>
     <message>
         <source>Show Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar timer</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Request Stop Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar código de parada</translation>
     </message>
     <message>
         <source>Submit to Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar para a biblioteca</translation>
     </message>
     <message>
         <source>Not allowed to edit plan with large target list while plans enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é permitido editar um plano com uma lista de alvos grande enquanto houver planos ativados.</translation>
     </message>
     <message>
         <source>You cannot rename an enabled plan while you have accountability partners. Stop the plan first to rename it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível renomear um plano ativado enquanto você tiver parceiros de confiança. Pare o plano primeiro para renomeá-lo.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this plan?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir este plano?</translation>
     </message>
     <message>
         <source>Please set a description for the plan before submission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina uma descrição para o plano antes de enviá-lo.</translation>
     </message>
     <message>
         <source>This will submit your plan to the Zelmora Library. If approved it will be available to the Zelmora Community. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso enviará seu plano para a Biblioteca do Zelmora. Se aprovado, ele ficará disponível para a Comunidade do Zelmora. Tem certeza?</translation>
     </message>
     <message>
         <source>Plan submitted to the Library successfully. Thank you for your contribution!</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano enviado à biblioteca com sucesso. Obrigado pela contribuição!</translation>
     </message>
     <message>
         <source>Plan could not be submitted to the Library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível enviar o plano à biblioteca.</translation>
     </message>
     <message>
         <source>Block Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear computador</translation>
     </message>
     <message>
         <source>chars</source>
-        <translation type="unfinished"></translation>
+        <translation>caracteres</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Enforced</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçado</translation>
     </message>
     <message>
         <source>Plan actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ações do plano</translation>
     </message>
     <message>
         <source>Edit plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar plano</translation>
     </message>
     <message>
         <source>Name your plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Dê um nome ao seu plano</translation>
     </message>
     <message>
         <source>A plan with this name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um plano com este nome</translation>
     </message>
 </context>
 <context>
     <name>PlansListView</name>
     <message>
         <source>Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Planos</translation>
     </message>
     <message>
         <source>     Name</source>
-        <translation type="unfinished"></translation>
+        <translation>     Nome</translation>
     </message>
     <message>
         <source>Websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativos</translation>
     </message>
     <message>
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regra</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programação</translation>
     </message>
     <message>
         <source>Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção</translation>
     </message>
     <message>
         <source>Set skip length</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir duração do pulo</translation>
     </message>
     <message>
         <source>Skip length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração do pulo:</translation>
     </message>
 </context>
 <context>
     <name>PlansPage</name>
     <message>
         <source>%1 use, %2 break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de uso, %2 de intervalo</translation>
     </message>
     <message>
         <source>%1 launches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aberturas</translation>
     </message>
     <message>
         <source>unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>ilimitado</translation>
     </message>
     <message>
         <source>%1 left in this %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restante (período: %2)</translation>
     </message>
     <message>
         <source>%1 use per %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de uso por %2</translation>
     </message>
     <message>
         <source>limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>limite definido</translation>
     </message>
     <message>
         <source>No time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem tempo restante</translation>
     </message>
     <message>
         <source>%1 goal in this %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta de %1 (período: %2)</translation>
     </message>
     <message>
         <source>%1 goal per %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta de %1 por %2</translation>
     </message>
     <message>
         <source>goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>meta definida</translation>
     </message>
     <message>
         <source>Goal achieved</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta alcançada</translation>
     </message>
     <message>
         <source>Stay focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha o foco</translation>
     </message>
     <message>
         <source>No rule set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma regra definida</translation>
     </message>
     <message>
         <source>All launches (%1) used</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as aberturas (%1) usadas</translation>
     </message>
     <message>
         <source>%1 use</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de uso</translation>
     </message>
     <message>
         <source>%1 break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de intervalo</translation>
     </message>
     <message>
         <source>%1 break left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de intervalo restante</translation>
     </message>
     <message>
         <source>%1/%2 launches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 aberturas</translation>
     </message>
     <message>
         <source>%1 until idle reset</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 até a redefinição por ociosidade</translation>
     </message>
     <message>
         <source>%1 break in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de intervalo em %2</translation>
     </message>
     <message>
         <source>(Every %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(A cada %1)</translation>
     </message>
     <message>
         <source>%1 break every %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de intervalo a cada %2</translation>
     </message>
     <message>
         <source>(%1 used)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 usado)</translation>
     </message>
     <message>
         <source>%1 postpone left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de adiamento restante</translation>
     </message>
     <message>
         <source>%1 pause left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de pausa restante</translation>
     </message>
     <message>
         <source>%1 until delayed stop</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 até a parada adiada</translation>
     </message>
     <message>
         <source>Waiting for User</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando usuário</translation>
     </message>
     <message>
         <source>No schedule selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma programação selecionada</translation>
     </message>
     <message>
         <source>
 (Plan not enabled)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+(Plano não ativado)</translation>
     </message>
     <message>
         <source>%1 until %2 start</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 até o início: %2</translation>
     </message>
     <message>
         <source>%1 until break end</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 até o fim do intervalo</translation>
     </message>
     <message>
         <source>%1 until %2 end</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 até o fim: %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>break</source>
-        <translation type="unfinished"></translation>
+        <translation>intervalo</translation>
     </message>
     <message>
         <source>%1 start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de atraso para iniciar</translation>
     </message>
     <message>
         <source> break until
 Pomodoro %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation> de intervalo até o
+pomodoro %1 de %2</translation>
     </message>
     <message>
         <source> focus until %1 break</source>
-        <translation type="unfinished"></translation>
+        <translation> de foco até o intervalo de %1</translation>
     </message>
     <message>
         <source>
 Pomodoro %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Pomodoro %1 de %2</translation>
     </message>
     <message>
         <source> before ending
 Pomodoro %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation> para terminar
+Pomodoro %1 de %2</translation>
     </message>
     <message>
         <source>%1 pomodoro</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de pomodoro</translation>
     </message>
     <message>
         <source>%1 short break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de intervalo curto</translation>
     </message>
     <message>
         <source>%1 long break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de intervalo longo</translation>
     </message>
     <message>
         <source>%1 pomodoros per set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pomodoros por ciclo</translation>
     </message>
     <message>
         <source>Active all day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo o dia todo</translation>
     </message>
     <message>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>O dia todo</translation>
     </message>
     <message>
         <source>Until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Até %1</translation>
     </message>
     <message>
         <source>%1 until end of time interval</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 até o fim do intervalo de tempo</translation>
     </message>
     <message>
         <source>%1 left in session</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restante na sessão</translation>
     </message>
     <message>
         <source>Today at </source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje às </translation>
     </message>
     <message>
         <source>start time</source>
-        <translation type="unfinished"></translation>
+        <translation>horário de início</translation>
     </message>
     <message>
         <source>next session</source>
-        <translation type="unfinished"></translation>
+        <translation>próxima sessão</translation>
     </message>
     <message>
         <source>Tomorrow at </source>
-        <translation type="unfinished"></translation>
+        <translation>Amanhã às </translation>
     </message>
     <message>
         <source>No schedule set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma programação definida</translation>
     </message>
     <message>
         <source>Expired on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expirou em %1</translation>
     </message>
     <message>
         <source>Plan ends %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O plano termina %1</translation>
     </message>
     <message>
         <source>No sessions today</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma sessão hoje</translation>
     </message>
     <message>
         <source>%1 until next session</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 até a próxima sessão</translation>
     </message>
     <message>
         <source>Day %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia %1 de %2</translation>
     </message>
     <message>
         <source>No password set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma senha definida</translation>
     </message>
     <message>
         <source>Active protection: %1 random chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção ativa: %1 caracteres aleatórios</translation>
     </message>
     <message>
         <source>Active password set</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha ativa definida</translation>
     </message>
     <message>
         <source>%1 active delay</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de atraso ativo</translation>
     </message>
     <message>
         <source>Inactive protection: %1 random chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção inativa: %1 caracteres aleatórios</translation>
     </message>
     <message>
         <source>Inactive password set</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha inativa definida</translation>
     </message>
     <message>
         <source>%1 inactive delay</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de atraso inativo</translation>
     </message>
     <message>
         <source>Enforced mode enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo forçado ativado</translation>
     </message>
     <message>
         <source>%1 postpone enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiamento de %1 ativado</translation>
     </message>
     <message>
         <source>%1 pause enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa de %1 ativada</translation>
     </message>
     <message>
         <source>Postpone break enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiar intervalo ativado</translation>
     </message>
     <message>
         <source>Pausing enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausas ativadas</translation>
     </message>
     <message>
         <source>%1 of %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 %3</translation>
     </message>
     <message>
         <source>postpones used</source>
-        <translation type="unfinished"></translation>
+        <translation>adiamentos usados</translation>
     </message>
     <message>
         <source>pauses used</source>
-        <translation type="unfinished"></translation>
+        <translation>pausas usadas</translation>
     </message>
     <message>
         <source>Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Planos</translation>
     </message>
     <message>
         <source>Assigned Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Planos atribuídos</translation>
     </message>
     <message>
         <source>Manage Your Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerencie seus planos</translation>
     </message>
     <message>
         <source>Add a Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um plano</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca</translation>
     </message>
     <message>
         <source>Quick Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração rápida</translation>
     </message>
     <message>
         <source>✉ Subscribed to updates</source>
-        <translation type="unfinished"></translation>
+        <translation>✉ Inscrito nas novidades</translation>
     </message>
     <message>
         <source>✉ Subscribe to updates</source>
-        <translation type="unfinished"></translation>
+        <translation>✉ Inscreva-se nas novidades</translation>
     </message>
     <message>
         <source>✓ You&apos;ve been unsubscribed.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Sua inscrição foi cancelada.</translation>
     </message>
     <message>
         <source>✓ Preferences updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Preferências atualizadas!</translation>
     </message>
     <message>
         <source>✓ You&apos;re subscribed! Thanks for staying in the loop.</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Inscrição feita! Obrigado por acompanhar as novidades.</translation>
     </message>
     <message>
         <source>Stay in the loop - get product updates, tips &amp; blog posts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fique por dentro - novidades do produto, dicas e posts do blog</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Inscrever-se</translation>
     </message>
     <message>
         <source>Choose what you&apos;d like to receive:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o que você gostaria de receber:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail:</translation>
     </message>
     <message>
         <source>Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiros passos</translation>
     </message>
     <message>
         <source>Product Updates (New Features &amp; Releases)</source>
-        <translation type="unfinished"></translation>
+        <translation>Novidades do produto (novos recursos e versões)</translation>
     </message>
     <message>
         <source>Blog Posts &amp; Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Posts do blog e dicas</translation>
     </message>
     <message>
         <source>Beta Testing (Early Access to New Features)</source>
-        <translation type="unfinished"></translation>
+        <translation>Testes beta (acesso antecipado a novos recursos)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>You don&apos;t have any plans yet.
 
 Click &apos;Quick Setup&apos; to get started in under a minute,
 or &apos;Add a Plan&apos; to create one from scratch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você ainda não tem nenhum plano.
+
+Clique em &apos;Configuração rápida&apos; para começar em menos de um minuto,
+ou em &apos;Adicionar um plano&apos; para criar um do zero.</translation>
     </message>
     <message>
         <source>Delete Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir planos</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir selecionados</translation>
     </message>
     <message>
         <source>Uncheck any plans you want to keep:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarque os planos que deseja manter:</translation>
     </message>
 </context>
 <context>
     <name>ProtectionPage</name>
     <message>
         <source>You will NOT be able to stop the plan while it&apos;s active. Please be sure you know what you are doing</source>
-        <translation type="unfinished"></translation>
+        <translation>Você NÃO poderá parar o plano enquanto ele estiver ativo. Tenha certeza do que está fazendo</translation>
     </message>
     <message>
         <source>You will NOT be able to stop the plan while it&apos;s on standby. Please set an end date on previous page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você NÃO poderá parar o plano enquanto ele estiver em espera. Defina uma data final na página anterior.</translation>
     </message>
     <message>
         <source>You will NOT be able to skip a break screen. Please be sure you know what you are doing</source>
-        <translation type="unfinished"></translation>
+        <translation>Você NÃO poderá pular uma tela de intervalo. Tenha certeza do que está fazendo</translation>
     </message>
     <message>
         <source>Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção</translation>
     </message>
     <message>
         <source>Protection when active</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção quando ativo</translation>
     </message>
     <message>
         <source>Challenge to stop the plan while active</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafio para parar o plano enquanto ativo</translation>
     </message>
     <message>
         <source>Stop delay when active (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de parada quando ativo (hh:mm)</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Apply active protection before start (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar proteção ativa antes do início (hh:mm)</translation>
     </message>
     <message>
         <source>Uses active protection during run-up to scheduled start whilst on standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa a proteção ativa durante a fase preparatória para o início agendado enquanto em espera</translation>
     </message>
     <message>
         <source>Protection when on standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção quando em espera</translation>
     </message>
     <message>
         <source>Challenge to stop the plan while on standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafio para parar o plano enquanto em espera</translation>
     </message>
     <message>
         <source>Stop delay when on standby (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de parada quando em espera (hh:mm)</translation>
     </message>
     <message>
         <source>Waiting period before the plan actually stops</source>
-        <translation type="unfinished"></translation>
+        <translation>Período de espera antes de o plano realmente parar</translation>
     </message>
     <message>
         <source>Disallowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não permitido</translation>
     </message>
     <message>
         <source>Skip break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular intervalo</translation>
     </message>
     <message>
         <source>Challenge to skip a break screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafio para pular uma tela de intervalo</translation>
     </message>
     <message>
         <source>Skip limit (Per day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de pulos (por dia)</translation>
     </message>
     <message>
         <source>Maximum number of break skips allowed per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo de pulos de intervalo permitidos por dia</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilimitado</translation>
     </message>
     <message>
         <source>Postpone break</source>
-        <translation type="unfinished"></translation>
+        <translation>Adiar intervalo</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Challenge to postpone a break screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafio para adiar uma tela de intervalo</translation>
     </message>
     <message>
         <source>Challenge to pause the plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafio para pausar o plano</translation>
     </message>
     <message>
         <source>Postpone break limit (Per day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de adiamentos de intervalo (por dia)</translation>
     </message>
     <message>
         <source>Pause limit (Per day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de pausas (por dia)</translation>
     </message>
     <message>
         <source>Maximum number of break postpones per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo de adiamentos de intervalo por dia</translation>
     </message>
     <message>
         <source>Maximum number of pauses allowed per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo de pausas permitidas por dia</translation>
     </message>
     <message>
         <source>Postpone break length (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração do adiamento de intervalo (hh:mm)</translation>
     </message>
     <message>
         <source>Pause length (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração da pausa (hh:mm)</translation>
     </message>
     <message>
         <source>Maximum duration of each break postpone</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração máxima de cada adiamento de intervalo</translation>
     </message>
     <message>
         <source>Maximum duration of each pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração máxima de cada pausa</translation>
     </message>
     <message>
         <source>Add to whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar à lista de permissões</translation>
     </message>
     <message>
         <source>Challenge to add sites or apps while plan is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafio para adicionar sites ou apps enquanto o plano está ativado</translation>
     </message>
     <message>
         <source>Edit protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção de edição</translation>
     </message>
     <message>
         <source>Challenge to edit the plan in any state or delete when stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Desafio para editar o plano em qualquer estado ou excluí-lo quando parado</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
 </context>
 <context>
     <name>ProtectionRow</name>
     <message>
         <source>Enforced</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçado</translation>
     </message>
     <message>
         <source>Unprotected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desprotegido</translation>
     </message>
     <message>
         <source>Random Chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracteres aleatórios</translation>
     </message>
     <message>
         <source>Password Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha definida</translation>
     </message>
     <message>
         <source>Random Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Caracteres aleatórios</translation>
     </message>
     <message>
         <source>Custom Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha personalizada</translation>
     </message>
     <message>
         <source>Perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfeito</translation>
     </message>
     <message>
         <source>If you make a typo you&apos;ll have to start again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Se você errar a digitação, terá que começar de novo!</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Focus session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão de foco</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão</translation>
     </message>
     <message>
         <source>Blacklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de bloqueio</translation>
     </message>
     <message>
         <source>Limit List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de limites</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>Goal List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de metas</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>Time Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de tempo</translation>
     </message>
     <message>
         <source>Launch Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de aberturas</translation>
     </message>
     <message>
         <source>Screen Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de tela</translation>
     </message>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source>(contains %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(contém %1)</translation>
     </message>
     <message>
         <source>(starts with %1)</source>
@@ -3715,16 +3738,16 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     </message>
     <message>
         <source>wildcard/regex</source>
-        <translation type="unfinished"></translation>
+        <translation>curinga/regex</translation>
     </message>
     <message>
         <source>%1 matches %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 corresponde a %2</translation>
     </message>
     <message>
         <source>%1s</source>
         <comment>short seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1s</translation>
     </message>
     <message>
         <source>%1 secs</source>
@@ -3734,7 +3757,7 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message>
         <source>%1m</source>
         <comment>short minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1min</translation>
     </message>
     <message>
         <source>%1 mins</source>
@@ -3744,7 +3767,7 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message>
         <source>%1h</source>
         <comment>short hours</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1h</translation>
     </message>
     <message>
         <source>%1 hours</source>
@@ -3754,7 +3777,7 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message>
         <source>%1d</source>
         <comment>short days</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1d</translation>
     </message>
     <message>
         <source>%1 days</source>
@@ -3763,27 +3786,27 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     </message>
     <message>
         <source>%1 minute </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minuto </translation>
     </message>
     <message>
         <source>%1 minutes </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos </translation>
     </message>
     <message>
         <source>%1 hours </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 horas </translation>
     </message>
     <message>
         <source>%1 hour </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hora </translation>
     </message>
     <message>
         <source>%1 day </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dia </translation>
     </message>
     <message>
         <source>%1 days </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dias </translation>
     </message>
     <message numerus="yes">
         <source>%n week(s) </source>
@@ -3803,1179 +3826,1179 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domingo</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda-feira</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Terça-feira</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarta-feira</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinta-feira</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexta-feira</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sábado</translation>
     </message>
     <message>
         <source>Copied to clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado para a área de transferência!</translation>
     </message>
     <message>
         <source> (copy)</source>
-        <translation type="unfinished"></translation>
+        <translation> (cópia)</translation>
     </message>
     <message>
         <source> (copy %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (cópia %1)</translation>
     </message>
     <message>
         <source>Begin work!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mãos à obra!</translation>
     </message>
     <message>
         <source>Plan started</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano iniciado</translation>
     </message>
     <message>
         <source>Plan completed. Well done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano concluído. Muito bem!</translation>
     </message>
     <message>
         <source>Plan stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano parado</translation>
     </message>
     <message>
         <source>Plan expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano expirado</translation>
     </message>
     <message>
         <source>Time for a break</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de um intervalo</translation>
     </message>
     <message>
         <source>Plan on standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano em espera</translation>
     </message>
     <message>
         <source>Waiting for User</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando usuário</translation>
     </message>
     <message>
         <source>Waiting for activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando atividade</translation>
     </message>
     <message>
         <source>Plan paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano pausado</translation>
     </message>
     <message>
         <source>Break time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora do intervalo</translation>
     </message>
     <message>
         <source>Plan updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano atualizado</translation>
     </message>
 </context>
 <context>
     <name>QuickDurationEditor</name>
     <message>
         <source>+%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 min</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
 </context>
 <context>
     <name>QuickTimeEditor</name>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
 </context>
 <context>
     <name>QuickTimeScheduleWindow</name>
     <message>
         <source>Delay before start</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso antes de iniciar</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Focus session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão de foco</translation>
     </message>
     <message>
         <source>time</source>
-        <translation type="unfinished"></translation>
+        <translation>horário</translation>
     </message>
     <message>
         <source>duration</source>
-        <translation type="unfinished"></translation>
+        <translation>duração</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de tela após %1</translation>
     </message>
     <message>
         <source>Reshow on stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar novamente ao parar</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
 </context>
 <context>
     <name>QuickTimerButtons</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>QuickTimerMinimumTip</name>
     <message>
         <source>You cannot set a time period that is less than the previous one: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não pode definir um período menor que o anterior: %1</translation>
     </message>
 </context>
 <context>
     <name>QuitHandler</name>
     <message>
         <source>You are not allowed to shutdown %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não tem permissão para encerrar o %1.</translation>
     </message>
     <message>
         <source>Cannot shutdown %1 as it&apos;s still loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível encerrar o %1 enquanto ele ainda está carregando.</translation>
     </message>
     <message>
         <source>Cannot shutdown %1 unless all plans are disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível encerrar o %1 a menos que todos os planos estejam desativados.</translation>
     </message>
 </context>
 <context>
     <name>RuleTypeBreakPage</name>
     <message>
         <source>Plan Type (Screen Breaks)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de plano (Intervalos de tela)</translation>
     </message>
     <message>
         <source>Break Length (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração do intervalo (hh:mm)</translation>
     </message>
     <message>
         <source>How long do you want to take a break for?</source>
-        <translation type="unfinished"></translation>
+        <translation>Por quanto tempo você quer fazer o intervalo?</translation>
     </message>
     <message>
         <source>Break Every (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo a cada (hh:mm)</translation>
     </message>
     <message>
         <source>Breaks will occur after this period of time using your computer/distractions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os intervalos ocorrerão após este período de uso do computador/distrações.</translation>
     </message>
     <message>
         <source>Minimum Break (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo mínimo (hh:mm)</translation>
     </message>
     <message>
         <source>Skip won&apos;t be available until this time has passed. Set to 0 for no minimum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular não estará disponível até que este tempo tenha passado. Defina 0 para nenhum mínimo.</translation>
     </message>
 </context>
 <context>
     <name>RuleTypeJustBlockPage</name>
     <message>
         <source>Plan Type (Stay Focused)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de plano (Manter o foco)</translation>
     </message>
     <message>
         <source>This plan will simply block your chosen apps/sites, whenever it is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este plano simplesmente bloqueará os apps/sites escolhidos sempre que estiver ativo.</translation>
     </message>
 </context>
 <context>
     <name>RuleTypeLaunchLimitPage</name>
     <message>
         <source>Plan Type (Train Habits)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de plano (Treinar hábitos)</translation>
     </message>
     <message>
         <source>Limit your launches (uses) of your chosen apps/site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite as aberturas (usos) dos apps/sites escolhidos.</translation>
     </message>
     <message>
         <source>Maximum launches per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de aberturas por dia</translation>
     </message>
     <message>
         <source>How many times you can use (launch) the sites/apps in one day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas vezes você pode usar (abrir) os sites/apps em um dia.</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilimitado</translation>
     </message>
     <message>
         <source>Maximum time per launch (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo máximo por abertura (hh:mm)</translation>
     </message>
     <message>
         <source>How long you can use the sites/apps each time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por quanto tempo você pode usar os sites/apps a cada vez.</translation>
     </message>
     <message>
         <source>Launch inactivity time out (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo limite de inatividade da abertura (hh:mm)</translation>
     </message>
     <message>
         <source>Launch will automatically end after this time if you didn&apos;t use the sites/apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>A abertura terminará automaticamente após este tempo se você não usar os sites/apps.</translation>
     </message>
     <message>
         <source>Minimum break time after launch (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo mínimo após a abertura (hh:mm)</translation>
     </message>
     <message>
         <source>How long you have to wait before using the sites/apps again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto tempo você precisa esperar antes de usar os sites/apps novamente.</translation>
     </message>
 </context>
 <context>
     <name>RuleTypePage</name>
     <message>
         <source>Choose a Plan Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um tipo de plano</translation>
     </message>
     <message>
         <source> Computer</source>
-        <translation type="unfinished"></translation>
+        <translation> computador</translation>
     </message>
     <message>
         <source> your computer instead of just specific apps/websites.</source>
-        <translation type="unfinished"></translation>
+        <translation>: o computador inteiro em vez de apenas apps/sites específicos.</translation>
     </message>
     <message>
         <source>Stay Focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter o foco</translation>
     </message>
     <message>
         <source>Time Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de tempo</translation>
     </message>
     <message>
         <source>Train Habits</source>
-        <translation type="unfinished"></translation>
+        <translation>Treinar hábitos</translation>
     </message>
     <message>
         <source>Screen Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos de tela</translation>
     </message>
     <message>
         <source>Block all access to your computer. Ideal for enforcing downtime like after work or for sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueia todo o acesso ao computador. Ideal para garantir momentos de descanso, como após o trabalho ou na hora de dormir.</translation>
     </message>
     <message>
         <source>Completely block chosen websites or applications for pure, uninterrupted focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueia completamente os sites ou aplicativos escolhidos para um foco puro e sem interrupções.</translation>
     </message>
     <message>
         <source>Set a &apos;time budget&apos; for using your computer, like 4 hours per day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina um &apos;orçamento de tempo&apos; para usar o computador, como 4 horas por dia.</translation>
     </message>
     <message>
         <source>Set a &apos;time budget&apos; for distracting websites or applications, like 15 minutes per hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina um &apos;orçamento de tempo&apos; para sites ou aplicativos que distraem, como 15 minutos por hora.</translation>
     </message>
     <message>
         <source>Build intentional habits by limiting how many times you can launch specific websites or applications each day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crie hábitos intencionais limitando quantas vezes você pode abrir sites ou aplicativos específicos por dia.</translation>
     </message>
     <message>
         <source>Avoid burnout and eye strain by enforcing regular breaks away from your computer to recharge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evite o esgotamento e o cansaço visual com intervalos regulares obrigatórios longe do computador para recarregar as energias.</translation>
     </message>
 </context>
 <context>
     <name>RuleTypeTimeGoalPage</name>
     <message>
         <source>Plan Type (Time Goal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de plano (Meta de tempo)</translation>
     </message>
 </context>
 <context>
     <name>RuleTypeTimeLimitPage</name>
     <message>
         <source>Plan Type (Time Limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de plano (Limite de tempo)</translation>
     </message>
 </context>
 <context>
     <name>ScheduleModeDaySequencePage</name>
     <message>
         <source>Set Timing Mode (Multi-Day Plan)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir modo de tempo (Plano de vários dias)</translation>
     </message>
     <message>
         <source>The plan will follow the schedule below. Day 1 is the started day of the plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>O plano seguirá a programação abaixo. O dia 1 é o dia em que o plano foi iniciado.</translation>
     </message>
     <message>
         <source>Days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias:</translation>
     </message>
     <message>
         <source>Back To Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar aos dias</translation>
     </message>
     <message>
         <source>Set schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir programação</translation>
     </message>
     <message>
         <source>Quick Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção rápida</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Unselect All</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar tudo</translation>
     </message>
     <message>
         <source>Invert Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter seleção</translation>
     </message>
     <message>
         <source>Odd days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias ímpares</translation>
     </message>
     <message>
         <source>Even days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias pares</translation>
     </message>
     <message>
         <source>Select Non-empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar não vazios</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Custom Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequência personalizada</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Active sequence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequência ativa:</translation>
     </message>
     <message>
         <source>Skip sequence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequência pulada:</translation>
     </message>
 </context>
 <context>
     <name>ScheduleModePage</name>
     <message>
         <source>Quick Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer rápido</translation>
     </message>
     <message>
         <source>Run a timed focus session. Perfect for work sprints, with options for a start delay, automatic screen break, and scheduled start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Execute uma sessão de foco cronometrada. Perfeito para sprints de trabalho, com opções de atraso para iniciar, intervalo de tela automático e início agendado.</translation>
     </message>
     <message>
         <source>Weekly Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programação semanal</translation>
     </message>
     <message>
         <source>Set your focus on autopilot. Create a recurring weekly schedule to build habits and automate your productive time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque seu foco no piloto automático. Crie uma programação semanal recorrente para formar hábitos e automatizar seu tempo produtivo.</translation>
     </message>
     <message>
         <source>Pomodoro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomodoro</translation>
     </message>
     <message>
         <source>Work in structured sprints with scheduled breaks. This popular technique helps maintain high energy and prevent burnout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalhe em sprints estruturados com intervalos programados. Esta técnica popular ajuda a manter a energia alta e evitar o esgotamento.</translation>
     </message>
     <message>
         <source>Multi-Day Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de vários dias</translation>
     </message>
     <message>
         <source>Design a multi-day program with a unique schedule for each day. Ideal for specific projects, challenges, or digital detoxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monte um programa de vários dias com uma programação única para cada dia. Ideal para projetos específicos, desafios ou detox digital.</translation>
     </message>
     <message>
         <source>Set Timing Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir modo de tempo</translation>
     </message>
 </context>
 <context>
     <name>ScheduleModePomodoroPage</name>
     <message>
         <source>Set Timing Mode (Pomodoro)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir modo de tempo (Pomodoro)</translation>
     </message>
     <message>
         <source>Focus on your work for a period of time, then take a break, and repeat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentre-se no trabalho por um período, depois faça um intervalo e repita.</translation>
     </message>
     <message>
         <source>Pomodoro count</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade de pomodoros</translation>
     </message>
     <message>
         <source>The total number of pomodoro&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>O número total de pomodoros.</translation>
     </message>
     <message>
         <source>Pomodoro duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração do pomodoro</translation>
     </message>
     <message>
         <source>The duration of each pomodoro. (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>A duração de cada pomodoro. (hh:mm)</translation>
     </message>
     <message>
         <source>Short break duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração do intervalo curto</translation>
     </message>
     <message>
         <source>The duration of each short break. (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>A duração de cada intervalo curto. (hh:mm)</translation>
     </message>
     <message>
         <source>Pomodoro&apos;s per set</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomodoros por ciclo</translation>
     </message>
     <message>
         <source>After a set, you will earn a longer break. This should be smaller than pomodoro count to have any effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Após um ciclo, você ganha um intervalo mais longo. Deve ser menor que a quantidade de pomodoros para ter efeito.</translation>
     </message>
     <message>
         <source>Long break duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração do intervalo longo</translation>
     </message>
     <message>
         <source>How long your break will be after each set (hh:mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração do intervalo após cada ciclo (hh:mm)</translation>
     </message>
     <message>
         <source>Wait for User</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardar o usuário</translation>
     </message>
     <message>
         <source>Blank screen during breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela preta durante os intervalos</translation>
     </message>
     <message>
         <source>Countdown when computer asleep/shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem regressiva com o computador em suspensão/desligado</translation>
     </message>
 </context>
 <context>
     <name>ScheduleModeSchedulePage</name>
     <message>
         <source>Set Timing Mode (Weekly Schedule)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir modo de tempo (Programação semanal)</translation>
     </message>
     <message>
         <source>Set Timing Mode (Weekly Schedule) - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir modo de tempo (Programação semanal) - %1</translation>
     </message>
     <message>
         <source>Put your plan on autopilot by using a predefined schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque seu plano no piloto automático usando uma programação predefinida.</translation>
     </message>
     <message>
         <source>Select one or more days to set their schedule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um ou mais dias para definir a programação deles.</translation>
     </message>
     <message>
         <source>Days with schedule already set appear with blue shade.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias com programação já definida aparecem com um tom azul.</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinições</translation>
     </message>
     <message>
         <source>24/7</source>
-        <translation type="unfinished"></translation>
+        <translation>24/7</translation>
     </message>
     <message>
         <source>Office Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horário comercial</translation>
     </message>
     <message>
         <source>Weekdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias úteis</translation>
     </message>
     <message>
         <source>Weekends</source>
-        <translation type="unfinished"></translation>
+        <translation>Fins de semana</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar tudo</translation>
     </message>
     <message>
         <source>Auto Enable Plan Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar plano automaticamente todo dia</translation>
     </message>
     <message>
         <source>Back To Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar aos dias</translation>
     </message>
     <message>
         <source>Set schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir programação</translation>
     </message>
     <message>
         <source>End Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Data final: %1</translation>
     </message>
     <message>
         <source>Set End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir data final</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>This action will clear all the existing time intervals data. Are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ação apagará todos os dados de intervalos de tempo existentes. Tem certeza de que deseja continuar?</translation>
     </message>
 </context>
 <context>
     <name>ScheduleModeSimpleTimerPage</name>
     <message>
         <source>Set Timing Mode (Quick Timer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir modo de tempo (Timer rápido)</translation>
     </message>
     <message>
         <source>The plan will run for the specified duration once started.</source>
-        <translation type="unfinished"></translation>
+        <translation>O plano será executado pela duração especificada depois de iniciado.</translation>
     </message>
     <message>
         <source>Delay before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso antes de %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Focus session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão de foco</translation>
     </message>
     <message>
         <source>time</source>
-        <translation type="unfinished"></translation>
+        <translation>horário</translation>
     </message>
     <message>
         <source>duration</source>
-        <translation type="unfinished"></translation>
+        <translation>duração</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de tela após %1</translation>
     </message>
     <message>
         <source>Show plan start dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar janela de início do plano</translation>
     </message>
     <message>
         <source>Reshow on stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar novamente ao parar</translation>
     </message>
     <message>
         <source>Countdown when computer asleep/shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem regressiva com o computador em suspensão/desligado</translation>
     </message>
 </context>
 <context>
     <name>ScheduleStep</name>
     <message>
         <source>Always On (24/7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre ativo (24/7)</translation>
     </message>
     <message>
         <source>Plans are active all day, every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Os planos ficam ativos o dia todo, todos os dias</translation>
     </message>
     <message>
         <source>Weekdays 9 AM - 5 PM</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias úteis, 9h - 17h</translation>
     </message>
     <message>
         <source>Active during typical work hours, Monday to Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo durante o horário comercial típico, de segunda a sexta</translation>
     </message>
     <message>
         <source>Custom Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horário personalizado</translation>
     </message>
     <message>
         <source>Set your own schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina sua própria programação</translation>
     </message>
     <message>
         <source>On Demand</source>
-        <translation type="unfinished"></translation>
+        <translation>Sob demanda</translation>
     </message>
     <message>
         <source>Start and stop plans manually whenever you want</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie e pare os planos manualmente quando quiser</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Dom</translation>
     </message>
     <message>
         <source>Mon</source>
-        <translation type="unfinished"></translation>
+        <translation>Seg</translation>
     </message>
     <message>
         <source>Tue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ter</translation>
     </message>
     <message>
         <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <translation>Qua</translation>
     </message>
     <message>
         <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui</translation>
     </message>
     <message>
         <source>Fri</source>
-        <translation type="unfinished"></translation>
+        <translation>Sex</translation>
     </message>
     <message>
         <source>Sat</source>
-        <translation type="unfinished"></translation>
+        <translation>Sáb</translation>
     </message>
     <message>
         <source>Choose when your plans should be active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha quando seus planos devem estar ativos.</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>De:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Até:</translation>
     </message>
     <message>
         <source>All plans will be created as disabled. Enable them from the Plans tab when you&apos;re ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os planos serão criados desativados. Ative-os na aba Planos quando estiver pronto.</translation>
     </message>
 </context>
 <context>
     <name>ScheduledStartRow</name>
     <message>
         <source>Scheduled Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Início agendado</translation>
     </message>
     <message>
         <source>S</source>
         <comment>Sunday</comment>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>M</source>
         <comment>Monday</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>T</source>
         <comment>Tuesday</comment>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>W</source>
         <comment>Wednesday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
     <message>
         <source>T</source>
         <comment>Thursday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
     <message>
         <source>F</source>
         <comment>Friday</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>S</source>
         <comment>Saturday</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
 </context>
 <context>
     <name>SettingsPage</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Browsers</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegadores</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
     <message>
         <source>Accountability</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiança</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Zelmora may need to restart in order to make this change.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Zelmora pode precisar reiniciar para aplicar esta alteração.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>SeverityStep</name>
     <message>
         <source>Gentle Reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembretes suaves</translation>
     </message>
     <message>
         <source>Time limit of 1 hour per day. No password protection. Easy to pause or stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de tempo de 1 hora por dia. Sem proteção por senha. Fácil de pausar ou parar.</translation>
     </message>
     <message>
         <source>Firm but Flexible</source>
-        <translation type="unfinished"></translation>
+        <translation>Firme, mas flexível</translation>
     </message>
     <message>
         <source>Time limit of 30 minutes per day. Random password protection. Limited pauses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de tempo de 30 minutos por dia. Proteção por senha aleatória. Pausas limitadas.</translation>
     </message>
     <message>
         <source>Lock it Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueio total</translation>
     </message>
     <message>
         <source>Complete block with strong password protection. No pauses or workarounds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueio completo com proteção por senha forte. Sem pausas nem brechas.</translation>
     </message>
     <message>
         <source>Choose how strictly your plans should enforce blocking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o nível de rigor com que seus planos devem aplicar o bloqueio.</translation>
     </message>
     <message>
         <source>You can always adjust these settings later for each plan individually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode ajustar essas configurações depois para cada plano individualmente.</translation>
     </message>
 </context>
 <context>
     <name>ShortHumanizer</name>
     <message>
         <source> years</source>
-        <translation type="unfinished"></translation>
+        <translation> anos</translation>
     </message>
     <message>
         <source> months</source>
-        <translation type="unfinished"></translation>
+        <translation> meses</translation>
     </message>
     <message>
         <source> weeks</source>
-        <translation type="unfinished"></translation>
+        <translation> semanas</translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> dias</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
 </context>
 <context>
     <name>StatisticsChartPanel</name>
     <message>
         <source>On-Screen Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo na tela</translation>
     </message>
     <message>
         <source>Launches</source>
-        <translation type="unfinished"></translation>
+        <translation>Aberturas</translation>
     </message>
     <message>
         <source>Active Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo ativo</translation>
     </message>
     <message>
         <source>First Activity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira atividade: %1</translation>
     </message>
     <message>
         <source>Last Activity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Última atividade: %1</translation>
     </message>
     <message>
         <source>Active: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo: %1</translation>
     </message>
     <message>
         <source>On-screen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Na tela: %1</translation>
     </message>
     <message>
         <source>Launches: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aberturas: %1</translation>
     </message>
     <message>
         <source>Daily Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totais diários</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo</translation>
     </message>
 </context>
 <context>
     <name>StatisticsContent</name>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Cannot clear item while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível limpar o item enquanto &apos;Proteger estatísticas&apos; estiver ativado! (Configurações-&gt;Sistema)</translation>
     </message>
     <message>
         <source>Remove Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover item</translation>
     </message>
     <message>
         <source>Last Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês passado</translation>
     </message>
     <message>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Este mês</translation>
     </message>
     <message>
         <source>Last Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana passada</translation>
     </message>
     <message>
         <source>This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta semana</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontem</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
 </context>
 <context>
     <name>StatisticsPage</name>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Atividade</translation>
     </message>
 </context>
 <context>
     <name>StatisticsTable</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Active Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo ativo</translation>
     </message>
     <message>
         <source>On-screen Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo na tela</translation>
     </message>
     <message>
         <source>Launches</source>
-        <translation type="unfinished"></translation>
+        <translation>Aberturas</translation>
     </message>
 </context>
 <context>
     <name>StatisticsTitleBar</name>
     <message>
         <source>Cannot clear history while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível limpar o histórico enquanto &apos;Proteger estatísticas&apos; estiver ativado! (Configurações-&gt;Sistema)</translation>
     </message>
     <message>
         <source>Confirm action</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar ação</translation>
     </message>
     <message>
         <source>Clear all history ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar todo o histórico?</translation>
     </message>
     <message>
         <source>Hide Browsers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar navegadores</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Atividade</translation>
     </message>
 </context>
 <context>
     <name>StopCodeRequestBase</name>
     <message>
         <source>Please provide a reason for your stop request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe um motivo para sua solicitação de parada.</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um endereço de e-mail válido.</translation>
     </message>
     <message>
         <source>Support stop requests are disabled for you!</source>
-        <translation type="unfinished"></translation>
+        <translation>As solicitações de parada ao suporte estão desativadas para você!</translation>
     </message>
     <message>
         <source>Request Stop Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar código de parada</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Requesting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitando...</translation>
     </message>
     <message>
         <source>Try logging in to access your accountability partners.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente entrar para acessar seus parceiros de confiança.</translation>
     </message>
     <message>
         <source>You already have a pending request. Please wait for support to respond.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você já tem uma solicitação pendente. Aguarde a resposta do suporte.</translation>
     </message>
     <message>
         <source>Request sent to Zelmora Support. Plans will stop automatically when approved, or enter the code below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitação enviada ao Suporte do Zelmora. Os planos serão parados automaticamente quando aprovada, ou digite o código abaixo.</translation>
     </message>
     <message>
         <source>Logging in may help resolve this issue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar na conta pode ajudar a resolver este problema.</translation>
     </message>
     <message>
         <source>Approved with delay - plans will stop at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprovada com atraso - os planos serão parados às %1</translation>
     </message>
     <message>
         <source>Select plans to request a stop code for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione os planos para os quais deseja solicitar um código de parada:</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo:</translation>
     </message>
     <message>
         <source>Your partner or Zelmora may require a reason to approve your request</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu parceiro ou o Zelmora podem exigir um motivo para aprovar sua solicitação</translation>
     </message>
     <message>
         <source>Request Partner Approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar aprovação do parceiro</translation>
     </message>
     <message>
         <source>Request from Zelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar ao Zelmora</translation>
     </message>
     <message>
         <source>Zelmora does not provide 24/7 support. We recommend setting up an accountability partner for faster responses.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Zelmora não oferece suporte 24/7. Recomendamos configurar um parceiro de confiança para respostas mais rápidas.</translation>
     </message>
     <message>
         <source>Your email (so we can respond):</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu e-mail (para podermos responder):</translation>
     </message>
     <message>
         <source>Send Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar solicitação</translation>
     </message>
     <message>
         <source>Stop Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de parada:</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Legacy Stop Code (Offline)</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de parada legado (offline)</translation>
     </message>
 </context>
 <context>
     <name>StopCodeRequestDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Add Accountability Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar parceiro de confiança</translation>
     </message>
     <message>
         <source>Request Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitação aprovada</translation>
     </message>
     <message>
         <source>Code accepted. Your request has been approved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Código aceito. Sua solicitação foi aprovada.</translation>
     </message>
     <message>
         <source>Request Denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitação negada</translation>
     </message>
 </context>
 <context>
     <name>StopPendingOverwriteDialog</name>
     <message>
         <source>You already have a pending request for one or more of the selected plans. Creating a new request will cancel the existing one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você já tem uma solicitação pendente para um ou mais dos planos selecionados. Criar uma nova solicitação cancelará a existente.</translation>
     </message>
     <message>
         <source>Pending Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitação pendente</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
@@ -4989,1215 +5012,1220 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source> target(s)</source>
-        <translation type="unfinished"></translation>
+        <translation> alvo(s)</translation>
     </message>
     <message>
         <source>Schedule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programação:</translation>
     </message>
     <message>
         <source>Always On (24/7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre ativo (24/7)</translation>
     </message>
     <message>
         <source>Weekdays 9-5</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias úteis 9-17</translation>
     </message>
     <message>
         <source>On Demand</source>
-        <translation type="unfinished"></translation>
+        <translation>Sob demanda</translation>
     </message>
 </context>
 <context>
     <name>SyncDevicesDialog</name>
     <message>
         <source>Sync to Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar com dispositivos</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Loading devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando dispositivos...</translation>
     </message>
     <message>
         <source>New devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Novos dispositivos</translation>
     </message>
     <message>
         <source>At least one device required</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelo menos um dispositivo é necessário</translation>
     </message>
     <message>
         <source>A plan must be active on at least one device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um plano precisa estar ativo em pelo menos um dispositivo.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Remove from this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover deste dispositivo?</translation>
     </message>
     <message>
         <source>This plan will be removed from this device when you click Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este plano será removido deste dispositivo quando você clicar em Concluído.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>SyncSettingsTab</name>
     <message>
         <source>Folder Sync (legacy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização por pasta (legado)</translation>
     </message>
     <message>
         <source>Synchronize plans and settings between devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronize planos e configurações entre dispositivos.</translation>
     </message>
     <message>
         <source>Cannot disable sync while any plan is enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível desativar a sincronização enquanto houver um plano ativado!</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambas</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída</translation>
     </message>
 </context>
 <context>
     <name>SystemSettingsTab</name>
     <message>
         <source> (not needed when using Internal Clock)</source>
-        <translation type="unfinished"></translation>
+        <translation> (não é necessário ao usar o relógio interno)</translation>
     </message>
     <message>
         <source>Protect %1 Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger processo do %1</translation>
     </message>
     <message>
         <source>Restarts the %1 Process if it&apos;s ended with tools such as Task Manager or Activity Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia o processo do %1 se ele for encerrado com ferramentas como o Gerenciador de Tarefas ou o Monitor de Atividade</translation>
     </message>
     <message>
         <source>Protect %1 Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger configuração do %1</translation>
     </message>
     <message>
         <source>This option will enable protection of %1 configuration files</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta opção ativará a proteção dos arquivos de configuração do %1</translation>
     </message>
     <message>
         <source>Aggressive Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo agressivo</translation>
     </message>
     <message>
         <source>Aggressive mode will detect websites and apps faster, but will use more CPU and battery. (Not recommended for most people)</source>
-        <translation type="unfinished"></translation>
+        <translation>O modo agressivo detecta sites e apps mais rapidamente, mas consome mais CPU e bateria. (Não recomendado para a maioria das pessoas)</translation>
     </message>
     <message>
         <source>Block Activity Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear Monitor de Atividade</translation>
     </message>
     <message>
         <source>Block Task Manager(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear Gerenciador(es) de Tarefas</translation>
     </message>
     <message>
         <source>Blocks the Task Manager or Activity Monitor and known similar tools completely</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueia completamente o Gerenciador de Tarefas ou o Monitor de Atividade e ferramentas semelhantes conhecidas</translation>
     </message>
     <message>
         <source>Block Terminal / iTerm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear Terminal / iTerm</translation>
     </message>
     <message>
         <source>Block Command Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear Prompt de Comando</translation>
     </message>
     <message>
         <source>This blocks the command prompt/terminal to prevent cheating</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueia o prompt de comando/terminal para evitar trapaças</translation>
     </message>
     <message>
         <source>Disable Command Prompt/Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar Prompt de Comando/scripts</translation>
     </message>
     <message>
         <source>This disables the command prompt / scripts system wide. Do not enable if you are a developer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa o prompt de comando/scripts em todo o sistema. Não ative se você for desenvolvedor.</translation>
     </message>
     <message>
         <source>Protect Terminal Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger comandos do terminal</translation>
     </message>
     <message>
         <source>Monitors terminal windows and closes them if protected keywords are detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitora as janelas do terminal e as fecha se palavras-chave protegidas forem detectadas.</translation>
     </message>
     <message>
         <source>Protect %1 Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger diretórios do %1</translation>
     </message>
     <message>
         <source>Prevents users from viewing the %1 installation/settings directories in Explorer/Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Impede que os usuários vejam os diretórios de instalação/configuração do %1 no Explorador de Arquivos/Finder</translation>
     </message>
     <message>
         <source>Protect Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger estatísticas</translation>
     </message>
     <message>
         <source>Protect the statistics from being cleared or disabled. This setting itself can only be disabled when all plans are stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impede que as estatísticas sejam limpas ou desativadas. Esta configuração só pode ser desativada quando todos os planos estiverem parados.</translation>
     </message>
     <message>
         <source>Use Internal Clock &amp; Get Time from Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar relógio interno e obter a hora da internet</translation>
     </message>
     <message>
         <source>With this option %1 will use it&apos;s own internal clock and verify the time from the Internet. If you change time zones on your computer, you need to stop all plans for %1 to accept the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com esta opção, o %1 usará seu próprio relógio interno e verificará a hora pela internet. Se você mudar o fuso horário do computador, precisará parar todos os planos para que o %1 aceite a mudança.</translation>
     </message>
     <message>
         <source>Block Date &amp; Time Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear preferências de Data e Hora</translation>
     </message>
     <message>
         <source>Block Date &amp; Time Changing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear alteração de data e hora</translation>
     </message>
     <message>
         <source>Blocks the date &amp; time settings on your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueia as configurações de data e hora do computador</translation>
     </message>
     <message>
         <source>Block W10/W11 PC Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear Configurações do PC do W10/W11</translation>
     </message>
     <message>
         <source>Block Users &amp; Groups / Security &amp; Privacy Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear preferências de Usuários e Grupos / Segurança e Privacidade</translation>
     </message>
     <message>
         <source>Protect Process Suspending</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger contra suspensão de processos</translation>
     </message>
     <message>
         <source>This option will protect %1 processes from being in a suspended state (only enable if needed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta opção protegerá os processos do %1 contra o estado suspenso (ative somente se necessário)</translation>
     </message>
     <message>
         <source>Block 3rd Party Uninstallers</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear desinstaladores de terceiros</translation>
     </message>
     <message>
         <source>This option will prevent running of certain 3rd party uninstaller apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta opção impedirá a execução de certos aplicativos desinstaladores de terceiros.</translation>
     </message>
     <message>
         <source>Protect PowerShell History</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger histórico do PowerShell</translation>
     </message>
     <message>
         <source>This option will protect PowerShell History.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta opção protegerá o histórico do PowerShell.</translation>
     </message>
     <message>
         <source>Protect Guest Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger conta de convidado</translation>
     </message>
     <message>
         <source>This option will protect the macOS guest account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta opção protegerá a conta de convidado do macOS.</translation>
     </message>
     <message>
         <source>Protect Startup Cleaners</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger contra limpadores de inicialização</translation>
     </message>
     <message>
         <source>This option will keep %1 set to startup with computer even if disabled by a startup cleaner (only enable if needed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta opção manterá o %1 configurado para iniciar com o computador mesmo se for desativado por um limpador de inicialização (ative somente se necessário)</translation>
     </message>
     <message>
         <source>Check Inactive App Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar janelas de apps inativas</translation>
     </message>
     <message>
         <source>Allows %1 to block app windows that are open but not currently active. (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite que o %1 bloqueie janelas de apps abertas, mas não ativas no momento. (Recomendado)</translation>
     </message>
     <message>
         <source>Check Background App Processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar processos de apps em segundo plano</translation>
     </message>
     <message>
         <source>Allows %1 to block app processes that are running in the background. Requires more CPU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite que o %1 bloqueie processos de apps em execução em segundo plano. Exige mais CPU.</translation>
     </message>
     <message>
         <source>Check Secondary Browser Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar janelas secundárias do navegador</translation>
     </message>
     <message>
         <source>Allows %1 to block websites whenever browser is visible, but not neccessarily in focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite que o %1 bloqueie sites sempre que o navegador estiver visível, mesmo que não esteja em foco.</translation>
     </message>
     <message>
         <source>Check Minimized Browser Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar janelas minimizadas do navegador</translation>
     </message>
     <message>
         <source>Allows %1 to block websites when browser is minimized or covered by another full screen app. (Not usually recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite que o %1 bloqueie sites quando o navegador estiver minimizado ou coberto por outro app em tela cheia. (Geralmente não recomendado)</translation>
     </message>
     <message>
         <source>Record App Usage (Locally)</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar uso de apps (localmente)</translation>
     </message>
     <message>
         <source>Enable Application Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativa as estatísticas de uso de aplicativos. Observação: esses dados ficam armazenados apenas no seu computador, nós não podemos vê-los!</translation>
     </message>
     <message>
         <source>Record Website Usage (Locally)</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar uso de sites (localmente)</translation>
     </message>
     <message>
         <source>Enable Website Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativa as estatísticas de uso de sites. Observação: esses dados ficam armazenados apenas no seu computador, nós não podemos vê-los!</translation>
     </message>
     <message>
         <source>Include Background Apps/Browsers In Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir apps/navegadores em segundo plano nas estatísticas</translation>
     </message>
     <message>
         <source>Track applications and websites when open, but not neccessarily in focus. Might not be 100% accurate on macOS due to OS limitations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acompanha aplicativos e sites abertos, mesmo que não estejam em foco. Pode não ser 100% preciso no macOS devido a limitações do sistema.</translation>
     </message>
     <message>
         <source>Include Incognito Browsers In Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir navegadores anônimos nas estatísticas</translation>
     </message>
     <message>
         <source>Track incognito browser windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acompanha janelas de navegação anônima.</translation>
     </message>
     <message>
         <source>Protect Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger desinstalação</translation>
     </message>
     <message>
         <source>If you try to uninstall %1 you&apos;ll see a message that&apos;s it not allowed. This can only be turned off if no plans are enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se você tentar desinstalar o %1, verá uma mensagem dizendo que não é permitido. Só pode ser desativado se nenhum plano estiver ativado.</translation>
     </message>
     <message>
         <source>Protect Install/Updates (not recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger instalação/atualizações (não recomendado)</translation>
     </message>
     <message>
         <source>Prevents installing %1 updates while any plan is enabled (NOT recommended because your version may become out of date).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impede a instalação de atualizações do %1 enquanto houver um plano ativado (NÃO recomendado, pois sua versão pode ficar desatualizada).</translation>
     </message>
     <message>
         <source>Protect Switch User</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger troca de usuário</translation>
     </message>
     <message>
         <source>Disables the Windows &apos;Switch User&apos; functionality when a plan is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa a função &apos;Trocar usuário&apos; do Windows quando um plano está ativado.</translation>
     </message>
     <message>
         <source>Protect Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger saída</translation>
     </message>
     <message>
         <source>Protect signing out of Windows until other apps are closed or until all plans stopped. Also prevents Task Manager being used before %1 is launched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impede sair do Windows até que os outros apps sejam fechados ou todos os planos sejam parados. Também impede o uso do Gerenciador de Tarefas antes de o %1 ser iniciado.</translation>
     </message>
     <message>
         <source>Protect Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger área de transferência</translation>
     </message>
     <message>
         <source>Protect clipboard from containing websites that are blocked and other disallowed commands. Websites protection applies with Stay Focused plans or when Time Limit has run out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impede que a área de transferência contenha sites bloqueados e outros comandos não permitidos. A proteção de sites se aplica a planos Manter o foco ou quando o limite de tempo tiver acabado.</translation>
     </message>
     <message>
         <source>Show &apos;Delete&apos; Application Block Method &lt;i&gt;(Advanced Users)&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar método de bloqueio de apps &apos;Excluir&apos; &lt;i&gt;(Usuários avançados)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Shows the &apos;Delete&apos; Block Method for Applications. Only for Advanced Users.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o método de bloqueio &apos;Excluir&apos; para aplicativos. Somente para usuários avançados.</translation>
     </message>
     <message>
         <source>Selectively Show Timer Windows (e.g. when Time Limit Used or Launch in Progress).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar janelas do timer seletivamente (ex.: quando o limite de tempo estiver em uso ou uma abertura em andamento).</translation>
     </message>
     <message>
         <source>Only show Timer Window for Time Limit plan when the time is being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a janela do timer do plano de limite de tempo somente quando o tempo estiver sendo usado.</translation>
     </message>
     <message>
         <source>Maximum Number of Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Número máximo de planos</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilimitado</translation>
     </message>
     <message>
         <source>Enable Import &amp; Export of Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar importação e exportação de planos</translation>
     </message>
     <message>
         <source>Allows importing and exporting of plans to .ZMP files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite importar e exportar planos em arquivos .ZMP.</translation>
     </message>
     <message>
         <source>AI Focus Coach &amp; Anonymous Data Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Coach de Foco com IA e coleta de dados anônimos</translation>
     </message>
     <message>
         <source>Share anonymized usage data to enable AI coaching and personalized recommendations. Your data is stored under an anonymous token that cannot be traced back to your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhe dados de uso anonimizados para ativar o coaching com IA e recomendações personalizadas. Seus dados são armazenados sob um token anônimo que não pode ser associado à sua conta.</translation>
     </message>
     <message>
         <source>Auto AI Coach Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatórios automáticos do Coach IA</translation>
     </message>
     <message>
         <source>Automatically generate AI Coach reports and notify you when ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar relatórios do Coach IA automaticamente e avisar quando estiverem prontos</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Diário</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Semanal</translation>
     </message>
     <message>
         <source>Delete My Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir meus dados</translation>
     </message>
     <message>
         <source>Permanently delete all your anonymous usage data from our servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir permanentemente todos os seus dados de uso anônimos dos nossos servidores</translation>
     </message>
     <message>
         <source>Opt-in reset. Dialog will re-appear when AI Coach is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consentimento redefinido. A caixa de diálogo aparecerá novamente quando o Coach IA for aberto.</translation>
     </message>
     <message>
         <source>Upload state reset. Next upload will include all historical data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Status de envio redefinido. O próximo envio incluirá todos os dados históricos.</translation>
     </message>
     <message>
         <source>Your deletion request has been accepted. Your anonymous data will be permanently removed from our servers shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua solicitação de exclusão foi aceita. Seus dados anônimos serão removidos permanentemente dos nossos servidores em breve.</translation>
     </message>
     <message>
         <source>Failed to delete data: </source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao excluir os dados: </translation>
     </message>
     <message>
         <source>Activity data uploaded successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de atividade enviados com sucesso.</translation>
     </message>
     <message>
         <source>Upload failed. Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no envio. Verifique sua conexão com a internet e tente novamente.</translation>
     </message>
     <message>
         <source>Delete Anonymous Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir dados anônimos</translation>
     </message>
     <message>
         <source>This will permanently delete all your anonymous usage data from our servers. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso excluirá permanentemente todos os seus dados de uso anônimos dos nossos servidores. Continuar?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Anonymous Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados anônimos</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TargetListHandler</name>
     <message>
         <source>(process not in allowlist)</source>
-        <translation type="unfinished"></translation>
+        <translation>(processo fora da lista de permissões)</translation>
     </message>
     <message>
         <source>Process Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do processo</translation>
     </message>
     <message>
         <source>Process Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do processo</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do app</translation>
     </message>
     <message>
         <source>(app not in allowlist)</source>
-        <translation type="unfinished"></translation>
+        <translation>(app fora da lista de permissões)</translation>
     </message>
     <message>
         <source>App Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Assinatura do app</translation>
     </message>
     <message>
         <source>Window Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe da janela</translation>
     </message>
     <message>
         <source>(class not in allowlist)</source>
-        <translation type="unfinished"></translation>
+        <translation>(classe fora da lista de permissões)</translation>
     </message>
     <message>
         <source>Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título da janela</translation>
     </message>
     <message>
         <source>(window not in allowlist)</source>
-        <translation type="unfinished"></translation>
+        <translation>(janela fora da lista de permissões)</translation>
     </message>
     <message>
         <source> path not in Whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation> caminho fora da lista de permissões</translation>
     </message>
     <message>
         <source>Folder Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Local da pasta</translation>
     </message>
     <message>
         <source>(website not in allowlist)</source>
-        <translation type="unfinished"></translation>
+        <translation>(site fora da lista de permissões)</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
 </context>
 <context>
     <name>TargetListModel</name>
     <message>
         <source>Contains</source>
-        <translation type="unfinished"></translation>
+        <translation>Contém</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Exato</translation>
     </message>
     <message>
         <source>Starts With</source>
-        <translation type="unfinished"></translation>
+        <translation>Começa com</translation>
     </message>
     <message>
         <source>Ends With</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina com</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished"></translation>
+        <translation>Regex</translation>
     </message>
 </context>
 <context>
     <name>TargetListsFrame</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Add List</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar lista</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>TIPO</translation>
     </message>
     <message>
         <source>VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>VALOR</translation>
     </message>
     <message>
         <source>MATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>CORRESPONDÊNCIA</translation>
     </message>
     <message>
         <source>Append+</source>
-        <translation type="unfinished"></translation>
+        <translation>Anexar+</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Remove List?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover lista?</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja remover esta lista?</translation>
     </message>
 </context>
 <context>
     <name>TargetStepPage</name>
     <message>
         <source>Exclude List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de exclusão</translation>
     </message>
     <message>
         <source>Whitelist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de permissões</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>TIPO</translation>
     </message>
     <message>
         <source>VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>VALOR</translation>
     </message>
     <message>
         <source>MATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>CORRESPONDÊNCIA</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas</translation>
     </message>
     <message>
         <source>Edit Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar listas</translation>
     </message>
     <message>
         <source>Load List</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar lista</translation>
     </message>
     <message>
         <source>Unload List</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarregar lista</translation>
     </message>
     <message>
         <source>Save As List</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como lista</translation>
     </message>
     <message>
         <source>Block method </source>
-        <translation type="unfinished"></translation>
+        <translation>Método de bloqueio </translation>
     </message>
 </context>
 <context>
     <name>TargetsStep</name>
     <message>
         <source>Select categories to block. These have been suggested based on your goals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione as categorias a bloquear. Elas foram sugeridas com base nos seus objetivos.</translation>
     </message>
     <message>
         <source>Social Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Redes sociais</translation>
     </message>
     <message>
         <source>Facebook, X, Instagram, YouTube, Reddit, TikTok, Pinterest, Snapchat, LinkedIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook, X, Instagram, YouTube, Reddit, TikTok, Pinterest, Snapchat, LinkedIn</translation>
     </message>
     <message>
         <source>Messaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagens</translation>
     </message>
     <message>
         <source>WhatsApp, Slack, Discord, Telegram, Messenger</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp, Slack, Discord, Telegram, Messenger</translation>
     </message>
     <message>
         <source>News</source>
-        <translation type="unfinished"></translation>
+        <translation>Notícias</translation>
     </message>
     <message>
         <source>CNN, BBC, NY Times, Google News, The Guardian, Reuters</source>
-        <translation type="unfinished"></translation>
+        <translation>CNN, BBC, NY Times, Google News, The Guardian, Reuters</translation>
     </message>
     <message>
         <source>Video &amp; Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo e streaming</translation>
     </message>
     <message>
         <source>YouTube, Netflix, Twitch, Hulu, Disney+, Prime Video</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube, Netflix, Twitch, Hulu, Disney+, Prime Video</translation>
     </message>
     <message>
         <source>Gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos</translation>
     </message>
     <message>
         <source>Steam, Epic Games, GOG, Roblox, EA</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam, Epic Games, GOG, Roblox, EA</translation>
     </message>
     <message>
         <source>Adult Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteúdo adulto</translation>
     </message>
     <message>
         <source>Blocks adult and NSFW websites by title detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueia sites adultos e NSFW pela detecção do título</translation>
     </message>
     <message>
         <source>Custom websites (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites personalizados (opcional)</translation>
     </message>
     <message>
         <source>Add extra URLs separated by commas or new lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione outras URLs separadas por vírgulas ou quebras de linha</translation>
     </message>
 </context>
 <context>
     <name>ThemePicker</name>
     <message>
         <source>Choose your theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha seu tema</translation>
     </message>
     <message>
         <source>You can change this later in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode mudar isso depois nas Configurações</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuro</translation>
     </message>
 </context>
 <context>
     <name>TimeRuleEditor</name>
     <message>
         <source>Set a time goal for your chosen apps/sites. The progress made will reset at the end of each time interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina uma meta de tempo para os apps/sites escolhidos. O progresso será redefinido ao fim de cada intervalo de tempo.</translation>
     </message>
     <message>
         <source>Set a time limit for your chosen apps/sites. The time allowed will reset at the end of each time interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina um limite de tempo para os apps/sites escolhidos. O tempo permitido será redefinido ao fim de cada intervalo de tempo.</translation>
     </message>
     <message>
         <source>Time Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta de tempo</translation>
     </message>
     <message>
         <source>Time Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo permitido</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source>Time Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de tempo</translation>
     </message>
     <message>
         <source>Per Hour/Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Por hora/minuto</translation>
     </message>
     <message>
         <source>Per Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Por dia</translation>
     </message>
     <message>
         <source>Per Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Por semana</translation>
     </message>
     <message>
         <source>Per Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Por mês</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias</translation>
     </message>
     <message>
         <source>Weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Semanas</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Meses</translation>
     </message>
 </context>
 <context>
     <name>TimeSelection2</name>
     <message>
         <source>HH:MM</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:MM</translation>
     </message>
 </context>
 <context>
     <name>TimeTumblers</name>
     <message>
         <source>AM</source>
-        <translation type="unfinished"></translation>
+        <translation>AM</translation>
     </message>
     <message>
         <source>PM</source>
-        <translation type="unfinished"></translation>
+        <translation>PM</translation>
     </message>
 </context>
 <context>
     <name>TimerWindowControllerHelpers</name>
     <message>
         <source>Active all day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo o dia todo</translation>
     </message>
     <message>
         <source>Until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Até %1</translation>
     </message>
     <message>
         <source>goal in this</source>
-        <translation type="unfinished"></translation>
+        <translation>de meta neste período de</translation>
     </message>
     <message>
         <source>left in this</source>
-        <translation type="unfinished"></translation>
+        <translation>restantes neste período de</translation>
     </message>
     <message>
         <source>goal per</source>
-        <translation type="unfinished"></translation>
+        <translation>de meta por</translation>
     </message>
     <message>
         <source>use per</source>
-        <translation type="unfinished"></translation>
+        <translation>de uso por</translation>
     </message>
     <message>
         <source>goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>meta definida</translation>
     </message>
     <message>
         <source>limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>limite definido</translation>
     </message>
     <message>
         <source>All launches</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as aberturas</translation>
     </message>
     <message>
         <source>used
 </source>
-        <translation type="unfinished"></translation>
+        <translation>usadas
+</translation>
     </message>
     <message>
         <source>break left</source>
-        <translation type="unfinished"></translation>
+        <translation>de intervalo restante</translation>
     </message>
     <message>
         <source>use</source>
-        <translation type="unfinished"></translation>
+        <translation>de uso</translation>
     </message>
     <message>
         <source>%1 until idle reset</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 até a redefinição por ociosidade</translation>
     </message>
     <message>
         <source>%1 break in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de intervalo em %2</translation>
     </message>
     <message>
         <source>Stay focused</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha o foco</translation>
     </message>
     <message>
         <source>No rule set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma regra definida</translation>
     </message>
     <message>
         <source>%1 postpone left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de adiamento restante</translation>
     </message>
     <message>
         <source>%1 pause left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de pausa restante</translation>
     </message>
     <message>
         <source>%1 until delayed stop</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 até a parada adiada</translation>
     </message>
     <message>
         <source>%1 until %2 start</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 até o início: %2</translation>
     </message>
     <message>
         <source>%1 until %2 end</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 até o fim: %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>break</source>
-        <translation type="unfinished"></translation>
+        <translation>intervalo</translation>
     </message>
     <message>
         <source>%1 start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de atraso para iniciar</translation>
     </message>
     <message>
         <source> break until
 pomodoro </source>
-        <translation type="unfinished"></translation>
+        <translation> de intervalo até o
+pomodoro </translation>
     </message>
     <message>
         <source> focus until </source>
-        <translation type="unfinished"></translation>
+        <translation> de foco até </translation>
     </message>
     <message>
         <source>
 Pomodoro </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Pomodoro </translation>
     </message>
     <message>
         <source> before ending
 Pomodoro </source>
-        <translation type="unfinished"></translation>
+        <translation> para terminar
+Pomodoro </translation>
     </message>
     <message>
         <source>%1 left in session</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restante na sessão</translation>
     </message>
     <message>
         <source>Today at </source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje às </translation>
     </message>
     <message>
         <source>next session</source>
-        <translation type="unfinished"></translation>
+        <translation>próxima sessão</translation>
     </message>
     <message>
         <source>Tomorrow at </source>
-        <translation type="unfinished"></translation>
+        <translation>Amanhã às </translation>
     </message>
     <message>
         <source>No schedule set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma programação definida</translation>
     </message>
     <message>
         <source>Plan ends </source>
-        <translation type="unfinished"></translation>
+        <translation>O plano termina </translation>
     </message>
     <message>
         <source>%1 until next session</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 até a próxima sessão</translation>
     </message>
     <message>
         <source>No more sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem mais sessões</translation>
     </message>
     <message>
         <source>No sessions today</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma sessão hoje</translation>
     </message>
     <message>
         <source>
 Day </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Dia </translation>
     </message>
     <message>
         <source>of </source>
-        <translation type="unfinished"></translation>
+        <translation>de </translation>
     </message>
     <message>
         <source>Waiting for User</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando usuário</translation>
     </message>
     <message>
         <source>No schedule selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma programação selecionada</translation>
     </message>
 </context>
 <context>
     <name>TypedTargetsPanel</name>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar tudo</translation>
     </message>
     <message>
         <source>Type Another</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitar outro</translation>
     </message>
     <message>
         <source>Already added!</source>
-        <translation type="unfinished"></translation>
+        <translation>Já adicionado!</translation>
     </message>
 </context>
 <context>
     <name>UpdateWindow</name>
     <message>
         <source>Update Available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização disponível!</translation>
     </message>
     <message>
         <source>Version %1 is ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão %1 está pronta para instalar.</translation>
     </message>
     <message>
         <source>What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novidades</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar agora</translation>
     </message>
     <message>
         <source>Skip this version</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular esta versão</translation>
     </message>
 </context>
 <context>
     <name>UseCaseStep</name>
     <message>
         <source>Stay Focused at Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha o foco no trabalho</translation>
     </message>
     <message>
         <source>Block distractions during work hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear distrações durante o expediente</translation>
     </message>
     <message>
         <source>Limit Social Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar redes sociais</translation>
     </message>
     <message>
         <source>Time-limit social media usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar o tempo nas redes sociais</translation>
     </message>
     <message>
         <source>Block Adult Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear conteúdo adulto</translation>
     </message>
     <message>
         <source>Block adult and NSFW sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear sites adultos e NSFW</translation>
     </message>
     <message>
         <source>Screen Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos de tela</translation>
     </message>
     <message>
         <source>Take regular breaks from the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer intervalos regulares longe da tela</translation>
     </message>
     <message>
         <source>Digital Detox</source>
-        <translation type="unfinished"></translation>
+        <translation>Detox digital</translation>
     </message>
     <message>
         <source>Block all distractions for deep focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear todas as distrações para foco profundo</translation>
     </message>
     <message>
         <source>Limit Gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar jogos</translation>
     </message>
     <message>
         <source>Limit time spent on gaming platforms</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar o tempo gasto em plataformas de jogos</translation>
     </message>
 </context>
 <context>
     <name>Watcher</name>
     <message>
         <source>Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção</translation>
     </message>
     <message>
         <source>Secondary browser window was blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma janela secundária do navegador foi bloqueada.</translation>
     </message>
     <message>
         <source>Install Addon</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar extensão</translation>
     </message>
     <message>
         <source>Addon is not found. Browser will be blocked in %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensão não encontrada. O navegador será bloqueado em %1 segundos.</translation>
     </message>
     <message>
         <source>Browser was blocked because addon is not found. Please install our addon!</source>
-        <translation type="unfinished"></translation>
+        <translation>O navegador foi bloqueado porque a extensão não foi encontrada. Instale nossa extensão!</translation>
     </message>
     <message>
         <source>blocked during launch!</source>
-        <translation type="unfinished"></translation>
+        <translation>bloqueado durante a abertura!</translation>
     </message>
     <message>
         <source>blocked while any plan is enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>bloqueado enquanto houver um plano ativado!</translation>
     </message>
 </context>
 <context>
     <name>WebsitesAddTargetPage</name>
     <message>
         <source>Recent Websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites recentes</translation>
     </message>
     <message>
         <source>Add Your Own</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar manualmente</translation>
     </message>
     <message>
         <source>Enter websites here (one per line)</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite os sites aqui (um por linha)</translation>
     </message>
 </context>
 <context>
     <name>WebsitesPage</name>
     <message>
         <source>Websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites</translation>
     </message>
     <message>
         <source>%1 Some Websites</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alguns sites</translation>
     </message>
     <message>
         <source>%1 All Websites</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 todos os sites</translation>
     </message>
     <message>
         <source>Add Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar site</translation>
     </message>
     <message>
         <source>Close the tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a aba</translation>
     </message>
     <message>
         <source>Open new tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir nova aba</translation>
     </message>
     <message>
         <source>Go to home</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o início</translation>
     </message>
 </context>
 <context>
     <name>WebsitesTargetListsPage</name>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Enter website&apos;s URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a URL do site</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Enter website&apos;s title</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o título do site</translation>
     </message>
 </context>
 <context>
     <name>WindowControllerMain</name>
     <message>
         <source>Your AI Coach report is ready. Click to view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu relatório do Coach IA está pronto. Clique para ver.</translation>
     </message>
     <message>
         <source>AI Coach Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório do Coach IA</translation>
     </message>
     <message>
         <source>The activity history was damaged. It is kept as %1, and a new, empty one was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>O histórico de atividade estava danificado. Ele foi mantido como %1, e um novo histórico vazio foi iniciado.</translation>
     </message>
     <message>
         <source>Damaged activity history</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de atividade danificado</translation>
     </message>
     <message>
         <source>Your plans could not be saved: %1 cannot be written. Is the disk full? The changes are kept while Zelmora runs and saved as soon as the file can be written again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar seus planos: não é possível gravar %1. O disco está cheio? As alterações são mantidas enquanto o Zelmora estiver em execução e salvas assim que o arquivo puder ser gravado novamente.</translation>
     </message>
     <message>
         <source>Saving failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar</translation>
     </message>
     <message>
         <source>Please install update manually!</source>
-        <translation type="unfinished"></translation>
+        <translation>Instale a atualização manualmente!</translation>
     </message>
     <message>
         <source>Plans</source>
-        <translation type="unfinished"></translation>
+        <translation>Planos</translation>
     </message>
     <message>
         <source>%1 Device Sync</source>
@@ -6239,35 +6267,35 @@ We recommend you create a new folder in your Dropbox / OneDrive / Google Drive n
     </message>
     <message>
         <source>Export plan as</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar plano como</translation>
     </message>
     <message>
         <source>Zelmora Plan (*.zmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano do Zelmora (*.zmp)</translation>
     </message>
     <message>
         <source>Import plan from</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar plano de</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir %1: %2</translation>
     </message>
     <message>
         <source>Import plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar plano</translation>
     </message>
     <message>
         <source>%1 holds no plan: the file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não contém nenhum plano: o arquivo está vazio.</translation>
     </message>
     <message>
         <source>No plan could be imported from %1: the file is damaged or is no Zelmora plan file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum plano pôde ser importado de %1: o arquivo está danificado ou não é um arquivo de plano do Zelmora.</translation>
     </message>
     <message>
         <source>%1 of the plans in %2 could not be read: that part of the file is damaged. The other plans were imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dos planos em %2 não puderam ser lidos: essa parte do arquivo está danificada. Os outros planos foram importados.</translation>
     </message>
     <message>
         <source>Plan &quot;%1&quot; not found</source>
@@ -6294,310 +6322,310 @@ We recommend you create a new folder in your Dropbox / OneDrive / Google Drive n
     <name>WizardCheckBox</name>
     <message>
         <source>Cannot enable this setting while any plan is enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ativar esta configuração enquanto houver um plano ativado!</translation>
     </message>
     <message>
         <source>Cannot disable this setting while any plan is enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível desativar esta configuração enquanto houver um plano ativado!</translation>
     </message>
 </context>
 <context>
     <name>WizardTable</name>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondência</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraBlockingItemsStatisticsPanel</name>
     <message>
         <source>all</source>
-        <translation type="unfinished"></translation>
+        <translation>todos</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraBottomInformationPanel</name>
     <message>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar menos</translation>
     </message>
     <message>
         <source>Show more</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar mais</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraCalendarItem</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Janeiro</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Fevereiro</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Março</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Abril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Maio</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Junho</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Julho</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Agosto</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Setembro</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Outubro</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Novembro</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezembro</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraLoginDialog</name>
     <message>
         <source>%1 cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode ficar vazio.</translation>
     </message>
     <message>
         <source>Password field cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo de senha não pode ficar vazio.</translation>
     </message>
     <message>
         <source>Cannot login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível entrar.</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Cannot login: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível entrar: %1</translation>
     </message>
     <message>
         <source>Welcome to</source>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo ao</translation>
     </message>
     <message>
         <source>Please login below</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre abaixo</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário</translation>
     </message>
     <message>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço de e-mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Save my login info</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar minhas informações de login</translation>
     </message>
     <message>
         <source>Don&apos;t have an account? %1Sign up free%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não tem uma conta? %1Cadastre-se grátis%2</translation>
     </message>
     <message>
         <source> | %1Reset password%2</source>
-        <translation type="unfinished"></translation>
+        <translation> | %1Redefinir senha%2</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>When logged in, your data will be stored securely. For more information, please see our %1privacy policy%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao entrar, seus dados serão armazenados com segurança. Para mais informações, consulte nossa %1política de privacidade%2</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraPageIndicatorLabel</name>
     <message>
         <source>/%1</source>
-        <translation type="unfinished"></translation>
+        <translation>/%1</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraPasswordInputDialog</name>
     <message>
         <source>Type your password</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite sua senha</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>Retype:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite novamente:</translation>
     </message>
     <message>
         <source>You can&apos;t set an empty password</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não pode definir uma senha vazia</translation>
     </message>
     <message>
         <source>Passwords does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>As senhas não coincidem</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraTableView</name>
     <message>
         <source>Filter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar...</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraTextInputDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraTimeInputDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraTimeSpanLabel</name>
     <message>
         <source>%1  to  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  a  %2</translation>
     </message>
 </context>
 <context>
     <name>ZelmoraVolumeLevelSliderPopup</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>%1 keeps running</source>
-        <translation type="unfinished"></translation>
+        <translation>O %1 continua em execução</translation>
     </message>
     <message>
         <source>This desktop has no system tray, so closing the window only minimises it: %1 and your plans keep running. Bring the window back from the task bar or the window list, or by starting %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ambiente de trabalho não tem bandeja do sistema, então fechar a janela apenas a minimiza: o %1 e seus planos continuam em execução. Traga a janela de volta pela barra de tarefas, pela lista de janelas ou iniciando o %1 novamente.</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar janela</translation>
     </message>
     <message>
         <source>Hide Zelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar o Zelmora</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Successful Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login realizado</translation>
     </message>
     <message>
         <source>You have successfully logged in. The application window will now be hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Login realizado com sucesso. A janela do aplicativo será ocultada agora.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>
