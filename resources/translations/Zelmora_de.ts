@@ -250,9 +250,9 @@ Zum Beispiel: Ihre Ziele, Ihr Arbeitsumfeld, was Sie blockieren oder begrenzen m
     </message>
     <message numerus="yes">
         <source>Active in %n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aktiv in %n Stunde</numerusform>
+            <numerusform>Aktiv in %n Stunden</numerusform>
         </translation>
     </message>
     <message>
@@ -436,23 +436,23 @@ Sind Sie sicher?</translation>
     <name>AnonymousUploader</name>
     <message>
         <source>Not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht angemeldet</translation>
     </message>
     <message>
         <source>Empty token received from anonymization proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeres Token vom Anonymisierungs-Proxy erhalten</translation>
     </message>
     <message>
         <source>Upload failed and no cached token. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload fehlgeschlagen und kein zwischengespeichertes Token vorhanden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Request failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Failed to get anonymous token</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonymes Token konnte nicht abgerufen werden</translation>
     </message>
     <message>
         <source>Invalid action index</source>
@@ -472,7 +472,7 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Daily limit reached (%1 reports per day). Try again tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageslimit erreicht (%1 Berichte pro Tag). Versuchen Sie es morgen erneut.</translation>
     </message>
     <message>
         <source>Analysing your activity data... This can take a couple of minutes, but it&apos;s worth the wait!</source>
@@ -480,11 +480,11 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Unexpected response from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Antwort vom Server</translation>
     </message>
     <message>
         <source>Report generation timed out. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung bei der Berichterstellung. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Still working on your report...</source>
@@ -496,11 +496,11 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Lost connection to server. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Server verloren. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Report generation failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichterstellung fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Feedback unavailable for this report.</source>
@@ -706,9 +706,9 @@ Sind Sie sicher?</translation>
     </message>
     <message numerus="yes">
         <source>Request sent to %n partners.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Anfrage an %n Partner gesendet.</numerusform>
+            <numerusform>Anfrage an %n Partner gesendet.</numerusform>
         </translation>
     </message>
     <message>
@@ -717,9 +717,9 @@ Sind Sie sicher?</translation>
     </message>
     <message numerus="yes">
         <source>%n partners still in 24-hour activation period.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Partner ist noch in der 24-stündigen Aktivierungsphase.</numerusform>
+            <numerusform>%n Partner sind noch in der 24-stündigen Aktivierungsphase.</numerusform>
         </translation>
     </message>
     <message>
@@ -1051,79 +1051,79 @@ Grund: %1</translation>
     <name>CliCommandHandler</name>
     <message>
         <source>%1, but the change could not be saved: settings.ini cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, aber die Änderung konnte nicht gespeichert werden: settings.ini kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>No plan name specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Planname angegeben</translation>
     </message>
     <message>
         <source>Plan not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan nicht gefunden: %1</translation>
     </message>
     <message>
         <source>--time is only supported for Quick Timer plans (plan &apos;%1&apos; is %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>--time wird nur für Schnell-Timer-Pläne unterstützt (Plan „%1“ hat den Typ %2).</translation>
     </message>
     <message>
         <source>--restart is only supported for Quick Timer plans (plan &apos;%1&apos; is %2). Use --start/--stop instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>--restart wird nur für Schnell-Timer-Pläne unterstützt (Plan „%1“ hat den Typ %2). Verwenden Sie stattdessen --start/--stop.</translation>
     </message>
     <message>
         <source>Time must be at most %1 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit darf höchstens %1 Minuten betragen.</translation>
     </message>
     <message>
         <source>Failed to start plan &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan „%1“ konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; started</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan „%1“ gestartet</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; is already active</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan „%1“ ist bereits aktiv</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; is already stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan „%1“ ist bereits gestoppt</translation>
     </message>
     <message>
         <source>Cannot stop plan &apos;%1&apos;: it has Forced protection and cannot be stopped by any means until it expires.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan „%1“ kann nicht gestoppt werden: Er hat erzwungenen Schutz und kann bis zu seinem Ablauf auf keine Weise gestoppt werden.</translation>
     </message>
     <message>
         <source>Cannot stop plan &apos;%1&apos;: it has Random Character protection and cannot be stopped via CLI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan „%1“ kann nicht gestoppt werden: Er hat Zufallszeichen-Schutz und kann nicht über die Befehlszeile gestoppt werden.</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; is password-protected. Use: Zelmora.exe --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan „%1“ ist passwortgeschützt. Verwenden Sie: Zelmora.exe --stop &quot;%1&quot; --password &quot;Ihr_Passwort&quot;</translation>
     </message>
     <message>
         <source>Incorrect password for plan &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort für Plan „%1“.</translation>
     </message>
     <message>
         <source>Failed to stop plan &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan „%1“ konnte nicht gestoppt werden</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan „%1“ gestoppt</translation>
     </message>
     <message>
         <source>Time must be greater than current time remaining (%1:%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit muss größer als die aktuelle Restzeit sein (%1:%2).</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; extended (%2 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan „%1“ verlängert (%2 min)</translation>
     </message>
     <message>
         <source>Unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Befehl: %1</translation>
     </message>
 </context>
 <context>
@@ -1403,18 +1403,18 @@ Grund: %1</translation>
     </message>
     <message numerus="yes">
         <source>&lt;b&gt;%1 %2&lt;/b&gt; (%n windows)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&lt;b&gt;%1 %2&lt;/b&gt; (%n Fenster)</numerusform>
+            <numerusform>&lt;b&gt;%1 %2&lt;/b&gt; (%n Fenster)</numerusform>
         </translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung</translation>
     </message>
     <message>
         <source>Active: %1m</source>
@@ -1946,7 +1946,7 @@ Grund: %1</translation>
     </message>
     <message>
         <source>There are no plans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Pläne.</translation>
     </message>
     <message>
         <source>Plan Name</source>
@@ -1954,11 +1954,11 @@ Grund: %1</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>Error: %1</source>
@@ -1966,7 +1966,7 @@ Grund: %1</translation>
     </message>
     <message>
         <source>--%1 goes with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ist nur zusammen mit %2 gültig.</translation>
     </message>
 </context>
 <context>
@@ -3730,11 +3730,11 @@ oder auf „Plan hinzufügen“, um einen neuen Plan zu erstellen.</translation>
     </message>
     <message>
         <source>(starts with %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(beginnt mit %1)</translation>
     </message>
     <message>
         <source>(ends with %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(endet mit %1)</translation>
     </message>
     <message>
         <source>wildcard/regex</source>
@@ -3747,42 +3747,42 @@ oder auf „Plan hinzufügen“, um einen neuen Plan zu erstellen.</translation>
     <message>
         <source>%1s</source>
         <comment>short seconds</comment>
-        <translation type="unfinished">%1s</translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 secs</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sek.</translation>
     </message>
     <message>
         <source>%1m</source>
         <comment>short minutes</comment>
-        <translation type="unfinished">%1 min</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 mins</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <source>%1h</source>
         <comment>short hours</comment>
-        <translation type="unfinished">%1 h</translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 hours</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stunden</translation>
     </message>
     <message>
         <source>%1d</source>
         <comment>short days</comment>
-        <translation type="unfinished">%1d</translation>
+        <translation>%1 T</translation>
     </message>
     <message>
         <source>%1 days</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage</translation>
     </message>
     <message>
         <source>%1 minute </source>
@@ -3811,17 +3811,17 @@ oder auf „Plan hinzufügen“, um einen neuen Plan zu erstellen.</translation>
     <message numerus="yes">
         <source>%n week(s) </source>
         <comment>duration</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Woche </numerusform>
+            <numerusform>%n Wochen </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
         <comment>duration</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
         </translation>
     </message>
     <message>
@@ -5005,9 +5005,9 @@ oder auf „Plan hinzufügen“, um einen neuen Plan zu erstellen.</translation>
     <name>SummaryStep</name>
     <message numerus="yes">
         <source>%n plan(s) will be created. Toggle on to enable right away.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Plan wird erstellt. Einschalten, um ihn sofort zu aktivieren.</numerusform>
+            <numerusform>%n Pläne werden erstellt. Einschalten, um sie sofort zu aktivieren.</numerusform>
         </translation>
     </message>
     <message>
@@ -6229,41 +6229,43 @@ Tag </translation>
     </message>
     <message>
         <source>%1 Device Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Gerätesynchronisierung</translation>
     </message>
     <message>
         <source>This feature requires a shared folder that all machines can access.
 We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named &apos;ZelmoraSync&apos; (for example). Alternatively you could use a shared network folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion erfordert einen freigegebenen Ordner, auf den alle Rechner zugreifen können.
+Wir empfehlen, in Ihrer Dropbox / Ihrem OneDrive / Google Drive einen neuen Ordner anzulegen, z. B. mit dem Namen „ZelmoraSync“. Alternativ können Sie einen freigegebenen Netzwerkordner verwenden.</translation>
     </message>
     <message>
         <source>Select Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync-Ordner auswählen</translation>
     </message>
     <message>
         <source>Cannot enable sync with this location while any plan is enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisierung mit diesem Speicherort kann nicht aktiviert werden, solange ein Plan aktiviert ist!</translation>
     </message>
     <message>
         <source>Cannot Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung nicht möglich</translation>
     </message>
     <message>
         <source>Sync data will be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sync-Daten werden importiert.</translation>
     </message>
     <message>
         <source>The existing data will overwrite your current plans and settings, and cannot be reversed. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vorhandenen Daten überschreiben Ihre aktuellen Pläne und Einstellungen. Dies kann nicht rückgängig gemacht werden. Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Settings exported successfully to sync location</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen erfolgreich an den Sync-Speicherort exportiert</translation>
     </message>
     <message>
         <source>Settings export failed to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Export der Einstellungen fehlgeschlagen nach:
+%1</translation>
     </message>
     <message>
         <source>Export plan as</source>
@@ -6299,23 +6301,23 @@ We recommend you create a new folder in your Dropbox / OneDrive / Google Drive n
     </message>
     <message>
         <source>Plan &quot;%1&quot; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan „%1“ nicht gefunden</translation>
     </message>
     <message>
         <source>A plan named &quot;%1&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Plan namens „%1“ existiert bereits</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is protected: meet its protection to apply this change</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist geschützt: Bestehen Sie die Schutzhürde, um diese Änderung anzuwenden</translation>
     </message>
     <message>
         <source>No valid changes to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gültigen Änderungen zum Anwenden</translation>
     </message>
     <message>
         <source>Unsupported action type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützter Aktionstyp: %1</translation>
     </message>
 </context>
 <context>

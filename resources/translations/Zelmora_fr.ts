@@ -250,9 +250,9 @@ Par exemple&#xa0;: vos objectifs, votre environnement de travail, ce que vous vo
     </message>
     <message numerus="yes">
         <source>Active in %n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Actif dans %n heure</numerusform>
+            <numerusform>Actif dans %n heures</numerusform>
         </translation>
     </message>
     <message>
@@ -436,23 +436,23 @@ Are you sure?</source>
     <name>AnonymousUploader</name>
     <message>
         <source>Not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connecté</translation>
     </message>
     <message>
         <source>Empty token received from anonymization proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton vide reçu du proxy d&apos;anonymisation</translation>
     </message>
     <message>
         <source>Upload failed and no cached token. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;envoi et aucun jeton en cache. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Request failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la requête. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Failed to get anonymous token</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir un jeton anonyme</translation>
     </message>
     <message>
         <source>Invalid action index</source>
@@ -472,7 +472,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Daily limit reached (%1 reports per day). Try again tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite quotidienne atteinte (%1 rapports par jour). Réessayez demain.</translation>
     </message>
     <message>
         <source>Analysing your activity data... This can take a couple of minutes, but it&apos;s worth the wait!</source>
@@ -480,11 +480,11 @@ Are you sure?</source>
     </message>
     <message>
         <source>Unexpected response from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse inattendue du serveur</translation>
     </message>
     <message>
         <source>Report generation timed out. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La génération du rapport a expiré. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Still working on your report...</source>
@@ -496,11 +496,11 @@ Are you sure?</source>
     </message>
     <message>
         <source>Lost connection to server. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au serveur perdue. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Report generation failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la génération du rapport. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Feedback unavailable for this report.</source>
@@ -706,9 +706,9 @@ Are you sure?</source>
     </message>
     <message numerus="yes">
         <source>Request sent to %n partners.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Demande envoyée à %n partenaire.</numerusform>
+            <numerusform>Demande envoyée à %n partenaires.</numerusform>
         </translation>
     </message>
     <message>
@@ -717,9 +717,9 @@ Are you sure?</source>
     </message>
     <message numerus="yes">
         <source>%n partners still in 24-hour activation period.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n partenaire est encore dans sa période d&apos;activation de 24 heures.</numerusform>
+            <numerusform>%n partenaires sont encore dans leur période d&apos;activation de 24 heures.</numerusform>
         </translation>
     </message>
     <message>
@@ -1051,79 +1051,79 @@ Motif&#xa0;: %1</translation>
     <name>CliCommandHandler</name>
     <message>
         <source>%1, but the change could not be saved: settings.ini cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, mais la modification n&apos;a pas pu être enregistrée : impossible d&apos;écrire settings.ini.</translation>
     </message>
     <message>
         <source>No plan name specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom de plan indiqué</translation>
     </message>
     <message>
         <source>Plan not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan introuvable : %1</translation>
     </message>
     <message>
         <source>--time is only supported for Quick Timer plans (plan &apos;%1&apos; is %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>--time n&apos;est pris en charge que pour les plans Minuteur rapide (le plan « %1 » est de type %2).</translation>
     </message>
     <message>
         <source>--restart is only supported for Quick Timer plans (plan &apos;%1&apos; is %2). Use --start/--stop instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>--restart n&apos;est pris en charge que pour les plans Minuteur rapide (le plan « %1 » est de type %2). Utilisez plutôt --start/--stop.</translation>
     </message>
     <message>
         <source>Time must be at most %1 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée doit être d&apos;au plus %1 minutes.</translation>
     </message>
     <message>
         <source>Failed to start plan &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer le plan « %1 »</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; started</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan « %1 » démarré</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; is already active</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plan « %1 » est déjà actif</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; is already stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plan « %1 » est déjà arrêté</translation>
     </message>
     <message>
         <source>Cannot stop plan &apos;%1&apos;: it has Forced protection and cannot be stopped by any means until it expires.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;arrêter le plan « %1 » : il a une protection imposée et ne peut être arrêté d&apos;aucune manière avant son expiration.</translation>
     </message>
     <message>
         <source>Cannot stop plan &apos;%1&apos;: it has Random Character protection and cannot be stopped via CLI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;arrêter le plan « %1 » : il a une protection par caractères aléatoires et ne peut pas être arrêté en ligne de commande.</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; is password-protected. Use: Zelmora.exe --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plan « %1 » est protégé par mot de passe. Utilisez : Zelmora.exe --stop &quot;%1&quot; --password &quot;votre_mot_de_passe&quot;</translation>
     </message>
     <message>
         <source>Incorrect password for plan &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe incorrect pour le plan « %1 ».</translation>
     </message>
     <message>
         <source>Failed to stop plan &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;arrêter le plan « %1 »</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan « %1 » arrêté</translation>
     </message>
     <message>
         <source>Time must be greater than current time remaining (%1:%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée doit être supérieure au temps restant actuel (%1:%2).</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; extended (%2 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan « %1 » prolongé (%2 min)</translation>
     </message>
     <message>
         <source>Unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande inconnue : %1</translation>
     </message>
 </context>
 <context>
@@ -1259,7 +1259,7 @@ Motif&#xa0;: %1</translation>
     <name>ControllerTrayIcon</name>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir %1</translation>
     </message>
     <message>
         <source>Helper</source>
@@ -1403,18 +1403,18 @@ Motif&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>&lt;b&gt;%1 %2&lt;/b&gt; (%n windows)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&lt;b&gt;%1 %2&lt;/b&gt; (%n fenêtre)</numerusform>
+            <numerusform>&lt;b&gt;%1 %2&lt;/b&gt; (%n fenêtres)</numerusform>
         </translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Application</translation>
     </message>
     <message>
         <source>Active: %1m</source>
@@ -1946,7 +1946,7 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>There are no plans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun plan.</translation>
     </message>
     <message>
         <source>Plan Name</source>
@@ -1954,11 +1954,11 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>Error: %1</source>
@@ -1966,7 +1966,7 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>--%1 goes with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 s&apos;utilise avec %2.</translation>
     </message>
 </context>
 <context>
@@ -3730,11 +3730,11 @@ ou sur «&#xa0;Ajouter un plan&#xa0;» pour en créer un de zéro.</translation>
     </message>
     <message>
         <source>(starts with %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(commence par %1)</translation>
     </message>
     <message>
         <source>(ends with %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(se termine par %1)</translation>
     </message>
     <message>
         <source>wildcard/regex</source>
@@ -3747,42 +3747,42 @@ ou sur «&#xa0;Ajouter un plan&#xa0;» pour en créer un de zéro.</translation>
     <message>
         <source>%1s</source>
         <comment>short seconds</comment>
-        <translation type="unfinished">%1s</translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 secs</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sec</translation>
     </message>
     <message>
         <source>%1m</source>
         <comment>short minutes</comment>
-        <translation type="unfinished">%1 min</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 mins</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1h</source>
         <comment>short hours</comment>
-        <translation type="unfinished">%1 h</translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 hours</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 heures</translation>
     </message>
     <message>
         <source>%1d</source>
         <comment>short days</comment>
-        <translation type="unfinished">%1d</translation>
+        <translation>%1 j</translation>
     </message>
     <message>
         <source>%1 days</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours</translation>
     </message>
     <message>
         <source>%1 minute </source>
@@ -3811,17 +3811,17 @@ ou sur «&#xa0;Ajouter un plan&#xa0;» pour en créer un de zéro.</translation>
     <message numerus="yes">
         <source>%n week(s) </source>
         <comment>duration</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n semaine </numerusform>
+            <numerusform>%n semaines </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
         <comment>duration</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
         </translation>
     </message>
     <message>
@@ -5005,9 +5005,9 @@ ou sur «&#xa0;Ajouter un plan&#xa0;» pour en créer un de zéro.</translation>
     <name>SummaryStep</name>
     <message numerus="yes">
         <source>%n plan(s) will be created. Toggle on to enable right away.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plan sera créé. Activez l&apos;interrupteur pour l&apos;activer tout de suite.</numerusform>
+            <numerusform>%n plans seront créés. Activez l&apos;interrupteur pour les activer tout de suite.</numerusform>
         </translation>
     </message>
     <message>
@@ -6229,41 +6229,43 @@ Jour </translation>
     </message>
     <message>
         <source>%1 Device Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro des appareils %1</translation>
     </message>
     <message>
         <source>This feature requires a shared folder that all machines can access.
 We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named &apos;ZelmoraSync&apos; (for example). Alternatively you could use a shared network folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fonction nécessite un dossier partagé accessible par tous les ordinateurs.
+Nous vous recommandons de créer un nouveau dossier dans votre Dropbox / OneDrive / Google Drive, nommé par exemple « ZelmoraSync ». Vous pouvez aussi utiliser un dossier réseau partagé.</translation>
     </message>
     <message>
         <source>Select Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de synchro</translation>
     </message>
     <message>
         <source>Cannot enable sync with this location while any plan is enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;activer la synchronisation avec cet emplacement tant qu&apos;un plan est activé !</translation>
     </message>
     <message>
         <source>Cannot Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation impossible</translation>
     </message>
     <message>
         <source>Sync data will be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données de synchronisation vont être importées.</translation>
     </message>
     <message>
         <source>The existing data will overwrite your current plans and settings, and cannot be reversed. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données existantes remplaceront vos plans et paramètres actuels, et cette opération est irréversible. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Settings exported successfully to sync location</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres exportés vers l&apos;emplacement de synchronisation</translation>
     </message>
     <message>
         <source>Settings export failed to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;export des paramètres vers :
+%1</translation>
     </message>
     <message>
         <source>Export plan as</source>
@@ -6299,23 +6301,23 @@ We recommend you create a new folder in your Dropbox / OneDrive / Google Drive n
     </message>
     <message>
         <source>Plan &quot;%1&quot; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan « %1 » introuvable</translation>
     </message>
     <message>
         <source>A plan named &quot;%1&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Un plan nommé « %1 » existe déjà</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is protected: meet its protection to apply this change</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est protégé : relevez son défi de protection pour appliquer cette modification</translation>
     </message>
     <message>
         <source>No valid changes to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune modification valide à appliquer</translation>
     </message>
     <message>
         <source>Unsupported action type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;action non pris en charge : %1</translation>
     </message>
 </context>
 <context>

@@ -250,9 +250,9 @@ Ad esempio: obiettivi, configurazione di lavoro, cosa si desidera bloccare o lim
     </message>
     <message numerus="yes">
         <source>Active in %n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Attivo tra %n ora</numerusform>
+            <numerusform>Attivo tra %n ore</numerusform>
         </translation>
     </message>
     <message>
@@ -436,23 +436,23 @@ Continuare?</translation>
     <name>AnonymousUploader</name>
     <message>
         <source>Not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso non eseguito</translation>
     </message>
     <message>
         <source>Empty token received from anonymization proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Token vuoto ricevuto dal proxy di anonimizzazione</translation>
     </message>
     <message>
         <source>Upload failed and no cached token. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento non riuscito e nessun token in cache. Riprovare.</translation>
     </message>
     <message>
         <source>Request failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta non riuscita. Riprovare.</translation>
     </message>
     <message>
         <source>Failed to get anonymous token</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere un token anonimo</translation>
     </message>
     <message>
         <source>Invalid action index</source>
@@ -472,7 +472,7 @@ Continuare?</translation>
     </message>
     <message>
         <source>Daily limit reached (%1 reports per day). Try again tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite giornaliero raggiunto (%1 report al giorno). Riprovare domani.</translation>
     </message>
     <message>
         <source>Analysing your activity data... This can take a couple of minutes, but it&apos;s worth the wait!</source>
@@ -480,11 +480,11 @@ Continuare?</translation>
     </message>
     <message>
         <source>Unexpected response from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta imprevista dal server</translation>
     </message>
     <message>
         <source>Report generation timed out. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout durante la generazione del report. Riprovare.</translation>
     </message>
     <message>
         <source>Still working on your report...</source>
@@ -496,11 +496,11 @@ Continuare?</translation>
     </message>
     <message>
         <source>Lost connection to server. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al server persa. Riprovare.</translation>
     </message>
     <message>
         <source>Report generation failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione del report non riuscita. Riprovare.</translation>
     </message>
     <message>
         <source>Feedback unavailable for this report.</source>
@@ -706,9 +706,9 @@ Continuare?</translation>
     </message>
     <message numerus="yes">
         <source>Request sent to %n partners.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Richiesta inviata a %n partner.</numerusform>
+            <numerusform>Richiesta inviata a %n partner.</numerusform>
         </translation>
     </message>
     <message>
@@ -717,9 +717,9 @@ Continuare?</translation>
     </message>
     <message numerus="yes">
         <source>%n partners still in 24-hour activation period.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n partner è ancora nel periodo di attivazione di 24 ore.</numerusform>
+            <numerusform>%n partner sono ancora nel periodo di attivazione di 24 ore.</numerusform>
         </translation>
     </message>
     <message>
@@ -1051,79 +1051,79 @@ Motivo: %1</translation>
     <name>CliCommandHandler</name>
     <message>
         <source>%1, but the change could not be saved: settings.ini cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ma non è stato possibile salvare la modifica: impossibile scrivere settings.ini.</translation>
     </message>
     <message>
         <source>No plan name specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun nome di piano specificato</translation>
     </message>
     <message>
         <source>Plan not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano non trovato: %1</translation>
     </message>
     <message>
         <source>--time is only supported for Quick Timer plans (plan &apos;%1&apos; is %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>--time è supportato solo per i piani Timer rapido (il piano &apos;%1&apos; è di tipo %2).</translation>
     </message>
     <message>
         <source>--restart is only supported for Quick Timer plans (plan &apos;%1&apos; is %2). Use --start/--stop instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>--restart è supportato solo per i piani Timer rapido (il piano &apos;%1&apos; è di tipo %2). Usare invece --start/--stop.</translation>
     </message>
     <message>
         <source>Time must be at most %1 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo deve essere al massimo di %1 minuti.</translation>
     </message>
     <message>
         <source>Failed to start plan &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il piano &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; started</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano &apos;%1&apos; avviato</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; is already active</source>
-        <translation type="unfinished"></translation>
+        <translation>Il piano &apos;%1&apos; è già attivo</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; is already stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Il piano &apos;%1&apos; è già arrestato</translation>
     </message>
     <message>
         <source>Cannot stop plan &apos;%1&apos;: it has Forced protection and cannot be stopped by any means until it expires.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile arrestare il piano &apos;%1&apos;: ha una protezione forzata e non può essere arrestato in alcun modo fino alla scadenza.</translation>
     </message>
     <message>
         <source>Cannot stop plan &apos;%1&apos;: it has Random Character protection and cannot be stopped via CLI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile arrestare il piano &apos;%1&apos;: ha una protezione con caratteri casuali e non può essere arrestato dalla riga di comando.</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; is password-protected. Use: Zelmora.exe --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Il piano &apos;%1&apos; è protetto da password. Usare: Zelmora.exe --stop &quot;%1&quot; --password &quot;propria_password&quot;</translation>
     </message>
     <message>
         <source>Incorrect password for plan &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Password errata per il piano &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Failed to stop plan &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile arrestare il piano &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano &apos;%1&apos; arrestato</translation>
     </message>
     <message>
         <source>Time must be greater than current time remaining (%1:%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo deve essere maggiore del tempo rimanente attuale (%1:%2).</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; extended (%2 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano &apos;%1&apos; esteso (%2 min)</translation>
     </message>
     <message>
         <source>Unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando sconosciuto: %1</translation>
     </message>
 </context>
 <context>
@@ -1259,7 +1259,7 @@ Motivo: %1</translation>
     <name>ControllerTrayIcon</name>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri %1</translation>
     </message>
     <message>
         <source>Helper</source>
@@ -1403,18 +1403,18 @@ Motivo: %1</translation>
     </message>
     <message numerus="yes">
         <source>&lt;b&gt;%1 %2&lt;/b&gt; (%n windows)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&lt;b&gt;%1 %2&lt;/b&gt; (%n finestra)</numerusform>
+            <numerusform>&lt;b&gt;%1 %2&lt;/b&gt; (%n finestre)</numerusform>
         </translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicazione</translation>
     </message>
     <message>
         <source>Active: %1m</source>
@@ -1946,7 +1946,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>There are no plans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono piani.</translation>
     </message>
     <message>
         <source>Plan Name</source>
@@ -1954,11 +1954,11 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>Error: %1</source>
@@ -1966,7 +1966,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>--%1 goes with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 va usato con %2.</translation>
     </message>
 </context>
 <context>
@@ -3730,11 +3730,11 @@ oppure su &apos;Aggiungi un piano&apos; per crearne uno da zero.</translation>
     </message>
     <message>
         <source>(starts with %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(inizia con %1)</translation>
     </message>
     <message>
         <source>(ends with %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(termina con %1)</translation>
     </message>
     <message>
         <source>wildcard/regex</source>
@@ -3747,42 +3747,42 @@ oppure su &apos;Aggiungi un piano&apos; per crearne uno da zero.</translation>
     <message>
         <source>%1s</source>
         <comment>short seconds</comment>
-        <translation type="unfinished">%1s</translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 secs</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sec</translation>
     </message>
     <message>
         <source>%1m</source>
         <comment>short minutes</comment>
-        <translation type="unfinished">%1 min</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 mins</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1h</source>
         <comment>short hours</comment>
-        <translation type="unfinished">%1 h</translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 hours</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ore</translation>
     </message>
     <message>
         <source>%1d</source>
         <comment>short days</comment>
-        <translation type="unfinished">%1d</translation>
+        <translation>%1 g</translation>
     </message>
     <message>
         <source>%1 days</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 giorni</translation>
     </message>
     <message>
         <source>%1 minute </source>
@@ -3811,17 +3811,17 @@ oppure su &apos;Aggiungi un piano&apos; per crearne uno da zero.</translation>
     <message numerus="yes">
         <source>%n week(s) </source>
         <comment>duration</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n settimana </numerusform>
+            <numerusform>%n settimane </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
         <comment>duration</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
         </translation>
     </message>
     <message>
@@ -5005,9 +5005,9 @@ oppure su &apos;Aggiungi un piano&apos; per crearne uno da zero.</translation>
     <name>SummaryStep</name>
     <message numerus="yes">
         <source>%n plan(s) will be created. Toggle on to enable right away.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verrà creato %n piano. Attivare l&apos;interruttore per abilitarlo subito.</numerusform>
+            <numerusform>Verranno creati %n piani. Attivare l&apos;interruttore per abilitarli subito.</numerusform>
         </translation>
     </message>
     <message>
@@ -6229,41 +6229,43 @@ Giorno </translation>
     </message>
     <message>
         <source>%1 Device Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione dispositivi %1</translation>
     </message>
     <message>
         <source>This feature requires a shared folder that all machines can access.
 We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named &apos;ZelmoraSync&apos; (for example). Alternatively you could use a shared network folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa funzione richiede una cartella condivisa accessibile da tutti i computer.
+Si consiglia di creare una nuova cartella in Dropbox / OneDrive / Google Drive denominata, ad esempio, &apos;ZelmoraSync&apos;. In alternativa è possibile usare una cartella di rete condivisa.</translation>
     </message>
     <message>
         <source>Select Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cartella di sincronizzazione</translation>
     </message>
     <message>
         <source>Cannot enable sync with this location while any plan is enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile attivare la sincronizzazione con questa posizione mentre un piano è attivo!</translation>
     </message>
     <message>
         <source>Cannot Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile sincronizzare</translation>
     </message>
     <message>
         <source>Sync data will be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati di sincronizzazione verranno importati.</translation>
     </message>
     <message>
         <source>The existing data will overwrite your current plans and settings, and cannot be reversed. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati esistenti sovrascriveranno i piani e le impostazioni attuali e l&apos;operazione non può essere annullata. Continuare?</translation>
     </message>
     <message>
         <source>Settings exported successfully to sync location</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni esportate correttamente nella posizione di sincronizzazione</translation>
     </message>
     <message>
         <source>Settings export failed to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione delle impostazioni non riuscita in:
+%1</translation>
     </message>
     <message>
         <source>Export plan as</source>
@@ -6299,23 +6301,23 @@ We recommend you create a new folder in your Dropbox / OneDrive / Google Drive n
     </message>
     <message>
         <source>Plan &quot;%1&quot; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano &quot;%1&quot; non trovato</translation>
     </message>
     <message>
         <source>A plan named &quot;%1&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un piano denominato &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is protected: meet its protection to apply this change</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; è protetto: superare la verifica di protezione per applicare questa modifica</translation>
     </message>
     <message>
         <source>No valid changes to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna modifica valida da applicare</translation>
     </message>
     <message>
         <source>Unsupported action type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di azione non supportato: %1</translation>
     </message>
 </context>
 <context>

@@ -250,8 +250,8 @@ For example: your goals, work setup, what you want to block or limit.</source>
     </message>
     <message numerus="yes">
         <source>Active in %n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 時間後に有効</numerusform>
         </translation>
     </message>
     <message>
@@ -435,23 +435,23 @@ Are you sure?</source>
     <name>AnonymousUploader</name>
     <message>
         <source>Not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインしていません</translation>
     </message>
     <message>
         <source>Empty token received from anonymization proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>匿名化プロキシから空のトークンを受信しました</translation>
     </message>
     <message>
         <source>Upload failed and no cached token. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードに失敗しました。キャッシュされたトークンもありません。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Request failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストに失敗しました。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Failed to get anonymous token</source>
-        <translation type="unfinished"></translation>
+        <translation>匿名トークンを取得できませんでした</translation>
     </message>
     <message>
         <source>Invalid action index</source>
@@ -471,7 +471,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Daily limit reached (%1 reports per day). Try again tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 日の上限に達しました (1 日 %1 件のレポートまで)。明日もう一度お試しください。</translation>
     </message>
     <message>
         <source>Analysing your activity data... This can take a couple of minutes, but it&apos;s worth the wait!</source>
@@ -479,11 +479,11 @@ Are you sure?</source>
     </message>
     <message>
         <source>Unexpected response from server</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーから予期しない応答がありました</translation>
     </message>
     <message>
         <source>Report generation timed out. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートの作成がタイムアウトしました。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Still working on your report...</source>
@@ -495,11 +495,11 @@ Are you sure?</source>
     </message>
     <message>
         <source>Lost connection to server. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーとの接続が切断されました。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Report generation failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートの作成に失敗しました。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Feedback unavailable for this report.</source>
@@ -705,8 +705,8 @@ Are you sure?</source>
     </message>
     <message numerus="yes">
         <source>Request sent to %n partners.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 人のパートナーにリクエストを送信しました。</numerusform>
         </translation>
     </message>
     <message>
@@ -715,8 +715,8 @@ Are you sure?</source>
     </message>
     <message numerus="yes">
         <source>%n partners still in 24-hour activation period.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 人のパートナーがまだ 24 時間の待機期間中です。</numerusform>
         </translation>
     </message>
     <message>
@@ -1048,79 +1048,79 @@ Reason: %1</source>
     <name>CliCommandHandler</name>
     <message>
         <source>%1, but the change could not be saved: settings.ini cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。ただし、settings.ini に書き込めないため、変更を保存できませんでした。</translation>
     </message>
     <message>
         <source>No plan name specified</source>
-        <translation type="unfinished"></translation>
+        <translation>プラン名が指定されていません</translation>
     </message>
     <message>
         <source>Plan not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プランが見つかりません: %1</translation>
     </message>
     <message>
         <source>--time is only supported for Quick Timer plans (plan &apos;%1&apos; is %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>--time はクイックタイマーのプランでのみ使用できます (プラン &apos;%1&apos; の種類は %2 です)。</translation>
     </message>
     <message>
         <source>--restart is only supported for Quick Timer plans (plan &apos;%1&apos; is %2). Use --start/--stop instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>--restart はクイックタイマーのプランでのみ使用できます (プラン &apos;%1&apos; の種類は %2 です)。代わりに --start/--stop を使用してください。</translation>
     </message>
     <message>
         <source>Time must be at most %1 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>時間は %1 分以下にしてください。</translation>
     </message>
     <message>
         <source>Failed to start plan &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>プラン &apos;%1&apos; を開始できませんでした</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; started</source>
-        <translation type="unfinished"></translation>
+        <translation>プラン &apos;%1&apos; を開始しました</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; is already active</source>
-        <translation type="unfinished"></translation>
+        <translation>プラン &apos;%1&apos; はすでに実行中です</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; is already stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>プラン &apos;%1&apos; はすでに停止しています</translation>
     </message>
     <message>
         <source>Cannot stop plan &apos;%1&apos;: it has Forced protection and cannot be stopped by any means until it expires.</source>
-        <translation type="unfinished"></translation>
+        <translation>プラン &apos;%1&apos; を停止できません: 強制保護が設定されているため、期限が切れるまでどの方法でも停止できません。</translation>
     </message>
     <message>
         <source>Cannot stop plan &apos;%1&apos;: it has Random Character protection and cannot be stopped via CLI.</source>
-        <translation type="unfinished"></translation>
+        <translation>プラン &apos;%1&apos; を停止できません: ランダム文字保護が設定されているため、コマンドラインからは停止できません。</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; is password-protected. Use: Zelmora.exe --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>プラン &apos;%1&apos; はパスワードで保護されています。使用方法: Zelmora.exe --stop &quot;%1&quot; --password &quot;パスワード&quot;</translation>
     </message>
     <message>
         <source>Incorrect password for plan &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>プラン &apos;%1&apos; のパスワードが正しくありません。</translation>
     </message>
     <message>
         <source>Failed to stop plan &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>プラン &apos;%1&apos; を停止できませんでした</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>プラン &apos;%1&apos; を停止しました</translation>
     </message>
     <message>
         <source>Time must be greater than current time remaining (%1:%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>時間は現在の残り時間 (%1:%2) より長くしてください。</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; extended (%2 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>プラン &apos;%1&apos; を延長しました (%2 分)</translation>
     </message>
     <message>
         <source>Unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なコマンド: %1</translation>
     </message>
 </context>
 <context>
@@ -1400,17 +1400,17 @@ Reason: %1</source>
     </message>
     <message numerus="yes">
         <source>&lt;b&gt;%1 %2&lt;/b&gt; (%n windows)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&lt;b&gt;%1 %2&lt;/b&gt; (ウィンドウ %n 個)</numerusform>
         </translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザー</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーション</translation>
     </message>
     <message>
         <source>Active: %1m</source>
@@ -1942,7 +1942,7 @@ Reason: %1</source>
     </message>
     <message>
         <source>There are no plans.</source>
-        <translation type="unfinished"></translation>
+        <translation>プランはありません。</translation>
     </message>
     <message>
         <source>Plan Name</source>
@@ -1950,11 +1950,11 @@ Reason: %1</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>Error: %1</source>
@@ -1962,7 +1962,7 @@ Reason: %1</source>
     </message>
     <message>
         <source>--%1 goes with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 は %2 と一緒に使用します。</translation>
     </message>
 </context>
 <context>
@@ -3726,11 +3726,11 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     </message>
     <message>
         <source>(starts with %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 で始まる)</translation>
     </message>
     <message>
         <source>(ends with %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 で終わる)</translation>
     </message>
     <message>
         <source>wildcard/regex</source>
@@ -3743,42 +3743,42 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message>
         <source>%1s</source>
         <comment>short seconds</comment>
-        <translation type="unfinished">%1s</translation>
+        <translation>%1秒</translation>
     </message>
     <message>
         <source>%1 secs</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒</translation>
     </message>
     <message>
         <source>%1m</source>
         <comment>short minutes</comment>
-        <translation type="unfinished">%1分</translation>
+        <translation>%1分</translation>
     </message>
     <message>
         <source>%1 mins</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 分</translation>
     </message>
     <message>
         <source>%1h</source>
         <comment>short hours</comment>
-        <translation type="unfinished">%1時間</translation>
+        <translation>%1時間</translation>
     </message>
     <message>
         <source>%1 hours</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 時間</translation>
     </message>
     <message>
         <source>%1d</source>
         <comment>short days</comment>
-        <translation type="unfinished">%1d</translation>
+        <translation>%1日</translation>
     </message>
     <message>
         <source>%1 days</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 日</translation>
     </message>
     <message>
         <source>%1 minute </source>
@@ -3807,15 +3807,15 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message numerus="yes">
         <source>%n week(s) </source>
         <comment>duration</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 週間 </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
         <comment>duration</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 日</numerusform>
         </translation>
     </message>
     <message>
@@ -4999,8 +4999,8 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <name>SummaryStep</name>
     <message numerus="yes">
         <source>%n plan(s) will be created. Toggle on to enable right away.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件のプランが作成されます。オンにするとすぐに有効になります。</numerusform>
         </translation>
     </message>
     <message>
@@ -6222,41 +6222,43 @@ Day </source>
     </message>
     <message>
         <source>%1 Device Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 デバイス同期</translation>
     </message>
     <message>
         <source>This feature requires a shared folder that all machines can access.
 We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named &apos;ZelmoraSync&apos; (for example). Alternatively you could use a shared network folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>この機能には、すべてのコンピューターからアクセスできる共有フォルダーが必要です。
+Dropbox / OneDrive / Google Drive に、たとえば &apos;ZelmoraSync&apos; という名前の新しいフォルダーを作成することをお勧めします。共有ネットワークフォルダーを使用することもできます。</translation>
     </message>
     <message>
         <source>Select Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>同期フォルダーを選択</translation>
     </message>
     <message>
         <source>Cannot enable sync with this location while any plan is enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>プランが有効な間は、この場所との同期を有効にできません!</translation>
     </message>
     <message>
         <source>Cannot Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>同期できません</translation>
     </message>
     <message>
         <source>Sync data will be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>同期データをインポートします。</translation>
     </message>
     <message>
         <source>The existing data will overwrite your current plans and settings, and cannot be reversed. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>既存のデータで現在のプランと設定が上書きされ、元に戻すことはできません。よろしいですか?</translation>
     </message>
     <message>
         <source>Settings exported successfully to sync location</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を同期先にエクスポートしました</translation>
     </message>
     <message>
         <source>Settings export failed to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>設定をエクスポートできませんでした:
+%1</translation>
     </message>
     <message>
         <source>Export plan as</source>
@@ -6292,23 +6294,23 @@ We recommend you create a new folder in your Dropbox / OneDrive / Google Drive n
     </message>
     <message>
         <source>Plan &quot;%1&quot; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>プラン &quot;%1&quot; が見つかりません</translation>
     </message>
     <message>
         <source>A plan named &quot;%1&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; という名前のプランはすでに存在します</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is protected: meet its protection to apply this change</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; は保護されています: この変更を適用するには保護のチャレンジをクリアしてください</translation>
     </message>
     <message>
         <source>No valid changes to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用できる有効な変更がありません</translation>
     </message>
     <message>
         <source>Unsupported action type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートされていない操作の種類: %1</translation>
     </message>
 </context>
 <context>

@@ -250,8 +250,8 @@ For example: your goals, work setup, what you want to block or limit.</source>
     </message>
     <message numerus="yes">
         <source>Active in %n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n시간 후 활성화</numerusform>
         </translation>
     </message>
     <message>
@@ -435,23 +435,23 @@ Are you sure?</source>
     <name>AnonymousUploader</name>
     <message>
         <source>Not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인하지 않음</translation>
     </message>
     <message>
         <source>Empty token received from anonymization proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>익명화 프록시에서 빈 토큰을 받았습니다</translation>
     </message>
     <message>
         <source>Upload failed and no cached token. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>업로드에 실패했으며 캐시된 토큰이 없습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Request failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>요청에 실패했습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Failed to get anonymous token</source>
-        <translation type="unfinished"></translation>
+        <translation>익명 토큰을 가져오지 못했습니다</translation>
     </message>
     <message>
         <source>Invalid action index</source>
@@ -471,7 +471,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Daily limit reached (%1 reports per day). Try again tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>일일 한도에 도달했습니다(하루 보고서 %1개). 내일 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Analysing your activity data... This can take a couple of minutes, but it&apos;s worth the wait!</source>
@@ -479,11 +479,11 @@ Are you sure?</source>
     </message>
     <message>
         <source>Unexpected response from server</source>
-        <translation type="unfinished"></translation>
+        <translation>서버에서 예기치 않은 응답을 받았습니다</translation>
     </message>
     <message>
         <source>Report generation timed out. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>보고서 생성 시간이 초과되었습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Still working on your report...</source>
@@ -495,11 +495,11 @@ Are you sure?</source>
     </message>
     <message>
         <source>Lost connection to server. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>서버와의 연결이 끊어졌습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Report generation failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>보고서를 생성하지 못했습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Feedback unavailable for this report.</source>
@@ -705,8 +705,8 @@ Are you sure?</source>
     </message>
     <message numerus="yes">
         <source>Request sent to %n partners.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>파트너 %n명에게 요청을 보냈습니다.</numerusform>
         </translation>
     </message>
     <message>
@@ -715,8 +715,8 @@ Are you sure?</source>
     </message>
     <message numerus="yes">
         <source>%n partners still in 24-hour activation period.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>파트너 %n명이 아직 24시간 활성화 대기 기간 중입니다.</numerusform>
         </translation>
     </message>
     <message>
@@ -1048,79 +1048,79 @@ Reason: %1</source>
     <name>CliCommandHandler</name>
     <message>
         <source>%1, but the change could not be saved: settings.ini cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 하지만 settings.ini에 쓸 수 없어 변경 사항을 저장하지 못했습니다.</translation>
     </message>
     <message>
         <source>No plan name specified</source>
-        <translation type="unfinished"></translation>
+        <translation>플랜 이름이 지정되지 않았습니다</translation>
     </message>
     <message>
         <source>Plan not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>플랜을 찾을 수 없습니다: %1</translation>
     </message>
     <message>
         <source>--time is only supported for Quick Timer plans (plan &apos;%1&apos; is %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>--time은 빠른 타이머 플랜에서만 지원됩니다(플랜 &apos;%1&apos;의 유형: %2).</translation>
     </message>
     <message>
         <source>--restart is only supported for Quick Timer plans (plan &apos;%1&apos; is %2). Use --start/--stop instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>--restart는 빠른 타이머 플랜에서만 지원됩니다(플랜 &apos;%1&apos;의 유형: %2). 대신 --start/--stop을 사용하세요.</translation>
     </message>
     <message>
         <source>Time must be at most %1 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>시간은 최대 %1분이어야 합니다.</translation>
     </message>
     <message>
         <source>Failed to start plan &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>플랜 &apos;%1&apos;을(를) 시작하지 못했습니다</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; started</source>
-        <translation type="unfinished"></translation>
+        <translation>플랜 &apos;%1&apos;이(가) 시작되었습니다</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; is already active</source>
-        <translation type="unfinished"></translation>
+        <translation>플랜 &apos;%1&apos;은(는) 이미 실행 중입니다</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; is already stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>플랜 &apos;%1&apos;은(는) 이미 중지되었습니다</translation>
     </message>
     <message>
         <source>Cannot stop plan &apos;%1&apos;: it has Forced protection and cannot be stopped by any means until it expires.</source>
-        <translation type="unfinished"></translation>
+        <translation>플랜 &apos;%1&apos;을(를) 중지할 수 없습니다: 강제 보호가 설정되어 있어 만료될 때까지 어떤 방법으로도 중지할 수 없습니다.</translation>
     </message>
     <message>
         <source>Cannot stop plan &apos;%1&apos;: it has Random Character protection and cannot be stopped via CLI.</source>
-        <translation type="unfinished"></translation>
+        <translation>플랜 &apos;%1&apos;을(를) 중지할 수 없습니다: 무작위 문자 보호가 설정되어 있어 명령줄에서 중지할 수 없습니다.</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; is password-protected. Use: Zelmora.exe --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>플랜 &apos;%1&apos;은(는) 비밀번호로 보호되어 있습니다. 사용법: Zelmora.exe --stop &quot;%1&quot; --password &quot;비밀번호&quot;</translation>
     </message>
     <message>
         <source>Incorrect password for plan &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>플랜 &apos;%1&apos;의 비밀번호가 올바르지 않습니다.</translation>
     </message>
     <message>
         <source>Failed to stop plan &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>플랜 &apos;%1&apos;을(를) 중지하지 못했습니다</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>플랜 &apos;%1&apos;이(가) 중지되었습니다</translation>
     </message>
     <message>
         <source>Time must be greater than current time remaining (%1:%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>시간은 현재 남은 시간(%1:%2)보다 커야 합니다.</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; extended (%2 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>플랜 &apos;%1&apos;이(가) 연장되었습니다(%2분)</translation>
     </message>
     <message>
         <source>Unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없는 명령: %1</translation>
     </message>
 </context>
 <context>
@@ -1256,7 +1256,7 @@ Reason: %1</source>
     <name>ControllerTrayIcon</name>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 열기</translation>
     </message>
     <message>
         <source>Helper</source>
@@ -1400,17 +1400,17 @@ Reason: %1</source>
     </message>
     <message numerus="yes">
         <source>&lt;b&gt;%1 %2&lt;/b&gt; (%n windows)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&lt;b&gt;%1 %2&lt;/b&gt; (창 %n개)</numerusform>
         </translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>브라우저</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>애플리케이션</translation>
     </message>
     <message>
         <source>Active: %1m</source>
@@ -1942,7 +1942,7 @@ Reason: %1</source>
     </message>
     <message>
         <source>There are no plans.</source>
-        <translation type="unfinished"></translation>
+        <translation>플랜이 없습니다.</translation>
     </message>
     <message>
         <source>Plan Name</source>
@@ -1950,11 +1950,11 @@ Reason: %1</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>상태</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>Error: %1</source>
@@ -1962,7 +1962,7 @@ Reason: %1</source>
     </message>
     <message>
         <source>--%1 goes with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1은(는) %2와(과) 함께 사용합니다.</translation>
     </message>
 </context>
 <context>
@@ -3726,11 +3726,11 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     </message>
     <message>
         <source>(starts with %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(시작 문자열: %1)</translation>
     </message>
     <message>
         <source>(ends with %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(끝 문자열: %1)</translation>
     </message>
     <message>
         <source>wildcard/regex</source>
@@ -3743,42 +3743,42 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message>
         <source>%1s</source>
         <comment>short seconds</comment>
-        <translation type="unfinished">%1s</translation>
+        <translation>%1초</translation>
     </message>
     <message>
         <source>%1 secs</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1초</translation>
     </message>
     <message>
         <source>%1m</source>
         <comment>short minutes</comment>
-        <translation type="unfinished">%1분</translation>
+        <translation>%1분</translation>
     </message>
     <message>
         <source>%1 mins</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1분</translation>
     </message>
     <message>
         <source>%1h</source>
         <comment>short hours</comment>
-        <translation type="unfinished">%1시간</translation>
+        <translation>%1시간</translation>
     </message>
     <message>
         <source>%1 hours</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1시간</translation>
     </message>
     <message>
         <source>%1d</source>
         <comment>short days</comment>
-        <translation type="unfinished">%1d</translation>
+        <translation>%1일</translation>
     </message>
     <message>
         <source>%1 days</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1일</translation>
     </message>
     <message>
         <source>%1 minute </source>
@@ -3807,15 +3807,15 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message numerus="yes">
         <source>%n week(s) </source>
         <comment>duration</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n주 </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
         <comment>duration</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n일</numerusform>
         </translation>
     </message>
     <message>
@@ -4999,8 +4999,8 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <name>SummaryStep</name>
     <message numerus="yes">
         <source>%n plan(s) will be created. Toggle on to enable right away.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>플랜 %n개가 만들어집니다. 바로 사용하려면 켜세요.</numerusform>
         </translation>
     </message>
     <message>
@@ -6222,41 +6222,43 @@ Day </source>
     </message>
     <message>
         <source>%1 Device Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 기기 동기화</translation>
     </message>
     <message>
         <source>This feature requires a shared folder that all machines can access.
 We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named &apos;ZelmoraSync&apos; (for example). Alternatively you could use a shared network folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 기능을 사용하려면 모든 컴퓨터에서 액세스할 수 있는 공유 폴더가 필요합니다.
+Dropbox / OneDrive / Google Drive에 &apos;ZelmoraSync&apos;(예시) 같은 이름으로 새 폴더를 만드는 것이 좋습니다. 공유 네트워크 폴더를 사용할 수도 있습니다.</translation>
     </message>
     <message>
         <source>Select Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화 폴더 선택</translation>
     </message>
     <message>
         <source>Cannot enable sync with this location while any plan is enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>플랜이 사용 중일 때는 이 위치와의 동기화를 켤 수 없습니다!</translation>
     </message>
     <message>
         <source>Cannot Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화할 수 없음</translation>
     </message>
     <message>
         <source>Sync data will be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화 데이터를 가져옵니다.</translation>
     </message>
     <message>
         <source>The existing data will overwrite your current plans and settings, and cannot be reversed. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>기존 데이터가 현재 플랜과 설정을 덮어쓰며 되돌릴 수 없습니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>Settings exported successfully to sync location</source>
-        <translation type="unfinished"></translation>
+        <translation>설정을 동기화 위치로 내보냈습니다</translation>
     </message>
     <message>
         <source>Settings export failed to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>설정을 내보내지 못했습니다:
+%1</translation>
     </message>
     <message>
         <source>Export plan as</source>
@@ -6292,23 +6294,23 @@ We recommend you create a new folder in your Dropbox / OneDrive / Google Drive n
     </message>
     <message>
         <source>Plan &quot;%1&quot; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>플랜 &quot;%1&quot;을(를) 찾을 수 없습니다</translation>
     </message>
     <message>
         <source>A plan named &quot;%1&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; 이름의 플랜이 이미 있습니다</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is protected: meet its protection to apply this change</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;은(는) 보호되어 있습니다: 이 변경 사항을 적용하려면 보호 확인을 완료하세요</translation>
     </message>
     <message>
         <source>No valid changes to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>적용할 유효한 변경 사항이 없습니다</translation>
     </message>
     <message>
         <source>Unsupported action type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>지원되지 않는 작업 유형: %1</translation>
     </message>
 </context>
 <context>

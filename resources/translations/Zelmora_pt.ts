@@ -250,9 +250,9 @@ Por exemplo: seus objetivos, sua rotina de trabalho, o que você quer bloquear o
     </message>
     <message numerus="yes">
         <source>Active in %n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ativo em %n hora</numerusform>
+            <numerusform>Ativo em %n horas</numerusform>
         </translation>
     </message>
     <message>
@@ -436,23 +436,23 @@ Tem certeza?</translation>
     <name>AnonymousUploader</name>
     <message>
         <source>Not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Não conectado</translation>
     </message>
     <message>
         <source>Empty token received from anonymization proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Token vazio recebido do proxy de anonimização</translation>
     </message>
     <message>
         <source>Upload failed and no cached token. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no envio e não há token em cache. Tente novamente.</translation>
     </message>
     <message>
         <source>Request failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na solicitação. Tente novamente.</translation>
     </message>
     <message>
         <source>Failed to get anonymous token</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível obter um token anônimo</translation>
     </message>
     <message>
         <source>Invalid action index</source>
@@ -472,7 +472,7 @@ Tem certeza?</translation>
     </message>
     <message>
         <source>Daily limit reached (%1 reports per day). Try again tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite diário atingido (%1 relatórios por dia). Tente novamente amanhã.</translation>
     </message>
     <message>
         <source>Analysing your activity data... This can take a couple of minutes, but it&apos;s worth the wait!</source>
@@ -480,11 +480,11 @@ Tem certeza?</translation>
     </message>
     <message>
         <source>Unexpected response from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta inesperada do servidor</translation>
     </message>
     <message>
         <source>Report generation timed out. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A geração do relatório expirou. Tente novamente.</translation>
     </message>
     <message>
         <source>Still working on your report...</source>
@@ -496,11 +496,11 @@ Tem certeza?</translation>
     </message>
     <message>
         <source>Lost connection to server. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão com o servidor foi perdida. Tente novamente.</translation>
     </message>
     <message>
         <source>Report generation failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na geração do relatório. Tente novamente.</translation>
     </message>
     <message>
         <source>Feedback unavailable for this report.</source>
@@ -706,9 +706,9 @@ Tem certeza?</translation>
     </message>
     <message numerus="yes">
         <source>Request sent to %n partners.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Solicitação enviada a %n parceiro.</numerusform>
+            <numerusform>Solicitação enviada a %n parceiros.</numerusform>
         </translation>
     </message>
     <message>
@@ -717,9 +717,9 @@ Tem certeza?</translation>
     </message>
     <message numerus="yes">
         <source>%n partners still in 24-hour activation period.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n parceiro ainda está no período de ativação de 24 horas.</numerusform>
+            <numerusform>%n parceiros ainda estão no período de ativação de 24 horas.</numerusform>
         </translation>
     </message>
     <message>
@@ -1051,79 +1051,79 @@ Motivo: %1</translation>
     <name>CliCommandHandler</name>
     <message>
         <source>%1, but the change could not be saved: settings.ini cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, mas não foi possível salvar a alteração: não é possível gravar settings.ini.</translation>
     </message>
     <message>
         <source>No plan name specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum nome de plano especificado</translation>
     </message>
     <message>
         <source>Plan not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano não encontrado: %1</translation>
     </message>
     <message>
         <source>--time is only supported for Quick Timer plans (plan &apos;%1&apos; is %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>--time só é compatível com planos de Timer rápido (o plano &apos;%1&apos; é do tipo %2).</translation>
     </message>
     <message>
         <source>--restart is only supported for Quick Timer plans (plan &apos;%1&apos; is %2). Use --start/--stop instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>--restart só é compatível com planos de Timer rápido (o plano &apos;%1&apos; é do tipo %2). Use --start/--stop.</translation>
     </message>
     <message>
         <source>Time must be at most %1 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tempo deve ser de no máximo %1 minutos.</translation>
     </message>
     <message>
         <source>Failed to start plan &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao iniciar o plano &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; started</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano &apos;%1&apos; iniciado</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; is already active</source>
-        <translation type="unfinished"></translation>
+        <translation>O plano &apos;%1&apos; já está ativo</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; is already stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>O plano &apos;%1&apos; já está parado</translation>
     </message>
     <message>
         <source>Cannot stop plan &apos;%1&apos;: it has Forced protection and cannot be stopped by any means until it expires.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível parar o plano &apos;%1&apos;: ele tem proteção forçada e não pode ser parado de forma alguma até expirar.</translation>
     </message>
     <message>
         <source>Cannot stop plan &apos;%1&apos;: it has Random Character protection and cannot be stopped via CLI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível parar o plano &apos;%1&apos;: ele tem proteção por caracteres aleatórios e não pode ser parado pela linha de comando.</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; is password-protected. Use: Zelmora.exe --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>O plano &apos;%1&apos; é protegido por senha. Use: Zelmora.exe --stop &quot;%1&quot; --password &quot;sua_senha&quot;</translation>
     </message>
     <message>
         <source>Incorrect password for plan &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha incorreta para o plano &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Failed to stop plan &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao parar o plano &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano &apos;%1&apos; parado</translation>
     </message>
     <message>
         <source>Time must be greater than current time remaining (%1:%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>O tempo deve ser maior que o tempo restante atual (%1:%2).</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; extended (%2 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano &apos;%1&apos; estendido (%2 min)</translation>
     </message>
     <message>
         <source>Unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando desconhecido: %1</translation>
     </message>
 </context>
 <context>
@@ -1259,7 +1259,7 @@ Motivo: %1</translation>
     <name>ControllerTrayIcon</name>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir %1</translation>
     </message>
     <message>
         <source>Helper</source>
@@ -1403,18 +1403,18 @@ Motivo: %1</translation>
     </message>
     <message numerus="yes">
         <source>&lt;b&gt;%1 %2&lt;/b&gt; (%n windows)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&lt;b&gt;%1 %2&lt;/b&gt; (%n janela)</numerusform>
+            <numerusform>&lt;b&gt;%1 %2&lt;/b&gt; (%n janelas)</numerusform>
         </translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegador</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativo</translation>
     </message>
     <message>
         <source>Active: %1m</source>
@@ -1946,7 +1946,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>There are no plans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há planos.</translation>
     </message>
     <message>
         <source>Plan Name</source>
@@ -1954,11 +1954,11 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>Error: %1</source>
@@ -1966,7 +1966,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>--%1 goes with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 deve ser usado com %2.</translation>
     </message>
 </context>
 <context>
@@ -3730,11 +3730,11 @@ ou em &apos;Adicionar um plano&apos; para criar um do zero.</translation>
     </message>
     <message>
         <source>(starts with %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(começa com %1)</translation>
     </message>
     <message>
         <source>(ends with %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(termina com %1)</translation>
     </message>
     <message>
         <source>wildcard/regex</source>
@@ -3747,42 +3747,42 @@ ou em &apos;Adicionar um plano&apos; para criar um do zero.</translation>
     <message>
         <source>%1s</source>
         <comment>short seconds</comment>
-        <translation type="unfinished">%1s</translation>
+        <translation>%1s</translation>
     </message>
     <message>
         <source>%1 secs</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 seg</translation>
     </message>
     <message>
         <source>%1m</source>
         <comment>short minutes</comment>
-        <translation type="unfinished">%1min</translation>
+        <translation>%1min</translation>
     </message>
     <message>
         <source>%1 mins</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1h</source>
         <comment>short hours</comment>
-        <translation type="unfinished">%1h</translation>
+        <translation>%1h</translation>
     </message>
     <message>
         <source>%1 hours</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 horas</translation>
     </message>
     <message>
         <source>%1d</source>
         <comment>short days</comment>
-        <translation type="unfinished">%1d</translation>
+        <translation>%1d</translation>
     </message>
     <message>
         <source>%1 days</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dias</translation>
     </message>
     <message>
         <source>%1 minute </source>
@@ -3811,17 +3811,17 @@ ou em &apos;Adicionar um plano&apos; para criar um do zero.</translation>
     <message numerus="yes">
         <source>%n week(s) </source>
         <comment>duration</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n semana </numerusform>
+            <numerusform>%n semanas </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
         <comment>duration</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
         </translation>
     </message>
     <message>
@@ -5005,9 +5005,9 @@ ou em &apos;Adicionar um plano&apos; para criar um do zero.</translation>
     <name>SummaryStep</name>
     <message numerus="yes">
         <source>%n plan(s) will be created. Toggle on to enable right away.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plano será criado. Ative a chave para habilitá-lo imediatamente.</numerusform>
+            <numerusform>%n planos serão criados. Ative a chave para habilitá-los imediatamente.</numerusform>
         </translation>
     </message>
     <message>
@@ -6229,41 +6229,43 @@ Dia </translation>
     </message>
     <message>
         <source>%1 Device Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização de dispositivos do %1</translation>
     </message>
     <message>
         <source>This feature requires a shared folder that all machines can access.
 We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named &apos;ZelmoraSync&apos; (for example). Alternatively you could use a shared network folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este recurso requer uma pasta compartilhada que todos os computadores possam acessar.
+Recomendamos criar uma nova pasta no seu Dropbox / OneDrive / Google Drive com o nome &apos;ZelmoraSync&apos; (por exemplo). Como alternativa, você pode usar uma pasta de rede compartilhada.</translation>
     </message>
     <message>
         <source>Select Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar pasta de sincronização</translation>
     </message>
     <message>
         <source>Cannot enable sync with this location while any plan is enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ativar a sincronização com este local enquanto houver um plano ativado!</translation>
     </message>
     <message>
         <source>Cannot Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível sincronizar</translation>
     </message>
     <message>
         <source>Sync data will be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados de sincronização serão importados.</translation>
     </message>
     <message>
         <source>The existing data will overwrite your current plans and settings, and cannot be reversed. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados existentes substituirão seus planos e configurações atuais, e isso não pode ser desfeito. Tem certeza?</translation>
     </message>
     <message>
         <source>Settings exported successfully to sync location</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações exportadas com sucesso para o local de sincronização</translation>
     </message>
     <message>
         <source>Settings export failed to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao exportar as configurações para:
+%1</translation>
     </message>
     <message>
         <source>Export plan as</source>
@@ -6299,23 +6301,23 @@ We recommend you create a new folder in your Dropbox / OneDrive / Google Drive n
     </message>
     <message>
         <source>Plan &quot;%1&quot; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano &quot;%1&quot; não encontrado</translation>
     </message>
     <message>
         <source>A plan named &quot;%1&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um plano com o nome &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is protected: meet its protection to apply this change</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; está protegido: cumpra o desafio de proteção para aplicar esta alteração</translation>
     </message>
     <message>
         <source>No valid changes to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma alteração válida para aplicar</translation>
     </message>
     <message>
         <source>Unsupported action type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de ação não compatível: %1</translation>
     </message>
 </context>
 <context>

@@ -250,10 +250,10 @@ For example: your goals, work setup, what you want to block or limit.</source>
     </message>
     <message numerus="yes">
         <source>Active in %n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Активен через %n час</numerusform>
+            <numerusform>Активен через %n часа</numerusform>
+            <numerusform>Активен через %n часов</numerusform>
         </translation>
     </message>
     <message>
@@ -437,23 +437,23 @@ Are you sure?</source>
     <name>AnonymousUploader</name>
     <message>
         <source>Not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход не выполнен</translation>
     </message>
     <message>
         <source>Empty token received from anonymization proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>От прокси анонимизации получен пустой токен</translation>
     </message>
     <message>
         <source>Upload failed and no cached token. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить данные, и сохранённого токена нет. Повторите попытку.</translation>
     </message>
     <message>
         <source>Request failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выполнить запрос. Повторите попытку.</translation>
     </message>
     <message>
         <source>Failed to get anonymous token</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить анонимный токен</translation>
     </message>
     <message>
         <source>Invalid action index</source>
@@ -473,7 +473,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Daily limit reached (%1 reports per day). Try again tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнут дневной лимит отчётов (%1 в день). Повторите попытку завтра.</translation>
     </message>
     <message>
         <source>Analysing your activity data... This can take a couple of minutes, but it&apos;s worth the wait!</source>
@@ -481,11 +481,11 @@ Are you sure?</source>
     </message>
     <message>
         <source>Unexpected response from server</source>
-        <translation type="unfinished"></translation>
+        <translation>Неожиданный ответ сервера</translation>
     </message>
     <message>
         <source>Report generation timed out. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло время создания отчёта. Повторите попытку.</translation>
     </message>
     <message>
         <source>Still working on your report...</source>
@@ -497,11 +497,11 @@ Are you sure?</source>
     </message>
     <message>
         <source>Lost connection to server. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеряно соединение с сервером. Повторите попытку.</translation>
     </message>
     <message>
         <source>Report generation failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать отчёт. Повторите попытку.</translation>
     </message>
     <message>
         <source>Feedback unavailable for this report.</source>
@@ -707,10 +707,10 @@ Are you sure?</source>
     </message>
     <message numerus="yes">
         <source>Request sent to %n partners.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Запрос отправлен %n партнёру.</numerusform>
+            <numerusform>Запрос отправлен %n партнёрам.</numerusform>
+            <numerusform>Запрос отправлен %n партнёрам.</numerusform>
         </translation>
     </message>
     <message>
@@ -719,10 +719,10 @@ Are you sure?</source>
     </message>
     <message numerus="yes">
         <source>%n partners still in 24-hour activation period.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n партнёр ещё в 24-часовом периоде активации.</numerusform>
+            <numerusform>%n партнёра ещё в 24-часовом периоде активации.</numerusform>
+            <numerusform>%n партнёров ещё в 24-часовом периоде активации.</numerusform>
         </translation>
     </message>
     <message>
@@ -1054,79 +1054,79 @@ Reason: %1</source>
     <name>CliCommandHandler</name>
     <message>
         <source>%1, but the change could not be saved: settings.ini cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, но изменение не удалось сохранить: невозможно записать settings.ini.</translation>
     </message>
     <message>
         <source>No plan name specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указано название плана</translation>
     </message>
     <message>
         <source>Plan not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>План не найден: %1</translation>
     </message>
     <message>
         <source>--time is only supported for Quick Timer plans (plan &apos;%1&apos; is %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>--time поддерживается только для планов «Быстрый таймер» (план «%1» имеет тип %2).</translation>
     </message>
     <message>
         <source>--restart is only supported for Quick Timer plans (plan &apos;%1&apos; is %2). Use --start/--stop instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>--restart поддерживается только для планов «Быстрый таймер» (план «%1» имеет тип %2). Используйте вместо этого --start/--stop.</translation>
     </message>
     <message>
         <source>Time must be at most %1 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время должно быть не больше %1 мин.</translation>
     </message>
     <message>
         <source>Failed to start plan &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить план «%1»</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; started</source>
-        <translation type="unfinished"></translation>
+        <translation>План «%1» запущен</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; is already active</source>
-        <translation type="unfinished"></translation>
+        <translation>План «%1» уже активен</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; is already stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>План «%1» уже остановлен</translation>
     </message>
     <message>
         <source>Cannot stop plan &apos;%1&apos;: it has Forced protection and cannot be stopped by any means until it expires.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя остановить план «%1»: у него принудительная защита, и его невозможно остановить никаким способом до истечения срока.</translation>
     </message>
     <message>
         <source>Cannot stop plan &apos;%1&apos;: it has Random Character protection and cannot be stopped via CLI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя остановить план «%1»: у него защита случайными символами, и его нельзя остановить из командной строки.</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; is password-protected. Use: Zelmora.exe --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>План «%1» защищён паролем. Используйте: Zelmora.exe --stop &quot;%1&quot; --password &quot;ваш_пароль&quot;</translation>
     </message>
     <message>
         <source>Incorrect password for plan &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль для плана «%1».</translation>
     </message>
     <message>
         <source>Failed to stop plan &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось остановить план «%1»</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>План «%1» остановлен</translation>
     </message>
     <message>
         <source>Time must be greater than current time remaining (%1:%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Время должно быть больше текущего оставшегося времени (%1:%2).</translation>
     </message>
     <message>
         <source>Plan &apos;%1&apos; extended (%2 min)</source>
-        <translation type="unfinished"></translation>
+        <translation>План «%1» продлён (%2 мин)</translation>
     </message>
     <message>
         <source>Unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная команда: %1</translation>
     </message>
 </context>
 <context>
@@ -1262,7 +1262,7 @@ Reason: %1</source>
     <name>ControllerTrayIcon</name>
     <message>
         <source>Open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть %1</translation>
     </message>
     <message>
         <source>Helper</source>
@@ -1406,19 +1406,19 @@ Reason: %1</source>
     </message>
     <message numerus="yes">
         <source>&lt;b&gt;%1 %2&lt;/b&gt; (%n windows)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&lt;b&gt;%1 %2&lt;/b&gt; (%n окно)</numerusform>
+            <numerusform>&lt;b&gt;%1 %2&lt;/b&gt; (%n окна)</numerusform>
+            <numerusform>&lt;b&gt;%1 %2&lt;/b&gt; (%n окон)</numerusform>
         </translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Браузер</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложение</translation>
     </message>
     <message>
         <source>Active: %1m</source>
@@ -1950,7 +1950,7 @@ Reason: %1</source>
     </message>
     <message>
         <source>There are no plans.</source>
-        <translation type="unfinished"></translation>
+        <translation>Планов нет.</translation>
     </message>
     <message>
         <source>Plan Name</source>
@@ -1958,11 +1958,11 @@ Reason: %1</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>UUID</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID</translation>
     </message>
     <message>
         <source>Error: %1</source>
@@ -1970,7 +1970,7 @@ Reason: %1</source>
     </message>
     <message>
         <source>--%1 goes with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 используется вместе с %2.</translation>
     </message>
 </context>
 <context>
@@ -3734,11 +3734,11 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     </message>
     <message>
         <source>(starts with %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(начинается с %1)</translation>
     </message>
     <message>
         <source>(ends with %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(заканчивается на %1)</translation>
     </message>
     <message>
         <source>wildcard/regex</source>
@@ -3751,42 +3751,42 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message>
         <source>%1s</source>
         <comment>short seconds</comment>
-        <translation type="unfinished">%1s</translation>
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>%1 secs</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 сек</translation>
     </message>
     <message>
         <source>%1m</source>
         <comment>short minutes</comment>
-        <translation type="unfinished">%1 мин</translation>
+        <translation>%1 мин</translation>
     </message>
     <message>
         <source>%1 mins</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 мин</translation>
     </message>
     <message>
         <source>%1h</source>
         <comment>short hours</comment>
-        <translation type="unfinished">%1 ч</translation>
+        <translation>%1 ч</translation>
     </message>
     <message>
         <source>%1 hours</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ч</translation>
     </message>
     <message>
         <source>%1d</source>
         <comment>short days</comment>
-        <translation type="unfinished">%1d</translation>
+        <translation>%1 д</translation>
     </message>
     <message>
         <source>%1 days</source>
         <comment>time duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 дн.</translation>
     </message>
     <message>
         <source>%1 minute </source>
@@ -3815,19 +3815,19 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message numerus="yes">
         <source>%n week(s) </source>
         <comment>duration</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n неделя </numerusform>
+            <numerusform>%n недели </numerusform>
+            <numerusform>%n недель </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
         <comment>duration</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
         </translation>
     </message>
     <message>
@@ -5011,10 +5011,10 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <name>SummaryStep</name>
     <message numerus="yes">
         <source>%n plan(s) will be created. Toggle on to enable right away.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Будет создан %n план. Включите переключатель, чтобы сразу активировать его.</numerusform>
+            <numerusform>Будет создано %n плана. Включите переключатель, чтобы сразу активировать их.</numerusform>
+            <numerusform>Будет создано %n планов. Включите переключатель, чтобы сразу активировать их.</numerusform>
         </translation>
     </message>
     <message>
@@ -6236,41 +6236,43 @@ Day </source>
     </message>
     <message>
         <source>%1 Device Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация устройств %1</translation>
     </message>
     <message>
         <source>This feature requires a shared folder that all machines can access.
 We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named &apos;ZelmoraSync&apos; (for example). Alternatively you could use a shared network folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этой функции нужна общая папка, доступная со всех компьютеров.
+Рекомендуем создать в Dropbox / OneDrive / Google Drive новую папку, например с именем «ZelmoraSync». Также можно использовать общую сетевую папку.</translation>
     </message>
     <message>
         <source>Select Sync Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать папку синхронизации</translation>
     </message>
     <message>
         <source>Cannot enable sync with this location while any plan is enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя включить синхронизацию с этим расположением, пока включён любой план!</translation>
     </message>
     <message>
         <source>Cannot Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация невозможна</translation>
     </message>
     <message>
         <source>Sync data will be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные синхронизации будут импортированы.</translation>
     </message>
     <message>
         <source>The existing data will overwrite your current plans and settings, and cannot be reversed. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Существующие данные перезапишут ваши текущие планы и настройки, и это действие нельзя отменить. Вы уверены?</translation>
     </message>
     <message>
         <source>Settings exported successfully to sync location</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки успешно экспортированы в папку синхронизации</translation>
     </message>
     <message>
         <source>Settings export failed to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать настройки в:
+%1</translation>
     </message>
     <message>
         <source>Export plan as</source>
@@ -6306,23 +6308,23 @@ We recommend you create a new folder in your Dropbox / OneDrive / Google Drive n
     </message>
     <message>
         <source>Plan &quot;%1&quot; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>План «%1» не найден</translation>
     </message>
     <message>
         <source>A plan named &quot;%1&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>План с названием «%1» уже существует</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is protected: meet its protection to apply this change</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» защищён: пройдите проверку защиты, чтобы применить это изменение</translation>
     </message>
     <message>
         <source>No valid changes to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет допустимых изменений для применения</translation>
     </message>
     <message>
         <source>Unsupported action type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдерживаемый тип действия: %1</translation>
     </message>
 </context>
 <context>
