@@ -28,7 +28,6 @@ void sleepFor(long seconds, long nanoseconds)
     }
 }
 void sleepOneSecond() { sleepFor(1, 0); }
-void sleepAfterFrame() { sleepFor(0, 10 * 1000 * 1000); }
 
 sockaddr_un socketAddress()
 {
@@ -174,7 +173,6 @@ int NavBridge::exec()
             exitFlag.exchange(true);
             break;
         }
-        sleepAfterFrame();
     }
 
     log("Main thread detected exit condition, waiting for other thread.");
@@ -210,7 +208,6 @@ void NavBridge::appToAddonLoop()
             exitFlag.exchange(true);
             break;
         }
-        sleepAfterFrame();
     }
     log("App -> Addon thread terminated.");
 }

@@ -148,6 +148,40 @@ private slots:
         QVERIFY(host->pendingOutput().isEmpty());
     }
 
+    // Reports come in bursts while tabs change: each goes on as it comes, in
+    // both directions, instead of queueing behind a pause per frame.
+    void aBurstPassesAtOnce()
+    {
+        RawServer server;
+        QVERIFY(server.listen());
+        auto host = connectedHost(server);
+        QVERIFY(host);
+        constexpr int kFrames = 1000;
+        // Ten milliseconds per frame would take ten seconds for the burst.
+        constexpr int kWithinMs = 4000;
+
+        QByteArray burst;
+        for (int i = 0; i < kFrames; ++i)
+            burst += frame(json({{"id", "currentUrl"}, {"url", QString("https://n%1.example/").arg(i)}}));
+        QElapsedTimer clock;
+        clock.start();
+        host->write(burst);
+        for (int i = 0; i < kFrames; ++i) {
+            const auto got = server.readFrame(int(qMax<qint64>(1, kWithinMs - clock.elapsed())));
+            QVERIFY2(got, qPrintable(QString("browser -> program: %1 of %2 frames in %3 ms").arg(i).arg(kFrames).arg(clock.elapsed())));
+            QVERIFY(got->contains(QString("n%1.example").arg(i).toUtf8()));
+        }
+
+        clock.restart();
+        for (int i = 0; i < kFrames; ++i)
+            QVERIFY(server.sendFrame(json({{"cmd", 99}, {"uuid", QString::number(i)}})));
+        for (int i = 0; i < kFrames; ++i) {
+            const auto got = host->readFrame(int(qMax<qint64>(1, kWithinMs - clock.elapsed())));
+            QVERIFY2(got, qPrintable(QString("program -> browser: %1 of %2 frames in %3 ms").arg(i).arg(kFrames).arg(clock.elapsed())));
+            QCOMPARE(QJsonDocument::fromJson(*got).object().value("uuid").toString(), QString::number(i));
+        }
+    }
+
     void lengthOverTheLimit_data()
     {
         QTest::addColumn<bool>("fromBrowser");
