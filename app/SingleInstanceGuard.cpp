@@ -1,14 +1,20 @@
 #include "app/SingleInstanceGuard.h"
 
+#include "bridge/BridgeProtocol.h"
+
 #include "platform/base/PrivateFiles.h"
 #include "store/settings/SettingsFiles.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <csignal>
@@ -28,6 +34,20 @@ QString instanceSuffix(const QString &dataFolder)
 {
     return QLatin1Char('_') + QString::number(geteuid()) + QLatin1Char('_') + SettingsFiles::folderKey(dataFolder);
 }
+
+// In the user's own runtime folder, whatever the temporary folder: short
+// enough for a socket address and closed to other users. Without such a
+// folder, a name in the temporary folder.
+QString instanceSocketPath(const QString &key, const QString &dataFolder)
+{
+    std::string problem;
+    const std::string path = BridgeProtocol::socketPathFor(BridgeProtocol::kInstanceSocket,
+                                                           QFile::encodeName(dataFolder).toStdString(), true, &problem);
+    if (!path.empty())
+        return QFile::decodeName(path.c_str());
+    qCWarning(lcSingleInstance).noquote() << "No private runtime folder for the instance socket:" << QString::fromLocal8Bit(problem.c_str());
+    return key + QStringLiteral("_socket") + instanceSuffix(dataFolder);
+}
 } // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const QString &key, QObject *parent)
@@ -39,7 +59,7 @@ SingleInstanceGuard::SingleInstanceGuard(const QString &key, const QString &data
     : QObject(parent)
     , m_key(key)
     , m_memoryKey(key + QStringLiteral("_mem") + instanceSuffix(dataFolder))
-    , m_serverName(key + QStringLiteral("_socket") + instanceSuffix(dataFolder))
+    , m_serverName(instanceSocketPath(key, dataFolder))
     , m_sharedMemory(m_memoryKey)
     , m_folderLockPath(dataFolder + QLatin1Char('/') + key + QStringLiteral(".instance"))
 {
@@ -209,10 +229,14 @@ bool SingleInstanceGuard::tryToRun()
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstanceGuard::handleNewConnection);
-    QLocalServer::removeServer(m_serverName);
-    if (!m_server->listen(m_serverName))
-        qCCritical(lcSingleInstance) << "Could not start local server for IPC, even as primary. Error:"
-                                     << m_server->errorString();
+    // A socket still answering is another instance's: it stays.
+    if (!serverReachable())
+        QLocalServer::removeServer(m_serverName);
+    if (!m_server->listen(m_serverName)) {
+        m_listenProblem = QStringLiteral("%1: %2").arg(m_serverName, m_server->errorString());
+        qCCritical(lcSingleInstance).noquote() << "Could not start local server for IPC, even as primary. Error:"
+                                               << m_listenProblem;
+    }
     if (m_folderLockFd >= 0) {
         const QByteArray owner = QByteArray::number(qint64(::getpid())) + '\n'
             + QFile::encodeName(m_server->fullServerName()) + '\n';

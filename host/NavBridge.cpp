@@ -97,6 +97,10 @@ bool NavBridge::connectChecked(int fd, const char **error, bool *spent)
 {
     *spent = false;
     const char *path = socketPath();
+    if (!*path) {
+        *error = "no folder of this user's own for the socket (XDG_RUNTIME_DIR or /tmp/zelmora-<uid>)";
+        return false;
+    }
     const uid_t me = ::geteuid();
     struct stat st;
     if (::lstat(path, &st) == 0 && (!S_ISSOCK(st.st_mode) || st.st_uid != me)) {

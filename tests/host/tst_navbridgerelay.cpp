@@ -38,6 +38,7 @@ private:
     std::unique_ptr<TestDataDir> m_data;
     std::unique_ptr<LogCapture> m_log;
     QString dataHome() const { return m_data->path() + "/data"; }
+    QByteArray m_socket;
     std::unique_ptr<HostProcess> newHost() { return std::make_unique<HostProcess>(dataHome()); }
 
     // A host connected to the raw stand-in of the program.
@@ -69,6 +70,7 @@ private slots:
     void init()
     {
         m_data = std::make_unique<TestDataDir>("relay");
+        m_socket = hostSocketPath(dataHome());
         m_log->clear();
     }
     void cleanup() { m_data.reset(); }
@@ -76,6 +78,7 @@ private slots:
     void relayWithTheProgram()
     {
         ControllerAddonServer program;
+        program.setDataFolder(dataHome() + "/Zelmora");
         program.init();
         auto host = newHost();
         QVERIFY(host->start());
@@ -126,7 +129,7 @@ private slots:
     {
         QFETCH(int, size);
         RawServer server;
-        QVERIFY(server.listen());
+        QVERIFY(server.listen(m_socket.constData()));
         auto host = connectedHost(server);
         QVERIFY(host);
         QRandomGenerator rng{quint32(size)};
@@ -153,7 +156,7 @@ private slots:
     void aBurstPassesAtOnce()
     {
         RawServer server;
-        QVERIFY(server.listen());
+        QVERIFY(server.listen(m_socket.constData()));
         auto host = connectedHost(server);
         QVERIFY(host);
         constexpr int kFrames = 1000;
@@ -205,7 +208,7 @@ private slots:
         QFETCH(qint32, length);
         QFETCH(QString, line);
         RawServer server;
-        QVERIFY(server.listen());
+        QVERIFY(server.listen(m_socket.constData()));
         auto host = connectedHost(server);
         QVERIFY(host);
         const QByteArray bytes = lengthBytes(length) + QByteArray(64, 'x');
@@ -232,8 +235,13 @@ private slots:
 
     void programRestarts()
     {
-        auto program = std::make_unique<ControllerAddonServer>();
-        program->init();
+        const auto newProgram = [this] {
+            auto program = std::make_unique<ControllerAddonServer>();
+            program->setDataFolder(dataHome() + "/Zelmora");
+            program->init();
+            return program;
+        };
+        auto program = newProgram();
         auto first = newHost();
         QVERIFY(first->start());
         QTRY_VERIFY(program->connected());
@@ -244,8 +252,7 @@ private slots:
         QVERIFY(first->waitForLog("send error to app: Wrote 0 bytes, expected 61. Error: Broken pipe"));
         expectEnd(*first, 2000);
 
-        program = std::make_unique<ControllerAddonServer>();
-        program->init();
+        program = newProgram();
         auto second = newHost();
         QVERIFY(second->start());
         QTRY_VERIFY(program->connected());
@@ -258,7 +265,7 @@ private slots:
         QTest::addColumn<QByteArray>("lastBytes");
         QTest::addColumn<bool>("programStays");
         QTest::addColumn<QStringList>("lines");
-        const QString path = QString::fromLocal8Bit(socketPath());
+        const QString path = "%socket"; // the case's own, filled in when it runs
         QTest::newRow("end of input, program there")
             << QByteArray() << true
             << QStringList{"safeRecvFromAddon: EOF or no data from stdin, current pos 0, expected 4",
@@ -288,14 +295,15 @@ private slots:
         QFETCH(QByteArray, lastBytes);
         QFETCH(bool, programStays);
         QFETCH(QStringList, lines);
+        lines.replaceInStrings("%socket", QString::fromLocal8Bit(m_socket));
         auto server = std::make_unique<RawServer>();
-        QVERIFY(server->listen());
+        QVERIFY(server->listen(m_socket.constData()));
         auto host = connectedHost(*server);
         QVERIFY(host);
         if (!programStays) { // stops listening but keeps the first connection silent and open
             ::close(server->listenFd);
             server->listenFd = -1;
-            ::unlink(socketPath());
+            ::unlink(m_socket.constData());
         }
         host->write(lastBytes);
         QTest::qWait(20);
@@ -311,7 +319,7 @@ private slots:
     void programPieceTooSlow()
     {
         RawServer server;
-        QVERIFY(server.listen());
+        QVERIFY(server.listen(m_socket.constData()));
         auto host = connectedHost(server);
         QVERIFY(host);
         const QByteArray bytes = frame("{\"cmd\":99,\"url\":\"a\"}");
@@ -336,7 +344,7 @@ private slots:
         QFETCH(quint32, seed);
         QRandomGenerator rng(seed);
         RawServer server;
-        QVERIFY(server.listen());
+        QVERIFY(server.listen(m_socket.constData()));
         auto host = connectedHost(server);
         QVERIFY(host);
 
@@ -388,6 +396,7 @@ private slots:
     void garbageThroughToTheProgram()
     {
         ControllerAddonServer program;
+        program.setDataFolder(dataHome() + "/Zelmora");
         program.init();
         auto host = newHost();
         QVERIFY(host->start());
