@@ -2,10 +2,13 @@
 
 #include "model/Plan.h"
 #include "model/PlanEventRecorder.h"
+#include "plans/list/PasswordAttempts.h"
 #include "plans/list/PlanEdits.h"
 #include "plans/list/PlanList.h"
 #include "platform/base/UtilsFunctions.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QLocalSocket>
 #include <QPointer>
@@ -16,6 +19,13 @@ namespace {
 QJsonObject failure(const QString &error, int exitCode)
 {
     return {{QStringLiteral("ok"), false}, {QStringLiteral("error"), error}, {QStringLiteral("exit"), exitCode}};
+}
+
+// The program as the user started it, for the hints that show a command.
+QString programName()
+{
+    const QString name = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
+    return name.isEmpty() ? QStringLiteral("Zelmora") : name;
 }
 
 QJsonObject success(const QString &message)
@@ -140,11 +150,18 @@ QJsonObject CliCommandHandler::handleCliCommand(const QJsonObject &command)
             case protectionType::Password: {
                 const QString password = command.value(QStringLiteral("password")).toString();
                 if (password.isEmpty())
-                    return failure(QStringLiteral("Plan '%1' is password-protected. Use: Zelmora.exe --stop \"%1\" --password \"your_password\"")
-                                       .arg(name),
+                    return failure(QStringLiteral("Plan '%1' is password-protected. Use: %2 --stop \"%1\" --password \"your_password\"")
+                                       .arg(name, programName()),
                                    2);
-                if (password != protection->password())
+                // While the plan waits after a wrong password, no password is judged.
+                PasswordAttempts *attempts = m_list->passwordAttempts();
+                if (const int wait = attempts->secondsToWait(plan->uuid()); wait > 0)
+                    return failure(QStringLiteral("Too many wrong passwords for plan '%1'. Try again in %2 s.").arg(name).arg(wait), 2);
+                if (password != protection->password()) {
+                    attempts->refused(plan->uuid(), name);
                     return failure(QStringLiteral("Incorrect password for plan '%1'.").arg(name), 2);
+                }
+                attempts->accepted(plan->uuid());
                 break;
             }
             default:
