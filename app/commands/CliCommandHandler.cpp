@@ -113,8 +113,9 @@ QJsonObject CliCommandHandler::handleCliCommand(const QJsonObject &command)
     const int seconds = minutes > 0 ? int(minutes * 60) : 0;
 
     const auto start = [&]() -> QJsonObject {
+        // The time is this run's: the plan keeps its own length.
         if (seconds > 0) {
-            schedule->setQuickTimeTotal(seconds);
+            schedule->setQuickTimeForRun(seconds);
             schedule->setStartedNow();
         }
         if (!plan->updatePlanStatus(PlanStatusEnum::Active, false, QString()))
@@ -186,7 +187,7 @@ QJsonObject CliCommandHandler::handleCliCommand(const QJsonObject &command)
                                .arg(left % 60, 2, 10, QLatin1Char('0')),
                            2);
         if (seconds > 0)
-            schedule->setQuickTimeTotal(seconds);
+            schedule->setQuickTimeForRun(seconds);
         schedule->setStartedNow();
         // A forced update to the same status stamps statusChangedAt with the clock's now.
         plan->updatePlanStatus(PlanStatusEnum::Active, true, QString());

@@ -234,17 +234,21 @@ private slots:
         QCOMPARE(m_events->planEvents, QStringList{QStringLiteral("start|Weekly|")});
     }
 
+    // The time is that run's: once it ends the plan has its own length again.
     void startWithATimeSetsTheQuickTimer()
     {
         Plan *quick = plan(QStringLiteral("Quick"));
+        const int own = quick->schedule()->quickTimeTotal();
+        QVERIFY(own != 1500);
         m_cli->handleCliCommand(command(QStringLiteral("start"), QStringLiteral("Quick"), {{QStringLiteral("time"), 25}}));
         QCOMPARE(quick->planStatus(), PlanStatusEnum::Active);
         QCOMPARE(quick->schedule()->quickTimeTotal(), 1500);
         QCOMPARE(quick->schedule()->quickTimeLeft(), 1500);
-        // A time that is no positive number leaves the timer as it is.
         quick->updatePlanStatus(PlanStatusEnum::Disabled, false, QString());
+        QCOMPARE(quick->schedule()->quickTimeTotal(), own);
+        // A time that is no positive number leaves the timer as it is.
         m_cli->handleCliCommand(command(QStringLiteral("start"), QStringLiteral("Quick"), {{QStringLiteral("time"), -5}}));
-        QCOMPARE(quick->schedule()->quickTimeTotal(), 1500);
+        QCOMPARE(quick->schedule()->quickTimeTotal(), own);
     }
 
     void restartOfAnActiveQuickTimer()
