@@ -268,13 +268,42 @@ void SingleInstanceGuard::handleNewConnection()
     }
 }
 
+namespace {
+// A command is a JSON object and may come in pieces; anything else is a plain
+// second start, whose words nobody reads.
+bool messageComplete(const QByteArray &message)
+{
+    if (!message.trimmed().startsWith('{') || message.endsWith('\n'))
+        return true;
+    QJsonParseError error;
+    QJsonDocument::fromJson(message, &error);
+    return error.error == QJsonParseError::NoError;
+}
+} // namespace
+
 void SingleInstanceGuard::readMessage(QLocalSocket *socket)
 {
     if (socket->bytesAvailable() <= 0)
         return;
-    const QByteArray message = socket->readAll();
-    qCInfo(lcSingleInstance) << "IPC: Received message from secondary instance:" << message.size();
-    emit receivedMessage(message, socket);
+    const bool first = !m_partialMessages.contains(socket);
+    QByteArray &message = m_partialMessages[socket];
+    message += socket->readAll();
+    if (!messageComplete(message)) {
+        if (first) {
+            QTimer::singleShot(kMessageTimeoutMs, socket, [this, socket] {
+                if (!m_partialMessages.contains(socket))
+                    return;
+                qCWarning(lcSingleInstance) << "IPC: Dropped an incomplete command of" << m_partialMessages.take(socket).size()
+                                            << "bytes after" << kMessageTimeoutMs << "ms";
+                socket->abort();
+            });
+            connect(socket, &QObject::destroyed, this, [this, socket] { m_partialMessages.remove(socket); });
+        }
+        return;
+    }
+    const QByteArray whole = m_partialMessages.take(socket);
+    qCInfo(lcSingleInstance) << "IPC: Received message from secondary instance:" << whole.size();
+    emit receivedMessage(whole, socket);
 }
 
 bool SingleInstanceGuard::connectToPrimary(QLocalSocket &socket, int timeoutMs)
@@ -290,6 +319,22 @@ bool SingleInstanceGuard::connectToPrimary(QLocalSocket &socket, int timeoutMs)
         return false;
     }
     return true;
+}
+
+bool SingleInstanceGuard::waitForPrimary(qint64 pid, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        if (serverReachable())
+            return true;
+        // An instance that ended found another primary, or failed: the
+        // folder lock names the socket of whichever start became the primary.
+        if (pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            return folderLockHeldByOther() && serverReachable();
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
 }
 
 bool SingleInstanceGuard::sendMessageToPrimary(const QByteArray &message, int timeoutMs)

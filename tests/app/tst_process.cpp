@@ -245,14 +245,20 @@ private slots:
                            .arg(plan.uuid())
                            .toUtf8();
         }
-        // Started with the command, it becomes the primary and answers itself.
+        // Started with the command, it starts the instance in the background
+        // and prints its answer; the instance answers the next command too.
         Run own({QStringLiteral("--list")}, m_env);
-        QVERIFY(own.waitForPrimary());
-        QVERIFY2(own.waitUntil([&] { return own.out().size() >= expected.size(); }), own.err().right(3000).constData());
+        QVERIFY2(own.finish(scaledTimeout(90000)), own.err().right(3000).constData());
+        QCOMPARE(own.exitCode(), 0);
+        QFile lock(m_data->dataHome() + QStringLiteral("/Zelmora/") + lockKey + QStringLiteral(".instance"));
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        const pid_t instance = pid_t(lock.readLine().trimmed().toLongLong());
+        QVERIFY(instance > 0);
         Run asked({QStringLiteral("--list")}, m_env);
         QVERIFY(asked.finish());
         QCOMPARE(asked.exitCode(), 0);
-        quitPrimary(own);
+        ::kill(instance, SIGTERM);
+        QVERIFY(QTest::qWaitFor([&] { return ::kill(instance, 0) != 0; }, scaledTimeout(30000)));
         QCOMPARE(own.out(), expected);
         QCOMPARE(asked.out(), expected);
     }
