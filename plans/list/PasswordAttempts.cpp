@@ -13,7 +13,9 @@
 Q_LOGGING_CATEGORY(lcPasswordAttempts, "zelmora.plans.passwordattempts")
 
 namespace {
-QDateTime now() { return UtilsFunctions::instance()->getCurrentDateTimeUtc(); }
+// To the millisecond: the clock's own "now" moves once a second, which
+// would let a wait of 1 s end at once.
+QDateTime now() { return UtilsFunctions::instance()->systemUtc(); }
 } // namespace
 
 PasswordAttempts::PasswordAttempts(QObject *parent)
@@ -28,7 +30,7 @@ PasswordAttempts::PasswordAttempts(Load load, Save save, QObject *parent)
 {
 }
 
-// {"<plan uuid>": [wrong passwords in a row, end of the wait in seconds since the epoch]}
+// {"<plan uuid>": [wrong passwords in a row, end of the wait in milliseconds since the epoch]}
 void PasswordAttempts::read() const
 {
     // Read at first use: the settings are open by then.
@@ -40,7 +42,7 @@ void PasswordAttempts::read() const
         const QJsonArray fields = it.value().toArray();
         Run run;
         run.wrong = std::max(0, fields.at(0).toInt());
-        run.until = QDateTime::fromSecsSinceEpoch(qint64(fields.at(1).toDouble()), Qt::UTC);
+        run.until = QDateTime::fromMSecsSinceEpoch(qint64(fields.at(1).toDouble()), Qt::UTC);
         if (run.wrong > 0)
             m_runs.insert(it.key(), run);
     }
@@ -50,7 +52,7 @@ void PasswordAttempts::write() const
 {
     QJsonObject stored;
     for (auto it = m_runs.begin(); it != m_runs.end(); ++it)
-        stored.insert(it.key(), QJsonArray{it->wrong, double(it->until.toSecsSinceEpoch())});
+        stored.insert(it.key(), QJsonArray{it->wrong, double(it->until.toMSecsSinceEpoch())});
     m_save(QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact)));
 }
 
@@ -61,8 +63,8 @@ int PasswordAttempts::secondsToWait(const QString &planUuid) const
     if (it == m_runs.constEnd())
         return 0;
     // A clock set back never makes the wait longer than the longest one.
-    const qint64 left = now().secsTo(it->until);
-    return int(std::clamp<qint64>(left, 0, kLongestWaitSeconds));
+    const qint64 leftMs = now().msecsTo(it->until);
+    return int(std::clamp<qint64>((leftMs + 999) / 1000, 0, kLongestWaitSeconds));
 }
 
 int PasswordAttempts::refused(const QString &planUuid, const QString &planName)
