@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -182,6 +183,10 @@ void StartupSteps::addOptions(QCommandLineParser &parser)
         parser.addOption(QCommandLineOption(QString::fromLatin1(option.name), QCoreApplication::translate("Main", option.help),
                                             option.valueName ? QString::fromLatin1(option.valueName) : QString()));
     }
+    // The instance a command starts when none runs: it starts hidden.
+    QCommandLineOption background(QString::fromLatin1(kBackgroundOption), QStringLiteral("Internal: started for a command"));
+    background.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(background);
 }
 
 int StartupSteps::parseArguments(QCommandLineParser &parser)
@@ -293,10 +298,36 @@ int StartupSteps::runWithoutDisplay(int argc, char *argv[])
     return 1;
 }
 
-int StartupSteps::sendCliCommand(SingleInstanceGuard &guard, const QJsonObject &command)
+int StartupSteps::startInstanceForCommand(SingleInstanceGuard &guard, const QJsonObject &command)
+{
+    qCInfo(lcMain) << "CLI: No Zelmora instance is running; starting one in the background.";
+    // Started as this process was, so that it names itself as the user does.
+    const QString asStarted = QCoreApplication::arguments().value(0);
+    QProcess instance;
+    instance.setProgram(asStarted.isEmpty() ? QCoreApplication::applicationFilePath() : asStarted);
+    instance.setArguments({QLatin1String("--") + QLatin1String(kBackgroundOption)});
+    // Its lines go to its log file, not into this terminal after the answer.
+    instance.setStandardInputFile(QProcess::nullDevice());
+    instance.setStandardOutputFile(QProcess::nullDevice());
+    instance.setStandardErrorFile(QProcess::nullDevice());
+    qint64 pid = 0;
+    if (!instance.startDetached(&pid)) {
+        printTo(stderr, QStringLiteral("Error: Zelmora is not running, and it could not be started: %1").arg(instance.errorString()));
+        return 3;
+    }
+    // A loaded machine starts slowly: the first answer waits for the plans.
+    constexpr int kStartMs = 60000;
+    if (!guard.waitForPrimary(pid, kStartMs)) {
+        printTo(stderr, QStringLiteral("Error: Zelmora was started but did not answer within %1 s.").arg(kStartMs / 1000));
+        return 3;
+    }
+    return sendCliCommand(guard, command, kStartMs);
+}
+
+int StartupSteps::sendCliCommand(SingleInstanceGuard &guard, const QJsonObject &command, int timeoutMs)
 {
     qCInfo(lcMain) << "CLI: Sending command to running Zelmora instance...";
-    const QByteArray answer = guard.sendMessageAndWaitForReply(QJsonDocument(command).toJson(QJsonDocument::Compact), 5000);
+    const QByteArray answer = guard.sendMessageAndWaitForReply(QJsonDocument(command).toJson(QJsonDocument::Compact), timeoutMs);
     if (answer.isEmpty()) {
         printTo(stderr, QStringLiteral("Error: Could not communicate with running Zelmora instance."));
         return 3;
@@ -310,10 +341,6 @@ int StartupSteps::sendCliCommand(SingleInstanceGuard &guard, const QJsonObject &
     return exitCode.isDouble() ? exitCode.toInt() : 3;
 }
 
-void StartupSteps::printOwnCliReply(const QJsonObject &reply)
-{
-    printReply(reply);
-}
 
 void StartupSteps::registerFonts()
 {

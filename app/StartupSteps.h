@@ -60,8 +60,10 @@ QQuickWindow *handOverRootWindow(QQmlApplicationEngine &engine, WindowController
 void trimHeapOnceSettled(QQuickWindow *window);
 
 // A secondary's command: sent to the primary, its reply printed; returns the exit code.
-int sendCliCommand(SingleInstanceGuard &guard, const QJsonObject &command);
-// Prints a reply in the primary that was started with the command, the same
-// way as a secondary prints it.
-void printOwnCliReply(const QJsonObject &reply);
+int sendCliCommand(SingleInstanceGuard &guard, const QJsonObject &command, int timeoutMs = 5000);
+// A command while no instance runs: the instance is started in the
+// background (hidden, as kBackgroundOption tells it), and the command is sent
+// to it once it listens; returns the exit code of the answer.
+int startInstanceForCommand(SingleInstanceGuard &guard, const QJsonObject &command);
+constexpr const char *kBackgroundOption = "background";
 } // namespace StartupSteps

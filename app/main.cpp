@@ -58,6 +58,7 @@ int main(int argc, char *argv[])
 
     const bool cliLaunch = StartupSteps::hasCliCommand(parser);
     const bool fromUpdater = parser.isSet(QStringLiteral("from-updater"));
+    const bool background = parser.isSet(QLatin1String(StartupSteps::kBackgroundOption));
     const QJsonObject command = cliLaunch ? StartupSteps::buildCliCommand(parser) : QJsonObject();
 
     if (fromUpdater) {
@@ -73,9 +74,15 @@ int main(int argc, char *argv[])
             qCWarning(lcMain) << "Could not acquire lock after retries, exiting.";
             return 0;
         }
+    } else if (cliLaunch && !guard.isAnotherInstanceRunning()) {
+        // The command's process stays a command: it returns with the answer.
+        return StartupSteps::startInstanceForCommand(guard, command);
     } else if (!guard.tryToRun()) {
         if (cliLaunch)
             return StartupSteps::sendCliCommand(guard, command);
+        // Started for a command while another start won: that one answers.
+        if (background)
+            return 0;
         qCInfo(lcMain) << "Secondary instance detected. Sending message to primary and quitting.";
         guard.sendMessageToPrimary(QCoreApplication::arguments().join(QLatin1Char(' ')).toUtf8(), 1000);
         return 0;
@@ -132,15 +139,19 @@ int main(int argc, char *argv[])
         qCCritical(lcMain) << "QML root objects list is empty. Application cannot start.";
         return -1;
     }
-    StartupSteps::trimHeapOnceSettled(StartupSteps::handOverRootWindow(engine, main, cliLaunch));
+    StartupSteps::trimHeapOnceSettled(StartupSteps::handOverRootWindow(engine, main, background));
 
+    if (const QString problem = guard.listenProblem(); !problem.isEmpty()) {
+        QObject::connect(main, &WindowControllerMain::applicationReady, main, [main, problem] {
+            emit main->showError(WindowControllerMain::tr("The command line cannot reach Zelmora: its socket cannot be "
+                                                          "listened on (%1). Commands such as --list, --start and --stop "
+                                                          "fail until Zelmora is started again.")
+                                     .arg(problem),
+                                 WindowControllerMain::tr("Command line unavailable"));
+        }, Qt::QueuedConnection);
+    }
     emit main->getControllerTrayIcon()->appReady();
     QTimer::singleShot(0, main, [main] { emit main->applicationReady(); });
-    if (cliLaunch && !command.isEmpty()) {
-        QObject::connect(main, &WindowControllerMain::applicationReady, main,
-                         [main, command] { main->cliCommands()->handleCliCommand(command, StartupSteps::printOwnCliReply); },
-                         Qt::DirectConnection);
-    }
     QApplication::setQuitOnLastWindowClosed(false);
 
     qCInfo(lcMain) << "Initialization complete, entering main event loop";

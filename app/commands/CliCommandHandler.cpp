@@ -2,10 +2,13 @@
 
 #include "model/Plan.h"
 #include "model/PlanEventRecorder.h"
+#include "plans/list/PasswordAttempts.h"
 #include "plans/list/PlanEdits.h"
 #include "plans/list/PlanList.h"
 #include "platform/base/UtilsFunctions.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QLocalSocket>
 #include <QPointer>
@@ -16,6 +19,13 @@ namespace {
 QJsonObject failure(const QString &error, int exitCode)
 {
     return {{QStringLiteral("ok"), false}, {QStringLiteral("error"), error}, {QStringLiteral("exit"), exitCode}};
+}
+
+// The program as the user started it, for the hints that show a command.
+QString programName()
+{
+    const QString name = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
+    return name.isEmpty() ? QStringLiteral("Zelmora") : name;
 }
 
 QJsonObject success(const QString &message)
@@ -103,8 +113,9 @@ QJsonObject CliCommandHandler::handleCliCommand(const QJsonObject &command)
     const int seconds = minutes > 0 ? int(minutes * 60) : 0;
 
     const auto start = [&]() -> QJsonObject {
+        // The time is this run's: the plan keeps its own length.
         if (seconds > 0) {
-            schedule->setQuickTimeTotal(seconds);
+            schedule->setQuickTimeForRun(seconds);
             schedule->setStartedNow();
         }
         if (!plan->updatePlanStatus(PlanStatusEnum::Active, false, QString()))
@@ -140,11 +151,18 @@ QJsonObject CliCommandHandler::handleCliCommand(const QJsonObject &command)
             case protectionType::Password: {
                 const QString password = command.value(QStringLiteral("password")).toString();
                 if (password.isEmpty())
-                    return failure(tr("Plan '%1' is password-protected. Use: Zelmora.exe --stop \"%1\" --password \"your_password\"")
-                                       .arg(name),
+                    return failure(tr("Plan '%1' is password-protected. Use: %2 --stop \"%1\" --password \"your_password\"")
+                                       .arg(name, programName()),
                                    2);
-                if (password != protection->password())
+                // While the plan waits after a wrong password, no password is judged.
+                PasswordAttempts *attempts = m_list->passwordAttempts();
+                if (const int wait = attempts->secondsToWait(plan->uuid()); wait > 0)
+                    return failure(tr("Too many wrong passwords for plan '%1'. Try again in %2 s.").arg(name).arg(wait), 2);
+                if (password != protection->password()) {
+                    attempts->refused(plan->uuid(), name);
                     return failure(tr("Incorrect password for plan '%1'.").arg(name), 2);
+                }
+                attempts->accepted(plan->uuid());
                 break;
             }
             default:
@@ -169,7 +187,7 @@ QJsonObject CliCommandHandler::handleCliCommand(const QJsonObject &command)
                                .arg(left % 60, 2, 10, QLatin1Char('0')),
                            2);
         if (seconds > 0)
-            schedule->setQuickTimeTotal(seconds);
+            schedule->setQuickTimeForRun(seconds);
         schedule->setStartedNow();
         // A forced update to the same status stamps statusChangedAt with the clock's now.
         plan->updatePlanStatus(PlanStatusEnum::Active, true, QString());
