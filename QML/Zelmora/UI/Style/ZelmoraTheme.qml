@@ -517,7 +517,7 @@ QtObject {
 
     // Application
     property color pageBackgroundColor: darkTheme ? "#2A3856" : "#B3FAF9FF"
-    property color appWindowBackgroundColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    property color appWindowBackgroundColor: darkTheme ? "#2A3856" : "#FFFFFF"
     property color appTextColor: darkTheme ? "#AAFFFFFF" : "#656878"
     Behavior on pageBackgroundColor { ColorAnimation { duration: 250 } }
     Behavior on appTextColor { ColorAnimation { duration: 250 } }
