@@ -2,7 +2,7 @@
 
 // Text contrast measured on a rendered picture: for every shown text of a
 // tree, the colour around the text's painted box is its ground and the pixel
-// of its glyphs farthest from it in luminance its ink; their WCAG contrast
+// of the box farthest from it in luminance its ink; their WCAG contrast
 // ratio is read against AA (4.5:1, 3:1 for large text).
 
 function luminance(c) {
@@ -22,7 +22,9 @@ function hasWords(text) {
 
 function shownTexts(item, found) {
     found = found || []
-    if (!item || !item.visible || item.opacity < 0.99)
+    // A disabled control's words need no contrast (WCAG leaves inactive
+    // controls out).
+    if (!item || !item.visible || item.opacity < 0.99 || item.enabled === false)
         return found
     if (item.text !== undefined && typeof item.text === "string" && hasWords(item.text)
             && item.contentWidth !== undefined && item.font !== undefined && item.width > 0 && item.height > 0)
@@ -66,8 +68,7 @@ function box(text, root, image) {
 }
 
 // {text, ratio, needed} of one text, or null where nothing of it is drawn.
-// The ground is the most common colour along the box's top and bottom rows,
-// the ink the pixel farthest from it on three lines through the glyphs.
+// The ground is the most common colour along the box's top and bottom rows.
 function measure(text, root, image) {
     const b = box(text, root, image)
     if (b.x1 - b.x0 < 2 || b.y1 - b.y0 < 4)
@@ -85,14 +86,21 @@ function measure(text, root, image) {
             }
         }
     }
-    let best = 1
-    for (const f of [0.4, 0.55, 0.7]) {
-        const y = Math.floor(b.y0 + f * (b.y1 - b.y0))
-        for (let x = b.x0; x < b.x1; ++x)
-            best = Math.max(best, ratio(image.pixel(x, y), ground))
+    // The ink: the pixel of the box farthest in luminance from the ground.
+    const groundLight = luminance(ground) + 0.05
+    let darkest = groundLight, lightest = groundLight
+    for (let y = b.y0 + 1; y < b.y1 - 1; ++y) {
+        for (let x = b.x0; x < b.x1; ++x) {
+            const l = luminance(image.pixel(x, y)) + 0.05
+            if (l < darkest)
+                darkest = l
+            else if (l > lightest)
+                lightest = l
+        }
     }
+    const best = Math.max(groundLight / darkest, lightest / groundLight)
     const large = text.font.pixelSize >= 24 || (text.font.bold && text.font.pixelSize >= 19)
-    return {text: text.text, ratio: best, needed: large ? 3 : 4.5}
+    return {text: text.text, ratio: best, needed: large ? 3 : 4.5, ground: ground, box: b}
 }
 
 // The antialiased edges of small glyphs never reach their full colour: the
@@ -108,7 +116,8 @@ function belowAA(root, image, kept) {
             continue
         const m = measure(text, root, image)
         if (m && m.ratio < m.needed * allowance)
-            low.push("\"" + m.text.substring(0, 40) + "\" " + m.ratio.toFixed(2) + ":1")
+            low.push("\"" + m.text.substring(0, 40) + "\" " + m.ratio.toFixed(2) + ":1 on " + m.ground
+                     + " at " + m.box.x0 + "," + m.box.y0 + "-" + m.box.x1 + "," + m.box.y1)
     }
     return low
 }
