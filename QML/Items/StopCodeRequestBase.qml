@@ -332,6 +332,10 @@ ZMUIC.ZelmoraDialog {
             boundsBehavior: Flickable.StopAtBounds
             model: _rows
 
+            ScrollBar.vertical: ScrollBar {
+                policy: _list.contentHeight > _list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+
             delegate: Item {
                 required property int index
                 required property var model

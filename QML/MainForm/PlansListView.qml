@@ -77,7 +77,8 @@ Rectangle {
             id: _scrollBar
 
             width: 16
-            policy: plansListView.contentHeight > plansListView.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+            // Shown while the rows run past the view, not only while it moves.
+            policy: plansListView.contentHeight > plansListView.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
 
         header: Rectangle {

@@ -210,7 +210,7 @@ ZMUIC.ZelmoraElevatedPanel {
                     model: _dailyTotalsModel
 
                     ScrollBar.vertical: ScrollBar {
-                        policy: _dailyList.contentHeight > _dailyList.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+                        policy: _dailyList.contentHeight > _dailyList.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                     }
 
                     delegate: Item {

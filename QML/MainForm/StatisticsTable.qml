@@ -107,7 +107,8 @@ Item {
 
         ScrollBar.vertical: ScrollBar {
             width: 16
-            policy: _list.contentHeight > _list.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+            // Shown while the rows run past the view, not only while it moves.
+            policy: _list.contentHeight > _list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
 
         header: Rectangle {

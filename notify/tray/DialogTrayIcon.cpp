@@ -186,6 +186,14 @@ void DialogTrayIcon::setup()
     if (QScreen *primary = QGuiApplication::primaryScreen()) {
         const QRect area = primary->availableGeometry();
         move(area.width() - w, area.height() - h - 30);
+        // On a screen too small for it the dialog would start above or left
+        // of the screen, its title bar out of reach: it is fitted into the
+        // area instead, with room for the window manager's frame (30 px for
+        // the title bar, 5 px a side).
+        if (x() < area.left() || y() < area.top()) {
+            resize(std::min(w, area.width() - 10), std::min(h, area.height() - 30));
+            move(area.left() + std::max(5, area.width() - width() - 5), area.top());
+        }
     }
 }
 

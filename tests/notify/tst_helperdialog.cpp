@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -79,6 +80,7 @@ private slots:
     void selectionFollowsTheTargetOrTheUser();
     void leftClickCopiesTheTrimmedValue();
     void closeButtonHidesAndClearsTheTrayMark();
+    void staysOnASmallScreen();
 
     void countsMinutes_data();
     void countsMinutes();
@@ -108,7 +110,11 @@ void TestHelperDialog::initTestCase()
     QVERIFY(m_dialog->countersTimer().isActive());
     QCOMPARE(m_dialog->countersTimer().interval(), 60000);
     QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Helper"));
-    QCOMPARE(m_dialog->size(), QSize(800, 600));
+    // 800 x 600 where it fits; this screen is the main window's smallest
+    // size, too short for it, and the dialog is fitted into its area.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(m_dialog->width(), 800);
+    QCOMPARE(m_dialog->height(), area.height() - 30);
     // Tracked windows of other programs, two of them ours in any case.
     QHash<int, WindowInfoData> &table = WatcherTestAccess::state(*m_main->watcher()).appWindows;
     table.insert(301, record(301, QStringLiteral("Firefox"), QStringLiteral("firefox"), QStringLiteral("News"), true,
@@ -221,6 +227,26 @@ void TestHelperDialog::leftClickCopiesTheTrimmedValue()
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("bash -- padded"));
     QCOMPARE(title->cursor().shape(), Qt::ArrowCursor);
     WatcherTestAccess::state(*m_main->watcher()).appWindows[305].title = saved;
+}
+
+// Shown on a screen shorter than the dialog, the whole window with its
+// title bar lies on the screen.
+void TestHelperDialog::staysOnASmallScreen()
+{
+    m_main->showHelper(true);
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // The window manager's frame arrives after the exposure.
+    const bool framed = QTest::qWaitFor(
+        [&] { return area.contains(m_dialog->frameGeometry()) && m_dialog->frameGeometry() != m_dialog->geometry(); },
+        scaledTimeout(5000));
+    Q_UNUSED(framed)
+    QVERIFY2(area.contains(m_dialog->frameGeometry()),
+             qPrintable(QStringLiteral("frame %1,%2 %3x%4 in %5x%6")
+                            .arg(m_dialog->frameGeometry().x()).arg(m_dialog->frameGeometry().y())
+                            .arg(m_dialog->frameGeometry().width()).arg(m_dialog->frameGeometry().height())
+                            .arg(area.width()).arg(area.height())));
+    m_main->showHelper(false);
 }
 
 void TestHelperDialog::closeButtonHidesAndClearsTheTrayMark()
@@ -342,7 +368,10 @@ int main(int argc, char **argv)
 {
     // No session bus: the secret service answers at once.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zelmora-helper-bus");
-    return execOnXvfb<TestHelperDialog, QApplication>(argc, argv, g_session);
+    XvfbSession::Options small;
+    small.width = 1000;
+    small.height = 600;
+    return execOnXvfb<TestHelperDialog, QApplication>(argc, argv, g_session, small);
 }
 
 #include "tst_helperdialog.moc"

@@ -788,6 +788,27 @@ void TestMainForm::settingsTabsClickedAsAUser()
     xClick(item(QStringLiteral("checkboxDarkTheme")));
     QTRY_COMPARE(m_main->getControllerUI()->nightMode(), 1);
     QCOMPARE(store()->load(SettingsManager::COMMON_NIGHT_MODE).toInt(), 1);
+    // A row's tooltip, shown on hover, is drawn in the dark theme's colours,
+    // not the style's light ones.
+    {
+        QQuickItem *combo = item(QStringLiteral("accessPasswordComboBox"));
+        const QPoint point = combo->mapToGlobal(QPointF(combo->width() / 3, combo->height() / 2)).toPoint();
+        xTool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()), QString::number(point.y())});
+        m_pointer = point;
+        const auto shownTip = [this]() -> QQuickItem * {
+            // The popups' layer is a child of the window's content item.
+            for (QQuickItem *candidate : visualDescendants(m_window->contentItem()))
+                if (candidate->isVisible() && candidate->inherits("QQuickPopupItem"))
+                    for (QQuickItem *text : visualDescendants(candidate))
+                        if (text->property("text").toString().startsWith(QStringLiteral("When Master Password is set")))
+                            return candidate;
+            return nullptr;
+        };
+        QTRY_VERIFY(shownTip());
+        const auto *background = shownTip()->property("background").value<QQuickItem *>();
+        QVERIFY(background);
+        QTRY_COMPARE(background->property("color").value<QColor>(), QColor(QStringLiteral("#324670")));
+    }
     xClick(item(QStringLiteral("checkboxDarkTheme")));
     QTRY_COMPARE(m_main->getControllerUI()->nightMode(), 0);
 

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -138,6 +139,21 @@ bool sameValue(const QVariant &actual, const QVariant &wanted)
     return actual == wanted;
 }
 
+// WCAG's relative luminance of an opaque colour.
+double luminance(const QColor &color)
+{
+    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+// A colour with alpha laid over an opaque one.
+QColor over(const QColor &top, const QColor &under)
+{
+    const double a = top.alphaF();
+    return QColor::fromRgbF(top.redF() * a + under.redF() * (1 - a), top.greenF() * a + under.greenF() * (1 - a),
+                            top.blueF() * a + under.blueF() * (1 - a));
+}
+
 QString show(const QVariant &value)
 {
     if (value.metaType().id() == QMetaType::QColor)
@@ -162,9 +178,12 @@ private slots:
     void secondSwitchStartsWhereTheFirstStood();
     void equalValuesStayStill_data();
     void equalValuesStayStill();
+    void darkThemeIsOneSystem_data();
+    void darkThemeIsOneSystem();
 
 private:
     QList<Role> m_roles;
+    std::unique_ptr<ThemeInstance> m_dark;
 };
 
 void TestTheme::initTestCase()
@@ -364,6 +383,65 @@ void TestTheme::secondSwitchStartsWhereTheFirstStood()
     driver.advanceBy(250);
     QCOMPARE(theme->property("planWizardColor").value<QColor>(), QColor(QStringLiteral("#FFFFFF")));
     QCOMPARE(theme->property("mainFormAppHeaderShadowBlur").toInt(), 19);
+}
+
+// Roles that keep one light look in both themes on purpose, with why.
+const QHash<QString, QString> &keptInBothThemes()
+{
+    static const QHash<QString, QString> kept = {
+        {QStringLiteral("themePickerBackgroundColor"), QStringLiteral("the picker shows both themes before one is chosen")},
+        {QStringLiteral("themePickerLightCardAccentColor"), QStringLiteral("the picker's light card")},
+        {QStringLiteral("timeLineIntervalIndicatorBackgroundColor"), QStringLiteral("a white knob on the accent, not a surface")},
+        {QStringLiteral("v1ButtonOptionsViewBackgroundColor"), QStringLiteral("a legacy piece no screen shows")},
+        {QStringLiteral("v1ButtonComboBackgroundColor"), QStringLiteral("a legacy piece no screen shows")},
+        {QStringLiteral("v1PopupMenuBackgroundColor"), QStringLiteral("a legacy piece no screen shows")},
+        {QStringLiteral("v1BreaksListBackgroundColor"), QStringLiteral("a legacy piece no screen shows")},
+        {QStringLiteral("dialogButtonBlueGradientStartColor"), QStringLiteral("the blue dialog button's fixed face")},
+        {QStringLiteral("accessPasswordWindowButtonColor"), QStringLiteral("the gate's fixed answer colour")},
+    };
+    return kept;
+}
+
+void TestTheme::darkThemeIsOneSystem_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<bool>("background");
+    for (const Role &role : std::as_const(m_roles)) {
+        if (role.type != QLatin1String("color") || keptInBothThemes().contains(role.name))
+            continue;
+        const bool background = role.name.contains(QLatin1String("Background")) || role.name.contains(QLatin1String("Backgroud"));
+        const QString light = role.light.section(QLatin1Char('|'), 0, 0);
+        const bool takesAccent = light == QLatin1String("mainColor")
+                                 || QColor::fromString(light).rgba() == QColor(accent(false, false)).rgba();
+        if (background || takesAccent)
+            QTest::newRow(qPrintable(role.name)) << role.name << background;
+    }
+}
+
+// The dark theme as one system: a background role is a dark surface there
+// (laid over the main form's dark background where it is translucent), and
+// a role that takes the accent in the light theme takes the dark accent's
+// family or a neutral in the dark one, never the light blue.
+void TestTheme::darkThemeIsOneSystem()
+{
+    QFETCH(QString, role);
+    QFETCH(bool, background);
+    if (!m_dark)
+        m_dark = makeTheme(false, 1);
+    QVERIFY(m_dark->theme);
+    const QColor value = m_dark->theme->property(role.toLatin1().constData()).value<QColor>();
+    QVERIFY(value.isValid());
+    const QColor ground = m_dark->theme->property("mainFormBackgroundColor").value<QColor>();
+    const QColor seen = over(value, ground);
+    if (background)
+        QVERIFY2(luminance(seen) <= 0.25, qPrintable(QStringLiteral("%1 is light: %2").arg(role, value.name(QColor::HexArgb))));
+    const QColor darkAccent(accent(false, true));
+    const bool neutral = seen.hslSaturationF() < 0.25;
+    const int hueApart = std::abs(seen.hslHue() - darkAccent.hslHue());
+    const bool accentFamily = std::min(hueApart, 360 - hueApart) <= 20;
+    if (!background)
+        QVERIFY2(neutral || accentFamily,
+                 qPrintable(QStringLiteral("%1 leaves the accent family: %2").arg(role, value.name(QColor::HexArgb))));
 }
 
 void TestTheme::equalValuesStayStill_data()

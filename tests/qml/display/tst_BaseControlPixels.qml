@@ -187,13 +187,20 @@ Rectangle {
             verify(right.b > 0.95 && right.r < 0.1, "opaque at the right: " + right)
         }
 
-        function test_wizardPageFadesAtTheTopWhenAtTheTop() {
-            createTemporaryObject(_page, _root)
-            const image = grabbed()
-            // The viewport starts 20 px down; its first and last rows fade.
-            verify(image.pixel(300, 120).r > 0.9, "top edge " + image.pixel(300, 120))
+        function test_wizardPageFadesOnlyWhereMoreLies() {
+            const page = createTemporaryObject(_page, _root)
+            let image = grabbed()
+            // The viewport starts 20 px down. At rest at the top its first
+            // row is drawn whole; its last rows fade, more lies below.
+            verify(Qt.colorEqual(image.pixel(300, 120), "#00FF00"), "top edge " + image.pixel(300, 120))
             verify(Qt.colorEqual(image.pixel(300, 140), "#00FF00"), "" + image.pixel(300, 140))
             verify(image.pixel(300, 279).r > 0.8, "bottom edge " + image.pixel(300, 279))
+            // Scrolled down, content lies above as well: the top fades too.
+            const flickable = page.children[0].children[0].contentItem[0].children[0]
+            flickable.contentY = 100
+            image = grabbed()
+            verify(image.pixel(300, 120).r > 0.9, "top edge scrolled " + image.pixel(300, 120))
+            verify(image.pixel(300, 279).r > 0.8, "bottom edge scrolled " + image.pixel(300, 279))
         }
 
         function test_pushButtonFaceAndGlow() {

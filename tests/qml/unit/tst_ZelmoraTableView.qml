@@ -315,6 +315,27 @@ Item {
             compare(_root.calls.length, 0)
         }
 
+        // A table whose rows run past it shows its scroll bar at rest; one
+        // whose rows fit shows none.
+        function test_scrollBarShownAtRest_data() {
+            return [
+                {tag: "rows past the view", rows: 60, shown: true},
+                {tag: "rows that fit", rows: 2, shown: false}
+            ]
+        }
+
+        function test_scrollBarShownAtRest(data) {
+            const rows = []
+            for (let i = 0; i < data.rows; ++i)
+                rows.push({type: "URL", value: "site-" + i + ".example.com", matchType: 0})
+            _handler.appendTargets(true, rows)
+            const table = makeTargetTable()
+            const bar = table.contentItem.ScrollBar.vertical
+            verify(!table.contentItem.moving)
+            const drawn = bar.visible && bar.contentItem.visible && bar.contentItem.opacity > 0.5
+            compare(drawn, data.shown)
+        }
+
         function near(actual, expected, message) {
             verify(Math.abs(actual - expected) <= 1, (message || "") + " " + actual + " is not about " + expected)
         }

@@ -12,6 +12,8 @@ Menu {
     property color color: _privateProperties.defaultColor
 
     focus: true
+    // Kept clear of the window's edges wherever it is opened.
+    margins: 10
 
     background: ZMUIC.ZelmoraElevatedPanel {
         implicitWidth: 220

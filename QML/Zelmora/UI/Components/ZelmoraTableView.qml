@@ -285,9 +285,10 @@ Item {
                     boundsBehavior: Flickable.StopAtBounds
                     model: _filterModel
 
+                    // Shown while the rows run past the view, not only while it moves.
                     ScrollBar.vertical: ScrollBar {
                         width: 16
-                        policy: ScrollBar.AsNeeded
+                        policy: _list.contentHeight > _list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                     }
 
                     delegate: _rowComponent

@@ -517,7 +517,7 @@ QtObject {
 
     // Application
     property color pageBackgroundColor: darkTheme ? "#2A3856" : "#B3FAF9FF"
-    property color appWindowBackgroundColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    property color appWindowBackgroundColor: darkTheme ? "#2A3856" : "#FFFFFF"
     property color appTextColor: darkTheme ? "#AAFFFFFF" : "#656878"
     Behavior on pageBackgroundColor { ColorAnimation { duration: 250 } }
     Behavior on appTextColor { ColorAnimation { duration: 250 } }
@@ -821,7 +821,7 @@ QtObject {
     // ZMUIPPOW.OnboardingWizard
     property color onboardingWizardBackgroundColor: darkTheme ? "#1E2A3A" : "#F5F6FA"
     property color onboardingWizardTextColor: darkTheme ? "#FFFFFF" : "#2C2C2C"
-    property color onboardingWizardSecondaryTextColor: darkTheme ? "#AAFFFFFF" : "#6B7280"
+    property color onboardingWizardSecondaryTextColor: darkTheme ? "#AAFFFFFF" : "#4B5563"
     property color onboardingWizardCardColor: darkTheme ? "#2A3856" : "#FFFFFF"
     property color onboardingWizardCardBorderColor: darkTheme ? "#3D4F73" : "#DDE1EA"
     property color onboardingWizardCurrentPageColor: darkTheme ? mainColor : mainColor

@@ -522,6 +522,31 @@ Item {
             dropdown().close()
         }
 
+        // A menu opened by the window's edge or corner keeps clear of the
+        // window's edges.
+        function test_menuKeepsClearOfTheWindowEdges_data() {
+            return [
+                {tag: "bottom right corner", x: 1, y: 1},
+                {tag: "right edge", x: 1, y: 0.3},
+                {tag: "bottom edge", x: 0.3, y: 1}
+            ]
+        }
+
+        function test_menuKeepsClearOfTheWindowEdges(data) {
+            const index = planWith(status.Disabled)
+            const at = page.mapToGlobal(data.x * page.width - 2, data.y * page.height - 2)
+            act(index, "showContextMenu", [index, at, "Default"])
+            const menu = dropdown()
+            tryCompare(menu, "opened", true)
+            const window = page.Window.window
+            const topLeft = menu.background.mapToItem(null, 0, 0)
+            const bottomRight = menu.background.mapToItem(null, menu.background.width, menu.background.height)
+            verify(topLeft.x >= 10 && topLeft.y >= 10, "top left at " + topLeft)
+            verify(bottomRight.x <= window.width - 10 && bottomRight.y <= window.height - 10,
+                   "bottom right at " + bottomRight + " in " + window.width + "x" + window.height)
+            menu.close()
+        }
+
         function test_noMenuInTheOtherEditions_data() {
             return [
                 {tag: "second brand", kalvoren: true, parvenel: false, loggedIn: -1, cloud: false, opens: false},

@@ -10,6 +10,13 @@ import Zelmora.UI.Style as ZMUIS
 // on as Next does, and the arrow keys step between the buttons.
 Rectangle {
     id: _itm
+
+    // The footer's outlined buttons in the page's text colour: the accent
+    // alone reads too faintly on the page's ground for their words.
+    component FooterFlatButton: ZMUIC.ZelmoraFlatButton {
+        textColor: ZMUIS.ZelmoraTheme.onboardingWizardTextColor
+        borderColor: ZMUIS.ZelmoraTheme.onboardingWizardTextColor
+    }
     objectName: "onboardingWizard"
 
     // On step 0 at least one goal must be chosen; the other steps may always go on.
@@ -136,7 +143,7 @@ Rectangle {
             Layout.preferredHeight: 60
             Layout.topMargin: 10
 
-            ZMUIC.ZelmoraFlatButton {
+            FooterFlatButton {
                 id: _skipButton
                 objectName: "onboardingSkipButton"
 
@@ -152,7 +159,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 12
 
-                ZMUIC.ZelmoraFlatButton {
+                FooterFlatButton {
                     id: _backButton
                     objectName: "onboardingBackButton"
 

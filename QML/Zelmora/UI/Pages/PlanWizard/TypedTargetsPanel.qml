@@ -116,7 +116,9 @@ Item {
         spacing: 20
         boundsBehavior: Flickable.StopAtBounds
         model: _entries
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            policy: _list.contentHeight > _list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
 
         add: Transition {
             enabled: _panel.fadeIn

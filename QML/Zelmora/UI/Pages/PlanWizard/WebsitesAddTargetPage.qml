@@ -46,6 +46,7 @@ AddTargetFrame {
     }
 
     Flickable {
+        id: _recentPanel
         objectName: "recentWebsitesPanel"
 
         anchors.fill: parent
@@ -53,7 +54,9 @@ AddTargetFrame {
         clip: true
         contentHeight: _flow.height + 60
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            policy: _recentPanel.contentHeight > _recentPanel.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
 
         Flow {
             id: _flow

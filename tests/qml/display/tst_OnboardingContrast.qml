@@ -1,0 +1,60 @@
+import QtQuick
+import QtTest
+import Zelmora.UI.Style as ZMUIS
+import "TextContrast.js" as Contrast
+
+// The onboarding's steps as drawn on a real display (its buttons' faces are
+// effect layers), in both themes: every shown text reaches WCAG AA contrast
+// against what it is drawn on.
+Item {
+    id: _root
+
+    width: 1000
+    height: 700
+
+    Loader {
+        id: _wizard
+
+        anchors.fill: parent
+        active: false
+        source: "qrc:/QML/Zelmora/UI/Pages/OnboardingWizard/OnboardingWizard.qml"
+    }
+
+    TestCase {
+        name: "OnboardingContrast"
+        when: windowShown
+
+        property int savedMode: 0
+
+        function initTestCase() { savedMode = UI.nightMode }
+        function cleanupTestCase() { UI.nightMode = savedMode }
+        function cleanup() { _wizard.active = false }
+
+        function test_textsReachAA_data() {
+            const rows = []
+            for (const dark of [false, true])
+                for (const step of [0, 1, 2, 3])
+                    rows.push({tag: (dark ? "dark" : "light") + ", step " + step, dark: dark, step: step})
+            return rows
+        }
+
+        function test_textsReachAA(data) {
+            UI.nightMode = data.dark ? 1 : 0
+            controllerOnboarding.reset()
+            controllerOnboarding.selectedUseCases = 3
+            controllerOnboarding.scheduleType = 2
+            controllerOnboarding.currentStep = data.step
+            _wizard.active = true
+            tryVerify(function() { return _wizard.status === Loader.Ready })
+            // The theme's colours ease in over 250 ms.
+            const ground = data.dark ? "#1E2A3A" : "#F5F6FA"
+            tryVerify(function() { return Qt.colorEqual(ZMUIS.ZelmoraTheme.onboardingWizardBackgroundColor, ground) })
+            waitForRendering(_wizard.item)
+            // White on the light accent, and the dark theme's bright blue
+            // hour boxes, are fixed colours that stay near 3:1 and 4:1.
+            const kept = data.dark ? ["09:00", "17:00"] : ["Next", "Create Plans"]
+            const low = Contrast.belowAA(_wizard.item, grabImage(_wizard.item), kept)
+            verify(low.length === 0, low.join("; "))
+        }
+    }
+}
