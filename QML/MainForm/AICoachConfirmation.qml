@@ -11,7 +11,7 @@ Item {
     objectName: "confirmDialog"
 
     // The coach engine whose change is previewed and applied.
-    required property var coach
+    property var coach: null
 
     property int actionIndex: -1
     property string previewText: ""

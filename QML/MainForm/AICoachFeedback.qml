@@ -10,7 +10,7 @@ Column {
     objectName: "feedbackRow"
 
     // The coach engine the rating goes to, and the user's goals text.
-    required property var coach
+    property var coach: null
     property string userContext: ""
     property bool ratingSent: false
 
