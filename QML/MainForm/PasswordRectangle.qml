@@ -178,23 +178,17 @@ Window {
             _state.prompt = qsTr("Failed to send request: ") + error
             _state.pauseLocked = false
         }
-        function onApprovalRequestApproved(requestId, planNames, resolvedBy) {
-            if (_state.isOwn(requestId))
-                _state.complete()
-        }
-        function onApprovalRequestDenied(requestId, reason, resolvedBy) {
-            if (_state.isOwn(requestId))
-                _itm.visible = false
-        }
-        function onApprovalCodeValidated(requestId, valid, planNames) {
-            if (!_state.isOwn(requestId))
-                return
-            // A rejected or unverifiable code leaves the request waiting.
-            if (valid)
-                _state.complete()
-            else if (_itm.visible)
+    }
+
+    // A rejected or unverifiable code leaves the request waiting.
+    ZMUIC.ApprovalReplies {
+        owns: function(id) { return _state.isOwn(id) }
+        onApproved: _state.complete()
+        onCodeRejected: {
+            if (_itm.visible)
                 _entry.setFocus()
         }
+        onDenied: _itm.visible = false
     }
 
     // A press on the background and a drag move the window.
