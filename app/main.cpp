@@ -109,7 +109,13 @@ int main(int argc, char *argv[])
     // The media player's own warnings repeat what the sound server's absence
     // and the notice sounds' errors already say.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.connections.warning=false\nqt.multimedia.player.warning=false"));
+    // Where a line comes from is known only to a build that records it; a
+    // release build would print "(unknown:0)" on every line.
+#ifdef QT_MESSAGELOGCONTEXT
     qSetMessagePattern(QStringLiteral("%{time process} %{appname} [%{threadid}] [%{type}] %{message} (%{file}:%{line})"));
+#else
+    qSetMessagePattern(QStringLiteral("%{time process} %{appname} [%{threadid}] [%{type}] %{message}"));
+#endif
     StartupSteps::logStartBanner();
 
     StartupSteps::registerFonts();

@@ -40,6 +40,8 @@ RUN_PACKAGES=(
   fonts-noto-cjk
   # X11; run.sh --headless starts Xvfb with openbox
   libx11-dev libxss-dev libxi-dev libxtst-dev libxrandr-dev libx11-xcb-dev libxcb1-dev
+  # the process behind a window that names none (the X server's resource extension)
+  libxres-dev
   xvfb openbox x11-utils
   # the private session bus when there is none
   dbus dbus-x11

@@ -657,8 +657,19 @@ void Watcher::getRunningProcessesWindows()
         if (m_state.ignoredProcesses.contains(processName))
             continue;
         runningWindowProcesses.insert(processName);
-        if (m_state.appWindows.contains(windowId))
-            continue; // a known record is refreshed by the tick, not here
+        const auto known = m_state.appWindows.find(windowId);
+        if (known != m_state.appWindows.end()) {
+            if (known->processID == processId)
+                continue; // a known record is refreshed by the tick, not here
+            // The X server gives a closed window's id to a later window: one
+            // of another process is another window, read afresh.
+            qCInfo(lcWatcher) << "Window id" << windowId << "now belongs to process" << processId << "not"
+                              << known->processID << known->processName << known->title;
+            handOverTime(*known, QStringLiteral("app window closed"));
+            m_addonPageOpened.remove(windowId);
+            m_state.shownBrowserWindows.remove(windowId);
+            m_state.appWindows.erase(known);
+        }
         // The remaining queries cost more, so they are made for new windows only.
         const QString processPath = m_desktop->getProcessPath(processId);
         const QString appName = m_desktop->getAppNameTemporary(windowId);

@@ -104,6 +104,13 @@ public:
         if (real || runEvents)
             EngineActions::processEvents();
     }
+    void waitForActivation(int windowId, int ms) override
+    {
+        if (real)
+            EngineActions::waitForActivation(windowId, ms);
+        else
+            processEvents();
+    }
     void after(QObject *context, int ms, std::function<void()> then) override
     {
         waitedMs += ms;
