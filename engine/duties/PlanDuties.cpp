@@ -71,6 +71,10 @@ void PlanDuties::tickStarted()
     m_strongestPause = nullptr;
     m_abortedBefore.clear();
     m_breaks.syncEngineState();
+    // A stopped plan's row shows nothing finer than minutes.
+    const qint64 minute = UtilsFunctions::instance()->getCurrentDateTimeUtc().toSecsSinceEpoch() / 60;
+    m_minuteTurned = minute != m_tickMinute;
+    m_tickMinute = minute;
 }
 
 void PlanDuties::beforeStatusUpdate(Plan *plan)
@@ -95,7 +99,8 @@ void PlanDuties::getRunningProcessesWindows()
 void PlanDuties::stoppedPlan(Plan *plan, int index)
 {
     Q_UNUSED(index)
-    emit plan->ticked();
+    if (m_minuteTurned)
+        emit plan->ticked();
     if (ownsBreak(plan)) {
         plan->setPlanBreakAborted(false);
         qCInfo(lcDuties) << "Hide plan break window - plan is stopped" << plan->name();

@@ -114,6 +114,10 @@ private:
     // Kills only a process that still carries the expected (known) name, never init nor ourselves.
     void killChecked(int processId, const QString &expectedName);
 
+    // The tick's minute, and whether it is another than the last tick's.
+    qint64 m_tickMinute = -1;
+    bool m_minuteTurned = true;
+
     PlanEngine &m_engine;
     Watcher &m_watcher;
     BreakScreens &m_breaks;
