@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+
+#include <utility>
 #include <QtConcurrent/QtConcurrentRun>
 
 Q_LOGGING_CATEGORY(lcWatcher, "zelmora.watcher.watcher")
@@ -465,17 +467,37 @@ void Watcher::setIgnoredLists(const QSet<QString> &windowTitles, const QSet<QStr
 
 void Watcher::activeWindowChanged()
 {
-    // The plan tick reads the window itself; a tick in progress has its own reading.
-    if (m_planTickRunning || m_state.watcherRunning)
+    // A tick in progress has read the window before it came: it is judged
+    // once the tick ends, not a whole tick later.
+    if (m_planTickRunning || m_state.watcherRunning) {
+        m_activationPending = true;
         return;
+    }
     checkWins();
 }
 
 void Watcher::setPlanTickRunning(bool running)
 {
     m_planTickRunning = running;
+    m_tickFirstRead = running;
     if (running)
         return;
+    // What moved in front after the tick judged the front window is judged
+    // right after it, not by the next tick.
+    const bool moved = std::exchange(m_frontMovedInTick, false);
+    if (moved || std::exchange(m_activationPending, false)) {
+        QTimer::singleShot(0, this, [this, moved] {
+            if (m_planTickRunning || m_state.watcherRunning) {
+                m_activationPending = true;
+                m_frontMovedInTick = m_frontMovedInTick || moved;
+                return;
+            }
+            const int front = m_state.lastActiveWindowID;
+            checkWins(); // tells of a front window that moved since itself
+            if (moved && m_state.lastActiveWindowID == front)
+                emit frontWindowChanged();
+        });
+    }
     if (m_windowScanDeferred) {
         m_windowScanDeferred = false;
         QTimer::singleShot(0, this, &Watcher::getRunningProcessesWindows);

@@ -239,12 +239,16 @@ public:
     int clockChecks = 0;
     int screenTimeAlerts = 0;
     bool shorts = false;
+    // Run in the tick after its loop, as the desktop changes meanwhile.
+    std::function<void()> onAfterLoop;
     void stoppedPlan(Plan *, int) override { ++stopped; }
     void activePlan(Plan *, int, int, QString &) override { ++active; }
     void afterLoop(int, int, bool forcedShorts, bool) override
     {
         ++afterLoops;
         shorts = forcedShorts;
+        if (onAfterLoop)
+            onAfterLoop();
     }
     void screenTimeAlert() override { ++screenTimeAlerts; }
     void clockTimerCheck() override { ++clockChecks; }
