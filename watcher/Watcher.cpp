@@ -681,7 +681,8 @@ void Watcher::getRunningProcessesWindows()
         runningWindowProcesses.insert(processName);
         const auto known = m_state.appWindows.find(windowId);
         if (known != m_state.appWindows.end()) {
-            if (known->processID == processId)
+            // (No pid reads as -1 here and as 0 from the window in front.)
+            if (known->processID == processId || (known->processID <= 0 && processId <= 0))
                 continue; // a known record is refreshed by the tick, not here
             // The X server gives a closed window's id to a later window: one
             // of another process is another window, read afresh.

@@ -10,6 +10,7 @@
 #include "support/StandInHttpServer.h"
 #include "support/TestBrowser.h"
 #include "support/TestDataDir.h"
+#include "support/TitlePlan.h"
 #include "support/XvfbSession.h"
 
 #include <QDir>
@@ -74,20 +75,7 @@ void TestBrowserEscalation::initTestCase()
     QVERIFY(!m_env.isEmpty());
 
     // A stopped plan that closes pages titled "Cats Page".
-    Plan plan;
-    plan.setName(QStringLiteral("No cats"));
-    plan.setWebsiteBlockAction(WebsiteBlockActionEnum::CloseTab);
-    plan.rule()->setType(RuleTypeEnum::JustBlock);
-    plan.schedule()->setStyle(scheduleStyle::Weekly);
-    plan.schedule()->setNonStopPreset();
-    plan.setIdleTimeout(false);
-    plan.websitesHandler()->appendTarget(true, QStringLiteral("Title"), QStringLiteral("Cats Page"));
-    plan.updatePlanStatus(PlanStatusEnum::Disabled, true, QString());
-    QVERIFY(QDir().mkpath(dataFolder()));
-    QSettings settings(dataFolder() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Focus plan/Plans"), QStringList{plan.planData(true)});
-    settings.sync();
-    QCOMPARE(settings.status(), QSettings::NoError);
+    QVERIFY(TitlePlan::store(dataFolder(), QStringLiteral("No cats"), QStringLiteral("Cats Page"), PlanStatusEnum::Disabled));
 
     const auto html = [](const char *title) {
         return StandInHttpServer::Route{200, page(title), 0, {}, StandInHttpServer::Behaviour::Answer, "text/html"};

@@ -8,6 +8,7 @@
 #include "support/ChildEnvironment.h"
 #include "support/StandInHttpServer.h"
 #include "support/TestDataDir.h"
+#include "support/TitlePlan.h"
 #include "support/XvfbSession.h"
 
 #include <QDir>
@@ -58,21 +59,7 @@ void TestBrowserProgram::initTestCase()
     QVERIFY(QDir().mkpath(m_data->filePath(QStringLiteral(".config/chromium"))));
 
     // The stored plan: pages titled "Cats Page" are closed, all week.
-    Plan plan;
-    plan.setName(QStringLiteral("No cats"));
-    plan.setAppBlockAction(ApplicationBlockActionEnum::Minimize);
-    plan.setWebsiteBlockAction(WebsiteBlockActionEnum::CloseTab);
-    plan.rule()->setType(RuleTypeEnum::JustBlock);
-    plan.schedule()->setStyle(scheduleStyle::Weekly);
-    plan.schedule()->setNonStopPreset();
-    plan.setIdleTimeout(false);
-    plan.websitesHandler()->appendTarget(true, QStringLiteral("Title"), QStringLiteral("Cats Page"));
-    plan.updatePlanStatus(PlanStatusEnum::Active, true, QString());
-    QVERIFY(QDir().mkpath(dataFolder()));
-    QSettings settings(dataFolder() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Focus plan/Plans"), QStringList{plan.planData(true)});
-    settings.sync();
-    QCOMPARE(settings.status(), QSettings::NoError);
+    QVERIFY(TitlePlan::store(dataFolder(), QStringLiteral("No cats"), QStringLiteral("Cats Page"), PlanStatusEnum::Active));
 
     m_pages.set(QStringLiteral("/cats.html"),
                 {200, "<!DOCTYPE html><html><head><title>Cats Page</title></head><body>cats</body></html>", 0, {},

@@ -67,6 +67,8 @@ void TestProgramStart::comesUpTicksAndQuits()
     Run program({}, m_env);
     QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
     QVERIFY(program.waitForOutput("Main window successfully found!", 2000));
+    // A line names its source only where the build knows it.
+    QVERIFY2(!program.err().contains("(unknown:0)"), program.err().left(2000).constData());
     // The add-on server listens on its socket while the program runs.
     const QRegularExpressionMatch listening =
         QRegularExpression(QStringLiteral("Addon controller listening on (\\S+\\.sock)")).match(QString::fromLocal8Bit(program.err()));

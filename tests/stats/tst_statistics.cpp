@@ -1,5 +1,6 @@
 #include "stats/StatsFixture.h"
 #include "stats/ControllerStatistic.h"
+#include "support/LogCapture.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -179,6 +180,29 @@ private slots:
         stat.updateHistoryTargets();
         QCOMPARE(stat.firstActivityTimestamp(), -1);
         QCOMPARE(stat.lastActivityTimestamp(), at(15, 9).toMSecsSinceEpoch());
+    }
+
+    // The figures are read again every second while the view is open: the
+    // range's first activity is logged when it changes, not on each read.
+    void firstActivityIsLoggedOnChange()
+    {
+        ControllerStatistic stat;
+        stat.saveLocalActivity(makeActivity(at(15, 9), "B", QString(), 30));
+        LogCapture log(LogCapture::Silent);
+        const auto told = [&log] {
+            int n = 0;
+            for (const QString &line : log.lines())
+                n += line.startsWith(QLatin1String("First activity (>=10s) in range was:")) ? 1 : 0;
+            return n;
+        };
+        for (int i = 0; i < 5; ++i)
+            stat.updateHistoryTargets();
+        QCOMPARE(told(), 1);
+        stat.saveLocalActivity(makeActivity(at(15, 8), "A", QString(), 20));
+        stat.updateHistoryTargets();
+        stat.updateHistoryTargets();
+        QCOMPARE(told(), 2);
+        QCOMPARE(stat.firstActivityTimestamp(), at(15, 8).toMSecsSinceEpoch());
     }
 
     void viewsAndTimer()
