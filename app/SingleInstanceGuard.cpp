@@ -229,14 +229,18 @@ bool SingleInstanceGuard::tryToRun()
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstanceGuard::handleNewConnection);
-    // A socket still answering is another instance's: it stays.
-    if (!serverReachable())
+    // A socket still answering is another instance's: it stays (listening
+    // with access options would move a new socket over it).
+    if (serverReachable()) {
+        m_listenProblem = QStringLiteral("%1: is in use by another running instance").arg(m_serverName);
+    } else {
         QLocalServer::removeServer(m_serverName);
-    if (!m_server->listen(m_serverName)) {
-        m_listenProblem = QStringLiteral("%1: %2").arg(m_serverName, m_server->errorString());
+        if (!m_server->listen(m_serverName))
+            m_listenProblem = QStringLiteral("%1: %2").arg(m_serverName, m_server->errorString());
+    }
+    if (!m_listenProblem.isEmpty())
         qCCritical(lcSingleInstance).noquote() << "Could not start local server for IPC, even as primary. Error:"
                                                << m_listenProblem;
-    }
     if (m_folderLockFd >= 0) {
         const QByteArray owner = QByteArray::number(qint64(::getpid())) + '\n'
             + QFile::encodeName(m_server->fullServerName()) + '\n';

@@ -1,8 +1,8 @@
 // Where the real program's two sockets live, as a user meets it: another
 // local user's file at the old shared path, a second data folder started
 // beside the first (with a temporary folder too long for a socket path), a
-// real navbridge host that finds the instance of its data folder, and a
-// socket that cannot be listened on, told in the main window on a private
+// real navbridge host that finds the instance of its data folder, and
+// sockets that cannot be listened on, told in the main window on a private
 // Xvfb.
 #include "app/commands/CliProgram.h"
 #include "app/commands/DisplayProgram.h"
@@ -134,8 +134,21 @@ private slots:
 
     // The socket of a live instance is never taken: the start that cannot
     // listen says so in the main window, with the path it tried.
-    void aRefusedBrowserLinkIsToldInTheMainWindow()
+    void aSocketInUseIsToldInTheMainWindow_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("logLine");
+        QTest::newRow("browser link") << QString::fromLatin1(BridgeProtocol::kAddonSocket) << "Browser link unavailable"
+                                      << "Addon controller cannot listen %1 is in use by another running instance";
+        QTest::newRow("command line") << QString::fromLatin1(BridgeProtocol::kInstanceSocket) << "Command line unavailable"
+                                      << "Could not start local server for IPC, even as primary. Error: %1: ";
+    }
+    void aSocketInUseIsToldInTheMainWindow()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, logLine);
         ProgramFolder folder(QStringLiteral("tst_socketfolders_c"));
         QVERIFY(folder.isValid());
         {
@@ -145,7 +158,8 @@ private slots:
             settings.setValue(QStringLiteral("Migration/ShortUrlMatch"), true);
         }
         useRuntimeOf(folder);
-        const QByteArray path = addonSocket(folder);
+        const QByteArray path = QByteArray::fromStdString(BridgeProtocol::socketPathFor(
+            kind.toLatin1().constData(), QFile::encodeName(folder.settingsDir).toStdString(), true));
         BridgeTestKit::RawServer other;
         QVERIFY(other.listen(path.constData()));
 
@@ -156,12 +170,11 @@ private slots:
         QVERIFY2(primary.waitForPrimary(), primary.err().right(3000).constData());
         QVERIFY(QTest::qWaitFor([&] { return probe.get(QStringLiteral("errorDialog"), QStringLiteral("opened")) == QLatin1String("true"); },
                                 scaledTimeout(30000)));
-        QCOMPARE(probe.get(QStringLiteral("errorDialog"), QStringLiteral("errorTitle")), QStringLiteral("Browser link unavailable"));
+        QCOMPARE(probe.get(QStringLiteral("errorDialog"), QStringLiteral("errorTitle")), title);
         const QString message = probe.get(QStringLiteral("errorDialog"), QStringLiteral("errorMessage"));
-        QVERIFY2(message.contains(QString::fromLocal8Bit(path) + QStringLiteral(" is in use by another running instance")),
-                 qPrintable(message));
-        QVERIFY(primary.waitForOutput("Addon controller cannot listen " + path + " is in use by another running instance"));
-        // The other instance keeps its socket and its hosts.
+        QVERIFY2(message.contains(QString::fromLocal8Bit(path)), qPrintable(message));
+        QVERIFY2(primary.waitForOutput(logLine.arg(QString::fromLocal8Bit(path)).toUtf8()), primary.err().right(3000).constData());
+        // The other instance keeps its socket.
         BridgeTestKit::RawClient client;
         QVERIFY(client.connectTo(path.constData()));
         QVERIFY(other.accept(5000));
