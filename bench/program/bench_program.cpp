@@ -471,6 +471,12 @@ void BM_StillCpu(benchmark::State &state)
             bool ok = false;
             runOnDisplay(desktop.session, QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(main)}, &ok);
             program.idle(3000);
+            // Without a tray the close only explains that it keeps running:
+            // the window is then minimised, as the user would.
+            if (probe.isViewable(main)) {
+                runOnDisplay(desktop.session, QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(main)}, &ok);
+                program.idle(3000);
+            }
             state.counters["hidden"] = probe.isViewable(main) ? 0 : 1;
         }
         state.counters["cpu_hidden_percent"] = share();
@@ -543,6 +549,7 @@ void BM_NeighbourStillCpu(benchmark::State &state, const Neighbour &neighbour)
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setStandardOutputFile(QProcess::nullDevice());
+    QDir().mkpath(data.home() + QStringLiteral("/config/safeeyes/style")); // safeeyes does not make its folders
     process.start(neighbour.command.first(), neighbour.command.mid(1));
     if (!process.waitForStarted()) {
         state.SkipWithError("cannot start it");
