@@ -376,6 +376,28 @@ void StartupSteps::trimHeapOnceSettled(QQuickWindow *window)
     // the first frame comes seconds after the event loop starts.
     if (!window)
         return;
+    // A hidden window keeps neither its graphics context nor its scene
+    // graph (with the software renderer most of a shown window's memory),
+    // and what they held goes back to the system.
+    window->setPersistentGraphics(false);
+    window->setPersistentSceneGraph(false);
+    const auto away = [window] {
+        return window->visibility() == QWindow::Hidden || window->visibility() == QWindow::Minimized;
+    };
+    QObject::connect(window, &QWindow::visibilityChanged, window, [window, away] {
+        if (!away())
+            return;
+        QTimer::singleShot(1000, window, [window, away] {
+            if (!away())
+                return;
+            window->releaseResources();
+            const long before = residentKb();
+            malloc_trim(0);
+            qCInfo(lcMain).noquote() << QStringLiteral("Heap trimmed after the window went away: resident %1 MB -> %2 MB")
+                                            .arg(before / 1024)
+                                            .arg(residentKb() / 1024);
+        });
+    });
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [window] {
         QTimer::singleShot(5000, window, [] {
             const long before = residentKb();

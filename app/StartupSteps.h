@@ -56,7 +56,9 @@ int runWithoutDisplay(int argc, char *argv[]);
 QQuickWindow *handOverRootWindow(QQmlApplicationEngine &engine, WindowControllerMain *main, bool cliLaunch);
 
 // Once the start has settled, 5 s after the main window's first frame, gives
-// the heap's free pages back to the system (glibc), with a log line.
+// the heap's free pages back to the system (glibc), with a log line; so
+// again a second after each hide or minimise of the window, which when
+// hidden lets go of its graphics and scene graph.
 void trimHeapOnceSettled(QQuickWindow *window);
 
 // A secondary's command: sent to the primary, its reply printed; returns the exit code.

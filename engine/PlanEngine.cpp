@@ -134,9 +134,14 @@ void PlanEngine::checkPlans()
     // The tick judges what is in front now, not what the watcher's timer saw last.
     m_watcher.checkWins();
 
-    const QDateTime systemNow = clock->systemLocal();
+    // In milliseconds of the epoch: a local time's arithmetic asks the C
+    // library for the zone, which looks at the zone file each time.
     const QDateTime &startTime = m_watcher.state().startTime;
-    m_justStarted = startTime.isValid() && startTime.secsTo(systemNow) <= 9;
+    if (startTime != m_startTimeSeen) {
+        m_startTimeSeen = startTime;
+        m_startMs = startTime.isValid() ? startTime.toMSecsSinceEpoch() : 0;
+    }
+    m_justStarted = startTime.isValid() && (clock->systemUtc().toMSecsSinceEpoch() - m_startMs) / 1000 <= 9;
 
     endBlockIfGone();
     const bool windowChanged = m_watcher.takeTickWindow();

@@ -245,6 +245,9 @@ private:
     bool m_planEnabled = false;
     bool m_planActive = false;
     bool m_justStarted = false;
+    // The watcher's start time, and it in milliseconds of the epoch.
+    QDateTime m_startTimeSeen;
+    qint64 m_startMs = 0;
     int m_plansEnabledCount = 0;
     int m_plansActiveCount = 0;
     bool m_forcedShorts = false;

@@ -1,8 +1,12 @@
 // The real program on a private Xvfb desktop with openbox, ten still windows
 // and two plans, one of which minimises the windows of one class:
-//  - start to the first plan tick, and from the plans loaded to that tick;
+//  - start to the first plan tick, from the plans loaded to that tick, and
+//    start to the main window mapped, each start on an empty QML disk cache;
 //  - resident memory once it has settled;
-//  - the whole program's CPU over a still stretch, main window shown and hidden;
+//  - the whole program's CPU over a still stretch, main window shown and
+//    hidden, with its resident and proportional memory after each;
+//  - the same still stretches of workrave and safeeyes (Debian's break
+//    reminders, when installed) on the same desktop, for comparison;
 //  - a blocked window's latency from coming to the front (the root's
 //    _NET_ACTIVE_WINDOW changes) to minimised (its WM_STATE turns Iconic);
 //  - meanwhile, the longest wait of the GUI thread's answer to a _NET_WM_PING
@@ -35,6 +39,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -195,21 +201,37 @@ struct Program
     Clock::time_point startedAt;
     double startToTickMs = -1;
     double loadedToTickMs = -1;
+    double startToWindowMs = -1;
 
-    bool start(const DataFolder &data, const XvfbSession &session)
+    // windowShown, when given, is asked while the program starts; the first
+    // time it holds is the start-to-window time.
+    bool start(const DataFolder &data, const XvfbSession &session, const std::function<bool(pid_t)> &windowShown = {})
     {
         QElapsedTimer timer;
         timer.start();
         startedAt = Clock::now();
         run = std::make_unique<ProgramRun::Run>(QStringList(), data.environment(session), 0, 0, g_program);
+        const auto waitFor = [&](const QByteArray &line) {
+            return run->waitUntil([&] {
+                if (windowShown && startToWindowMs < 0 && windowShown(pid()))
+                    startToWindowMs = double(timer.elapsed());
+                return run->err().contains(line) || run->out().contains(line);
+            }, 60000);
+        };
         // Logged by the first main page's start-up right after it loaded the plans and started the ticks.
-        if (!run->waitForOutput("m_mouseTimer initialisation", 60000))
+        if (!waitFor("m_mouseTimer initialisation"))
             return false;
         const qint64 loaded = timer.elapsed();
-        if (!run->waitForOutput("void WindowControllerMain::checkPlans() Elapsed time:", 60000))
+        if (!waitFor("void WindowControllerMain::checkPlans() Elapsed time:"))
             return false;
         startToTickMs = double(timer.elapsed());
         loadedToTickMs = double(timer.elapsed() - loaded);
+        if (windowShown && startToWindowMs < 0)
+            run->waitUntil([&] {
+                if (windowShown(pid()))
+                    startToWindowMs = double(timer.elapsed());
+                return startToWindowMs >= 0;
+            }, 60000);
         return true;
     }
     void stop(const DataFolder &data)
@@ -371,7 +393,7 @@ bool startAll(benchmark::State &state, Desktop &desktop, DataFolder &data, Progr
 
 void BM_StartToFirstPlanTick(benchmark::State &state)
 {
-    std::vector<double> start, loaded, rss, anon;
+    std::vector<double> start, loaded, window, rss, anon;
     const double load = loadAverage();
     for (auto _ : state) {
         Desktop desktop;
@@ -379,16 +401,25 @@ void BM_StartToFirstPlanTick(benchmark::State &state)
             state.SkipWithError("cannot start the desktop");
             return;
         }
+        Probe probe(desktop.session);
+        // The main window mapped on the screen.
+        const auto windowShown = [&](pid_t pid) {
+            const Window w = probe.mainWindowOf(pid);
+            return w && probe.isViewable(w);
+        };
         for (int i = 0; i <= g_runs; ++i) {
+            // Each run has a data folder of its own, so its QML disk cache
+            // (under XDG_CACHE_HOME) starts empty.
             DataFolder data;
             Program program;
-            if (!data.prepare() || !program.start(data, desktop.session)) {
+            if (!data.prepare() || !program.start(data, desktop.session, windowShown)) {
                 state.SkipWithError("the program did not reach its first plan tick");
                 return;
             }
             if (i > 0) { // the first run warms the caches
                 start.push_back(program.startToTickMs);
                 loaded.push_back(program.loadedToTickMs);
+                window.push_back(program.startToWindowMs);
             }
             if (i == g_runs) {
                 // Memory once the program has settled, its main window shown.
@@ -402,6 +433,7 @@ void BM_StartToFirstPlanTick(benchmark::State &state)
     }
     report(state, "start_to_tick_ms", start);
     report(state, "loaded_to_tick_ms", loaded);
+    report(state, "start_to_window_ms", window);
     report(state, "rss_mb", rss);
     report(state, "anonymous_mb", anon);
     state.counters["load_average"] = load;
@@ -426,16 +458,29 @@ void BM_StillCpu(benchmark::State &state)
         program.idle(g_stillSeconds * 1000);
         return 100.0 * (processCpuMs(program.pid()) - before) / double(wall.elapsed());
     };
+    const auto memory = [&](const char *when) {
+        const std::string w(when);
+        state.counters["rss_" + w + "_mb"] = memoryMb(program.pid(), "status", "VmRSS:");
+        state.counters["pss_" + w + "_mb"] = memoryMb(program.pid(), "smaps_rollup", "Pss:");
+    };
     for (auto _ : state) {
         state.counters["shown_at_start"] = main && probe.isViewable(main) ? 1 : 0;
         state.counters["cpu_shown_percent"] = share();
+        memory("shown");
         if (main) {
             bool ok = false;
             runOnDisplay(desktop.session, QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(main)}, &ok);
             program.idle(3000);
+            // Without a tray the close only explains that it keeps running:
+            // the window is then minimised, as the user would.
+            if (probe.isViewable(main)) {
+                runOnDisplay(desktop.session, QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(main)}, &ok);
+                program.idle(3000);
+            }
             state.counters["hidden"] = probe.isViewable(main) ? 0 : 1;
         }
         state.counters["cpu_hidden_percent"] = share();
+        memory("hidden");
         state.SetIterationTime(1);
     }
     state.counters["load_average"] = load;
@@ -443,6 +488,116 @@ void BM_StillCpu(benchmark::State &state)
     program.stop(data);
 }
 BENCHMARK(BM_StillCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The break reminders of the same desktop, for comparison: each on the
+// same still desktop as the program, with a session bus of its own, two
+// still stretches as long as the program's (CPU of its whole process tree).
+struct Neighbour
+{
+    const char *name;
+    QStringList command;
+};
+
+QList<pid_t> processTree(pid_t root)
+{
+    QList<pid_t> tree{root};
+    QMultiHash<pid_t, pid_t> children;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool ok = false;
+        const pid_t pid = pid_t(entry.toInt(&ok));
+        if (!ok)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        children.insert(pid_t(line.mid(line.lastIndexOf(')') + 2).split(' ').value(1).toInt()), pid);
+    }
+    for (int i = 0; i < tree.size(); ++i)
+        tree += children.values(tree.at(i));
+    return tree;
+}
+
+void BM_NeighbourStillCpu(benchmark::State &state, const Neighbour &neighbour)
+{
+    if (QStandardPaths::findExecutable(neighbour.command.first()).isEmpty()) {
+        state.SkipWithError("not installed (apt-get install workrave safeeyes)");
+        return;
+    }
+    Desktop desktop;
+    DataFolder data;
+    if (!desktop.start(false) || !data.prepare()) {
+        state.SkipWithError("cannot start the desktop");
+        return;
+    }
+    // A session bus, and another one of the same kind in the system bus's
+    // place (safeeyes connects to both).
+    QProcess bus;
+    QProcess systemBus;
+    QProcessEnvironment env = data.environment(desktop.session);
+    for (auto [daemon, variable] : {std::pair{&bus, "DBUS_SESSION_BUS_ADDRESS"}, std::pair{&systemBus, "DBUS_SYSTEM_BUS_ADDRESS"}}) {
+        daemon->start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        if (!daemon->waitForStarted() || !daemon->waitForReadyRead(10000)) {
+            state.SkipWithError("no session bus");
+            return;
+        }
+        env.insert(QString::fromLatin1(variable), QString::fromLocal8Bit(daemon->readLine().trimmed()));
+    }
+    env.remove(QStringLiteral("LD_LIBRARY_PATH"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QDir().mkpath(data.home() + QStringLiteral("/config/safeeyes/style")); // safeeyes does not make its folders
+    process.start(neighbour.command.first(), neighbour.command.mid(1));
+    if (!process.waitForStarted()) {
+        state.SkipWithError("cannot start it");
+        return;
+    }
+    const pid_t pid = pid_t(process.processId());
+    QThread::sleep(10); // its own start settles, as the program's does
+    const double load = loadAverage();
+    const auto treeCpu = [&] {
+        double ms = 0;
+        for (pid_t p : processTree(pid))
+            ms += std::max(0.0, processCpuMs(p));
+        return ms;
+    };
+    const auto share = [&] {
+        const double before = treeCpu();
+        QElapsedTimer wall;
+        wall.start();
+        QThread::sleep(unsigned(g_stillSeconds));
+        return 100.0 * (treeCpu() - before) / double(wall.elapsed());
+    };
+    for (auto _ : state) {
+        state.counters["cpu_first_percent"] = share();
+        state.counters["cpu_second_percent"] = share();
+        double rss = 0, pss = 0;
+        for (pid_t p : processTree(pid)) {
+            rss += std::max(0.0, memoryMb(p, "status", "VmRSS:"));
+            pss += std::max(0.0, memoryMb(p, "smaps_rollup", "Pss:"));
+        }
+        state.counters["rss_mb"] = rss;
+        state.counters["pss_mb"] = pss;
+        state.SetIterationTime(1);
+    }
+    state.counters["load_average"] = load;
+    state.counters["still_seconds"] = g_stillSeconds;
+    for (pid_t p : processTree(pid))
+        ::kill(p, SIGTERM);
+    if (!process.waitForFinished(10000))
+        process.kill();
+    for (QProcess *daemon : {&bus, &systemBus}) {
+        daemon->kill();
+        daemon->waitForFinished(5000);
+    }
+}
+BENCHMARK_CAPTURE(BM_NeighbourStillCpu, workrave, Neighbour{"workrave", {QStringLiteral("workrave")}})
+    ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NeighbourStillCpu, safeeyes, Neighbour{"safeeyes", {QStringLiteral("safeeyes")}})
+    ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A /proc file of the program's GUI thread, kept open and read from its start.
 class ThreadFile
