@@ -1,6 +1,7 @@
 #include "coach/AnonymousUploader.h"
 
 #include "coach/ActivityAnalyzer.h"
+#include "coach/CoachAutoReports.h"
 #include "coach/CoachSync.h"
 #include "store/controller/ControllerSettings.h"
 #include "store/settings/SettingsManager.h"
@@ -41,7 +42,8 @@ AnonymousUploader::AnonymousUploader(ControllerSettings *settings, QObject *pare
       m_uploadTimer(makeTimer(this, "coachUploadTimer", kUploadIntervalMs, false, Qt::CoarseTimer)),
       m_firstUploadTimer(makeTimer(this, "coachFirstUploadTimer", kFirstUploadDelayMs, true, Qt::CoarseTimer)),
       m_consentUploadTimer(makeTimer(this, "coachConsentUploadTimer", kConsentUploadDelayMs, true, Qt::PreciseTimer)),
-      m_sync(std::make_unique<CoachSync>(*this))
+      m_sync(std::make_unique<CoachSync>(*this)),
+      m_autoReports(std::make_unique<CoachAutoReports>(*this))
 {
     setObjectName(QStringLiteral("anonymousUploader"));
 
@@ -67,7 +69,7 @@ AnonymousUploader::AnonymousUploader(ControllerSettings *settings, QObject *pare
 
     const QString lastAuto = store()->load(SettingsManager::AI_COACH_LAST_AUTO_REPORT_DATE).toString();
     if (!lastAuto.isEmpty())
-        m_lastAutoReportDate = QDate::fromString(lastAuto, Qt::ISODate);
+        m_autoReports->setLastAutoReportDate(QDate::fromString(lastAuto, Qt::ISODate));
     connect(m_autoReportTimer, &QTimer::timeout, this, &AnonymousUploader::maybeAutoGenerateReport);
     // On the first turn of the event loop, once the main controller has set devMode.
     QTimer::singleShot(0, this, [this] { m_autoReportTimer->start(m_devMode ? kDevAutoReportIntervalMs : kAutoReportIntervalMs); });
@@ -81,6 +83,14 @@ AnonymousUploader::AnonymousUploader(ControllerSettings *settings, QObject *pare
 }
 
 AnonymousUploader::~AnonymousUploader() = default;
+
+// ---- automatic reports (coach/CoachAutoReports.cpp) ----
+
+void AnonymousUploader::maybeAutoGenerateReport() { m_autoReports->maybeAutoGenerateReport(); }
+void AnonymousUploader::fetchLatestServerReport() { m_autoReports->fetchLatestServerReport(); }
+void AnonymousUploader::endAutoRun(bool failed) { m_autoReports->endAutoRun(failed); }
+QDate AnonymousUploader::lastAutoReportDate() const { return m_autoReports->lastAutoReportDate(); }
+bool AnonymousUploader::autoRunBusy() const { return m_autoReports->autoRunBusy(); }
 
 // ---- the report sync (coach/CoachSync.cpp) ----
 

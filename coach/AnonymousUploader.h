@@ -23,6 +23,7 @@
 Q_DECLARE_LOGGING_CATEGORY(lcCoach)
 
 class ActivityAnalyzer;
+class CoachAutoReports;
 class CoachSync;
 class CoachPlanHost;
 class ControllerSettings;
@@ -38,6 +39,7 @@ class AnonymousUploader : public QObject, public PlanEventSink
 {
     Q_OBJECT
     // The report sync works on the reports and the connection.
+    friend class CoachAutoReports;
     friend class CoachSync;
     Q_PROPERTY(bool uploading READ uploading NOTIFY uploadingChanged)
     Q_PROPERTY(bool consented READ effectiveShareData NOTIFY consentedChanged)
@@ -153,8 +155,8 @@ public:
     // newest complete report on the server, asked for at start.
     void maybeAutoGenerateReport();
     void fetchLatestServerReport();
-    QDate lastAutoReportDate() const { return m_lastAutoReportDate; }
-    bool autoRunBusy() const { return m_autoRunBusy; }
+    QDate lastAutoReportDate() const;
+    bool autoRunBusy() const;
 
     // The plans described to the service for a request from startDate on.
     QJsonArray buildPlanContext(const QString &startDate, const QString &endDate) const;
@@ -367,9 +369,6 @@ private:
     } m_waiting;
     InsightRun m_manualRun;
     InsightRun m_autoRun;
-    bool m_autoRunBusy = false;
-    bool m_autoRequest = false;
-    QDate m_lastAutoReportDate;
     QTimer *m_autoReportTimer;
 
     QJsonArray m_reports;
@@ -385,4 +384,5 @@ private:
     SaveFileChooser m_chooseFile;
     FileOpener m_openFile;
     std::unique_ptr<CoachSync> m_sync;
+    std::unique_ptr<CoachAutoReports> m_autoReports;
 };

@@ -1,5 +1,7 @@
 // Reports the coach asks for by itself, once a day or once a week, and the
 // newest complete report on the server, announced at start.
+#include "coach/CoachAutoReports.h"
+
 #include "coach/ActivityAnalyzer.h"
 #include "coach/AnonymousUploader.h"
 #include "platform/base/UtilsFunctions.h"
@@ -26,32 +28,32 @@ QString &lastSkipReason()
 }
 } // namespace
 
-void AnonymousUploader::maybeAutoGenerateReport()
+void CoachAutoReports::maybeAutoGenerateReport()
 {
-    const int frequency = m_settings ? m_settings->autoCoachFrequency() : 0;
+    const int frequency = m_coach.m_settings ? m_coach.m_settings->autoCoachFrequency() : 0;
     const QDateTime now = systemNow();
     const QDate today = now.date();
     QString reason;
     if (frequency < 1) {
         reason = QStringLiteral("frequency disabled: %1").arg(frequency);
-    } else if (!effectiveShareData()) {
+    } else if (!m_coach.effectiveShareData()) {
         reason = QStringLiteral("data sharing disabled");
-    } else if (m_insightLoading || m_autoRunBusy) {
+    } else if (m_coach.m_insightLoading || m_busy) {
         reason = QStringLiteral("already in progress");
-    } else if (m_token.isEmpty()) {
+    } else if (m_coach.m_token.isEmpty()) {
         reason = QStringLiteral("no anonymous token");
     } else if (UtilsFunctions::instance()->secondsIdle() > kMaxIdleSeconds) {
         reason = QStringLiteral("user idle");
     } else if (now.time().hour() < kFirstHour) {
         reason = QStringLiteral("before 9am");
-    } else if (frequency == 1 && m_lastAutoReportDate == today) {
+    } else if (frequency == 1 && m_lastDate == today) {
         reason = QStringLiteral("already generated today");
-    } else if (frequency >= 2 && m_lastAutoReportDate.isValid()
-               && m_lastAutoReportDate >= UtilsFunctions::instance()->getWeekStartDate(UtilsFunctions::instance()->startOfWeek())) {
+    } else if (frequency >= 2 && m_lastDate.isValid()
+               && m_lastDate >= UtilsFunctions::instance()->getWeekStartDate(UtilsFunctions::instance()->startOfWeek())) {
         // A stored frequency above 2 counts as weekly.
-        reason = QStringLiteral("already generated this week (last: %1)").arg(m_lastAutoReportDate.toString(Qt::ISODate));
+        reason = QStringLiteral("already generated this week (last: %1)").arg(m_lastDate.toString(Qt::ISODate));
     } else {
-        const qint64 oldest = m_analyzer->oldestActivityTimestamp();
+        const qint64 oldest = m_coach.m_analyzer->oldestActivityTimestamp();
         const qint64 span = now.toSecsSinceEpoch() - oldest;
         if (oldest > 0 && span < kMinDataSeconds)
             reason = QStringLiteral("only %1 day(s) of data").arg(span / 86400);
@@ -66,32 +68,32 @@ void AnonymousUploader::maybeAutoGenerateReport()
 
     lastSkipReason().clear();
     qCInfo(lcCoach).noquote() << QStringLiteral("AI Coach: Auto-generating report (freq=%1)").arg(frequency);
-    m_autoRunBusy = true;
-    m_autoRequest = true;
+    m_busy = true;
+    m_request = true;
     const QString start = today.addDays(-7).toString(Qt::ISODate);
     const QString end = today.addDays(-1).toString(Qt::ISODate);
     const QString context = SettingsManager::instance()->load(SettingsManager::ANONYMOUS_DATA_COACH_CONTEXT).toString();
-    sendInsightRequest(m_token, start, end, context, true);
+    m_coach.sendInsightRequest(m_coach.m_token, start, end, context, true);
 }
 
-void AnonymousUploader::endAutoRun(bool failed)
+void CoachAutoReports::endAutoRun(bool failed)
 {
     if (failed)
         qCWarning(lcCoach) << "AI Coach: Auto-report failed, will retry next cycle";
-    m_autoRunBusy = false;
-    m_autoRequest = false;
-    m_lastAutoReportDate = systemNow().date();
+    m_busy = false;
+    m_request = false;
+    m_lastDate = systemNow().date();
     SettingsManager::instance()->save(SettingsManager::AI_COACH_LAST_AUTO_REPORT_DATE,
-                                      m_lastAutoReportDate.toString(Qt::ISODate));
+                                      m_lastDate.toString(Qt::ISODate));
 }
 
-void AnonymousUploader::fetchLatestServerReport()
+void CoachAutoReports::fetchLatestServerReport()
 {
-    if (m_token.isEmpty() || !effectiveShareData() || m_serverUrl.isEmpty())
+    if (m_coach.m_token.isEmpty() || !m_coach.effectiveShareData() || m_coach.m_serverUrl.isEmpty())
         return;
     qCInfo(lcCoach) << "AI Coach: Fetching latest server report for startup notification";
-    QNetworkReply *reply = queryCompleteReports(QStringLiteral("createdAt,headline,feedbackRating"), 1);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+    QNetworkReply *reply = m_coach.queryCompleteReports(QStringLiteral("createdAt,headline,feedbackRating"), 1);
+    QObject::connect(reply, &QNetworkReply::finished, &m_coach, [this, reply] {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {
             qCInfo(lcCoach).noquote() << "AI Coach: Failed to fetch latest server report:" << reply->errorString();
@@ -110,20 +112,20 @@ void AnonymousUploader::fetchLatestServerReport()
         if (headline.isEmpty())
             return;
         if (!objectId.isEmpty() && !rating.isEmpty()) {
-            for (qsizetype i = 0; i < m_reports.size(); ++i) {
-                QJsonObject record = m_reports.at(i).toObject();
+            for (qsizetype i = 0; i < m_coach.m_reports.size(); ++i) {
+                QJsonObject record = m_coach.m_reports.at(i).toObject();
                 if (record.value(QStringLiteral("reportId")).toString() != objectId || record.contains(QStringLiteral("feedback")))
                     continue;
                 record.insert(QStringLiteral("feedback"), rating);
-                m_reports.replace(i, record);
-                saveReports();
-                emit insightTextChanged();
+                m_coach.m_reports.replace(i, record);
+                m_coach.saveReports();
+                emit m_coach.insightTextChanged();
                 qCInfo(lcCoach).noquote() << "AI Coach: synced feedback" << rating << "for latest report" << objectId;
                 break;
             }
         }
         qCInfo(lcCoach).noquote() << "AI Coach: Latest server report from" << date.toString(Qt::ISODate)
                                   << "headline:" << headline.left(60);
-        emit latestServerReportFetched(headline, objectId, date);
+        emit m_coach.latestServerReportFetched(headline, objectId, date);
     });
 }

@@ -3,6 +3,7 @@
 // report ids of stored reports found again on the service.
 #include "coach/ActivityAnalyzer.h"
 #include "coach/AnonymousUploader.h"
+#include "coach/CoachAutoReports.h"
 #include "coach/CoachPlanHost.h"
 #include "coach/CoachTexts.h"
 #include "store/controller/ControllerSettings.h"
@@ -122,8 +123,7 @@ void AnonymousUploader::sendInsightRequest(const QString &token, const QString &
     if (!effectiveShareData()) {
         qCInfo(lcCoach) << "AI Coach: Report request dropped, sharing anonymous data is off";
         if (automatic) {
-            m_autoRunBusy = false;
-            m_autoRequest = false;
+            m_autoReports->dropRun();
         } else {
             setInsightStatus(noConsentText());
             endInsight(noConsentText());

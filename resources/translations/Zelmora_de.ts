@@ -104,60 +104,8 @@
         <translation>Tipp: Erzählen Sie dem Coach über „Kontext hinzufügen“ von Ihren Zielen oder Ihrem Arbeitsumfeld, um passendere Ratschläge zu erhalten.</translation>
     </message>
     <message>
-        <source>AI Coach v%1</source>
-        <translation>KI-Coach v%1</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Alle auswählen</translation>
-    </message>
-    <message>
-        <source>Suggested Changes</source>
-        <translation>Vorgeschlagene Änderungen</translation>
-    </message>
-    <message>
-        <source> (applied)</source>
-        <translation> (angewendet)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Anwenden</translation>
-    </message>
-    <message>
-        <source>Share your thoughts (optional)</source>
-        <translation>Ihre Meinung (optional)</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Senden</translation>
-    </message>
-    <message>
-        <source>Feedback is anonymous</source>
-        <translation>Feedback ist anonym</translation>
-    </message>
-    <message>
-        <source>Tip: Update your context above to help the coach understand your goals better.</source>
-        <translation>Tipp: Aktualisieren Sie oben Ihren Kontext, damit der Coach Ihre Ziele besser versteht.</translation>
-    </message>
-    <message>
         <source>Thanks for your feedback!</source>
         <translation>Danke für Ihr Feedback!</translation>
-    </message>
-    <message>
-        <source>Apply Change?</source>
-        <translation>Änderung anwenden?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Last 90 Days</source>
@@ -210,6 +158,74 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>Berichte sind hilfreicher, wenn der Coach weiß, was Sie erreichen möchten. Möchten Sie Ihren Kontext jetzt festlegen?
 
 Zum Beispiel: Ihre Ziele, Ihr Arbeitsumfeld, was Sie blockieren oder begrenzen möchten.</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachChanges</name>
+    <message>
+        <source>Suggested Changes</source>
+        <translation>Vorgeschlagene Änderungen</translation>
+    </message>
+    <message>
+        <source> (applied)</source>
+        <translation> (angewendet)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachConfirmation</name>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Apply Change?</source>
+        <translation>Änderung anwenden?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachFeedback</name>
+    <message>
+        <source>Share your thoughts (optional)</source>
+        <translation>Ihre Meinung (optional)</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Feedback is anonymous</source>
+        <translation>Feedback ist anonym</translation>
+    </message>
+    <message>
+        <source>Tip: Update your context above to help the coach understand your goals better.</source>
+        <translation>Tipp: Aktualisieren Sie oben Ihren Kontext, damit der Coach Ihre Ziele besser versteht.</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachReport</name>
+    <message>
+        <source>AI Coach v%1</source>
+        <translation>KI-Coach v%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
     </message>
 </context>
 <context>

@@ -104,60 +104,8 @@
         <translation>Consejo: use «Añadir contexto» para contarle al coach sus objetivos o su entorno de trabajo y recibir consejos más pertinentes.</translation>
     </message>
     <message>
-        <source>AI Coach v%1</source>
-        <translation>Coach IA v%1</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Seleccionar todo</translation>
-    </message>
-    <message>
-        <source>Suggested Changes</source>
-        <translation>Cambios sugeridos</translation>
-    </message>
-    <message>
-        <source> (applied)</source>
-        <translation> (aplicado)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Hecho</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>Share your thoughts (optional)</source>
-        <translation>Comparta su opinión (opcional)</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Enviar</translation>
-    </message>
-    <message>
-        <source>Feedback is anonymous</source>
-        <translation>Los comentarios son anónimos</translation>
-    </message>
-    <message>
-        <source>Tip: Update your context above to help the coach understand your goals better.</source>
-        <translation>Consejo: actualice su contexto arriba para ayudar al coach a entender mejor sus objetivos.</translation>
-    </message>
-    <message>
         <source>Thanks for your feedback!</source>
         <translation>¡Gracias por sus comentarios!</translation>
-    </message>
-    <message>
-        <source>Apply Change?</source>
-        <translation>¿Aplicar el cambio?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Last 90 Days</source>
@@ -210,6 +158,74 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>Los informes son más útiles cuando el coach sabe qué quiere conseguir. ¿Desea definir su contexto ahora?
 
 Por ejemplo: sus objetivos, su entorno de trabajo, qué quiere bloquear o limitar.</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachChanges</name>
+    <message>
+        <source>Suggested Changes</source>
+        <translation>Cambios sugeridos</translation>
+    </message>
+    <message>
+        <source> (applied)</source>
+        <translation> (aplicado)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachConfirmation</name>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Apply Change?</source>
+        <translation>¿Aplicar el cambio?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachFeedback</name>
+    <message>
+        <source>Share your thoughts (optional)</source>
+        <translation>Comparta su opinión (opcional)</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Feedback is anonymous</source>
+        <translation>Los comentarios son anónimos</translation>
+    </message>
+    <message>
+        <source>Tip: Update your context above to help the coach understand your goals better.</source>
+        <translation>Consejo: actualice su contexto arriba para ayudar al coach a entender mejor sus objetivos.</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachReport</name>
+    <message>
+        <source>AI Coach v%1</source>
+        <translation>Coach IA v%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>

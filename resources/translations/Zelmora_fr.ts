@@ -104,60 +104,8 @@
         <translation>Astuce&#xa0;: utilisez «&#xa0;Ajouter un contexte&#xa0;» pour parler au coach de vos objectifs ou de votre environnement de travail et obtenir des conseils plus pertinents.</translation>
     </message>
     <message>
-        <source>AI Coach v%1</source>
-        <translation>Coach IA v%1</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Tout sélectionner</translation>
-    </message>
-    <message>
-        <source>Suggested Changes</source>
-        <translation>Modifications suggérées</translation>
-    </message>
-    <message>
-        <source> (applied)</source>
-        <translation> (appliqué)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Appliquer</translation>
-    </message>
-    <message>
-        <source>Share your thoughts (optional)</source>
-        <translation>Donnez votre avis (facultatif)</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Envoyer</translation>
-    </message>
-    <message>
-        <source>Feedback is anonymous</source>
-        <translation>Les commentaires sont anonymes</translation>
-    </message>
-    <message>
-        <source>Tip: Update your context above to help the coach understand your goals better.</source>
-        <translation>Astuce&#xa0;: mettez à jour votre contexte ci-dessus pour aider le coach à mieux comprendre vos objectifs.</translation>
-    </message>
-    <message>
         <source>Thanks for your feedback!</source>
         <translation>Merci pour votre avis&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Apply Change?</source>
-        <translation>Appliquer la modification&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>Last 90 Days</source>
@@ -210,6 +158,74 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>Les rapports sont plus utiles lorsque le coach sait ce que vous cherchez à accomplir. Voulez-vous définir votre contexte maintenant&#xa0;?
 
 Par exemple&#xa0;: vos objectifs, votre environnement de travail, ce que vous voulez bloquer ou limiter.</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachChanges</name>
+    <message>
+        <source>Suggested Changes</source>
+        <translation>Modifications suggérées</translation>
+    </message>
+    <message>
+        <source> (applied)</source>
+        <translation> (appliqué)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachConfirmation</name>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Apply Change?</source>
+        <translation>Appliquer la modification&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachFeedback</name>
+    <message>
+        <source>Share your thoughts (optional)</source>
+        <translation>Donnez votre avis (facultatif)</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Feedback is anonymous</source>
+        <translation>Les commentaires sont anonymes</translation>
+    </message>
+    <message>
+        <source>Tip: Update your context above to help the coach understand your goals better.</source>
+        <translation>Astuce&#xa0;: mettez à jour votre contexte ci-dessus pour aider le coach à mieux comprendre vos objectifs.</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachReport</name>
+    <message>
+        <source>AI Coach v%1</source>
+        <translation>Coach IA v%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
     </message>
 </context>
 <context>

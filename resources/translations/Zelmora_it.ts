@@ -104,60 +104,8 @@
         <translation>Suggerimento: usare &quot;Aggiungi contesto&quot; per comunicare al coach obiettivi o configurazione di lavoro e ricevere consigli più pertinenti.</translation>
     </message>
     <message>
-        <source>AI Coach v%1</source>
-        <translation>Coach IA v%1</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Seleziona tutto</translation>
-    </message>
-    <message>
-        <source>Suggested Changes</source>
-        <translation>Modifiche suggerite</translation>
-    </message>
-    <message>
-        <source> (applied)</source>
-        <translation> (applicata)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fine</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Applica</translation>
-    </message>
-    <message>
-        <source>Share your thoughts (optional)</source>
-        <translation>Condividere un&apos;opinione (facoltativo)</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Invia</translation>
-    </message>
-    <message>
-        <source>Feedback is anonymous</source>
-        <translation>Il feedback è anonimo</translation>
-    </message>
-    <message>
-        <source>Tip: Update your context above to help the coach understand your goals better.</source>
-        <translation>Suggerimento: aggiornare il contesto qui sopra per aiutare il coach a capire meglio gli obiettivi.</translation>
-    </message>
-    <message>
         <source>Thanks for your feedback!</source>
         <translation>Grazie per il feedback!</translation>
-    </message>
-    <message>
-        <source>Apply Change?</source>
-        <translation>Applicare la modifica?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
     </message>
     <message>
         <source>Last 90 Days</source>
@@ -210,6 +158,74 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>I report sono più utili quando il coach sa cosa si vuole ottenere. Impostare il contesto adesso?
 
 Ad esempio: obiettivi, configurazione di lavoro, cosa si desidera bloccare o limitare.</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachChanges</name>
+    <message>
+        <source>Suggested Changes</source>
+        <translation>Modifiche suggerite</translation>
+    </message>
+    <message>
+        <source> (applied)</source>
+        <translation> (applicata)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachConfirmation</name>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Apply Change?</source>
+        <translation>Applicare la modifica?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachFeedback</name>
+    <message>
+        <source>Share your thoughts (optional)</source>
+        <translation>Condividere un&apos;opinione (facoltativo)</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Feedback is anonymous</source>
+        <translation>Il feedback è anonimo</translation>
+    </message>
+    <message>
+        <source>Tip: Update your context above to help the coach understand your goals better.</source>
+        <translation>Suggerimento: aggiornare il contesto qui sopra per aiutare il coach a capire meglio gli obiettivi.</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachReport</name>
+    <message>
+        <source>AI Coach v%1</source>
+        <translation>Coach IA v%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
     </message>
 </context>
 <context>

@@ -104,60 +104,8 @@
         <translation>ヒント: [コンテキストを追加] で目標や作業環境をコーチに伝えると、より的確なアドバイスが得られます。</translation>
     </message>
     <message>
-        <source>AI Coach v%1</source>
-        <translation>AI コーチ v%1</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>すべて選択</translation>
-    </message>
-    <message>
-        <source>Suggested Changes</source>
-        <translation>変更の提案</translation>
-    </message>
-    <message>
-        <source> (applied)</source>
-        <translation> (適用済み)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完了</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>適用</translation>
-    </message>
-    <message>
-        <source>Share your thoughts (optional)</source>
-        <translation>ご意見をお聞かせください (任意)</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>送信</translation>
-    </message>
-    <message>
-        <source>Feedback is anonymous</source>
-        <translation>フィードバックは匿名です</translation>
-    </message>
-    <message>
-        <source>Tip: Update your context above to help the coach understand your goals better.</source>
-        <translation>ヒント: 上のコンテキストを更新すると、コーチがあなたの目標をより理解しやすくなります。</translation>
-    </message>
-    <message>
         <source>Thanks for your feedback!</source>
         <translation>フィードバックをありがとうございます!</translation>
-    </message>
-    <message>
-        <source>Apply Change?</source>
-        <translation>変更を適用しますか?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Last 90 Days</source>
@@ -210,6 +158,74 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>コーチがあなたの目指すことを把握していると、レポートはより役立ちます。今すぐコンテキストを設定しますか?
 
 例: 目標、作業環境、ブロックまたは制限したいもの。</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachChanges</name>
+    <message>
+        <source>Suggested Changes</source>
+        <translation>変更の提案</translation>
+    </message>
+    <message>
+        <source> (applied)</source>
+        <translation> (適用済み)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachConfirmation</name>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Apply Change?</source>
+        <translation>変更を適用しますか?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachFeedback</name>
+    <message>
+        <source>Share your thoughts (optional)</source>
+        <translation>ご意見をお聞かせください (任意)</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Feedback is anonymous</source>
+        <translation>フィードバックは匿名です</translation>
+    </message>
+    <message>
+        <source>Tip: Update your context above to help the coach understand your goals better.</source>
+        <translation>ヒント: 上のコンテキストを更新すると、コーチがあなたの目標をより理解しやすくなります。</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachReport</name>
+    <message>
+        <source>AI Coach v%1</source>
+        <translation>AI コーチ v%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
     </message>
 </context>
 <context>

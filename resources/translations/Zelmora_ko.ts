@@ -104,60 +104,8 @@
         <translation>팁: &apos;컨텍스트 추가&apos;를 사용해 목표나 작업 환경을 코치에게 알려 주면 더 적절한 조언을 받을 수 있습니다.</translation>
     </message>
     <message>
-        <source>AI Coach v%1</source>
-        <translation>AI 코치 v%1</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>복사</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>모두 선택</translation>
-    </message>
-    <message>
-        <source>Suggested Changes</source>
-        <translation>제안된 변경 사항</translation>
-    </message>
-    <message>
-        <source> (applied)</source>
-        <translation> (적용됨)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>완료</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>적용</translation>
-    </message>
-    <message>
-        <source>Share your thoughts (optional)</source>
-        <translation>의견을 공유해 주세요 (선택 사항)</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>보내기</translation>
-    </message>
-    <message>
-        <source>Feedback is anonymous</source>
-        <translation>피드백은 익명으로 처리됩니다</translation>
-    </message>
-    <message>
-        <source>Tip: Update your context above to help the coach understand your goals better.</source>
-        <translation>팁: 위의 컨텍스트를 업데이트하면 코치가 목표를 더 잘 이해할 수 있습니다.</translation>
-    </message>
-    <message>
         <source>Thanks for your feedback!</source>
         <translation>피드백을 보내 주셔서 감사합니다!</translation>
-    </message>
-    <message>
-        <source>Apply Change?</source>
-        <translation>변경 사항을 적용하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
     </message>
     <message>
         <source>Last 90 Days</source>
@@ -210,6 +158,74 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>코치가 달성하려는 목표를 알면 보고서가 더 유용해집니다. 지금 컨텍스트를 설정하시겠습니까?
 
 예: 목표, 작업 환경, 차단하거나 제한하려는 항목.</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachChanges</name>
+    <message>
+        <source>Suggested Changes</source>
+        <translation>제안된 변경 사항</translation>
+    </message>
+    <message>
+        <source> (applied)</source>
+        <translation> (적용됨)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachConfirmation</name>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>Apply Change?</source>
+        <translation>변경 사항을 적용하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachFeedback</name>
+    <message>
+        <source>Share your thoughts (optional)</source>
+        <translation>의견을 공유해 주세요 (선택 사항)</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>보내기</translation>
+    </message>
+    <message>
+        <source>Feedback is anonymous</source>
+        <translation>피드백은 익명으로 처리됩니다</translation>
+    </message>
+    <message>
+        <source>Tip: Update your context above to help the coach understand your goals better.</source>
+        <translation>팁: 위의 컨텍스트를 업데이트하면 코치가 목표를 더 잘 이해할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachReport</name>
+    <message>
+        <source>AI Coach v%1</source>
+        <translation>AI 코치 v%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>모두 선택</translation>
     </message>
 </context>
 <context>

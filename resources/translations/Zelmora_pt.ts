@@ -104,60 +104,8 @@
         <translation>Dica: use &quot;Adicionar contexto&quot; para contar ao coach sobre seus objetivos ou sua rotina de trabalho e receber conselhos mais relevantes.</translation>
     </message>
     <message>
-        <source>AI Coach v%1</source>
-        <translation>Coach IA v%1</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Selecionar tudo</translation>
-    </message>
-    <message>
-        <source>Suggested Changes</source>
-        <translation>Alterações sugeridas</translation>
-    </message>
-    <message>
-        <source> (applied)</source>
-        <translation> (aplicada)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Concluído</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>Share your thoughts (optional)</source>
-        <translation>Compartilhe sua opinião (opcional)</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Enviar</translation>
-    </message>
-    <message>
-        <source>Feedback is anonymous</source>
-        <translation>O feedback é anônimo</translation>
-    </message>
-    <message>
-        <source>Tip: Update your context above to help the coach understand your goals better.</source>
-        <translation>Dica: atualize seu contexto acima para ajudar o coach a entender melhor seus objetivos.</translation>
-    </message>
-    <message>
         <source>Thanks for your feedback!</source>
         <translation>Obrigado pelo feedback!</translation>
-    </message>
-    <message>
-        <source>Apply Change?</source>
-        <translation>Aplicar alteração?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Last 90 Days</source>
@@ -210,6 +158,74 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>Os relatórios são mais úteis quando o coach sabe o que você quer alcançar. Deseja definir seu contexto agora?
 
 Por exemplo: seus objetivos, sua rotina de trabalho, o que você quer bloquear ou limitar.</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachChanges</name>
+    <message>
+        <source>Suggested Changes</source>
+        <translation>Alterações sugeridas</translation>
+    </message>
+    <message>
+        <source> (applied)</source>
+        <translation> (aplicada)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachConfirmation</name>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Apply Change?</source>
+        <translation>Aplicar alteração?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachFeedback</name>
+    <message>
+        <source>Share your thoughts (optional)</source>
+        <translation>Compartilhe sua opinião (opcional)</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Feedback is anonymous</source>
+        <translation>O feedback é anônimo</translation>
+    </message>
+    <message>
+        <source>Tip: Update your context above to help the coach understand your goals better.</source>
+        <translation>Dica: atualize seu contexto acima para ajudar o coach a entender melhor seus objetivos.</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachReport</name>
+    <message>
+        <source>AI Coach v%1</source>
+        <translation>Coach IA v%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
     </message>
 </context>
 <context>

@@ -104,60 +104,8 @@
         <translation>Совет: с помощью «Добавить контекст» расскажите коучу о своих целях или рабочей обстановке, чтобы получать более точные советы.</translation>
     </message>
     <message>
-        <source>AI Coach v%1</source>
-        <translation>ИИ-коуч v%1</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Выбрать все</translation>
-    </message>
-    <message>
-        <source>Suggested Changes</source>
-        <translation>Предлагаемые изменения</translation>
-    </message>
-    <message>
-        <source> (applied)</source>
-        <translation> (применено)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Готово</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Применить</translation>
-    </message>
-    <message>
-        <source>Share your thoughts (optional)</source>
-        <translation>Поделитесь мнением (необязательно)</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Отправить</translation>
-    </message>
-    <message>
-        <source>Feedback is anonymous</source>
-        <translation>Отзыв анонимный</translation>
-    </message>
-    <message>
-        <source>Tip: Update your context above to help the coach understand your goals better.</source>
-        <translation>Совет: обновите контекст выше, чтобы коуч лучше понимал ваши цели.</translation>
-    </message>
-    <message>
         <source>Thanks for your feedback!</source>
         <translation>Спасибо за отзыв!</translation>
-    </message>
-    <message>
-        <source>Apply Change?</source>
-        <translation>Применить изменение?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
     </message>
     <message>
         <source>Last 90 Days</source>
@@ -210,6 +158,74 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>Отчёты полезнее, когда коуч знает, чего вы хотите добиться. Задать контекст сейчас?
 
 Например: ваши цели, рабочая обстановка, что вы хотите заблокировать или ограничить.</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachChanges</name>
+    <message>
+        <source>Suggested Changes</source>
+        <translation>Предлагаемые изменения</translation>
+    </message>
+    <message>
+        <source> (applied)</source>
+        <translation> (применено)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachConfirmation</name>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Apply Change?</source>
+        <translation>Применить изменение?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachFeedback</name>
+    <message>
+        <source>Share your thoughts (optional)</source>
+        <translation>Поделитесь мнением (необязательно)</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>Feedback is anonymous</source>
+        <translation>Отзыв анонимный</translation>
+    </message>
+    <message>
+        <source>Tip: Update your context above to help the coach understand your goals better.</source>
+        <translation>Совет: обновите контекст выше, чтобы коуч лучше понимал ваши цели.</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachReport</name>
+    <message>
+        <source>AI Coach v%1</source>
+        <translation>ИИ-коуч v%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выбрать все</translation>
     </message>
 </context>
 <context>

@@ -104,60 +104,8 @@
         <translation>提示：使用“添加背景信息”告诉教练您的目标或工作环境，以获得更有针对性的建议。</translation>
     </message>
     <message>
-        <source>AI Coach v%1</source>
-        <translation>AI 教练 v%1</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>全选</translation>
-    </message>
-    <message>
-        <source>Suggested Changes</source>
-        <translation>建议的更改</translation>
-    </message>
-    <message>
-        <source> (applied)</source>
-        <translation> （已应用）</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完成</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>应用</translation>
-    </message>
-    <message>
-        <source>Share your thoughts (optional)</source>
-        <translation>分享您的想法（可选）</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>发送</translation>
-    </message>
-    <message>
-        <source>Feedback is anonymous</source>
-        <translation>反馈是匿名的</translation>
-    </message>
-    <message>
-        <source>Tip: Update your context above to help the coach understand your goals better.</source>
-        <translation>提示：更新上方的背景信息，帮助教练更好地了解您的目标。</translation>
-    </message>
-    <message>
         <source>Thanks for your feedback!</source>
         <translation>感谢您的反馈！</translation>
-    </message>
-    <message>
-        <source>Apply Change?</source>
-        <translation>应用更改？</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
     <message>
         <source>Last 90 Days</source>
@@ -210,6 +158,74 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>当教练了解您想要实现的目标时，报告会更有用。是否现在设置背景信息？
 
 例如：您的目标、工作环境、想要屏蔽或限制的内容。</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachChanges</name>
+    <message>
+        <source>Suggested Changes</source>
+        <translation>建议的更改</translation>
+    </message>
+    <message>
+        <source> (applied)</source>
+        <translation> （已应用）</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachConfirmation</name>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Apply Change?</source>
+        <translation>应用更改？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachFeedback</name>
+    <message>
+        <source>Share your thoughts (optional)</source>
+        <translation>分享您的想法（可选）</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Feedback is anonymous</source>
+        <translation>反馈是匿名的</translation>
+    </message>
+    <message>
+        <source>Tip: Update your context above to help the coach understand your goals better.</source>
+        <translation>提示：更新上方的背景信息，帮助教练更好地了解您的目标。</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachReport</name>
+    <message>
+        <source>AI Coach v%1</source>
+        <translation>AI 教练 v%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
     </message>
 </context>
 <context>
