@@ -2017,7 +2017,7 @@ Disconnettersi?</translation>
     </message>
     <message>
         <source>Docs</source>
-        <translation>Documentazione</translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>New</source>
