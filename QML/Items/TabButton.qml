@@ -18,6 +18,10 @@ Item {
     property bool preserveIconColors: false
     property alias color: _background.color
     property bool changeTab: true
+    // Room kept free right of the label, for a badge the sidebar lays over it.
+    property real trailingReserve: 0
+    // Where the drawn label ends, for placing such a badge after it.
+    readonly property real labelRight: _row.x + _label.x + Math.min(_label.width, _label.contentWidth)
 
     signal clicked()
 
@@ -75,9 +79,14 @@ Item {
         visible: false
     }
 
+    // Sized to the sidebar, not to the entry, so that the active entry's
+    // overhang does not give its label a larger font than the others get.
     RowLayout {
-        anchors.fill: parent
-        anchors.leftMargin: 18
+        id: _row
+
+        x: 18
+        width: _privateProperties.sidebarWidth - x - _privateProperties.rightMargin - _itm.trailingReserve
+        height: parent.height
         spacing: 18
 
         // A fixed box keeps every icon on one vertical line.
@@ -103,17 +112,27 @@ Item {
             id: _label
 
             Layout.alignment: Qt.AlignVCenter
-            Layout.preferredWidth: implicitWidth
+            Layout.fillWidth: true
             type: ZMUIC.ZelmoraLabel.Type.TypeTabButton
-            size: UI.fnt(17)
-            lineHeight: UI.fnt(17)
+            // Longer names (other languages) shrink a little to stay inside
+            // the sidebar, and elide only past that.
+            size: Math.max(UI.fnt(12), Math.min(UI.fnt(17), Math.floor(UI.fnt(17) * _privateProperties.labelRoom / Math.max(1, _fullName.implicitWidth))))
+            lineHeight: size
             verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            wrapMode: Text.NoWrap
             color: ZMUIS.ZelmoraTheme.v1TabButtonTextColor
         }
+    }
 
-        Item {
-            Layout.fillWidth: true
-        }
+    // The name at the full size, measured with the label's own font.
+    ZMUIC.ZelmoraLabel {
+        id: _fullName
+
+        visible: false
+        type: _label.type
+        size: UI.fnt(17)
+        text: _itm.name
     }
 
     MouseArea {
@@ -133,6 +152,10 @@ Item {
         id: _privateProperties
 
         readonly property bool hasIconColor: _itm.iconColor.a > 0
+        readonly property real sidebarWidth: 150
+        readonly property real rightMargin: 3
+        // The row less the icon's box and the spacing after it.
+        readonly property real labelRoom: _row.width - 20 - _row.spacing
     }
 
     states: [

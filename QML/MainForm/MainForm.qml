@@ -408,12 +408,15 @@ Rectangle {
                 changeTab: false
                 height: _privateProperties.buttonHeight
                 visible: _inputs.isZelmora
+                trailingReserve: _docsBadge.visible ? _docsBadge.width + 3 : 0
                 onClicked: windowControllerMain.openHelp()
 
                 Rectangle {
+                    id: _docsBadge
                     objectName: "docsNewBadge"
 
-                    x: 100
+                    // After the label however long it is in the language.
+                    x: Math.max(100, parent.labelRight + 3)
                     anchors.verticalCenter: parent.verticalCenter
                     height: 16
                     width: _newText.implicitWidth + 8

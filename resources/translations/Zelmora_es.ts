@@ -2033,7 +2033,7 @@ Are you sure you want to logout?</source>
     </message>
     <message>
         <source>Docs</source>
-        <translation>Documentación</translation>
+        <translation>Guía</translation>
     </message>
     <message>
         <source>New</source>

@@ -2033,7 +2033,7 @@ Disconnettersi?</translation>
     </message>
     <message>
         <source>Docs</source>
-        <translation>Documentazione</translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>New</source>

@@ -2029,7 +2029,7 @@ Are you sure you want to logout?</source>
     </message>
     <message>
         <source>Docs</source>
-        <translation>ドキュメント</translation>
+        <translation>ガイド</translation>
     </message>
     <message>
         <source>New</source>

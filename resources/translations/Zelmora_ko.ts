@@ -2033,7 +2033,7 @@ Are you sure you want to logout?</source>
     </message>
     <message>
         <source>New</source>
-        <translation>새로 만들기</translation>
+        <translation>신규</translation>
     </message>
     <message>
         <source>Helper</source>

@@ -2033,7 +2033,7 @@ Tem certeza de que deseja sair?</translation>
     </message>
     <message>
         <source>Docs</source>
-        <translation>Documentação</translation>
+        <translation>Guia</translation>
     </message>
     <message>
         <source>New</source>

@@ -2037,7 +2037,7 @@ Are you sure you want to logout?</source>
     </message>
     <message>
         <source>Docs</source>
-        <translation>Документация</translation>
+        <translation>Гайд</translation>
     </message>
     <message>
         <source>New</source>

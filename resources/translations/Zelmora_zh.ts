@@ -2033,7 +2033,7 @@ Are you sure you want to logout?</source>
     </message>
     <message>
         <source>New</source>
-        <translation>新建</translation>
+        <translation>新</translation>
     </message>
     <message>
         <source>Helper</source>

@@ -48,6 +48,15 @@ Item {
         }
     }
 
+    Component {
+        id: _tabButton
+
+        TabButton {
+            source: "qrc:/resources/icons/ai_coach_icon.svg"
+            changeTab: false
+        }
+    }
+
     TabContents {
         id: _orphanPage
 
@@ -78,6 +87,39 @@ Item {
 
         function init() {
             controllerTabs.currentTab = "Groups"
+        }
+
+        // Names longer than the English ones (other languages) shrink a
+        // little and then elide, but never run past the sidebar's edge, nor
+        // into a badge's room; short names keep the sidebar's font size.
+        function test_longNameStaysInsideTheSidebar_data() {
+            return [
+                {tag: "short", name: "Plans", reserve: 0, full: true, elided: false},
+                {tag: "slightly long", name: "Einstellungen", reserve: 0, full: false, elided: false},
+                {tag: "wide glyphs", name: "\u30a2\u30af\u30c6\u30a3\u30d3\u30c6\u30a3", reserve: 0, full: false, elided: false},
+                {tag: "far too long", name: "Benachrichtigungseinstellungen", reserve: 0, full: false, elided: true},
+                {tag: "short beside a badge", name: "Docs", reserve: 40, full: true, elided: false},
+                {tag: "long beside a badge", name: "Dokumentation", reserve: 40, full: false, elided: true}
+            ]
+        }
+
+        function test_longNameStaysInsideTheSidebar(data) {
+            const button = createTemporaryObject(_tabButton, _sidebar, {name: data.name, trailingReserve: data.reserve})
+            const label = labelOf(button)
+            const edge = 150 - data.reserve
+            for (const active of [false, true]) {
+                button.state = active ? "Active" : "Inactive"
+                waitForRendering(button)
+                const right = label.mapToItem(button, 0, 0).x + label.contentWidth
+                verify(right <= edge - 2, "label ends at " + right + ", past " + (edge - 2))
+                compare(button.labelRight, right)
+                compare(label.truncated, data.elided)
+                if (data.full)
+                    compare(label.font.pixelSize, UI.fnt(17))
+                else
+                    verify(label.font.pixelSize < UI.fnt(17) && label.font.pixelSize >= UI.fnt(12),
+                           "font size " + label.font.pixelSize)
+            }
         }
 
         function test_pageEntries() {
