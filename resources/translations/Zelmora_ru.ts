@@ -2873,7 +2873,7 @@ Are you sure you want to logout?</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Остановить</translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Resume</source>
@@ -2881,7 +2881,7 @@ Are you sure you want to logout?</source>
     </message>
     <message>
         <source>Start</source>
-        <translation>Запустить</translation>
+        <translation>Старт</translation>
     </message>
     <message>
         <source>Reset Time</source>
