@@ -10,13 +10,18 @@ Item {
     property alias text: _title.text
     property alias horizontalAlignment: _title.horizontalAlignment
     property color textColor: ZMUIS.ZelmoraTheme.v1TableHeaderTextColor
+    property real overhang: 5
 
     height: parent ? parent.height : 0
 
     Text {
         id: _title
 
+        // A title may reach a little into its neighbours' margins, as the
+        // English ones do; past that it shrinks to fit, and elides last.
         anchors.fill: parent
+        anchors.leftMargin: horizontalAlignment === Text.AlignLeft ? 0 : -_itm.overhang
+        anchors.rightMargin: horizontalAlignment === Text.AlignRight ? 0 : -_itm.overhang
         color: _itm.textColor
         font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
         font.capitalization: Font.AllUppercase
@@ -24,5 +29,8 @@ Item {
         font.pixelSize: UI.fnt(Math.floor(_itm.height * 0.24))
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: UI.fnt(8)
+        elide: Text.ElideRight
     }
 }

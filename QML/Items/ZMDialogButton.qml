@@ -16,6 +16,8 @@ Item {
     property alias text: _caption.text
     property alias font: _caption.font
     property real minimumWidth: 80
+    // A caption longer than this (other languages) shrinks to fit.
+    property real maximumWidth: Infinity
     property bool isBlue: false
     property bool isRounded: false
     property bool isActive: true
@@ -33,7 +35,7 @@ Item {
     signal rightClicked(real mouseX, real mouseY)
     signal middleClicked(real mouseX, real mouseY)
 
-    width: Math.max(minimumWidth, _caption.implicitWidth + 20)
+    width: Math.min(maximumWidth, Math.max(minimumWidth, _caption.implicitWidth + 20))
     height: 30
 
     // A disabled button (also through a parent) is an inactive one.
@@ -78,9 +80,15 @@ Item {
             id: _caption
 
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, _face.width - 8)
+            height: width < implicitWidth ? _face.height : implicitHeight
+            verticalAlignment: Text.AlignVCenter
             color: _itm.buttonSecondaryColor
             font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
             font.pixelSize: UI.fnt(12)
+            fontSizeMode: width < implicitWidth ? Text.HorizontalFit : Text.FixedSize
+            minimumPixelSize: UI.fnt(8)
+            elide: Text.ElideRight
         }
 
         MouseArea {

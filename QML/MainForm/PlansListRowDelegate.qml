@@ -631,6 +631,13 @@ Item {
                 objectName: "protectionText"
 
                 anchors.centerIn: parent
+                // Kept inside the cell, clear of the Start/Stop button.
+                width: Math.min(implicitWidth, parent.width - 4)
+                height: width < implicitWidth ? parent.height : implicitHeight
+                verticalAlignment: Text.AlignVCenter
+                fontSizeMode: width < implicitWidth ? Text.HorizontalFit : Text.FixedSize
+                minimumPixelSize: UI.fnt(8)
+                elide: Text.ElideRight
                 text: columnProtection.text
                 color: _itm.isPlanStatusActive ? ZMUIS.ZelmoraTheme.v1TypeLineActiveTextColor : ZMUIS.ZelmoraTheme.v1TypeLineTextColor
                 font.family: _itm.isPlanStatusActive ? ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.name
@@ -671,6 +678,7 @@ Item {
 
                 anchors.centerIn: parent
                 minimumWidth: 50
+                maximumWidth: parent.width - 4
                 height: 20
                 isRounded: true
                 isBlue: _itm.isPlanStatusEnabled

@@ -2889,7 +2889,7 @@ Are you sure you want to logout?</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Остановить</translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Resume</source>
@@ -2897,7 +2897,7 @@ Are you sure you want to logout?</source>
     </message>
     <message>
         <source>Start</source>
-        <translation>Запустить</translation>
+        <translation>Старт</translation>
     </message>
     <message>
         <source>Reset Time</source>

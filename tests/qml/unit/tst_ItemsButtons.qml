@@ -163,6 +163,31 @@ Item {
             compare(caption.font.pixelSize, UI.fnt(12))
         }
 
+        // A button held narrower than its caption (a longer word in another
+        // language in a fixed column) shrinks the caption to stay inside.
+        function test_dialogButtonCaptionStaysInside_data() {
+            return [
+                {tag: "fits", text: "Stop", maximumWidth: 56, shrinks: false},
+                {tag: "too long", text: "Stop the plan now", maximumWidth: 56, shrinks: true}
+            ]
+        }
+
+        function test_dialogButtonCaptionStaysInside(data) {
+            const button = createTemporaryObject(_button, _root, {text: data.text, minimumWidth: 50, maximumWidth: data.maximumWidth,
+                                                                  height: 20})
+            const caption = button.children[1].children[0]
+            waitForRendering(button)
+            verify(button.width <= data.maximumWidth)
+            const left = caption.x + (caption.width - caption.contentWidth) / 2
+            verify(left >= 2 && left + caption.contentWidth <= button.width - 2,
+                   "caption spans " + left + " to " + (left + caption.contentWidth) + " in " + button.width)
+            verify(Math.abs(caption.y + caption.height / 2 - button.height / 2) <= 1, "caption off the middle")
+            if (data.shrinks)
+                verify(caption.fontInfo.pixelSize < UI.fnt(12), "drawn at " + caption.fontInfo.pixelSize)
+            else
+                compare(caption.fontInfo.pixelSize, UI.fnt(12))
+        }
+
         function test_dialogButtonLooks() {
             const button = createTemporaryObject(_button, _root, {text: "Start", isBlue: true})
             const glow = button.children[0]

@@ -55,6 +55,35 @@ Item {
         name: "ItemsTableCells"
         when: windowShown
 
+        // A title longer than its column shrinks to the column and the
+        // margins beside it, so it never runs into its neighbours; one that
+        // fits keeps the header's size.
+        function test_longHeaderTitleFits_data() {
+            return [
+                {tag: "fits", text: "Rule", align: Text.AlignHCenter, shrinks: false},
+                {tag: "a little over, centred", text: "Applications", align: Text.AlignHCenter, shrinks: false},
+                {tag: "far over, centred", text: "Anwendungen", align: Text.AlignHCenter, shrinks: true},
+                {tag: "far over, left", text: "Anwendungen", align: Text.AlignLeft, shrinks: true}
+            ]
+        }
+
+        function test_longHeaderTitleFits(data) {
+            const row = createTemporaryObject(_header, _root)
+            row.second.text = data.text
+            row.second.horizontalAlignment = data.align
+            const title = row.second.children[0]
+            waitForRendering(row)
+            const left = row.second.mapFromItem(title, 0, 0).x
+                    + (data.align === Text.AlignLeft ? 0 : (title.width - title.contentWidth) / 2)
+            const right = left + title.contentWidth
+            verify(left >= -5 && right <= row.second.width + 5, "title spans " + left + " to " + right)
+            compare(title.truncated, false)
+            if (data.shrinks)
+                verify(title.fontInfo.pixelSize < UI.fnt(12), "drawn at " + title.fontInfo.pixelSize)
+            else
+                compare(title.fontInfo.pixelSize, UI.fnt(12))
+        }
+
         function test_headerTitle() {
             const row = createTemporaryObject(_header, _root)
             const title = row.first.children[0]

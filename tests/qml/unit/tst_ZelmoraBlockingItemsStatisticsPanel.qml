@@ -52,6 +52,31 @@ Item {
             ]
         }
 
+        // A word longer than a count (the "all" of other languages) widens
+        // its pill instead of running out of it; counts and the English
+        // word keep the pill's own width.
+        function test_wordStaysInItsPill_data() {
+            return [
+                {tag: "count", text: "12", keepsWidth: true},
+                {tag: "English word", text: "all", keepsWidth: true},
+                {tag: "longer word", text: "alle", keepsWidth: false},
+                {tag: "wide glyphs", text: "\u3059\u3079\u3066", keepsWidth: false}
+            ]
+        }
+
+        function test_wordStaysInItsPill(data) {
+            const panel = createTemporaryObject(_panel, _root, {active: true, allBlocked: true})
+            const block = findChild(panel, "blockBadge")
+            block.text = data.text
+            const label = block.children[3]
+            compare(label.text, data.text)
+            waitForRendering(block)
+            const right = label.x + (label.width + label.contentWidth) / 2
+            verify(right <= block.width - 2, "label ends at " + right + " in a pill " + block.width + " wide")
+            if (data.keepsWidth)
+                compare(block.width, 31)
+        }
+
         function test_badges(data) {
             const panel = createTemporaryObject(_panel, _root, {
                 active: data.active, blockCount: data.block, allowCount: data.allow,

@@ -30,7 +30,8 @@ Item {
         property bool squareIcon: true
         property alias text: _label.text
 
-        width: 31
+        // Grows for a word longer than a count ("all" in other languages).
+        width: Math.max(31, _icon.x + _icon.width + _label.implicitWidth + 4)
         height: 18
 
         Rectangle {
