@@ -616,9 +616,9 @@ Item {
                 else if (protection.type === ZMMFPH.protectionType.Enforced)
                     value = qsTr("Enforced")
                 if (p.rule.activeDelayLength > 0 || p.rule.inactiveDelayLength > 0)
-                    value += value === "" ? "Delay" : " +"
+                    value += value === "" ? qsTr("Delay") : " +"
                 if (value === "")
-                    value = "None"
+                    value = qsTr("None")
                 if (text !== value)
                     text = value
             }

@@ -92,8 +92,10 @@ RulePage {
 
             width: parent.width
             visible: plan.rule.type === ZMMFTH.ruleType.JustBlock || plan.rule.type === ZMMFTH.ruleType.TimeLimit
-            text: _page.blockAllPrefix + qsTr(" Computer")
-            description: _page.blockAllPrefix + qsTr(" your computer instead of just specific apps/websites.")
+            // Whole sentences: a translation cannot be put together from the English verb.
+            text: _page.blockAllPrefix === "Limit" ? qsTr("Limit Computer") : qsTr("Block Computer")
+            description: _page.blockAllPrefix === "Limit" ? qsTr("Limit your computer instead of just specific apps/websites.")
+                                                          : qsTr("Block your computer instead of just specific apps/websites.")
 
             Items.WizardCheckBox {
                 objectName: "blockComputerSwitch"
