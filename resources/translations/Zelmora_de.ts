@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AICoachChanges</name>
+    <message>
+        <source>Suggested Changes</source>
+        <translation>Vorgeschlagene Änderungen</translation>
+    </message>
+    <message>
+        <source> (applied)</source>
+        <translation> (angewendet)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachConfirmation</name>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Apply Change?</source>
+        <translation>Änderung anwenden?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachFeedback</name>
+    <message>
+        <source>Share your thoughts (optional)</source>
+        <translation>Ihre Meinung (optional)</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Feedback is anonymous</source>
+        <translation>Feedback ist anonym</translation>
+    </message>
+    <message>
+        <source>Tip: Update your context above to help the coach understand your goals better.</source>
+        <translation>Tipp: Aktualisieren Sie oben Ihren Kontext, damit der Coach Ihre Ziele besser versteht.</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachReport</name>
+    <message>
+        <source>AI Coach v%1</source>
+        <translation>KI-Coach v%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+</context>
+<context>
     <name>AICoachWindow</name>
     <message>
         <source>Last 7 Days</source>
@@ -158,74 +226,6 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>Berichte sind hilfreicher, wenn der Coach weiß, was Sie erreichen möchten. Möchten Sie Ihren Kontext jetzt festlegen?
 
 Zum Beispiel: Ihre Ziele, Ihr Arbeitsumfeld, was Sie blockieren oder begrenzen möchten.</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachChanges</name>
-    <message>
-        <source>Suggested Changes</source>
-        <translation>Vorgeschlagene Änderungen</translation>
-    </message>
-    <message>
-        <source> (applied)</source>
-        <translation> (angewendet)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Anwenden</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachConfirmation</name>
-    <message>
-        <source>Apply</source>
-        <translation>Anwenden</translation>
-    </message>
-    <message>
-        <source>Apply Change?</source>
-        <translation>Änderung anwenden?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachFeedback</name>
-    <message>
-        <source>Share your thoughts (optional)</source>
-        <translation>Ihre Meinung (optional)</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Senden</translation>
-    </message>
-    <message>
-        <source>Feedback is anonymous</source>
-        <translation>Feedback ist anonym</translation>
-    </message>
-    <message>
-        <source>Tip: Update your context above to help the coach understand your goals better.</source>
-        <translation>Tipp: Aktualisieren Sie oben Ihren Kontext, damit der Coach Ihre Ziele besser versteht.</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachReport</name>
-    <message>
-        <source>AI Coach v%1</source>
-        <translation>KI-Coach v%1</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Alle auswählen</translation>
     </message>
 </context>
 <context>
@@ -1114,10 +1114,6 @@ Grund: %1</translation>
         <translation>Plan „%1“ kann nicht gestoppt werden: Er hat Zufallszeichen-Schutz und kann nicht über die Befehlszeile gestoppt werden.</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is password-protected. Use: Zelmora.exe --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation>Plan „%1“ ist passwortgeschützt. Verwenden Sie: Zelmora.exe --stop &quot;%1&quot; --password &quot;Ihr_Passwort&quot;</translation>
-    </message>
-    <message>
         <source>Incorrect password for plan &apos;%1&apos;.</source>
         <translation>Falsches Passwort für Plan „%1“.</translation>
     </message>
@@ -1140,6 +1136,14 @@ Grund: %1</translation>
     <message>
         <source>Unknown command: %1</source>
         <translation>Unbekannter Befehl: %1</translation>
+    </message>
+    <message>
+        <source>Plan &apos;%1&apos; is password-protected. Use: %2 --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
+        <translation>Plan „%1“ ist passwortgeschützt. Verwenden Sie: %2 --stop &quot;%1&quot; --password &quot;Ihr_Passwort&quot;</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords for plan &apos;%1&apos;. Try again in %2 s.</source>
+        <translation>Zu viele falsche Passwörter für Plan „%1“. Versuchen Sie es in %2 s erneut.</translation>
     </message>
 </context>
 <context>
@@ -2291,6 +2295,34 @@ Möchten Sie sich wirklich abmelden?</translation>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>Pause plan &apos;%1&apos;</source>
+        <translation>Plan „%1“ unterbrechen</translation>
+    </message>
+    <message>
+        <source>Edit the allowlist of plan &apos;%1&apos;</source>
+        <translation>Erlaubnisliste von Plan „%1“ bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit plan &apos;%1&apos;</source>
+        <translation>Plan „%1“ bearbeiten</translation>
+    </message>
+    <message>
+        <source>Stop plan &apos;%1&apos;</source>
+        <translation>Plan „%1“ stoppen</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Zu viele falsche Passwörter. Versuchen Sie es in %1 s erneut.</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Falsches Passwort</translation>
+    </message>
+    <message>
+        <source>The characters do not match.</source>
+        <translation>Die Zeichen stimmen nicht überein.</translation>
+    </message>
 </context>
 <context>
     <name>PendingApprovalDialog</name>
@@ -3042,6 +3074,14 @@ Möchten Sie sich wirklich abmelden?</translation>
     <message>
         <source>A plan with this name already exists</source>
         <translation>Ein Plan mit diesem Namen existiert bereits</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
@@ -4131,14 +4171,6 @@ oder auf „Plan hinzufügen“, um einen neuen Plan zu erstellen.</translation>
         <translation>Plantyp wählen</translation>
     </message>
     <message>
-        <source> Computer</source>
-        <translation> Computer</translation>
-    </message>
-    <message>
-        <source> your computer instead of just specific apps/websites.</source>
-        <translation>: Ihren gesamten Computer statt nur bestimmter Apps/Websites.</translation>
-    </message>
-    <message>
         <source>Stay Focused</source>
         <translation>Konzentriert bleiben</translation>
     </message>
@@ -4177,6 +4209,22 @@ oder auf „Plan hinzufügen“, um einen neuen Plan zu erstellen.</translation>
     <message>
         <source>Avoid burnout and eye strain by enforcing regular breaks away from your computer to recharge.</source>
         <translation>Vermeiden Sie Burnout und müde Augen mit erzwungenen, regelmäßigen Pausen vom Computer zum Auftanken.</translation>
+    </message>
+    <message>
+        <source>Limit Computer</source>
+        <translation>Computer begrenzen</translation>
+    </message>
+    <message>
+        <source>Block Computer</source>
+        <translation>Computer sperren</translation>
+    </message>
+    <message>
+        <source>Limit your computer instead of just specific apps/websites.</source>
+        <translation>Ihren gesamten Computer begrenzen statt nur bestimmte Apps/Websites.</translation>
+    </message>
+    <message>
+        <source>Block your computer instead of just specific apps/websites.</source>
+        <translation>Ihren gesamten Computer sperren statt nur bestimmte Apps/Websites.</translation>
     </message>
 </context>
 <context>
@@ -6334,6 +6382,22 @@ Wir empfehlen, in Ihrer Dropbox / Ihrem OneDrive / Google Drive einen neuen Ordn
     <message>
         <source>Unsupported action type: %1</source>
         <translation>Nicht unterstützter Aktionstyp: %1</translation>
+    </message>
+    <message>
+        <source>Browsers cannot reach Zelmora: the browser link cannot listen (%1). Websites are known only by their window titles until Zelmora is started again.</source>
+        <translation>Browser können Zelmora nicht erreichen: Die Browseranbindung kann keine Verbindungen annehmen (%1). Bis Zelmora neu gestartet wird, werden Websites nur an ihren Fenstertiteln erkannt.</translation>
+    </message>
+    <message>
+        <source>Browser link unavailable</source>
+        <translation>Browseranbindung nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The command line cannot reach Zelmora: its socket cannot be listened on (%1). Commands such as --list, --start and --stop fail until Zelmora is started again.</source>
+        <translation>Die Befehlszeile kann Zelmora nicht erreichen: Ihr Socket kann keine Verbindungen annehmen (%1). Befehle wie --list, --start und --stop schlagen fehl, bis Zelmora neu gestartet wird.</translation>
+    </message>
+    <message>
+        <source>Command line unavailable</source>
+        <translation>Befehlszeile nicht verfügbar</translation>
     </message>
 </context>
 <context>

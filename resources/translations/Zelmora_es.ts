@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AICoachChanges</name>
+    <message>
+        <source>Suggested Changes</source>
+        <translation>Cambios sugeridos</translation>
+    </message>
+    <message>
+        <source> (applied)</source>
+        <translation> (aplicado)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachConfirmation</name>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Apply Change?</source>
+        <translation>¿Aplicar el cambio?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachFeedback</name>
+    <message>
+        <source>Share your thoughts (optional)</source>
+        <translation>Comparta su opinión (opcional)</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Feedback is anonymous</source>
+        <translation>Los comentarios son anónimos</translation>
+    </message>
+    <message>
+        <source>Tip: Update your context above to help the coach understand your goals better.</source>
+        <translation>Consejo: actualice su contexto arriba para ayudar al coach a entender mejor sus objetivos.</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachReport</name>
+    <message>
+        <source>AI Coach v%1</source>
+        <translation>Coach IA v%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
     <name>AICoachWindow</name>
     <message>
         <source>Last 7 Days</source>
@@ -158,74 +226,6 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>Los informes son más útiles cuando el coach sabe qué quiere conseguir. ¿Desea definir su contexto ahora?
 
 Por ejemplo: sus objetivos, su entorno de trabajo, qué quiere bloquear o limitar.</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachChanges</name>
-    <message>
-        <source>Suggested Changes</source>
-        <translation>Cambios sugeridos</translation>
-    </message>
-    <message>
-        <source> (applied)</source>
-        <translation> (aplicado)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Hecho</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachConfirmation</name>
-    <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>Apply Change?</source>
-        <translation>¿Aplicar el cambio?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachFeedback</name>
-    <message>
-        <source>Share your thoughts (optional)</source>
-        <translation>Comparta su opinión (opcional)</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Enviar</translation>
-    </message>
-    <message>
-        <source>Feedback is anonymous</source>
-        <translation>Los comentarios son anónimos</translation>
-    </message>
-    <message>
-        <source>Tip: Update your context above to help the coach understand your goals better.</source>
-        <translation>Consejo: actualice su contexto arriba para ayudar al coach a entender mejor sus objetivos.</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachReport</name>
-    <message>
-        <source>AI Coach v%1</source>
-        <translation>Coach IA v%1</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>
@@ -1114,10 +1114,6 @@ Motivo: %1</translation>
         <translation>No se puede detener el plan «%1»: tiene protección de caracteres aleatorios y no se puede detener desde la línea de comandos.</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is password-protected. Use: Zelmora.exe --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation>El plan «%1» está protegido con contraseña. Use: Zelmora.exe --stop &quot;%1&quot; --password &quot;su_contraseña&quot;</translation>
-    </message>
-    <message>
         <source>Incorrect password for plan &apos;%1&apos;.</source>
         <translation>Contraseña incorrecta para el plan «%1».</translation>
     </message>
@@ -1140,6 +1136,14 @@ Motivo: %1</translation>
     <message>
         <source>Unknown command: %1</source>
         <translation>Comando desconocido: %1</translation>
+    </message>
+    <message>
+        <source>Plan &apos;%1&apos; is password-protected. Use: %2 --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
+        <translation>El plan «%1» está protegido con contraseña. Use: %2 --stop &quot;%1&quot; --password &quot;su_contraseña&quot;</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords for plan &apos;%1&apos;. Try again in %2 s.</source>
+        <translation>Demasiadas contraseñas incorrectas para el plan «%1». Inténtelo de nuevo dentro de %2 s.</translation>
     </message>
 </context>
 <context>
@@ -2291,6 +2295,34 @@ Are you sure you want to logout?</source>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
+    <message>
+        <source>Pause plan &apos;%1&apos;</source>
+        <translation>Pausar el plan «%1»</translation>
+    </message>
+    <message>
+        <source>Edit the allowlist of plan &apos;%1&apos;</source>
+        <translation>Editar la lista permitida del plan «%1»</translation>
+    </message>
+    <message>
+        <source>Edit plan &apos;%1&apos;</source>
+        <translation>Editar el plan «%1»</translation>
+    </message>
+    <message>
+        <source>Stop plan &apos;%1&apos;</source>
+        <translation>Detener el plan «%1»</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Demasiadas contraseñas incorrectas. Inténtelo de nuevo dentro de %1 s.</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>The characters do not match.</source>
+        <translation>Los caracteres no coinciden.</translation>
+    </message>
 </context>
 <context>
     <name>PendingApprovalDialog</name>
@@ -3042,6 +3074,14 @@ Are you sure you want to logout?</source>
     <message>
         <source>A plan with this name already exists</source>
         <translation>Ya existe un plan con este nombre</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Retraso</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
     </message>
 </context>
 <context>
@@ -4131,14 +4171,6 @@ o en «Añadir un plan» para crear uno desde cero.</translation>
         <translation>Elija un tipo de plan</translation>
     </message>
     <message>
-        <source> Computer</source>
-        <translation> Equipo</translation>
-    </message>
-    <message>
-        <source> your computer instead of just specific apps/websites.</source>
-        <translation>: todo su equipo en lugar de solo determinadas apps/sitios web.</translation>
-    </message>
-    <message>
         <source>Stay Focused</source>
         <translation>Mantener la concentración</translation>
     </message>
@@ -4177,6 +4209,22 @@ o en «Añadir un plan» para crear uno desde cero.</translation>
     <message>
         <source>Avoid burnout and eye strain by enforcing regular breaks away from your computer to recharge.</source>
         <translation>Evite el agotamiento y la fatiga visual imponiendo descansos regulares lejos del equipo para recargar energías.</translation>
+    </message>
+    <message>
+        <source>Limit Computer</source>
+        <translation>Limitar equipo</translation>
+    </message>
+    <message>
+        <source>Block Computer</source>
+        <translation>Bloquear equipo</translation>
+    </message>
+    <message>
+        <source>Limit your computer instead of just specific apps/websites.</source>
+        <translation>Limitar todo su equipo en lugar de solo determinadas apps/sitios web.</translation>
+    </message>
+    <message>
+        <source>Block your computer instead of just specific apps/websites.</source>
+        <translation>Bloquear todo su equipo en lugar de solo determinadas apps/sitios web.</translation>
     </message>
 </context>
 <context>
@@ -6334,6 +6382,22 @@ Le recomendamos crear una carpeta nueva en su Dropbox / OneDrive / Google Drive 
     <message>
         <source>Unsupported action type: %1</source>
         <translation>Tipo de acción no admitido: %1</translation>
+    </message>
+    <message>
+        <source>Browsers cannot reach Zelmora: the browser link cannot listen (%1). Websites are known only by their window titles until Zelmora is started again.</source>
+        <translation>Los navegadores no pueden comunicarse con Zelmora: el enlace con los navegadores no puede aceptar conexiones (%1). Hasta que se reinicie Zelmora, los sitios web solo se reconocen por el título de su ventana.</translation>
+    </message>
+    <message>
+        <source>Browser link unavailable</source>
+        <translation>Enlace con los navegadores no disponible</translation>
+    </message>
+    <message>
+        <source>The command line cannot reach Zelmora: its socket cannot be listened on (%1). Commands such as --list, --start and --stop fail until Zelmora is started again.</source>
+        <translation>La línea de comandos no puede comunicarse con Zelmora: su socket no puede aceptar conexiones (%1). Los comandos como --list, --start y --stop fallarán hasta que se reinicie Zelmora.</translation>
+    </message>
+    <message>
+        <source>Command line unavailable</source>
+        <translation>Línea de comandos no disponible</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AICoachChanges</name>
+    <message>
+        <source>Suggested Changes</source>
+        <translation>Modifications suggérées</translation>
+    </message>
+    <message>
+        <source> (applied)</source>
+        <translation> (appliqué)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachConfirmation</name>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Apply Change?</source>
+        <translation>Appliquer la modification&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachFeedback</name>
+    <message>
+        <source>Share your thoughts (optional)</source>
+        <translation>Donnez votre avis (facultatif)</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Feedback is anonymous</source>
+        <translation>Les commentaires sont anonymes</translation>
+    </message>
+    <message>
+        <source>Tip: Update your context above to help the coach understand your goals better.</source>
+        <translation>Astuce&#xa0;: mettez à jour votre contexte ci-dessus pour aider le coach à mieux comprendre vos objectifs.</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachReport</name>
+    <message>
+        <source>AI Coach v%1</source>
+        <translation>Coach IA v%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
     <name>AICoachWindow</name>
     <message>
         <source>Last 7 Days</source>
@@ -158,74 +226,6 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>Les rapports sont plus utiles lorsque le coach sait ce que vous cherchez à accomplir. Voulez-vous définir votre contexte maintenant&#xa0;?
 
 Par exemple&#xa0;: vos objectifs, votre environnement de travail, ce que vous voulez bloquer ou limiter.</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachChanges</name>
-    <message>
-        <source>Suggested Changes</source>
-        <translation>Modifications suggérées</translation>
-    </message>
-    <message>
-        <source> (applied)</source>
-        <translation> (appliqué)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Appliquer</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachConfirmation</name>
-    <message>
-        <source>Apply</source>
-        <translation>Appliquer</translation>
-    </message>
-    <message>
-        <source>Apply Change?</source>
-        <translation>Appliquer la modification&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachFeedback</name>
-    <message>
-        <source>Share your thoughts (optional)</source>
-        <translation>Donnez votre avis (facultatif)</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Envoyer</translation>
-    </message>
-    <message>
-        <source>Feedback is anonymous</source>
-        <translation>Les commentaires sont anonymes</translation>
-    </message>
-    <message>
-        <source>Tip: Update your context above to help the coach understand your goals better.</source>
-        <translation>Astuce&#xa0;: mettez à jour votre contexte ci-dessus pour aider le coach à mieux comprendre vos objectifs.</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachReport</name>
-    <message>
-        <source>AI Coach v%1</source>
-        <translation>Coach IA v%1</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Tout sélectionner</translation>
     </message>
 </context>
 <context>
@@ -1114,10 +1114,6 @@ Motif&#xa0;: %1</translation>
         <translation>Impossible d&apos;arrêter le plan « %1 » : il a une protection par caractères aléatoires et ne peut pas être arrêté en ligne de commande.</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is password-protected. Use: Zelmora.exe --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation>Le plan « %1 » est protégé par mot de passe. Utilisez : Zelmora.exe --stop &quot;%1&quot; --password &quot;votre_mot_de_passe&quot;</translation>
-    </message>
-    <message>
         <source>Incorrect password for plan &apos;%1&apos;.</source>
         <translation>Mot de passe incorrect pour le plan « %1 ».</translation>
     </message>
@@ -1140,6 +1136,14 @@ Motif&#xa0;: %1</translation>
     <message>
         <source>Unknown command: %1</source>
         <translation>Commande inconnue : %1</translation>
+    </message>
+    <message>
+        <source>Plan &apos;%1&apos; is password-protected. Use: %2 --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
+        <translation>Le plan « %1 » est protégé par mot de passe. Utilisez : %2 --stop &quot;%1&quot; --password &quot;votre_mot_de_passe&quot;</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords for plan &apos;%1&apos;. Try again in %2 s.</source>
+        <translation>Trop de mots de passe incorrects pour le plan « %1 ». Réessayez dans %2 s.</translation>
     </message>
 </context>
 <context>
@@ -2291,6 +2295,34 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
+    <message>
+        <source>Pause plan &apos;%1&apos;</source>
+        <translation>Suspendre le plan « %1 »</translation>
+    </message>
+    <message>
+        <source>Edit the allowlist of plan &apos;%1&apos;</source>
+        <translation>Modifier la liste autorisée du plan « %1 »</translation>
+    </message>
+    <message>
+        <source>Edit plan &apos;%1&apos;</source>
+        <translation>Modifier le plan « %1 »</translation>
+    </message>
+    <message>
+        <source>Stop plan &apos;%1&apos;</source>
+        <translation>Arrêter le plan « %1 »</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Trop de mots de passe incorrects. Réessayez dans %1 s.</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>The characters do not match.</source>
+        <translation>Les caractères ne correspondent pas.</translation>
+    </message>
 </context>
 <context>
     <name>PendingApprovalDialog</name>
@@ -3042,6 +3074,14 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     <message>
         <source>A plan with this name already exists</source>
         <translation>Un plan portant ce nom existe déjà</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
     </message>
 </context>
 <context>
@@ -4131,14 +4171,6 @@ ou sur «&#xa0;Ajouter un plan&#xa0;» pour en créer un de zéro.</translation>
         <translation>Choisir un type de plan</translation>
     </message>
     <message>
-        <source> Computer</source>
-        <translation> Ordinateur</translation>
-    </message>
-    <message>
-        <source> your computer instead of just specific apps/websites.</source>
-        <translation>: tout votre ordinateur au lieu de seulement certaines applis/sites.</translation>
-    </message>
-    <message>
         <source>Stay Focused</source>
         <translation>Rester concentré</translation>
     </message>
@@ -4177,6 +4209,22 @@ ou sur «&#xa0;Ajouter un plan&#xa0;» pour en créer un de zéro.</translation>
     <message>
         <source>Avoid burnout and eye strain by enforcing regular breaks away from your computer to recharge.</source>
         <translation>Évitez l&apos;épuisement et la fatigue oculaire en imposant des pauses régulières loin de votre ordinateur pour recharger vos batteries.</translation>
+    </message>
+    <message>
+        <source>Limit Computer</source>
+        <translation>Limiter l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Block Computer</source>
+        <translation>Bloquer l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Limit your computer instead of just specific apps/websites.</source>
+        <translation>Limiter tout votre ordinateur au lieu de seulement certaines applis/sites.</translation>
+    </message>
+    <message>
+        <source>Block your computer instead of just specific apps/websites.</source>
+        <translation>Bloquer tout votre ordinateur au lieu de seulement certaines applis/sites.</translation>
     </message>
 </context>
 <context>
@@ -6334,6 +6382,22 @@ Nous vous recommandons de créer un nouveau dossier dans votre Dropbox / OneDriv
     <message>
         <source>Unsupported action type: %1</source>
         <translation>Type d&apos;action non pris en charge : %1</translation>
+    </message>
+    <message>
+        <source>Browsers cannot reach Zelmora: the browser link cannot listen (%1). Websites are known only by their window titles until Zelmora is started again.</source>
+        <translation>Les navigateurs ne peuvent pas joindre Zelmora : la liaison avec les navigateurs ne peut pas accepter de connexions (%1). Jusqu&apos;au redémarrage de Zelmora, les sites ne sont reconnus que par le titre de leur fenêtre.</translation>
+    </message>
+    <message>
+        <source>Browser link unavailable</source>
+        <translation>Liaison avec les navigateurs indisponible</translation>
+    </message>
+    <message>
+        <source>The command line cannot reach Zelmora: its socket cannot be listened on (%1). Commands such as --list, --start and --stop fail until Zelmora is started again.</source>
+        <translation>La ligne de commande ne peut pas joindre Zelmora : son socket ne peut pas accepter de connexions (%1). Les commandes comme --list, --start et --stop échouent jusqu&apos;au redémarrage de Zelmora.</translation>
+    </message>
+    <message>
+        <source>Command line unavailable</source>
+        <translation>Ligne de commande indisponible</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AICoachChanges</name>
+    <message>
+        <source>Suggested Changes</source>
+        <translation>Modifiche suggerite</translation>
+    </message>
+    <message>
+        <source> (applied)</source>
+        <translation> (applicata)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachConfirmation</name>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Apply Change?</source>
+        <translation>Applicare la modifica?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachFeedback</name>
+    <message>
+        <source>Share your thoughts (optional)</source>
+        <translation>Condividere un&apos;opinione (facoltativo)</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Feedback is anonymous</source>
+        <translation>Il feedback è anonimo</translation>
+    </message>
+    <message>
+        <source>Tip: Update your context above to help the coach understand your goals better.</source>
+        <translation>Suggerimento: aggiornare il contesto qui sopra per aiutare il coach a capire meglio gli obiettivi.</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachReport</name>
+    <message>
+        <source>AI Coach v%1</source>
+        <translation>Coach IA v%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
     <name>AICoachWindow</name>
     <message>
         <source>Last 7 Days</source>
@@ -158,74 +226,6 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>I report sono più utili quando il coach sa cosa si vuole ottenere. Impostare il contesto adesso?
 
 Ad esempio: obiettivi, configurazione di lavoro, cosa si desidera bloccare o limitare.</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachChanges</name>
-    <message>
-        <source>Suggested Changes</source>
-        <translation>Modifiche suggerite</translation>
-    </message>
-    <message>
-        <source> (applied)</source>
-        <translation> (applicata)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fine</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Applica</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachConfirmation</name>
-    <message>
-        <source>Apply</source>
-        <translation>Applica</translation>
-    </message>
-    <message>
-        <source>Apply Change?</source>
-        <translation>Applicare la modifica?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachFeedback</name>
-    <message>
-        <source>Share your thoughts (optional)</source>
-        <translation>Condividere un&apos;opinione (facoltativo)</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Invia</translation>
-    </message>
-    <message>
-        <source>Feedback is anonymous</source>
-        <translation>Il feedback è anonimo</translation>
-    </message>
-    <message>
-        <source>Tip: Update your context above to help the coach understand your goals better.</source>
-        <translation>Suggerimento: aggiornare il contesto qui sopra per aiutare il coach a capire meglio gli obiettivi.</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachReport</name>
-    <message>
-        <source>AI Coach v%1</source>
-        <translation>Coach IA v%1</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Seleziona tutto</translation>
     </message>
 </context>
 <context>
@@ -1114,10 +1114,6 @@ Motivo: %1</translation>
         <translation>Impossibile arrestare il piano &apos;%1&apos;: ha una protezione con caratteri casuali e non può essere arrestato dalla riga di comando.</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is password-protected. Use: Zelmora.exe --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation>Il piano &apos;%1&apos; è protetto da password. Usare: Zelmora.exe --stop &quot;%1&quot; --password &quot;propria_password&quot;</translation>
-    </message>
-    <message>
         <source>Incorrect password for plan &apos;%1&apos;.</source>
         <translation>Password errata per il piano &apos;%1&apos;.</translation>
     </message>
@@ -1140,6 +1136,14 @@ Motivo: %1</translation>
     <message>
         <source>Unknown command: %1</source>
         <translation>Comando sconosciuto: %1</translation>
+    </message>
+    <message>
+        <source>Plan &apos;%1&apos; is password-protected. Use: %2 --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
+        <translation>Il piano &apos;%1&apos; è protetto da password. Usare: %2 --stop &quot;%1&quot; --password &quot;propria_password&quot;</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords for plan &apos;%1&apos;. Try again in %2 s.</source>
+        <translation>Troppe password errate per il piano &apos;%1&apos;. Riprovare tra %2 s.</translation>
     </message>
 </context>
 <context>
@@ -2291,6 +2295,34 @@ Disconnettersi?</translation>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
+    <message>
+        <source>Pause plan &apos;%1&apos;</source>
+        <translation>Sospendi il piano &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Edit the allowlist of plan &apos;%1&apos;</source>
+        <translation>Modifica la lista consentiti del piano &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Edit plan &apos;%1&apos;</source>
+        <translation>Modifica il piano &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Stop plan &apos;%1&apos;</source>
+        <translation>Arresta il piano &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Troppe password errate. Riprovare tra %1 s.</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Password errata</translation>
+    </message>
+    <message>
+        <source>The characters do not match.</source>
+        <translation>I caratteri non corrispondono.</translation>
+    </message>
 </context>
 <context>
     <name>PendingApprovalDialog</name>
@@ -3042,6 +3074,14 @@ Disconnettersi?</translation>
     <message>
         <source>A plan with this name already exists</source>
         <translation>Esiste già un piano con questo nome</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Ritardo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
     </message>
 </context>
 <context>
@@ -4131,14 +4171,6 @@ oppure su &apos;Aggiungi un piano&apos; per crearne uno da zero.</translation>
         <translation>Scegli un tipo di piano</translation>
     </message>
     <message>
-        <source> Computer</source>
-        <translation> computer</translation>
-    </message>
-    <message>
-        <source> your computer instead of just specific apps/websites.</source>
-        <translation>: l&apos;intero computer invece di sole app/siti specifici.</translation>
-    </message>
-    <message>
         <source>Stay Focused</source>
         <translation>Concentrazione</translation>
     </message>
@@ -4177,6 +4209,22 @@ oppure su &apos;Aggiungi un piano&apos; per crearne uno da zero.</translation>
     <message>
         <source>Avoid burnout and eye strain by enforcing regular breaks away from your computer to recharge.</source>
         <translation>Evita burnout e affaticamento degli occhi imponendo pause regolari lontano dal computer per ricaricarsi.</translation>
+    </message>
+    <message>
+        <source>Limit Computer</source>
+        <translation>Limita computer</translation>
+    </message>
+    <message>
+        <source>Block Computer</source>
+        <translation>Blocca computer</translation>
+    </message>
+    <message>
+        <source>Limit your computer instead of just specific apps/websites.</source>
+        <translation>Limita l&apos;intero computer invece di sole app/siti specifici.</translation>
+    </message>
+    <message>
+        <source>Block your computer instead of just specific apps/websites.</source>
+        <translation>Blocca l&apos;intero computer invece di sole app/siti specifici.</translation>
     </message>
 </context>
 <context>
@@ -6334,6 +6382,22 @@ Si consiglia di creare una nuova cartella in Dropbox / OneDrive / Google Drive d
     <message>
         <source>Unsupported action type: %1</source>
         <translation>Tipo di azione non supportato: %1</translation>
+    </message>
+    <message>
+        <source>Browsers cannot reach Zelmora: the browser link cannot listen (%1). Websites are known only by their window titles until Zelmora is started again.</source>
+        <translation>I browser non riescono a raggiungere Zelmora: il collegamento con i browser non può restare in ascolto (%1). Finché Zelmora non viene riavviato, i siti web sono riconosciuti solo dal titolo della finestra.</translation>
+    </message>
+    <message>
+        <source>Browser link unavailable</source>
+        <translation>Collegamento con i browser non disponibile</translation>
+    </message>
+    <message>
+        <source>The command line cannot reach Zelmora: its socket cannot be listened on (%1). Commands such as --list, --start and --stop fail until Zelmora is started again.</source>
+        <translation>La riga di comando non riesce a raggiungere Zelmora: il suo socket non può restare in ascolto (%1). I comandi come --list, --start e --stop non funzionano finché Zelmora non viene riavviato.</translation>
+    </message>
+    <message>
+        <source>Command line unavailable</source>
+        <translation>Riga di comando non disponibile</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AICoachChanges</name>
+    <message>
+        <source>Suggested Changes</source>
+        <translation>変更の提案</translation>
+    </message>
+    <message>
+        <source> (applied)</source>
+        <translation> (適用済み)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachConfirmation</name>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Apply Change?</source>
+        <translation>変更を適用しますか?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachFeedback</name>
+    <message>
+        <source>Share your thoughts (optional)</source>
+        <translation>ご意見をお聞かせください (任意)</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Feedback is anonymous</source>
+        <translation>フィードバックは匿名です</translation>
+    </message>
+    <message>
+        <source>Tip: Update your context above to help the coach understand your goals better.</source>
+        <translation>ヒント: 上のコンテキストを更新すると、コーチがあなたの目標をより理解しやすくなります。</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachReport</name>
+    <message>
+        <source>AI Coach v%1</source>
+        <translation>AI コーチ v%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+</context>
+<context>
     <name>AICoachWindow</name>
     <message>
         <source>Last 7 Days</source>
@@ -158,74 +226,6 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>コーチがあなたの目指すことを把握していると、レポートはより役立ちます。今すぐコンテキストを設定しますか?
 
 例: 目標、作業環境、ブロックまたは制限したいもの。</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachChanges</name>
-    <message>
-        <source>Suggested Changes</source>
-        <translation>変更の提案</translation>
-    </message>
-    <message>
-        <source> (applied)</source>
-        <translation> (適用済み)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完了</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>適用</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachConfirmation</name>
-    <message>
-        <source>Apply</source>
-        <translation>適用</translation>
-    </message>
-    <message>
-        <source>Apply Change?</source>
-        <translation>変更を適用しますか?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachFeedback</name>
-    <message>
-        <source>Share your thoughts (optional)</source>
-        <translation>ご意見をお聞かせください (任意)</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>送信</translation>
-    </message>
-    <message>
-        <source>Feedback is anonymous</source>
-        <translation>フィードバックは匿名です</translation>
-    </message>
-    <message>
-        <source>Tip: Update your context above to help the coach understand your goals better.</source>
-        <translation>ヒント: 上のコンテキストを更新すると、コーチがあなたの目標をより理解しやすくなります。</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachReport</name>
-    <message>
-        <source>AI Coach v%1</source>
-        <translation>AI コーチ v%1</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>すべて選択</translation>
     </message>
 </context>
 <context>
@@ -1111,10 +1111,6 @@ Reason: %1</source>
         <translation>プラン &apos;%1&apos; を停止できません: ランダム文字保護が設定されているため、コマンドラインからは停止できません。</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is password-protected. Use: Zelmora.exe --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation>プラン &apos;%1&apos; はパスワードで保護されています。使用方法: Zelmora.exe --stop &quot;%1&quot; --password &quot;パスワード&quot;</translation>
-    </message>
-    <message>
         <source>Incorrect password for plan &apos;%1&apos;.</source>
         <translation>プラン &apos;%1&apos; のパスワードが正しくありません。</translation>
     </message>
@@ -1137,6 +1133,14 @@ Reason: %1</source>
     <message>
         <source>Unknown command: %1</source>
         <translation>不明なコマンド: %1</translation>
+    </message>
+    <message>
+        <source>Plan &apos;%1&apos; is password-protected. Use: %2 --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
+        <translation>プラン &apos;%1&apos; はパスワードで保護されています。使用方法: %2 --stop &quot;%1&quot; --password &quot;パスワード&quot;</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords for plan &apos;%1&apos;. Try again in %2 s.</source>
+        <translation>プラン &apos;%1&apos; のパスワードの入力ミスが多すぎます。%2 秒後にもう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2291,34 @@ Are you sure you want to logout?</source>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
+    <message>
+        <source>Pause plan &apos;%1&apos;</source>
+        <translation>プラン &apos;%1&apos; を一時停止</translation>
+    </message>
+    <message>
+        <source>Edit the allowlist of plan &apos;%1&apos;</source>
+        <translation>プラン &apos;%1&apos; の許可リストを編集</translation>
+    </message>
+    <message>
+        <source>Edit plan &apos;%1&apos;</source>
+        <translation>プラン &apos;%1&apos; を編集</translation>
+    </message>
+    <message>
+        <source>Stop plan &apos;%1&apos;</source>
+        <translation>プラン &apos;%1&apos; を停止</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>パスワードの入力ミスが多すぎます。%1 秒後にもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>パスワードが正しくありません</translation>
+    </message>
+    <message>
+        <source>The characters do not match.</source>
+        <translation>文字が一致しません。</translation>
+    </message>
 </context>
 <context>
     <name>PendingApprovalDialog</name>
@@ -3038,6 +3070,14 @@ Are you sure you want to logout?</source>
     <message>
         <source>A plan with this name already exists</source>
         <translation>同じ名前のプランがすでに存在します</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
     </message>
 </context>
 <context>
@@ -4125,14 +4165,6 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
         <translation>プランの種類を選択</translation>
     </message>
     <message>
-        <source> Computer</source>
-        <translation> コンピューター</translation>
-    </message>
-    <message>
-        <source> your computer instead of just specific apps/websites.</source>
-        <translation>: 特定のアプリ/Web サイトだけでなく、コンピューター全体が対象です。</translation>
-    </message>
-    <message>
         <source>Stay Focused</source>
         <translation>集中</translation>
     </message>
@@ -4171,6 +4203,22 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message>
         <source>Avoid burnout and eye strain by enforcing regular breaks away from your computer to recharge.</source>
         <translation>定期的にコンピューターから離れる休憩を強制して、燃え尽きや目の疲れを防ぎ、リフレッシュします。</translation>
+    </message>
+    <message>
+        <source>Limit Computer</source>
+        <translation>コンピューターを制限</translation>
+    </message>
+    <message>
+        <source>Block Computer</source>
+        <translation>コンピューターをブロック</translation>
+    </message>
+    <message>
+        <source>Limit your computer instead of just specific apps/websites.</source>
+        <translation>特定のアプリ/Web サイトだけでなく、コンピューター全体を制限します。</translation>
+    </message>
+    <message>
+        <source>Block your computer instead of just specific apps/websites.</source>
+        <translation>特定のアプリ/Web サイトだけでなく、コンピューター全体をブロックします。</translation>
     </message>
 </context>
 <context>
@@ -6327,6 +6375,22 @@ Dropbox / OneDrive / Google Drive に、たとえば &apos;ZelmoraSync&apos; と
     <message>
         <source>Unsupported action type: %1</source>
         <translation>サポートされていない操作の種類: %1</translation>
+    </message>
+    <message>
+        <source>Browsers cannot reach Zelmora: the browser link cannot listen (%1). Websites are known only by their window titles until Zelmora is started again.</source>
+        <translation>ブラウザーから Zelmora に接続できません: ブラウザー連携で接続を待ち受けできません (%1)。Zelmora を再起動するまで、Web サイトはウィンドウタイトルでのみ識別されます。</translation>
+    </message>
+    <message>
+        <source>Browser link unavailable</source>
+        <translation>ブラウザー連携を利用できません</translation>
+    </message>
+    <message>
+        <source>The command line cannot reach Zelmora: its socket cannot be listened on (%1). Commands such as --list, --start and --stop fail until Zelmora is started again.</source>
+        <translation>コマンドラインから Zelmora に接続できません: ソケットで接続を待ち受けできません (%1)。Zelmora を再起動するまで、--list、--start、--stop などのコマンドは失敗します。</translation>
+    </message>
+    <message>
+        <source>Command line unavailable</source>
+        <translation>コマンドラインを利用できません</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>AICoachChanges</name>
+    <message>
+        <source>Suggested Changes</source>
+        <translation>제안된 변경 사항</translation>
+    </message>
+    <message>
+        <source> (applied)</source>
+        <translation> (적용됨)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachConfirmation</name>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>Apply Change?</source>
+        <translation>변경 사항을 적용하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachFeedback</name>
+    <message>
+        <source>Share your thoughts (optional)</source>
+        <translation>의견을 공유해 주세요 (선택 사항)</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>보내기</translation>
+    </message>
+    <message>
+        <source>Feedback is anonymous</source>
+        <translation>피드백은 익명으로 처리됩니다</translation>
+    </message>
+    <message>
+        <source>Tip: Update your context above to help the coach understand your goals better.</source>
+        <translation>팁: 위의 컨텍스트를 업데이트하면 코치가 목표를 더 잘 이해할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachReport</name>
+    <message>
+        <source>AI Coach v%1</source>
+        <translation>AI 코치 v%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>모두 선택</translation>
+    </message>
+</context>
+<context>
     <name>AICoachWindow</name>
     <message>
         <source>Last 7 Days</source>
@@ -158,74 +226,6 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>코치가 달성하려는 목표를 알면 보고서가 더 유용해집니다. 지금 컨텍스트를 설정하시겠습니까?
 
 예: 목표, 작업 환경, 차단하거나 제한하려는 항목.</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachChanges</name>
-    <message>
-        <source>Suggested Changes</source>
-        <translation>제안된 변경 사항</translation>
-    </message>
-    <message>
-        <source> (applied)</source>
-        <translation> (적용됨)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>완료</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>적용</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachConfirmation</name>
-    <message>
-        <source>Apply</source>
-        <translation>적용</translation>
-    </message>
-    <message>
-        <source>Apply Change?</source>
-        <translation>변경 사항을 적용하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachFeedback</name>
-    <message>
-        <source>Share your thoughts (optional)</source>
-        <translation>의견을 공유해 주세요 (선택 사항)</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>보내기</translation>
-    </message>
-    <message>
-        <source>Feedback is anonymous</source>
-        <translation>피드백은 익명으로 처리됩니다</translation>
-    </message>
-    <message>
-        <source>Tip: Update your context above to help the coach understand your goals better.</source>
-        <translation>팁: 위의 컨텍스트를 업데이트하면 코치가 목표를 더 잘 이해할 수 있습니다.</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachReport</name>
-    <message>
-        <source>AI Coach v%1</source>
-        <translation>AI 코치 v%1</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>복사</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>모두 선택</translation>
     </message>
 </context>
 <context>
@@ -1111,10 +1111,6 @@ Reason: %1</source>
         <translation>플랜 &apos;%1&apos;을(를) 중지할 수 없습니다: 무작위 문자 보호가 설정되어 있어 명령줄에서 중지할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is password-protected. Use: Zelmora.exe --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation>플랜 &apos;%1&apos;은(는) 비밀번호로 보호되어 있습니다. 사용법: Zelmora.exe --stop &quot;%1&quot; --password &quot;비밀번호&quot;</translation>
-    </message>
-    <message>
         <source>Incorrect password for plan &apos;%1&apos;.</source>
         <translation>플랜 &apos;%1&apos;의 비밀번호가 올바르지 않습니다.</translation>
     </message>
@@ -1137,6 +1133,14 @@ Reason: %1</source>
     <message>
         <source>Unknown command: %1</source>
         <translation>알 수 없는 명령: %1</translation>
+    </message>
+    <message>
+        <source>Plan &apos;%1&apos; is password-protected. Use: %2 --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
+        <translation>플랜 &apos;%1&apos;은(는) 비밀번호로 보호되어 있습니다. 사용법: %2 --stop &quot;%1&quot; --password &quot;비밀번호&quot;</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords for plan &apos;%1&apos;. Try again in %2 s.</source>
+        <translation>플랜 &apos;%1&apos;의 비밀번호를 너무 많이 틀렸습니다. %2초 후에 다시 시도하세요.</translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2291,34 @@ Are you sure you want to logout?</source>
         <source>Settings</source>
         <translation>설정</translation>
     </message>
+    <message>
+        <source>Pause plan &apos;%1&apos;</source>
+        <translation>플랜 &apos;%1&apos; 일시 중지</translation>
+    </message>
+    <message>
+        <source>Edit the allowlist of plan &apos;%1&apos;</source>
+        <translation>플랜 &apos;%1&apos;의 허용 목록 편집</translation>
+    </message>
+    <message>
+        <source>Edit plan &apos;%1&apos;</source>
+        <translation>플랜 &apos;%1&apos; 편집</translation>
+    </message>
+    <message>
+        <source>Stop plan &apos;%1&apos;</source>
+        <translation>플랜 &apos;%1&apos; 중지</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>비밀번호를 너무 많이 틀렸습니다. %1초 후에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>비밀번호가 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>The characters do not match.</source>
+        <translation>문자가 일치하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>PendingApprovalDialog</name>
@@ -3038,6 +3070,14 @@ Are you sure you want to logout?</source>
     <message>
         <source>A plan with this name already exists</source>
         <translation>같은 이름의 플랜이 이미 있습니다</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>지연</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
     </message>
 </context>
 <context>
@@ -4125,14 +4165,6 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
         <translation>플랜 유형 선택</translation>
     </message>
     <message>
-        <source> Computer</source>
-        <translation> 컴퓨터</translation>
-    </message>
-    <message>
-        <source> your computer instead of just specific apps/websites.</source>
-        <translation>: 특정 앱/웹사이트만이 아니라 컴퓨터 전체가 대상입니다.</translation>
-    </message>
-    <message>
         <source>Stay Focused</source>
         <translation>집중 유지</translation>
     </message>
@@ -4171,6 +4203,22 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message>
         <source>Avoid burnout and eye strain by enforcing regular breaks away from your computer to recharge.</source>
         <translation>정기적으로 컴퓨터에서 벗어나 쉬도록 하여 번아웃과 눈의 피로를 막고 재충전합니다.</translation>
+    </message>
+    <message>
+        <source>Limit Computer</source>
+        <translation>컴퓨터 제한</translation>
+    </message>
+    <message>
+        <source>Block Computer</source>
+        <translation>컴퓨터 차단</translation>
+    </message>
+    <message>
+        <source>Limit your computer instead of just specific apps/websites.</source>
+        <translation>특정 앱/웹사이트만이 아니라 컴퓨터 전체를 제한합니다.</translation>
+    </message>
+    <message>
+        <source>Block your computer instead of just specific apps/websites.</source>
+        <translation>특정 앱/웹사이트만이 아니라 컴퓨터 전체를 차단합니다.</translation>
     </message>
 </context>
 <context>
@@ -6327,6 +6375,22 @@ Dropbox / OneDrive / Google Drive에 &apos;ZelmoraSync&apos;(예시) 같은 이�
     <message>
         <source>Unsupported action type: %1</source>
         <translation>지원되지 않는 작업 유형: %1</translation>
+    </message>
+    <message>
+        <source>Browsers cannot reach Zelmora: the browser link cannot listen (%1). Websites are known only by their window titles until Zelmora is started again.</source>
+        <translation>브라우저가 Zelmora에 연결할 수 없습니다: 브라우저 연결에서 수신 대기할 수 없습니다(%1). Zelmora를 다시 시작할 때까지 웹사이트는 창 제목으로만 식별됩니다.</translation>
+    </message>
+    <message>
+        <source>Browser link unavailable</source>
+        <translation>브라우저 연결을 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>The command line cannot reach Zelmora: its socket cannot be listened on (%1). Commands such as --list, --start and --stop fail until Zelmora is started again.</source>
+        <translation>명령줄에서 Zelmora에 연결할 수 없습니다: 소켓에서 수신 대기할 수 없습니다(%1). Zelmora를 다시 시작할 때까지 --list, --start, --stop 등의 명령이 실패합니다.</translation>
+    </message>
+    <message>
+        <source>Command line unavailable</source>
+        <translation>명령줄을 사용할 수 없음</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>AICoachChanges</name>
+    <message>
+        <source>Suggested Changes</source>
+        <translation>Alterações sugeridas</translation>
+    </message>
+    <message>
+        <source> (applied)</source>
+        <translation> (aplicada)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachConfirmation</name>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Apply Change?</source>
+        <translation>Aplicar alteração?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachFeedback</name>
+    <message>
+        <source>Share your thoughts (optional)</source>
+        <translation>Compartilhe sua opinião (opcional)</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Feedback is anonymous</source>
+        <translation>O feedback é anônimo</translation>
+    </message>
+    <message>
+        <source>Tip: Update your context above to help the coach understand your goals better.</source>
+        <translation>Dica: atualize seu contexto acima para ajudar o coach a entender melhor seus objetivos.</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachReport</name>
+    <message>
+        <source>AI Coach v%1</source>
+        <translation>Coach IA v%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+</context>
+<context>
     <name>AICoachWindow</name>
     <message>
         <source>Last 7 Days</source>
@@ -158,74 +226,6 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>Os relatórios são mais úteis quando o coach sabe o que você quer alcançar. Deseja definir seu contexto agora?
 
 Por exemplo: seus objetivos, sua rotina de trabalho, o que você quer bloquear ou limitar.</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachChanges</name>
-    <message>
-        <source>Suggested Changes</source>
-        <translation>Alterações sugeridas</translation>
-    </message>
-    <message>
-        <source> (applied)</source>
-        <translation> (aplicada)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Concluído</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachConfirmation</name>
-    <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>Apply Change?</source>
-        <translation>Aplicar alteração?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachFeedback</name>
-    <message>
-        <source>Share your thoughts (optional)</source>
-        <translation>Compartilhe sua opinião (opcional)</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Enviar</translation>
-    </message>
-    <message>
-        <source>Feedback is anonymous</source>
-        <translation>O feedback é anônimo</translation>
-    </message>
-    <message>
-        <source>Tip: Update your context above to help the coach understand your goals better.</source>
-        <translation>Dica: atualize seu contexto acima para ajudar o coach a entender melhor seus objetivos.</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachReport</name>
-    <message>
-        <source>AI Coach v%1</source>
-        <translation>Coach IA v%1</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Selecionar tudo</translation>
     </message>
 </context>
 <context>
@@ -1114,10 +1114,6 @@ Motivo: %1</translation>
         <translation>Não é possível parar o plano &apos;%1&apos;: ele tem proteção por caracteres aleatórios e não pode ser parado pela linha de comando.</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is password-protected. Use: Zelmora.exe --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation>O plano &apos;%1&apos; é protegido por senha. Use: Zelmora.exe --stop &quot;%1&quot; --password &quot;sua_senha&quot;</translation>
-    </message>
-    <message>
         <source>Incorrect password for plan &apos;%1&apos;.</source>
         <translation>Senha incorreta para o plano &apos;%1&apos;.</translation>
     </message>
@@ -1140,6 +1136,14 @@ Motivo: %1</translation>
     <message>
         <source>Unknown command: %1</source>
         <translation>Comando desconhecido: %1</translation>
+    </message>
+    <message>
+        <source>Plan &apos;%1&apos; is password-protected. Use: %2 --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
+        <translation>O plano &apos;%1&apos; é protegido por senha. Use: %2 --stop &quot;%1&quot; --password &quot;sua_senha&quot;</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords for plan &apos;%1&apos;. Try again in %2 s.</source>
+        <translation>Muitas senhas incorretas para o plano &apos;%1&apos;. Tente novamente em %2 s.</translation>
     </message>
 </context>
 <context>
@@ -2291,6 +2295,34 @@ Tem certeza de que deseja sair?</translation>
         <source>Settings</source>
         <translation>Configurações</translation>
     </message>
+    <message>
+        <source>Pause plan &apos;%1&apos;</source>
+        <translation>Pausar o plano &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Edit the allowlist of plan &apos;%1&apos;</source>
+        <translation>Editar a lista de permissões do plano &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Edit plan &apos;%1&apos;</source>
+        <translation>Editar o plano &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Stop plan &apos;%1&apos;</source>
+        <translation>Parar o plano &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Muitas senhas incorretas. Tente novamente em %1 s.</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Senha incorreta</translation>
+    </message>
+    <message>
+        <source>The characters do not match.</source>
+        <translation>Os caracteres não correspondem.</translation>
+    </message>
 </context>
 <context>
     <name>PendingApprovalDialog</name>
@@ -3042,6 +3074,14 @@ Tem certeza de que deseja sair?</translation>
     <message>
         <source>A plan with this name already exists</source>
         <translation>Já existe um plano com este nome</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Atraso</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
     </message>
 </context>
 <context>
@@ -4131,14 +4171,6 @@ ou em &apos;Adicionar um plano&apos; para criar um do zero.</translation>
         <translation>Escolha um tipo de plano</translation>
     </message>
     <message>
-        <source> Computer</source>
-        <translation> computador</translation>
-    </message>
-    <message>
-        <source> your computer instead of just specific apps/websites.</source>
-        <translation>: o computador inteiro em vez de apenas apps/sites específicos.</translation>
-    </message>
-    <message>
         <source>Stay Focused</source>
         <translation>Manter o foco</translation>
     </message>
@@ -4177,6 +4209,22 @@ ou em &apos;Adicionar um plano&apos; para criar um do zero.</translation>
     <message>
         <source>Avoid burnout and eye strain by enforcing regular breaks away from your computer to recharge.</source>
         <translation>Evite o esgotamento e o cansaço visual com intervalos regulares obrigatórios longe do computador para recarregar as energias.</translation>
+    </message>
+    <message>
+        <source>Limit Computer</source>
+        <translation>Limitar computador</translation>
+    </message>
+    <message>
+        <source>Block Computer</source>
+        <translation>Bloquear computador</translation>
+    </message>
+    <message>
+        <source>Limit your computer instead of just specific apps/websites.</source>
+        <translation>Limitar o computador inteiro em vez de apenas apps/sites específicos.</translation>
+    </message>
+    <message>
+        <source>Block your computer instead of just specific apps/websites.</source>
+        <translation>Bloquear o computador inteiro em vez de apenas apps/sites específicos.</translation>
     </message>
 </context>
 <context>
@@ -6334,6 +6382,22 @@ Recomendamos criar uma nova pasta no seu Dropbox / OneDrive / Google Drive com o
     <message>
         <source>Unsupported action type: %1</source>
         <translation>Tipo de ação não compatível: %1</translation>
+    </message>
+    <message>
+        <source>Browsers cannot reach Zelmora: the browser link cannot listen (%1). Websites are known only by their window titles until Zelmora is started again.</source>
+        <translation>Os navegadores não conseguem acessar o Zelmora: o canal de comunicação com os navegadores não consegue aceitar conexões (%1). Até que o Zelmora seja reiniciado, os sites são reconhecidos apenas pelo título da janela.</translation>
+    </message>
+    <message>
+        <source>Browser link unavailable</source>
+        <translation>Comunicação com os navegadores indisponível</translation>
+    </message>
+    <message>
+        <source>The command line cannot reach Zelmora: its socket cannot be listened on (%1). Commands such as --list, --start and --stop fail until Zelmora is started again.</source>
+        <translation>A linha de comando não consegue se comunicar com o Zelmora: o socket dela não consegue aceitar conexões (%1). Comandos como --list, --start e --stop falharão até que o Zelmora seja reiniciado.</translation>
+    </message>
+    <message>
+        <source>Command line unavailable</source>
+        <translation>Linha de comando indisponível</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AICoachChanges</name>
+    <message>
+        <source>Suggested Changes</source>
+        <translation>Предлагаемые изменения</translation>
+    </message>
+    <message>
+        <source> (applied)</source>
+        <translation> (применено)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachConfirmation</name>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Apply Change?</source>
+        <translation>Применить изменение?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachFeedback</name>
+    <message>
+        <source>Share your thoughts (optional)</source>
+        <translation>Поделитесь мнением (необязательно)</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>Feedback is anonymous</source>
+        <translation>Отзыв анонимный</translation>
+    </message>
+    <message>
+        <source>Tip: Update your context above to help the coach understand your goals better.</source>
+        <translation>Совет: обновите контекст выше, чтобы коуч лучше понимал ваши цели.</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachReport</name>
+    <message>
+        <source>AI Coach v%1</source>
+        <translation>ИИ-коуч v%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выбрать все</translation>
+    </message>
+</context>
+<context>
     <name>AICoachWindow</name>
     <message>
         <source>Last 7 Days</source>
@@ -158,74 +226,6 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>Отчёты полезнее, когда коуч знает, чего вы хотите добиться. Задать контекст сейчас?
 
 Например: ваши цели, рабочая обстановка, что вы хотите заблокировать или ограничить.</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachChanges</name>
-    <message>
-        <source>Suggested Changes</source>
-        <translation>Предлагаемые изменения</translation>
-    </message>
-    <message>
-        <source> (applied)</source>
-        <translation> (применено)</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Готово</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Применить</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachConfirmation</name>
-    <message>
-        <source>Apply</source>
-        <translation>Применить</translation>
-    </message>
-    <message>
-        <source>Apply Change?</source>
-        <translation>Применить изменение?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachFeedback</name>
-    <message>
-        <source>Share your thoughts (optional)</source>
-        <translation>Поделитесь мнением (необязательно)</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Отправить</translation>
-    </message>
-    <message>
-        <source>Feedback is anonymous</source>
-        <translation>Отзыв анонимный</translation>
-    </message>
-    <message>
-        <source>Tip: Update your context above to help the coach understand your goals better.</source>
-        <translation>Совет: обновите контекст выше, чтобы коуч лучше понимал ваши цели.</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachReport</name>
-    <message>
-        <source>AI Coach v%1</source>
-        <translation>ИИ-коуч v%1</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Выбрать все</translation>
     </message>
 </context>
 <context>
@@ -1117,10 +1117,6 @@ Reason: %1</source>
         <translation>Нельзя остановить план «%1»: у него защита случайными символами, и его нельзя остановить из командной строки.</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is password-protected. Use: Zelmora.exe --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation>План «%1» защищён паролем. Используйте: Zelmora.exe --stop &quot;%1&quot; --password &quot;ваш_пароль&quot;</translation>
-    </message>
-    <message>
         <source>Incorrect password for plan &apos;%1&apos;.</source>
         <translation>Неверный пароль для плана «%1».</translation>
     </message>
@@ -1143,6 +1139,14 @@ Reason: %1</source>
     <message>
         <source>Unknown command: %1</source>
         <translation>Неизвестная команда: %1</translation>
+    </message>
+    <message>
+        <source>Plan &apos;%1&apos; is password-protected. Use: %2 --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
+        <translation>План «%1» защищён паролем. Используйте: %2 --stop &quot;%1&quot; --password &quot;ваш_пароль&quot;</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords for plan &apos;%1&apos;. Try again in %2 s.</source>
+        <translation>Слишком много неверных паролей для плана «%1». Повторите попытку через %2 с.</translation>
     </message>
 </context>
 <context>
@@ -2295,6 +2299,34 @@ Are you sure you want to logout?</source>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
+    <message>
+        <source>Pause plan &apos;%1&apos;</source>
+        <translation>Приостановить план «%1»</translation>
+    </message>
+    <message>
+        <source>Edit the allowlist of plan &apos;%1&apos;</source>
+        <translation>Изменить белый список плана «%1»</translation>
+    </message>
+    <message>
+        <source>Edit plan &apos;%1&apos;</source>
+        <translation>Изменить план «%1»</translation>
+    </message>
+    <message>
+        <source>Stop plan &apos;%1&apos;</source>
+        <translation>Остановить план «%1»</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Слишком много неверных паролей. Повторите попытку через %1 с.</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Неверный пароль</translation>
+    </message>
+    <message>
+        <source>The characters do not match.</source>
+        <translation>Символы не совпадают.</translation>
+    </message>
 </context>
 <context>
     <name>PendingApprovalDialog</name>
@@ -3046,6 +3078,14 @@ Are you sure you want to logout?</source>
     <message>
         <source>A plan with this name already exists</source>
         <translation>План с таким названием уже существует</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
@@ -4137,14 +4177,6 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
         <translation>Выберите тип плана</translation>
     </message>
     <message>
-        <source> Computer</source>
-        <translation> компьютер</translation>
-    </message>
-    <message>
-        <source> your computer instead of just specific apps/websites.</source>
-        <translation>: весь компьютер, а не только отдельные приложения/сайты.</translation>
-    </message>
-    <message>
         <source>Stay Focused</source>
         <translation>Фокус</translation>
     </message>
@@ -4183,6 +4215,22 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message>
         <source>Avoid burnout and eye strain by enforcing regular breaks away from your computer to recharge.</source>
         <translation>Избегайте выгорания и усталости глаз благодаря обязательным регулярным перерывам от компьютера.</translation>
+    </message>
+    <message>
+        <source>Limit Computer</source>
+        <translation>Ограничить компьютер</translation>
+    </message>
+    <message>
+        <source>Block Computer</source>
+        <translation>Блокировать компьютер</translation>
+    </message>
+    <message>
+        <source>Limit your computer instead of just specific apps/websites.</source>
+        <translation>Ограничить весь компьютер, а не только отдельные приложения/сайты.</translation>
+    </message>
+    <message>
+        <source>Block your computer instead of just specific apps/websites.</source>
+        <translation>Блокировать весь компьютер, а не только отдельные приложения/сайты.</translation>
     </message>
 </context>
 <context>
@@ -6341,6 +6389,22 @@ We recommend you create a new folder in your Dropbox / OneDrive / Google Drive n
     <message>
         <source>Unsupported action type: %1</source>
         <translation>Неподдерживаемый тип действия: %1</translation>
+    </message>
+    <message>
+        <source>Browsers cannot reach Zelmora: the browser link cannot listen (%1). Websites are known only by their window titles until Zelmora is started again.</source>
+        <translation>Браузеры не могут связаться с Zelmora: модуль связи с браузерами не может принимать подключения (%1). До перезапуска Zelmora сайты распознаются только по заголовкам окон.</translation>
+    </message>
+    <message>
+        <source>Browser link unavailable</source>
+        <translation>Связь с браузерами недоступна</translation>
+    </message>
+    <message>
+        <source>The command line cannot reach Zelmora: its socket cannot be listened on (%1). Commands such as --list, --start and --stop fail until Zelmora is started again.</source>
+        <translation>Командная строка не может связаться с Zelmora: её сокет не может принимать подключения (%1). Команды --list, --start, --stop и другие не будут работать до перезапуска Zelmora.</translation>
+    </message>
+    <message>
+        <source>Command line unavailable</source>
+        <translation>Командная строка недоступна</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh">
 <context>
+    <name>AICoachChanges</name>
+    <message>
+        <source>Suggested Changes</source>
+        <translation>建议的更改</translation>
+    </message>
+    <message>
+        <source> (applied)</source>
+        <translation> （已应用）</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachConfirmation</name>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Apply Change?</source>
+        <translation>应用更改？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachFeedback</name>
+    <message>
+        <source>Share your thoughts (optional)</source>
+        <translation>分享您的想法（可选）</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Feedback is anonymous</source>
+        <translation>反馈是匿名的</translation>
+    </message>
+    <message>
+        <source>Tip: Update your context above to help the coach understand your goals better.</source>
+        <translation>提示：更新上方的背景信息，帮助教练更好地了解您的目标。</translation>
+    </message>
+</context>
+<context>
+    <name>AICoachReport</name>
+    <message>
+        <source>AI Coach v%1</source>
+        <translation>AI 教练 v%1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+</context>
+<context>
     <name>AICoachWindow</name>
     <message>
         <source>Last 7 Days</source>
@@ -158,74 +226,6 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>当教练了解您想要实现的目标时，报告会更有用。是否现在设置背景信息？
 
 例如：您的目标、工作环境、想要屏蔽或限制的内容。</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachChanges</name>
-    <message>
-        <source>Suggested Changes</source>
-        <translation>建议的更改</translation>
-    </message>
-    <message>
-        <source> (applied)</source>
-        <translation> （已应用）</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完成</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>应用</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachConfirmation</name>
-    <message>
-        <source>Apply</source>
-        <translation>应用</translation>
-    </message>
-    <message>
-        <source>Apply Change?</source>
-        <translation>应用更改？</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachFeedback</name>
-    <message>
-        <source>Share your thoughts (optional)</source>
-        <translation>分享您的想法（可选）</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>发送</translation>
-    </message>
-    <message>
-        <source>Feedback is anonymous</source>
-        <translation>反馈是匿名的</translation>
-    </message>
-    <message>
-        <source>Tip: Update your context above to help the coach understand your goals better.</source>
-        <translation>提示：更新上方的背景信息，帮助教练更好地了解您的目标。</translation>
-    </message>
-</context>
-<context>
-    <name>AICoachReport</name>
-    <message>
-        <source>AI Coach v%1</source>
-        <translation>AI 教练 v%1</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>全选</translation>
     </message>
 </context>
 <context>
@@ -1111,10 +1111,6 @@ Reason: %1</source>
         <translation>无法停止计划“%1”：该计划启用了随机字符保护，无法通过命令行停止。</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is password-protected. Use: Zelmora.exe --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation>计划“%1”受密码保护。请使用：Zelmora.exe --stop &quot;%1&quot; --password &quot;您的密码&quot;</translation>
-    </message>
-    <message>
         <source>Incorrect password for plan &apos;%1&apos;.</source>
         <translation>计划“%1”的密码不正确。</translation>
     </message>
@@ -1137,6 +1133,14 @@ Reason: %1</source>
     <message>
         <source>Unknown command: %1</source>
         <translation>未知命令：%1</translation>
+    </message>
+    <message>
+        <source>Plan &apos;%1&apos; is password-protected. Use: %2 --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
+        <translation>计划“%1”受密码保护。请使用：%2 --stop &quot;%1&quot; --password &quot;您的密码&quot;</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords for plan &apos;%1&apos;. Try again in %2 s.</source>
+        <translation>计划“%1”的密码错误次数过多。请在 %2 秒后重试。</translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2291,34 @@ Are you sure you want to logout?</source>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
+    <message>
+        <source>Pause plan &apos;%1&apos;</source>
+        <translation>暂停计划“%1”</translation>
+    </message>
+    <message>
+        <source>Edit the allowlist of plan &apos;%1&apos;</source>
+        <translation>编辑计划“%1”的白名单</translation>
+    </message>
+    <message>
+        <source>Edit plan &apos;%1&apos;</source>
+        <translation>编辑计划“%1”</translation>
+    </message>
+    <message>
+        <source>Stop plan &apos;%1&apos;</source>
+        <translation>停止计划“%1”</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>密码错误次数过多。请在 %1 秒后重试。</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>密码不正确</translation>
+    </message>
+    <message>
+        <source>The characters do not match.</source>
+        <translation>字符不匹配。</translation>
+    </message>
 </context>
 <context>
     <name>PendingApprovalDialog</name>
@@ -3038,6 +3070,14 @@ Are you sure you want to logout?</source>
     <message>
         <source>A plan with this name already exists</source>
         <translation>已存在同名计划</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
     </message>
 </context>
 <context>
@@ -4125,14 +4165,6 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
         <translation>选择计划类型</translation>
     </message>
     <message>
-        <source> Computer</source>
-        <translation> 计算机</translation>
-    </message>
-    <message>
-        <source> your computer instead of just specific apps/websites.</source>
-        <translation>：整台计算机，而不仅是特定应用/网站。</translation>
-    </message>
-    <message>
         <source>Stay Focused</source>
         <translation>保持专注</translation>
     </message>
@@ -4171,6 +4203,22 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message>
         <source>Avoid burnout and eye strain by enforcing regular breaks away from your computer to recharge.</source>
         <translation>通过强制定期离开计算机休息来恢复精力，避免倦怠和眼睛疲劳。</translation>
+    </message>
+    <message>
+        <source>Limit Computer</source>
+        <translation>限制计算机</translation>
+    </message>
+    <message>
+        <source>Block Computer</source>
+        <translation>屏蔽计算机</translation>
+    </message>
+    <message>
+        <source>Limit your computer instead of just specific apps/websites.</source>
+        <translation>限制整台计算机，而不仅是特定应用/网站。</translation>
+    </message>
+    <message>
+        <source>Block your computer instead of just specific apps/websites.</source>
+        <translation>屏蔽整台计算机，而不仅是特定应用/网站。</translation>
     </message>
 </context>
 <context>
@@ -6327,6 +6375,22 @@ We recommend you create a new folder in your Dropbox / OneDrive / Google Drive n
     <message>
         <source>Unsupported action type: %1</source>
         <translation>不支持的操作类型：%1</translation>
+    </message>
+    <message>
+        <source>Browsers cannot reach Zelmora: the browser link cannot listen (%1). Websites are known only by their window titles until Zelmora is started again.</source>
+        <translation>浏览器无法连接 Zelmora：浏览器通信通道无法监听（%1）。在重新启动 Zelmora 之前，只能通过窗口标题识别网站。</translation>
+    </message>
+    <message>
+        <source>Browser link unavailable</source>
+        <translation>浏览器通信不可用</translation>
+    </message>
+    <message>
+        <source>The command line cannot reach Zelmora: its socket cannot be listened on (%1). Commands such as --list, --start and --stop fail until Zelmora is started again.</source>
+        <translation>命令行无法连接 Zelmora：无法监听其套接字（%1）。在重新启动 Zelmora 之前，--list、--start 和 --stop 等命令将会失败。</translation>
+    </message>
+    <message>
+        <source>Command line unavailable</source>
+        <translation>命令行不可用</translation>
     </message>
 </context>
 <context>
