@@ -15,6 +15,9 @@
 #include <QTest>
 #include <QThreadPool>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_clicommands {
+
 namespace {
 QJsonObject command(const QString &cmd, const QString &plan = QString(), const QJsonObject &more = {})
 {
@@ -392,5 +395,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCliCommands)
+} // namespace tst_clicommands
+
+QTEST_GUILESS_MAIN(tst_clicommands::TestCliCommands)
 #include "tst_clicommands.moc"

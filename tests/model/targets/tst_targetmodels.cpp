@@ -7,6 +7,9 @@
 #include <QStringListModel>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_targetmodels {
+
 class TestTargetModels : public QObject
 {
     Q_OBJECT
@@ -265,5 +268,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTargetModels)
+} // namespace tst_targetmodels
+
+QTEST_MAIN(tst_targetmodels::TestTargetModels)
 #include "tst_targetmodels.moc"
