@@ -20,10 +20,13 @@
 #include "support/XvfbSession.h"
 #include "app/ControllerUI.h"
 #include "app/PixmapProvider.h"
+#include "wizard/ControllerOnboarding.h"
+#include "wizard/ControllerPlanWizard.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QQmlComponent>
@@ -80,16 +83,40 @@ bool imagesLoading(QQuickItem *item)
 
 // Waits for frames until the scene has settled: images loaded and a few
 // frames drawn after that. A window that stops drawing (nothing changed) is
-// settled too; the grab renders the scene itself.
+// settled too; the grab renders the scene itself. The first frame of a new
+// scene (layout, text, images) may take seconds on a loaded machine; after it
+// a frame asked for comes within a few milliseconds while anything moves, so
+// a short wait without one means the scene is at rest.
 void settle(QQuickWindow &window)
 {
     QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
     for (int round = 0; round < 50; ++round) {
         window.requestUpdate();
-        const bool drawn = frames.wait(1000);
+        const bool drawn = frames.wait(round == 0 ? 1000 : 250);
         if (!imagesLoading(window.contentItem()) && (round >= 2 || !drawn))
             return;
     }
+}
+
+// The object names of the items a picture shows, one a line, in the file
+// beside it (`<name>.items`): the test reads from them which screen it shows.
+void collectShown(const QQuickItem *item, QStringList &names)
+{
+    if (!item->isVisible() || item->opacity() <= 0.0)
+        return;
+    if (!item->objectName().isEmpty())
+        names.append(item->objectName());
+    const QList<QQuickItem *> children = item->childItems();
+    for (const QQuickItem *child : children)
+        collectShown(child, names);
+}
+
+bool writeShown(const QQuickWindow &window, const QString &picture)
+{
+    QStringList names;
+    collectShown(window.contentItem(), names);
+    QFile file(QFileInfo(picture).path() + QLatin1Char('/') + QFileInfo(picture).completeBaseName() + QStringLiteral(".items"));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(names.join(QLatin1Char('\n')).toUtf8()) >= 0;
 }
 
 bool render(WindowControllerMain &main, const Job &job)
@@ -143,7 +170,7 @@ bool render(WindowControllerMain &main, const Job &job)
         settle(*window);
     }
     const QImage image = window->grabWindow();
-    if (image.isNull() || !image.save(job.file)) {
+    if (image.isNull() || !image.save(job.file) || !writeShown(*window, job.file)) {
         std::fprintf(stderr, "%s: cannot write %s\n", qPrintable(job.screen->name), qPrintable(job.file));
         return false;
     }
@@ -231,6 +258,7 @@ int main(int argc, char **argv)
     TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
     QmlSetup::registerTypes();
     const FastAnimationDriver animations(ScreenRegistry::animationSpeed());
+    ScreenRegistry::setAnimations(&animations);
     int failures = 0;
     {
         WindowControllerMain main;
@@ -241,6 +269,12 @@ int main(int argc, char **argv)
             if (main.planCount() == 0)
                 SamplePlans::populate(main);
             failures += render(main, job) ? 0 : 1;
+            // A screen's engine goes with it, and never closes what it
+            // opened: the plan wizard would stay open to the controllers
+            // ("Cannot Edit Plan" over every later wizard), and the
+            // onboarding over every later main window.
+            main.getControllerPlanWizard()->setIsHidden(true);
+            main.getControllerOnboarding()->setVisible(false);
         }
     }
     TestClock::uninstall();
