@@ -168,15 +168,20 @@ if(ZELMORA_SHARE_TEST_CACHES)
     "GST_REGISTRY=${CMAKE_BINARY_DIR}/test-caches/gstreamer-registry.bin")
 endif()
 
-# zelmora_add_test(<name> SOURCES <file>... [LIBS <lib>...] [LABELS unit|display|integration] [TIMEOUT s] [COST s])
+# zelmora_add_test(<name> SOURCES <file>... [LIBS <lib>...] [LABELS unit|display|integration] [TIMEOUT s] [COST s] [PROGRAM <program>])
 # A QtTest executable registered with CTest; each test gets a data folder of its own.
 # COST: about the test's seconds on 8 cores, for a long test. CTest starts the
 # costliest first, by the times it noted in the build folder's last run; a new
 # folder has none, and would start a long test last, where it alone makes the end.
 # The time limit is stretched by ZELMORA_TEST_TIME_SCALE in sanitizer builds.
 # Sounds go to no server unless a test starts its own (tests/support/PulseNullSink.h).
+# PROGRAM: the test is built into that program together with the other tests
+# naming it (one compile of all their files, tests/support/SharedTestProgram.h),
+# which CTest runs as `<program> <name>`. For tests of one file that end in
+# QTEST_MAIN, QTEST_GUILESS_MAIN or QTEST_APPLESS_MAIN, link the same LIBS, and
+# need nothing else of their target; a test that does keeps a program of its own.
 function(zelmora_add_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT;COST" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;COST;PROGRAM" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT ARG_LABELS)
     set(ARG_LABELS unit)
   endif()
@@ -187,18 +192,16 @@ function(zelmora_add_test name)
   # QtTest's own watchdog (5 minutes, counted over the whole run in Qt 6.4)
   # would end a longer test before its limit: it gets the same limit.
   math(EXPR watchdog_ms "${ARG_TIMEOUT} * 1000")
-  add_executable(${name} ${ARG_SOURCES})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE zelmora_testsupport Qt6::Test ${ARG_LIBS})
-  # A test's own code is not worth optimising: it builds faster without, and
-  # the code it tests keeps the project's optimisation.
-  target_compile_options(${name} PRIVATE -O0)
-  zelmora_use_pch(${name} zelmora_test_pch)
-  # A test's moc file is nearly always empty (its .moc is included by its .cpp):
-  # reading the precompiled header would be all of its compile time.
-  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
-    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-  add_test(NAME ${name} COMMAND ${name})
+  list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
+  if(ARG_PROGRAM)
+    zelmora_add_test_program(${ARG_PROGRAM} "${ARG_LIBS}")
+    target_sources(${ARG_PROGRAM} PRIVATE ${ARG_SOURCES})
+    add_test(NAME ${name} COMMAND ${ARG_PROGRAM} ${name})
+  else()
+    zelmora_add_test_executable(${name} "${ARG_LIBS}")
+    target_sources(${name} PRIVATE ${ARG_SOURCES})
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   set_tests_properties(${name} PROPERTIES
     LABELS "${ARG_LABELS}"
     TIMEOUT ${ARG_TIMEOUT}
@@ -206,6 +209,42 @@ function(zelmora_add_test name)
   if(ARG_COST)
     set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
   endif()
+endfunction()
+
+# A test program's target, without sources.
+function(zelmora_add_test_executable target libs)
+  add_executable(${target})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${target} PRIVATE zelmora_testsupport Qt6::Test ${libs})
+  # A test's own code is not worth optimising: it builds faster without, and
+  # the code it tests keeps the project's optimisation.
+  target_compile_options(${target} PRIVATE -O0)
+  zelmora_use_pch(${target} zelmora_test_pch)
+  # A test's moc file is nearly always empty (its .moc is included by its .cpp):
+  # reading the precompiled header would be all of its compile time.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# The program of several tests (PROGRAM of zelmora_add_test), made by its first test.
+function(zelmora_add_test_program program libs)
+  if(TARGET ${program})
+    get_target_property(program_libs ${program} ZELMORA_TEST_LIBS)
+    if(NOT "${program_libs}" STREQUAL "${libs}")
+      message(FATAL_ERROR "The tests of ${program} link different LIBS (${program_libs} and ${libs}): "
+        "the macros and the application type of a test come with them, so each set needs a program of its own.")
+    endif()
+    return()
+  endif()
+  zelmora_add_test_executable(${program} "${libs}")
+  set_target_properties(${program} PROPERTIES ZELMORA_TEST_LIBS "${libs}"
+    UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0
+    UNITY_BUILD_CODE_BEFORE_INCLUDE "#include \"support/SharedTestProgram.h\"")
+  # GCC takes the included test files for headers, where a class with a
+  # member of a file-local type is worth a warning; in a test file it is not.
+  target_compile_options(${program} PRIVATE -Wno-subobject-linkage)
+  target_sources(${program} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/SharedTestProgram.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/SharedTestProgram.h)
 endfunction()
 
 # Adds every subfolder below <dir> that has a CMakeLists.txt.

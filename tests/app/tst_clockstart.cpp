@@ -19,6 +19,9 @@
 
 #include <memory>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_clockstart {
+
 namespace {
 const QDateTime kSystem(QDate(2026, 12, 15), QTime(10, 0, 10), Qt::UTC);
 const QDateTime kStored = kSystem.addSecs(7200);
@@ -105,5 +108,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestClockStart)
+} // namespace tst_clockstart
+
+QTEST_MAIN(tst_clockstart::TestClockStart)
 #include "tst_clockstart.moc"

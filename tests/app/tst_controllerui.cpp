@@ -7,6 +7,9 @@
 #include <QtQml/qqml.h>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_controllerui {
+
 class TestControllerUI : public QObject
 {
     Q_OBJECT
@@ -134,5 +137,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestControllerUI)
+} // namespace tst_controllerui
+
+QTEST_GUILESS_MAIN(tst_controllerui::TestControllerUI)
 #include "tst_controllerui.moc"

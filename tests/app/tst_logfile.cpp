@@ -14,6 +14,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_logfile {
+
 namespace {
 // What the file holds now, without asking the log to write what waits.
 QString rawText(const QString &path)
@@ -205,5 +208,7 @@ private:
     QtMessageHandler m_testHandler = nullptr;
 };
 
-QTEST_GUILESS_MAIN(TestLogFile)
+} // namespace tst_logfile
+
+QTEST_GUILESS_MAIN(tst_logfile::TestLogFile)
 #include "tst_logfile.moc"

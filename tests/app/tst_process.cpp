@@ -36,6 +36,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_process {
+
 namespace {
 const QString lockKey = QStringLiteral("com.zelmora.lock");
 
@@ -733,5 +736,7 @@ private:
     QProcessEnvironment m_env;
 };
 
-QTEST_GUILESS_MAIN(TestProcess)
+} // namespace tst_process
+
+QTEST_GUILESS_MAIN(tst_process::TestProcess)
 #include "tst_process.moc"

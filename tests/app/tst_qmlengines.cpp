@@ -20,6 +20,9 @@
 
 #include <memory>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_qmlengines {
+
 class TestQmlEngines : public QObject
 {
     Q_OBJECT
@@ -141,5 +144,7 @@ void TestQmlEngines::appWindowFollowsTheMainWindow()
              static_cast<QObject *>(m_window.get()));
 }
 
-QTEST_MAIN(TestQmlEngines)
+} // namespace tst_qmlengines
+
+QTEST_MAIN(tst_qmlengines::TestQmlEngines)
 #include "tst_qmlengines.moc"

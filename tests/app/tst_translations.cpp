@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_translations {
+
 namespace {
 const char *helpText = "List all plans with their status";
 
@@ -141,5 +144,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTranslations)
+} // namespace tst_translations
+
+QTEST_GUILESS_MAIN(tst_translations::TestTranslations)
 #include "tst_translations.moc"

@@ -12,6 +12,9 @@
 #include <QTest>
 #include <QTimer>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_approvals {
+
 namespace {
 SettingsManager *store()
 {
@@ -323,5 +326,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestApprovals)
+} // namespace tst_approvals
+
+QTEST_GUILESS_MAIN(tst_approvals::TestApprovals)
 #include "tst_approvals.moc"

@@ -10,6 +10,9 @@
 
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_partners {
+
 namespace {
 const QByteArray kToken = "r:partners-standin";
 
@@ -276,5 +279,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPartners)
+} // namespace tst_partners
+
+QTEST_GUILESS_MAIN(tst_partners::TestPartners)
 #include "tst_partners.moc"

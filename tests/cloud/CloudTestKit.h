@@ -14,6 +14,9 @@
 
 #include <memory>
 
+// The request kinds in the tests' data rows and signal spies.
+Q_DECLARE_METATYPE(ControllerParseServer::RequestType)
+
 // A data folder of the test's own whose cloud account file points the
 // client at a backend: the test cloud or a scripted stand-in.
 class CloudClientRig

@@ -13,8 +13,10 @@
 #include <QTimer>
 #include <QtTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_activityupload {
+
 using CPS = ControllerParseServer;
-Q_DECLARE_METATYPE(CPS::RequestType)
 
 namespace {
 const QString kActivityPath = QStringLiteral("/parse/classes/Activity");
@@ -412,5 +414,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestActivityUpload)
+} // namespace tst_activityupload
+
+QTEST_GUILESS_MAIN(tst_activityupload::TestActivityUpload)
 #include "tst_activityupload.moc"

@@ -10,8 +10,10 @@
 #include <QTimer>
 #include <QtTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_cloudclient {
+
 using CPS = ControllerParseServer;
-Q_DECLARE_METATYPE(CPS::RequestType)
 
 namespace {
 const QString kToken = QStringLiteral("r:secret-session-token");
@@ -654,5 +656,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCloudClient)
+} // namespace tst_cloudclient
+
+QTEST_GUILESS_MAIN(tst_cloudclient::TestCloudClient)
 #include "tst_cloudclient.moc"

@@ -5,8 +5,10 @@
 #include <QTimer>
 #include <QtTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_cloudlogin {
+
 using CPS = ControllerParseServer;
-Q_DECLARE_METATYPE(CPS::RequestType)
 
 class TestCloudLogin : public QObject
 {
@@ -207,5 +209,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCloudLogin)
+} // namespace tst_cloudlogin
+
+QTEST_GUILESS_MAIN(tst_cloudlogin::TestCloudLogin)
 #include "tst_cloudlogin.moc"

@@ -8,8 +8,10 @@
 #include <QJsonArray>
 #include <QtTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_devices {
+
 using CPS = ControllerParseServer;
-Q_DECLARE_METATYPE(CPS::RequestType)
 
 namespace {
 const QString kPassword = QStringLiteral("Secret123");
@@ -234,5 +236,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDevices)
+} // namespace tst_devices
+
+QTEST_GUILESS_MAIN(tst_devices::TestDevices)
 #include "tst_devices.moc"

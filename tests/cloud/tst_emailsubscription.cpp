@@ -10,6 +10,9 @@
 
 #include <QtTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_emailsubscription {
+
 using CPS = ControllerParseServer;
 
 namespace {
@@ -353,5 +356,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEmailSubscription)
+} // namespace tst_emailsubscription
+
+QTEST_GUILESS_MAIN(tst_emailsubscription::TestEmailSubscription)
 #include "tst_emailsubscription.moc"

@@ -6,8 +6,10 @@
 
 #include <QtTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_enterprisetracking {
+
 using CPS = ControllerParseServer;
-Q_DECLARE_METATYPE(CPS::RequestType)
 
 class TestEnterpriseTracking : public QObject
 {
@@ -127,5 +129,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEnterpriseTracking)
+} // namespace tst_enterprisetracking
+
+QTEST_GUILESS_MAIN(tst_enterprisetracking::TestEnterpriseTracking)
 #include "tst_enterprisetracking.moc"

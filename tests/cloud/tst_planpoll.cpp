@@ -13,8 +13,10 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_planpoll {
+
 using CPS = ControllerParseServer;
-Q_DECLARE_METATYPE(CPS::RequestType)
 
 namespace {
 const QString kPlans = QStringLiteral("/parse/classes/Plan");
@@ -501,5 +503,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlanPoll)
+} // namespace tst_planpoll
+
+QTEST_GUILESS_MAIN(tst_planpoll::TestPlanPoll)
 #include "tst_planpoll.moc"

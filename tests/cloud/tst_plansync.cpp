@@ -12,8 +12,10 @@
 #include <QSet>
 #include <QtTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_plansync {
+
 using CPS = ControllerParseServer;
-Q_DECLARE_METATYPE(CPS::RequestType)
 
 namespace {
 const QString kPassword = QStringLiteral("Secret123");
@@ -426,5 +428,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlanSync)
+} // namespace tst_plansync
+
+QTEST_GUILESS_MAIN(tst_plansync::TestPlanSync)
 #include "tst_plansync.moc"

@@ -8,6 +8,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_activityanalyzer {
+
 class TestActivityAnalyzer : public QObject
 {
     Q_OBJECT
@@ -259,5 +262,7 @@ void TestActivityAnalyzer::unreadableDatabase()
     QCOMPARE(store.lastAppEventType(), QStringLiteral("app_start"));
 }
 
-QTEST_GUILESS_MAIN(TestActivityAnalyzer)
+} // namespace tst_activityanalyzer
+
+QTEST_GUILESS_MAIN(tst_activityanalyzer::TestActivityAnalyzer)
 #include "tst_activityanalyzer.moc"

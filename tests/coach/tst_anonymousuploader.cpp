@@ -6,6 +6,9 @@
 #include <QTest>
 #include <QTimer>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_anonymousuploader {
+
 class TestAnonymousUploader : public QObject
 {
     Q_OBJECT
@@ -211,5 +214,7 @@ void TestAnonymousUploader::anonymousPlanId()
              QStringLiteral("6941d4967097e3d8"));
 }
 
-QTEST_GUILESS_MAIN(TestAnonymousUploader)
+} // namespace tst_anonymousuploader
+
+QTEST_GUILESS_MAIN(tst_anonymousuploader::TestAnonymousUploader)
 #include "tst_anonymousuploader.moc"

@@ -18,6 +18,9 @@
 #include <QUrlQuery>
 #include <QUuid>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_coachautoreports {
+
 namespace {
 // A Monday.
 const QDate kMonday(2025, 3, 10);
@@ -485,5 +488,7 @@ void TestCoachAutoReports::latestServerReportNotAnnounced()
     QCOMPARE(QUrlQuery(url).queryItemValue("limit"), QStringLiteral("1"));
 }
 
-QTEST_GUILESS_MAIN(TestCoachAutoReports)
+} // namespace tst_coachautoreports
+
+QTEST_GUILESS_MAIN(tst_coachautoreports::TestCoachAutoReports)
 #include "tst_coachautoreports.moc"

@@ -14,6 +14,9 @@
 #include <QTest>
 #include <QUuid>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_coachinsights {
+
 namespace {
 const QString kBearer = QStringLiteral("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08");
 const QString kStillWorking = QStringLiteral("Still working on your report...");
@@ -395,5 +398,7 @@ void TestCoachInsights::backfill()
     QCOMPARE(newCoach(m_token)->reports().at(1).toObject().value("reportId").toString(), id);
 }
 
-QTEST_GUILESS_MAIN(TestCoachInsights)
+} // namespace tst_coachinsights
+
+QTEST_GUILESS_MAIN(tst_coachinsights::TestCoachInsights)
 #include "tst_coachinsights.moc"

@@ -13,6 +13,9 @@
 #include <QUrl>
 #include <QUuid>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_coachsync {
+
 class TestCoachSync : public QObject
 {
     Q_OBJECT
@@ -295,5 +298,7 @@ void TestCoachSync::contextToServerCreatesThenUpdates()
     QCOMPARE(objects.at(0).toObject().value("coachContext").toString(), QString());
 }
 
-QTEST_GUILESS_MAIN(TestCoachSync)
+} // namespace tst_coachsync
+
+QTEST_GUILESS_MAIN(tst_coachsync::TestCoachSync)
 #include "tst_coachsync.moc"

@@ -17,6 +17,9 @@
 #include <QTest>
 #include <QUuid>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_coachupload {
+
 using Route = StandInHttpServer::Route;
 using Behaviour = StandInHttpServer::Behaviour;
 
@@ -560,5 +563,7 @@ void TestCoachUpload::resetAndDeletion()
     QCOMPARE(refused.at(1).at(0).toString(), QStringLiteral("Not logged in"));
 }
 
-QTEST_GUILESS_MAIN(TestCoachUpload)
+} // namespace tst_coachupload
+
+QTEST_GUILESS_MAIN(tst_coachupload::TestCoachUpload)
 #include "tst_coachupload.moc"

@@ -12,6 +12,9 @@
 #include <QHostInfo>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_plancontext {
+
 class TestPlanContext : public QObject
 {
     Q_OBJECT
@@ -266,5 +269,7 @@ void TestPlanContext::pauseAndSkipFields()
     QCOMPARE(plans.at(1).toObject().value("pauseMinimumDelaySecs").toInt(), 60);
 }
 
-QTEST_GUILESS_MAIN(TestPlanContext)
+} // namespace tst_plancontext
+
+QTEST_GUILESS_MAIN(tst_plancontext::TestPlanContext)
 #include "tst_plancontext.moc"

@@ -23,6 +23,9 @@
 
 #include <sys/stat.h>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_planduties {
+
 namespace {
 // The file's inode: a file written anew and renamed over it has another.
 ino_t inode(const QString &path)
@@ -1132,5 +1135,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlanDuties)
+} // namespace tst_planduties
+
+QTEST_GUILESS_MAIN(tst_planduties::TestPlanDuties)
 #include "tst_planduties.moc"

@@ -11,6 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_planengine {
+
 class TestPlanEngine : public QObject, private EngineRig
 {
     Q_OBJECT
@@ -1002,5 +1005,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlanEngine)
+} // namespace tst_planengine
+
+QTEST_GUILESS_MAIN(tst_planengine::TestPlanEngine)
 #include "tst_planengine.moc"

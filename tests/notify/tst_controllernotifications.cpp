@@ -13,6 +13,9 @@
 
 #include <memory>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_controllernotifications {
+
 namespace {
 const QString sep = QStringLiteral("|A^S^D|");
 
@@ -323,5 +326,7 @@ void TestControllerNotifications::playSoundWithoutClipPlaysNotify()
     QVERIFY(!log.contains(QStringLiteral("Sound queued:")));
 }
 
-QTEST_MAIN(TestControllerNotifications)
+} // namespace tst_controllernotifications
+
+QTEST_MAIN(tst_controllernotifications::TestControllerNotifications)
 #include "tst_controllernotifications.moc"

@@ -5,6 +5,9 @@
 #include <QMediaPlayer>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_notificationsounds_nodevice {
+
 class TestNotificationSoundsNoDevice : public QObject
 {
     Q_OBJECT
@@ -33,5 +36,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNotificationSoundsNoDevice)
+} // namespace tst_notificationsounds_nodevice
+
+QTEST_MAIN(tst_notificationsounds_nodevice::TestNotificationSoundsNoDevice)
 #include "tst_notificationsounds_nodevice.moc"

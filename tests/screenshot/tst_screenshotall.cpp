@@ -7,6 +7,8 @@
 #include "support/TestTimeScale.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -21,6 +23,8 @@ private slots:
     void runEndsCleanly();
     void everyScreenIsDrawn_data();
     void everyScreenIsDrawn();
+    void everyScreenShowsItself_data();
+    void everyScreenShowsItself();
 
 private:
     static QString command() { return qEnvironmentVariable("ZELMORA_TEST_BIN_DIR") + QStringLiteral("/zelmora_screenshot"); }
@@ -102,6 +106,39 @@ void TstScreenshotAll::everyScreenIsDrawn()
             drawn = image.pixel(x, y) != first;
     }
     QVERIFY2(drawn, qPrintable(file + QStringLiteral(" is one colour")));
+}
+
+// The screens that show one of the two wizards, and the item each is known by:
+// a wizard that did not open, or one left open by an earlier screen, shows in
+// the picture of another screen.
+void TstScreenshotAll::everyScreenShowsItself_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<bool>("shown");
+    for (const QString &screen : std::as_const(m_screens)) {
+        for (const char *theme : {"light", "dark"}) {
+            const QString name = screen + QLatin1Char('-') + QLatin1String(theme);
+            const QString items = m_data.filePath(QStringLiteral("shots/") + name + QStringLiteral(".items"));
+            if (!QFileInfo::exists(items))
+                continue; // a window of its own (a notice, a break screen), taken as it is
+            for (const auto &[prefix, mark] : {std::pair{"wizard-", "planWizard"}, std::pair{"onboarding", "onboardingWizard"}}) {
+                QTest::newRow(qPrintable(name + QLatin1Char(' ') + QLatin1String(mark)))
+                    << items << QString::fromLatin1(mark) << screen.startsWith(QLatin1String(prefix));
+            }
+        }
+    }
+}
+
+void TstScreenshotAll::everyScreenShowsItself()
+{
+    QFETCH(QString, items);
+    QFETCH(QString, mark);
+    QFETCH(bool, shown);
+    QFile file(items);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList names = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QVERIFY2(names.contains(mark) == shown, qPrintable(mark + (shown ? QStringLiteral(" is not shown") : QStringLiteral(" is shown"))));
 }
 
 QTEST_GUILESS_MAIN(TstScreenshotAll)

@@ -12,6 +12,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_activitydatabase {
+
 class TestActivityDatabase : public QObject
 {
     Q_OBJECT
@@ -433,5 +436,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestActivityDatabase)
+} // namespace tst_activitydatabase
+
+QTEST_GUILESS_MAIN(tst_activitydatabase::TestActivityDatabase)
 #include "tst_activitydatabase.moc"

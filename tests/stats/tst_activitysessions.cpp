@@ -8,6 +8,9 @@
 #include <QSqlQuery>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_activitysessions {
+
 namespace {
 class RecordingCloud : public ActivityCloud
 {
@@ -250,5 +253,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestActivitySessions)
+} // namespace tst_activitysessions
+
+QTEST_GUILESS_MAIN(tst_activitysessions::TestActivitySessions)
 #include "tst_activitysessions.moc"

@@ -17,6 +17,9 @@
 
 #include <algorithm>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_activitytotals {
+
 namespace {
 
 // The figures in an order that does not depend on hashing.
@@ -202,5 +205,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestActivityTotals)
+} // namespace tst_activitytotals
+
+QTEST_GUILESS_MAIN(tst_activitytotals::TestActivityTotals)
 #include "tst_activitytotals.moc"

@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_eventrecorder {
+
 namespace {
 class RecordingCloud : public EventCloud
 {
@@ -81,5 +84,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEventRecorder)
+} // namespace tst_eventrecorder
+
+QTEST_GUILESS_MAIN(tst_eventrecorder::TestEventRecorder)
 #include "tst_eventrecorder.moc"

@@ -7,6 +7,9 @@
 #include <QSqlQuery>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_statistics {
+
 class TestStatistics : public QObject
 {
     Q_OBJECT
@@ -269,5 +272,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStatistics)
+} // namespace tst_statistics
+
+QTEST_GUILESS_MAIN(tst_statistics::TestStatistics)
 #include "tst_statistics.moc"

@@ -14,6 +14,9 @@
 
 #include <memory>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_processtable {
+
 // A desktop read like the real one: the process listing runs on a worker,
 // and waits at the gate when one is set.
 class WorkerScannedDesktop : public ScriptedDesktop
@@ -431,5 +434,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProcessTable)
+} // namespace tst_processtable
+
+QTEST_GUILESS_MAIN(tst_processtable::TestProcessTable)
 #include "tst_processtable.moc"

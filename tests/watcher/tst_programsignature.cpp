@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_programsignature {
+
 class TestProgramSignature : public QObject
 {
     Q_OBJECT
@@ -104,5 +107,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProgramSignature)
+} // namespace tst_programsignature
+
+QTEST_GUILESS_MAIN(tst_programsignature::TestProgramSignature)
 #include "tst_programsignature.moc"

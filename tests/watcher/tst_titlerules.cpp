@@ -7,6 +7,9 @@
 
 #include <algorithm>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_titlerules {
+
 // One millisecond for one pass over a hostile title; sanitizer builds run our
 // code many times slower, so there it only guards against runaway work.
 #if defined(__SANITIZE_ADDRESS__)
@@ -274,5 +277,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTitleRules)
+} // namespace tst_titlerules
+
+QTEST_GUILESS_MAIN(tst_titlerules::TestTitleRules)
 #include "tst_titlerules.moc"

@@ -17,6 +17,9 @@
 
 #include <memory>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_watchertick {
+
 namespace {
 
 class FakeAddon : public AddonBridge
@@ -981,5 +984,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWatcherTick)
+} // namespace tst_watchertick
+
+QTEST_GUILESS_MAIN(tst_watchertick::TestWatcherTick)
 #include "tst_watchertick.moc"

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_webaddress {
+
 // One millisecond for one pass over a hostile title; sanitizer builds run our
 // code many times slower, so there it only guards against runaway work.
 #if defined(__SANITIZE_ADDRESS__)
@@ -535,5 +538,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWebAddress)
+} // namespace tst_webaddress
+
+QTEST_GUILESS_MAIN(tst_webaddress::TestWebAddress)
 #include "tst_webaddress.moc"

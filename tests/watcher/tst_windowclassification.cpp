@@ -3,6 +3,9 @@
 
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_windowclassification {
+
 class TestWindowClassification : public QObject
 {
     Q_OBJECT
@@ -169,5 +172,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWindowClassification)
+} // namespace tst_windowclassification
+
+QTEST_GUILESS_MAIN(tst_windowclassification::TestWindowClassification)
 #include "tst_windowclassification.moc"

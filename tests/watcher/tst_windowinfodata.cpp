@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_windowinfodata {
+
 class TestWindowInfoData : public QObject
 {
     Q_OBJECT
@@ -131,5 +134,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWindowInfoData)
+} // namespace tst_windowinfodata
+
+QTEST_GUILESS_MAIN(tst_windowinfodata::TestWindowInfoData)
 #include "tst_windowinfodata.moc"

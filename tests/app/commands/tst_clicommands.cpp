@@ -16,6 +16,9 @@
 #include <QTest>
 #include <QThreadPool>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_clicommands {
+
 namespace {
 // The hint names the program as it was started: here, this test.
 QString passwordHint(const QString &plan)
@@ -404,5 +407,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCliCommands)
+} // namespace tst_clicommands
+
+QTEST_GUILESS_MAIN(tst_clicommands::TestCliCommands)
 #include "tst_clicommands.moc"

@@ -16,6 +16,9 @@
 
 #include <unistd.h>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_cliprocess {
+
 class TestCliProcess : public QObject
 {
     Q_OBJECT
@@ -382,5 +385,7 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCliProcess)
+} // namespace tst_cliprocess
+
+QTEST_GUILESS_MAIN(tst_cliprocess::TestCliProcess)
 #include "tst_cliprocess.moc"

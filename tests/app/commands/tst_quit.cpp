@@ -6,6 +6,9 @@
 #include <QTest>
 #include <QThreadPool>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_quit {
+
 namespace {
 struct StepLog : QuitEnvironment
 {
@@ -173,5 +176,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQuit)
+} // namespace tst_quit
+
+QTEST_MAIN(tst_quit::TestQuit)
 #include "tst_quit.moc"

@@ -8,7 +8,8 @@
 #include <QJsonArray>
 #include <QTest>
 
-static const bool g_utcZone = (qputenv("TZ", "UTC"), true);
+// One namespace per test file: several are built as one compile.
+namespace tst_plancloudobject {
 
 using S = PlanStatusEnum;
 
@@ -32,6 +33,10 @@ std::unique_ptr<Plan> read(const QJsonObject &object)
 class TestPlanCloudObject : public QObject
 {
     Q_OBJECT
+
+public:
+    // The zone is pinned before the application starts: times are read and written in UTC.
+    static void initMain() { qputenv("TZ", "UTC"); }
 
 private slots:
     void init() { TestClock::install(kNow); }
@@ -202,5 +207,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlanCloudObject)
+} // namespace tst_plancloudobject
+
+QTEST_GUILESS_MAIN(tst_plancloudobject::TestPlanCloudObject)
 #include "tst_plancloudobject.moc"

@@ -6,7 +6,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
-static const bool g_utcZone = (qputenv("TZ", "UTC"), true);
+// One namespace per test file: several are built as one compile.
+namespace tst_planlists {
 
 namespace {
 
@@ -31,6 +32,10 @@ QStringList namesOf(const QList<QPointer<Plan>> &plans)
 class TestPlanLists : public QObject
 {
     Q_OBJECT
+
+public:
+    // The zone is pinned before the application starts: times are read and written in UTC.
+    static void initMain() { qputenv("TZ", "UTC"); }
 
 private slots:
     void init() { TestClock::install(); }
@@ -129,5 +134,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlanLists)
+} // namespace tst_planlists
+
+QTEST_GUILESS_MAIN(tst_planlists::TestPlanLists)
 #include "tst_planlists.moc"

@@ -11,7 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-static const bool g_utcZone = (qputenv("TZ", "UTC"), true);
+// One namespace per test file: several are built as one compile.
+namespace tst_planobject {
 
 using S = PlanStatusEnum;
 
@@ -29,6 +30,10 @@ SteadyTimer *cooldownTimer(Plan &plan)
 class TestPlanObject : public QObject
 {
     Q_OBJECT
+
+public:
+    // The zone is pinned before the application starts: times are read and written in UTC.
+    static void initMain() { qputenv("TZ", "UTC"); }
 
 private slots:
     void init() { m_clock = TestClock::install(kStart); }
@@ -438,5 +443,7 @@ private:
     std::shared_ptr<TestClock> m_clock;
 };
 
-QTEST_GUILESS_MAIN(TestPlanObject)
+} // namespace tst_planobject
+
+QTEST_GUILESS_MAIN(tst_planobject::TestPlanObject)
 #include "tst_planobject.moc"

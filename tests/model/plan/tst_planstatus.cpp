@@ -8,7 +8,8 @@
 
 #include <memory>
 
-static const bool g_utcZone = (qputenv("TZ", "UTC"), true);
+// One namespace per test file: several are built as one compile.
+namespace tst_planstatus {
 
 using S = PlanStatusEnum;
 
@@ -47,6 +48,10 @@ void prepare(Plan &plan, S::Type status, bool quick)
 class TestPlanStatus : public QObject
 {
     Q_OBJECT
+
+public:
+    // The zone is pinned before the application starts: times are read and written in UTC.
+    static void initMain() { qputenv("TZ", "UTC"); }
 
 private slots:
     void init()
@@ -462,5 +467,7 @@ private:
     std::unique_ptr<RecordingPlanEventRecorder> m_recorder;
 };
 
-QTEST_GUILESS_MAIN(TestPlanStatus)
+} // namespace tst_planstatus
+
+QTEST_GUILESS_MAIN(tst_planstatus::TestPlanStatus)
 #include "tst_planstatus.moc"

@@ -11,7 +11,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
-static const bool g_utcZone = (qputenv("TZ", "UTC"), true);
+// One namespace per test file: several are built as one compile.
+namespace tst_planstring {
 
 using S = PlanStatusEnum;
 
@@ -192,6 +193,10 @@ const char *const kTemplate = "{0b6c3f1e-5a7d-4c2b-9e8f-1a2b3c4d5e6f}|R^T^Y|Stud
 class TestPlanString : public QObject
 {
     Q_OBJECT
+
+public:
+    // The zone is pinned before the application starts: times are read and written in UTC.
+    static void initMain() { qputenv("TZ", "UTC"); }
 
 private slots:
     void init() { m_clock = TestClock::install(kStart); }
@@ -773,5 +778,7 @@ private:
     std::shared_ptr<TestClock> m_clock;
 };
 
-QTEST_GUILESS_MAIN(TestPlanString)
+} // namespace tst_planstring
+
+QTEST_GUILESS_MAIN(tst_planstring::TestPlanString)
 #include "tst_planstring.moc"

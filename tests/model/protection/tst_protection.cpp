@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_protection {
+
 namespace {
 
 QString protectionString(const char *word, const char *password, const char *length)
@@ -411,5 +414,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProtection)
+} // namespace tst_protection
+
+QTEST_GUILESS_MAIN(tst_protection::TestProtection)
 #include "tst_protection.moc"

@@ -7,7 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-static const bool g_utcZone = (qputenv("TZ", "UTC"), true);
+// One namespace per test file: several are built as one compile.
+namespace tst_planrulemodel {
 
 namespace {
 
@@ -73,6 +74,10 @@ const QList<QByteArray> &storedProperties()
 class TestPlanRuleModel : public QObject
 {
     Q_OBJECT
+
+public:
+    // The zone is pinned before the application starts: times are read and written in UTC.
+    static void initMain() { qputenv("TZ", "UTC"); }
 
 private slots:
     void init() { m_clock = TestClock::install(QDateTime(QDate(2026, 12, 15), QTime(10, 0, 0), Qt::UTC)); }
@@ -470,5 +475,7 @@ private:
     std::shared_ptr<TestClock> m_clock;
 };
 
-QTEST_GUILESS_MAIN(TestPlanRuleModel)
+} // namespace tst_planrulemodel
+
+QTEST_GUILESS_MAIN(tst_planrulemodel::TestPlanRuleModel)
 #include "tst_planrulemodel.moc"

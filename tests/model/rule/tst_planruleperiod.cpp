@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 
-// Stored reset stamps are wall-clock times of the system zone; pin it.
-static const bool g_utcZone = (qputenv("TZ", "UTC"), true);
+// One namespace per test file: several are built as one compile.
+namespace tst_planruleperiod {
 
 namespace {
 QDateTime at(int day, int h, int m = 0, int s = 0)
@@ -19,6 +19,10 @@ QDateTime at(int day, int h, int m = 0, int s = 0)
 class TestPlanRulePeriod : public QObject
 {
     Q_OBJECT
+
+public:
+    // Stored reset stamps are wall-clock times of the system zone; pin it.
+    static void initMain() { qputenv("TZ", "UTC"); }
 
 private slots:
     void init() { m_clock = TestClock::install(); }
@@ -326,5 +330,7 @@ private:
     std::shared_ptr<TestClock> m_clock;
 };
 
-QTEST_GUILESS_MAIN(TestPlanRulePeriod)
+} // namespace tst_planruleperiod
+
+QTEST_GUILESS_MAIN(tst_planruleperiod::TestPlanRulePeriod)
 #include "tst_planruleperiod.moc"

@@ -4,7 +4,8 @@
 
 #include <QTest>
 
-static const bool g_utcZone = (qputenv("TZ", "UTC"), true);
+// One namespace per test file: several are built as one compile.
+namespace tst_planruletick {
 
 namespace {
 
@@ -48,11 +49,17 @@ int valueOf(const PlanRuleHandler &rule, const QString &name)
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<Run>)
+} // namespace tst_planruletick
+Q_DECLARE_METATYPE(QList<tst_planruletick::Run>)
+namespace tst_planruletick {
 
 class TestPlanRuleTick : public QObject
 {
     Q_OBJECT
+
+public:
+    // The zone is pinned before the application starts: times are read and written in UTC.
+    static void initMain() { qputenv("TZ", "UTC"); }
 
 private slots:
     void init() { m_clock = TestClock::install(QDateTime(QDate(2026, 12, 15), QTime(10, 0, 10), Qt::UTC)); }
@@ -283,5 +290,7 @@ private:
     std::shared_ptr<TestClock> m_clock;
 };
 
-QTEST_GUILESS_MAIN(TestPlanRuleTick)
+} // namespace tst_planruletick
+
+QTEST_GUILESS_MAIN(tst_planruletick::TestPlanRuleTick)
 #include "tst_planruletick.moc"

@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_schedule {
+
 using Pairs = QList<QPair<int, int>>;
 using Week = QList<Pairs>; // Sunday first
 
@@ -647,5 +650,7 @@ private:
     std::shared_ptr<TestClock> m_clock;
 };
 
-QTEST_GUILESS_MAIN(TestSchedule)
+} // namespace tst_schedule
+
+QTEST_GUILESS_MAIN(tst_schedule::TestSchedule)
 #include "tst_schedule.moc"

@@ -6,6 +6,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_schedulestring {
+
 using Pairs = QList<QPair<int, int>>;
 
 static const QString F = QStringLiteral("|A^S^D|");
@@ -458,5 +461,7 @@ private:
     std::shared_ptr<TestClock> m_clock;
 };
 
-QTEST_GUILESS_MAIN(TestScheduleString)
+} // namespace tst_schedulestring
+
+QTEST_GUILESS_MAIN(tst_schedulestring::TestScheduleString)
 #include "tst_schedulestring.moc"

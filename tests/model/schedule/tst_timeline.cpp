@@ -6,6 +6,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_timeline {
+
 using Pairs = QList<QPair<int, int>>;
 
 static Pairs pairsOf(const TimeLine &tl)
@@ -281,5 +284,7 @@ private:
     std::shared_ptr<TestClock> m_clock;
 };
 
-QTEST_GUILESS_MAIN(TestTimeLine)
+} // namespace tst_timeline
+
+QTEST_GUILESS_MAIN(tst_timeline::TestTimeLine)
 #include "tst_timeline.moc"

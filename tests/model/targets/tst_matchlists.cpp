@@ -6,6 +6,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_matchlists {
+
 namespace {
 
 enum Where { Exact, Domains, StartsWith, EndsWith, Contains, Regexes, Nowhere };
@@ -274,5 +277,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMatchLists)
+} // namespace tst_matchlists
+
+QTEST_MAIN(tst_matchlists::TestMatchLists)
 #include "tst_matchlists.moc"

@@ -7,6 +7,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_targetlists {
+
 namespace {
 
 const QString L1 = Separators::LVL_1;
@@ -426,5 +429,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTargetLists)
+} // namespace tst_targetlists
+
+QTEST_MAIN(tst_targetlists::TestTargetLists)
 #include "tst_targetlists.moc"

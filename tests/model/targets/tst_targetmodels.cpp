@@ -9,6 +9,9 @@
 
 #include <functional>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_targetmodels {
+
 class TestTargetModels : public QObject
 {
     Q_OBJECT
@@ -306,5 +309,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTargetModels)
+} // namespace tst_targetmodels
+
+QTEST_MAIN(tst_targetmodels::TestTargetModels)
 #include "tst_targetmodels.moc"

@@ -8,6 +8,9 @@
 
 #include <memory>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_cloudplanmerge {
+
 namespace {
 const QString kHost = QStringLiteral("Desk-01");
 }
@@ -504,5 +507,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCloudPlanMerge)
+} // namespace tst_cloudplanmerge
+
+QTEST_GUILESS_MAIN(tst_cloudplanmerge::TestCloudPlanMerge)
 #include "tst_cloudplanmerge.moc"

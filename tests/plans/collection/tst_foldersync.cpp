@@ -13,6 +13,9 @@
 #include <atomic>
 #include <memory>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_foldersync {
+
 namespace {
 
 const QString kTimeFormat = QStringLiteral("yyyyMMddhhmmss");
@@ -464,5 +467,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFolderSync)
+} // namespace tst_foldersync
+
+QTEST_GUILESS_MAIN(tst_foldersync::TestFolderSync)
 #include "tst_foldersync.moc"

@@ -13,6 +13,9 @@
 
 #include <memory>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_planfiles {
+
 class TestPlanFiles : public QObject
 {
     Q_OBJECT
@@ -252,5 +255,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlanFiles)
+} // namespace tst_planfiles
+
+QTEST_GUILESS_MAIN(tst_planfiles::TestPlanFiles)
 #include "tst_planfiles.moc"

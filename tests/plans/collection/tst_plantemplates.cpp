@@ -8,6 +8,9 @@
 
 #include <memory>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_plantemplates {
+
 class TestPlanTemplates : public QObject
 {
     Q_OBJECT
@@ -205,5 +208,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlanTemplates)
+} // namespace tst_plantemplates
+
+QTEST_GUILESS_MAIN(tst_plantemplates::TestPlanTemplates)
 #include "tst_plantemplates.moc"

@@ -9,6 +9,9 @@
 
 #include <memory>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_predefinedgroups {
+
 class TestPredefinedGroups : public QObject
 {
     Q_OBJECT
@@ -150,5 +153,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPredefinedGroups)
+} // namespace tst_predefinedgroups
+
+QTEST_GUILESS_MAIN(tst_predefinedgroups::TestPredefinedGroups)
 #include "tst_predefinedgroups.moc"

@@ -8,6 +8,9 @@
 #include <QTest>
 #include <QThreadPool>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_planedits {
+
 namespace {
 struct TestWizard : PlanWizardAccess
 {
@@ -347,5 +350,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlanEdits)
+} // namespace tst_planedits
+
+QTEST_GUILESS_MAIN(tst_planedits::TestPlanEdits)
 #include "tst_planedits.moc"

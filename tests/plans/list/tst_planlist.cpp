@@ -11,6 +11,9 @@
 
 #include <algorithm>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_planlist {
+
 namespace {
 struct CountingSink : PlanNoticeSink
 {
@@ -424,5 +427,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlanList)
+} // namespace tst_planlist
+
+QTEST_GUILESS_MAIN(tst_planlist::TestPlanList)
 #include "tst_planlist.moc"

@@ -7,6 +7,9 @@
 #include <QTest>
 #include <QThreadPool>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_planstatusnotices {
+
 namespace {
 struct RecordingSink : PlanNoticeSink
 {
@@ -216,5 +219,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlanStatusNotices)
+} // namespace tst_planstatusnotices
+
+QTEST_GUILESS_MAIN(tst_planstatusnotices::TestPlanStatusNotices)
 #include "tst_planstatusnotices.moc"

@@ -19,6 +19,9 @@
 
 #include <unistd.h>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_admincommands {
+
 namespace {
 
 void writeScript(const QString &path, const QByteArray &body)
@@ -324,5 +327,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAdminCommands)
+} // namespace tst_admincommands
+
+QTEST_GUILESS_MAIN(tst_admincommands::TestAdminCommands)
 #include "tst_admincommands.moc"

@@ -3,6 +3,9 @@
 
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_datetexts {
+
 class TestDateTexts : public QObject
 {
     Q_OBJECT
@@ -208,5 +211,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDateTexts)
+} // namespace tst_datetexts
+
+QTEST_GUILESS_MAIN(tst_datetexts::TestDateTexts)
 #include "tst_datetexts.moc"

@@ -4,6 +4,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_internalclock {
+
 class TestInternalClock : public QObject
 {
     Q_OBJECT
@@ -201,5 +204,7 @@ private:
     std::shared_ptr<TestClock> m_clock;
 };
 
-QTEST_GUILESS_MAIN(TestInternalClock)
+} // namespace tst_internalclock
+
+QTEST_GUILESS_MAIN(tst_internalclock::TestInternalClock)
 #include "tst_internalclock.moc"

@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QtEndian>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_ntpclient {
+
 namespace {
 const QDateTime kT1 = QDateTime(QDate(2026, 12, 15), QTime(10, 0, 0, 250), Qt::UTC);
 
@@ -233,5 +236,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNtpClient)
+} // namespace tst_ntpclient
+
+QTEST_GUILESS_MAIN(tst_ntpclient::TestNtpClient)
 #include "tst_ntpclient.moc"

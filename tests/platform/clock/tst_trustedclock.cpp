@@ -12,6 +12,9 @@
 #include <QSettings>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_trustedclock {
+
 namespace {
 
 // A system clock whose instant, offset and zone text the test sets.
@@ -355,5 +358,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTrustedClock)
+} // namespace tst_trustedclock
+
+QTEST_GUILESS_MAIN(tst_trustedclock::TestTrustedClock)
 #include "tst_trustedclock.moc"

@@ -10,8 +10,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_windowgeometry {
+
 using Area = WindowGeometry::ScreenArea;
+} // namespace tst_windowgeometry
 Q_DECLARE_METATYPE(QList<WindowGeometry::ScreenArea>)
+namespace tst_windowgeometry {
 
 namespace {
 // Two screens side by side, the right one shorter: 1920x1080 and 1280x720.
@@ -283,5 +288,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWindowGeometry)
+} // namespace tst_windowgeometry
+
+QTEST_MAIN(tst_windowgeometry::TestWindowGeometry)
 #include "tst_windowgeometry.moc"

@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_separators {
+
 class TestSeparators : public QObject
 {
     Q_OBJECT
@@ -52,5 +55,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSeparators)
+} // namespace tst_separators
+
+QTEST_GUILESS_MAIN(tst_separators::TestSeparators)
 #include "tst_separators.moc"

@@ -6,6 +6,9 @@
 #include <QSet>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_simplecrypt {
+
 namespace {
 
 // Fixed key of the known-answer vectors below (not a key the program uses).
@@ -370,5 +373,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSimpleCrypt)
+} // namespace tst_simplecrypt
+
+QTEST_GUILESS_MAIN(tst_simplecrypt::TestSimpleCrypt)
 #include "tst_simplecrypt.moc"

@@ -13,6 +13,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_controllersettings {
+
 namespace {
 const QString kMarker = QStringLiteral("untouched");
 const QString kProtection = QStringLiteral("PASSWORD|M^ZZ^XX|cipher|M^ZZ^XX|0");
@@ -576,5 +579,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestControllerSettings)
+} // namespace tst_controllersettings
+
+QTEST_GUILESS_MAIN(tst_controllersettings::TestControllerSettings)
 #include "tst_controllersettings.moc"

@@ -17,6 +17,9 @@
 
 #include <sys/stat.h>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_updater {
+
 namespace {
 const QString kVersion = QStringLiteral("/download/version_linux.txt");
 const QString kNotes = QStringLiteral("/download/WhatsNew.txt");
@@ -493,5 +496,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUpdater)
+} // namespace tst_updater
+
+QTEST_GUILESS_MAIN(tst_updater::TestUpdater)
 #include "tst_updater.moc"

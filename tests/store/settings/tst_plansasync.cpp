@@ -7,6 +7,9 @@
 
 #include <QDir>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_plansasync {
+
 namespace {
 QStringList planList(int generation, int count = 5)
 {
@@ -133,5 +136,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlansAsync)
+} // namespace tst_plansasync
+
+QTEST_GUILESS_MAIN(tst_plansasync::TestPlansAsync)
 #include "tst_plansasync.moc"

@@ -15,6 +15,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_settingsguard {
+
 namespace {
 QByteArray bytesOfSize(int size, char fill = 'x')
 {
@@ -353,5 +356,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSettingsGuard)
+} // namespace tst_settingsguard
+
+QTEST_MAIN(tst_settingsguard::TestSettingsGuard)
 #include "tst_settingsguard.moc"

@@ -11,6 +11,9 @@
 
 #include <unistd.h>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_settingsrecovery {
+
 class TestSettingsRecovery : public QObject
 {
     Q_OBJECT
@@ -531,5 +534,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSettingsRecovery)
+} // namespace tst_settingsrecovery
+
+QTEST_GUILESS_MAIN(tst_settingsrecovery::TestSettingsRecovery)
 #include "tst_settingsrecovery.moc"

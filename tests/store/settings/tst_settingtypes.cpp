@@ -5,6 +5,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
+// One namespace per test file: several are built as one compile.
+namespace tst_settingtypes {
+
 class TestSettingTypes : public QObject
 {
     Q_OBJECT
@@ -208,5 +211,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSettingTypes)
+} // namespace tst_settingtypes
+
+QTEST_GUILESS_MAIN(tst_settingtypes::TestSettingTypes)
 #include "tst_settingtypes.moc"

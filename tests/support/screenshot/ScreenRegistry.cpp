@@ -33,6 +33,7 @@
 #include "qml/CoachReports.h"
 #include "support/StandInHttpServer.h"
 
+#include <QAnimationDriver>
 #include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -58,6 +59,24 @@
 #include <memory>
 
 namespace {
+
+const QAnimationDriver *g_animations = nullptr;
+
+// Waits until the scene's animations (transitions, behaviours, QML timers)
+// have ended, at most `ms` of real time. The driver stops once none runs; an
+// animation an action starts begins within a frame, so the driver must stay
+// stopped a short while. A screen whose animations never end (a clock, a busy
+// indicator) is taken after `ms`, as it was before it could tell.
+void restAnimations(int ms)
+{
+    QElapsedTimer quiet;
+    quiet.start();
+    (void)QTest::qWaitFor([&quiet] {
+        if (g_animations && g_animations->isRunning())
+            quiet.restart();
+        return g_animations && quiet.elapsed() >= 100;
+    }, ms);
+}
 
 // The theme singleton of the screen's engine.
 QObject *themeOf(QQmlEngine &engine)
@@ -89,7 +108,7 @@ void openShowcasePopups(ScreenContext &, QQuickWindow &window)
     const QList<QQuickItem *> roots = window.contentItem()->childItems();
     if (!roots.isEmpty())
         QMetaObject::invokeMethod(roots.first(), "openPopups");
-    QTest::qWait(400);
+    restAnimations(400);
 }
 
 // A showcase whose popups open with an animation says when they rest
@@ -102,7 +121,7 @@ void openSettledPopups(ScreenContext &context, QQuickWindow &window)
         QQuickItem *root = roots.first();
         QTest::qWaitFor([root] { return root->property("settled").toBool(); }, scaledTimeout(5000));
     }
-    QTest::qWait(200);
+    restAnimations(200);
 }
 
 // A showcase that needs a user's clicks to show its state (a chooser
@@ -120,7 +139,7 @@ void clickShowcasePoints(ScreenContext &, QQuickWindow &window)
         const QVariantList xy = point.toList();
         if (xy.size() == 2)
             QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(xy[0].toInt(), xy[1].toInt()));
-        QTest::qWait(400);
+        restAnimations(400);
     }
 }
 
@@ -169,7 +188,7 @@ std::function<QImage(ScreenContext &)> galleryWithPopups(const QString &qmlFile,
         host.show();
         if (!QTest::qWaitForWindowExposed(&host))
             return QImage();
-        QTest::qWait(400); // the theme's colour animations
+        restAnimations(400); // the theme's colour animations
         QImage sheet = host.grabWindow().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&sheet);
         const int count = item->property("popupCount").toInt();
@@ -186,7 +205,7 @@ std::function<QImage(ScreenContext &)> galleryWithPopups(const QString &qmlFile,
                 QMetaObject::invokeMethod(item, "popupSettled", Q_RETURN_ARG(QVariant, done), Q_ARG(QVariant, i));
                 return done.toBool();
             }, scaledTimeout(5000));
-            QTest::qWait(200);
+            restAnimations(200);
             if (!settled)
                 qWarning().noquote() << qmlFile << "popup" << i << "did not come to rest";
             QMetaObject::invokeMethod(item, "popupOffset", Q_RETURN_ARG(QVariant, offset), Q_ARG(QVariant, i));
@@ -242,7 +261,7 @@ QImage helperWindow(ScreenContext &context)
     main.showHelper(true);
     if (!QTest::qWaitForWindowExposed(dialog))
         return QImage();
-    QTest::qWait(300);
+    restAnimations(300);
     const QImage image = dialog->grab().toImage();
     main.showHelper(false);
     return image;
@@ -282,7 +301,7 @@ std::function<QImage(ScreenContext &)> timerCard(const QString &planName)
         timers->updateTimerWindows(main.planList()->items(), false);
         QImage image;
         if (QTest::qWaitFor([planName] { return timerCardRests(shownTimerCard(planName)); }, scaledTimeout(5000))) {
-            QTest::qWait(400); // the theme's colour animations
+            restAnimations(400); // the theme's colour animations
             if (QQuickWindow *card = shownTimerCard(planName))
                 image = card->grabWindow();
         }
@@ -422,7 +441,7 @@ std::function<QImage(ScreenContext &)> timerCards(const QList<int> &which, int c
         };
         QImage sheet;
         if (QTest::qWaitFor(allRest, scaledTimeout(10000))) {
-            QTest::qWait(300); // the theme's colour animations
+            restAnimations(300); // the theme's colour animations
             const QSize cell(250, 80);
             const int rows = int((names.size() + columns - 1) / columns);
             const int gap = 12;
@@ -508,7 +527,7 @@ std::function<QImage(ScreenContext &)> breakScreen(const QString &planName, cons
             if (shown)
                 shown(main, *primary);
             // The dialogs' openings and the theme's colour animations.
-            QTest::qWait(400);
+            restAnimations(400);
             (void)QTest::qWaitFor([primary] {
                 const QList<QQuickItem *> popups = visualDescendants(primary->contentItem());
                 return std::all_of(popups.begin(), popups.end(), [](const QQuickItem *item) {
@@ -546,7 +565,7 @@ BreakShown breakDialog(const char *function, const QList<QPair<QString, QString>
 {
     return [=](WindowControllerMain &main, QQuickWindow &window) {
         QMetaObject::invokeMethod(&window, function);
-        QTest::qWait(200);
+        restAnimations(200);
         for (const auto &[name, text] : typed) {
             if (QObject *field = window.findChild<QObject *>(name))
                 field->setProperty("text", text);
@@ -631,7 +650,7 @@ void requestAccess(ScreenContext &context, QQuickWindow &window)
         if (QObject *input = window.findChild<QObject *>(QStringLiteral("passwordInput")))
             input->setProperty("text", QStringLiteral("secr"));
     }
-    QTest::qWait(200);
+    restAnimations(200);
 }
 
 std::function<void(ScreenContext &, QQuickWindow &)> announceUpdate(const QString &notes)
@@ -640,7 +659,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> announceUpdate(const QStrin
         ControllerSettings *settings = context.main.controllerSettings();
         settings->setWhatsNew(notes);
         settings->setLatestVersion(QStringLiteral("7.8.0.1"));
-        QTest::qWait(400);
+        restAnimations(400);
     };
 }
 
@@ -648,7 +667,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> showErrorOf(const QString &
 {
     return [message, title](ScreenContext &, QQuickWindow &window) {
         QMetaObject::invokeMethod(&window, "showErrorMask", Q_ARG(QVariant, message), Q_ARG(QVariant, title));
-        QTest::qWait(400);
+        restAnimations(400);
     };
 }
 
@@ -680,7 +699,7 @@ void showLoginError(ScreenContext &, QQuickWindow &window)
         password->setProperty("text", QStringLiteral("secret123"));
     QMetaObject::invokeMethod(dialog, "showError",
                               Q_ARG(QVariant, QStringLiteral("Cannot login: Invalid username or password.")));
-    QTest::qWait(400);
+    restAnimations(400);
 }
 
 // The main form as a logged-in account sees it, on one of its tabs.
@@ -725,7 +744,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> mainFormOf(const QString &e
         }
         if (!tab.isEmpty())
             context.main.getControllerTabs()->setCurrentTab(tab);
-        QTest::qWait(700);
+        restAnimations(700);
     };
 }
 
@@ -762,7 +781,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> onPlansPage(PlansPageOpens 
                 QMetaObject::invokeMethod(dialog, "open");
             }
         }
-        QTest::qWait(900);
+        restAnimations(900);
     };
 }
 
@@ -782,7 +801,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> onPlanRow(int row, const ch
             return;
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(&window, button, {}, centre.toPoint());
-        QTest::qWait(700);
+        restAnimations(700);
     };
 }
 
@@ -814,7 +833,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> settingsTabShown(int index)
             window.update();
             return !page || page->opacity() == 1.0;
         }, scaledTimeout(10000));
-        QTest::qWait(300);
+        restAnimations(300);
     };
 }
 
@@ -883,7 +902,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> settingsDialogShown(int ind
             window.update();
             return popup->property("opened").toBool();
         }, scaledTimeout(5000));
-        QTest::qWait(300);
+        restAnimations(300);
     };
 }
 
@@ -1132,7 +1151,7 @@ void refuseLowerLength(ScreenContext &context, QQuickWindow &window)
         return;
     QMetaObject::invokeMethod(editor, "setValue", Q_ARG(QVariant, 5));
     QMetaObject::invokeMethod(&window, "acceptValues");
-    QTest::qWait(400);
+    restAnimations(400);
 }
 
 // The clock strip or the count badges.
@@ -1163,7 +1182,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> plansPageWindow(PlansPageWi
                 value->setProperty("text", QStringLiteral("chatter"));
         } else if (which == PlansPageWindow::TemplateImport) {
             context.main.requestTemplates();
-            QTest::qWait(700);
+            restAnimations(700);
             if (auto *area = window.findChild<QQuickItem *>(QStringLiteral("templateTableArea"))) {
                 // Below the 50 px header, in the middle of the first row.
                 const QPointF row = area->mapToScene(QPointF(area->width() / 3, 75));
@@ -1178,7 +1197,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> plansPageWindow(PlansPageWi
             dialog->setProperty("boldText", QStringLiteral("Deep Work <b>& friends</b>"));
             QMetaObject::invokeMethod(dialog, "show", Q_ARG(QVariant, QVariant()));
         }
-        QTest::qWait(700);
+        restAnimations(700);
     };
 }
 
@@ -1560,7 +1579,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> activityShows(const QString
         // The first refresh patches the week's new rows in, the second sorts them.
         stat->updateHistoryTargets();
         stat->updateHistoryTargets();
-        QTest::qWait(700);
+        restAnimations(700);
     };
 }
 
@@ -1644,7 +1663,7 @@ void waitForPopup(QQuickWindow &window, const QString &name)
         QObject *popup = window.findChild<QObject *>(name);
         return popup && popup->property("opened").toBool();
     }, scaledTimeout(5000));
-    QTest::qWait(200);
+    restAnimations(200);
 }
 
 // What the coach window shows beyond its first look, opened as a user would.
@@ -1655,7 +1674,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> coachWindowShows(CoachShows
             if (item)
                 QTest::mouseClick(&window, Qt::LeftButton, {},
                                   item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-            QTest::qWait(100);
+            restAnimations(100);
         };
         const auto click = [&window, &clickItem](const char *name) {
             clickItem(window.findChild<QQuickItem *>(QLatin1String(name)));
@@ -1790,7 +1809,7 @@ const QList<Screen> &screens()
         {QStringLiteral("break-postpone"), QString(), QSize(), {}, {},
          breakScreen(QStringLiteral("Eye Breaks"), openBreak, [](WindowControllerMain &, QQuickWindow &window) {
              QMetaObject::invokeMethod(&window, "requestSkipBreak");
-             QTest::qWait(300);
+             restAnimations(300);
              if (auto *dialog = window.findChild<QObject *>(QStringLiteral("breakChoiceDialog")))
                  QMetaObject::invokeMethod(dialog, "accepted");
          })},
@@ -1846,7 +1865,7 @@ const QList<Screen> &screens()
          breakScreen(QStringLiteral("Deep Work"), enforcedStop, [](WindowControllerMain &, QQuickWindow &window) {
              if (QObject *dialog = window.findChild<QObject *>(QStringLiteral("legacyBreakStopCodeDialog"))) {
                  QMetaObject::invokeMethod(dialog, "open");
-                 QTest::qWait(200);
+                 restAnimations(200);
                  if (QObject *field = dialog->findChild<QObject *>(QStringLiteral("legacyStopCodeField")))
                      field->setProperty("text", QStringLiteral("NOTACODE"));
                  QMetaObject::invokeMethod(dialog, "acceptCode");
@@ -1859,7 +1878,7 @@ const QList<Screen> &screens()
              main.controllerParseServer()->setHasPartners(true);
          }, [](WindowControllerMain &main, QQuickWindow &window) {
              main.setPlanBreakStopping(true);
-             QTest::qWait(300);
+             restAnimations(300);
              for (const char key : {'S', 'e', 'c', 'r'})
                  QTest::keyClick(&window, key);
          })},
@@ -2182,6 +2201,11 @@ const QList<Screen> &screens()
          {}, galleryWithPopups(QStringLiteral("qrc:/ScreenshotRig/LegacyBoundShowcase.qml"), QSize(1100, 760))},
     };
     return list;
+}
+
+void setAnimations(const QAnimationDriver *driver)
+{
+    g_animations = driver;
 }
 
 int animationSpeed()

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QAnimationDriver;
 class QQmlEngine;
 class QQuickWindow;
 class WindowControllerMain;
@@ -39,4 +40,6 @@ const Screen *find(const QString &name);
 // timers run: a picture shows where a screen comes to rest, and gets there
 // sooner. Real time (1) while a screen is held up to be driven by hand.
 int animationSpeed();
+// The driver of the animations, to tell when they have ended.
+void setAnimations(const QAnimationDriver *driver);
 } // namespace ScreenRegistry

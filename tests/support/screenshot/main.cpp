@@ -23,10 +23,13 @@
 #include "app/ControllerTranslations.h"
 #include "app/ControllerUI.h"
 #include "app/PixmapProvider.h"
+#include "wizard/ControllerOnboarding.h"
+#include "wizard/ControllerPlanWizard.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QQmlComponent>
@@ -83,13 +86,16 @@ bool imagesLoading(QQuickItem *item)
 
 // Waits for frames until the scene has settled: images loaded and a few
 // frames drawn after that. A window that stops drawing (nothing changed) is
-// settled too; the grab renders the scene itself.
+// settled too; the grab renders the scene itself. The first frame of a new
+// scene (layout, text, images) may take seconds on a loaded machine; after it
+// a frame asked for comes within a few milliseconds while anything moves, so
+// a short wait without one means the scene is at rest.
 void settle(QQuickWindow &window)
 {
     QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
     for (int round = 0; round < 50; ++round) {
         window.requestUpdate();
-        const bool drawn = frames.wait(1000);
+        const bool drawn = frames.wait(round == 0 ? 1000 : 250);
         if (!imagesLoading(window.contentItem()) && (round >= 2 || !drawn))
             return;
     }
@@ -103,6 +109,27 @@ QSize sizeOf(const Screen &screen)
     if (numbers.size() == 2 && numbers[0].toInt() > 0 && numbers[1].toInt() > 0)
         return QSize(numbers[0].toInt(), numbers[1].toInt());
     return screen.size;
+}
+
+// The object names of the items a picture shows, one a line, in the file
+// beside it (`<name>.items`): the test reads from them which screen it shows.
+void collectShown(const QQuickItem *item, QStringList &names)
+{
+    if (!item->isVisible() || item->opacity() <= 0.0)
+        return;
+    if (!item->objectName().isEmpty())
+        names.append(item->objectName());
+    const QList<QQuickItem *> children = item->childItems();
+    for (const QQuickItem *child : children)
+        collectShown(child, names);
+}
+
+bool writeShown(const QQuickWindow &window, const QString &picture)
+{
+    QStringList names;
+    collectShown(window.contentItem(), names);
+    QFile file(QFileInfo(picture).path() + QLatin1Char('/') + QFileInfo(picture).completeBaseName() + QStringLiteral(".items"));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(names.join(QLatin1Char('\n')).toUtf8()) >= 0;
 }
 
 bool render(WindowControllerMain &main, const Job &job)
@@ -156,7 +183,7 @@ bool render(WindowControllerMain &main, const Job &job)
         settle(*window);
     }
     const QImage image = window->grabWindow();
-    if (image.isNull() || !image.save(job.file)) {
+    if (image.isNull() || !image.save(job.file) || !writeShown(*window, job.file)) {
         std::fprintf(stderr, "%s: cannot write %s\n", qPrintable(job.screen->name), qPrintable(job.file));
         return false;
     }
@@ -249,6 +276,7 @@ int main(int argc, char **argv)
     TestClock::install(QDateTime(QDate(2026, 3, 4), QTime(9, 30), Qt::UTC));
     QmlSetup::registerTypes();
     const FastAnimationDriver animations(ScreenRegistry::animationSpeed());
+    ScreenRegistry::setAnimations(&animations);
     int failures = 0;
     {
         WindowControllerMain main;
@@ -266,6 +294,12 @@ int main(int argc, char **argv)
             if (main.planCount() == 0)
                 SamplePlans::populate(main);
             failures += render(main, job) ? 0 : 1;
+            // A screen's engine goes with it, and never closes what it
+            // opened: the plan wizard would stay open to the controllers
+            // ("Cannot Edit Plan" over every later wizard), and the
+            // onboarding over every later main window.
+            main.getControllerPlanWizard()->setIsHidden(true);
+            main.getControllerOnboarding()->setVisible(false);
         }
     }
     TestClock::uninstall();
