@@ -3,8 +3,12 @@
 #include "app/SettingsAccess.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QQmlEngine>
 #include <QRegularExpression>
+#include <QSet>
+#include <QWindow>
 
 Q_LOGGING_CATEGORY(lcTranslations, "zelmora.app.controllertranslations")
 
@@ -28,6 +32,23 @@ QString supportedName(const QString &code)
             return QString::fromUtf8(language.name);
     }
     return QString();
+}
+
+// The screens of every QML engine (main window, break screens, notices, plan
+// timers) bind their texts once; each engine with a window open evaluates
+// them again in the language just installed. The widgets get the
+// application's language-change event and set their own texts.
+void retranslateScreens()
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    QSet<QQmlEngine *> engines;
+    for (QWindow *window : QGuiApplication::allWindows()) {
+        if (QQmlEngine *engine = qmlEngine(window))
+            engines.insert(engine);
+    }
+    for (QQmlEngine *engine : std::as_const(engines))
+        engine->retranslate();
 }
 } // namespace
 
@@ -134,6 +155,7 @@ void ControllerTranslations::setLocale(const QString &locale)
         m_translator = std::move(loaded);
         QCoreApplication::installTranslator(m_translator.get());
     }
+    retranslateScreens();
     setCurrentLocale(locale);
     m_settings.save(SettingsAccess::COMMON_LOCALE, locale);
 }

@@ -18,6 +18,7 @@
 #include "wizard/ControllerPlanWizard.h"
 #include "approvals/EmergencyStopCodes.h"
 #include "bridge/ControllerAddonServer.h"
+#include "plans/list/PasswordAttempts.h"
 #include "cloud/AccountPrompts.h"
 #include "cloud/ControllerParseServer.h"
 #include "coach/AnonymousUploader.h"
@@ -387,6 +388,23 @@ Plan *WindowControllerMain::getPlan(int index) const
 int WindowControllerMain::planIndexById(const QString &planId) const
 {
     return m_plans->planIndexById(planId);
+}
+
+int WindowControllerMain::passwordWaitSeconds(const QString &planId) const
+{
+    return m_plans->passwordAttempts()->secondsToWait(planId);
+}
+
+int WindowControllerMain::passwordRefused(const QString &planId)
+{
+    const int index = m_plans->planIndexById(planId);
+    const Plan *plan = index >= 0 ? m_plans->items().at(index) : nullptr;
+    return m_plans->passwordAttempts()->refused(planId, plan ? plan->name() : planId);
+}
+
+void WindowControllerMain::passwordAccepted(const QString &planId)
+{
+    m_plans->passwordAttempts()->accepted(planId);
 }
 
 Plan *WindowControllerMain::findPlanByName(const QString &nameOrUuid) const

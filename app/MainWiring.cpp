@@ -238,6 +238,7 @@ void MainWiring::createControllers()
     // Ours, so its socket file goes when the controller does.
     hub->m_addonServer = new ControllerAddonServer(hub);
     hub->m_controllerAddon = hub->m_addonServer;
+    hub->m_addonServer->setDataFolder(SettingsManager::appDataPath());
     hub->m_addonServer->init();
     hub->created("ControllerAddonServer");
     hub->m_utilsFunctions->setNextDayOffsetHours(hub->m_controllerSettings->nextDayOffsetHours());
@@ -376,6 +377,18 @@ void MainWiring::connectSignals()
                                                          "empty one was started.")
                                     .arg(QDir::toNativeSeparators(kept)),
                                 WindowControllerMain::tr("Damaged activity history"));
+        }, Qt::QueuedConnection);
+    });
+    QObject::connect(hub, &WindowControllerMain::applicationReady, hub, [hub] {
+        const QString problem = hub->m_addonServer->listenProblem();
+        if (problem.isEmpty())
+            return;
+        QMetaObject::invokeMethod(hub, [hub, problem] {
+            emit hub->showError(WindowControllerMain::tr("Browsers cannot reach Zelmora: the browser link cannot listen "
+                                                         "(%1). Websites are known only by their window titles until "
+                                                         "Zelmora is started again.")
+                                    .arg(problem),
+                                WindowControllerMain::tr("Browser link unavailable"));
         }, Qt::QueuedConnection);
     });
     QObject::connect(hub->m_plans, &PlanList::plansSaveFailed, hub, [hub] {

@@ -5,6 +5,7 @@
 #include "app/ControllerTabs.h"
 #include "app/ControllerTranslations.h"
 #include "app/ControllerUI.h"
+#include "app/TintedIconProvider.h"
 #include "wizard/ControllerOnboarding.h"
 #include "wizard/ControllerPlanWizard.h"
 #include "coach/AnonymousUploader.h"
@@ -72,6 +73,8 @@ void setUpEngine(QQmlEngine &engine, WindowControllerMain *main)
     if (!engine.importPathList().contains(importPath))
         engine.addImportPath(importPath);
     publishContextObjects(engine, main);
+    if (!engine.imageProvider(QStringLiteral("tinted")))
+        engine.addImageProvider(QStringLiteral("tinted"), new TintedIconProvider());
     // Most engines are set up before the main window loads; each follows it.
     QQmlContext *context = engine.rootContext();
     context->setContextProperty(QStringLiteral("appWindow"), main->mainWindow());

@@ -1,14 +1,20 @@
 #include "app/SingleInstanceGuard.h"
 
+#include "bridge/BridgeProtocol.h"
+
 #include "platform/base/PrivateFiles.h"
 #include "store/settings/SettingsFiles.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <csignal>
@@ -28,6 +34,20 @@ QString instanceSuffix(const QString &dataFolder)
 {
     return QLatin1Char('_') + QString::number(geteuid()) + QLatin1Char('_') + SettingsFiles::folderKey(dataFolder);
 }
+
+// In the user's own runtime folder, whatever the temporary folder: short
+// enough for a socket address and closed to other users. Without such a
+// folder, a name in the temporary folder.
+QString instanceSocketPath(const QString &key, const QString &dataFolder)
+{
+    std::string problem;
+    const std::string path = BridgeProtocol::socketPathFor(BridgeProtocol::kInstanceSocket,
+                                                           QFile::encodeName(dataFolder).toStdString(), true, &problem);
+    if (!path.empty())
+        return QFile::decodeName(path.c_str());
+    qCWarning(lcSingleInstance).noquote() << "No private runtime folder for the instance socket:" << QString::fromLocal8Bit(problem.c_str());
+    return key + QStringLiteral("_socket") + instanceSuffix(dataFolder);
+}
 } // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const QString &key, QObject *parent)
@@ -39,7 +59,7 @@ SingleInstanceGuard::SingleInstanceGuard(const QString &key, const QString &data
     : QObject(parent)
     , m_key(key)
     , m_memoryKey(key + QStringLiteral("_mem") + instanceSuffix(dataFolder))
-    , m_serverName(key + QStringLiteral("_socket") + instanceSuffix(dataFolder))
+    , m_serverName(instanceSocketPath(key, dataFolder))
     , m_sharedMemory(m_memoryKey)
     , m_folderLockPath(dataFolder + QLatin1Char('/') + key + QStringLiteral(".instance"))
 {
@@ -209,10 +229,14 @@ bool SingleInstanceGuard::tryToRun()
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstanceGuard::handleNewConnection);
-    QLocalServer::removeServer(m_serverName);
-    if (!m_server->listen(m_serverName))
-        qCCritical(lcSingleInstance) << "Could not start local server for IPC, even as primary. Error:"
-                                     << m_server->errorString();
+    // A socket still answering is another instance's: it stays.
+    if (!serverReachable())
+        QLocalServer::removeServer(m_serverName);
+    if (!m_server->listen(m_serverName)) {
+        m_listenProblem = QStringLiteral("%1: %2").arg(m_serverName, m_server->errorString());
+        qCCritical(lcSingleInstance).noquote() << "Could not start local server for IPC, even as primary. Error:"
+                                               << m_listenProblem;
+    }
     if (m_folderLockFd >= 0) {
         const QByteArray owner = QByteArray::number(qint64(::getpid())) + '\n'
             + QFile::encodeName(m_server->fullServerName()) + '\n';
@@ -244,13 +268,42 @@ void SingleInstanceGuard::handleNewConnection()
     }
 }
 
+namespace {
+// A command is a JSON object and may come in pieces; anything else is a plain
+// second start, whose words nobody reads.
+bool messageComplete(const QByteArray &message)
+{
+    if (!message.trimmed().startsWith('{') || message.endsWith('\n'))
+        return true;
+    QJsonParseError error;
+    QJsonDocument::fromJson(message, &error);
+    return error.error == QJsonParseError::NoError;
+}
+} // namespace
+
 void SingleInstanceGuard::readMessage(QLocalSocket *socket)
 {
     if (socket->bytesAvailable() <= 0)
         return;
-    const QByteArray message = socket->readAll();
-    qCInfo(lcSingleInstance) << "IPC: Received message from secondary instance:" << message.size();
-    emit receivedMessage(message, socket);
+    const bool first = !m_partialMessages.contains(socket);
+    QByteArray &message = m_partialMessages[socket];
+    message += socket->readAll();
+    if (!messageComplete(message)) {
+        if (first) {
+            QTimer::singleShot(kMessageTimeoutMs, socket, [this, socket] {
+                if (!m_partialMessages.contains(socket))
+                    return;
+                qCWarning(lcSingleInstance) << "IPC: Dropped an incomplete command of" << m_partialMessages.take(socket).size()
+                                            << "bytes after" << kMessageTimeoutMs << "ms";
+                socket->abort();
+            });
+            connect(socket, &QObject::destroyed, this, [this, socket] { m_partialMessages.remove(socket); });
+        }
+        return;
+    }
+    const QByteArray whole = m_partialMessages.take(socket);
+    qCInfo(lcSingleInstance) << "IPC: Received message from secondary instance:" << whole.size();
+    emit receivedMessage(whole, socket);
 }
 
 bool SingleInstanceGuard::connectToPrimary(QLocalSocket &socket, int timeoutMs)
@@ -266,6 +319,22 @@ bool SingleInstanceGuard::connectToPrimary(QLocalSocket &socket, int timeoutMs)
         return false;
     }
     return true;
+}
+
+bool SingleInstanceGuard::waitForPrimary(qint64 pid, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        if (serverReachable())
+            return true;
+        // An instance that ended found another primary, or failed: the
+        // folder lock names the socket of whichever start became the primary.
+        if (pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            return folderLockHeldByOther() && serverReachable();
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
 }
 
 bool SingleInstanceGuard::sendMessageToPrimary(const QByteArray &message, int timeoutMs)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QSharedMemory>
@@ -15,9 +16,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcSingleInstance)
 // the primary's pid, and the primary listens on a local socket for the later
 // starts. Both names carry the user id and a key of the data folder, so other
 // users' instances, and those of another data folder, never meet this one.
-// Both live in the temporary folder, which a start may have of its own: the
-// primary also holds a lock in the data folder, naming its pid and socket,
-// so that one data folder never has two primaries.
+// The socket lives in the user's private runtime folder, the block in the
+// temporary folder, which a start may have of its own: the primary also
+// holds a lock in the data folder, naming its pid and socket, so that one
+// data folder never has two primaries.
 class SingleInstanceGuard : public QObject
 {
     Q_OBJECT
@@ -38,7 +40,15 @@ public:
     bool isAnotherInstanceRunning();
     bool tryToRun();
     bool isPrimary() const { return m_primary; }
+    // Why the primary cannot be reached by later starts: the socket path tried
+    // and the error; empty while it listens.
+    QString listenProblem() const { return m_listenProblem; }
     void releaseMemory();
+
+    // Waits until a primary of this data folder listens, for an instance
+    // this process started (pid): false once the time is up, or once that
+    // instance has ended with no primary to be reached.
+    bool waitForPrimary(qint64 pid, int timeoutMs);
 
     bool sendMessageToPrimary(const QByteArray &message, int timeoutMs);
     QByteArray sendMessageAndWaitForReply(const QByteArray &message, int timeoutMs);
@@ -71,6 +81,10 @@ private:
     QSharedMemory m_sharedMemory;
     QLocalServer *m_server = nullptr;
     bool m_primary = false;
+    QString m_listenProblem;
     QString m_folderLockPath;
     int m_folderLockFd = -1;
+    // What came so far of each connection's command.
+    QHash<QLocalSocket *, QByteArray> m_partialMessages;
+    static constexpr int kMessageTimeoutMs = 5000;
 };

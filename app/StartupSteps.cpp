@@ -5,6 +5,7 @@
 #include "app/SingleInstanceGuard.h"
 #include "app/WindowControllerMain.h"
 #include "platform/base/UtilsFunctions.h"
+#include "store/settings/SettingsManager.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -13,9 +14,13 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QSslSocket>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -75,11 +80,11 @@ void printReply(const QJsonObject &reply)
     if (reply.contains(QStringLiteral("plans"))) {
         const QJsonArray plans = reply.value(QStringLiteral("plans")).toArray();
         if (plans.isEmpty()) {
-            printTo(stdout, QStringLiteral("There are no plans."));
+            printTo(stdout, QCoreApplication::translate("Main", "There are no plans."));
             return;
         }
-        printTo(stdout, QStringLiteral("Plan Name").leftJustified(40) + QLatin1Char(' ')
-                            + QStringLiteral("Status").leftJustified(10) + QStringLiteral(" UUID"));
+        printTo(stdout, QCoreApplication::translate("Main", "Plan Name").leftJustified(40) + QLatin1Char(' ')
+                            + QCoreApplication::translate("Main", "Status").leftJustified(10) + QLatin1Char(' ') + QCoreApplication::translate("Main", "UUID"));
         printTo(stdout, QString(80, QLatin1Char('-')));
         for (const QJsonValue &value : plans) {
             const QJsonObject plan = value.toObject();
@@ -90,7 +95,7 @@ void printReply(const QJsonObject &reply)
     } else if (reply.value(QStringLiteral("ok")).toBool()) {
         printTo(stdout, reply.value(QStringLiteral("message")).toString());
     } else {
-        printTo(stderr, QStringLiteral("Error: ") + reply.value(QStringLiteral("error")).toString());
+        printTo(stderr, QCoreApplication::translate("Main", "Error: %1").arg(reply.value(QStringLiteral("error")).toString()));
     }
 }
 } // namespace
@@ -153,6 +158,23 @@ void StartupSteps::logStartBanner()
     }
 }
 
+std::unique_ptr<QTranslator> StartupSteps::installCommandLineTranslator()
+{
+    const QSettings settings(SettingsManager::appDataPath() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+    QString code = settings.value(QStringLiteral("Common/Locale")).toString();
+    if (code.isEmpty())
+        code = QLocale::system().name().section(QLatin1Char('_'), 0, -2);
+    // The code names a resource: nothing but a language code gets that far.
+    static const QRegularExpression languageCode(QStringLiteral("^[a-z]{2,3}$"));
+    if (code == QLatin1String("en") || !languageCode.match(code).hasMatch())
+        return nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral(":/resources/translations/Zelmora_%1.qm").arg(code))
+        || !QCoreApplication::installTranslator(translator.get()))
+        return nullptr;
+    return translator;
+}
+
 void StartupSteps::addOptions(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(QCoreApplication::translate("Main", description));
@@ -161,6 +183,10 @@ void StartupSteps::addOptions(QCommandLineParser &parser)
         parser.addOption(QCommandLineOption(QString::fromLatin1(option.name), QCoreApplication::translate("Main", option.help),
                                             option.valueName ? QString::fromLatin1(option.valueName) : QString()));
     }
+    // The instance a command starts when none runs: it starts hidden.
+    QCommandLineOption background(QString::fromLatin1(kBackgroundOption), QStringLiteral("Internal: started for a command"));
+    background.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(background);
 }
 
 int StartupSteps::parseArguments(QCommandLineParser &parser)
@@ -179,7 +205,7 @@ int StartupSteps::parseArguments(QCommandLineParser &parser)
             for (const char *command : option.commands)
                 owned = owned || (command && parser.isSet(QString::fromLatin1(command)));
             if (!owned) {
-                wrong = QStringLiteral("--%1 goes with %2.").arg(QString::fromLatin1(option.name),
+                wrong = QCoreApplication::translate("Main", "--%1 goes with %2.").arg(QString::fromLatin1(option.name),
                                                                   QString::fromLatin1(option.commandText));
                 break;
             }
@@ -187,7 +213,7 @@ int StartupSteps::parseArguments(QCommandLineParser &parser)
     }
     if (wrong.isEmpty())
         return -1;
-    printTo(stderr, QStringLiteral("Error: ") + wrong + QLatin1Char('\n') + parser.helpText());
+    printTo(stderr, QCoreApplication::translate("Main", "Error: %1").arg(wrong) + QLatin1Char('\n') + parser.helpText());
     return 2;
 }
 
@@ -244,6 +270,7 @@ int StartupSteps::runWithoutDisplay(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     SingleInstanceGuard guard(QStringLiteral("com.zelmora.lock"));
+    const std::unique_ptr<QTranslator> terminalTexts = installCommandLineTranslator();
     QCommandLineParser parser;
     addOptions(parser);
     if (const int code = parseArguments(parser); code >= 0)
@@ -271,10 +298,36 @@ int StartupSteps::runWithoutDisplay(int argc, char *argv[])
     return 1;
 }
 
-int StartupSteps::sendCliCommand(SingleInstanceGuard &guard, const QJsonObject &command)
+int StartupSteps::startInstanceForCommand(SingleInstanceGuard &guard, const QJsonObject &command)
+{
+    qCInfo(lcMain) << "CLI: No Zelmora instance is running; starting one in the background.";
+    // Started as this process was, so that it names itself as the user does.
+    const QString asStarted = QCoreApplication::arguments().value(0);
+    QProcess instance;
+    instance.setProgram(asStarted.isEmpty() ? QCoreApplication::applicationFilePath() : asStarted);
+    instance.setArguments({QLatin1String("--") + QLatin1String(kBackgroundOption)});
+    // Its lines go to its log file, not into this terminal after the answer.
+    instance.setStandardInputFile(QProcess::nullDevice());
+    instance.setStandardOutputFile(QProcess::nullDevice());
+    instance.setStandardErrorFile(QProcess::nullDevice());
+    qint64 pid = 0;
+    if (!instance.startDetached(&pid)) {
+        printTo(stderr, QStringLiteral("Error: Zelmora is not running, and it could not be started: %1").arg(instance.errorString()));
+        return 3;
+    }
+    // A loaded machine starts slowly: the first answer waits for the plans.
+    constexpr int kStartMs = 60000;
+    if (!guard.waitForPrimary(pid, kStartMs)) {
+        printTo(stderr, QStringLiteral("Error: Zelmora was started but did not answer within %1 s.").arg(kStartMs / 1000));
+        return 3;
+    }
+    return sendCliCommand(guard, command, kStartMs);
+}
+
+int StartupSteps::sendCliCommand(SingleInstanceGuard &guard, const QJsonObject &command, int timeoutMs)
 {
     qCInfo(lcMain) << "CLI: Sending command to running Zelmora instance...";
-    const QByteArray answer = guard.sendMessageAndWaitForReply(QJsonDocument(command).toJson(QJsonDocument::Compact), 5000);
+    const QByteArray answer = guard.sendMessageAndWaitForReply(QJsonDocument(command).toJson(QJsonDocument::Compact), timeoutMs);
     if (answer.isEmpty()) {
         printTo(stderr, QStringLiteral("Error: Could not communicate with running Zelmora instance."));
         return 3;
@@ -288,10 +341,6 @@ int StartupSteps::sendCliCommand(SingleInstanceGuard &guard, const QJsonObject &
     return exitCode.isDouble() ? exitCode.toInt() : 3;
 }
 
-void StartupSteps::printOwnCliReply(const QJsonObject &reply)
-{
-    printReply(reply);
-}
 
 void StartupSteps::registerFonts()
 {

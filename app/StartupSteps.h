@@ -2,6 +2,9 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QTranslator>
+
+#include <memory>
 
 class QCommandLineParser;
 class QQmlApplicationEngine;
@@ -27,6 +30,13 @@ void addOptions(QCommandLineParser &parser);
 // without the command it belongs to (what is wrong and the usage go to
 // standard error); -1 when the start goes on.
 int parseArguments(QCommandLineParser &parser);
+// The terminal's texts (help, errors, the plan table) in the language the
+// user chose, or the system's when none is stored: read from the settings
+// file as it stands, writing nothing. Installed until it is destroyed; null
+// for English or a language without a translation. The main controller
+// installs its own in its place.
+std::unique_ptr<QTranslator> installCommandLineTranslator();
+
 // True when one of start, stop, restart, list is given.
 bool hasCliCommand(const QCommandLineParser &parser);
 QJsonObject buildCliCommand(const QCommandLineParser &parser);
@@ -50,8 +60,10 @@ QQuickWindow *handOverRootWindow(QQmlApplicationEngine &engine, WindowController
 void trimHeapOnceSettled(QQuickWindow *window);
 
 // A secondary's command: sent to the primary, its reply printed; returns the exit code.
-int sendCliCommand(SingleInstanceGuard &guard, const QJsonObject &command);
-// Prints a reply in the primary that was started with the command, the same
-// way as a secondary prints it.
-void printOwnCliReply(const QJsonObject &reply);
+int sendCliCommand(SingleInstanceGuard &guard, const QJsonObject &command, int timeoutMs = 5000);
+// A command while no instance runs: the instance is started in the
+// background (hidden, as kBackgroundOption tells it), and the command is sent
+// to it once it listens; returns the exit code of the answer.
+int startInstanceForCommand(SingleInstanceGuard &guard, const QJsonObject &command);
+constexpr const char *kBackgroundOption = "background";
 } // namespace StartupSteps

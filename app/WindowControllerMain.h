@@ -365,6 +365,12 @@ public:
     Q_INVOKABLE int planCount() const;
     Q_INVOKABLE Plan *getPlan(int index) const;
     Q_INVOKABLE int planIndexById(const QString &planId) const;
+    // Wrong passwords of a plan's protection, as the challenge meets them:
+    // the seconds until one is judged again, a wrong one (returns the new
+    // wait), and the right one.
+    Q_INVOKABLE int passwordWaitSeconds(const QString &planId) const;
+    Q_INVOKABLE int passwordRefused(const QString &planId);
+    Q_INVOKABLE void passwordAccepted(const QString &planId);
     Plan *findPlanByName(const QString &nameOrUuid) const;
     Q_INVOKABLE bool isPlanNameTaken(const QString &name, const QString &excludeUuid = QString()) const;
     Q_INVOKABLE bool isPlanEnabled() const;

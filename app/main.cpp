@@ -49,6 +49,7 @@ int main(int argc, char *argv[])
     PrivateSessionBus sessionBus;
     QApplication app(argc, argv);
     SingleInstanceGuard guard(QStringLiteral("com.zelmora.lock"));
+    std::unique_ptr<QTranslator> terminalTexts = StartupSteps::installCommandLineTranslator();
 
     QCommandLineParser parser;
     StartupSteps::addOptions(parser);
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
 
     const bool cliLaunch = StartupSteps::hasCliCommand(parser);
     const bool fromUpdater = parser.isSet(QStringLiteral("from-updater"));
+    const bool background = parser.isSet(QLatin1String(StartupSteps::kBackgroundOption));
     const QJsonObject command = cliLaunch ? StartupSteps::buildCliCommand(parser) : QJsonObject();
 
     if (fromUpdater) {
@@ -72,9 +74,15 @@ int main(int argc, char *argv[])
             qCWarning(lcMain) << "Could not acquire lock after retries, exiting.";
             return 0;
         }
+    } else if (cliLaunch && !guard.isAnotherInstanceRunning()) {
+        // The command's process stays a command: it returns with the answer.
+        return StartupSteps::startInstanceForCommand(guard, command);
     } else if (!guard.tryToRun()) {
         if (cliLaunch)
             return StartupSteps::sendCliCommand(guard, command);
+        // Started for a command while another start won: that one answers.
+        if (background)
+            return 0;
         qCInfo(lcMain) << "Secondary instance detected. Sending message to primary and quitting.";
         guard.sendMessageToPrimary(QCoreApplication::arguments().join(QLatin1Char(' ')).toUtf8(), 1000);
         return 0;
@@ -101,7 +109,13 @@ int main(int argc, char *argv[])
     // The media player's own warnings repeat what the sound server's absence
     // and the notice sounds' errors already say.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.connections.warning=false\nqt.multimedia.player.warning=false"));
+    // Where a line comes from is known only to a build that records it; a
+    // release build would print "(unknown:0)" on every line.
+#ifdef QT_MESSAGELOGCONTEXT
     qSetMessagePattern(QStringLiteral("%{time process} %{appname} [%{threadid}] [%{type}] %{message} (%{file}:%{line})"));
+#else
+    qSetMessagePattern(QStringLiteral("%{time process} %{appname} [%{threadid}] [%{type}] %{message}"));
+#endif
     StartupSteps::logStartBanner();
 
     StartupSteps::registerFonts();
@@ -112,6 +126,9 @@ int main(int argc, char *argv[])
     engine.addImageProvider(QStringLiteral("pixmap"), new PixmapProvider());
 
     QmlSetup::registerTypes();
+    // The main controller's translations take over: a switch to English must
+    // leave no other translation installed.
+    terminalTexts.reset();
     WindowControllerMain *main = WindowControllerMain::instance();
     g_main = main;
     QmlSetup::setUpEngine(engine, main);
@@ -128,15 +145,19 @@ int main(int argc, char *argv[])
         qCCritical(lcMain) << "QML root objects list is empty. Application cannot start.";
         return -1;
     }
-    StartupSteps::trimHeapOnceSettled(StartupSteps::handOverRootWindow(engine, main, cliLaunch));
+    StartupSteps::trimHeapOnceSettled(StartupSteps::handOverRootWindow(engine, main, background));
 
+    if (const QString problem = guard.listenProblem(); !problem.isEmpty()) {
+        QObject::connect(main, &WindowControllerMain::applicationReady, main, [main, problem] {
+            emit main->showError(WindowControllerMain::tr("The command line cannot reach Zelmora: its socket cannot be "
+                                                          "listened on (%1). Commands such as --list, --start and --stop "
+                                                          "fail until Zelmora is started again.")
+                                     .arg(problem),
+                                 WindowControllerMain::tr("Command line unavailable"));
+        }, Qt::QueuedConnection);
+    }
     emit main->getControllerTrayIcon()->appReady();
     QTimer::singleShot(0, main, [main] { emit main->applicationReady(); });
-    if (cliLaunch && !command.isEmpty()) {
-        QObject::connect(main, &WindowControllerMain::applicationReady, main,
-                         [main, command] { main->cliCommands()->handleCliCommand(command, StartupSteps::printOwnCliReply); },
-                         Qt::DirectConnection);
-    }
     QApplication::setQuitOnLastWindowClosed(false);
 
     qCInfo(lcMain) << "Initialization complete, entering main event loop";

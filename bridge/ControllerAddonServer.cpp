@@ -53,27 +53,52 @@ ControllerAddonServer::~ControllerAddonServer()
     server->close(); // removes the socket file
 }
 
+void ControllerAddonServer::setDataFolder(const QString &folder) { m_dataFolder = folder; }
+
+namespace {
+// True when a live server answers on path: the socket of another running instance.
+bool someoneListens(const QByteArray &path)
+{
+    QLocalSocket probe;
+    probe.connectToServer(QString::fromLocal8Bit(path));
+    const bool live = probe.waitForConnected(500);
+    probe.abort();
+    return live;
+}
+} // namespace
+
 void ControllerAddonServer::init()
 {
     QTimer::singleShot(kManifestDelayMs, this, &ControllerAddonServer::setupBrowserIntegration);
 
-    const QByteArray path = socketPath();
+    std::string problem;
+    const std::string folder = m_dataFolder.isEmpty() ? BridgeProtocol::dataFolderFromEnvironment()
+                                                      : std::string(QFile::encodeName(m_dataFolder).constData());
+    const QByteArray path = QByteArray::fromStdString(
+        BridgeProtocol::socketPathFor(BridgeProtocol::kAddonSocket, folder, true, &problem));
+    m_socketPath = QString::fromLocal8Bit(path);
+    const auto refuse = [this](const QString &why) {
+        qCritical().noquote() << "Addon controller cannot listen" << why;
+        m_listenProblem = why;
+    };
+    if (path.isEmpty())
+        return refuse(QString::fromLocal8Bit(problem.c_str()));
     struct stat st;
     if (::lstat(path.constData(), &st) == 0) {
-        // Never take over or delete a path another user put there.
-        if (st.st_uid != ::geteuid()) {
-            qCritical().noquote() << "Addon controller cannot listen"
-                                  << QStringLiteral("%1 belongs to uid %2").arg(QString::fromLocal8Bit(path)).arg(st.st_uid);
-            return;
-        }
+        // Never take over or delete a path another user put there, nor the
+        // socket of a live instance.
+        if (st.st_uid != ::geteuid())
+            return refuse(QStringLiteral("%1 belongs to uid %2").arg(m_socketPath).arg(st.st_uid));
+        if (someoneListens(path))
+            return refuse(QStringLiteral("%1 is in use by another running instance").arg(m_socketPath));
         ::unlink(path.constData()); // left by an earlier run
     }
 
     server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (server->listen(QString::fromLocal8Bit(path)))
+    if (server->listen(m_socketPath))
         qInfo().noquote() << "Addon controller listening on" << server->fullServerName();
     else
-        qCritical().noquote() << "Addon controller cannot listen" << server->errorString();
+        refuse(QStringLiteral("%1: %2").arg(m_socketPath, server->errorString()));
 }
 
 void ControllerAddonServer::onNewConnection()

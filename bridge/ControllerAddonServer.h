@@ -49,7 +49,13 @@ public:
     explicit ControllerAddonServer(QObject *parent = nullptr);
     ~ControllerAddonServer() override;
 
+    // The data folder whose instance this is: its add-on socket is keyed by
+    // it. By default the one the environment names, as navbridge finds it.
+    void setDataFolder(const QString &folder);
     void init();
+    // The socket's path, and why it could not be listened on (empty while it is).
+    QString socketFilePath() const { return m_socketPath; }
+    QString listenProblem() const { return m_listenProblem; }
 
     bool blockWebAddress(QString url, int kind, const QString &dest);
     bool enforceDistractionBlocking(bool shorts, bool reels);
@@ -87,6 +93,9 @@ private:
     bool writeFrame(QLocalSocket *socket, const QByteArray &payload);
 
     bool m_connected = false;
+    QString m_dataFolder;
+    QString m_socketPath;
+    QString m_listenProblem;
     QString m_currentWebAddress;
     QString m_currentTitle;
     QLocalServer *server = nullptr;

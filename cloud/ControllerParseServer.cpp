@@ -1,6 +1,7 @@
 #include "cloud/ControllerParseServer.h"
 
 #include "cloud/ActivityQueue.h"
+#include "cloud/CloudTemplates.h"
 
 #include <QAuthenticator>
 #include <QDateTime>
@@ -29,6 +30,7 @@ bool assign(T &member, const T &value)
 ControllerParseServer::ControllerParseServer(QObject *parent)
     : QObject(parent)
     , m_network(new QNetworkAccessManager(this))
+    , m_templates(std::make_unique<CloudTemplates>(*this))
 {
     setObjectName(QStringLiteral("controllerParseServer"));
 
@@ -52,6 +54,40 @@ ControllerParseServer::ControllerParseServer(QObject *parent)
 }
 
 ControllerParseServer::~ControllerParseServer() = default;
+
+// ---- plan templates (cloud/CloudTemplates.cpp) ----
+
+bool ControllerParseServer::requestStandardTemplateData() { return m_templates->requestStandardTemplateData(); }
+bool ControllerParseServer::requestCommunityTemplateData() { return m_templates->requestCommunityTemplateData(); }
+QList<QPointer<Plan>> ControllerParseServer::standardTemplates() const { return m_templates->standardTemplates(); }
+QList<QPointer<Plan>> ControllerParseServer::communityTemplates() const { return m_templates->communityTemplates(); }
+bool ControllerParseServer::submitToLibrary(Plan *plan) { return m_templates->submitToLibrary(plan); }
+void ControllerParseServer::setTemplateObjectId(const QString &id) { m_templates->setTemplateObjectId(id); }
+
+bool ControllerParseServer::readTemplateObjectId(Plan *plan, RequestType nextRequestType)
+{
+    return m_templates->readTemplateObjectId(plan, nextRequestType);
+}
+
+void ControllerParseServer::parseTemplateObjectId(const QJsonObject &reply, Plan *plan, RequestType nextRequestType)
+{
+    m_templates->parseTemplateObjectId(reply, plan, nextRequestType);
+}
+
+bool ControllerParseServer::createOrUpdateTemplate(Plan *plan, bool create)
+{
+    return m_templates->createOrUpdateTemplate(plan, create);
+}
+
+void ControllerParseServer::parseTemplatesFromPayload(const QJsonObject &reply, QList<QPointer<Plan>> &list)
+{
+    m_templates->parseTemplatesFromPayload(reply, list);
+}
+
+bool ControllerParseServer::processTemplateReply(const Request &request, const QJsonObject &body)
+{
+    return m_templates->processTemplateReply(request, body);
+}
 
 void ControllerParseServer::setTimeScale(double scale)
 {

@@ -24,6 +24,7 @@
 Q_DECLARE_LOGGING_CATEGORY(lcCloud)
 
 class ActivityQueue;
+class CloudTemplates;
 class Plan;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -241,7 +242,7 @@ public:
     static QString timeOffsetText(int offsetSeconds);
     // The object id that the update paths end with, set by the sending part.
     void setCurrentObjectId(const QString &id) { m_currentObjectId = id; }
-    void setTemplateObjectId(const QString &id) { m_templateObjectId = id; }
+    void setTemplateObjectId(const QString &id);
 
     static QJsonObject userPointer(const QString &objectId) { return pointer(QStringLiteral("_User"), objectId); }
     static QJsonObject organizationPointer(const QString &objectId) { return pointer(QStringLiteral("Organization"), objectId); }
@@ -314,8 +315,8 @@ public:
     // Plan templates.
     bool requestStandardTemplateData() override;
     bool requestCommunityTemplateData() override;
-    QList<QPointer<Plan>> standardTemplates() const override { return m_standardTemplates; }
-    QList<QPointer<Plan>> communityTemplates() const override { return m_communityTemplates; }
+    QList<QPointer<Plan>> standardTemplates() const override;
+    QList<QPointer<Plan>> communityTemplates() const override;
     bool submitToLibrary(Plan *plan);
     bool readTemplateObjectId(Plan *plan, RequestType nextRequestType);
     void parseTemplateObjectId(const QJsonObject &reply, Plan *plan, RequestType nextRequestType);
@@ -495,7 +496,6 @@ private:
     QMap<QNetworkReply *, Request> m_loadingMap;
     QString m_timeOffset;
     QString m_currentObjectId;
-    QString m_templateObjectId;
 
     QString m_username;
     QString m_password;
@@ -544,8 +544,7 @@ private:
     // The pages of the poll in flight; the merge runs on the whole list.
     bool m_planPollInFlight = false;
     QJsonArray m_planPages;
-    QList<QPointer<Plan>> m_standardTemplates;
-    QList<QPointer<Plan>> m_communityTemplates;
+    std::unique_ptr<CloudTemplates> m_templates;
 
     std::unique_ptr<ActivityQueue> m_activityQueue;
     DeviceInfo m_deviceInfo;

@@ -4,6 +4,7 @@
 #include "cloud/ControllerParseServer.h"
 
 #include "cloud/ActivityQueue.h"
+#include "cloud/CloudTemplates.h"
 #include "cloud/ReplyTimeout.h"
 #include "model/Plan.h"
 
@@ -114,7 +115,7 @@ QString ControllerParseServer::getUrl(RequestType type) const
         return m_config.baseAddress + path + m_deviceObjectId;
     case IdSource::Current:
     case IdSource::Template: {
-        const QString &id = kind.id == IdSource::Current ? m_currentObjectId : m_templateObjectId;
+        const QString id = kind.id == IdSource::Current ? m_currentObjectId : m_templates->templateObjectId();
         if (id.isEmpty()) {
             // The bare base address: the request then fails by the failure rules.
             qCCritical(lcCloud) << (type == UpdateEvent ? "Event object ID is empty" : "Object ID is empty");

@@ -26,7 +26,35 @@ function(zelmora_add_library target)
   endif()
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  # A shared library that uses a symbol of a library it does not link fails
+  # here, not in whichever program happens to load both. The sanitizers'
+  # run-time is linked into the programs only, so their builds cannot check.
+  if(ZELMORA_SHARED_LIBS AND NOT ZELMORA_ASAN)
+    target_link_options(${target} PRIVATE -Wl,-z,defs)
+  endif()
   zelmora_use_pch(${target} zelmora_library_pch)
+  # For the include check (tests/tiers): which files each library has and what it links.
+  set(relative)
+  foreach(s ${sources})
+    file(RELATIVE_PATH r ${CMAKE_SOURCE_DIR} ${s})
+    list(APPEND relative ${r})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY ZELMORA_LIBRARIES ${target})
+  set_property(GLOBAL PROPERTY ZELMORA_LIBRARY_SOURCES_${target} ${relative})
+  set_property(GLOBAL PROPERTY ZELMORA_LIBRARY_LIBS_${target} ${ARG_LIBS})
+endfunction()
+
+# Writes the libraries' files and links, as recorded by zelmora_add_library,
+# to <file> as CMake variables (read by cmake/CheckIncludes.cmake).
+function(zelmora_write_library_manifest file)
+  get_property(targets GLOBAL PROPERTY ZELMORA_LIBRARIES)
+  set(text "set(zelmora_libraries ${targets})\n")
+  foreach(t ${targets})
+    get_property(sources GLOBAL PROPERTY ZELMORA_LIBRARY_SOURCES_${t})
+    get_property(libs GLOBAL PROPERTY ZELMORA_LIBRARY_LIBS_${t})
+    string(APPEND text "set(zelmora_sources_${t} ${sources})\nset(zelmora_libs_${t} ${libs})\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${file} CONTENT "${text}" @ONLY)
 endfunction()
 
 # Precompiled headers. GCC takes one only when it was made with the same

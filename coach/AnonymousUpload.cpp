@@ -81,7 +81,7 @@ void AnonymousUploader::requestAnonymousToken()
         emit uploadingChanged();
         const bool manual = m_manualUpload;
         m_manualUpload = false;
-        emit uploadError(QStringLiteral("Not logged in"), manual);
+        emit uploadError(tr("Not logged in"), manual);
         resumeWaitingRequest(false);
         return;
     }
@@ -89,7 +89,7 @@ void AnonymousUploader::requestAnonymousToken()
         if (!token.isEmpty())
             onTokenReceived(token);
         else
-            onTokenError(error.isEmpty() ? QStringLiteral("Empty token received from anonymization proxy") : error);
+            onTokenError(error.isEmpty() ? tr("Empty token received from anonymization proxy") : error);
     });
 }
 
@@ -327,7 +327,7 @@ void AnonymousUploader::resumeWaitingRequest(bool uploadSucceeded)
         if (!m_token.isEmpty())
             sendInsightRequest(m_token, request.startDate, request.endDate, request.userContext);
         else
-            endInsight(QStringLiteral("Upload failed and no cached token. Please try again."));
+            endInsight(tr("Upload failed and no cached token. Please try again."));
         return;
     }
     qCDebug(lcCoach).noquote() << "AI Coach: Pre-upload done, now requesting insight for" << request.startDate << "to"
@@ -337,14 +337,14 @@ void AnonymousUploader::resumeWaitingRequest(bool uploadSucceeded)
         return;
     }
     if (m_cloudUserId.isEmpty()) {
-        endInsight(QStringLiteral("Not logged in"));
+        endInsight(tr("Not logged in"));
         return;
     }
     sendTokenizeRequest([this, request](const QString &token, const QString &error) {
         if (!error.isEmpty()) {
-            endInsight(QStringLiteral("Request failed. Please try again."));
+            endInsight(tr("Request failed. Please try again."));
         } else if (token.isEmpty()) {
-            endInsight(QStringLiteral("Failed to get anonymous token"));
+            endInsight(tr("Failed to get anonymous token"));
         } else {
             storeToken(token);
             sendInsightRequest(token, request.startDate, request.endDate, request.userContext);
@@ -421,14 +421,14 @@ void AnonymousUploader::requestDeletion()
         return;
     }
     if (m_cloudUserId.isEmpty()) {
-        emit deletionError(QStringLiteral("Not logged in"));
+        emit deletionError(tr("Not logged in"));
         return;
     }
     sendTokenizeRequest([this](const QString &token, const QString &error) {
         if (!error.isEmpty()) {
             emit deletionError(error);
         } else if (token.isEmpty()) {
-            emit deletionError(QStringLiteral("Failed to get anonymous token"));
+            emit deletionError(tr("Failed to get anonymous token"));
         } else {
             m_token = token;
             sendDeletionRequest(token);
@@ -446,7 +446,7 @@ void AnonymousUploader::sendDeletionRequest(const QString &token)
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {
             qCWarning(lcCoach).noquote() << "AI Coach: Deletion failed:" << reply->errorString();
-            emit deletionError(QStringLiteral("Request failed. Please try again."));
+            emit deletionError(tr("Request failed. Please try again."));
             return;
         }
         m_token.clear();

@@ -1,15 +1,19 @@
 #include "coach/AnonymousUploader.h"
 
 #include "coach/ActivityAnalyzer.h"
+#include "coach/CoachSync.h"
 #include "store/controller/ControllerSettings.h"
 #include "store/settings/SettingsManager.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QJsonDocument>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSet>
 #include <QTimer>
+#include <QUrlQuery>
 
 Q_LOGGING_CATEGORY(lcCoach, "zelmora.coach.anonymousuploader")
 
@@ -36,7 +40,8 @@ AnonymousUploader::AnonymousUploader(ControllerSettings *settings, QObject *pare
       m_analyzer(new ActivityAnalyzer(this)),
       m_uploadTimer(makeTimer(this, "coachUploadTimer", kUploadIntervalMs, false, Qt::CoarseTimer)),
       m_firstUploadTimer(makeTimer(this, "coachFirstUploadTimer", kFirstUploadDelayMs, true, Qt::CoarseTimer)),
-      m_consentUploadTimer(makeTimer(this, "coachConsentUploadTimer", kConsentUploadDelayMs, true, Qt::PreciseTimer))
+      m_consentUploadTimer(makeTimer(this, "coachConsentUploadTimer", kConsentUploadDelayMs, true, Qt::PreciseTimer)),
+      m_sync(std::make_unique<CoachSync>(*this))
 {
     setObjectName(QStringLiteral("anonymousUploader"));
 
@@ -76,6 +81,35 @@ AnonymousUploader::AnonymousUploader(ControllerSettings *settings, QObject *pare
 }
 
 AnonymousUploader::~AnonymousUploader() = default;
+
+// ---- the report sync (coach/CoachSync.cpp) ----
+
+void AnonymousUploader::submitFeedback(const QString &rating, const QString &comment)
+{
+    m_sync->submitFeedback(rating, comment);
+}
+
+void AnonymousUploader::sendFeedback(const QString &reportId, const QString &rating, const QString &comment)
+{
+    m_sync->sendFeedback(reportId, rating, comment);
+}
+
+void AnonymousUploader::markReportRead(const QString &reportId) { m_sync->markReportRead(reportId); }
+
+void AnonymousUploader::sendAppliedActions(const QString &reportId, const QJsonArray &appliedActions)
+{
+    m_sync->sendAppliedActions(reportId, appliedActions);
+}
+
+void AnonymousUploader::syncAllAppliedActions() { m_sync->syncAllAppliedActions(); }
+void AnonymousUploader::syncContextFromServer() { m_sync->syncContextFromServer(); }
+void AnonymousUploader::uploadContextToServer(const QString &context) { m_sync->uploadContextToServer(context); }
+void AnonymousUploader::markActionsSynced(const QHash<QString, QJsonArray> &sent) { m_sync->markActionsSynced(sent); }
+
+void AnonymousUploader::queryContext(bool onlyContext, const std::function<void(const QJsonObject &)> &found)
+{
+    m_sync->queryContext(onlyContext, found);
+}
 
 void AnonymousUploader::setParseCredentials(const QString &serverUrl, const QByteArray &applicationId,
                                             const QByteArray &restKey)
@@ -246,4 +280,28 @@ QString AnonymousUploader::anonymousPlanId(const QString &planUuid, const QStrin
 {
     const QByteArray digest = QCryptographicHash::hash((planUuid + token).toUtf8(), QCryptographicHash::Sha256);
     return QString::fromLatin1(digest.toHex().left(16));
+}
+
+QNetworkRequest AnonymousUploader::makeClassRequest(const QString &path, const QJsonObject &where,
+                                                    const QueryItems &items) const
+{
+    QUrl url(m_serverUrl + path);
+    QUrlQuery query;
+    if (!where.isEmpty())
+        query.addQueryItem(QStringLiteral("where"), QString::fromUtf8(QJsonDocument(where).toJson(QJsonDocument::Compact)));
+    for (const auto &item : items)
+        query.addQueryItem(item.first, item.second);
+    if (!query.isEmpty())
+        url.setQuery(query);
+    QNetworkRequest request(url);
+    request.setRawHeader("X-Parse-Application-Id", m_applicationId);
+    request.setRawHeader("X-Parse-REST-API-Key", m_restKey);
+    return request;
+}
+
+QNetworkReply *AnonymousUploader::postFunction(const QString &name, const QJsonObject &body, int timeoutMs)
+{
+    QNetworkRequest request = makeParseRequest(name);
+    request.setTransferTimeout(timeoutMs);
+    return m_network->post(request, QJsonDocument(body).toJson(QJsonDocument::Indented));
 }

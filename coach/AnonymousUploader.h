@@ -18,10 +18,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcCoach)
 
 class ActivityAnalyzer;
+class CoachSync;
 class CoachPlanHost;
 class ControllerSettings;
 class QNetworkAccessManager;
@@ -35,6 +37,8 @@ class QTimer;
 class AnonymousUploader : public QObject, public PlanEventSink
 {
     Q_OBJECT
+    // The report sync works on the reports and the connection.
+    friend class CoachSync;
     Q_PROPERTY(bool uploading READ uploading NOTIFY uploadingChanged)
     Q_PROPERTY(bool consented READ effectiveShareData NOTIFY consentedChanged)
     Q_PROPERTY(bool gdprRegion READ isGdprRegion CONSTANT)
@@ -380,4 +384,5 @@ private:
     int m_challengeMetIndex = -1;
     SaveFileChooser m_chooseFile;
     FileOpener m_openFile;
+    std::unique_ptr<CoachSync> m_sync;
 };

@@ -71,7 +71,7 @@ void AnonymousUploader::requestInsights(const QString &startDate, const QString 
         return;
     }
     if (m_reportsUsedToday >= m_dailyReportLimit && !m_devMode) {
-        emit insightError(QStringLiteral("Daily limit reached (%1 reports per day). Try again tomorrow.")
+        emit insightError(tr("Daily limit reached (%1 reports per day). Try again tomorrow.")
                               .arg(m_dailyReportLimit));
         return;
     }
@@ -99,14 +99,14 @@ void AnonymousUploader::requestInsights(const QString &startDate, const QString 
         return;
     }
     if (m_cloudUserId.isEmpty()) {
-        endInsight(QStringLiteral("Not logged in"));
+        endInsight(tr("Not logged in"));
         return;
     }
     sendTokenizeRequest([this, startDate, endDate, userContext](const QString &token, const QString &error) {
         if (!error.isEmpty()) {
             endInsight(error);
         } else if (token.isEmpty()) {
-            endInsight(QStringLiteral("Failed to get anonymous token"));
+            endInsight(tr("Failed to get anonymous token"));
         } else {
             storeToken(token);
             sendInsightRequest(token, startDate, endDate, userContext);
@@ -214,7 +214,7 @@ void AnonymousUploader::onStartReply(QNetworkReply *reply, bool automatic)
         qCDebug(lcCoach).noquote() << "AI Coach: Error response body:" << body.left(500);
         QString error = QJsonDocument::fromJson(body).object().value(QStringLiteral("error")).toString();
         if (error.isEmpty())
-            error = QStringLiteral("Request failed. Please try again.");
+            error = tr("Request failed. Please try again.");
         endRun(automatic, error);
         return;
     }
@@ -250,7 +250,7 @@ void AnonymousUploader::onStartReply(QNetworkReply *reply, bool automatic)
         qCDebug(lcCoach).noquote() << "AI Coach: Report queued, polling for reportId:" << id;
         startPolling(automatic, id);
     } else {
-        endRun(automatic, QStringLiteral("Unexpected response from server"));
+        endRun(automatic, tr("Unexpected response from server"));
     }
 }
 
@@ -281,7 +281,7 @@ void AnonymousUploader::pollRun(bool automatic)
     ++run.polls;
     if (run.polls > kMaxPolls) {
         qCWarning(lcCoach).noquote() << "AI Coach: Poll timeout after 3 minutes for report:" << run.reportId;
-        endRun(automatic, QStringLiteral("Report generation timed out. Please try again."));
+        endRun(automatic, tr("Report generation timed out. Please try again."));
         return;
     }
     if (!automatic && run.polls == 6)
@@ -311,7 +311,7 @@ void AnonymousUploader::onPollReply(QNetworkReply *reply, const QString &reportI
                                      << "):" << reply->errorString();
         if (run.failures > 2) {
             qCWarning(lcCoach) << "AI Coach: 3 consecutive poll failures, aborting";
-            endRun(automatic, QStringLiteral("Lost connection to server. Please try again."));
+            endRun(automatic, tr("Lost connection to server. Please try again."));
         }
         return;
     }
@@ -324,13 +324,13 @@ void AnonymousUploader::onPollReply(QNetworkReply *reply, const QString &reportI
 
     if (status == QLatin1String("error")) {
         const QString message = result.value(QStringLiteral("message")).toString();
-        endRun(automatic, message.isEmpty() ? QStringLiteral("Report generation failed. Please try again.") : message);
+        endRun(automatic, message.isEmpty() ? tr("Report generation failed. Please try again.") : message);
     } else if (status == QLatin1String("complete")) {
         const InsightRun done = run;
         endRun(automatic);
         completeReport(result, done, automatic);
     } else {
-        endRun(automatic, QStringLiteral("Unexpected response from server"));
+        endRun(automatic, tr("Unexpected response from server"));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "model/schedule/TimeLine.h"
 #include "model/targets/TargetListHandler.h"
 #include "platform/base/UtilsFunctions.h"
+#include "platform/base/MainTexts.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -20,8 +21,6 @@ namespace {
 // The day names of weekly changes, in the schedule's order (0 = Sunday).
 const QLatin1String kDayNames[] = {QLatin1String("Sun"), QLatin1String("Mon"), QLatin1String("Tue"), QLatin1String("Wed"),
                                    QLatin1String("Thu"), QLatin1String("Fri"), QLatin1String("Sat")};
-
-QString trMain(const char *text) { return QCoreApplication::translate("WindowControllerMain", text); }
 
 // The number keys: what they set, and the values that make sense.
 struct NumberKey
@@ -597,7 +596,7 @@ QString preview(const CoachPlanHost &host, const QJsonObject &action)
 
     const Plan *plan = host.findPlanByName(planName);
     if (!plan)
-        return trMain("Plan \"%1\" not found").arg(planName.toHtmlEscaped());
+        return MainTexts::tr("Plan \"%1\" not found").arg(planName.toHtmlEscaped());
     lines << QStringLiteral("<b>%1</b>").arg(plan->name().toHtmlEscaped());
     for (auto it = changes.begin(); it != changes.end(); ++it) {
         const QString key = it.key();
@@ -640,7 +639,7 @@ void apply(CoachPlanHost &host, AnonymousUploader &coach, int actionIndex, const
 
     if (word == QLatin1String("create")) {
         if (host.findPlanByName(planName)) {
-            emit coach.actionError(actionIndex, trMain("A plan named \"%1\" already exists").arg(planName));
+            emit coach.actionError(actionIndex, MainTexts::tr("A plan named \"%1\" already exists").arg(planName));
             return;
         }
         auto *plan = new Plan(host.planParent());
@@ -669,14 +668,14 @@ void apply(CoachPlanHost &host, AnonymousUploader &coach, int actionIndex, const
         Plan *plan = host.findPlanByName(planName);
         if (!plan) {
             qCWarning(lcCoach).noquote() << "AI Coach: Plan not found:" << planName;
-            emit coach.actionError(actionIndex, trMain("Plan \"%1\" not found").arg(planName));
+            emit coach.actionError(actionIndex, MainTexts::tr("Plan \"%1\" not found").arg(planName));
             return;
         }
         // The coach never makes a protected plan easier to get around behind the user's back.
         if (guardingProtection(plan) && weakens(plan, changes) && !coach.challengeMet(actionIndex)) {
             qCWarning(lcCoach).noquote() << "AI Coach: Refused to weaken protected plan" << plan->name();
             emit coach.actionError(actionIndex,
-                                   trMain("\"%1\" is protected: meet its protection to apply this change").arg(plan->name()));
+                                   MainTexts::tr("\"%1\" is protected: meet its protection to apply this change").arg(plan->name()));
             return;
         }
         int applied = applyPlanChanges(plan, changes);
@@ -695,13 +694,13 @@ void apply(CoachPlanHost &host, AnonymousUploader &coach, int actionIndex, const
             emit coach.actionApplied(actionIndex, summary);
         } else {
             qCWarning(lcCoach).noquote() << "AI Coach: No changes applied for action" << actionIndex;
-            emit coach.actionError(actionIndex, trMain("No valid changes to apply"));
+            emit coach.actionError(actionIndex, MainTexts::tr("No valid changes to apply"));
         }
         return;
     }
 
     qCWarning(lcCoach).noquote() << "AI Coach: Unsupported action type:" << word;
-    emit coach.actionError(actionIndex, trMain("Unsupported action type: %1").arg(word));
+    emit coach.actionError(actionIndex, MainTexts::tr("Unsupported action type: %1").arg(word));
 }
 
 } // namespace CoachPlanChanges

@@ -1,13 +1,17 @@
 #include "engine/EngineInterfaces.h"
 
 #include "platform/base/SteadyClock.h"
+#include "platform/desktop/DesktopBackend.h"
 #include "platform/desktop/UtilsLinux.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHostInfo>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/types.h>
@@ -80,6 +84,27 @@ void EngineActions::startProgram(const QString &program, const QStringList &argu
 void EngineActions::processEvents()
 {
     QCoreApplication::processEvents();
+}
+
+void EngineActions::waitForActivation(int windowId, int ms)
+{
+    // The window manager raises the window a moment after it was asked; the
+    // event loop runs meanwhile, so the program stays responsive.
+    QCoreApplication::processEvents();
+    DesktopBackend *desktop = UtilsLinux::backend();
+    if (!desktop || desktop->activeWindowId() == windowId)
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (waited.elapsed() >= ms || desktop->activeWindowId() == windowId)
+            loop.quit();
+    });
+    poll.start();
+    loop.exec();
 }
 
 void EngineActions::after(QObject *context, int ms, std::function<void()> then)

@@ -157,8 +157,11 @@ public:
     virtual QString processName(int processId);
     virtual void killProcessId(int processId);
     virtual void startProgram(const QString &program, const QStringList &arguments);
-    // Lets pending events run once (the wait of a window activation).
+    // Lets pending events run once.
     virtual void processEvents();
+    // The wait of a window activation: events run until the desktop names
+    // the window active, or `ms` have passed.
+    virtual void waitForActivation(int windowId, int ms);
     // Runs `then` on this thread once `ms` have passed, while `context` lives;
     // the thread goes on with its events meanwhile.
     virtual void after(QObject *context, int ms, std::function<void()> then);

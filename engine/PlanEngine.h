@@ -42,6 +42,7 @@ public:
 
     // The neighbours; null restores the default of each.
     void setSettings(EngineSettings *settings);
+    const EngineSettings *settings() const { return m_settings; }
     void setPlans(EnginePlans *plans);
     void setEvents(EngineEvents *events);
     void setCloud(EngineCloud *cloud);

@@ -108,12 +108,15 @@ bool PlanEngine::activateWindow(const WindowInfoData &info)
         return true;
     }
     m_actions->activateWindow(windowId);
-    for (int n = 1; n <= 5; ++n) {
+    // The window manager takes a moment to raise the window: each try waits a
+    // little longer for it, at most a third of a second in all.
+    int waitMs = 10;
+    for (int n = 1; n <= 5; ++n, waitMs *= 2) {
         qCInfo(lcEngine) << "Waiting for application window to become active:" << n << "Expected process ID"
                          << processId << "Actual" << active.processID << "Expected window ID" << windowId
                          << "Actual" << active.windowID << "Expected window title" << title << "Actual"
                          << active.title;
-        m_actions->processEvents();
+        m_actions->waitForActivation(windowId, waitMs);
         qCInfo(lcEngine) << "get the active process ID and window ID again";
         int processNow = active.processID;
         QString titleNow = active.title;
@@ -289,7 +292,11 @@ int PlanEngine::blockWebsiteStart(const WindowInfoData &info, int &action, const
     case WebsiteBlockActionEnum::CloseTab:
     case WebsiteBlockActionEnum::Network:
     case WebsiteBlockActionEnum::CloseWindow:
-        if (m_websiteBlockStep == 0) {
+        // Without an add-on to ask, the keys are the only means: a call that
+        // finds the page still there sends them again (the tab may have been
+        // closed and the next one shows the same page, or the window came to
+        // the front too late for the last try).
+        if (m_websiteBlockStep == 0 || !m_addon->connected()) {
             m_websiteBlockStep = 1;
             if (activated)
                 closeTab(info);

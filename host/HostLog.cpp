@@ -1,5 +1,7 @@
 #include "HostLog.h"
 
+#include "bridge/BridgeProtocol.h"
+
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -20,16 +22,6 @@ namespace {
 std::mutex g_logMutex;
 char g_formatBuffer[HostLog::kMaxMessageBytes + 1];
 bool g_parentLogRemoved = false;
-
-std::string homeFolder()
-{
-    const char *home = std::getenv("HOME");
-    if (home && *home)
-        return home;
-    if (const passwd *pw = ::getpwuid(::getuid()); pw && pw->pw_dir)
-        return pw->pw_dir;
-    return std::string();
-}
 
 std::string parentFolder(std::string path)
 {
@@ -52,13 +44,7 @@ void makeFolders(const std::string &path)
 
 } // namespace
 
-std::string appDataPath()
-{
-    const char *xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/')
-        return xdg;
-    return homeFolder() + "/.local/share";
-}
+std::string appDataPath() { return BridgeProtocol::dataHome(); }
 
 std::string getCurrentDateTime()
 {

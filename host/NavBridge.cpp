@@ -28,7 +28,6 @@ void sleepFor(long seconds, long nanoseconds)
     }
 }
 void sleepOneSecond() { sleepFor(1, 0); }
-void sleepAfterFrame() { sleepFor(0, 10 * 1000 * 1000); }
 
 sockaddr_un socketAddress()
 {
@@ -98,6 +97,10 @@ bool NavBridge::connectChecked(int fd, const char **error, bool *spent)
 {
     *spent = false;
     const char *path = socketPath();
+    if (!*path) {
+        *error = "no folder of this user's own for the socket (XDG_RUNTIME_DIR or /tmp/zelmora-<uid>)";
+        return false;
+    }
     const uid_t me = ::geteuid();
     struct stat st;
     if (::lstat(path, &st) == 0 && (!S_ISSOCK(st.st_mode) || st.st_uid != me)) {
@@ -174,7 +177,6 @@ int NavBridge::exec()
             exitFlag.exchange(true);
             break;
         }
-        sleepAfterFrame();
     }
 
     log("Main thread detected exit condition, waiting for other thread.");
@@ -210,7 +212,6 @@ void NavBridge::appToAddonLoop()
             exitFlag.exchange(true);
             break;
         }
-        sleepAfterFrame();
     }
     log("App -> Addon thread terminated.");
 }

@@ -103,7 +103,8 @@ void PlanRuleHandler::repairLastResetAt(const QDateTime &now)
         message = "Last reset not valid \u2013 defaulting to start of today:";
         break;
     }
-    qCWarning(lcPlanRuleHandler).noquote() << QString::fromUtf8(message) << m_lastResetAt.toString();
+    // A plan that has never reset (a new one) starts here: no fault to warn of.
+    qCDebug(lcPlanRuleHandler).noquote() << QString::fromUtf8(message) << m_lastResetAt.toString();
 }
 
 int PlanRuleHandler::resetIfNewPeriod()

@@ -126,6 +126,8 @@ bool Plan::updatePlanStatus(const PlanStatusEnum::Type &status, bool forced, con
 
 void Plan::resetPlan()
 {
+    // A run's own length ends with the run.
+    m_schedule->endRunTime();
     setPlanBreakAborted(false);
     m_rule->resetTime();
     m_schedule->reset();

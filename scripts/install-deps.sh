@@ -36,8 +36,12 @@ RUN_PACKAGES=(
   fonts-liberation2
   # the onboarding's goal icons are emoji
   fonts-noto-color-emoji
+  # the Japanese, Korean and Chinese texts: the screens' faces fall back to it
+  fonts-noto-cjk
   # X11; run.sh --headless starts Xvfb with openbox
   libx11-dev libxss-dev libxi-dev libxtst-dev libxrandr-dev libx11-xcb-dev libxcb1-dev
+  # the process behind a window that names none (the X server's resource extension)
+  libxres-dev
   xvfb openbox x11-utils
   # the private session bus when there is none
   dbus dbus-x11

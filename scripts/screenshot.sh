@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Renders a screen with the real controllers and sample plans to a PNG, on a
 # private Xvfb with openbox, in the light or the dark theme.
-#   scripts/screenshot.sh <screen> <light|dark> <file.png>
-#   scripts/screenshot.sh --all <folder>     every screen in both themes
+#   scripts/screenshot.sh [--language <code>] <screen> <light|dark> <file.png>
+#   scripts/screenshot.sh [--language <code>] --all <folder>   every screen in both themes
 #   scripts/screenshot.sh --list             the registered screens
 # ZELMORA_SCREENSHOT_SIZE=<width>x<height> renders the screens at that size.
+# --language draws the screens in one of the program's languages (de, ja, ...).
 # Screens are registered in tests/support/screenshot/ScreenRegistry.cpp.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

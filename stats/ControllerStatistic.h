@@ -155,6 +155,9 @@ private:
     QSqlDatabase m_store;
     QDate m_lastSeenPlanDay;
     qint64 m_firstActivityTimestamp = -1;
+    // The range's first activity as last told: the figures are read again
+    // every second while the view is open, the line is written on a change.
+    QString m_firstActivityLine;
     qint64 m_lastActivityTimestamp = -1;
     QVariantList m_dailyTotals;
 

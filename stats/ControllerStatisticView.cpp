@@ -210,17 +210,22 @@ void ControllerStatistic::applyFigures(const ActivityTotals::Range &range, const
     m_firstActivityTimestamp = -1;
     if (!figures.firstError.isEmpty()) {
         qCCritical(lcStatistic) << "[FAIL] First significant activity query failed:" << figures.firstError;
-    } else if (figures.firstStarted >= 0) {
-        m_firstActivityTimestamp = figures.firstStarted * 1000;
-        qCInfo(lcStatistic).noquote()
-            << QStringLiteral("First activity (>=%1s) in range was: %2 for %3 seconds, starting at %4.")
-                   .arg(kFirstActivityMinSeconds)
-                   .arg(figures.firstWhat)
-                   .arg(figures.firstFocused)
-                   .arg(QDateTime::fromSecsSinceEpoch(figures.firstStarted).toLocalTime().toString(QStringLiteral("hh:mm:ss")));
     } else {
-        qCInfo(lcStatistic).noquote()
-            << QStringLiteral("No first activity (>=%1s) found in the selected time range.").arg(kFirstActivityMinSeconds);
+        QString line;
+        if (figures.firstStarted >= 0) {
+            m_firstActivityTimestamp = figures.firstStarted * 1000;
+            line = QStringLiteral("First activity (>=%1s) in range was: %2 for %3 seconds, starting at %4.")
+                       .arg(kFirstActivityMinSeconds)
+                       .arg(figures.firstWhat)
+                       .arg(figures.firstFocused)
+                       .arg(QDateTime::fromSecsSinceEpoch(figures.firstStarted).toLocalTime().toString(QStringLiteral("hh:mm:ss")));
+        } else {
+            line = QStringLiteral("No first activity (>=%1s) found in the selected time range.").arg(kFirstActivityMinSeconds);
+        }
+        if (line != m_firstActivityLine) {
+            m_firstActivityLine = line;
+            qCInfo(lcStatistic).noquote() << line;
+        }
     }
     m_lastActivityTimestamp = -1;
     if (!figures.lastError.isEmpty())

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+
+#include <utility>
 #include <QtConcurrent/QtConcurrentRun>
 
 Q_LOGGING_CATEGORY(lcWatcher, "zelmora.watcher.watcher")
@@ -465,17 +467,37 @@ void Watcher::setIgnoredLists(const QSet<QString> &windowTitles, const QSet<QStr
 
 void Watcher::activeWindowChanged()
 {
-    // The plan tick reads the window itself; a tick in progress has its own reading.
-    if (m_planTickRunning || m_state.watcherRunning)
+    // A tick in progress has read the window before it came: it is judged
+    // once the tick ends, not a whole tick later.
+    if (m_planTickRunning || m_state.watcherRunning) {
+        m_activationPending = true;
         return;
+    }
     checkWins();
 }
 
 void Watcher::setPlanTickRunning(bool running)
 {
     m_planTickRunning = running;
+    m_tickFirstRead = running;
     if (running)
         return;
+    // What moved in front after the tick judged the front window is judged
+    // right after it, not by the next tick.
+    const bool moved = std::exchange(m_frontMovedInTick, false);
+    if (moved || std::exchange(m_activationPending, false)) {
+        QTimer::singleShot(0, this, [this, moved] {
+            if (m_planTickRunning || m_state.watcherRunning) {
+                m_activationPending = true;
+                m_frontMovedInTick = m_frontMovedInTick || moved;
+                return;
+            }
+            const int front = m_state.lastActiveWindowID;
+            checkWins(); // tells of a front window that moved since itself
+            if (moved && m_state.lastActiveWindowID == front)
+                emit frontWindowChanged();
+        });
+    }
     if (m_windowScanDeferred) {
         m_windowScanDeferred = false;
         QTimer::singleShot(0, this, &Watcher::getRunningProcessesWindows);
@@ -657,8 +679,19 @@ void Watcher::getRunningProcessesWindows()
         if (m_state.ignoredProcesses.contains(processName))
             continue;
         runningWindowProcesses.insert(processName);
-        if (m_state.appWindows.contains(windowId))
-            continue; // a known record is refreshed by the tick, not here
+        const auto known = m_state.appWindows.find(windowId);
+        if (known != m_state.appWindows.end()) {
+            if (known->processID == processId)
+                continue; // a known record is refreshed by the tick, not here
+            // The X server gives a closed window's id to a later window: one
+            // of another process is another window, read afresh.
+            qCInfo(lcWatcher) << "Window id" << windowId << "now belongs to process" << processId << "not"
+                              << known->processID << known->processName << known->title;
+            handOverTime(*known, QStringLiteral("app window closed"));
+            m_addonPageOpened.remove(windowId);
+            m_state.shownBrowserWindows.remove(windowId);
+            m_state.appWindows.erase(known);
+        }
         // The remaining queries cost more, so they are made for new windows only.
         const QString processPath = m_desktop->getProcessPath(processId);
         const QString appName = m_desktop->getAppNameTemporary(windowId);

@@ -52,6 +52,7 @@ public:
     // The neighbours; null restores the default of each.
     void setDesktop(WatcherDesktop *desktop);
     void setSettings(WatcherSettings *settings);
+    const WatcherSettings *settings() const { return m_settings; }
     void setActivity(WatcherActivity *activity);
     void setNotices(WatcherNotices *notices);
     void setCloud(WatcherCloud *cloud); // may stay null
@@ -308,6 +309,11 @@ private:
     // The same for the timer's process scan while the plan tick runs.
     bool m_processScanDeferred = false;
     bool m_planTickRunning = false;
+    // A front window change came while the plan tick ran; the front moved
+    // after the tick's first reading, which its loop judges.
+    bool m_activationPending = false;
+    bool m_frontMovedInTick = false;
+    bool m_tickFirstRead = false;
     // The process scan on a worker, a scan asked for while it runs, and a
     // table that waits for the tick walking the current one to end.
     std::unique_ptr<QFutureWatcher<ProcessScan>> m_scanWatcher;

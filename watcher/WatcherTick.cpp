@@ -207,6 +207,10 @@ void Watcher::checkWins()
     // The block decision for the new window is not left to the next plan tick.
     if (frontMoved && !m_planTickRunning)
         emit frontWindowChanged();
+    else if (frontMoved && !m_tickFirstRead)
+        m_frontMovedInTick = true; // the tick's loop has judged the one before
+    if (m_planTickRunning)
+        m_tickFirstRead = false;
 }
 
 bool Watcher::acceptsTarget(const QString &title) const

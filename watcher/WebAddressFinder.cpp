@@ -353,10 +353,13 @@ void WebAddressFinder::getWebsite(WindowInfoData &info, bool active)
 
     // Titles the override table knows take its address.
     m_lastUrlOverridden = false;
+    // Whether this read gave the address afresh, paired with this title.
+    bool addressSeen = false;
     if (in.overrideUrls() && !info.blankPage && !info.urlLoading) {
         const QString overridden = TitleRules::checkOverrideURLs(info.websiteTitle, info.url, info.appName);
         if (!overridden.isEmpty()) {
             m_lastUrlOverridden = true;
+            addressSeen = true;
             info.waitingForUrl = false;
             info.url = overridden;
             info.website = TitleRules::getWebsiteFromURL(info.url);
@@ -391,6 +394,7 @@ void WebAddressFinder::getWebsite(WindowInfoData &info, bool active)
         enum class Next { AddonReport, Unreadable, Assumed };
         Next next;
         if (!candidate.isEmpty()) {
+            addressSeen = true;
             info.urlFromTitle = true;
             info.waitingForUrl = false;
             info.url = candidate;
@@ -420,6 +424,7 @@ void WebAddressFinder::getWebsite(WindowInfoData &info, bool active)
                 const bool accepted = info.title.contains(tabTitle) || info.title.contains(address) || loading
                     || address.contains(info.title.toLower()) || (firefox && address.contains(tabTitle));
                 if (accepted) {
+                    addressSeen = true;
                     info.urlSource = QStringLiteral("Addon");
                     info.url = address;
                     info.urlTitle = tabTitle;
@@ -441,6 +446,13 @@ void WebAddressFinder::getWebsite(WindowInfoData &info, bool active)
         if (in.activeTitleChanged() && info.urlAssumed) {
             info.urlAssumed = false;
             info.url = emptyText();
+        }
+        // An address belongs to the title it came with: under another title
+        // (a tab closed, another one in front) it is unknown until a source
+        // gives it afresh, and is never paired with the new title.
+        if (!addressSeen && info.title != info.prevTitle && !info.prevTitle.isEmpty()) {
+            info.url = emptyText();
+            info.urlAssumed = false;
         }
 
         // Site cache, newest pair first.

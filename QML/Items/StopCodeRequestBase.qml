@@ -265,15 +265,17 @@ ZMUIC.ZelmoraDialog {
             if (_state.takesReplies())
                 _state.failed(error, qsTr("Logging in may help resolve this issue."))
         }
-        function onApprovalCodeValidated(requestId, valid, planNames) {
-            if (!valid && _itm.isOwn(requestId))
-                _itm.statusText = ApprovalTexts.invalidCodeText()
-        }
         function onApprovalRequestApprovedDelayed(requestId, approveAt) {
             if (_itm.isOwn(requestId))
                 _itm.statusText = qsTr("Approved with delay - plans will stop at %1")
                         .arg(ApprovalTexts.localDateTime(approveAt, utilsFunctions.getOffsetFromUtc()))
         }
+    }
+
+    ZMUIC.ApprovalReplies {
+        target: _itm.cloud
+        owns: function(id) { return _itm.isOwn(id) }
+        onCodeRejected: _itm.statusText = ApprovalTexts.invalidCodeText()
     }
 
     component Caption: ZMUIC.ZelmoraLabel {

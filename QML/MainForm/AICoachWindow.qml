@@ -95,29 +95,6 @@ Window {
         }
     }
 
-    // A thumb of the rating: a glyph that lights up while chosen or pointed at.
-    component ThumbGlyph: Text {
-        property bool selected: false
-        // The opacity while neither chosen nor pointed at, and while pointed at.
-        property real restOpacity: 0.6
-        property real hoverOpacity: 0.9
-        signal clicked()
-
-        font.pixelSize: UI.fnt(20)
-        color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
-        textFormat: Text.PlainText
-        opacity: selected ? 1.0 : _thumbArea.containsMouse ? hoverOpacity : restOpacity
-
-        MouseArea {
-            id: _thumbArea
-
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: parent.clicked()
-        }
-    }
-
     // A label over the report: across the window, wrapped, 4 px below what is above it.
     component ReportLabel: Text {
         anchors.topMargin: 4
@@ -127,13 +104,6 @@ Window {
         anchors.rightMargin: 24
         wrapMode: Text.WordWrap
         color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
-    }
-
-    // The rule over the suggested changes and over the rating.
-    component RuleLine: Rectangle {
-        width: parent ? parent.width : 0
-        height: 1
-        color: ZMUIS.ZelmoraTheme.coachRuleColor
     }
 
     // A line of the empty state: centred across its column, wrapped, as text.
@@ -146,14 +116,6 @@ Window {
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-    }
-
-    // A faint italic line under the rating and the suggested changes.
-    component NoteText: Text {
-        font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
-        font.italic: true
-        color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
-        textFormat: Text.PlainText
     }
 
     // The context and advanced toggles: a faint semi-bold text that takes clicks.
@@ -739,9 +701,8 @@ Window {
         }
     }
 
-    Flickable {
+    AICoachReport {
         id: _flickable
-        objectName: "reportArea"
 
         anchors.top: _contextLabel.visible ? _contextLabel.bottom : _trendLabel.visible ? _trendLabel.bottom
                      : _metaLabel.visible ? _metaLabel.bottom : _navRow.visible ? _navRow.bottom : _separator.bottom
@@ -753,90 +714,13 @@ Window {
         anchors.bottom: _privateProperties.belowReport.top
         anchors.bottomMargin: 4
         visible: _window.hasReport && !_privateProperties.loading
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        flickableDirection: Flickable.VerticalFlick
-        contentWidth: width
-        contentHeight: _reportText.height + (_versionLabel.visible ? _versionLabel.height + 12 : 0)
-
-        ScrollBar.vertical: ZMUICG.ZelmoraScrollBar {
-            id: _scrollBar
-            objectName: "scrollBar"
-
-            width: 10
-            policy: ScrollBar.AlwaysOn
-        }
-
-        // The report as the engine renders it: its text is escaped there,
-        // and nothing in it is a link.
-        TextEdit {
-            id: _reportText
-            objectName: "reportText"
-
-            width: _flickable.width - _scrollBar.width - 4
-            readOnly: true
-            textFormat: TextEdit.RichText
-            wrapMode: TextEdit.WordWrap
-            selectByMouse: true
-            // The selection outlives the context menu taking the focus.
-            persistentSelection: true
-            selectionColor: ZMUIS.ZelmoraTheme.coachSelectionColor
-            selectedTextColor: ZMUIS.ZelmoraTheme.coachSelectedTextColor
-            font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
-            font.pixelSize: UI.fnt(14)
-            color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
-            text: _privateProperties.html
-
-            MouseArea {
-                objectName: "reportTextMenuArea"
-
-                anchors.fill: parent
-                acceptedButtons: Qt.RightButton
-                cursorShape: Qt.IBeamCursor
-                onClicked: _contextMenu.popup()
-            }
-        }
-
-        Text {
-            id: _versionLabel
-            objectName: "versionLabel"
-
-            anchors.top: _reportText.bottom
-            anchors.topMargin: 12
-            anchors.right: _reportText.right
-            visible: _privateProperties.version !== ""
-            textFormat: Text.PlainText
-            font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
-            font.pixelSize: UI.fnt(11)
-            color: ZMUIS.ZelmoraTheme.coachVersionTextColor
-            text: qsTr("AI Coach v%1").arg(_privateProperties.version)
-        }
-    }
-
-    Menu {
-        id: _contextMenu
-        objectName: "reportContextMenu"
-
-        MenuItem {
-            objectName: "copyItem"
-
-            text: qsTr("Copy")
-            enabled: _reportText.selectedText !== ""
-            onTriggered: _reportText.copy()
-        }
-
-        MenuItem {
-            objectName: "selectAllItem"
-
-            text: qsTr("Select All")
-            onTriggered: _reportText.selectAll()
-        }
+        html: _privateProperties.html
+        version: _privateProperties.version
     }
 
     // The suggested changes of the current report, each applied after its preview.
-    Column {
+    AICoachChanges {
         id: _actionsPanel
-        objectName: "actionsPanel"
 
         anchors.left: parent.left
         anchors.right: parent.right
@@ -844,68 +728,15 @@ Window {
         anchors.rightMargin: 20
         anchors.bottom: _privateProperties.belowActions.top
         anchors.bottomMargin: 4
-        spacing: 6
         visible: _window.hasReport && !_privateProperties.loading && _privateProperties.actions.length > 0
-
-        RuleLine {}
-
-        Text {
-            font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
-            font.pixelSize: UI.fnt(12)
-            font.bold: true
-            color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
-            text: qsTr("Suggested Changes")
-        }
-
-        Repeater {
-            objectName: "actionRows"
-
-            model: _privateProperties.actions
-
-            Row {
-                id: _actionRow
-
-                required property var modelData
-                required property int index
-                readonly property bool applied: _window.appliedVersion > -1 && _window.appliedActions[index] === true
-
-                objectName: "actionRow" + index
-                width: _actionsPanel.width
-                spacing: 8
-
-                Text {
-                    objectName: "actionSummary"
-
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: _actionRow.width - _actionButton.width - 8
-                    wrapMode: Text.WordWrap
-                    // The service's words: shown as they are, never as markup.
-                    textFormat: Text.PlainText
-                    font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
-                    font.pixelSize: UI.fnt(12)
-                    color: _actionRow.applied ? ZMUIS.ZelmoraTheme.coachSuccessTextColor
-                                              : ZMUIS.ZelmoraTheme.planDetailsPageTextColor
-                    text: _privateProperties.summaryOf(_actionRow.modelData) + (_actionRow.applied ? qsTr(" (applied)") : "")
-                }
-
-                ZMDialogButton {
-                    id: _actionButton
-                    objectName: "actionButton"
-
-                    anchors.verticalCenter: parent.verticalCenter
-                    minimumWidth: 70
-                    height: 26
-                    enabled: !_actionRow.applied
-                    isActive: enabled
-                    text: _actionRow.applied ? qsTr("Done") : qsTr("Apply")
-                    onClicked: _confirmDialog.openFor(_actionRow.index)
-                }
-            }
-        }
+        actions: _privateProperties.actions
+        appliedActions: _window.appliedActions
+        appliedVersion: _window.appliedVersion
+        onApplyRequested: function(index) { _confirmDialog.openFor(index) }
     }
 
     // The outcome of the last apply, for 5 s.
-    NoteText {
+    AICoachNote {
         id: _actionStatus
         objectName: "actionStatus"
 
@@ -934,11 +765,8 @@ Window {
     }
 
     // The rating of the current report, open for a comment once a thumb is chosen.
-    Column {
+    AICoachFeedback {
         id: _feedbackRow
-        objectName: "feedbackRow"
-
-        property bool ratingSent: false
 
         anchors.left: parent.left
         anchors.right: parent.right
@@ -946,97 +774,11 @@ Window {
         anchors.rightMargin: 20
         anchors.bottom: _footer.top
         anchors.bottomMargin: 4
-        spacing: 6
         visible: _window.hasReport && !_privateProperties.loading && _privateProperties.reportId !== ""
                  && (_privateProperties.feedback === "" || ratingSent)
-
-        RuleLine {}
-
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 12
-
-            ThumbGlyph {
-                id: _thumbsUp
-                objectName: "thumbsUp"
-
-                text: "👍"
-                onClicked: _privateProperties.rate(_thumbsUp, _thumbsDown, "up")
-            }
-
-            ThumbGlyph {
-                id: _thumbsDown
-                objectName: "thumbsDown"
-
-                text: "👎"
-                onClicked: {
-                    if (_privateProperties.rate(_thumbsDown, _thumbsUp, "down") && _userContext.text.trim() === "")
-                        _contextPromptDialog.open()
-                }
-            }
-        }
-
-        Row {
-            id: _commentRow
-            objectName: "commentRow"
-
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(parent.width, 400)
-            spacing: 8
-            visible: _thumbsUp.selected || _thumbsDown.selected
-
-            TextField {
-                id: _feedbackComment
-                objectName: "feedbackComment"
-
-                width: _commentRow.width - _sendButton.width - 8
-                height: 28
-                maximumLength: 1000
-                placeholderText: qsTr("Share your thoughts (optional)")
-                placeholderTextColor: ZMUIS.ZelmoraTheme.textFieldPlaceholderTextColor
-                color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
-                font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
-                font.pixelSize: UI.fnt(12)
-                background: Rectangle {
-                    radius: 4
-                    color: ZMUIS.ZelmoraTheme.windowBackgroundColor
-                    border.width: 1
-                    border.color: ZMUIS.ZelmoraTheme.statisticsPageStatisticsDelegateSeparatorColor
-                }
-            }
-
-            ZMDialogButton {
-                id: _sendButton
-                objectName: "sendButton"
-
-                minimumWidth: 70
-                height: 28
-                enabled: _feedbackComment.text.trim() !== ""
-                isActive: enabled
-                text: qsTr("Send")
-                onClicked: _privateProperties.sendComment()
-            }
-        }
-
-        NoteText {
-            anchors.horizontalCenter: parent.horizontalCenter
-            font.pixelSize: UI.fnt(10)
-            opacity: 0.7
-            text: qsTr("Feedback is anonymous")
-        }
-
-        NoteText {
-            objectName: "contextTip"
-
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(parent.width, 400)
-            visible: _thumbsDown.selected && _userContext.text !== ""
-            wrapMode: Text.WordWrap
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: UI.fnt(10)
-            opacity: 0.6
-            text: qsTr("Tip: Update your context above to help the coach understand your goals better.")
-        }
+        coach: _privateProperties.coach
+        userContext: _userContext.text
+        onContextWanted: _contextPromptDialog.open()
     }
 
     // The stored rating; its thumb takes the rating back.
@@ -1051,7 +793,7 @@ Window {
         visible: _window.hasReport && !_privateProperties.loading && _privateProperties.feedback !== ""
                  && !_feedbackRow.ratingSent
 
-        ThumbGlyph {
+        AICoachThumb {
             objectName: "savedThumb"
 
             anchors.verticalCenter: parent.verticalCenter
@@ -1062,7 +804,7 @@ Window {
             onClicked: _privateProperties.coach.submitFeedback("", "")
         }
 
-        NoteText {
+        AICoachNote {
             anchors.verticalCenter: parent.verticalCenter
             font.pixelSize: UI.fnt(11)
             opacity: 0.7
@@ -1071,123 +813,10 @@ Window {
     }
 
     // The question before a suggested change is applied, with its preview.
-    // It closes when another report (or another change at its index)
-    // becomes current: Apply only ever applies what was previewed.
-    Item {
+    AICoachConfirmation {
         id: _confirmDialog
-        objectName: "confirmDialog"
 
-        property int actionIndex: -1
-        property string previewText: ""
-        // The report and the change the preview was made of.
-        property int reportIndex: -1
-        property string actionKey: ""
-
-        function openFor(index) {
-            const coach = _privateProperties.coach
-            actionIndex = index
-            previewText = coach.getActionPreview(index)
-            reportIndex = coach.currentReportIndex
-            actionKey = _privateProperties.actionKey(index)
-            visible = true
-        }
-
-        function closeIfStale() {
-            if (visible && (_privateProperties.currentIndex !== reportIndex
-                            || _privateProperties.actionKey(actionIndex) !== actionKey))
-                visible = false
-        }
-
-        anchors.fill: parent
-        z: 100
-        visible: false
-
-        Rectangle {
-            objectName: "confirmBackdrop"
-
-            anchors.fill: parent
-            color: ZMUIS.ZelmoraTheme.coachConfirmBackdropColor
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: _confirmDialog.visible = false
-            }
-        }
-
-        Rectangle {
-            objectName: "confirmBox"
-
-            anchors.centerIn: parent
-            width: Math.min(_window.width - 60, 450)
-            height: _confirmColumn.height + 40
-            radius: 8
-            color: ZMUIS.ZelmoraTheme.windowBackgroundColor
-            border.width: 1
-            border.color: ZMUIS.ZelmoraTheme.coachConfirmBorderColor
-
-            // Clicks inside the box never reach the backdrop.
-            MouseArea {
-                anchors.fill: parent
-            }
-
-            Column {
-                id: _confirmColumn
-
-                anchors.top: parent.top
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.margins: 20
-                spacing: 12
-
-                Text {
-                    font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
-                    font.pixelSize: UI.fnt(15)
-                    font.bold: true
-                    color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
-                    text: qsTr("Apply Change?")
-                }
-
-                Text {
-                    objectName: "previewText"
-
-                    width: parent.width
-                    // The engine escapes every name it puts in the preview.
-                    textFormat: Text.StyledText
-                    wrapMode: Text.WordWrap
-                    lineHeight: 1.4
-                    font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
-                    font.pixelSize: UI.fnt(12)
-                    color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
-                    text: _privateProperties.previewMarkup(_confirmDialog.previewText)
-                }
-
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 12
-
-                    ZMDialogButton {
-                        objectName: "confirmCancel"
-
-                        minimumWidth: 100
-                        height: 30
-                        text: qsTr("Cancel")
-                        onClicked: _confirmDialog.visible = false
-                    }
-
-                    ZMDialogButton {
-                        objectName: "confirmApply"
-
-                        minimumWidth: 100
-                        height: 30
-                        text: qsTr("Apply")
-                        onClicked: {
-                            _confirmDialog.visible = false
-                            _privateProperties.coach.applyAction(_confirmDialog.actionIndex)
-                        }
-                    }
-                }
-            }
-        }
+        coach: _privateProperties.coach
     }
 
     // Beneath the open calendar: a click anywhere else closes it unchanged.
@@ -1341,58 +970,13 @@ Window {
         // Read once: the initial range is the one of the moment of creation.
         readonly property date createdAt: UI.localNow()
 
-        function summaryOf(action) {
-            return action && typeof action.summary === "string" ? action.summary : ""
-        }
-
-        // The change at index of the current report, as one text to compare.
-        function actionKey(index) {
-            const list = actions
-            return index >= 0 && index < list.length ? JSON.stringify(list[index]) : ""
-        }
-
-        // The preview's lines, with their indents, as the styled text's line breaks.
-        function previewMarkup(preview) {
-            return preview.split("\n").map(line => {
-                const indent = line.match(/^ */)[0].length
-                return "&nbsp;".repeat(indent) + line.substring(indent)
-            }).join("<br>")
-        }
-
-        // A thumb clicked: chosen, or taken back when it was. True when chosen.
-        function rate(thumb, other, rating) {
-            if (thumb.selected) {
-                thumb.selected = false
-                _feedbackRow.ratingSent = false
-                coach.submitFeedback("", "")
-                return false
-            }
-            thumb.selected = true
-            other.selected = false
-            _feedbackRow.ratingSent = true
-            coach.submitFeedback(rating, "")
-            return true
-        }
-
-        function sendComment() {
-            const rating = _thumbsUp.selected ? "up" : "down"
-            coach.submitFeedback(rating, _feedbackComment.text)
-            _feedbackComment.text = ""
-            _thumbsUp.selected = false
-            _thumbsDown.selected = false
-            _feedbackRow.ratingSent = false
-        }
-
         // The rating controls start anew for another report, not for the
         // notifications of the same one (its own rating stored).
         function resetRatingOnReportChange() {
             if (currentIndex === _window._prevReportIndex)
                 return
             _window._prevReportIndex = currentIndex
-            _thumbsUp.selected = false
-            _thumbsDown.selected = false
-            _feedbackRow.ratingSent = false
-            _feedbackComment.text = ""
+            _feedbackRow.reset()
         }
 
         // n calendar days before d, at the same time of day.

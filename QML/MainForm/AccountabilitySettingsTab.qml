@@ -28,7 +28,7 @@ Column {
             const left = activation.getTime() - now.getTime()
             if (left > 0) {
                 const hours = Math.ceil(left / 3600000)
-                const lead = hours <= 1 ? qsTr("Active in < 1 hour") : qsTr("Active in %1 hours").arg(hours)
+                const lead = hours <= 1 ? qsTr("Active in < 1 hour") : qsTr("Active in %n hours", "", hours)
                 return {text: lead + qsTr(" - stop all plans to activate immediately"), color: ZMUIS.ZelmoraTheme.settingsPageWarningTextColor}
             }
         }

@@ -432,7 +432,7 @@ Rectangle {
                         anchors.centerIn: parent
                         color: ZMUIS.ZelmoraTheme.mainFormNewBadgeTextColor
                         font.bold: true
-                        font.pixelSize: 10
+                        font.pixelSize: UI.fnt(10)
                         text: qsTr("New")
                     }
                 }
@@ -522,7 +522,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             color: ZMUIS.ZelmoraTheme.mainFormVersionColor
             opacity: 0.7
-            font.pixelSize: 12
+            font.pixelSize: UI.fnt(12)
             text: windowControllerMain.appVersion
         }
     }

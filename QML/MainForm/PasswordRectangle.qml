@@ -77,6 +77,8 @@ Window {
                                                                 : qsTr("Enter these %1 characters:").arg(password.length))
                                              : qsTr("Enter password:")
             _state.challengeShown = isRandomPassword
+            _state.title = _state.titleText(plan)
+            _state.message = ""
 
             _entry.text = ""
             _state.resetEntry()
@@ -118,7 +120,8 @@ Window {
     }
 
     width: password.length > 100 ? 800 : 400
-    height: _prompt.height + (_challenge.visible ? _challenge.height : 0) + (isPauseAction ? 290 : 230)
+    height: _title.height + 10 + _prompt.height + (_challenge.visible ? _challenge.height : 0)
+            + (_message.visible ? _message.height + 10 : 0) + (isPauseAction ? 290 : 230)
     visible: false
     flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Window
     color: ZMUIS.ZelmoraTheme.dialogBackgroundColor
@@ -175,23 +178,17 @@ Window {
             _state.prompt = qsTr("Failed to send request: ") + error
             _state.pauseLocked = false
         }
-        function onApprovalRequestApproved(requestId, planNames, resolvedBy) {
-            if (_state.isOwn(requestId))
-                _state.complete()
-        }
-        function onApprovalRequestDenied(requestId, reason, resolvedBy) {
-            if (_state.isOwn(requestId))
-                _itm.visible = false
-        }
-        function onApprovalCodeValidated(requestId, valid, planNames) {
-            if (!_state.isOwn(requestId))
-                return
-            // A rejected or unverifiable code leaves the request waiting.
-            if (valid)
-                _state.complete()
-            else if (_itm.visible)
+    }
+
+    // A rejected or unverifiable code leaves the request waiting.
+    ZMUIC.ApprovalReplies {
+        owns: function(id) { return _state.isOwn(id) }
+        onApproved: _state.complete()
+        onCodeRejected: {
+            if (_itm.visible)
                 _entry.setFocus()
         }
+        onDenied: _itm.visible = false
     }
 
     // A press on the background and a drag move the window.
@@ -215,12 +212,33 @@ Window {
         border.color: ZMUIS.ZelmoraTheme.mainColor
     }
 
+    // What passing the challenge does, and to which plan.
+    ZMUIC.ZelmoraLabel {
+        id: _title
+        objectName: "challengeTitle"
+
+        anchors.top: parent.top
+        anchors.topMargin: 20
+        anchors.left: parent.left
+        anchors.leftMargin: 30
+        anchors.right: parent.right
+        anchors.rightMargin: 20
+        type: ZMUIC.ZelmoraLabel.Type.TypeSemiBold
+        size: UI.fnt(16)
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        elide: Text.ElideNone
+        horizontalAlignment: Text.AlignLeft
+        textFormat: Text.PlainText
+        color: ZMUIS.ZelmoraTheme.pageTitleLabelColor
+        text: _state.title
+    }
+
     ZMUIC.ZelmoraLabel {
         id: _prompt
         objectName: "challengePrompt"
 
-        anchors.top: parent.top
-        anchors.topMargin: 20
+        anchors.top: _title.bottom
+        anchors.topMargin: 10
         anchors.left: parent.left
         anchors.leftMargin: 30
         anchors.right: parent.right
@@ -269,8 +287,8 @@ Window {
         anchors.leftMargin: 20
         anchors.right: parent.right
         anchors.rightMargin: 20
-        anchors.bottom: _pauseRow.visible ? _pauseRow.top : _buttons.top
-        anchors.bottomMargin: 20
+        anchors.bottom: _message.visible ? _message.top : _pauseRow.visible ? _pauseRow.top : _buttons.top
+        anchors.bottomMargin: _message.visible ? 10 : 20
         isMultiLine: false
         accessibleName: _state.prompt
         pixelSize: UI.fnt(16)
@@ -296,6 +314,27 @@ Window {
                 }
             }
         }
+    }
+
+    // Why the entry was not taken.
+    ZMUIC.ZelmoraLabel {
+        id: _message
+        objectName: "challengeMessage"
+
+        anchors.left: parent.left
+        anchors.leftMargin: 20
+        anchors.right: parent.right
+        anchors.rightMargin: 20
+        anchors.bottom: _pauseRow.visible ? _pauseRow.top : _buttons.top
+        anchors.bottomMargin: 20
+        visible: _state.message !== ""
+        type: ZMUIC.ZelmoraLabel.Type.TypeNormal
+        size: UI.fnt(14)
+        wrapMode: Text.WordWrap
+        elide: Text.ElideNone
+        horizontalAlignment: Text.AlignLeft
+        color: ZMUIS.ZelmoraTheme.dialogErrorColor
+        text: _state.message
     }
 
     Row {
@@ -511,6 +550,9 @@ Window {
                                                 "protectionAllowlist", "protectionDisabled"]
 
         property string prompt: ""
+        property string title: ""
+        // Said after an entry that was not taken; any edit clears it.
+        property string message: ""
         property bool challengeShown: false
         property bool acceptEnabled: false
         property string requestCaption: qsTr("Request Partner Approval")
@@ -576,6 +618,27 @@ Window {
             }
         }
 
+        function titleText(p) {
+            const name = p ? p.name : ""
+            switch (_itm.lastProtectionType) {
+            case "protectionPause":
+                return qsTr("Pause plan '%1'").arg(name)
+            case "protectionAllowlist":
+                return qsTr("Edit the allowlist of plan '%1'").arg(name)
+            case "protectionDisabled":
+                return qsTr("Edit plan '%1'").arg(name)
+            default:
+                return qsTr("Stop plan '%1'").arg(name)
+            }
+        }
+
+        // A typed password is judged on Accept or Enter only, so that each
+        // wrong one counts and is said.
+        function passwordMode() {
+            return !_itm.isRandomPassword && !requestSent() && _itm.protectionHandler !== null
+                   && _itm.protectionHandler.type === ZMMFPH.protectionType.Password
+        }
+
         function resetEntry() {
             entry = ""
             previousEntry = ""
@@ -602,6 +665,7 @@ Window {
         function fieldEdited() {
             if (opening)
                 return
+            message = ""
             const text = _entry.text
             if (_itm.isRandomPassword) {
                 // Typed, not pasted: more than two new characters at once are refused.
@@ -629,6 +693,10 @@ Window {
         function judge() {
             if (requestSent()) {
                 acceptEnabled = entry.trim() !== ""
+                return false
+            }
+            if (passwordMode()) {
+                acceptEnabled = entry !== ""
                 return false
             }
             if (matches()) {
@@ -659,8 +727,27 @@ Window {
                 windowControllerMain.controllerParseServer.validateApprovalCode(_itm.requestId, code)
                 return
             }
-            if (!matches())
+            if (passwordMode()) {
+                if (entry === "" || !plan())
+                    return
+                const uuid = plan().uuid
+                const wait = windowControllerMain.passwordWaitSeconds(uuid)
+                if (wait > 0) {
+                    message = qsTr("Too many wrong passwords. Try again in %1 s.").arg(wait)
+                    return
+                }
+                if (!matches()) {
+                    windowControllerMain.passwordRefused(uuid)
+                    message = qsTr("Incorrect password")
+                    return
+                }
+                windowControllerMain.passwordAccepted(uuid)
+            } else if (!matches()) {
+                // An Enforced challenge is never met by typing: nothing to say.
+                if (_itm.isRandomPassword && entry !== "")
+                    message = qsTr("The characters do not match.")
                 return
+            }
             _entry.dropFocus()
             completed = true
             if (_itm.isPauseAction) {

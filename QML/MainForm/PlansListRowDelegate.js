@@ -100,12 +100,19 @@ function updatePlan() {
         updateTargets()
     }
     setRole("planProtectionText", PlansJS.getProtectionText(planIndex))
+    updateTimes()
     columnProtection.updateText()
+}
+
+// What a tick moves: the rule's and the schedule's texts and bars. The rest
+// of the row follows the plan's own change signals.
+function updateTimes() {
+    if (planIndex === undefined || planIndex < 0 || !planAt(planIndex))
+        return
     setRole("limitType", PlansJS.getLimitTypeText(planIndex))
     setRole("limitTypeValue", PlansJS.getLimitTypeValue(planIndex))
     setRole("planSchedulingText", PlansJS.getSchedulingText(planIndex))
     setRole("planSchedulingValue", PlansJS.getSchedulingValue(planIndex))
-    columnProtection.updateText()
 }
 
 // --------------------------------------------------------- Start/Stop button

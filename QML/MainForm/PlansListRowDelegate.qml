@@ -175,7 +175,7 @@ Item {
             if (_itm.resting)
                 _itm._stale = true
             else
-                _itm.updatePlan()
+                JS.updateTimes()
         }
         function onBlockingTypeChanged() { _itm.updateTargets() }
     }

@@ -8,6 +8,7 @@
 .import Zelmora.Models.PlanProtectionHandler 1.0 as ZMMFPH
 .import "../Zelmora/UI/JS/3rdparty/Luxon.js" as LuxonJS
 .import "../Zelmora/UI/JS/ShortHumanizer.js" as ShortHumanizerJS
+.import "../Zelmora/UI/JS/ScheduleWalk.js" as WalkJS
 
 // The roles of a row record, in the order in which records are compared.
 var rowRoles = ["planName", "applicationsShortBlock", "applicationsShortAllow", "websitesShortBlock",
@@ -46,10 +47,7 @@ function fraction(part, whole) {
 function hm(secs) { return utilsFunctions.secsToHM(secs) }
 function hms(secs) { return utilsFunctions.secsToHMS(secs) }
 
-function militaryTime() {
-    var settings = windowControllerMain.controllerSettings
-    return settings ? settings.militaryTime : false
-}
+function militaryTime() { return WalkJS.militaryTime(windowControllerMain.controllerSettings) }
 
 function clock(secs) { return utilsFunctions.getTimeAsString(secs, militaryTime()) }
 function clockMidnight(secs) { return utilsFunctions.getTimeAsString(secs, militaryTime(), true) }
@@ -94,75 +92,10 @@ function periodText(rule) {
     }
 }
 
-// The first interval of a time line that holds the time, or null.
-function intervalHolding(timeLine, time) {
-    if (!timeLine)
-        return null
-    var intervals = timeLine.intervals
-    for (var i = 0; i < intervals.count; ++i) {
-        var interval = intervals.get(i)
-        if (interval.start <= time && time <= interval.end)
-            return interval
-    }
-    return null
-}
-
-// The soonest start after the time on a time line, or -1.
-function nextStartAfter(timeLine, time) {
-    var next = -1
-    if (!timeLine)
-        return next
-    var intervals = timeLine.intervals
-    for (var i = 0; i < intervals.count; ++i) {
-        var start = intervals.get(i).start
-        if (start > time && (next < 0 || start < next))
-            next = start
-    }
-    return next
-}
-
-function hasIntervals(timeLine) {
-    return timeLine ? timeLine.intervals.count > 0 : false
-}
-
-// The step of the pomodoro cycle that the current time falls in, with its
-// end; null when no step has a length (the cycle cannot be walked).
-function pomodoroStep(schedule) {
-    var duration = schedule.pomodoroDuration
-    var shortBreak = schedule.pomodoroShortBreak
-    var longBreak = schedule.pomodoroLongBreak
-    var every = schedule.pomodoroLongBreakEvery
-    if (!(duration > 0) && !(shortBreak > 0) && !(longBreak > 0 && every > 0))
-        return null
-    var current = schedule.pomodoroCurrentTime
-    var total = 0
-    for (var step = 0; ; ++step) {
-        var length = step % 2 === 0 ? duration
-                                    : (every > 0 && (step + 1) % (2 * every) === 0 ? longBreak : shortBreak)
-        if (length > 0 && total + length > current)
-            return {step: step, end: total + length}
-        total += length > 0 ? length : 0
-    }
-}
-
-// Whole days of 86400 s since the day sequence started; -1 without a start.
-function daySequenceDay(schedule) {
-    var started = schedule.planStartedDateTimeUtc
-    var now = utilsFunctions.getCurrentDateTimeUtc()
-    if (!started || isNaN(started.getTime()) || !now || isNaN(now.getTime()))
-        return -1
-    // Plain arithmetic: a Luxon object here would cost more than the rest of
-    // the row's texts on every tick.
-    return Math.floor((now.getTime() - started.getTime()) / 86400000)
-}
-
 // Today's day of a day sequence with its time line; null outside the sequence.
 function sequenceToday(schedule) {
-    var day = daySequenceDay(schedule)
-    if (day < 0 || day >= schedule.daySequence.count)
-        return null
-    var item = schedule.daySequence.get(day)
-    return item ? {day: day, timeLine: item.timeline} : null
+    return WalkJS.daySequencePlace(schedule, schedule.planStartedDateTimeUtc, utilsFunctions.getCurrentDateTimeUtc(),
+                                   utilsFunctions.getDayTime())
 }
 
 // ------------------------------------------------------------- row texts
@@ -334,22 +267,16 @@ function quickText(schedule, rule, status, blockComputer) {
 }
 
 function pomodoroText(schedule) {
-    var walk = pomodoroStep(schedule)
-    if (walk === null)
+    var place = WalkJS.pomodoroPlace(schedule)
+    if (place === null)
         return ""
-    var step = walk.step
     var count = schedule.pomodoroCount
-    var text = hms(notBelowZero(walk.end - schedule.pomodoroCurrentTime))
-    if (step <= 2 * count - 3 && step % 2 === 1)
-        return text + qsTr(" break until\nPomodoro %1 of %2").arg((step + 1) / 2 + 1).arg(count)
-    if (step <= 2 * count - 3) {
-        var pomodoro = step / 2 + 1
-        var every = schedule.pomodoroLongBreakEvery
-        var breakLength = every > 0 && pomodoro % every === 0 ? schedule.pomodoroLongBreak : schedule.pomodoroShortBreak
-        return text + qsTr(" focus until %1 break").arg(hm(breakLength)) + qsTr("\nPomodoro %1 of %2").arg(pomodoro).arg(count)
-    }
-    var current = step % 2 === 0 ? step / 2 + 1 : (step + 1) / 2 + 1
-    return text + qsTr(" before ending\nPomodoro %1 of %2").arg(current).arg(count)
+    var text = hms(notBelowZero(place.end - schedule.pomodoroCurrentTime))
+    if (place.beforeLast && place.isBreak)
+        return text + qsTr(" break until\nPomodoro %1 of %2").arg(place.pomodoro).arg(count)
+    if (place.beforeLast)
+        return text + qsTr(" focus until %1 break").arg(hm(place.nextBreak)) + qsTr("\nPomodoro %1 of %2").arg(place.pomodoro).arg(count)
+    return text + qsTr(" before ending\nPomodoro %1 of %2").arg(place.pomodoro).arg(count)
 }
 
 function pomodoroSummary(schedule) {
@@ -379,35 +306,25 @@ function ordered(lines) {
 
 function weeklyText(prefix, schedule, status) {
     var now = utilsFunctions.getDayTime()
-    var lines = schedule.weeklyTimeLines
-    var today = lines.get(utilsFunctions.getDayIndex(0))
+    var place = WalkJS.weeklyPlace(schedule.weeklyTimeLines, now, function(n) { return utilsFunctions.getDayIndex(n) })
     var part = ""
-    var holding = intervalHolding(today, now)
-    if (holding) {
-        part = ordered(sessionLines(holding, now, status))
-    } else {
-        var next = nextStartAfter(today, now)
-        if (next >= 0) {
-            part = ordered({
-                when: qsTr("Today at ") + clock(next),
-                countdown: hms(next - now) + " until " + (isStopped(status) ? qsTr("start time") : qsTr("next session")),
-                left: next - now
-            })
-        } else {
-            var tomorrow = lines.get(utilsFunctions.getDayIndex(1))
-            if (hasIntervals(tomorrow)) {
-                part = qsTr("Tomorrow at ") + clock(tomorrow.nextIntervalStart())
-            } else {
-                for (var n = 2; n <= 7; ++n) {
-                    var day = utilsFunctions.getDayIndex(n)
-                    var line = lines.get(day)
-                    if (hasIntervals(line)) {
-                        part = utilsFunctions.getDayName(day) + " at " + clock(line.nextIntervalStart())
-                        break
-                    }
-                }
-            }
-        }
+    switch (place.at) {
+    case "session":
+        part = ordered(sessionLines(place, now, status))
+        break
+    case "today":
+        part = ordered({
+            when: qsTr("Today at ") + clock(place.start),
+            countdown: hms(place.start - now) + " until " + (isStopped(status) ? qsTr("start time") : qsTr("next session")),
+            left: place.start - now
+        })
+        break
+    case "tomorrow":
+        part = qsTr("Tomorrow at ") + clock(place.start)
+        break
+    case "later":
+        part = utilsFunctions.getDayName(place.day) + " at " + clock(place.start)
+        break
     }
     var text = prefix + part
     if (text === "")
@@ -426,20 +343,16 @@ function daySequenceText(schedule, status) {
     var today = sequenceToday(schedule)
     if (!today)
         return ""
-    var timeLine = today.timeLine
     var now = utilsFunctions.getDayTime()
     var part
-    if (!hasIntervals(timeLine)) {
+    if (!WalkJS.hasIntervals(today.timeLine)) {
         part = qsTr("No sessions today")
+    } else if (today.holding) {
+        var lines = sessionLines(today.holding, now, status)
+        part = lines.when + "\n" + lines.countdown
     } else {
-        var holding = intervalHolding(timeLine, now)
-        if (holding) {
-            var lines = sessionLines(holding, now, status)
-            part = lines.when + "\n" + lines.countdown
-        } else {
-            var next = nextStartAfter(timeLine, now)
-            part = qsTr("%1 until next session").arg(hms(next >= 0 ? next - now : notBelowZero(86400 - now)))
-        }
+        var next = today.next
+        part = qsTr("%1 until next session").arg(hms(next >= 0 ? next - now : notBelowZero(86400 - now)))
     }
     if (status === ZMMFP.planStatus.Active || status === ZMMFP.planStatus.Standby)
         part += "\n" + qsTr("Day %1 of %2").arg(today.day + 1).arg(schedule.daySequence.count)
@@ -459,16 +372,16 @@ function getSchedulingValue(index) {
     case ZMMFSH.scheduleStyle.Pomodoro:
         if (isStopped(plan.planStatus))
             return 0
-        var walk = pomodoroStep(schedule)
-        return walk === null ? 0 : fraction(schedule.pomodoroCurrentTime, walk.end)
+        var place = WalkJS.pomodoroPlace(schedule)
+        return place === null ? 0 : fraction(schedule.pomodoroCurrentTime, place.end)
     case ZMMFSH.scheduleStyle.Weekly:
         now = utilsFunctions.getDayTime()
-        holding = intervalHolding(schedule.weeklyTimeLines.get(utilsFunctions.getDayIndex(0)), now)
+        holding = WalkJS.intervalHolding(schedule.weeklyTimeLines.get(utilsFunctions.getDayIndex(0)), now)
         return holding ? fraction(now, holding.end) : 0
     case ZMMFSH.scheduleStyle.DaySequence:
         var today = sequenceToday(schedule)
         now = utilsFunctions.getDayTime()
-        holding = today ? intervalHolding(today.timeLine, now) : null
+        holding = today ? today.holding : null
         return holding ? fraction(now, holding.end) : 0
     default:
         return 0

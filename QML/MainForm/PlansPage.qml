@@ -127,7 +127,7 @@ TabContents {
         component TitleLink: Text {
             x: pageTitleFrame.linksRight - 15 - width
             anchors.verticalCenter: addPlanButton.verticalCenter
-            font.pixelSize: 11
+            font.pixelSize: UI.fnt(11)
 
             MouseArea {
                 anchors.fill: parent
@@ -238,7 +238,7 @@ TabContents {
 
         component BannerText: Text {
             color: subscribeBanner.textColor
-            font.pixelSize: 12
+            font.pixelSize: UI.fnt(12)
             font.weight: Font.Medium
         }
 
@@ -257,7 +257,7 @@ TabContents {
 
                 anchors.centerIn: parent
                 color: ZMUIS.ZelmoraTheme.plansPageSubscribeBannerButtonTextColor
-                font.pixelSize: 12
+                font.pixelSize: UI.fnt(12)
                 font.bold: true
             }
 
@@ -281,7 +281,7 @@ TabContents {
             BannerText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u2709"
-                font.pixelSize: 18
+                font.pixelSize: UI.fnt(18)
             }
 
             BannerText {
@@ -306,7 +306,7 @@ TabContents {
 
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u2715"
-                font.pixelSize: 14
+                font.pixelSize: UI.fnt(14)
                 color: subscribeBanner.subtleTextColor
 
                 MouseArea {
@@ -334,7 +334,7 @@ TabContents {
 
                 BannerText {
                     text: "\u2709"
-                    font.pixelSize: 18
+                    font.pixelSize: UI.fnt(18)
                 }
 
                 BannerText {
@@ -349,7 +349,7 @@ TabContents {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Email:")
-                    font.pixelSize: 12
+                    font.pixelSize: UI.fnt(12)
                     color: subscribeBanner.subtleTextColor
                 }
 
@@ -371,7 +371,7 @@ TabContents {
                         readOnly: true
                         selectByMouse: true
                         clip: true
-                        font.pixelSize: 12
+                        font.pixelSize: UI.fnt(12)
                         color: subscribeBanner.inputText
                     }
                 }
@@ -426,7 +426,7 @@ TabContents {
 
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Cancel")
-                    font.pixelSize: 12
+                    font.pixelSize: UI.fnt(12)
                     color: subscribeBanner.subtleTextColor
 
                     MouseArea {

@@ -15,13 +15,11 @@ ZMUIC.ZelmoraDialog {
     titleColor: ZMUIS.ZelmoraTheme.dialogTitleColor
     overlayColor: ZMUIS.ZelmoraTheme.dialogOverlayColor
     backgroundColor: ZMUIS.ZelmoraTheme.dialogBackgroundColor
-    buttons: ListModel {
-        id: _buttons
+    buttons: ZMUIC.ZelmoraDialogButtons {
+        rows: _dialog.buttonRows
     }
 
     Component.onCompleted: {
-        for (const row of buttonRows)
-            _buttons.append(row)
         // Otherwise it stays over the item that declares it.
         if (typeof mainForm !== "undefined")
             parent = mainForm

@@ -121,6 +121,14 @@ TabContents {
 
                         target: bar._cloud
                     }
+                    // The tab names are copied into the model: a new language fills it anew.
+                    Connections {
+                        function onCurrentLocaleChanged() {
+                            bar.rebuildTabs()
+                        }
+
+                        target: typeof languages !== "undefined" ? languages : null
+                    }
                 }
 
                 Flickable {

@@ -1,6 +1,7 @@
 import QtQuick
 import Zelmora.Models.Plan as ZMMFP
 import Zelmora.Models.PlanProtectionHandler as ZMMFPH
+import Zelmora.UI.Components as ZMUIC
 import "../Items"
 import "../Zelmora/UI/Pages/PlanWizard/ApprovalTexts.js" as ApprovalTexts
 
@@ -117,19 +118,14 @@ StopCodeRequestBase {
         }
     }
 
-    Connections {
+    ZMUIC.ApprovalReplies {
         target: _itm.cloud
-
-        function onApprovalRequestApproved(requestId, planNames, resolvedBy) {
-            _outcomes.complete(requestId, planNames, ApprovalTexts.approvedText(resolvedBy))
+        owns: function(id) { return _itm.isOwn(id) || _outcomes.isChallenge(id) }
+        onApproved: function(requestId, planNames, resolvedBy, byCode) {
+            _outcomes.complete(requestId, planNames, byCode ? qsTr("Code accepted. Your request has been approved.")
+                                                            : ApprovalTexts.approvedText(resolvedBy))
         }
-        function onApprovalCodeValidated(requestId, valid, planNames) {
-            if (valid)
-                _outcomes.complete(requestId, planNames, qsTr("Code accepted. Your request has been approved."))
-        }
-        function onApprovalRequestDenied(requestId, reason, resolvedBy) {
-            if (!_itm.isOwn(requestId) && !_outcomes.isChallenge(requestId))
-                return
+        onDenied: function(requestId, reason, resolvedBy) {
             _itm.close()
             if (_itm.deferredError)
                 _itm.deferredError.show(ApprovalTexts.deniedMessage(reason, resolvedBy), qsTr("Request Denied"))

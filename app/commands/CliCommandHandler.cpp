@@ -2,10 +2,13 @@
 
 #include "model/Plan.h"
 #include "model/PlanEventRecorder.h"
+#include "plans/list/PasswordAttempts.h"
 #include "plans/list/PlanEdits.h"
 #include "plans/list/PlanList.h"
 #include "platform/base/UtilsFunctions.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QLocalSocket>
 #include <QPointer>
@@ -16,6 +19,13 @@ namespace {
 QJsonObject failure(const QString &error, int exitCode)
 {
     return {{QStringLiteral("ok"), false}, {QStringLiteral("error"), error}, {QStringLiteral("exit"), exitCode}};
+}
+
+// The program as the user started it, for the hints that show a command.
+QString programName()
+{
+    const QString name = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
+    return name.isEmpty() ? QStringLiteral("Zelmora") : name;
 }
 
 QJsonObject success(const QString &message)
@@ -65,7 +75,7 @@ void CliCommandHandler::handleCliCommand(const QJsonObject &command, std::functi
             return;
         }
         qCCritical(lcCli) << "The change of the command could not be saved.";
-        reply(failure(QStringLiteral("%1, but the change could not be saved: settings.ini cannot be written.")
+        reply(failure(tr("%1, but the change could not be saved: settings.ini cannot be written.")
                           .arg(result.value(QStringLiteral("message")).toString()),
                       3));
     });
@@ -79,10 +89,10 @@ QJsonObject CliCommandHandler::handleCliCommand(const QJsonObject &command)
 
     const QString planText = command.value(QStringLiteral("plan")).toString();
     if (planText.isEmpty())
-        return failure(QStringLiteral("No plan name specified"), 3);
+        return failure(tr("No plan name specified"), 3);
     Plan *plan = m_list->findPlanByName(planText);
     if (!plan)
-        return failure(QStringLiteral("Plan not found: %1").arg(planText), 1);
+        return failure(tr("Plan not found: %1").arg(planText), 1);
 
     const QString name = plan->name();
     PlanScheduleHandler *schedule = plan->schedule();
@@ -90,39 +100,40 @@ QJsonObject CliCommandHandler::handleCliCommand(const QJsonObject &command)
     const QString styleWord = PlanScheduleHandler::scheduleStyleToString(schedule->style());
     const bool hasTime = command.contains(QStringLiteral("time"));
     if (hasTime && !quick)
-        return failure(QStringLiteral("--time is only supported for Quick Timer plans (plan '%1' is %2).").arg(name, styleWord), 2);
+        return failure(tr("--time is only supported for Quick Timer plans (plan '%1' is %2).").arg(name, styleWord), 2);
     if (cmd == QLatin1String("restart") && !quick)
-        return failure(QStringLiteral("--restart is only supported for Quick Timer plans (plan '%1' is %2). Use --start/--stop instead.")
+        return failure(tr("--restart is only supported for Quick Timer plans (plan '%1' is %2). Use --start/--stop instead.")
                            .arg(name, styleWord),
                        2);
 
     // Checked before the minutes become seconds: a larger value would overflow.
     const qint64 minutes = hasTime ? command.value(QStringLiteral("time")).toInteger(0) : 0;
     if (minutes > kMaxMinutes)
-        return failure(QStringLiteral("Time must be at most %1 minutes.").arg(kMaxMinutes), 2);
+        return failure(tr("Time must be at most %1 minutes.").arg(kMaxMinutes), 2);
     const int seconds = minutes > 0 ? int(minutes * 60) : 0;
 
     const auto start = [&]() -> QJsonObject {
+        // The time is this run's: the plan keeps its own length.
         if (seconds > 0) {
-            schedule->setQuickTimeTotal(seconds);
+            schedule->setQuickTimeForRun(seconds);
             schedule->setStartedNow();
         }
         if (!plan->updatePlanStatus(PlanStatusEnum::Active, false, QString()))
-            return failure(QStringLiteral("Failed to start plan '%1'").arg(name), 3);
+            return failure(tr("Failed to start plan '%1'").arg(name), 3);
         publishChange(plan);
-        return success(QStringLiteral("Plan '%1' started").arg(name));
+        return success(tr("Plan '%1' started").arg(name));
     };
 
     if (cmd == QLatin1String("start")) {
         if (plan->planStatus() == PlanStatusEnum::Active)
-            return success(QStringLiteral("Plan '%1' is already active").arg(name));
+            return success(tr("Plan '%1' is already active").arg(name));
         return start();
     }
 
     if (cmd == QLatin1String("stop")) {
         const PlanStatusEnum::Type status = plan->planStatus();
         if (status == PlanStatusEnum::Disabled)
-            return success(QStringLiteral("Plan '%1' is already stopped").arg(name));
+            return success(tr("Plan '%1' is already stopped").arg(name));
         PlanProtectionHandler *protection = nullptr;
         if (status == PlanStatusEnum::Active || status == PlanStatusEnum::Paused || status == PlanStatusEnum::Break)
             protection = plan->protectionActive();
@@ -131,20 +142,27 @@ QJsonObject CliCommandHandler::handleCliCommand(const QJsonObject &command)
         if (protection) {
             switch (protection->type()) {
             case protectionType::Enforced:
-                return failure(QStringLiteral("Cannot stop plan '%1': it has Forced protection and cannot be stopped by any means until it expires.")
+                return failure(tr("Cannot stop plan '%1': it has Forced protection and cannot be stopped by any means until it expires.")
                                    .arg(name),
                                2);
             case protectionType::Random:
-                return failure(QStringLiteral("Cannot stop plan '%1': it has Random Character protection and cannot be stopped via CLI.").arg(name),
+                return failure(tr("Cannot stop plan '%1': it has Random Character protection and cannot be stopped via CLI.").arg(name),
                                2);
             case protectionType::Password: {
                 const QString password = command.value(QStringLiteral("password")).toString();
                 if (password.isEmpty())
-                    return failure(QStringLiteral("Plan '%1' is password-protected. Use: Zelmora.exe --stop \"%1\" --password \"your_password\"")
-                                       .arg(name),
+                    return failure(tr("Plan '%1' is password-protected. Use: %2 --stop \"%1\" --password \"your_password\"")
+                                       .arg(name, programName()),
                                    2);
-                if (password != protection->password())
-                    return failure(QStringLiteral("Incorrect password for plan '%1'.").arg(name), 2);
+                // While the plan waits after a wrong password, no password is judged.
+                PasswordAttempts *attempts = m_list->passwordAttempts();
+                if (const int wait = attempts->secondsToWait(plan->uuid()); wait > 0)
+                    return failure(tr("Too many wrong passwords for plan '%1'. Try again in %2 s.").arg(name).arg(wait), 2);
+                if (password != protection->password()) {
+                    attempts->refused(plan->uuid(), name);
+                    return failure(tr("Incorrect password for plan '%1'.").arg(name), 2);
+                }
+                attempts->accepted(plan->uuid());
                 break;
             }
             default:
@@ -152,9 +170,9 @@ QJsonObject CliCommandHandler::handleCliCommand(const QJsonObject &command)
             }
         }
         if (!plan->updatePlanStatus(PlanStatusEnum::Disabled, false, QStringLiteral("cli")))
-            return failure(QStringLiteral("Failed to stop plan '%1'").arg(name), 3);
+            return failure(tr("Failed to stop plan '%1'").arg(name), 3);
         publishChange(plan);
-        return success(QStringLiteral("Plan '%1' stopped").arg(name));
+        return success(tr("Plan '%1' stopped").arg(name));
     }
 
     if (cmd == QLatin1String("restart")) {
@@ -164,22 +182,22 @@ QJsonObject CliCommandHandler::handleCliCommand(const QJsonObject &command)
         const int left = schedule->quickTimeLeft();
         const bool extend = seconds > 0 ? seconds > left : left < total;
         if (!extend)
-            return failure(QStringLiteral("Time must be greater than current time remaining (%1:%2).")
+            return failure(tr("Time must be greater than current time remaining (%1:%2).")
                                .arg(left / 60)
                                .arg(left % 60, 2, 10, QLatin1Char('0')),
                            2);
         if (seconds > 0)
-            schedule->setQuickTimeTotal(seconds);
+            schedule->setQuickTimeForRun(seconds);
         schedule->setStartedNow();
         // A forced update to the same status stamps statusChangedAt with the clock's now.
         plan->updatePlanStatus(PlanStatusEnum::Active, true, QString());
         m_changedPlan = true;
         m_edits->commitPlanChange(plan);
         PlanEventRecorder::instance()->savePlanEvent(QStringLiteral("extend"), plan, QString());
-        return success(QStringLiteral("Plan '%1' extended (%2 min)").arg(name).arg(schedule->quickTimeTotal() / 60));
+        return success(tr("Plan '%1' extended (%2 min)").arg(name).arg(schedule->quickTimeTotal() / 60));
     }
 
-    return failure(QStringLiteral("Unknown command: %1").arg(cmd), 3);
+    return failure(tr("Unknown command: %1").arg(cmd), 3);
 }
 
 void CliCommandHandler::stopPlans(const QString &reason)

@@ -8,14 +8,6 @@
 #include "watcher/Watcher.h"
 #include "watcher/WatcherInterfaces.h"
 
-#include <QFile>
-#include <QScopeGuard>
-
-#include <cerrno>
-
-#include <fcntl.h>
-#include <unistd.h>
-
 Q_LOGGING_CATEGORY(lcDuties, "zelmora.engine.duties.planduties")
 
 namespace {
@@ -63,7 +55,11 @@ void PlanDuties::setTimerWindows(DutyTimerWindows *timerWindows)
 void PlanDuties::setCloud(DutyCloud *cloud) { m_cloud = cloud ? cloud : &g_noCloud; }
 void PlanDuties::setStatistics(DutyStatistics *statistics) { m_statistics = statistics ? statistics : &g_noStatistics; }
 void PlanDuties::setTrustedClock(TrustedClock *clock) { m_trustedClock = clock; }
-void PlanDuties::setSyncSettings(QSettings *sync) { m_sync = sync; }
+void PlanDuties::setSyncSettings(QSettings *sync)
+{
+    m_sync = sync;
+    m_clockKey.close();
+}
 
 void PlanDuties::tickStarted()
 {
@@ -71,6 +67,10 @@ void PlanDuties::tickStarted()
     m_strongestPause = nullptr;
     m_abortedBefore.clear();
     m_breaks.syncEngineState();
+    // A stopped plan's row shows nothing finer than minutes.
+    const qint64 minute = UtilsFunctions::instance()->getCurrentDateTimeUtc().toSecsSinceEpoch() / 60;
+    m_minuteTurned = minute != m_tickMinute;
+    m_tickMinute = minute;
 }
 
 void PlanDuties::beforeStatusUpdate(Plan *plan)
@@ -95,7 +95,8 @@ void PlanDuties::getRunningProcessesWindows()
 void PlanDuties::stoppedPlan(Plan *plan, int index)
 {
     Q_UNUSED(index)
-    emit plan->ticked();
+    if (m_minuteTurned)
+        emit plan->ticked();
     if (ownsBreak(plan)) {
         plan->setPlanBreakAborted(false);
         qCInfo(lcDuties) << "Hide plan break window - plan is stopped" << plan->name();
@@ -223,59 +224,6 @@ void setChanged(QSettings &file, const QString &key, const QVariant &value)
         file.setValue(key, value);
 }
 
-// Writes a key of the file's [General] part over its value in place when the
-// two are as long: no new file, no lock file and no sync, cheap enough for
-// every tick. A kill loses nothing written; a power loss what the system had
-// not flushed. False when the file holds no such value (the caller writes the
-// key the usual way). The settings objects on the file notice the change by
-// its time and read it again before their next write.
-bool overwriteInPlace(const QString &path, const QByteArray &key, const QByteArray &value)
-{
-    // Read and written by offset on a descriptor of its own: four system
-    // calls a second where a QFile took eight.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-    QByteArray text;
-    constexpr qsizetype chunk = 16384;
-    for (;;) {
-        const qsizetype at = text.size();
-        text.resize(at + chunk);
-        ssize_t got;
-        do {
-            got = ::pread(fd, text.data() + at, size_t(chunk), off_t(at));
-        } while (got < 0 && errno == EINTR);
-        if (got < 0)
-            return false;
-        text.resize(at + got);
-        if (got < chunk)
-            break; // a short read is a regular file's end
-    }
-    bool general = true; // the keys before any header are [General]'s too
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
-        qsizetype lineEnd = end;
-        if (lineEnd > start && text.at(lineEnd - 1) == '\r')
-            --lineEnd;
-        const QByteArrayView line(text.constData() + start, lineEnd - start);
-        if (line.startsWith('[')) {
-            general = line == QByteArrayView("[General]");
-        } else if (general && line.startsWith(key) && line.size() > key.size() && line.at(key.size()) == '=') {
-            const QByteArrayView old = line.sliced(key.size() + 1);
-            if (old.size() != value.size())
-                return false;
-            if (old == QByteArrayView(value))
-                return true;
-            return ::pwrite(fd, value.constData(), size_t(value.size()), off_t(start + key.size() + 1)) == value.size();
-        }
-        start = end + 1;
-    }
-    return false;
-}
 } // namespace
 
 void PlanDuties::storeClock()
@@ -284,7 +232,7 @@ void PlanDuties::storeClock()
         return;
     const QString key = QStringLiteral("ClockDateTimeUtc");
     const QString now = UtilsFunctions::instance()->getCurrentDateTimeUtc().toString(QStringLiteral("yyyyMMddhhmmss"));
-    if (overwriteInPlace(m_sync->fileName(), key.toLatin1(), now.toLatin1()))
+    if (m_clockKey.write(m_sync->fileName(), now.toLatin1()))
         return;
     // Not there yet, or in another form: written whole once, in place from then on.
     m_sync->setValue(key, now);

@@ -2,6 +2,7 @@
 
 #include "engine/EngineInterfaces.h"
 #include "engine/duties/DutyInterfaces.h"
+#include "engine/duties/InPlaceKey.h"
 
 #include <QDate>
 #include <QLoggingCategory>
@@ -38,6 +39,7 @@ public:
     // The neighbours; null restores the default of each. Plans, events,
     // notices and actions must be the engine's own.
     void setSettings(DutySettings *settings);
+    const DutySettings *settings() const { return m_settings; }
     void setPlans(EnginePlans *plans);
     void setEvents(EngineEvents *events);
     void setNotices(WatcherNotices *notices);
@@ -113,6 +115,12 @@ private:
     void sweepBrowser(int key);
     // Kills only a process that still carries the expected (known) name, never init nor ourselves.
     void killChecked(int processId, const QString &expectedName);
+
+    // sync.ini's clock instant, written over in place each second.
+    InPlaceKey m_clockKey{QByteArrayLiteral("ClockDateTimeUtc")};
+    // The tick's minute, and whether it is another than the last tick's.
+    qint64 m_tickMinute = -1;
+    bool m_minuteTurned = true;
 
     PlanEngine &m_engine;
     Watcher &m_watcher;

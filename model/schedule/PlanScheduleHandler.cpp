@@ -76,6 +76,7 @@ PlanScheduleHandler::PlanScheduleHandler(const PlanScheduleHandler *other, QObje
     if (other) {
         setStyle(other->style());
         setQuickTimeTotal(other->quickTimeTotal() < 1 ? 300 : other->quickTimeTotal());
+        m_quickTimeOwn = other->quickTimeOwn();
         setAutoEnable(other->autoEnable());
         setQuickPrompt(other->quickPrompt());
         setQuickReshow(other->quickReshow());
@@ -190,6 +191,7 @@ void PlanScheduleHandler::updateFrom(const PlanScheduleHandler *other, bool pres
     const bool wasBlocked = blockSignals(true);
     setStyle(other->style());
     setQuickTimeTotal(other->quickTimeTotal());
+    m_quickTimeOwn = other->quickTimeOwn();
     setQuickBreakTime(other->quickBreakTime());
     setQuickPrompt(other->quickPrompt());
     setQuickReshow(other->quickReshow());
@@ -368,6 +370,22 @@ void PlanScheduleHandler::cleanDaySequenceIntervals()
 
 void PlanScheduleHandler::setStyle(scheduleStyle::Type value) { assignProperty(this, m_style, value, &PlanScheduleHandler::styleChanged); }
 void PlanScheduleHandler::setQuickTimeTotal(int value) { assignProperty(this, m_quickTimeTotal, value, &PlanScheduleHandler::quickTimeTotalChanged); }
+
+void PlanScheduleHandler::setQuickTimeForRun(int seconds)
+{
+    if (m_quickTimeOwn <= 0)
+        m_quickTimeOwn = m_quickTimeTotal;
+    setQuickTimeTotal(seconds);
+}
+
+void PlanScheduleHandler::endRunTime()
+{
+    if (m_quickTimeOwn <= 0)
+        return;
+    const int own = m_quickTimeOwn;
+    m_quickTimeOwn = 0;
+    setQuickTimeTotal(own);
+}
 void PlanScheduleHandler::setQuickTimeLeft(int value) { assignProperty(this, m_quickTimeLeft, value, &PlanScheduleHandler::quickTimeLeftChanged); }
 void PlanScheduleHandler::setPomodoroCount(int value) { assignProperty(this, m_pomodoroCount, value, &PlanScheduleHandler::pomodoroCountChanged); }
 void PlanScheduleHandler::setPomodoroLongBreakEvery(int value) { assignProperty(this, m_pomodoroLongBreakEvery, value, &PlanScheduleHandler::pomodoroLongBreakEveryChanged); }

@@ -127,6 +127,12 @@ public:
     int quickTimeTotal() const { return m_quickTimeTotal; }
     void setQuickTimeTotal(int value);
     void resetQuickTimeTotal() { setQuickTimeTotal(300); }
+    // A run with a length of its own (a command's --time): the plan's own
+    // length is kept and comes back when the run ends (endRunTime). 0 while
+    // the run has the plan's own length.
+    int quickTimeOwn() const { return m_quickTimeOwn; }
+    void setQuickTimeForRun(int seconds);
+    void endRunTime();
     int quickTimeLeft() const { return m_quickTimeLeft; }
     void setQuickTimeLeft(int value);
     void resetQuickTimeLeft() { setQuickTimeLeft(0); }
@@ -325,6 +331,7 @@ private:
     int m_daySequenceDaysCount = 0;
     scheduleStyle::Type m_style = scheduleStyle::Undefined;
     int m_quickTimeTotal = 300;
+    int m_quickTimeOwn = 0;
     int m_quickTimeLeft = 0;
     int m_pomodoroCount = 4;
     int m_pomodoroLongBreakEvery = 4;

@@ -133,6 +133,7 @@ QString PlanScheduleHandler::saveData() const
         boolText(m_countdownWhenOff),
         QString::number(m_pomodoroLongBreakEvery),
         QString::number(m_activeProtectionRunUpMins),
+        QString::number(m_quickTimeOwn),
     };
     return Separators::joinTerminated(fields, Separators::LVL_1);
 }
@@ -235,6 +236,7 @@ void PlanScheduleHandler::loadData(const QString &text)
         m_pomodoroLongBreakEvery = toNumber(part(p + 2));
     if (n >= 33)
         m_activeProtectionRunUpMins = toNumber(part(p + 3));
+    m_quickTimeOwn = n >= 34 ? qMax(0, toNumber(part(p + 4))) : 0;
 
     emit changed();
 }

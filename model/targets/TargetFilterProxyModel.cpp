@@ -24,14 +24,34 @@ void TargetFilterProxyModel::setFilterText(const QString &text)
 {
     if (text == m_filterText)
         return;
+    // A longer text holding the last one can only take rows away: the rows
+    // the last one refused stay refused without being read again.
+    m_narrowing = !m_filterText.isEmpty() && text.contains(m_filterText, Qt::CaseInsensitive);
+    if (!m_narrowing)
+        m_refused.clear();
     m_filterText = text;
     emit filterTextChanged();
     invalidateFilter();
+    m_narrowing = false;
 }
 
 void TargetFilterProxyModel::setSourceModel(QAbstractItemModel *model)
 {
     m_searchTextRole = -1;
+    m_refused.clear();
+    for (const QMetaObject::Connection &c : std::as_const(m_sourceConnections))
+        disconnect(c);
+    m_sourceConnections.clear();
+    // Any change of the source's rows or their texts makes the verdicts stale.
+    if (model) {
+        const auto forget = [this] { m_refused.clear(); };
+        m_sourceConnections = {connect(model, &QAbstractItemModel::rowsInserted, this, forget),
+                               connect(model, &QAbstractItemModel::rowsRemoved, this, forget),
+                               connect(model, &QAbstractItemModel::rowsMoved, this, forget),
+                               connect(model, &QAbstractItemModel::modelReset, this, forget),
+                               connect(model, &QAbstractItemModel::layoutChanged, this, forget),
+                               connect(model, &QAbstractItemModel::dataChanged, this, forget)};
+    }
     QSortFilterProxyModel::setSourceModel(model);
 }
 
@@ -57,6 +77,19 @@ bool TargetFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &
 {
     if (m_filterText.isEmpty())
         return true;
+    if (m_narrowing && !sourceParent.isValid() && size_t(sourceRow) < m_refused.size() && m_refused[size_t(sourceRow)])
+        return false;
+    const bool accepted = matches(sourceRow, sourceParent);
+    if (!sourceParent.isValid()) {
+        if (m_refused.size() <= size_t(sourceRow))
+            m_refused.resize(size_t(sourceRow) + 1, false);
+        m_refused[size_t(sourceRow)] = !accepted;
+    }
+    return accepted;
+}
+
+bool TargetFilterProxyModel::matches(int sourceRow, const QModelIndex &sourceParent) const
+{
     const QAbstractItemModel *source = sourceModel();
     if (!source)
         return false;

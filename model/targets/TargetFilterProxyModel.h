@@ -2,6 +2,8 @@
 
 #include <QSortFilterProxyModel>
 
+#include <vector>
+
 // Filters any model with a "searchText" role by the text the user types.
 class TargetFilterProxyModel : public QSortFilterProxyModel
 {
@@ -28,8 +30,13 @@ protected:
 
 private:
     int searchTextRole() const;
+    bool matches(int sourceRow, const QModelIndex &sourceParent) const;
 
     QString m_filterText;
     mutable const QAbstractItemModel *m_roleSource = nullptr;
     mutable int m_searchTextRole = -1;
+    // The source rows the present text refused, by row; empty when unknown.
+    mutable std::vector<bool> m_refused;
+    bool m_narrowing = false;
+    QList<QMetaObject::Connection> m_sourceConnections;
 };

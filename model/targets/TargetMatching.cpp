@@ -142,19 +142,19 @@ bool matchListBlocks(const TargetMatchLists &lists, const MatchValue &match, con
     }
     for (const QString &p : lists.startsWith) {
         if (value.startsWith(p, Qt::CaseInsensitive)) {
-            reason = withPattern(QT_TR_NOOP("(starts with %1)"), p);
+            reason = withPattern(QT_TRANSLATE_NOOP("QObject", "(starts with %1)"), p);
             return true;
         }
     }
     for (const QString &p : lists.endsWith) {
         if (value.endsWith(p, Qt::CaseInsensitive)) {
-            reason = withPattern(QT_TR_NOOP("(ends with %1)"), p);
+            reason = withPattern(QT_TRANSLATE_NOOP("QObject", "(ends with %1)"), p);
             return true;
         }
     }
     if (!lists.contains.isEmpty()) {
         if (const qsizetype i = firstContainsMatch(lists, match.folded()); i >= 0) {
-            reason = withPattern(QT_TR_NOOP("(contains %1)"), lists.contains.at(i));
+            reason = withPattern(QT_TRANSLATE_NOOP("QObject", "(contains %1)"), lists.contains.at(i));
             return true;
         }
     }
@@ -235,10 +235,10 @@ bool TargetListHandler::isProcessPassed(const PreparedProcess &process, QString 
     } else if (!blockEnabled) {
         return true;
     }
-    if (matchListBlocks(blockProcessed[ProcessedTargets::ProcessName], process.name, QT_TR_NOOP("Process Name"),
+    if (matchListBlocks(blockProcessed[ProcessedTargets::ProcessName], process.name, QT_TRANSLATE_NOOP("TargetListHandler", "Process Name"),
                         reason)
         || matchListBlocks(blockProcessed[ProcessedTargets::ProcessPath], process.path,
-                           QT_TR_NOOP("Process Path"), reason)) {
+                           QT_TRANSLATE_NOOP("TargetListHandler", "Process Path"), reason)) {
         qCDebug(lcTargetListHandler) << "returning false" << reason;
         return false;
     }
@@ -258,8 +258,8 @@ bool TargetListHandler::isAppNamePassed(const MatchValue &appName, QString &reas
     if (appName.text().isEmpty() || alwaysAllowedAppNames.contains(appName.lower()))
         return true;
     return passesLists(allowEnabled, blockEnabled, allowProcessed[ProcessedTargets::ApplicationName],
-                       blockProcessed[ProcessedTargets::ApplicationName], appName, QT_TR_NOOP("App Name"),
-                       QT_TR_NOOP("(app not in allowlist)"), reason);
+                       blockProcessed[ProcessedTargets::ApplicationName], appName, QT_TRANSLATE_NOOP("TargetListHandler", "App Name"),
+                       QT_TRANSLATE_NOOP("TargetListHandler", "(app not in allowlist)"), reason);
 }
 
 bool TargetListHandler::isAppSignaturePassed(const QString &signature, const QString &appName,
@@ -276,8 +276,8 @@ bool TargetListHandler::isAppSignaturePassed(const MatchValue &signature, const 
     if (signature.text().isEmpty() || alwaysAllowedAppNames.contains(appName.lower()))
         return true;
     return passesLists(allowEnabled, blockEnabled, allowProcessed[ProcessedTargets::ProgramSignature],
-                       blockProcessed[ProcessedTargets::ProgramSignature], signature, QT_TR_NOOP("App Signature"),
-                       QT_TR_NOOP("(app not in allowlist)"), reason);
+                       blockProcessed[ProcessedTargets::ProgramSignature], signature, QT_TRANSLATE_NOOP("TargetListHandler", "App Signature"),
+                       QT_TRANSLATE_NOOP("TargetListHandler", "(app not in allowlist)"), reason);
 }
 
 bool TargetListHandler::isClassPassed(const QString &windowClass, QString &reason) const
@@ -291,8 +291,8 @@ bool TargetListHandler::isClassPassed(const MatchValue &windowClass, QString &re
     if (windowClass.text().isEmpty() || windowClass.text() == lowerDisplayName)
         return true;
     return passesLists(allowEnabled, blockEnabled, allowProcessed[ProcessedTargets::WindowClass],
-                       blockProcessed[ProcessedTargets::WindowClass], windowClass, QT_TR_NOOP("Window Class"),
-                       QT_TR_NOOP("(class not in allowlist)"), reason);
+                       blockProcessed[ProcessedTargets::WindowClass], windowClass, QT_TRANSLATE_NOOP("TargetListHandler", "Window Class"),
+                       QT_TRANSLATE_NOOP("TargetListHandler", "(class not in allowlist)"), reason);
 }
 
 bool TargetListHandler::isTitlePassed(const QString &windowTitle, const QString &appName, QString &reason) const
@@ -311,7 +311,7 @@ bool TargetListHandler::isTitlePassed(const MatchValue &windowTitle, const Match
         return true;
     if (blockEnabled)
         return !matchListBlocks(blockProcessed[ProcessedTargets::WindowTitle], windowTitle,
-                                QT_TR_NOOP("Window Title"), reason);
+                                QT_TRANSLATE_NOOP("TargetListHandler", "Window Title"), reason);
     reason = windowTitle.text() + QLatin1Char('\n') + tr("(window not in allowlist)");
     return false;
 }
@@ -351,7 +351,7 @@ bool TargetListHandler::isLocationPassed(const QString &processName, const QStri
     } else if (!blockEnabled) {
         return true;
     }
-    return !matchListBlocks(blockProcessed[ProcessedTargets::FolderLocation], folder, QT_TR_NOOP("Folder Location"),
+    return !matchListBlocks(blockProcessed[ProcessedTargets::FolderLocation], folder, QT_TRANSLATE_NOOP("TargetListHandler", "Folder Location"),
                             reason);
 }
 
@@ -404,8 +404,8 @@ bool TargetListHandler::isWebsitePassed(const QString &url, const QString &title
         }
     }
     if (blockEnabled
-        && (matchListBlocks(blockProcessed[ProcessedTargets::Url], address, QT_TR_NOOP("URL"), reason)
-            || matchListBlocks(blockProcessed[ProcessedTargets::Title], title, QT_TR_NOOP("Title"), reason))) {
+        && (matchListBlocks(blockProcessed[ProcessedTargets::Url], address, QT_TRANSLATE_NOOP("TargetListHandler", "URL"), reason)
+            || matchListBlocks(blockProcessed[ProcessedTargets::Title], title, QT_TRANSLATE_NOOP("TargetListHandler", "Title"), reason))) {
         qCDebug(lcTargetListHandler) << "returning false" << reason;
         return false;
     }

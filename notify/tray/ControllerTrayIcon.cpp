@@ -3,6 +3,7 @@
 #include "store/settings/SettingsManager.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -48,11 +49,10 @@ void ControllerTrayIcon::fillContextMenu()
 {
     if (!m_menu || !m_menu->actions().isEmpty())
         return;
-    auto *open = new QAction(QIcon(QStringLiteral(":/resources/icons/ShowWindow.png")),
-                             QStringLiteral("Open ") + QGuiApplication::applicationDisplayName(), this);
-    connect(open, &QAction::triggered, this, &ControllerTrayIcon::showApplication);
+    m_openAction = new QAction(QIcon(QStringLiteral(":/resources/icons/ShowWindow.png")), QString(), this);
+    connect(m_openAction, &QAction::triggered, this, &ControllerTrayIcon::showApplication);
 
-    m_helperAction = new QAction(QIcon(QStringLiteral(":/resources/icons/ZMWatcherInfo.png")), QStringLiteral("Helper"), this);
+    m_helperAction = new QAction(QIcon(QStringLiteral(":/resources/icons/ZMWatcherInfo.png")), QString(), this);
     m_helperAction->setCheckable(true);
     connect(m_helperAction, &QAction::triggered, this, [this] {
         const bool shown = m_helperAction->isChecked();
@@ -60,15 +60,31 @@ void ControllerTrayIcon::fillContextMenu()
         emit displayWatcherInfo(shown);
     });
 
-    auto *quit = new QAction(QIcon(QStringLiteral(":/resources/icons/Quit.png")), QStringLiteral("Quit"), this);
-    connect(quit, &QAction::triggered, this, [this] { emit requestShutdownApp(QLatin1String(QuitReason)); });
+    m_quitAction = new QAction(QIcon(QStringLiteral(":/resources/icons/Quit.png")), QString(), this);
+    connect(m_quitAction, &QAction::triggered, this, [this] { emit requestShutdownApp(QLatin1String(QuitReason)); });
+    retranslateMenu();
 
-    m_menu->addAction(open);
+    m_menu->addAction(m_openAction);
     // The second brand edition has no Helper window in its menu.
     if (QGuiApplication::applicationDisplayName() != QLatin1String("Kalvoren"))
         m_menu->addAction(m_helperAction);
-    m_menu->addAction(quit);
+    m_menu->addAction(m_quitAction);
+    m_menu->installEventFilter(this);
     m_menu->setMouseTracking(true);
+}
+
+void ControllerTrayIcon::retranslateMenu()
+{
+    m_openAction->setText(tr("Open %1").arg(QGuiApplication::applicationDisplayName()));
+    m_helperAction->setText(tr("Helper"));
+    m_quitAction->setText(tr("Quit"));
+}
+
+bool ControllerTrayIcon::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_menu && event->type() == QEvent::LanguageChange && m_openAction)
+        retranslateMenu();
+    return QSystemTrayIcon::eventFilter(watched, event);
 }
 
 void ControllerTrayIcon::showTrayIcon()

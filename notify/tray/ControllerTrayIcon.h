@@ -42,6 +42,10 @@ public slots:
     void onAppReady();
     void onTrayIconActivated(QSystemTrayIcon::ActivationReason reason);
 
+protected:
+    // The menu's entries take the language the application switches to.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     void requestShutdownApp(const QString &reason);
     void showApplication();
@@ -49,7 +53,11 @@ signals:
     void appReady();
 
 private:
+    void retranslateMenu();
+
     QPointer<QMenu> m_menu;
+    QAction *m_openAction = nullptr;
     QAction *m_helperAction = nullptr;
+    QAction *m_quitAction = nullptr;
     bool m_ready = false;
 };

@@ -212,6 +212,16 @@ void DialogTrayIcon::retranslateUi()
     m_table->setHorizontalHeaderLabels({tr("ID"), tr("Application Name"), tr("Process"), tr("Title"), tr("URL")});
 }
 
+void DialogTrayIcon::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    retranslateUi();
+    if (m_table && isVisible())
+        updateDialog();
+}
+
 void DialogTrayIcon::show()
 {
     updateDialog();
@@ -285,9 +295,8 @@ void DialogTrayIcon::updateDialog()
         m_table->scrollToItem(chosenItem);
     m_table->blockSignals(false);
 
-    m_header.nameLabel->setText(QStringLiteral("<b>%1 %2</b> (%3 windows)")
-                                    .arg(QGuiApplication::applicationDisplayName(), tr("Helper"))
-                                    .arg(m_table->rowCount()));
+    m_header.nameLabel->setText(tr("<b>%1 %2</b> (%n windows)", nullptr, m_table->rowCount())
+                                    .arg(QGuiApplication::applicationDisplayName(), tr("Helper")));
     UtilsFunctions *utils = UtilsFunctions::instance();
     m_header.sideLabel->setText(QStringLiteral("%1   |   %2   |   v%3")
                                     .arg(utils->getCurrentTime().toString(QStringLiteral("hh:mm:ss")),
@@ -329,7 +338,7 @@ void DialogTrayIcon::updateDetailWidgets(const WindowInfoData &record)
         return;
     const QString values[DetailRows] = {
         record.appName, record.processName, record.processPath, record.title, record.windowClass, record.programSignature,
-        record.processType != WindowInfoData::APPLICATION ? QStringLiteral("Browser") : QStringLiteral("Application"),
+        record.processType != WindowInfoData::APPLICATION ? tr("Browser") : tr("Application"),
         record.url, record.folderLocation};
     for (int i = 0; i < DetailRows; ++i)
         m_details[i].valueLabel->setText(values[i]);

@@ -93,6 +93,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     InfoWidget makeRow(QWidget *parent, bool header);

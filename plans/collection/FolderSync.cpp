@@ -7,6 +7,7 @@
 #include "store/settings/SettingsFiles.h"
 #include "store/settings/SettingsManager.h"
 #include "store/settings/SettingsState.h"
+#include "platform/base/MainTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,12 +25,6 @@ namespace {
 const QString kTimeFormat = QStringLiteral("yyyyMMddhhmmss");
 const QString kSharedName = QStringLiteral("/settings.ini");
 const QString kBackupName = QStringLiteral("/settings.bak");
-
-// The main controller's translation context: the screens' texts live there.
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("WindowControllerMain", text);
-}
 
 // A settings file that reads as an INI file with at least one key.
 bool settingsFileLoads(const QString &path)
@@ -163,12 +158,12 @@ bool FolderSync::setupSync()
 {
     if (cloudAccountInUse())
         return false;
-    m_dialogs->information(translated("%1 Device Sync").arg(m_applicationName),
-                           translated("This feature requires a shared folder that all machines can access.\nWe recommend you "
+    m_dialogs->information(MainTexts::tr("%1 Device Sync").arg(m_applicationName),
+                           MainTexts::tr("This feature requires a shared folder that all machines can access.\nWe recommend you "
                               "create a new folder in your Dropbox / OneDrive / Google Drive named 'ZelmoraSync' (for "
                               "example). Alternatively you could use a shared network folder."));
     const QString folder =
-        m_dialogs->getExistingDirectory(translated("Select Sync Folder"), m_syncPath.isEmpty() ? QDir::homePath() : m_syncPath);
+        m_dialogs->getExistingDirectory(MainTexts::tr("Select Sync Folder"), m_syncPath.isEmpty() ? QDir::homePath() : m_syncPath);
     if (folder.isEmpty())
         return false;
     qCInfo(lcFolderSync) << "Sync folder chosen:" << folder;
@@ -177,12 +172,12 @@ bool FolderSync::setupSync()
     if (QFileInfo::exists(QDir::fromNativeSeparators(folder) + kSharedName)) {
         if (m_list->isPlanEnabled()) {
             if (m_showError)
-                m_showError(translated("Cannot enable sync with this location while any plan is enabled!"), translated("Cannot Sync"));
+                m_showError(MainTexts::tr("Cannot enable sync with this location while any plan is enabled!"), MainTexts::tr("Cannot Sync"));
             return false;
         }
         if (m_direction != FolderDeviceSyncDirectionEnum::Out) {
-            if (!m_dialogs->confirm(translated("Sync data will be imported."),
-                                    translated("The existing data will overwrite your current plans and settings, and cannot "
+            if (!m_dialogs->confirm(MainTexts::tr("Sync data will be imported."),
+                                    MainTexts::tr("The existing data will overwrite your current plans and settings, and cannot "
                                        "be reversed. Are you sure?")))
                 return false;
             importNow = true;
@@ -225,12 +220,12 @@ bool FolderSync::exportSettings(bool isManual)
         syncSettings().sync();
         qCInfo(lcFolderSync) << "Settings exported successfully to:" << shared;
         if (isManual)
-            m_dialogs->information(m_applicationDisplayName, translated("Settings exported successfully to sync location"));
+            m_dialogs->information(m_applicationDisplayName, MainTexts::tr("Settings exported successfully to sync location"));
     } else {
         qCInfo(lcFolderSync) << "Settings export failed to:" << shared;
         if (isManual)
             m_dialogs->warning(m_applicationDisplayName,
-                               translated("Settings export failed to:\n%1").arg(QDir::toNativeSeparators(m_syncPath)));
+                               MainTexts::tr("Settings export failed to:\n%1").arg(QDir::toNativeSeparators(m_syncPath)));
     }
     return ok;
 }

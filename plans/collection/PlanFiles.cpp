@@ -8,6 +8,7 @@
 #include "model/PlanEventRecorder.h"
 #include "model/PlanStrings.h"
 #include "store/base/SimpleCrypt.h"
+#include "platform/base/MainTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,11 +20,6 @@
 Q_LOGGING_CATEGORY(lcPlanFiles, "zelmora.plans.collection.planfiles")
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WindowControllerMain", text);
-}
 
 SimpleCrypt planFileCipher()
 {
@@ -96,7 +92,7 @@ void PlanFiles::exportPlan(int index)
     }
     const QString proposed = documents + QLatin1Char('/') + fileName;
     qCInfo(lcPlanFiles) << "Save path:" << proposed;
-    const QString path = m_dialogs->getSaveFileName(tr("Export plan as"), proposed, tr("Zelmora Plan (*.zmp)"));
+    const QString path = m_dialogs->getSaveFileName(MainTexts::tr("Export plan as"), proposed, MainTexts::tr("Zelmora Plan (*.zmp)"));
     if (path.isEmpty()) {
         qCWarning(lcPlanFiles) << "User canceled the save dialog or no path was selected";
         return;
@@ -133,8 +129,8 @@ void PlanFiles::importPlan()
     if (!m_list->canAddPlan())
         return;
     const QString path = m_dialogs->getOpenFileName(
-        tr("Import plan from"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-        tr("Zelmora Plan (*.zmp)"));
+        MainTexts::tr("Import plan from"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        MainTexts::tr("Zelmora Plan (*.zmp)"));
     importPlanFile(path);
     qCDebug(lcPlanFiles) << "void WindowControllerMain::importPlan()" << "Elapsed time:" << timer.elapsed() << "ms";
 }
@@ -147,7 +143,7 @@ int PlanFiles::importPlanFile(const QString &path)
         qCCritical(lcPlanFiles) << "Cannot open" << path << file.errorString();
         // An empty name is a cancelled dialog.
         if (!path.isEmpty())
-            m_list->raiseError(tr("%1 cannot be opened: %2").arg(shownPath, file.errorString()), tr("Import plan"));
+            m_list->raiseError(MainTexts::tr("%1 cannot be opened: %2").arg(shownPath, file.errorString()), MainTexts::tr("Import plan"));
         return -1;
     }
     QTextStream in(&file);
@@ -173,16 +169,16 @@ int PlanFiles::importPlanFile(const QString &path)
     }
     if (added == 0 && unread == 0) {
         qCWarning(lcPlanFiles) << "No plan in" << path << ": the file is empty";
-        m_list->raiseError(tr("%1 holds no plan: the file is empty.").arg(shownPath), tr("Import plan"));
+        m_list->raiseError(MainTexts::tr("%1 holds no plan: the file is empty.").arg(shownPath), MainTexts::tr("Import plan"));
     } else if (unread > 0) {
         qCWarning(lcPlanFiles) << unread << "plans of" << path << "could not be read";
-        m_list->raiseError(added == 0 ? tr("No plan could be imported from %1: the file is damaged or is no Zelmora plan file.")
+        m_list->raiseError(added == 0 ? MainTexts::tr("No plan could be imported from %1: the file is damaged or is no Zelmora plan file.")
                                             .arg(shownPath)
-                                      : tr("%1 of the plans in %2 could not be read: that part of the file is damaged. "
+                                      : MainTexts::tr("%1 of the plans in %2 could not be read: that part of the file is damaged. "
                                            "The other plans were imported.")
                                             .arg(unread)
                                             .arg(shownPath),
-                           tr("Import plan"));
+                           MainTexts::tr("Import plan"));
     }
     return added;
 }

@@ -4,6 +4,7 @@
 #include "model/targets/TargetListHandler.h"
 #include "plans/list/PlanEdits.h"
 #include "plans/list/PlanStatusNotices.h"
+#include "plans/list/PasswordAttempts.h"
 #include "store/settings/SettingsManager.h"
 
 #include <QElapsedTimer>
@@ -47,6 +48,7 @@ PlanList::PlanList(PlanListSettings *settings, PlanCollectionHooks *hooks, PlanN
     connect(m_planSaveTimer, &SteadyTimer::timeout, this, [this] { saveAllPlansToFile(false); });
     m_lastPlanSaveMs = SteadyClock::now();
     m_edits = new PlanEdits(this, nullptr, this);
+    m_passwordAttempts = new PasswordAttempts(this);
     connect(SettingsManager::instance(), &SettingsManager::plansAsyncSaveCompleted, this,
             &PlanList::onAsyncSaveCompleted);
 }

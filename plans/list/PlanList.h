@@ -18,6 +18,7 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcPlanList)
 
+class PasswordAttempts;
 class PlanEdits;
 class PlanStatusNotices;
 
@@ -43,6 +44,7 @@ public:
     PlanStatusNotices *notices() const { return m_notices; }
     // The list's own edits; the main controller gives them the wizard.
     PlanEdits *edits() const { return m_edits; }
+    PasswordAttempts *passwordAttempts() const { return m_passwordAttempts; }
     PlanListSettings *settings() const { return m_settings; }
     PlanCollectionHooks *hooks() const { return m_hooks; }
 
@@ -112,6 +114,7 @@ private:
     QQmlObjectListModel<Plan> *m_plans;
     PlanStatusNotices *m_notices;
     PlanEdits *m_edits = nullptr;
+    PasswordAttempts *m_passwordAttempts = nullptr;
     SteadyTimer *m_planSaveTimer;
     qint64 m_lastPlanSaveMs = 0; // on the steady clock
     qint64 m_quietMs = 10000;

@@ -6,21 +6,29 @@
 
 namespace {
 
-struct UnitWords {
-    const char *shortForm;
-    const char *shortContext;
-    const char *fullForm;
+struct SourceText {
+    const char *source;
+    const char *comment;
 };
 
-constexpr UnitWords kSeconds{"%1s", "short seconds", "%1 secs"};
-constexpr UnitWords kMinutes{"%1m", "short minutes", "%1 mins"};
-constexpr UnitWords kHours{"%1h", "short hours", "%1 hours"};
-constexpr UnitWords kDays{"%1d", "short days", "%1 days"};
+struct UnitWords {
+    SourceText shortForm;
+    SourceText fullForm;
+};
+
+constexpr UnitWords kSeconds{QT_TRANSLATE_NOOP3("QObject", "%1s", "short seconds"),
+                             QT_TRANSLATE_NOOP3("QObject", "%1 secs", "time duration")};
+constexpr UnitWords kMinutes{QT_TRANSLATE_NOOP3("QObject", "%1m", "short minutes"),
+                             QT_TRANSLATE_NOOP3("QObject", "%1 mins", "time duration")};
+constexpr UnitWords kHours{QT_TRANSLATE_NOOP3("QObject", "%1h", "short hours"),
+                           QT_TRANSLATE_NOOP3("QObject", "%1 hours", "time duration")};
+constexpr UnitWords kDays{QT_TRANSLATE_NOOP3("QObject", "%1d", "short days"),
+                          QT_TRANSLATE_NOOP3("QObject", "%1 days", "time duration")};
 
 QString unit(const UnitWords &words, int v, bool full)
 {
-    return full ? QCoreApplication::translate("QObject", words.fullForm, "time duration").arg(v)
-                : QCoreApplication::translate("QObject", words.shortForm, words.shortContext).arg(v);
+    const SourceText &text = full ? words.fullForm : words.shortForm;
+    return QCoreApplication::translate("QObject", text.source, text.comment).arg(v);
 }
 
 QString twoDigits(int v)
@@ -149,8 +157,8 @@ QString UtilsFunctions::convertDaysToString(int value)
     const int days = value % 7;
     QString text;
     if (weeks != 0)
-        text = QCoreApplication::translate("QObject", "%1 week(s) ", "duration").arg(weeks);
-    return text + QCoreApplication::translate("QObject", "%1 day(s)", "duration").arg(days);
+        text = QCoreApplication::translate("QObject", "%n week(s) ", "duration", weeks);
+    return text + QCoreApplication::translate("QObject", "%n day(s)", "duration", days);
 }
 
 QString UtilsFunctions::getTimeAsString(int secs, bool militaryTime, bool replaceMidnight)

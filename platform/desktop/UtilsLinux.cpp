@@ -40,6 +40,18 @@ int g_sessionKind = -1;
 bool g_warnedOnce = false;
 // The window without a process id last warned about.
 int g_warnedNoPidWindow = -1;
+// No window in front is a normal state (a block closed the last one, the
+// desktop shows nothing): said once when it begins, not on every read.
+bool g_noActiveWindow = false;
+
+// True when the state is new, and so worth a line.
+bool noteActiveWindow(int windowId)
+{
+    const bool none = windowId == 0;
+    const bool changed = none != g_noActiveWindow;
+    g_noActiveWindow = none;
+    return none && changed;
+}
 
 void logAction(const char *signature)
 {
@@ -102,13 +114,15 @@ bool startDetached(const QString &program, const QStringList &arguments)
 int getWindowId()
 {
     const int id = backend()->activeWindowId();
-    if (id == 0)
-        qWarning() << "Cannot get window ID";
+    if (noteActiveWindow(id))
+        qDebug() << "Cannot get window ID";
     return id;
 }
 
 int getWindowProcessId(int windowId)
 {
+    if (windowId == 0)
+        return -1; // no window, no process: nothing to warn about
     const auto pid = backend()->windowProcessId(windowId);
     if (!pid) {
         qWarning() << "Cannot convert to PID" << QString();
@@ -129,6 +143,8 @@ QString getWindowTitle(int windowId)
 
 QString getWindowClass(int windowId)
 {
+    if (windowId == 0)
+        return {};
     const QString windowClass = backend()->windowClass(windowId).value_or(QString()).trimmed();
     if (windowClass.isEmpty())
         qWarning() << "Could not get window class for window ID:" << windowId;
@@ -235,15 +251,21 @@ void takeActiveWindow(const DesktopBackend::ActiveWindow &active, int &processId
         windowId = active.windowId;
         if (windowId == 0)
             qWarning() << "Cannot get window ID";
+        g_warnedNoPidWindow = -1;
         return;
     }
     processId = 0;
     if (!isWaylandSession()) {
-        // A window without _NET_WM_PID is still a window: it keeps its id and
-        // title, so it is matched by class and title and acted on by its id.
-        // Such a window stays so: one warning while it is in front.
-        if (active.windowId == 0 || g_warnedNoPidWindow != active.windowId)
+        // A window without a process the desktop can name is still a window:
+        // it keeps its id and title, so it is matched by class and title and
+        // acted on by its id. Such a window stays so: one warning while it is
+        // in front. No window at all is said once, as the read saw it.
+        if (active.windowId == 0) {
+            if (g_warnedNoPidWindow != 0)
+                qDebug() << "Cannot get process ID for active window";
+        } else if (g_warnedNoPidWindow != active.windowId) {
             qWarning() << "Cannot get process ID for active window";
+        }
         g_warnedNoPidWindow = active.windowId;
         windowId = active.windowId;
         if (windowId != 0)
@@ -276,8 +298,8 @@ void readActiveWindow(int &processId, QString &title, int &windowId)
         return;
     }
     const DesktopBackend::ActiveWindow active = backend()->activeWindow();
-    if (active.windowId == 0)
-        qWarning() << "Cannot get window ID";
+    if (noteActiveWindow(active.windowId))
+        qDebug() << "Cannot get window ID";
     takeActiveWindow(active, processId, title, windowId);
 }
 
@@ -351,6 +373,7 @@ void resetRunState()
     g_sessionKind = -1;
     g_warnedOnce = false;
     g_warnedNoPidWindow = -1;
+    g_noActiveWindow = false;
 }
 
 QStringList desktopEntryFolders()

@@ -10,6 +10,7 @@
 #include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XRes.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
@@ -131,6 +132,7 @@ struct X11Desktop::Impl {
     bool broken = false;
     bool warnedNoDisplay = false;
     bool xtest = false;
+    bool xres = false; // the server tells which process made a window
     QElapsedTimer lastAttempt;
 
     Atom netActiveWindow = 0;
@@ -162,6 +164,10 @@ struct X11Desktop::Impl {
         std::optional<bool> hidden;
         std::optional<std::optional<int>> pid;
         std::optional<std::optional<QString>> windowClass;
+        // The request that asks for the window's reports, until its outcome
+        // is known: a window gone by then sends none, and its id may come
+        // back as another window's.
+        std::optional<xcb_void_cookie_t> selection;
     };
     std::optional<Window> cachedActive; // 0: none
     std::optional<QList<int>> cachedClients;
@@ -178,7 +184,38 @@ struct X11Desktop::Impl {
     {
         cachedActive.reset();
         cachedClients.reset();
+        for (const WindowCache &c : std::as_const(tracked))
+            forgetSelection(c);
         tracked.clear();
+    }
+
+    void forgetSelection(const WindowCache &c)
+    {
+        if (c.selection && connection)
+            xcb_discard_reply(connection, c.selection->sequence);
+    }
+
+    void untrack(Window w)
+    {
+        const auto it = tracked.find(w);
+        if (it == tracked.end())
+            return;
+        forgetSelection(*it);
+        tracked.erase(it);
+    }
+
+    // Whether the window's reports were asked for while it was there. Called
+    // after a later request's answer, so the outcome is in without a wait.
+    bool selectionHeld(WindowCache &c)
+    {
+        if (!c.selection)
+            return true;
+        xcb_generic_error_t *error = xcb_request_check(connection, *c.selection);
+        c.selection.reset();
+        if (!error)
+            return true;
+        std::free(error);
+        return false;
     }
 
     // The window's property changes and its end are reported from now on.
@@ -191,9 +228,9 @@ struct X11Desktop::Impl {
         if (it != tracked.end())
             return &*it;
         const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-        const xcb_void_cookie_t cookie = xcb_change_window_attributes_checked(connection, xcb_window_t(w), XCB_CW_EVENT_MASK, &mask);
-        xcb_discard_reply(connection, cookie.sequence);
-        return &tracked[w];
+        WindowCache &c = tracked[w];
+        c.selection = xcb_change_window_attributes_checked(connection, xcb_window_t(w), XCB_CW_EVENT_MASK, &mask);
+        return &c;
     }
 
     // A batch of reads (see prefetch()) takes the reports once, at its start:
@@ -244,7 +281,7 @@ struct X11Desktop::Impl {
             else if (atom == XA_WM_CLASS)
                 it->windowClass.reset();
         } else if (event.type == DestroyNotify) {
-            tracked.remove(event.xdestroywindow.window);
+            untrack(event.xdestroywindow.window);
         }
     }
 
@@ -314,6 +351,9 @@ struct X11Desktop::Impl {
         netCurrentDesktop = atoms[9];
         int eventBase = 0, errorBase = 0, major = 0, minor = 0;
         xtest = XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor);
+        // Client ids, and with them the pid, came with version 1.2.
+        xres = XResQueryExtension(display, &eventBase, &errorBase) && XResQueryVersion(display, &major, &minor)
+            && (major > 1 || (major == 1 && minor >= 2));
         if (watchChanged)
             setUpWatch();
         return display;
@@ -483,6 +523,42 @@ struct X11Desktop::Impl {
 
     std::optional<int> pidOf(Window w) { return takePid(askPid(w)); }
 
+    // The process of the connection that made the window, as the server
+    // knows it: for a window that names none itself. A client of another
+    // machine, or one the server cannot tell, has none.
+    std::optional<int> clientPid(Window w)
+    {
+        if (!xres || !display)
+            return std::nullopt;
+        XResClientIdSpec spec{w, XRES_CLIENT_ID_PID_MASK};
+        long count = 0;
+        XResClientIdValue *values = nullptr;
+        std::optional<int> pid;
+        ErrorTrap trap(display);
+        ++roundTrips;
+        if (XResQueryClientIds(display, 1, &spec, &count, &values) == Success && !trap.failed()) {
+            for (long i = 0; i < count && !pid; ++i) {
+                const pid_t p = XResGetClientPid(&values[i]);
+                if (p > 0 && p <= INT_MAX)
+                    pid = int(p);
+            }
+        }
+        if (values)
+            XResClientIdsDestroy(count, values);
+        return pid;
+    }
+
+    // _NET_WM_PID, or else the server's word: a missing property is no
+    // missing process. A window gone answers nothing.
+    std::optional<int> takeWindowPid(const Ask &a, Window w)
+    {
+        const quint64 failed = failedTakes;
+        const std::optional<int> named = takePid(a);
+        if (named || failedTakes != failed)
+            return named;
+        return clientPid(w);
+    }
+
     QString decode(const Property &p) const
     {
         QByteArray bytes = p.bytes;
@@ -524,10 +600,16 @@ struct X11Desktop::Impl {
         }
         const quint64 failed = failedTakes;
         T value = read(asked(what, w));
-        if (c && failedTakes == failed) {
-            // The record may have gone with a report taken during the read.
-            if (WindowCache *again = tracked.contains(w) ? &tracked[w] : nullptr)
-                again->*slot = value;
+        // The record may have gone with a report taken during the read.
+        const auto again = c ? tracked.find(w) : tracked.end();
+        if (again != tracked.end()) {
+            // A window that was gone when its reports were asked for, or by
+            // the read, is forgotten: no report would tell of its end, and a
+            // new window with its id would be answered from the old one.
+            if (failedTakes != failed || !selectionHeld(*again))
+                untrack(w);
+            else
+                (*again).*slot = value;
         }
         return value;
     }
@@ -538,7 +620,8 @@ struct X11Desktop::Impl {
     }
     std::optional<int> pidOfCached(Window w)
     {
-        return cachedRead(w, Prefetch::ProcessIds, &WindowCache::pid, [this](const Asked &a) { return takePid(a.first); });
+        return cachedRead(w, Prefetch::ProcessIds, &WindowCache::pid,
+                          [this, w](const Asked &a) { return takeWindowPid(a.first, w); });
     }
     bool hiddenCached(Window w)
     {

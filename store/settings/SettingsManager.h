@@ -87,6 +87,7 @@ public:
         MIGRATION_SHORT_URL_MATCH = 63,
         PLAN_WIZARD_PROPOSED_EDITS = 64,
         SUPPORT_STOP_REQUESTS_DISABLED = 65,
+        PASSWORD_ATTEMPTS = 66,
     };
 
     // The separators of the serialised strings, bound to the base library's

@@ -75,6 +75,7 @@ constexpr TypeEntry kTypes[] = {
     {63, "MIGRATION_SHORT_URL_MATCH", "Migration", "ShortUrlMatch"},
     {64, "PLAN_WIZARD_PROPOSED_EDITS", "Approval", "ProposedPlanEdits"},
     {65, "SUPPORT_STOP_REQUESTS_DISABLED", "Support", "StopRequestsDisabled"},
+    {66, "PASSWORD_ATTEMPTS", "Protection", "PasswordAttempts"},
 };
 
 const QString kIniExtension = QStringLiteral(".ini");

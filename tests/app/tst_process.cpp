@@ -3,6 +3,7 @@
 // report and the orderly quit on SIGTERM and SIGINT.
 #include "app/ProgramRun.h"
 #include "app/SingleInstanceGuard.h"
+#include "bridge/BridgeProtocol.h"
 #include "store/settings/SettingsFiles.h"
 #include "model/Plan.h"
 #include "support/TestDataDir.h"
@@ -81,6 +82,9 @@ private slots:
         const QString runtime = m_data->filePath(QStringLiteral("runtime"));
         QVERIFY(QDir().mkpath(runtime));
         QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // This process finds the instance socket in the same runtime folder.
+        m_oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
         m_env = QProcessEnvironment::systemEnvironment();
         m_env.insert(QStringLiteral("TMPDIR"), m_tmp);
         m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
@@ -97,6 +101,7 @@ private slots:
     {
         ProgramRun::removeInstanceMemory(m_tmp);
         qputenv("TMPDIR", m_oldTmp);
+        qputenv("XDG_RUNTIME_DIR", m_oldRuntime);
         m_data.reset();
         m_shared.reset();
     }
@@ -117,6 +122,37 @@ private slots:
         QVERIFY(!text.contains("Plan Name")); // no command was carried out
         quitPrimary(primary);
         QVERIFY(!primary.err().contains("IPC: Received message"));
+    }
+
+    // The help speaks the language stored in Settings, else the system's.
+    void helpSpeaksTheChosenLanguage_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("German stored") << "de" << "C" << "Zelmora - Konzentriert und produktiv bleiben";
+        QTest::newRow("Japanese stored") << "ja" << "de_DE.UTF-8" << "Zelmora - 集中して生産的に";
+        QTest::newRow("English stored") << "en" << "de_DE.UTF-8" << "Zelmora - Stay focused and productive";
+        QTest::newRow("the system's") << "" << "de_DE.UTF-8" << "Zelmora - Konzentriert und produktiv bleiben";
+        QTest::newRow("a code that names no file") << "../de" << "C" << "Zelmora - Stay focused and productive";
+    }
+    void helpSpeaksTheChosenLanguage()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, system);
+        QFETCH(QString, description);
+        if (!stored.isEmpty()) {
+            const QString folder = m_data->dataHome() + QStringLiteral("/Zelmora");
+            QVERIFY(QDir().mkpath(folder));
+            QSettings settings(folder + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("Common/Locale"), stored);
+        }
+        QProcessEnvironment env = m_env;
+        env.insert(QStringLiteral("LC_ALL"), system);
+        Run help({QStringLiteral("--help")}, env);
+        QVERIFY(help.finish());
+        QCOMPARE(help.exitCode(), 0);
+        QVERIFY2(QString::fromUtf8(help.out()).contains(description), help.out().constData());
     }
 
     // A mistyped option, or one without the command it goes with, is refused
@@ -240,14 +276,20 @@ private slots:
                            .arg(plan.uuid())
                            .toUtf8();
         }
-        // Started with the command, it becomes the primary and answers itself.
+        // Started with the command, it starts the instance in the background
+        // and prints its answer; the instance answers the next command too.
         Run own({QStringLiteral("--list")}, m_env);
-        QVERIFY(own.waitForPrimary());
-        QVERIFY2(own.waitUntil([&] { return own.out().size() >= expected.size(); }), own.err().right(3000).constData());
+        QVERIFY2(own.finish(scaledTimeout(90000)), own.err().right(3000).constData());
+        QCOMPARE(own.exitCode(), 0);
+        QFile lock(m_data->dataHome() + QStringLiteral("/Zelmora/") + lockKey + QStringLiteral(".instance"));
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        const pid_t instance = pid_t(lock.readLine().trimmed().toLongLong());
+        QVERIFY(instance > 0);
         Run asked({QStringLiteral("--list")}, m_env);
         QVERIFY(asked.finish());
         QCOMPARE(asked.exitCode(), 0);
-        quitPrimary(own);
+        ::kill(instance, SIGTERM);
+        QVERIFY(QTest::qWaitFor([&] { return ::kill(instance, 0) != 0; }, scaledTimeout(30000)));
         QCOMPARE(own.out(), expected);
         QCOMPARE(asked.out(), expected);
     }
@@ -368,7 +410,7 @@ private slots:
         Run primary({}, quiet);
         // Its console says nothing: it is the primary once its socket is
         // there, and ready when it answers a terminal.
-        const QString socket = m_tmp + QLatin1Char('/') + SingleInstanceGuard(lockKey).serverName();
+        const QString socket = SingleInstanceGuard(lockKey).serverName();
         QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, scaledTimeout(15000)));
         QByteArray listErr;
         const bool answered = QTest::qWaitFor(
@@ -426,8 +468,9 @@ private slots:
 
         // Their instance only talks to its own user.
         QLocalSocket socket;
-        socket.connectToServer(lockKey + QStringLiteral("_socket_") + QString::number(uid) + QLatin1Char('_')
-                               + SettingsFiles::folderKey(home + QStringLiteral("/.local/share/Zelmora")));
+        socket.connectToServer(home + QStringLiteral("/runtime/zelmora/instance-")
+                               + QString::fromStdString(BridgeProtocol::folderKey(QFile::encodeName(home + QStringLiteral("/.local/share/Zelmora")).toStdString()))
+                               + QStringLiteral(".sock"));
         QVERIFY(socket.waitForConnected(scaledTimeout(2000)));
         socket.write("intruder");
         socket.waitForBytesWritten(scaledTimeout(2000));
@@ -455,8 +498,13 @@ private slots:
             const struct passwd *nobody = getpwnam("nobody");
             if (!nobody || geteuid() != 0)
                 QSKIP("needs root and the user nobody");
-            // Another user listens under our server name.
-            const QByteArray path = QFile::encodeName(m_tmp + QLatin1Char('/') + SingleInstanceGuard(lockKey).serverName());
+            // Another user listens under our server name. Our runtime folder
+            // is closed to it: it binds in an open folder, and the socket is
+            // moved in, as only root could.
+            const QByteArray path = QFile::encodeName(SingleInstanceGuard(lockKey).serverName());
+            const QByteArray open = QFile::encodeName(m_shared->filePath(QStringLiteral("open")));
+            QVERIFY(::mkdir(open.constData(), 0777) == 0 && ::chmod(open.constData(), 0777) == 0);
+            const QByteArray bindPath = open + "/squat.sock";
             int ready[2];
             QVERIFY(pipe(ready) == 0);
             squatter = fork();
@@ -467,7 +515,7 @@ private slots:
                 struct sockaddr_un address;
                 std::memset(&address, 0, sizeof address);
                 address.sun_family = AF_UNIX;
-                std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+                std::strncpy(address.sun_path, bindPath.constData(), sizeof address.sun_path - 1);
                 if (bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || listen(fd, 8) != 0)
                     _exit(1);
                 if (write(ready[1], "1", 1) != 1)
@@ -480,6 +528,7 @@ private slots:
             const bool listening = read(ready[0], &byte, 1) == 1;
             ::close(ready[0]);
             QVERIFY(listening);
+            QCOMPARE(::rename(bindPath.constData(), path.constData()), 0);
         }
         const auto endSquatter = qScopeGuard([squatter] {
             if (squatter > 0) {
@@ -676,6 +725,7 @@ private slots:
 
 private:
     std::unique_ptr<TestDataDir> m_data;
+    QByteArray m_oldRuntime;
     std::unique_ptr<QTemporaryDir> m_shared;
     QString m_tmp;
     QString m_log;

@@ -9,7 +9,9 @@
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -40,6 +42,9 @@ private:
     std::unique_ptr<TestDataDir> m_data;
     std::unique_ptr<LogCapture> m_log;
     std::unique_ptr<ControllerAddonServer> m_server;
+    // The socket the server of this case listens on.
+    QByteArray m_path;
+    QTemporaryDir m_runtime;
 
     // A host stand-in accepted by the server.
     std::unique_ptr<RawClient> connectHost()
@@ -49,7 +54,7 @@ private:
             return nullptr;
         QSignalSpy accepted(listener, &QLocalServer::newConnection);
         auto c = std::make_unique<RawClient>();
-        if (!c->connectTo())
+        if (!c->connectTo(m_path.constData()))
             return nullptr;
         // Taken in by the server, so commands reach it from now on.
         if (!QTest::qWaitFor([&] { return !accepted.isEmpty() && !listener->hasPendingConnections(); }, 5000))
@@ -69,6 +74,9 @@ private slots:
     void initTestCase()
     {
         useOwnUser("addonlink");
+        // A runtime folder of this test's own: one case opens it for a while.
+        QVERIFY(m_runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
         m_log = std::make_unique<LogCapture>(LogCapture::Silent);
     }
 
@@ -78,7 +86,8 @@ private slots:
         m_log->clear();
         m_server = std::make_unique<ControllerAddonServer>();
         m_server->init();
-        QVERIFY(m_log->has("Addon controller listening on " + QString::fromLocal8Bit(socketPath())));
+        m_path = QFile::encodeName(m_server->socketFilePath());
+        QVERIFY(m_log->has("Addon controller listening on " + m_server->socketFilePath()));
     }
 
     void cleanup()
@@ -100,21 +109,74 @@ private slots:
         QCOMPARE(BridgeProtocol::hashBytes(s.data(), s.size()), quint64(std::hash<std::string>{}(s)));
     }
 
-    void socketPathOfUnknownUser()
+    // The socket is the data folder's, in the user's runtime folder, and
+    // navbridge finds it from the same environment.
+    void socketPathOfTheDataFolder()
     {
         QCOMPARE(BridgeProtocol::hashBytes("unknown", 7), Q_UINT64_C(13122686269251629214));
-        const QByteArray expected = "/tmp/zelmora-"
-            + QByteArray::number(BridgeProtocol::hashBytes(qgetenv("USER").constData(), qgetenv("USER").size())) + ".sock";
-        QCOMPARE(QByteArray(socketPath()), expected);
-        qputenv("USER", "someone-else"); // kept for the life of the process
-        QCOMPARE(QByteArray(socketPath()), expected);
-        useOwnUser("addonlink");
+        const std::string key = BridgeProtocol::folderKey(BridgeProtocol::dataFolderFromEnvironment());
+        QCOMPARE(key.size(), size_t(16));
+        const std::string runtime = BridgeProtocol::runtimeFolder(false);
+        QVERIFY(!runtime.empty());
+        QCOMPARE(m_path, QByteArray::fromStdString(runtime + "/addon-" + key + ".sock"));
+        QCOMPARE(BridgeProtocol::folderKey("/home/someone/.local/share/Zelmora"),
+                 BridgeProtocol::folderKey("/home//someone/./.local/share/Zelmora/"));
+        QVERIFY(BridgeProtocol::folderKey("/home/someone/.local/share/Zelmora")
+                != BridgeProtocol::folderKey("/home/someone/other/Zelmora"));
+        QVERIFY(m_path.size() <= qsizetype(BridgeProtocol::kMaxSocketPath));
+    }
+
+    // Which folder holds the sockets, by what XDG_RUNTIME_DIR is.
+    void runtimeFolderChoice_data()
+    {
+        QTest::addColumn<QString>("runtime"); // below the test's folder; "-" leaves it unset
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("foreign");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("private") << "run" << 0700 << false << true;
+        QTest::newRow("unset") << "-" << 0 << false << false;
+        QTest::newRow("relative") << "relative/run" << 0700 << false << false;
+        QTest::newRow("open to others") << "run" << 0755 << false << false;
+        QTest::newRow("another user's") << "run" << 0700 << true << false;
+        QTest::newRow("too long for a socket") << QString("run-") + QString(80, 'x') << 0700 << false << false;
+    }
+    void runtimeFolderChoice()
+    {
+        QFETCH(QString, runtime);
+        QFETCH(int, mode);
+        QFETCH(bool, foreign);
+        QFETCH(bool, used);
+        if (foreign && !isRoot())
+            QSKIP("needs root to give the folder to another user");
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        const bool had = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+        const auto restore = qScopeGuard([&] { had ? qputenv("XDG_RUNTIME_DIR", saved) : qunsetenv("XDG_RUNTIME_DIR"); });
+        QByteArray folder;
+        if (runtime == "-") {
+            qunsetenv("XDG_RUNTIME_DIR");
+        } else if (runtime.startsWith("relative")) {
+            qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+        } else {
+            folder = QFile::encodeName(m_data->path() + '/' + runtime);
+            QVERIFY(QDir().mkpath(QString::fromLocal8Bit(folder)));
+            QCOMPARE(::chmod(folder.constData(), mode_t(mode)), 0);
+            if (foreign)
+                QCOMPARE(::chown(folder.constData(), kNobody, kNobody), 0);
+            qputenv("XDG_RUNTIME_DIR", folder);
+        }
+        const std::string fallback = "/tmp/zelmora-" + std::to_string(::geteuid());
+        const std::string chosen = BridgeProtocol::runtimeFolder(true);
+        QCOMPARE(QByteArray::fromStdString(chosen), used ? folder + "/zelmora" : QByteArray::fromStdString(fallback));
+        struct stat st;
+        QVERIFY(::lstat(chosen.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+        QCOMPARE(st.st_uid, ::geteuid());
+        QCOMPARE(st.st_mode & 0777, mode_t(0700));
     }
 
     void staleSocketFileIsReplaced()
     {
         m_server.reset();
-        QFile stale(QString::fromLocal8Bit(socketPath()));
+        QFile stale(QString::fromLocal8Bit(m_path));
         QVERIFY(stale.open(QIODevice::WriteOnly));
         stale.close();
         m_log->clear();
@@ -122,8 +184,26 @@ private slots:
         m_server->init();
         QVERIFY(m_log->has("Addon controller listening on"));
         struct stat st;
-        QVERIFY(::lstat(socketPath(), &st) == 0 && S_ISSOCK(st.st_mode));
+        QVERIFY(::lstat(m_path.constData(), &st) == 0 && S_ISSOCK(st.st_mode));
         QCOMPARE(st.st_mode & 0777, mode_t(0700)); // this user only
+    }
+
+    // A second instance on the same data folder leaves the first one's
+    // socket alone, and the first keeps its hosts.
+    void aLiveSocketIsLeftToItsInstance()
+    {
+        m_log->clear();
+        {
+            ControllerAddonServer second;
+            second.init();
+            QCOMPARE(second.socketFilePath(), QString::fromLocal8Bit(m_path));
+            QVERIFY(second.listenProblem().contains("in use by another running instance"));
+            QCOMPARE(m_log->count(QRegularExpression("^Addon controller cannot listen .*in use by another running instance"), QtCriticalMsg), 1);
+        }
+        auto host = connectHost();
+        QVERIFY(host && host->sendFrame(report("https://still.example/", "Still")));
+        QTRY_COMPARE(m_server->currentWebAddress(), QStringLiteral("https://still.example"));
+        QVERIFY(m_server->listenProblem().isEmpty());
     }
 
     void pathOfAnotherUserIsRefused()
@@ -131,27 +211,36 @@ private slots:
         if (!isRoot())
             QSKIP("needs root to give the path to another user");
         m_server.reset();
-        QFile foreign(QString::fromLocal8Bit(socketPath()));
+        QFile foreign(QString::fromLocal8Bit(m_path));
         QVERIFY(foreign.open(QIODevice::WriteOnly));
         foreign.write("not ours");
         foreign.close();
-        QCOMPARE(::chown(socketPath(), kNobody, kNobody), 0);
+        QCOMPARE(::chown(m_path.constData(), kNobody, kNobody), 0);
         m_log->clear();
         m_server = std::make_unique<ControllerAddonServer>();
         m_server->init();
         QCOMPARE(m_log->count(QRegularExpression("^Addon controller cannot listen .*belongs to uid 65534"), QtCriticalMsg), 1);
         QVERIFY(!m_log->has("Addon controller listening on"));
         QVERIFY(foreign.exists()); // left alone
-        ::unlink(socketPath());
+        ::unlink(m_path.constData());
     }
 
     void connectionFromAnotherUidIsRefused()
     {
         if (!isRoot())
             QSKIP("needs root to run a child as another user");
-        QCOMPARE(::chmod(socketPath(), 0777), 0); // let the kernel pass it, so only the peer check stands
+        // Let the kernel pass it, so only the peer check stands.
+        const QByteArray runtime = QFile::encodeName(m_runtime.path());
+        const QByteArray folder = runtime + "/zelmora";
+        const auto closeAgain = qScopeGuard([&] {
+            ::chmod(runtime.constData(), 0700);
+            ::chmod(folder.constData(), 0700);
+        });
+        QCOMPARE(::chmod(runtime.constData(), 0711), 0);
+        QCOMPARE(::chmod(folder.constData(), 0711), 0);
+        QCOMPARE(::chmod(m_path.constData(), 0777), 0);
         const QByteArray bytes = frame(report("https://intruder.example/", "Intruder"));
-        const char *path = socketPath();
+        const char *path = m_path.constData();
         const sockaddr_un addr = address(path);
         const pid_t pid = forkAsNobody();
         if (pid == 0) {
@@ -431,7 +520,7 @@ private slots:
         QRandomGenerator rng(1717);
         for (int round = 0; round < 40; ++round) {
             RawClient c;
-            QVERIFY(c.connectTo());
+            QVERIFY(c.connectTo(m_path.constData()));
             QByteArray bytes;
             const int pieces = rng.bounded(1, 6);
             for (int p = 0; p < pieces; ++p) {

@@ -104,6 +104,13 @@ public:
         if (real || runEvents)
             EngineActions::processEvents();
     }
+    void waitForActivation(int windowId, int ms) override
+    {
+        if (real)
+            EngineActions::waitForActivation(windowId, ms);
+        else
+            processEvents();
+    }
     void after(QObject *context, int ms, std::function<void()> then) override
     {
         waitedMs += ms;
@@ -232,12 +239,16 @@ public:
     int clockChecks = 0;
     int screenTimeAlerts = 0;
     bool shorts = false;
+    // Run in the tick after its loop, as the desktop changes meanwhile.
+    std::function<void()> onAfterLoop;
     void stoppedPlan(Plan *, int) override { ++stopped; }
     void activePlan(Plan *, int, int, QString &) override { ++active; }
     void afterLoop(int, int, bool forcedShorts, bool) override
     {
         ++afterLoops;
         shorts = forcedShorts;
+        if (onAfterLoop)
+            onAfterLoop();
     }
     void screenTimeAlert() override { ++screenTimeAlerts; }
     void clockTimerCheck() override { ++clockChecks; }

@@ -713,6 +713,29 @@ private slots:
         QCOMPARE(plan->planStatus(), starts ? PlanStatusEnum::Active : PlanStatusEnum::Disabled);
     }
 
+    // A stopped plan's row is told of the tick only when the minute turns;
+    // a running one on every tick.
+    void stoppedPlanRowTickedOnTheMinute()
+    {
+        Plan *stopped = m_plans.add(makePlan(QStringLiteral("Stopped"), ApplicationBlockActionEnum::Minimize));
+        stopped->updatePlanStatus(PlanStatusEnum::Disabled, true, QString());
+        Plan *running = activate(m_plans.add(makePlan(QStringLiteral("Running"), ApplicationBlockActionEnum::Minimize)));
+        m_clock->setLocal(QDate(2026, 12, 15), QTime(10, 0, 57));
+        QSignalSpy stoppedTicks(stopped, &Plan::ticked);
+        QSignalSpy runningTicks(running, &Plan::ticked);
+        tick(); // :58, the first tick
+        QCOMPARE(stoppedTicks.count(), 1);
+        tick(); // :59
+        QCOMPARE(stoppedTicks.count(), 1);
+        tick(2); // 10:01:00 and :01
+        QCOMPARE(stoppedTicks.count(), 2);
+        QCOMPARE(runningTicks.count(), 4);
+        // A clock put back to another minute is a turn too.
+        m_clock->setLocal(QDate(2026, 12, 15), QTime(9, 30, 10));
+        tick();
+        QCOMPARE(stoppedTicks.count(), 3);
+    }
+
     void quickScheduledStartWithDelayWaits()
     {
         Plan *plan = m_plans.add(makePlan(QStringLiteral("Quick"), ApplicationBlockActionEnum::Minimize));

@@ -253,6 +253,37 @@ private slots:
         QVERIFY(m_actions.calls.isEmpty());
     }
 
+    // A window that comes to the front while a plan tick runs is judged as
+    // soon as the tick ends, not a whole tick later: told during the tick,
+    // or seen by the tick's last look at the front window.
+    void frontChangeDuringATickJudgedAtItsEnd_data()
+    {
+        QTest::addColumn<bool>("toldDuringTheTick");
+        QTest::newRow("told during the tick") << true;
+        QTest::newRow("seen by the tick's last look") << false;
+    }
+    void frontChangeDuringATickJudgedAtItsEnd()
+    {
+        QFETCH(bool, toldDuringTheTick);
+        classPlan(QStringLiteral("P"), ApplicationBlockActionEnum::Minimize, QStringLiteral("GameClass"));
+        tick();
+        QTRY_VERIFY(!m_engine->tickInProgress());
+        m_actions.calls.clear();
+        m_duties.onAfterLoop = [&] {
+            m_desktop->addWindow(12, 1012, QStringLiteral("game"), QStringLiteral("Level"), QStringLiteral("GameClass"));
+            m_desktop->active = 12;
+            m_actions.activeWindow = 12;
+            if (toldDuringTheTick)
+                WatcherTestAccess::activeWindowChanged(*m_watcher);
+        };
+        tick();
+        m_duties.onAfterLoop = {};
+        QTRY_COMPARE(m_actions.calls.count(QStringLiteral("minimize 12")), 1);
+        QTRY_VERIFY(!m_engine->tickInProgress());
+        QCoreApplication::processEvents();
+        QCOMPARE(m_actions.calls.count(QStringLiteral("minimize 12")), 1);
+    }
+
     // What a block of the window in front leaves in its record and in the
     // front window, as the tick's wait after the block finds them.
     void frontBlockLeavesItsRecord_data()

@@ -8,11 +8,20 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
+
+// The add-on socket a host finds with this data home, in this process's
+// runtime folder (made when missing, as the program makes it).
+inline QByteArray hostSocketPath(const QString &dataHome)
+{
+    return QByteArray::fromStdString(BridgeProtocol::socketPathFor(
+        BridgeProtocol::kAddonSocket, QFile::encodeName(dataHome + "/Zelmora").toStdString(), true));
+}
 
 class HostProcess
 {
@@ -25,6 +34,8 @@ public:
             m_process.waitForFinished(2000);
         }
     }
+
+    QByteArray socketPath() const { return hostSocketPath(m_dataHome); }
 
     static QString binary() { return qEnvironmentVariable("ZELMORA_BIN_DIR") + "/navbridge"; }
 

@@ -38,6 +38,7 @@ private:
     std::unique_ptr<TestDataDir> m_data;
     std::unique_ptr<LogCapture> m_log;
     QString dataHome() const { return m_data->path() + "/data"; }
+    QByteArray m_socket;
     std::unique_ptr<HostProcess> newHost() { return std::make_unique<HostProcess>(dataHome()); }
 
     // A host connected to the raw stand-in of the program.
@@ -69,6 +70,7 @@ private slots:
     void init()
     {
         m_data = std::make_unique<TestDataDir>("relay");
+        m_socket = hostSocketPath(dataHome());
         m_log->clear();
     }
     void cleanup() { m_data.reset(); }
@@ -76,6 +78,7 @@ private slots:
     void relayWithTheProgram()
     {
         ControllerAddonServer program;
+        program.setDataFolder(dataHome() + "/Zelmora");
         program.init();
         auto host = newHost();
         QVERIFY(host->start());
@@ -126,7 +129,7 @@ private slots:
     {
         QFETCH(int, size);
         RawServer server;
-        QVERIFY(server.listen());
+        QVERIFY(server.listen(m_socket.constData()));
         auto host = connectedHost(server);
         QVERIFY(host);
         QRandomGenerator rng{quint32(size)};
@@ -146,6 +149,40 @@ private slots:
         QCOMPARE(*atBrowser, down);
         QTest::qWait(30);
         QVERIFY(host->pendingOutput().isEmpty());
+    }
+
+    // Reports come in bursts while tabs change: each goes on as it comes, in
+    // both directions, instead of queueing behind a pause per frame.
+    void aBurstPassesAtOnce()
+    {
+        RawServer server;
+        QVERIFY(server.listen(m_socket.constData()));
+        auto host = connectedHost(server);
+        QVERIFY(host);
+        constexpr int kFrames = 1000;
+        // Ten milliseconds per frame would take ten seconds for the burst.
+        constexpr int kWithinMs = 4000;
+
+        QByteArray burst;
+        for (int i = 0; i < kFrames; ++i)
+            burst += frame(json({{"id", "currentUrl"}, {"url", QString("https://n%1.example/").arg(i)}}));
+        QElapsedTimer clock;
+        clock.start();
+        host->write(burst);
+        for (int i = 0; i < kFrames; ++i) {
+            const auto got = server.readFrame(int(qMax<qint64>(1, kWithinMs - clock.elapsed())));
+            QVERIFY2(got, qPrintable(QString("browser -> program: %1 of %2 frames in %3 ms").arg(i).arg(kFrames).arg(clock.elapsed())));
+            QVERIFY(got->contains(QString("n%1.example").arg(i).toUtf8()));
+        }
+
+        clock.restart();
+        for (int i = 0; i < kFrames; ++i)
+            QVERIFY(server.sendFrame(json({{"cmd", 99}, {"uuid", QString::number(i)}})));
+        for (int i = 0; i < kFrames; ++i) {
+            const auto got = host->readFrame(int(qMax<qint64>(1, kWithinMs - clock.elapsed())));
+            QVERIFY2(got, qPrintable(QString("program -> browser: %1 of %2 frames in %3 ms").arg(i).arg(kFrames).arg(clock.elapsed())));
+            QCOMPARE(QJsonDocument::fromJson(*got).object().value("uuid").toString(), QString::number(i));
+        }
     }
 
     void lengthOverTheLimit_data()
@@ -171,7 +208,7 @@ private slots:
         QFETCH(qint32, length);
         QFETCH(QString, line);
         RawServer server;
-        QVERIFY(server.listen());
+        QVERIFY(server.listen(m_socket.constData()));
         auto host = connectedHost(server);
         QVERIFY(host);
         const QByteArray bytes = lengthBytes(length) + QByteArray(64, 'x');
@@ -198,8 +235,13 @@ private slots:
 
     void programRestarts()
     {
-        auto program = std::make_unique<ControllerAddonServer>();
-        program->init();
+        const auto newProgram = [this] {
+            auto program = std::make_unique<ControllerAddonServer>();
+            program->setDataFolder(dataHome() + "/Zelmora");
+            program->init();
+            return program;
+        };
+        auto program = newProgram();
         auto first = newHost();
         QVERIFY(first->start());
         QTRY_VERIFY(program->connected());
@@ -210,8 +252,7 @@ private slots:
         QVERIFY(first->waitForLog("send error to app: Wrote 0 bytes, expected 61. Error: Broken pipe"));
         expectEnd(*first, 2000);
 
-        program = std::make_unique<ControllerAddonServer>();
-        program->init();
+        program = newProgram();
         auto second = newHost();
         QVERIFY(second->start());
         QTRY_VERIFY(program->connected());
@@ -224,7 +265,7 @@ private slots:
         QTest::addColumn<QByteArray>("lastBytes");
         QTest::addColumn<bool>("programStays");
         QTest::addColumn<QStringList>("lines");
-        const QString path = QString::fromLocal8Bit(socketPath());
+        const QString path = "%socket"; // the case's own, filled in when it runs
         QTest::newRow("end of input, program there")
             << QByteArray() << true
             << QStringList{"safeRecvFromAddon: EOF or no data from stdin, current pos 0, expected 4",
@@ -254,14 +295,15 @@ private slots:
         QFETCH(QByteArray, lastBytes);
         QFETCH(bool, programStays);
         QFETCH(QStringList, lines);
+        lines.replaceInStrings("%socket", QString::fromLocal8Bit(m_socket));
         auto server = std::make_unique<RawServer>();
-        QVERIFY(server->listen());
+        QVERIFY(server->listen(m_socket.constData()));
         auto host = connectedHost(*server);
         QVERIFY(host);
         if (!programStays) { // stops listening but keeps the first connection silent and open
             ::close(server->listenFd);
             server->listenFd = -1;
-            ::unlink(socketPath());
+            ::unlink(m_socket.constData());
         }
         host->write(lastBytes);
         QTest::qWait(20);
@@ -277,7 +319,7 @@ private slots:
     void programPieceTooSlow()
     {
         RawServer server;
-        QVERIFY(server.listen());
+        QVERIFY(server.listen(m_socket.constData()));
         auto host = connectedHost(server);
         QVERIFY(host);
         const QByteArray bytes = frame("{\"cmd\":99,\"url\":\"a\"}");
@@ -302,7 +344,7 @@ private slots:
         QFETCH(quint32, seed);
         QRandomGenerator rng(seed);
         RawServer server;
-        QVERIFY(server.listen());
+        QVERIFY(server.listen(m_socket.constData()));
         auto host = connectedHost(server);
         QVERIFY(host);
 
@@ -354,6 +396,7 @@ private slots:
     void garbageThroughToTheProgram()
     {
         ControllerAddonServer program;
+        program.setDataFolder(dataHome() + "/Zelmora");
         program.init();
         auto host = newHost();
         QVERIFY(host->start());

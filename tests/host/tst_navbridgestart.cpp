@@ -4,6 +4,7 @@
 #include "support/TestDataDir.h"
 
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -28,34 +29,21 @@ private slots:
     void init() { m_data = std::make_unique<TestDataDir>("start"); }
     void cleanup() { m_data.reset(); }
 
-    // No program: 10 attempts a second apart, then exit status 1. USER unset
-    // and USER empty both name the "unknown" path.
+    // No program: 10 attempts a second apart, then exit status 1. The socket
+    // is the data folder's, whatever USER holds (unset or empty here).
     void noProgramRunning()
     {
-        const QByteArray unknownPath = "/tmp/zelmora-13122686269251629214.sock";
-        const QString unknownSocket = QString::fromLatin1(unknownPath);
-        if (QFileInfo::exists(unknownSocket)) {
-            QLocalSocket probe;
-            probe.connectToServer(unknownSocket);
-            if (probe.waitForConnected(1000))
-                QSKIP("a program of the unknown user is listening here");
-            // A socket file that nobody listens on is left over from an ended run.
-            QVERIFY(QFile::remove(unknownSocket));
-        }
         HostProcess unset(m_data->path() + "/unset");
         HostProcess empty(m_data->path() + "/empty");
         QVERIFY(unset.start(QByteArray()));
         QVERIFY(empty.start(QByteArray("")));
         for (HostProcess *host : {&unset, &empty}) {
-            const bool exited = host->waitForExit(15000);
-            if (!exited && host->logHas("Successfully connected to UNIX socket."))
-                QSKIP("a program of the unknown user started listening here");
-            QVERIFY(exited);
+            QVERIFY(host->waitForExit(15000));
             QVERIFY(host->exitedNormally());
             QCOMPARE(host->exitCode(), 1);
             QVERIFY2(host->elapsed() >= 9500, qPrintable(QString::number(host->elapsed())));
             const QStringList log = host->log();
-            QCOMPARE(log.value(1), "Connecting to UNIX socket " + QString::fromLatin1(unknownPath));
+            QCOMPARE(log.value(1), "Connecting to UNIX socket " + QString::fromLocal8Bit(host->socketPath()));
             QCOMPARE(host->logCount(QRegularExpression("^Connect attempt \\d+ failed: ")), 10);
             QStringList expected;
             for (int i = 1; i <= 10; ++i)
@@ -75,7 +63,7 @@ private slots:
         QVERIFY(host.start());
         QVERIFY(host.waitForLog("Connect attempt 2 failed: ", 4000));
         RawServer server;
-        QVERIFY(server.listen());
+        QVERIFY(server.listen(host.socketPath().constData()));
         QVERIFY(server.accept(3000));
         QVERIFY(host.waitForLog("Successfully connected to UNIX socket."));
         host.sendFrame("{\"id\":\"late\"}");
@@ -100,10 +88,21 @@ private slots:
         QFETCH(QString, line);
         if (::geteuid() != 0)
             QSKIP("needs root to run a listener as another user");
-        const QByteArray path = socketPath();
-        const QByteArray bindPath = fileOwnedByUs ? path + ".foreign" : path;
-        ::unlink(path.constData());
-        ::unlink(bindPath.constData());
+        // The runtime folder is closed to the other user: its listener binds in
+        // an open folder of the same file system, and the socket is moved in,
+        // as only root could.
+        const QByteArray runtime = QFile::encodeName(m_data->path() + "/run");
+        const QByteArray open = QFile::encodeName(m_data->path() + "/open");
+        QVERIFY(::mkdir(runtime.constData(), 0700) == 0 && ::mkdir(open.constData(), 0777) == 0);
+        QCOMPARE(::chmod(open.constData(), 0777), 0);
+        QCOMPARE(::chmod(QFile::encodeName(m_data->path()).constData(), 0711), 0);
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+        const auto restore = qScopeGuard([&] { hadRuntime ? qputenv("XDG_RUNTIME_DIR", savedRuntime) : qunsetenv("XDG_RUNTIME_DIR"); });
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        const QByteArray path = hostSocketPath(m_data->path() + "/data");
+        QVERIFY(path.startsWith(runtime + "/zelmora/"));
+        const QByteArray bindPath = open + "/foreign.sock";
         const sockaddr_un addr = address(bindPath.constData());
         int ready[2];
         QCOMPARE(::pipe(ready), 0);
@@ -131,10 +130,9 @@ private slots:
         QCOMPARE(::read(ready[0], &r, 1), ssize_t(1));
         ::close(ready[0]);
         ::close(ready[1]);
-        if (fileOwnedByUs) {
-            QCOMPARE(::rename(bindPath.constData(), path.constData()), 0);
+        QCOMPARE(::rename(bindPath.constData(), path.constData()), 0);
+        if (fileOwnedByUs)
             QCOMPARE(::chown(path.constData(), 0, 0), 0);
-        }
 
         HostProcess host(m_data->path() + "/data");
         QVERIFY(host.start());

@@ -28,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include "support/TrayHost.h" // Xlib's macros after every Qt header
 
@@ -124,6 +125,7 @@ private slots:
 
     void menuEntries_data();
     void menuEntries();
+    void menuFollowsTheLanguage();
     void helperMarkIsStoredWithoutASignal();
     void clicksWaitForTheProgram_data();
     void clicksWaitForTheProgram();
@@ -191,6 +193,25 @@ void TestTrayIcon::menuEntries()
     QCOMPARE(open.size(), 1);
     QCOMPARE(quit.size(), 1);
     QCOMPARE(quit.first().first().toString(), QStringLiteral("User chose Quit from tray"));
+}
+
+// A language installed while the icon is up renames its entries, and the
+// source language comes back when the translation goes.
+void TestTrayIcon::menuFollowsTheLanguage()
+{
+    ControllerTrayIcon tray;
+    const auto texts = [&] {
+        QStringList entries;
+        for (QAction *action : tray.menu()->actions())
+            entries << action->text();
+        return entries;
+    };
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/resources/translations/Zelmora_de.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    QTRY_COMPARE(texts(), (QStringList{"Zelmora öffnen", "Helfer", "Beenden"}));
+    QVERIFY(QCoreApplication::removeTranslator(&german));
+    QTRY_COMPARE(texts(), (QStringList{"Open Zelmora", "Helper", "Quit"}));
 }
 
 void TestTrayIcon::helperMarkIsStoredWithoutASignal()

@@ -106,6 +106,8 @@ public:
 
     // Today's three stop codes on the internal clock, and the record of used ones emptied.
     Q_INVOKABLE QStringList todaysStopCodes() const { return ::todaysStopCodes(kSeed, *m_clock); }
+    // The internal clock moved on, as the seconds of a wait pass.
+    Q_INVOKABLE void advanceClock(int secs) { m_clock->advance(secs); }
     Q_INVOKABLE void forgetUsedStopCodes() { ::forgetUsedStopCodes(*m_main); }
     Q_INVOKABLE void setQueltPC(bool on) { WatcherTestAccess::setQueltPC(*m_main->watcher(), on); }
 

@@ -10,4 +10,6 @@ public:
     static WatcherState &state(Watcher &watcher) { return watcher.m_state; }
     // Whether the signed-in account counts as a test account.
     static void setQueltPC(Watcher &watcher, bool on) { watcher.m_queltPC = on; }
+    // As the desktop tells of a new front window.
+    static void activeWindowChanged(Watcher &watcher) { watcher.activeWindowChanged(); }
 };

@@ -396,6 +396,65 @@ private slots:
         QCOMPARE(w.urlBeforeChange, QStringLiteral("new.example.org"));
     }
 
+    // After a tab closed, the window shows another page before the add-on
+    // reports it: the old address is not carried over to the new title, in
+    // front or behind, until a source gives the new page's address.
+    void addressBelongsToTheTitleItCameWith_data()
+    {
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<bool>("addonConnected");
+        QTest::newRow("in front, add-on still on the old tab") << true << true;
+        QTest::newRow("behind, add-on still on the old tab") << false << true;
+        QTest::newRow("in front, the add-on gone") << true << false;
+    }
+    void addressBelongsToTheTitleItCameWith()
+    {
+        QFETCH(bool, active);
+        QFETCH(bool, addonConnected);
+        WebAddressFinder finder(&m_addon, &m_inputs);
+        m_addon.isConnected = true;
+        m_addon.address = QStringLiteral("https://cats.example/");
+        m_addon.tabTitle = QStringLiteral("Cats Page");
+        m_inputs.title = QStringLiteral("Cats Page - Chromium");
+        WindowInfoData w = browser("chromium", "Chromium");
+        finder.getWebsite(w, true);
+        QCOMPARE(w.url, QStringLiteral("https://cats.example/"));
+
+        m_addon.isConnected = addonConnected;
+        w.prevTitle = w.title;
+        w.prevUrl = w.url;
+        m_inputs.title = QStringLiteral("Neutral Gamma - Chromium");
+        finder.getWebsite(w, active);
+        QCOMPARE(w.url, QString());
+        QCOMPARE(w.website, QString());
+        // Read again within the same tick: still unknown.
+        finder.getWebsite(w, active);
+        QCOMPARE(w.url, QString());
+
+        // A pair seen together before is good for the new title.
+        m_inputs.pairs = {{QStringLiteral("Neutral Gamma"), QStringLiteral("https://neutral.example/")}};
+        finder.getWebsite(w, active);
+        QCOMPARE(w.url, QStringLiteral("https://neutral.example/"));
+    }
+
+    void addonReportForTheNewTitleIsTaken()
+    {
+        WebAddressFinder finder(&m_addon, &m_inputs);
+        m_addon.isConnected = true;
+        m_addon.address = QStringLiteral("https://cats.example/");
+        m_addon.tabTitle = QStringLiteral("Cats Page");
+        m_inputs.title = QStringLiteral("Cats Page - Chromium");
+        WindowInfoData w = browser("chromium", "Chromium");
+        finder.getWebsite(w, true);
+        w.prevTitle = w.title;
+        m_addon.address = QStringLiteral("https://neutral.example/");
+        m_addon.tabTitle = QStringLiteral("Neutral Gamma");
+        m_inputs.title = QStringLiteral("Neutral Gamma - Chromium");
+        finder.getWebsite(w, true);
+        QCOMPARE(w.url, QStringLiteral("https://neutral.example/"));
+        QCOMPARE(w.urlSource, QStringLiteral("Addon"));
+    }
+
     void assumedAddressDroppedWhenTheTitleChanges()
     {
         WebAddressFinder finder(nullptr, &m_inputs);

@@ -42,6 +42,16 @@ inline bool waitUntilListed(Run &primary, const QProcessEnvironment &env, const 
     return false;
 }
 
+// The instance socket a primary on that data folder listens on, as its
+// folder lock names it.
+inline QString instanceSocketPath(const QString &settingsDir)
+{
+    QFile lock(settingsDir + QStringLiteral("/com.zelmora.lock.instance"));
+    if (!lock.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLocal8Bit(lock.readAll().split('\n').value(1));
+}
+
 // "name=status" of every plan the file holds, in stored order.
 inline QStringList storedPlanNames(const QString &settingsFile)
 {

@@ -6,6 +6,7 @@
 #include "support/TestClock.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalServer>
@@ -16,6 +17,13 @@
 #include <QThreadPool>
 
 namespace {
+// The hint names the program as it was started: here, this test.
+QString passwordHint(const QString &plan)
+{
+    return QStringLiteral("Plan '%1' is password-protected. Use: %2 --stop \"%1\" --password \"your_password\"")
+        .arg(plan, QFileInfo(QCoreApplication::arguments().at(0)).fileName());
+}
+
 QJsonObject command(const QString &cmd, const QString &plan = QString(), const QJsonObject &more = {})
 {
     QJsonObject object = more;
@@ -174,14 +182,14 @@ private slots:
                                        << "Cannot stop plan 'Random': it has Random Character protection and cannot be stopped via CLI."
                                        << 2 << "Random" << "Active";
         row("stop, no password") << command(QStringLiteral("stop"), QStringLiteral("Secret")) << false
-                                 << "Plan 'Secret' is password-protected. Use: Zelmora.exe --stop \"Secret\" --password \"your_password\""
+                                 << passwordHint(QStringLiteral("Secret"))
                                  << 2 << "Secret" << "Active";
         row("stop, wrong password") << command(QStringLiteral("stop"), QStringLiteral("Secret"), {{QStringLiteral("password"), QStringLiteral("pa55")}})
                                     << false << "Incorrect password for plan 'Secret'." << 2 << "Secret" << "Active";
         row("stop, right password") << command(QStringLiteral("stop"), QStringLiteral("Secret"), {{QStringLiteral("password"), QStringLiteral("Pa55")}})
                                     << true << "Plan 'Secret' stopped" << 0 << "Secret" << "Disabled";
         row("stop on standby asks the standby protection") << command(QStringLiteral("stop"), QStringLiteral("Waiting")) << false
-                                                           << "Plan 'Waiting' is password-protected. Use: Zelmora.exe --stop \"Waiting\" --password \"your_password\""
+                                                           << passwordHint(QStringLiteral("Waiting"))
                                                            << 2 << "Waiting" << "Standby";
         row("stop of an expired plan") << command(QStringLiteral("stop"), QStringLiteral("Old")) << true << "Plan 'Old' stopped" << 0
                                        << "Old" << "Disabled";
@@ -226,17 +234,21 @@ private slots:
         QCOMPARE(m_events->planEvents, QStringList{QStringLiteral("start|Weekly|")});
     }
 
+    // The time is that run's: once it ends the plan has its own length again.
     void startWithATimeSetsTheQuickTimer()
     {
         Plan *quick = plan(QStringLiteral("Quick"));
+        const int own = quick->schedule()->quickTimeTotal();
+        QVERIFY(own != 1500);
         m_cli->handleCliCommand(command(QStringLiteral("start"), QStringLiteral("Quick"), {{QStringLiteral("time"), 25}}));
         QCOMPARE(quick->planStatus(), PlanStatusEnum::Active);
         QCOMPARE(quick->schedule()->quickTimeTotal(), 1500);
         QCOMPARE(quick->schedule()->quickTimeLeft(), 1500);
-        // A time that is no positive number leaves the timer as it is.
         quick->updatePlanStatus(PlanStatusEnum::Disabled, false, QString());
+        QCOMPARE(quick->schedule()->quickTimeTotal(), own);
+        // A time that is no positive number leaves the timer as it is.
         m_cli->handleCliCommand(command(QStringLiteral("start"), QStringLiteral("Quick"), {{QStringLiteral("time"), -5}}));
-        QCOMPARE(quick->schedule()->quickTimeTotal(), 1500);
+        QCOMPARE(quick->schedule()->quickTimeTotal(), own);
     }
 
     void restartOfAnActiveQuickTimer()

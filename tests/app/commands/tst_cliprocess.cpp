@@ -3,6 +3,11 @@
 // orderly quit on SIGTERM that leaves the plans in settings.ini.
 #include "app/commands/CliProgram.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
@@ -40,6 +45,7 @@ private slots:
         auto *quick = new Plan(&owner);
         quick->setName(QStringLiteral("Quick Focus"));
         quick->schedule()->setStyle(scheduleStyle::Quick);
+        quick->schedule()->setQuickTimeTotal(1200); // its own 20 minutes, which a --time leaves alone
         quick->protectionActive()->setType(protectionType::Unprotected);
         quick->updatePlanStatus(PlanStatusEnum::Disabled);
         auto *guarded = new Plan(&owner);
@@ -58,7 +64,10 @@ private slots:
 
     void commandsAgainstTheRunningPrimary()
     {
-        Run primary({}, m_folder->env);
+        // Started under a name of the user's: the hints name the program so.
+        const QString named = m_folder->data.filePath(QStringLiteral("stubs/zelmora-focus"));
+        QVERIFY(QFile::link(ProgramRun::binary(), named));
+        Run primary({}, m_folder->env, 0, 0, named);
         QVERIFY2(waitUntilListed(primary, m_folder->env, "Guarded"), primary.err().right(2000).constData());
 
         {
@@ -89,9 +98,8 @@ private slots:
             {{"--start", "Nowhere"}, 1, "", "Error: Plan not found: Nowhere\n"},
             {{"--start", "Guarded"}, 0, "Plan 'Guarded' started\n", ""},
             {{"--stop", "Guarded"}, 2, "",
-             "Error: Plan 'Guarded' is password-protected. Use: Zelmora.exe --stop \"Guarded\" --password \"your_password\"\n"},
+             "Error: Plan 'Guarded' is password-protected. Use: zelmora-focus --stop \"Guarded\" --password \"your_password\"\n"},
             {{"--stop", "Guarded", "--password", "Open-Sesame"}, 2, "", "Error: Incorrect password for plan 'Guarded'.\n"},
-            {{"--stop", "Guarded", "--password", "open-sesame"}, 0, "Plan 'Guarded' stopped\n", ""},
             {{"--stop", m_uuids.at(1).toUpper()}, 0, "Plan 'Quick Focus' stopped\n", ""},
             {{"--stop", "Deep Work"}, 0, "Plan 'Deep Work' is already stopped\n", ""},
         };
@@ -106,9 +114,32 @@ private slots:
                 QVERIFY2(QString::fromUtf8(run->err()).contains(QRegularExpression(QString::fromLatin1(step.errPattern))),
                          what + ": " + run->err());
         }
+        // The right one, once the wait after the wrong one is over.
+        QVERIFY(stopGuarded(m_folder->env, QStringLiteral("open-sesame")));
         // The primary's log never carries the password.
         primary.poll();
         QVERIFY(!primary.err().contains("open-sesame"));
+
+        // A command that reaches the primary in two pieces is answered as a whole.
+        {
+            QLocalSocket socket;
+            socket.connectToServer(instanceSocketPath(m_folder->settingsDir));
+            QVERIFY(socket.waitForConnected(5000));
+            const QByteArray command = R"({"cmd":"list"})";
+            socket.write(command.left(5));
+            QVERIFY(socket.waitForBytesWritten(5000));
+            // The gap of a slow sender: the primary reads the first piece alone.
+            QTest::qWait(300);
+            socket.write(command.mid(5));
+            QVERIFY(socket.waitForBytesWritten(5000));
+            QByteArray reply;
+            QVERIFY(QTest::qWaitFor([&] {
+                socket.waitForReadyRead(50);
+                reply += socket.readAll();
+                return QJsonDocument::fromJson(reply).isObject();
+            }, scaledTimeout(10000)));
+            QCOMPARE(QJsonDocument::fromJson(reply).object().value(QStringLiteral("plans")).toArray().size(), 3);
+        }
 
         // Start one so the quit finds a running plan: SIGTERM quits all the same.
         {
@@ -130,22 +161,120 @@ private slots:
                  (QStringList{"Deep Work=Active", "Quick Focus=Disabled", "Guarded=Disabled"}));
     }
 
-    void aCommandWithoutARunningInstanceRunsInTheNewPrimary()
+    // With no instance running, a command starts one in the background and
+    // returns with its answer; the instance stays, hidden, for the next.
+    void aCommandWithoutARunningInstanceStartsOne()
     {
         Run own({QStringLiteral("--list")}, m_folder->env);
-        QVERIFY(own.waitForOutput("Guarded"));
+        QVERIFY2(own.finish(scaledTimeout(90000)), own.err().right(2000).constData());
+        QCOMPARE(own.exitCode(), 0);
         const QStringList lines = QString::fromUtf8(own.out()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         // The same table as a running primary prints, and nothing else on standard output.
+        QCOMPARE(lines.size(), 5);
         QCOMPARE(lines.at(0), QStringLiteral("Plan Name").leftJustified(40) + QStringLiteral(" Status     UUID"));
         QCOMPARE(lines.at(1), QString(80, QLatin1Char('-')));
         QVERIFY2(lines.at(2).startsWith(QStringLiteral("Deep Work").leftJustified(40) + QStringLiteral(" Active")), own.out());
-        own.signal(SIGTERM);
-        QVERIFY(own.finish());
-        QCOMPARE(own.exitCode(), 0);
+
+        // The instance it started, by the pid its folder lock names.
+        QFile lock(m_folder->settingsDir + QStringLiteral("/com.zelmora.lock.instance"));
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        const pid_t instance = pid_t(lock.readLine().trimmed().toLongLong());
+        QVERIFY(instance > 0 && instance != pid_t(own.pid()));
+        QCOMPARE(::kill(instance, 0), 0);
+        const auto end = qScopeGuard([&] {
+            ::kill(instance, SIGKILL);
+            QTest::qWaitFor([&] { return ::kill(instance, 0) != 0; }, scaledTimeout(10000));
+            m_folder->removeInstanceMemory();
+        });
+        for (const char *command : {"--start", "--stop"}) {
+            Run again({QString::fromLatin1(command), QStringLiteral("Quick Focus")}, m_folder->env);
+            QVERIFY(again.finish());
+            QCOMPARE(again.exitCode(), 0);
+        }
+        ::kill(instance, SIGTERM);
+        QVERIFY(QTest::qWaitFor([&] { return ::kill(instance, 0) != 0; }, scaledTimeout(30000)));
+    }
+
+    // A guessing loop over the instance socket: each wrong password makes
+    // the plan wait longer before the next one is judged, and a restart
+    // keeps the wait.
+    void guessesWaitLongerAndAcrossARestart()
+    {
+        const auto stopWith = [&](const QString &password) {
+            auto run = std::unique_ptr<Run>(cli({QStringLiteral("--stop"), QStringLiteral("Guarded"), QStringLiteral("--password"), password}));
+            run->finish();
+            return run;
+        };
+        {
+            Run primary({}, m_folder->env);
+            QVERIFY2(waitUntilListed(primary, m_folder->env, "Guarded"), primary.err().right(2000).constData());
+            std::unique_ptr<Run> start(cli({QStringLiteral("--start"), QStringLiteral("Guarded")}));
+            QVERIFY(start->finish());
+            QCOMPARE(start->exitCode(), 0);
+            // A guessing loop on the socket, as fast as the primary answers:
+            // a wait of 1 s, then 2 s, ... lies before each further judged one.
+            const QString socketPath = instanceSocketPath(m_folder->settingsDir);
+            int judged = 0;
+            int refused = 0;
+            QElapsedTimer clock;
+            clock.start();
+            for (int i = 0; i < 40; ++i) {
+                QLocalSocket socket;
+                socket.connectToServer(socketPath);
+                QVERIFY(socket.waitForConnected(5000));
+                socket.write(QJsonDocument(QJsonObject{{"cmd", "stop"}, {"plan", "Guarded"}, {"password", QString("guess-%1").arg(i)}})
+                                 .toJson(QJsonDocument::Compact));
+                QByteArray reply;
+                QVERIFY(QTest::qWaitFor([&] {
+                    socket.waitForReadyRead(20);
+                    reply += socket.readAll();
+                    return QJsonDocument::fromJson(reply).isObject();
+                }, scaledTimeout(10000)));
+                const QString error = QJsonDocument::fromJson(reply).object().value("error").toString();
+                if (error == QLatin1String("Incorrect password for plan 'Guarded'."))
+                    ++judged;
+                else if (error.startsWith(QLatin1String("Too many wrong passwords for plan 'Guarded'. Try again in ")))
+                    ++refused;
+                else
+                    QFAIL(qPrintable(error));
+            }
+            const qint64 seconds = clock.elapsed() / 1000;
+            QVERIFY2(judged >= 1 && seconds >= (qint64(1) << (judged - 1)) - 1,
+                     qPrintable(QString("%1 of 40 guesses judged in %2 s").arg(judged).arg(seconds)));
+            QVERIFY(refused > 0);
+            QVERIFY(primary.waitForOutput("Wrong password for plan 'Guarded' (1 in a row): the next one is judged in 1 s."));
+            // Once the wait is over the next wrong one is judged, and waits longer.
+            QVERIFY(QTest::qWaitFor([&] { return primary.waitForOutput("(2 in a row): the next one is judged in 2 s.", 100)
+                                                 || stopWith(QStringLiteral("guess"))->err().endsWith("Error: Incorrect password for plan 'Guarded'.\n"); },
+                                    scaledTimeout(10000)));
+            primary.signal(SIGKILL);
+            QVERIFY(primary.finish());
+            m_folder->removeInstanceMemory();
+        }
+        // The run of wrong ones is in the settings, for the next start.
+        const QJsonObject stored = QJsonDocument::fromJson(
+            QSettings(m_folder->settingsFile, QSettings::IniFormat).value(QStringLiteral("Protection/PasswordAttempts")).toString().toUtf8()).object();
+        QVERIFY(stored.value(m_uuids.at(2)).toArray().at(0).toInt() >= 2);
+
+        Run primary({}, m_folder->env);
+        QVERIFY2(waitUntilListed(primary, m_folder->env, "Guarded"), primary.err().right(2000).constData());
+        const auto early = stopWith(QStringLiteral("open-sesame"));
+        // A slow start may outlast the wait; else the restarted program keeps it.
+        if (early->exitCode() != 0) {
+            QVERIFY2(QString::fromUtf8(early->err()).contains(QRegularExpression(
+                         QStringLiteral("Error: Too many wrong passwords for plan 'Guarded'\\. Try again in [1-4] s\\.\n$"))),
+                     early->err().constData());
+            QVERIFY(stopGuarded(m_folder->env, QStringLiteral("open-sesame")));
+        }
+        // The right one ends the run of wrong ones.
+        QCOMPARE(QSettings(m_folder->settingsFile, QSettings::IniFormat).value(QStringLiteral("Protection/PasswordAttempts")).toString(),
+                 QStringLiteral("{}"));
+        ProgramRun::quitPrimary(primary);
     }
 
     // A command that was answered is on disk: killed right after the
-    // answer, the program comes back with the change.
+    // answer, the program comes back with the change. A --time is the run's
+    // own: the stopped plan has its own length again.
     void anAnsweredChangeOutlivesAKill()
     {
         const struct
@@ -156,7 +285,7 @@ private slots:
         } steps[] = {
             {{"--start", "Quick Focus", "--time", "5"}, "Plan 'Quick Focus' started\n", "Active 300"},
             {{"--restart", "Quick Focus", "--time", "30"}, "Plan 'Quick Focus' extended (30 min)\n", "Active 1800"},
-            {{"--stop", "Quick Focus"}, "Plan 'Quick Focus' stopped\n", "Stopped 1800"},
+            {{"--stop", "Quick Focus"}, "Plan 'Quick Focus' stopped\n", "Stopped 1200"},
         };
         for (const auto &step : steps) {
             Run primary({}, m_folder->env);
@@ -227,6 +356,16 @@ private slots:
     }
 
 private:
+    // Stops "Guarded" with that password once the plan judges passwords again.
+    static bool stopGuarded(const QProcessEnvironment &env, const QString &password)
+    {
+        return QTest::qWaitFor([&] {
+            Run stop({QStringLiteral("--stop"), QStringLiteral("Guarded"), QStringLiteral("--password"), password}, env);
+            stop.finish();
+            return stop.exitCode() == 0 && stop.out() == "Plan 'Guarded' stopped\n";
+        }, scaledTimeout(15000));
+    }
+
     // The status word and total seconds of "Quick Focus" in a settings file.
     static QString quickFocus(const QString &settingsFile)
     {

@@ -146,7 +146,7 @@ private slots:
         run = cli({QStringLiteral("--stop"), QStringLiteral("Quick Block")});
         QCOMPARE(run->exitCode(), 2);
         // The log shares standard error; the reply is its last line.
-        QVERIFY2(run->err().endsWith("\nError: Plan 'Quick Block' is password-protected. Use: Zelmora.exe --stop \"Quick Block\" "
+        QVERIFY2(run->err().endsWith("\nError: Plan 'Quick Block' is password-protected. Use: Zelmora --stop \"Quick Block\" "
                                      "--password \"your_password\"\n"),
                  run->err().constData());
         run = cli({QStringLiteral("--stop"), QStringLiteral("Quick Block"), QStringLiteral("--password"), kPassword});

@@ -461,7 +461,7 @@ private slots:
 
         rule.loadDataParseServer(QJsonDocument::fromJson(R"({"focusTimeType":"Per","lastResetAt":"","limitUsed":5})").object());
         QVERIFY(!rule.lastResetAt().isValid());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Last reset not valid"));
+        QTest::failOnWarning(QRegularExpression("^Last reset not valid")); // a repair, not a fault
         QCOMPARE(rule.resetIfNewPeriod(), 0);
         QCOMPARE(rule.lastResetAt(), QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
     }

@@ -221,7 +221,8 @@ private slots:
         rule.setLimitUnits(LimitUnitsEnum::Type(units));
         rule.setLimitPeriod(period);
         rule.setLimitUsed(50);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Last reset not valid \u2013 ")
+        // A plan that never reset is repaired without a warning.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^Last reset not valid \u2013 ")
                                                               + QRegularExpression::escape(message)));
         rule.resetIfNewPeriod();
         QCOMPARE(rule.lastResetAt(), repaired);

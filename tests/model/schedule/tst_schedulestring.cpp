@@ -122,12 +122,37 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // A run with a length of its own keeps the plan's own length beside it,
+    // through a save and a load, until the run ends; a string without that
+    // field has none.
+    void runLengthOfItsOwn()
+    {
+        PlanScheduleHandler s;
+        s.setStyle(scheduleStyle::Quick);
+        s.setQuickTimeTotal(1500);
+        s.setQuickTimeForRun(300);
+        s.setQuickTimeForRun(600); // an extension keeps the plan's own length
+        QCOMPARE(s.quickTimeTotal(), 600);
+        PlanScheduleHandler back;
+        back.loadData(s.saveData());
+        QCOMPARE(back.quickTimeTotal(), 600);
+        QCOMPARE(back.quickTimeOwn(), 1500);
+        back.endRunTime();
+        QCOMPARE(back.quickTimeTotal(), 1500);
+        QCOMPARE(back.quickTimeOwn(), 0);
+
+        PlanScheduleHandler older;
+        older.loadData(firstFields(s.saveData(), 32));
+        QCOMPARE(older.quickTimeTotal(), 600);
+        QCOMPARE(older.quickTimeOwn(), 0);
+    }
+
     void roundTrip()
     {
         PlanScheduleHandler src;
         fillSample(src);
         const QString text = src.saveData();
-        QCOMPARE(text.split(F).size(), 33);
+        QCOMPARE(text.split(F).size(), 34);
         QVERIFY(text.endsWith(F));
 
         PlanScheduleHandler back;

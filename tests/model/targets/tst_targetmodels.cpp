@@ -7,6 +7,8 @@
 #include <QStringListModel>
 #include <QTest>
 
+#include <functional>
+
 class TestTargetModels : public QObject
 {
     Q_OBJECT
@@ -232,6 +234,45 @@ private slots:
         QCOMPARE(proxy.rowCount(), 2);
         h.appendTarget(true, "URL", "casino.test", 0);
         QCOMPARE(proxy.rowCount(), 3);
+    }
+
+    // Typed a key at a time, with edits of the list between keys: after each
+    // step the rows are those a fresh filter with the same text keeps.
+    void typedFilterMatchesAFreshOne()
+    {
+        TargetListHandler h;
+        fill(h);
+        h.appendTarget(true, "Process Name", "socks", 2);
+        TargetListModel m;
+        m.setHandler(&h);
+        TargetFilterProxyModel typed;
+        typed.setSourceModel(&m);
+        const auto rows = [](const TargetFilterProxyModel &proxy) {
+            QList<int> out;
+            for (int r = 0; r < proxy.rowCount(); ++r)
+                out << proxy.sourceIndex(r);
+            return out;
+        };
+        const QList<std::pair<QString, std::function<void()>>> steps = {
+            {"s", {}},
+            {"so", {}},
+            {"soc", [&] { m.updateTarget(1, "Title", "Social casino"); }}, // a refused row comes to match
+            {"soci", [&] { h.appendTarget(true, "URL", "associates.test", 0); }}, // a row above the others
+            {"socia", [&] { m.removeTarget(0); }},
+            {"SOCIAL", {}},
+            {"soc", {}}, // wider again
+            {"socks", {}},
+            {"", {}},
+        };
+        for (const auto &[text, edit] : steps) {
+            if (edit)
+                edit();
+            typed.setFilterText(text);
+            TargetFilterProxyModel fresh;
+            fresh.setSourceModel(&m);
+            fresh.setFilterText(text);
+            QCOMPARE(rows(typed), rows(fresh));
+        }
     }
 
     void filterNeedsSearchRole()

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWindow>
 
@@ -93,9 +94,12 @@ private:
         return toolClass;
     }
 
-    void compareQueries(int id)
+    // `processId`: the pid expected where the tools know none (a window
+    // without _NET_WM_PID, whose process the X server names).
+    void compareQueries(int id, int processId = -1)
     {
-        QCOMPARE(UtilsLinux::getWindowProcessId(id), ToolReference::getWindowProcessId(id));
+        const int toolPid = ToolReference::getWindowProcessId(id);
+        QCOMPARE(UtilsLinux::getWindowProcessId(id), toolPid == -1 && processId > 0 ? processId : toolPid);
         QCOMPARE(UtilsLinux::getWindowTitle(id), ToolReference::getWindowTitle(id));
         QCOMPARE(UtilsLinux::getWindowClass(id), expectedClass(ToolReference::getWindowClass(id)));
         QCOMPARE(UtilsLinux::isWindowMinimized(id), ToolReference::isWindowMinimized(id));
@@ -171,7 +175,9 @@ private slots:
             QVERIFY(waitUntil([&] { return !inClientList(id); }));
         }
 
-        compareQueries(id);
+        // Unlike the tools, a window that names no process is read with the
+        // process of the connection that made it.
+        compareQueries(id, kind == QLatin1String("nopid") ? int(window.pid()) : -1);
         if (QTest::currentTestFailed())
             return;
         comparePrefetched(id);
@@ -293,7 +299,8 @@ private slots:
         QString refTitle = QStringLiteral("keep");
         ToolReference::getActiveWindowInfo(refPid, refTitle, refWid);
         UtilsLinux::getActiveWindowInfo(pid, title, wid);
-        QCOMPARE(pid, refPid);
+        if (kind != QLatin1String("nopid"))
+            QCOMPARE(pid, refPid);
         if (kind != QLatin1String("nopid")) {
             QCOMPARE(title, refTitle);
             QCOMPARE(wid, refWid);
@@ -306,8 +313,10 @@ private slots:
         } else if (kind == QLatin1String("nul")) {
             QCOMPARE(title, QStringLiteral("Tab 1"));
         } else if (kind == QLatin1String("nopid")) {
-            // Unlike the tools, the window and its title are kept without a process id.
-            QCOMPARE(pid, 0);
+            // Unlike the tools, the window and its title are kept, and the
+            // X server names the process that made it.
+            QCOMPARE(refPid, 0);
+            QCOMPARE(pid, int(window.pid()));
             QCOMPARE(title, o.title);
             QCOMPARE(wid, id);
         } else if (kind == QLatin1String("none")) {
@@ -429,6 +438,36 @@ private slots:
         }
         // The connection still answers.
         QVERIFY(static_cast<X11Desktop *>(UtilsLinux::backend())->isConnected());
+    }
+
+    // The X server gives a gone program's ids to the next one. While the
+    // desktop is watched (answers kept until the server reports a change),
+    // each window is read as itself, though its id was read in between,
+    // after the window before it had gone, as the watcher's next pass does.
+    void reusedIdIsReadAfresh()
+    {
+        QObject receiver;
+        QVERIFY(UtilsLinux::watchActiveWindow(&receiver, [] {}));
+        const auto unwatch = qScopeGuard([] { UtilsLinux::watchActiveWindow(nullptr, {}); });
+        int firstId = 0;
+        for (int n = 1; n <= 4; ++n) {
+            TestWindow window;
+            TestWindow::Options o;
+            o.title = QStringLiteral("reused id %1").arg(n);
+            o.windowClass = QStringLiteral("Reused%1").arg(n);
+            QVERIFY(window.start(*g_session, o));
+            const int id = int(window.windowId());
+            if (n == 1)
+                firstId = id;
+            QCOMPARE(id, firstId); // the premise: the id came back
+            QCOMPARE(UtilsLinux::getWindowTitle(id), o.title);
+            QCOMPARE(UtilsLinux::getWindowProcessId(id), int(window.pid()));
+            QCOMPARE(UtilsLinux::getWindowClass(id), o.windowClass);
+            window.stop();
+            LogCapture quiet(LogCapture::Silent); // the failure warnings of the reads of a gone window
+            QVERIFY2(waitUntil([&] { return UtilsLinux::getWindowTitle(id).isEmpty(); }), qPrintable(o.title));
+            QCOMPARE(UtilsLinux::getWindowProcessId(id), -1);
+        }
     }
 
     void latinOneTitleIsReadAsLatinOne()

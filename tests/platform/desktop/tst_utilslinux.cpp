@@ -3,6 +3,7 @@
 #include "platform/desktop/DesktopBackend.h"
 #include "platform/desktop/DesktopEntryIndex.h"
 #include "platform/desktop/UtilsLinux.h"
+#include "support/LogCapture.h"
 #include "support/TestDataDir.h"
 #include "support/TestTimeScale.h"
 
@@ -81,13 +82,16 @@ private slots:
         QTest::addColumn<QString>("expectedTitle");
         QTest::addColumn<int>("expectedWindow");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("answered") << 4194305 << 321 << 321 << "Inbox – Mail" << 4194305 << "";
-        QTest::newRow("pid without window id") << 0 << 321 << 321 << "Inbox – Mail" << 0 << "Cannot get window ID";
+        QTest::addColumn<int>("level"); // QtMsgType
+        QTest::newRow("answered") << 4194305 << 321 << 321 << "Inbox – Mail" << 4194305 << "" << int(QtWarningMsg);
+        QTest::newRow("pid without window id") << 0 << 321 << 321 << "Inbox – Mail" << 0 << "Cannot get window ID"
+                                               << int(QtWarningMsg);
         // The window is kept: it is matched by class and title and acted on by its id.
         QTest::newRow("no pid, not Wayland") << 4194305 << 0 << 0 << "Inbox – Mail" << 4194305
-                                             << "Cannot get process ID for active window";
+                                             << "Cannot get process ID for active window" << int(QtWarningMsg);
+        // Nothing in front is no fault: a debug line.
         QTest::newRow("no window, not Wayland") << 0 << 0 << 0 << "unchanged" << 0
-                                                << "Cannot get process ID for active window";
+                                                << "Cannot get process ID for active window" << int(QtDebugMsg);
     }
     void activeWindowOutcomes()
     {
@@ -97,11 +101,12 @@ private slots:
         QFETCH(QString, expectedTitle);
         QFETCH(int, expectedWindow);
         QFETCH(QString, warning);
+        QFETCH(int, level);
         m_desktop->active = {backendWindow, backendPid, QStringLiteral("  Inbox – Mail \n")};
-        if (warning.isEmpty())
+        if (warning.isEmpty() || level != QtWarningMsg)
             QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        else
-            QTest::ignoreMessage(QtWarningMsg, warning.toUtf8().constData());
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtMsgType(level), warning.toUtf8().constData());
         int pid = 99;
         int window = 98;
         QString title = QStringLiteral("unchanged");
@@ -122,7 +127,7 @@ private slots:
         QCOMPARE(UtilsLinux::getWindowTitle(7), QString());
         QTest::ignoreMessage(QtWarningMsg, "Could not get window class for window ID: 7");
         QCOMPARE(UtilsLinux::getWindowClass(7), QString());
-        QTest::ignoreMessage(QtWarningMsg, "Cannot get window ID");
+        QTest::ignoreMessage(QtDebugMsg, "Cannot get window ID");
         QCOMPARE(UtilsLinux::getWindowId(), 0);
 
         m_desktop->windowClass_ = QStringLiteral(" Navigator ");
@@ -133,9 +138,39 @@ private slots:
 
     void windowZeroAsksNothing()
     {
+        // Window 0 is no window: nothing to ask, nothing to warn about.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         QCOMPARE(UtilsLinux::getWindowTitle(0), QString());
         QCOMPARE(UtilsLinux::isWindowMinimized(0), false);
+        QCOMPARE(UtilsLinux::getWindowClass(0), QString());
+        QCOMPARE(UtilsLinux::getWindowProcessId(0), -1);
         QCOMPARE(m_desktop->calls, 0);
+    }
+
+    // Nothing in front is a normal state, read five times a second: one
+    // debug line when it begins, none while it lasts, again after a window.
+    void noWindowInFrontIsSaidOncePerChange()
+    {
+        LogCapture log(LogCapture::Silent);
+        int pid = 0;
+        int window = 0;
+        QString title;
+        const auto readTimes = [&](int times) {
+            for (int i = 0; i < times; ++i)
+                UtilsLinux::readActiveWindow(pid, title, window);
+        };
+        m_desktop->active = {0, 0, QString()};
+        readTimes(20);
+        m_desktop->active = {4194305, 321, QStringLiteral("Inbox")};
+        readTimes(3);
+        QCOMPARE(window, 4194305);
+        m_desktop->active = {0, 0, QString()};
+        readTimes(20);
+        QCOMPARE(window, 0);
+        const QStringList once{QStringLiteral("Cannot get window ID"), QStringLiteral("Cannot get process ID for active window")};
+        QCOMPARE(log.lines(), once + once);
+        for (const LogCapture::Line &line : log.entries())
+            QCOMPARE(line.type, QtDebugMsg);
     }
 
     void actionsLogTheirSignature_data()

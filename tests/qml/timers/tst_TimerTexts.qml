@@ -143,6 +143,9 @@ TestCase {
             // A cycle without length is never walked: no step text.
             {tag: "all phases zero", scheduleValues: {pomodoroDuration: 0, pomodoroShortBreak: 0, pomodoroLongBreak: 0, pomodoroCount: 4},
              text: ""},
+            {tag: "only a break that is never taken",
+             scheduleValues: {pomodoroDuration: 0, pomodoroShortBreak: 300, pomodoroLongBreak: 0, pomodoroLongBreakEvery: 1, pomodoroCount: 4},
+             text: ""},
             {tag: "paused with phases zero", status: paused,
              scheduleValues: {pomodoroDuration: 0, pomodoroShortBreak: 0, pomodoroLongBreak: 900, pomodoroLongBreakEvery: 0},
              ruleValues: {pauseTemporaryLength: 600, pauseLengthUsed: 0}, text: "10m 0s pause left\n"}

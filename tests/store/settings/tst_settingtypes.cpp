@@ -74,7 +74,8 @@ private slots:
         row(63, "Migration/ShortUrlMatch", false);
         row(64, "Approval/ProposedPlanEdits", false);
         row(65, "Support/StopRequestsDisabled", false);
-        for (int unused : {0, 1, 2, 7, 8, 27, 44, 45, 46, 50, 66, 100})
+        row(66, "Protection/PasswordAttempts", false);
+        for (int unused : {0, 1, 2, 7, 8, 27, 44, 45, 46, 50, 67, 100})
             row(unused, "", false);
     }
     void typeMapsToGroupKeyAndFile()

@@ -9,6 +9,7 @@
 //                               one that holds no other item of that name: its row) shows that text
 //   button <text>            -> the same, for the first shown button that reads <text>
 //   buttons                  -> the texts of the shown buttons, between "|", for a test's failure message
+//   texts                    -> the texts of every shown item that has one, between "|"
 //   get <objectName> <prop> [text]
 //                            -> the property's value as text, of the first shown item or a popup (with a
 //                               text, of the item that find names), or "none";
@@ -116,6 +117,16 @@ QByteArray placeOf(QQuickItem *item)
            + (item->isEnabled() ? "1" : "0");
 }
 
+// The texts of the shown items that pass, between "|", on one line.
+QByteArray shownTexts(const std::function<bool(QQuickItem *)> &passes)
+{
+    QStringList texts;
+    for (QQuickItem *item : shownItems())
+        if (passes(item))
+            texts << item->property("text").toString();
+    return texts.join(QLatin1Char('|')).toUtf8().replace('\n', ' ');
+}
+
 QByteArray answer(const QByteArray &question)
 {
     const QString line = QString::fromUtf8(question).trimmed();
@@ -128,13 +139,10 @@ QByteArray answer(const QByteArray &question)
     }
     if (verb == QLatin1String("button"))
         return placeOf(buttonReading(rest));
-    if (verb == QLatin1String("buttons")) {
-        QStringList texts;
-        for (QQuickItem *item : shownItems())
-            if (item->inherits("QQuickAbstractButton"))
-                texts << item->property("text").toString();
-        return texts.join(QLatin1Char('|')).toUtf8().replace('\n', ' ');
-    }
+    if (verb == QLatin1String("buttons"))
+        return shownTexts([](QQuickItem *item) { return item->inherits("QQuickAbstractButton"); });
+    if (verb == QLatin1String("texts"))
+        return shownTexts([](QQuickItem *item) { return item->width() > 0 && !item->property("text").toString().isEmpty(); });
     if (verb == QLatin1String("get")) {
         const QStringList parts = rest.split(QLatin1Char(' '));
         QObject *object = nullptr;

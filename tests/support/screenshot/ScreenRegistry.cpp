@@ -1347,7 +1347,7 @@ void onboardingNext(ScreenContext &, QQuickWindow &window)
 // plan's protection, the account's partners and login), so the screens
 // after it see the sample plans as they were.
 
-enum class ChallengeShows { Typing, Pause, Failed, Sent, Overwrite };
+enum class ChallengeShows { Typing, Refused, Pause, Failed, Sent, Overwrite };
 
 // Draws frames for `ms`: the window's animations (fades, dialogs scaling in)
 // move on with the frames drawn.
@@ -1363,7 +1363,7 @@ void drawFrames(QQuickWindow &window, int ms)
 }
 
 // The challenge window for the Active sample plan's protection: a few
-// characters typed, the pause length, a partner request refused (nobody is
+// characters typed (a password accepted with them: refused), the pause length, a partner request refused (nobody is
 // signed in here) or sent, or the question before a pending one is replaced.
 std::function<QImage(ScreenContext &)> challengeWindow(protectionType::Type type, ChallengeShows shows)
 {
@@ -1412,6 +1412,8 @@ std::function<QImage(ScreenContext &)> challengeWindow(protectionType::Type type
             }
             if (shows == ChallengeShows::Overwrite && state)
                 state->setProperty("overlayShown", true);
+            if (shows == ChallengeShows::Refused && state)
+                QMetaObject::invokeMethod(state, "tryAccept");
             if (QTest::qWaitForWindowExposed(window)) {
                 drawFrames(*window, 400);
                 image = window->grabWindow();
@@ -2020,6 +2022,7 @@ const QList<Screen> &screens()
         // and about to replace a pending one; the stop-code dialogs.
         {QStringLiteral("challenge-random"), QString(), QSize(), {}, {}, challengeWindow(protectionType::Random, ChallengeShows::Typing)},
         {QStringLiteral("challenge-password"), QString(), QSize(), {}, {}, challengeWindow(protectionType::Password, ChallengeShows::Typing)},
+        {QStringLiteral("challenge-wrongpassword"), QString(), QSize(), {}, {}, challengeWindow(protectionType::Password, ChallengeShows::Refused)},
         {QStringLiteral("challenge-pause"), QString(), QSize(), {}, {}, challengeWindow(protectionType::Random, ChallengeShows::Pause)},
         {QStringLiteral("challenge-failed"), QString(), QSize(), {}, {}, challengeWindow(protectionType::Random, ChallengeShows::Failed)},
         {QStringLiteral("challenge-sent"), QString(), QSize(), {}, {}, challengeWindow(protectionType::Random, ChallengeShows::Sent)},

@@ -7,6 +7,7 @@
 //   zelmora_screenshot --all <folder>      every screen in both themes
 //   zelmora_screenshot --all <folder> k/n  the k-th of n shares of them
 //   zelmora_screenshot --list
+// A leading "--language <code>" (de, ja, ...) draws the screens in that language.
 // With ZELMORA_SCREENSHOT_HOLD=<seconds> each screen stays up that long to be
 // driven with xdotool on the printed display, and is saved again as *-held.png.
 // ZELMORA_SCREENSHOT_SIZE=<width>x<height> renders them at that size.
@@ -19,6 +20,7 @@
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
 #include "support/XvfbSession.h"
+#include "app/ControllerTranslations.h"
 #include "app/ControllerUI.h"
 #include "app/PixmapProvider.h"
 
@@ -47,8 +49,8 @@ struct Job {
 
 int usage()
 {
-    std::fputs("usage: zelmora_screenshot <screen> <light|dark> <file.png>\n"
-               "       zelmora_screenshot --all <folder> [<k>/<n>]\n"
+    std::fputs("usage: zelmora_screenshot [--language <code>] <screen> <light|dark> <file.png>\n"
+               "       zelmora_screenshot [--language <code>] --all <folder> [<k>/<n>]\n"
                "       zelmora_screenshot --list\n",
                stderr);
     return 2;
@@ -180,12 +182,17 @@ bool render(WindowControllerMain &main, const Job &job)
 int main(int argc, char **argv)
 {
     QList<Job> jobs;
-    const QStringList args = [&] {
+    QStringList args = [&] {
         QStringList list;
         for (int i = 1; i < argc; ++i)
             list.append(QString::fromLocal8Bit(argv[i]));
         return list;
     }();
+    QString language;
+    if (args.size() >= 2 && args[0] == QLatin1String("--language")) {
+        language = args[1];
+        args = args.mid(2);
+    }
     if (args.size() == 1 && args[0] == QLatin1String("--list")) {
         for (const Screen &screen : ScreenRegistry::screens())
             std::printf("%s\t%s\n", qPrintable(screen.name), qPrintable(screen.qmlFile));
@@ -245,6 +252,13 @@ int main(int argc, char **argv)
     int failures = 0;
     {
         WindowControllerMain main;
+        if (!language.isEmpty()) {
+            if (!main.languageController()->localeAvailable(language)) {
+                std::fprintf(stderr, "no translation for the language '%s'\n", qPrintable(language));
+                return 2;
+            }
+            main.languageController()->setLocale(language);
+        }
         SamplePlans::populate(main);
         for (const Job &job : std::as_const(jobs)) {
             // A screen that shows the empty list (the empty plans page) clears

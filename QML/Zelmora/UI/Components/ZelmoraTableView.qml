@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Components.Basic as ZMUICB
 import Zelmora.UI.Style as ZMUIS
@@ -50,6 +49,11 @@ Item {
 
     readonly property bool _filtering: filterText !== ""
     readonly property real _innerWidth: width - 48
+
+    // An icon of the resources in one colour, drawn once for every cell
+    // that shows it (a colour effect's layer per cell costs each new row a
+    // render of its own).
+    function _tinted(color, path) { return "image://tinted/" + String(color).slice(1) + "/" + path }
 
     function _columnWidth(column) {
         const shares = _privateProperties.columnsProportions
@@ -209,12 +213,8 @@ Item {
                                 anchors.leftMargin: 5
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: _headerCell.hasTooltip
-                                source: visible ? "qrc:/resources/icons/tooltip_icon.svg" : ""
+                                source: visible ? _itm._tinted(_itm.headerTitleLabelColor, "resources/icons/tooltip_icon.svg") : ""
                                 fillMode: Image.PreserveAspectFit
-                                layer.enabled: visible
-                                layer.effect: ColorOverlay {
-                                    color: _itm.headerTitleLabelColor
-                                }
                                 opacity: 0.6
 
                                 MouseArea {
@@ -253,7 +253,7 @@ Item {
                     width: _privateProperties.columnsProportions.length > 1 ? _itm._columnWidth(1) : parent.width
                     anchors.verticalCenter: parent.verticalCenter
                     placeholderText: qsTr("Filter...")
-                    font.pixelSize: 14
+                    font.pixelSize: UI.fnt(14)
                     horizontalAlignment: TextInput.AlignHCenter
                     color: _itm.labelTextColor
                     placeholderTextColor: Qt.rgba(_itm.labelTextColor.r, _itm.labelTextColor.g, _itm.labelTextColor.b, 0.5)
@@ -607,11 +607,7 @@ Item {
                         anchors.left: _boxText.right
                         anchors.leftMargin: 5
                         anchors.verticalCenter: _boxText.verticalCenter
-                        source: "qrc:/resources/icons/flat_dropdown_arrow_icon.svg"
-                        layer.enabled: true
-                        layer.effect: ColorOverlay {
-                            color: _itm.labelTextColor
-                        }
+                        source: _itm._tinted(_itm.labelTextColor, "resources/icons/flat_dropdown_arrow_icon.svg")
                     }
                 }
 

@@ -19,13 +19,13 @@ ZelmoraDialog {
     overlayColor: ZMUIS.ZelmoraTheme.dialogOverlayColor
     backgroundColor: ZMUIS.ZelmoraTheme.dialogBackgroundColor
 
-    buttons: ListModel {
-        Component.onCompleted: {
-            append({type: ZelmoraDialog.ButtonType.TypeFlat, role: DialogButtonBox.RejectRole,
-                    text: qsTr("Cancel"), showAfterClick: _itm.showAfterClick})
-            append({type: ZelmoraDialog.ButtonType.TypeNormal, role: DialogButtonBox.AcceptRole,
-                    text: qsTr("Accept"), showAfterClick: _itm.showAfterClick})
-        }
+    buttons: ZelmoraDialogButtons {
+        rows: [
+            {type: ZelmoraDialog.ButtonType.TypeFlat, role: DialogButtonBox.RejectRole,
+             text: qsTr("Cancel"), showAfterClick: _itm.showAfterClick},
+            {type: ZelmoraDialog.ButtonType.TypeNormal, role: DialogButtonBox.AcceptRole,
+             text: qsTr("Accept"), showAfterClick: _itm.showAfterClick}
+        ]
     }
 
     FocusScope {

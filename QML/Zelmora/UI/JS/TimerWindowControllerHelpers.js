@@ -9,6 +9,7 @@
 .import Zelmora.Models.PlanProtectionHandler 1.0 as ZMMFPH
 .import "3rdparty/Luxon.js" as LuxonJS
 .import "ShortHumanizer.js" as ShortHumanizerJS
+.import "ScheduleWalk.js" as WalkJS
 
 // ---------------------------------------------------------------- helpers
 
@@ -22,10 +23,7 @@ function planAt(index) {
 function hm(secs) { return utilsFunctions.secsToHM(secs) }
 function hms(secs) { return utilsFunctions.secsToHMS(secs) }
 
-function militaryTime() {
-    var settings = windowControllerMain.controllerSettings
-    return settings ? settings.militaryTime : false
-}
+function militaryTime() { return WalkJS.militaryTime(windowControllerMain.controllerSettings) }
 
 function clock(secs, replaceMidnight) {
     return utilsFunctions.getTimeAsString(secs, militaryTime(), replaceMidnight === true)
@@ -35,12 +33,6 @@ function clock(secs, replaceMidnight) {
 function sessionEndLine(end) {
     var text = clock(end, true)
     return text === "midnight" ? qsTr("Active all day") : qsTr("Until %1").arg(text)
-}
-
-// The soonest start after the time on a time line, or -1.
-function startAfter(timeLine, time) {
-    var next = timeLine.nextIntervalStart(time + 1)
-    return next < 86400 ? next : -1
 }
 
 function humanize(secs, units, round) {
@@ -198,41 +190,19 @@ function quickText(plan) {
     return text
 }
 
-// Phase p of the cycle: focus phases even, breaks odd, every E-th break long.
-function pomodoroPhaseLength(schedule, phase) {
-    if (phase % 2 === 0)
-        return schedule.pomodoroDuration
-    var every = schedule.pomodoroLongBreakEvery
-    return every > 0 && (phase + 1) % (2 * every) === 0 ? schedule.pomodoroLongBreak : schedule.pomodoroShortBreak
-}
-
 // The countdown of the current phase and the pomodoro it belongs to; ""
 // for a cycle without length, whose walk would never end.
 function pomodoroText(schedule) {
-    var count = schedule.pomodoroCount
-    var every = schedule.pomodoroLongBreakEvery
-    var round = every > 0 ? 2 * every : 2
-    var roundLength = 0
-    for (var p = 0; p < round; ++p)
-        roundLength += pomodoroPhaseLength(schedule, p)
-    if (!(roundLength > 0))
+    var place = WalkJS.pomodoroPlace(schedule)
+    if (place === null)
         return ""
-    var current = schedule.pomodoroCurrentTime
-    var step = 0
-    var next = 0
-    while (next <= current) {
-        next += pomodoroPhaseLength(schedule, step)
-        step += 1
-    }
-    var text = hms(next - current)
-    var pomodoro = Math.floor(step / 2 + 1)
-    if (step + 1 <= 2 * count - 1 && step % 2 === 0)
-        return text + qsTr(" break until\npomodoro ") + pomodoro + " of " + count
-    if (step + 1 <= 2 * count - 1) {
-        var nextBreak = every > 0 && (step + 1) % (2 * every) === 0 ? schedule.pomodoroLongBreak : schedule.pomodoroShortBreak
-        return text + qsTr(" focus until ") + hm(nextBreak) + " break" + qsTr("\nPomodoro ") + pomodoro + " of " + count
-    }
-    return text + qsTr(" before ending\nPomodoro ") + pomodoro + " of " + count
+    var count = schedule.pomodoroCount
+    var text = hms(place.end - schedule.pomodoroCurrentTime)
+    if (place.beforeLast && place.isBreak)
+        return text + qsTr(" break until\npomodoro ") + place.pomodoro + " of " + count
+    if (place.beforeLast)
+        return text + qsTr(" focus until ") + hm(place.nextBreak) + " break" + qsTr("\nPomodoro ") + place.pomodoro + " of " + count
+    return text + qsTr(" before ending\nPomodoro ") + place.pomodoro + " of " + count
 }
 
 // The countdown and the clock line, the countdown first within the last hour.
@@ -242,85 +212,55 @@ function orderedLines(distance, clockLine, countdownLine) {
 
 function weeklyText(text, schedule) {
     var now = utilsFunctions.getDayTime()
-    var lines = schedule.weeklyTimeLines
-    var today = lines.get(utilsFunctions.getDayIndex(0))
-    var at = today ? today.containsTime(now) : -1
-    var next = today ? startAfter(today, now) : -1
-    if (at >= 0) {
-        var end = today.intervals.get(at).end
-        text += orderedLines(end - now, sessionEndLine(end), qsTr("%1 left in session").arg(hms(end - now)))
-    } else if (next >= 0) {
-        text += orderedLines(next - now, qsTr("Today at ") + clock(next),
-                             hms(next - now) + " until " + qsTr("next session"))
-    } else {
-        var tomorrow = lines.get(utilsFunctions.getDayIndex(1))
-        if (tomorrow && tomorrow.intervals.count > 0) {
-            text += qsTr("Tomorrow at ") + clock(tomorrow.nextIntervalStart())
-        } else {
-            for (var ahead = 2; ahead <= 7; ++ahead) {
-                var weekday = utilsFunctions.getDayIndex(ahead)
-                var line = lines.get(weekday)
-                if (line && line.intervals.count > 0) {
-                    text += utilsFunctions.getDayName(weekday) + " at " + clock(line.nextIntervalStart())
-                    break
-                }
-            }
-        }
-        if (text === "")
-            text = qsTr("No schedule set")
+    var place = WalkJS.weeklyPlace(schedule.weeklyTimeLines, now, function(n) { return utilsFunctions.getDayIndex(n) })
+    switch (place.at) {
+    case "session":
+        text += orderedLines(place.end - now, sessionEndLine(place.end), qsTr("%1 left in session").arg(hms(place.end - now)))
+        break
+    case "today":
+        text += orderedLines(place.start - now, qsTr("Today at ") + clock(place.start),
+                             hms(place.start - now) + " until " + qsTr("next session"))
+        break
+    case "tomorrow":
+        text += qsTr("Tomorrow at ") + clock(place.start)
+        break
+    case "later":
+        text += utilsFunctions.getDayName(place.day) + " at " + clock(place.start)
+        break
     }
+    if (text === "")
+        text = qsTr("No schedule set")
     if (schedule.scheduleEndDateEnabled)
         text += "\n" + qsTr("Plan ends ") + schedule.scheduleEndDate.toLocaleDateString()
     return text
 }
 
-// Whole 24-hour periods since the plan started; NaN without a start.
-function daySequenceDay(schedule) {
-    var started = schedule.planStartedDateTimeUtc
-    var now = utilsFunctions.getCurrentDateTimeUtc()
-    if (!started || !now)
-        return NaN
-    return Math.floor((now.getTime() - started.getTime()) / 86400000)
-}
-
-// After the last session of sequence day `day`: the countdown to the first
-// session of the next day of the sequence that has one, that day counted
-// from today; "No more sessions" when none has.
-function laterSessionText(days, day, now) {
-    for (var later = day + 1; later < days.count; ++later) {
-        var item = days.get(later)
-        if (item && item.timeline.intervals.count > 0) {
-            var start = (later - day) * 86400 + item.timeline.nextIntervalStart()
-            return qsTr("%1 until next session").arg(hms(start - now))
-        }
-    }
-    return qsTr("No more sessions")
+// "No more sessions" after the last session of the sequence, else the
+// countdown to the first session of a later day.
+function laterSessionText(later, now) {
+    return later >= 0 ? qsTr("%1 until next session").arg(hms(later - now)) : qsTr("No more sessions")
 }
 
 function daySequenceText(text, plan) {
     var schedule = plan.schedule
-    var days = schedule.daySequence
-    var day = daySequenceDay(schedule)
-    var item = day >= 0 && day < days.count ? days.get(day) : null
-    if (!item)
-        return text
-    var line = item.timeline
     var now = utilsFunctions.getDayTime()
-    var at = line.containsTime(now)
-    var next = startAfter(line, now)
-    if (at >= 0) {
-        var end = line.intervals.get(at).end
+    var today = WalkJS.daySequencePlace(schedule, schedule.planStartedDateTimeUtc,
+                                        utilsFunctions.getCurrentDateTimeUtc(), now)
+    if (!today)
+        return text
+    if (today.holding) {
+        var end = today.holding.end
         text = sessionEndLine(end) + "\n" + qsTr("%1 left in session").arg(hms(end - now))
-    } else if (next >= 0) {
-        text = qsTr("%1 until next session").arg(hms(next - now))
+    } else if (today.next >= 0) {
+        text = qsTr("%1 until next session").arg(hms(today.next - now))
     } else {
-        text = laterSessionText(days, day, now)
+        text = laterSessionText(today.later, now)
     }
-    if (line.intervals.count === 0)
+    if (!WalkJS.hasIntervals(today.timeLine))
         text = qsTr("No sessions today")
     var status = plan.planStatus
     if (status === ZMMFP.planStatus.Active || status === ZMMFP.planStatus.Standby)
-        text += qsTr("\nDay ") + (day + 1) + " " + qsTr("of ") + days.count
+        text += qsTr("\nDay ") + (today.day + 1) + " " + qsTr("of ") + schedule.daySequence.count
     return text
 }
 

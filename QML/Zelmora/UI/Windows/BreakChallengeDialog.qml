@@ -239,16 +239,13 @@ ZMUIC.ZelmoraDialog {
             _partnerButton.enabled = true
             _instruction.text = qsTr("Failed to send request: ") + error
         }
-        function onApprovalRequestApproved(requestId, planNames, resolvedBy) {
-            _privateProperties.approved(requestId)
-        }
-        function onApprovalCodeValidated(requestId, valid, planNames) {
-            if (valid)
-                _privateProperties.approved(requestId)
-        }
-        function onApprovalRequestDenied(requestId, reason, resolvedBy) {
-            if (!_itm.answersKeptRequest(requestId))
-                return
+    }
+
+    ZMUIC.ApprovalReplies {
+        target: _itm.cloud
+        owns: function(id) { return _itm.answersKeptRequest(id) }
+        onApproved: function(requestId) { _privateProperties.approved(requestId) }
+        onDenied: {
             _itm.close()
             _itm.cancelPassword()
         }

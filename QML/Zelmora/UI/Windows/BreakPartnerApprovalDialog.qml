@@ -68,8 +68,8 @@ ZMUIC.ZelmoraDialog {
     overlayColor: ZMUIS.ZelmoraTheme.dialogOverlayColor
     backgroundColor: ZMUIS.ZelmoraTheme.dialogBackgroundColor
     closePolicy: Popup.NoAutoClose
-    buttons: ListModel {
-        Component.onCompleted: append({type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")})
+    buttons: ZMUIC.ZelmoraDialogButtons {
+        rows: [{type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")}]
     }
 
     QtObject {
@@ -114,17 +114,13 @@ ZMUIC.ZelmoraDialog {
             _itm.requesting = false
             _itm.statusText = qsTr("Failed to send request: ") + error
         }
-        function onApprovalRequestApproved(requestId, planNames, resolvedBy) {
-            _asked.approved(requestId)
-        }
-        function onApprovalCodeValidated(requestId, valid, planNames) {
-            if (valid)
-                _asked.approved(requestId)
-        }
-        function onApprovalRequestDenied(requestId, reason, resolvedBy) {
-            if (requestId !== "" && requestId === _itm.requestId)
-                _itm.close()
-        }
+    }
+
+    ZMUIC.ApprovalReplies {
+        target: _itm.cloud
+        requestId: _itm.requestId
+        onApproved: function(requestId) { _asked.approved(requestId) }
+        onDenied: _itm.close()
     }
 
     Column {

@@ -55,24 +55,18 @@ Items.StopCodeRequestBase {
             breakWindow.openPendingReplacement("emergency", names, "stop", reason, pendingIds)
     }
 
-    Connections {
+    ZMUIC.ApprovalReplies {
         target: _itm.cloud
-
-        function onApprovalRequestApproved(requestId, planNames, resolvedBy) {
-            if (!_itm.isOwn(requestId) || !_itm.firstCompletion(requestId))
+        owns: function(id) { return _itm.isOwn(id) }
+        onApproved: function(requestId, planNames, resolvedBy, byCode) {
+            if (!_itm.firstCompletion(requestId))
                 return
             _itm.stopPlans(_itm.plansToStop(planNames))
-            _itm.showLater(qsTr("Your stop request has been approved. Selected plans have been stopped."), qsTr("Request Approved"))
+            _itm.showLater(byCode ? qsTr("Code accepted. Selected plans have been stopped.")
+                                  : qsTr("Your stop request has been approved. Selected plans have been stopped."),
+                           qsTr("Request Approved"))
         }
-        function onApprovalCodeValidated(requestId, valid, planNames) {
-            if (!valid || !_itm.isOwn(requestId) || !_itm.firstCompletion(requestId))
-                return
-            _itm.stopPlans(_itm.plansToStop(planNames))
-            _itm.showLater(qsTr("Code accepted. Selected plans have been stopped."), qsTr("Request Approved"))
-        }
-        function onApprovalRequestDenied(requestId, reason, resolvedBy) {
-            if (!_itm.isOwn(requestId))
-                return
+        onDenied: function(requestId, reason) {
             _itm.close()
             _itm.showLater(reason ? qsTr("Your request was denied.\n\nReason: %1").arg(reason) : qsTr("Your request was denied."),
                            qsTr("Request Denied"))

@@ -573,11 +573,11 @@ ZMUICG.ZelmoraWindow {
         objectName: "stopPlanDialog"
 
         title: qsTr("Stop Plan?")
-        buttons: ListModel {
-            Component.onCompleted: {
-                append({type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")})
-                append({type: ZMUIC.ZelmoraDialog.ButtonType.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Stop Plan")})
-            }
+        buttons: ZMUIC.ZelmoraDialogButtons {
+            rows: [
+                {type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")},
+                {type: ZMUIC.ZelmoraDialog.ButtonType.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Stop Plan")}
+            ]
         }
 
         onVisibleChanged: if (!visible) _private.restoreKeys()

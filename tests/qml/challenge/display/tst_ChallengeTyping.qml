@@ -114,11 +114,17 @@ Item {
             paste()
             tryCompare(entry(), "text", "***********")
             tryVerify(function() { return _host.inPanel("acceptButton").enabled })
-            // A blank more, then taken back: the masks follow the entry.
+            // A blank more, then taken back: the masks follow the entry. The
+            // wrong entry is said to be so on Return, and the next one is
+            // judged once the wait after it has passed.
             type(" ")
             tryCompare(entry(), "text", "************")
-            verify(!_host.inPanel("acceptButton").enabled)
+            verify(challengeRig.xdotool(["key", "Return"]))
+            tryCompare(_host.inPanel("challengeMessage"), "text", "Incorrect password")
+            compare(runs, 0)
+            challengeRig.advanceClock(1)
             verify(challengeRig.xdotool(["key", "BackSpace"]))
+            tryVerify(function() { return !_host.inPanel("challengeMessage").visible })
             tryVerify(function() { return _host.inPanel("acceptButton").enabled })
             verify(challengeRig.xdotool(["key", "Return"]))
             tryCompare(_case, "runs", 1)

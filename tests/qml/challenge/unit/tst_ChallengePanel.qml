@@ -111,8 +111,10 @@ Item {
             open(plan, "protectionActive")
             compare(panel().password.length, data.length)
             compare(panel().width, data.width)
-            // The window holds the texts with the field and buttons below them.
-            compare(panel().height, _host.inPanel("challengePrompt").height + _host.inPanel("challengeText").height + 230)
+            // The window holds the texts (under the line that names the plan)
+            // with the field and buttons below them.
+            compare(panel().height, _host.inPanel("challengeTitle").height + 10 + _host.inPanel("challengePrompt").height
+                                    + _host.inPanel("challengeText").height + 230)
         }
 
         function test_pauseBounds_data() {
@@ -134,12 +136,14 @@ Item {
             compare(field.to, data.maximum)
             field.increase()
             compare(panel().pauseMinutes, Math.min(data.minutes + 1, data.maximum))
-            compare(panel().height, _host.inPanel("challengePrompt").height + 290)
+            compare(panel().height, _host.inPanel("challengeTitle").height + 10 + _host.inPanel("challengePrompt").height + 290)
         }
 
         // The entry as the field changes. `steps` are the field's texts one
         // after another; `field` what the field shows after the last,
-        // `accepted` whether the action ran, `acceptEnabled` the button.
+        // `accepted` whether the action ran, `acceptEnabled` the button and
+        // `taken` whether Return or the button then runs the action (a typed
+        // password is judged only then, so the button says nothing of it).
         function test_entry_data() {
             const t = ZMMFPH.protectionType
             return [
@@ -149,11 +153,13 @@ Item {
                 {tag: "random, not perfect, a slip may stay", type: t.Random, slip: true, accepted: false, sound: ""},
                 {tag: "perfect, a slip starts over", type: t.Random, perfect: true, slip: true, accepted: false,
                  sound: "error.wav", restarted: true},
-                {tag: "password, exact", type: t.Password, texts: ["Open Sesame"], acceptEnabled: true, masked: true},
-                {tag: "password, other case", type: t.Password, texts: ["open sesame"], acceptEnabled: false},
-                {tag: "password, trailing blank", type: t.Password, texts: ["Open Sesame "], acceptEnabled: false},
-                {tag: "password, typed one by one", type: t.Password, typedThrough: true, acceptEnabled: true, masked: true},
-                {tag: "enforced, its marker typed", type: t.Enforced, texts: ["Enforced"], acceptEnabled: false}
+                {tag: "password, exact", type: t.Password, texts: ["Open Sesame"], acceptEnabled: true, taken: true, masked: true},
+                {tag: "password, other case", type: t.Password, texts: ["open sesame"], acceptEnabled: true, taken: false,
+                 message: "Incorrect password"},
+                {tag: "password, trailing blank", type: t.Password, texts: ["Open Sesame "], acceptEnabled: true, taken: false,
+                 message: "Incorrect password"},
+                {tag: "password, typed one by one", type: t.Password, typedThrough: true, acceptEnabled: true, taken: true, masked: true},
+                {tag: "enforced, its marker typed", type: t.Enforced, texts: ["Enforced"], acceptEnabled: false, taken: false}
             ]
         }
 
@@ -199,9 +205,61 @@ Item {
                 compare(_host.inPanel("acceptButton").enabled, data.acceptEnabled)
                 // Return accepts what the button would.
                 entry().accept()
-                compare(runs, data.acceptEnabled ? 1 : 0)
-                compare(panel().visible, !data.acceptEnabled)
+                compare(runs, data.taken ? 1 : 0)
+                compare(panel().visible, !data.taken)
+                compare(_host.inPanel("challengeMessage").visible, data.message !== undefined)
+                if (data.message !== undefined)
+                    compare(_host.inPanel("challengeMessage").text, data.message)
             }
+        }
+
+        // After a wrong password the plan's password is not judged for a
+        // while, 1 s doubling; the right one then passes and ends the run.
+        // The challenge names the plan and what passing it does.
+        function test_wrongPasswordsWait() {
+            const plan = guarded(protection.Password)
+            let runs = 0
+            open(plan, "protectionActive", false, function() { ++runs })
+            compare(_host.inPanel("challengeTitle").text, "Stop plan 'Case'")
+            const message = _host.inPanel("challengeMessage")
+            const tries = [
+                {text: "guess", message: "Incorrect password"},
+                {text: "Open Sesame", message: "Too many wrong passwords. Try again in 1 s."},
+                {advance: 1, text: "guess", message: "Incorrect password"},
+                {text: "guess", message: "Too many wrong passwords. Try again in 2 s."},
+                {advance: 1, text: "Open Sesame", message: "Too many wrong passwords. Try again in 1 s."},
+                {advance: 1, text: "guess", message: "Incorrect password"},
+                {text: "Open Sesame", message: "Too many wrong passwords. Try again in 4 s."},
+                {advance: 4, text: "Open Sesame", message: ""}
+            ]
+            for (const attempt of tries) {
+                if (attempt.advance)
+                    challengeRig.advanceClock(attempt.advance)
+                enter("")
+                enter(attempt.text)
+                verify(!message.visible) // an edit clears what was said
+                _host.inPanel("acceptButton").clicked(0, 0)
+                compare(message.text, attempt.message, attempt.text)
+            }
+            compare(runs, 1)
+            // The run of wrong ones is over: the next wrong one waits 1 s again.
+            compare(windowControllerMain.passwordWaitSeconds(plan.uuid), 0)
+            compare(windowControllerMain.passwordRefused(plan.uuid), 1)
+        }
+
+        function test_titleNamesTheAction_data() {
+            return [{tag: "stop", name: "protectionActive", title: "Stop plan 'Case'"},
+                    {tag: "pause", name: "protectionPause", title: "Pause plan 'Case'"}]
+        }
+        function test_titleNamesTheAction(data) {
+            const plan = guarded(protection.Random)
+            open(plan, data.name)
+            compare(_host.inPanel("challengeTitle").text, data.title)
+            // A typed text that is not the challenge is said to be so on Return.
+            enter(panel().password.charAt(0) === "#" ? "%" : "#")
+            entry().accept()
+            compare(_host.inPanel("challengeMessage").text, "The characters do not match.")
+            verify(panel().visible)
         }
 
         // The random text's signs show as they are: "<b>" in it is no markup.
@@ -226,9 +284,9 @@ Item {
             enter("***********")
             verify(_host.inPanel("acceptButton").enabled)
             enter("")
+            verify(!_host.inPanel("acceptButton").enabled)
             enter("O")
             compare(entry().text, "*")
-            verify(!_host.inPanel("acceptButton").enabled)
         }
 
         // An Unprotected handler's empty challenge is met by the empty entry.

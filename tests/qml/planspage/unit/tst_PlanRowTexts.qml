@@ -157,11 +157,11 @@ TestCase {
         }
     }
 
-    function pomodoro(current, count, duration, shortBreak, longBreak) {
+    function pomodoro(current, count, duration, shortBreak, longBreak, every) {
         return p => {
             p.schedule.style = style.Pomodoro
             p.schedule.pomodoroCount = count
-            p.schedule.pomodoroLongBreakEvery = 4
+            p.schedule.pomodoroLongBreakEvery = every === undefined ? 4 : every
             p.schedule.pomodoroDuration = duration
             p.schedule.pomodoroShortBreak = shortBreak
             p.schedule.pomodoroLongBreak = longBreak
@@ -202,6 +202,10 @@ TestCase {
              setUp: pomodoro(6000, 4, 1500, 300, 900)},
             {tag: "pomodoro with no lengths ends", status: status.Active, at: "09:30:00", text: "", value: 0,
              setUp: pomodoro(100, 4, 0, 0, 0)},
+            // With a long break after every pomodoro the short one is never
+            // taken: a cycle of no length all the same.
+            {tag: "pomodoro whose only length is an untaken break ends", status: status.Active, at: "09:30:00", text: "", value: 0,
+             setUp: pomodoro(100, 4, 0, 300, 0, 1)},
             {tag: "pomodoro waiting for the user", status: status.Idle, at: "09:30:00", text: "Waiting for User", value: 0,
              setUp: pomodoro(0, 4, 1500, 300, 900)},
             {tag: "pomodoro stopped", status: status.Disabled, at: "09:30:00", text: "4 x 25m pomodoro\n5m short break\n(Plan not enabled)", value: 0,

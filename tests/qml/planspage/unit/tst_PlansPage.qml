@@ -346,6 +346,27 @@ Item {
             dialog.close()
         }
 
+        // Every text of the page, the banners and links included, follows
+        // the text-size setting of the moment the page is made.
+        function test_textsFollowTheTextSize() {
+            // The items that draw text (a control's own font draws nothing).
+            function sizes(item, found) {
+                const drawsText = item.textFormat !== undefined || item.echoMode !== undefined
+                if (drawsText && item.font.pixelSize > 0)
+                    found.push({text: item.text, size: item.font.pixelSize})
+                for (let i = 0; i < item.children.length; ++i)
+                    sizes(item.children[i], found)
+                return found
+            }
+            const normal = sizes(page, [])
+            verify(normal.length > 0)
+            UI.fontScaleLevel = 2
+            const larger = sizes(createTemporaryObject(_pageComponent, _root), [])
+            UI.fontScaleLevel = 0
+            compare(larger.length, normal.length)
+            compare(larger.filter((t, i) => !(t.size > normal[i].size)).map(t => t.text + " " + t.size), [])
+        }
+
         function test_templatesOpenTheChooser() {
             const chooser = child("importPlanTemplate")
             verify(!chooser.visible)

@@ -37,7 +37,7 @@ ColumnLayout {
         type: ZMUIC.ZelmoraLabel.Type.TypeNormal
         size: UI.fnt(14)
         color: ZMUIS.ZelmoraTheme.onboardingWizardSecondaryTextColor
-        text: qsTr("%1 plan(s) will be created. Toggle on to enable right away.").arg(_itm.plans.length)
+        text: qsTr("%n plan(s) will be created. Toggle on to enable right away.", "", _itm.plans.length)
     }
 
     ListView {

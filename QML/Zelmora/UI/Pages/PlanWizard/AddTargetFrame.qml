@@ -199,9 +199,8 @@ Rectangle {
 
         parent: Overlay.overlay
         title: qsTr("Limit Reached")
-        buttons: ListModel {
-            // Enum values of a QML file do not resolve in a ListElement.
-            Component.onCompleted: append({type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Ok")})
+        buttons: ZMUIC.ZelmoraDialogButtons {
+            rows: [{type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Ok")}]
         }
 
         ZMUIC.ZelmoraLabel {

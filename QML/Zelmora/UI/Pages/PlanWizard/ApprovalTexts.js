@@ -6,10 +6,10 @@
 // The partners a request reached, then `ending` (by default the dialogs' own).
 function sentText(partnerCount, delayedPartnerCount, ending) {
     let text = partnerCount === 1 ? qsTr("Request sent to 1 partner.")
-                                  : qsTr("Request sent to %1 partners.").arg(partnerCount)
+                                  : qsTr("Request sent to %n partners.", "", partnerCount)
     if (delayedPartnerCount > 0)
         text += " " + (delayedPartnerCount === 1 ? qsTr("1 partner still in 24-hour activation period.")
-                                                 : qsTr("%1 partners still in 24-hour activation period.").arg(delayedPartnerCount))
+                                                 : qsTr("%n partners still in 24-hour activation period.", "", delayedPartnerCount))
     return text + " " + (ending === undefined ? qsTr("They can approve via email, or give you the code below.") : ending)
 }
 

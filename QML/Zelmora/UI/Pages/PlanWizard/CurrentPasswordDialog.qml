@@ -29,11 +29,11 @@ WizardDialog {
     }
 
     // Appended, since a list element cannot name the button types.
-    buttons: ListModel {
-        Component.onCompleted: {
-            append({type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")})
-            append({type: ZMUIC.ZelmoraDialog.ButtonType.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Ok")})
-        }
+    buttons: ZMUIC.ZelmoraDialogButtons {
+        rows: [
+            {type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")},
+            {type: ZMUIC.ZelmoraDialog.ButtonType.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Ok")}
+        ]
     }
 
     onOpened: {

@@ -50,11 +50,10 @@ ZMUIC.ZelmoraDialog {
     width: 520
     implicitWidth: 520
     title: qsTr("Partner Approval Required")
-    buttons: ListModel {
-        // Enum values of a QML file do not resolve in a ListElement.
-        Component.onCompleted: {
-            append({type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")})
-        }
+    buttons: ZMUIC.ZelmoraDialogButtons {
+        rows: [
+            {type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")}
+        ]
     }
 
     // The request stays pending with the cloud client, and its edit with it.
@@ -80,32 +79,22 @@ ZMUIC.ZelmoraDialog {
             _itm.requesting = false
             _itm.statusText = error
         }
-        function onApprovalRequestApproved(requestId, planNames, resolvedBy) {
-            if (requestId !== _itm.requestId || requestId === "")
-                return
-            _itm.close()
-            _itm.approved()
-        }
         function onApprovalRequestApprovedDelayed(requestId, approveAt) {
             if (requestId === _itm.requestId && requestId !== "")
                 _itm.statusText = ApprovalTexts.delayedText(approveAt, utilsFunctions.getOffsetFromUtc())
         }
-        function onApprovalRequestDenied(requestId, reason, resolvedBy) {
-            if (requestId === _itm.requestId && requestId !== "")
-                _itm.statusText = ApprovalTexts.deniedText(reason)
-        }
-        function onApprovalCodeValidated(requestId, valid, planNames) {
-            if (requestId !== _itm.requestId || requestId === "")
-                return
-            if (valid) {
-                _itm.close()
-                _itm.approved()
-            } else {
-                _itm.statusText = ApprovalTexts.invalidCodeText()
-            }
-        }
 
         target: windowControllerMain.controllerParseServer
+    }
+
+    ZMUIC.ApprovalReplies {
+        requestId: _itm.requestId
+        onApproved: {
+            _itm.close()
+            _itm.approved()
+        }
+        onCodeRejected: _itm.statusText = ApprovalTexts.invalidCodeText()
+        onDenied: function(requestId, reason) { _itm.statusText = ApprovalTexts.deniedText(reason) }
     }
 
     Column {

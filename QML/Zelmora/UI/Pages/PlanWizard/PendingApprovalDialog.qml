@@ -33,27 +33,15 @@ ZMUIC.ZelmoraDialog {
     title: qsTr("Pending Approval")
     buttons: []
 
-    Connections {
-        function onApprovalRequestApproved(requestId, planNames, resolvedBy) {
-            if (requestId !== _itm.requestId || requestId === "")
-                return
-            _itm.report(ApprovalTexts.approvedText(resolvedBy), qsTr("Request Approved"), true)
+    ZMUIC.ApprovalReplies {
+        requestId: _itm.requestId
+        onApproved: function(requestId, planNames, resolvedBy, byCode) {
+            _itm.report(byCode ? qsTr("Code accepted.") : ApprovalTexts.approvedText(resolvedBy), qsTr("Request Approved"), true)
         }
-        function onApprovalRequestDenied(requestId, reason, resolvedBy) {
-            if (requestId !== _itm.requestId || requestId === "")
-                return
+        onCodeRejected: _status.text = ApprovalTexts.invalidCodeText()
+        onDenied: function(requestId, reason, resolvedBy) {
             _itm.report(ApprovalTexts.deniedMessage(reason, resolvedBy), qsTr("Request Denied"), false)
         }
-        function onApprovalCodeValidated(requestId, valid, planNames) {
-            if (requestId !== _itm.requestId || requestId === "")
-                return
-            if (valid)
-                _itm.report(qsTr("Code accepted."), qsTr("Request Approved"), true)
-            else
-                _status.text = ApprovalTexts.invalidCodeText()
-        }
-
-        target: windowControllerMain.controllerParseServer
     }
 
     SteadyTimer {

@@ -464,12 +464,11 @@ Rectangle {
         property var action: null
 
         title: qsTr("Warning")
-        buttons: ListModel {
-            // Enum values of a QML file do not resolve in a ListElement.
-            Component.onCompleted: {
-                append({type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Ok")})
-                append({type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")})
-            }
+        buttons: ZMUIC.ZelmoraDialogButtons {
+            rows: [
+                {type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Ok")},
+                {type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")}
+            ]
         }
 
         onAccepted: {
@@ -495,14 +494,13 @@ Rectangle {
         objectName: "planWizardUnsavedChangesDialog"
 
         title: qsTr("Unsaved Changes")
-        buttons: ListModel {
-            // Enum values of a QML file do not resolve in a ListElement.
-            Component.onCompleted: {
-                append({type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Discard")})
-                append({type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Save")})
+        buttons: ZMUIC.ZelmoraDialogButtons {
+            rows: [
+                {type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Discard")},
+                {type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Save")},
                 // Only closes the question: the wizard stays open with the edit.
-                append({type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.NoRole, text: qsTr("Cancel")})
-            }
+                {type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.NoRole, text: qsTr("Cancel")}
+            ]
         }
 
         // Only a button drops the changes: Escape, or a press beside the

@@ -525,12 +525,12 @@ ZMUICA.ZelmoraWizardPage {
         title: qsTr("Warning")
         message: _page.enforcedWarningText(row ? row.key : "")
         // Appended, since a list element cannot name the button types.
-        buttons: ListModel {
-            Component.onCompleted: {
-                append({type: ZMUIC.ZelmoraDialog.ButtonType.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Ok"), showAfterClick: false})
-                append({type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel"), showAfterClick: false})
-                append({type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat, role: DialogButtonBox.HelpRole, text: qsTr("Help"), showAfterClick: true})
-            }
+        buttons: ZMUIC.ZelmoraDialogButtons {
+            rows: [
+                {type: ZMUIC.ZelmoraDialog.ButtonType.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Ok"), showAfterClick: false},
+                {type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel"), showAfterClick: false},
+                {type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat, role: DialogButtonBox.HelpRole, text: qsTr("Help"), showAfterClick: true}
+            ]
         }
 
         onAccepted: _page.resolveEnforcedModeDialogQueue()

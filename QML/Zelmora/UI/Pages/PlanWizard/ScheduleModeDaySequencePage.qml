@@ -247,12 +247,11 @@ RulePage {
         objectName: "customSequenceDialog"
 
         title: qsTr("Custom Sequence")
-        buttons: ListModel {
-            // Enum values of a QML file do not resolve in a ListElement.
-            Component.onCompleted: {
-                append({type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Ok")})
-                append({type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")})
-            }
+        buttons: ZMUIC.ZelmoraDialogButtons {
+            rows: [
+                {type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Ok")},
+                {type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")}
+            ]
         }
 
         onAccepted: _page.schedule.selectCustomDaySequence(_active.value, _skip.value)

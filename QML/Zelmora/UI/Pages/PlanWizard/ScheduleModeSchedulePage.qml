@@ -376,12 +376,11 @@ RulePage {
         objectName: "clearAllDialog"
 
         title: qsTr("Warning")
-        buttons: ListModel {
-            // Enum values of a QML file do not resolve in a ListElement.
-            Component.onCompleted: {
-                append({type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")})
-                append({type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Ok")})
-            }
+        buttons: ZMUIC.ZelmoraDialogButtons {
+            rows: [
+                {type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")},
+                {type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Ok")}
+            ]
         }
 
         onAccepted: _page.applyPreset(() => _page.schedule.cleanTimeIntervals())

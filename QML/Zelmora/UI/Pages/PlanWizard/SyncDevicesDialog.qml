@@ -75,9 +75,9 @@ WizardDialog {
 
     title: qsTr("Sync to Devices")
     // Appended, since a list element cannot name the button types.
-    buttons: ListModel {
-        Component.onCompleted: append({type: ZMUIC.ZelmoraDialog.ButtonType.TypeNormal, role: DialogButtonBox.AcceptRole,
-                                       text: qsTr("Done"), showAfterClick: true})
+    buttons: ZMUIC.ZelmoraDialogButtons {
+        rows: [{type: ZMUIC.ZelmoraDialog.ButtonType.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Done"),
+                showAfterClick: true}]
     }
 
     onAccepted: {
@@ -153,9 +153,8 @@ WizardDialog {
         parent: Overlay.overlay
         title: qsTr("At least one device required")
         message: qsTr("A plan must be active on at least one device.")
-        buttons: ListModel {
-            Component.onCompleted: append({type: ZMUIC.ZelmoraDialog.ButtonType.TypeNormal, role: DialogButtonBox.AcceptRole,
-                                           text: qsTr("OK")})
+        buttons: ZMUIC.ZelmoraDialogButtons {
+            rows: [{type: ZMUIC.ZelmoraDialog.ButtonType.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("OK")}]
         }
     }
 
@@ -166,11 +165,11 @@ WizardDialog {
         parent: Overlay.overlay
         title: qsTr("Remove from this device?")
         message: qsTr("This plan will be removed from this device when you click Done.")
-        buttons: ListModel {
-            Component.onCompleted: {
-                append({type: ZMUIC.ZelmoraDialog.ButtonType.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("OK")})
-                append({type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")})
-            }
+        buttons: ZMUIC.ZelmoraDialogButtons {
+            rows: [
+                {type: ZMUIC.ZelmoraDialog.ButtonType.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("OK")},
+                {type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")}
+            ]
         }
 
         onAccepted: _dialog.close()

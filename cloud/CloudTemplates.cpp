@@ -1,7 +1,7 @@
 // Plan templates: the standard and community lists loaded from the backend,
 // and a plan of the user's submitted to the library (created the first time,
 // updated in place after that).
-#include "cloud/ControllerParseServer.h"
+#include "cloud/CloudTemplates.h"
 
 #include "model/Plan.h"
 #include "model/PlanCloudObject.h"
@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 
 namespace {
+
+using Server = ControllerParseServer;
 
 QString compactText(const QJsonObject &object)
 {
@@ -26,49 +28,51 @@ QUrlQuery whereQuery(const QJsonObject &where)
 
 } // namespace
 
-bool ControllerParseServer::requestStandardTemplateData()
+bool CloudTemplates::requestStandardTemplateData()
 {
-    if (m_loggedIn == LoggedOut) {
+    if (m_server.loggedIn() == Server::LoggedOut) {
         qCWarning(lcCloud) << "requestStandardTemplateData: not logged in!";
         return false;
     }
     qCInfo(lcCloud) << "Request Standard Template Data";
-    return sendQueryRequest(LoadStandardTemplates, whereQuery({{QStringLiteral("published"), true}}));
+    return m_server.sendQueryRequest(Server::LoadStandardTemplates,
+                                     whereQuery({{QStringLiteral("published"), true}}));
 }
 
-bool ControllerParseServer::requestCommunityTemplateData()
+bool CloudTemplates::requestCommunityTemplateData()
 {
-    if (m_loggedIn == LoggedOut) {
+    if (m_server.loggedIn() == Server::LoggedOut) {
         qCWarning(lcCloud) << "requestCommunityTemplateData: not logged in!";
         return false;
     }
     qCInfo(lcCloud) << "Request Community Template Data";
     QUrlQuery query = whereQuery({{QStringLiteral("community"), true}});
     query.addQueryItem(QStringLiteral("limit"), QStringLiteral("1000"));
-    return sendQueryRequest(LoadCommunityTemplates, query);
+    return m_server.sendQueryRequest(Server::LoadCommunityTemplates, query);
 }
 
-bool ControllerParseServer::submitToLibrary(Plan *plan)
+bool CloudTemplates::submitToLibrary(Plan *plan)
 {
-    if (m_loggedIn != LoggedIn || !plan)
+    if (m_server.loggedIn() != Server::LoggedIn || !plan)
         return false;
     qCDebug(lcCloud) << "ControllerParseServer::submitToLibrary";
-    if (m_userObjectId.isEmpty()) {
+    if (m_server.userObjectId().isEmpty()) {
         qCCritical(lcCloud) << "User object ID cannot be empty";
         return false;
     }
-    return readTemplateObjectId(plan, CreateTemplate);
+    return readTemplateObjectId(plan, Server::CreateTemplate);
 }
 
-bool ControllerParseServer::readTemplateObjectId(Plan *plan, RequestType nextRequestType)
+bool CloudTemplates::readTemplateObjectId(Plan *plan, RequestType nextRequestType)
 {
     if (!plan)
         return false;
-    const QJsonObject where{{QStringLiteral("planId"), plan->uuid()}, {QStringLiteral("user"), userPointer(m_userObjectId)}};
-    return sendQueryRequest(ReadTemplateObjectId, whereQuery(where), plan, nextRequestType);
+    const QJsonObject where{{QStringLiteral("planId"), plan->uuid()},
+                            {QStringLiteral("user"), Server::userPointer(m_server.userObjectId())}};
+    return m_server.sendQueryRequest(Server::ReadTemplateObjectId, whereQuery(where), plan, nextRequestType);
 }
 
-void ControllerParseServer::parseTemplateObjectId(const QJsonObject &reply, Plan *plan, RequestType nextRequestType)
+void CloudTemplates::parseTemplateObjectId(const QJsonObject &reply, Plan *plan, RequestType nextRequestType)
 {
     qCDebug(lcCloud) << "parseTemplateObjectId";
     m_templateObjectId.clear();
@@ -78,25 +82,26 @@ void ControllerParseServer::parseTemplateObjectId(const QJsonObject &reply, Plan
     else if (!results.isEmpty())
         m_templateObjectId = results.first().toObject().value(QStringLiteral("objectId")).toString();
     qCInfo(lcCloud) << "Template Object ID" << m_templateObjectId;
-    if (nextRequestType == CreateTemplate && plan)
+    if (nextRequestType == Server::CreateTemplate && plan)
         createOrUpdateTemplate(plan, m_templateObjectId.isEmpty());
 }
 
-bool ControllerParseServer::createOrUpdateTemplate(Plan *plan, bool create)
+bool CloudTemplates::createOrUpdateTemplate(Plan *plan, bool create)
 {
     qCInfo(lcCloud) << "createOrUpdateTemplate";
-    if (m_loggedIn != LoggedIn)
+    if (m_server.loggedIn() != Server::LoggedIn)
         return false;
     if (!plan) {
         qCWarning(lcCloud) << "Cannot save null template";
         return false;
     }
     qCInfo(lcCloud) << (create ? "Creating template on server" : "Updating template on server") << plan->name();
-    return sendPayloadRequest(create ? CreateTemplate : UpdateTemplate,
-                              PlanCloudObject::templateObject(*plan, userPointer(m_userObjectId)), nullptr, plan);
+    return m_server.sendPayloadRequest(create ? Server::CreateTemplate : Server::UpdateTemplate,
+                                       PlanCloudObject::templateObject(*plan, Server::userPointer(m_server.userObjectId())),
+                                       nullptr, plan);
 }
 
-void ControllerParseServer::parseTemplatesFromPayload(const QJsonObject &reply, QList<QPointer<Plan>> &list)
+void CloudTemplates::parseTemplatesFromPayload(const QJsonObject &reply, QList<QPointer<Plan>> &list)
 {
     QElapsedTimer elapsed;
     elapsed.start();
@@ -122,12 +127,12 @@ void ControllerParseServer::parseTemplatesFromPayload(const QJsonObject &reply, 
         qCDebug(lcCloud) << "Inserting plan template ID" << element.value(QStringLiteral("planId")).toString();
         list.append(plan);
     }
-    emit templateDataReady();
+    emit m_server.templateDataReady();
     qCInfo(lcCloud).noquote() << QTime::currentTime().toString(QStringLiteral("hh:mm:ss zzz"))
                               << QStringLiteral("Parsed All Templates in %1ms").arg(elapsed.elapsed());
 }
 
-bool ControllerParseServer::processTemplateReply(const Request &request, const QJsonObject &body)
+bool CloudTemplates::processTemplateReply(const Server::Request &request, const QJsonObject &body)
 {
     // Without a results list the reply is a failure: a list keeps what it
     // holds, and a submission does not create a second template.
@@ -136,16 +141,16 @@ bool ControllerParseServer::processTemplateReply(const Request &request, const Q
         return false;
     }
     switch (request.type) {
-    case ReadTemplateObjectId:
+    case Server::ReadTemplateObjectId:
         qCDebug(lcCloud) << "Read Template Object ID";
         parseTemplateObjectId(body, request.plan.data(), request.nextRequestType);
         return true;
-    case LoadStandardTemplates:
-        emit requestSuccess(LoadStandardTemplates);
+    case Server::LoadStandardTemplates:
+        emit m_server.requestSuccess(Server::LoadStandardTemplates);
         parseTemplatesFromPayload(body, m_standardTemplates);
         return true;
-    case LoadCommunityTemplates:
-        emit requestSuccess(LoadCommunityTemplates);
+    case Server::LoadCommunityTemplates:
+        emit m_server.requestSuccess(Server::LoadCommunityTemplates);
         parseTemplatesFromPayload(body, m_communityTemplates);
         return true;
     default:
