@@ -179,8 +179,10 @@ BreakCase {
     function test_escapeAndClicks() {
         protect(plan.protectionSkipBreak, password, "Secret1")
         openChallenge(["planBreakAborting"])
-        // Outside the field Escape and a click outside the dialog change nothing.
-        challenge().contentItem.forceActiveFocus()
+        // Outside the field (on the buttons, where Tab leads) Escape and a
+        // click outside the dialog change nothing.
+        challenge().footer.forceActiveFocus()
+        verify(!field().activeFocus)
         breakRig.key(win, Qt.Key_Escape)
         mouseClick(part("breakBackground"), 20, 20)
         compare(challenge().visible, true)

@@ -17,7 +17,7 @@ function ratio(a, b) {
 
 // Words, not symbols or emoji: those are pictures more than text.
 function hasWords(text) {
-    return /[A-Za-z0-9]{2,}/.test(text)
+    return /[A-Za-z0-9]/.test(text)
 }
 
 function shownTexts(item, found) {
