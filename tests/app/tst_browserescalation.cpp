@@ -8,12 +8,10 @@
 #include "app/ProgramRun.h"
 #include "model/Plan.h"
 #include "platform/desktop/UtilsLinux.h"
-#include "support/ChildEnvironment.h"
+#include "support/ProgramRig.h"
 #include "support/StandInHttpServer.h"
 #include "support/TestBrowser.h"
-#include "support/TestDataDir.h"
 #include "support/TitlePlan.h"
-#include "support/XvfbSession.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -102,30 +100,23 @@ private:
     // "Cats Page", the other the pages of an address only an add-on can tell.
     bool storePlans() const
     {
-        return TitlePlan::storeAll(dataFolder(),
+        return TitlePlan::storeAll(m_rig.dataFolder(),
                                    {TitlePlan::planData(QStringLiteral("No cats"), QStringLiteral("Title"),
                                                         QStringLiteral("Cats Page"), PlanStatusEnum::Disabled),
                                     TitlePlan::planData(QStringLiteral("No kittens"), QStringLiteral("URL"),
                                                         QStringLiteral("kittens.example"), PlanStatusEnum::Disabled)});
     }
 
-    QString dataFolder() const { return m_data->dataHome() + QStringLiteral("/Zelmora"); }
-
-    std::unique_ptr<XvfbSession> m_session;
-    std::unique_ptr<TestDataDir> m_data;
-    QProcessEnvironment m_env;
+    ProgramRig m_rig;
     StandInHttpServer m_pages;
 };
 
 void TestBrowserEscalation::initTestCase()
 {
-    m_data = std::make_unique<TestDataDir>(QStringLiteral("tst_browserescalation"));
-    QVERIFY(m_data->isValid());
-    m_session = std::make_unique<XvfbSession>();
-    QVERIFY2(m_session->start(), qPrintable(m_session->errorString()));
-    m_session->exportToEnvironment();
-    m_env = childEnvironment(*m_session, *m_data, QStringLiteral("zelmora-escalation-test"));
-    QVERIFY(!m_env.isEmpty());
+    ProgramRig::Options options;
+    options.ownConnection = true;
+    QVERIFY2(m_rig.start(QStringLiteral("tst_browserescalation"), QStringLiteral("zelmora-escalation-test"), options),
+             qPrintable(m_rig.errorString()));
 
     const auto html = [](const char *title) {
         return StandInHttpServer::Route{200, page(title), 0, {}, StandInHttpServer::Behaviour::Answer, "text/html"};
@@ -150,7 +141,7 @@ void TestBrowserEscalation::pagesBehindAndNextTabAreClosed()
     if (QStandardPaths::findExecutable(browser).isEmpty())
         QSKIP("The browser is not installed");
     QVERIFY(storePlans());
-    Run program({}, m_env);
+    Run program({}, m_rig.env());
     QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
     QVERIFY2(program.waitForOutput("parsePlansFromStringList completed. Number of plans parsed: 2"),
              program.err().right(3000).constData());
@@ -167,15 +158,15 @@ void TestBrowserEscalation::pagesBehindAndNextTabAreClosed()
         TestBrowser::stop(frontBrowser);
     });
     QVERIFY(TestBrowser::start(behindBrowser, browser, {m_pages.base() + QStringLiteral("/more-cats.html")},
-                               m_pages.base() + QStringLiteral("/cats.html"), m_env, home));
+                               m_pages.base() + QStringLiteral("/cats.html"), m_rig.env(), home));
     const int behind = TestBrowser::waitForWindow(QStringLiteral("Cats Page"), scaledTimeout(60000));
     QVERIFY(behind != 0);
-    QVERIFY(TestBrowser::start(frontBrowser, browser, {}, m_pages.base() + QStringLiteral("/neutral.html"), m_env, frontHome));
+    QVERIFY(TestBrowser::start(frontBrowser, browser, {}, m_pages.base() + QStringLiteral("/neutral.html"), m_rig.env(), frontHome));
     const int front = TestBrowser::waitForWindow(QStringLiteral("Neutral Page"), scaledTimeout(60000));
     QVERIFY(front != 0);
     QVERIFY(QTest::qWaitFor([&] { return UtilsLinux::getWindowId() == front; }, scaledTimeout(10000)));
 
-    Run start({QStringLiteral("--start"), QStringLiteral("No cats")}, m_env);
+    Run start({QStringLiteral("--start"), QStringLiteral("No cats")}, m_rig.env());
     QVERIFY(start.finish());
     QCOMPARE(start.exitCode(), 0);
 
@@ -204,7 +195,7 @@ void TestBrowserEscalation::addressOfAClosedTabStaysWithIt()
     if (QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty())
         QSKIP("Debian's chromium is not installed");
     QVERIFY(storePlans());
-    Run program({}, m_env);
+    Run program({}, m_rig.env());
     QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
     const QString socket = addonSocketOf(program.err());
     QVERIFY2(!socket.isEmpty(), program.err().right(3000).constData());
@@ -215,7 +206,7 @@ void TestBrowserEscalation::addressOfAClosedTabStaysWithIt()
     QTemporaryDir home;
     QProcess chromium;
     QVERIFY(TestBrowser::start(chromium, QStringLiteral("chromium"), {m_pages.base() + QStringLiteral("/kittens.html")},
-                               m_pages.base() + QStringLiteral("/gamma.html"), m_env, home));
+                               m_pages.base() + QStringLiteral("/gamma.html"), m_rig.env(), home));
     const auto cleanup = qScopeGuard([&] { TestBrowser::stop(chromium); });
     const int window = TestBrowser::waitForWindow(QStringLiteral("Kittens"), scaledTimeout(60000));
     QVERIFY(window != 0);
@@ -229,13 +220,13 @@ void TestBrowserEscalation::addressOfAClosedTabStaysWithIt()
     QVERIFY(addon.report(QStringLiteral("https://kittens.example/"), QStringLiteral("Kittens")));
     QVERIFY2(program.waitForOutput("Saved site in cache \"https://kittens.example\" \"Kittens\""),
              since().right(4000).constData());
-    runOnDisplay(*m_session, QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+w")});
+    runOnDisplay(m_rig.session(), QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+w")});
     QVERIFY(QTest::qWaitFor([&] { return windowsTitled(QStringLiteral("Neutral Gamma")) == QList<int>{window}; },
                             scaledTimeout(10000)));
 
     // The plan that blocks the old address runs for a few ticks, each of
     // which reads the window afresh.
-    Run start({QStringLiteral("--start"), QStringLiteral("No kittens")}, m_env);
+    Run start({QStringLiteral("--start"), QStringLiteral("No kittens")}, m_rig.env());
     QVERIFY(start.finish());
     QCOMPARE(start.exitCode(), 0);
     const auto ticks = [&] { return since().count("Plan \"No kittens\" Elapsed time:"); };
@@ -253,8 +244,7 @@ void TestBrowserEscalation::cleanupTestCase()
 {
     // This process's display connection goes before its server.
     UtilsLinux::setBackend(nullptr);
-    m_session.reset();
-    m_data.reset();
+    m_rig.stop();
 }
 
 QTEST_GUILESS_MAIN(TestBrowserEscalation)

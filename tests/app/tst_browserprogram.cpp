@@ -5,11 +5,9 @@
 #include "app/ProgramRun.h"
 #include "model/Plan.h"
 #include "platform/desktop/UtilsLinux.h"
-#include "support/ChildEnvironment.h"
+#include "support/ProgramRig.h"
 #include "support/StandInHttpServer.h"
-#include "support/TestDataDir.h"
 #include "support/TitlePlan.h"
-#include "support/XvfbSession.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,11 +33,7 @@ private slots:
     void cleanupTestCase();
 
 private:
-    QString dataFolder() const { return m_data->dataHome() + QStringLiteral("/Zelmora"); }
-
-    std::unique_ptr<XvfbSession> m_session;
-    std::unique_ptr<TestDataDir> m_data;
-    QProcessEnvironment m_env;
+    ProgramRig m_rig;
     StandInHttpServer m_pages;
 };
 
@@ -48,18 +42,14 @@ void TestBrowserProgram::initTestCase()
     if (QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("firefox-esr")).isEmpty())
         QSKIP("Debian's chromium and firefox-esr are not installed");
-    m_data = std::make_unique<TestDataDir>(QStringLiteral("tst_browserprogram"));
-    QVERIFY(m_data->isValid());
-    m_session = std::make_unique<XvfbSession>();
-    QVERIFY2(m_session->start(), qPrintable(m_session->errorString()));
-    m_env = childEnvironment(*m_session, *m_data, QStringLiteral("zelmora-browser-test"));
-    QVERIFY(!m_env.isEmpty());
+    QVERIFY2(m_rig.start(QStringLiteral("tst_browserprogram"), QStringLiteral("zelmora-browser-test")),
+             qPrintable(m_rig.errorString()));
 
     // A Chromium that has run once; Firefox keeps its profiles elsewhere, no ~/.mozilla.
-    QVERIFY(QDir().mkpath(m_data->filePath(QStringLiteral(".config/chromium"))));
+    QVERIFY(QDir().mkpath(m_rig.data().filePath(QStringLiteral(".config/chromium"))));
 
     // The stored plan: pages titled "Cats Page" are closed, all week.
-    QVERIFY(TitlePlan::store(dataFolder(), QStringLiteral("No cats"), QStringLiteral("Cats Page"), PlanStatusEnum::Active));
+    QVERIFY(TitlePlan::store(m_rig.dataFolder(), QStringLiteral("No cats"), QStringLiteral("Cats Page"), PlanStatusEnum::Active));
 
     m_pages.set(QStringLiteral("/cats.html"),
                 {200, "<!DOCTYPE html><html><head><title>Cats Page</title></head><body>cats</body></html>", 0, {},
@@ -68,7 +58,7 @@ void TestBrowserProgram::initTestCase()
 
 void TestBrowserProgram::manifestsAndTitleBlock()
 {
-    Run program({}, m_env);
+    Run program({}, m_rig.env());
     QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
     QVERIFY2(program.waitForOutput("parsePlansFromStringList completed. Number of plans parsed: 1"),
              program.err().right(3000).constData());
@@ -77,7 +67,7 @@ void TestBrowserProgram::manifestsAndTitleBlock()
     QVERIFY2(program.waitForOutput("Browser integration setup finished.", scaledTimeout(20000)), program.err().right(3000).constData());
     for (const QString &file : {QStringLiteral(".config/chromium/NativeMessagingHosts/com.zelmora.navbridge.json"),
                                 QStringLiteral(".mozilla/native-messaging-hosts/com.zelmora.navbridge.json")}) {
-        QFile manifest(m_data->filePath(file));
+        QFile manifest(m_rig.data().filePath(file));
         QVERIFY2(manifest.open(QIODevice::ReadOnly), qPrintable(file));
         const QJsonObject json = QJsonDocument::fromJson(manifest.readAll()).object();
         QCOMPARE(json.value(QStringLiteral("path")).toString(), QFileInfo(ProgramRun::binary()).absolutePath() + "/navbridge");
@@ -85,7 +75,7 @@ void TestBrowserProgram::manifestsAndTitleBlock()
 
     // A real chromium shows the page; the program closes it.
     QProcess chromium;
-    QProcessEnvironment env = m_env;
+    QProcessEnvironment env = m_rig.env();
     chromium.setProcessEnvironment(env);
     chromium.setStandardOutputFile(QProcess::nullDevice());
     chromium.setStandardErrorFile(QProcess::nullDevice());
@@ -96,7 +86,7 @@ void TestBrowserProgram::manifestsAndTitleBlock()
          << QStringLiteral("--disable-component-update") << QStringLiteral("--disable-sync")
          << QStringLiteral("--disable-gpu") << QStringLiteral("--no-default-browser-check")
          << QStringLiteral("--password-store=basic")
-         << QStringLiteral("--user-data-dir=") + m_data->filePath(QStringLiteral("chromium-profile"))
+         << QStringLiteral("--user-data-dir=") + m_rig.data().filePath(QStringLiteral("chromium-profile"))
          << m_pages.base() + QStringLiteral("/cats.html");
     chromium.start(QStandardPaths::findExecutable(QStringLiteral("chromium")), args);
     QVERIFY(chromium.waitForStarted(scaledTimeout(10000)));
@@ -116,8 +106,7 @@ void TestBrowserProgram::manifestsAndTitleBlock()
 
 void TestBrowserProgram::cleanupTestCase()
 {
-    m_session.reset();
-    m_data.reset();
+    m_rig.stop();
 }
 
 QTEST_GUILESS_MAIN(TestBrowserProgram)

@@ -4,10 +4,8 @@
 // with the open window session stored.
 #include "app/ProgramRun.h"
 #include "model/Plan.h"
-#include "support/ChildEnvironment.h"
-#include "support/TestDataDir.h"
+#include "support/ProgramRig.h"
 #include "support/TestWindow.h"
-#include "support/XvfbSession.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -34,28 +32,19 @@ private slots:
     void cleanupTestCase();
 
 private:
-    QString dataFolder() const { return m_data->dataHome() + QStringLiteral("/Zelmora"); }
-
-    std::unique_ptr<XvfbSession> m_session;
-    std::unique_ptr<TestDataDir> m_data;
-    QProcessEnvironment m_env;
+    ProgramRig m_rig;
 };
 
 void TestProgramStart::initTestCase()
 {
-    m_data = std::make_unique<TestDataDir>(QStringLiteral("tst_programstart"));
-    QVERIFY(m_data->isValid());
-    m_session = std::make_unique<XvfbSession>();
-    QVERIFY2(m_session->start(), qPrintable(m_session->errorString()));
-
-    m_env = childEnvironment(*m_session, *m_data, QStringLiteral("zelmora-start-test"));
-    QVERIFY(!m_env.isEmpty());
+    QVERIFY2(m_rig.start(QStringLiteral("tst_programstart"), QStringLiteral("zelmora-start-test")),
+             qPrintable(m_rig.errorString()));
 
     // The fixture: one stored plan and an earlier first use.
     Plan plan;
     plan.setName(QStringLiteral("Fixture plan"));
-    QVERIFY(QDir().mkpath(dataFolder()));
-    QSettings settings(dataFolder() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+    QVERIFY(QDir().mkpath(m_rig.dataFolder()));
+    QSettings settings(m_rig.dataFolder() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
     settings.setValue(QStringLiteral("Focus plan/Plans"), QStringList{plan.planData(true)});
     settings.setValue(QStringLiteral("Statistic/First Usage"), QDate(2024, 1, 2));
     settings.sync();
@@ -64,7 +53,7 @@ void TestProgramStart::initTestCase()
 
 void TestProgramStart::comesUpTicksAndQuits()
 {
-    Run program({}, m_env);
+    Run program({}, m_rig.env());
     QVERIFY2(program.waitForPrimary(), program.err().right(3000).constData());
     QVERIFY(program.waitForOutput("Main window successfully found!", 2000));
     // A line names its source only where the build knows it.
@@ -100,7 +89,7 @@ void TestProgramStart::comesUpTicksAndQuits()
     TestWindow window;
     TestWindow::Options options;
     options.title = QStringLiteral("Zelmora start fixture window");
-    QVERIFY(window.start(*m_session, options));
+    QVERIFY(window.start(m_rig.session(), options));
     QVERIFY2(program.waitForOutput("\"Zelmora start fixture window\""), program.err().right(3000).constData());
     // The title may first be seen by the process scan; the tick follows. On a
     // loaded machine the main window can come up, or back, after the fixture
@@ -112,7 +101,7 @@ void TestProgramStart::comesUpTicksAndQuits()
         waited.start();
         while (!frontWindow().contains(fixtureTitle) && waited.elapsed() < scaledTimeout(20000)) {
             bool activated = false;
-            runOnDisplay(*m_session, QStringLiteral("xdotool"),
+            runOnDisplay(m_rig.session(), QStringLiteral("xdotool"),
                          {QStringLiteral("windowactivate"), QString::number(window.windowId())}, &activated);
             if (!activated)
                 return false;
@@ -137,7 +126,7 @@ void TestProgramStart::comesUpTicksAndQuits()
     QVERIFY2(ticksInFront >= 6, program.err().right(6000).constData());
 
     // Its files: the settings with the locale chosen at start, and the activity store.
-    QVERIFY(QFileInfo(dataFolder() + QStringLiteral("/activity.db")).size() > 0);
+    QVERIFY(QFileInfo(m_rig.dataFolder() + QStringLiteral("/activity.db")).size() > 0);
 
     ProgramRun::quitPrimary(program);
     QVERIFY(program.err().contains("Application shutdown complete"));
@@ -146,7 +135,7 @@ void TestProgramStart::comesUpTicksAndQuits()
     // The window's session, still open at the quit, is in the activity store.
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("start-reader"));
-        db.setDatabaseName(dataFolder() + QStringLiteral("/activity.db"));
+        db.setDatabaseName(m_rig.dataFolder() + QStringLiteral("/activity.db"));
         QVERIFY(db.open());
         QSqlQuery query(db);
         QVERIFY(query.exec(QStringLiteral("SELECT focusedTime FROM activity WHERE title = 'Zelmora start fixture window'")));
@@ -158,7 +147,7 @@ void TestProgramStart::comesUpTicksAndQuits()
     QSqlDatabase::removeDatabase(QStringLiteral("start-reader"));
 
     // The stored plan and the first use survive the run.
-    QSettings settings(dataFolder() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+    QSettings settings(m_rig.dataFolder() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
     const QStringList plans = settings.value(QStringLiteral("Focus plan/Plans")).toStringList();
     QCOMPARE(plans.size(), 1);
     QVERIFY(plans.first().contains(QStringLiteral("Fixture plan")));
@@ -168,8 +157,7 @@ void TestProgramStart::comesUpTicksAndQuits()
 
 void TestProgramStart::cleanupTestCase()
 {
-    m_session.reset();
-    m_data.reset();
+    m_rig.stop();
 }
 
 int main(int argc, char *argv[])

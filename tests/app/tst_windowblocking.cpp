@@ -6,10 +6,8 @@
 #include "app/ProgramRun.h"
 #include "model/Plan.h"
 #include "platform/desktop/UtilsLinux.h"
-#include "support/ChildEnvironment.h"
-#include "support/TestDataDir.h"
+#include "support/ProgramRig.h"
 #include "support/TestWindow.h"
-#include "support/XvfbSession.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,11 +32,7 @@ private slots:
     void cleanupTestCase();
 
 private:
-    QString dataFolder() const { return m_data->dataHome() + QStringLiteral("/Zelmora"); }
-
-    std::unique_ptr<XvfbSession> m_session;
-    std::unique_ptr<TestDataDir> m_data;
-    QProcessEnvironment m_env;
+    ProgramRig m_rig;
     std::unique_ptr<Run> m_program;
     QString m_renamedWindow; // the test window program under a name of its own
 };
@@ -47,20 +41,17 @@ void TestWindowBlocking::initTestCase()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xterm")).isEmpty())
         QSKIP("xterm is not installed");
-    m_data = std::make_unique<TestDataDir>(QStringLiteral("tst_windowblocking"));
-    QVERIFY(m_data->isValid());
-    m_session = std::make_unique<XvfbSession>();
-    QVERIFY2(m_session->start(), qPrintable(m_session->errorString()));
     // The test's own display connection, kept for the run: it brings each
     // window to the front as a click would.
-    m_session->exportToEnvironment();
-    m_env = childEnvironment(*m_session, *m_data, QStringLiteral("zelmora-windowblock-test"));
-    QVERIFY(!m_env.isEmpty());
+    ProgramRig::Options options;
+    options.ownConnection = true;
+    QVERIFY2(m_rig.start(QStringLiteral("tst_windowblocking"), QStringLiteral("zelmora-windowblock-test"), options),
+             qPrintable(m_rig.errorString()));
 
     // A program whose process name no other window shares, and whose window
     // sets no _NET_WM_PID.
-    m_renamedWindow = m_data->filePath(QStringLiteral("bin/nopidprogram"));
-    QVERIFY(QDir().mkpath(m_data->filePath(QStringLiteral("bin"))));
+    m_renamedWindow = m_rig.data().filePath(QStringLiteral("bin/nopidprogram"));
+    QVERIFY(QDir().mkpath(m_rig.data().filePath(QStringLiteral("bin"))));
     QVERIFY(QFile::copy(TestWindow::programPath(), m_renamedWindow));
     QVERIFY(QFile::setPermissions(m_renamedWindow, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
 
@@ -78,13 +69,13 @@ void TestWindowBlocking::initTestCase()
     apps->appendTarget(true, QStringLiteral("Window Class"), QStringLiteral("BlockedClass"));
     apps->appendTarget(true, QStringLiteral("Window Title"), QStringLiteral("Blocked Title"));
     plan.updatePlanStatus(PlanStatusEnum::Active, true, QString());
-    QVERIFY(QDir().mkpath(dataFolder()));
-    QSettings settings(dataFolder() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
+    QVERIFY(QDir().mkpath(m_rig.dataFolder()));
+    QSettings settings(m_rig.dataFolder() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
     settings.setValue(QStringLiteral("Focus plan/Plans"), QStringList{plan.planData(true)});
     settings.sync();
     QCOMPARE(settings.status(), QSettings::NoError);
 
-    m_program = std::make_unique<Run>(QStringList{}, m_env);
+    m_program = std::make_unique<Run>(QStringList{}, m_rig.env());
     QVERIFY2(m_program->waitForPrimary(), m_program->err().right(3000).constData());
     QVERIFY2(m_program->waitForOutput("parsePlansFromStringList completed. Number of plans parsed: 1"),
              m_program->err().right(3000).constData());
@@ -119,7 +110,7 @@ void TestWindowBlocking::eachLaterWindowIsClosed()
     // server gives the new one the ids of the last.
     for (int n = 1; n <= 6; ++n) {
         QProcess window;
-        window.setProcessEnvironment(m_session->environment());
+        window.setProcessEnvironment(m_rig.session().environment());
         window.setStandardOutputFile(QProcess::nullDevice());
         window.setStandardErrorFile(QProcess::nullDevice());
         const QList<int> before = UtilsLinux::windowIdList();
@@ -165,8 +156,7 @@ void TestWindowBlocking::cleanupTestCase()
     if (m_program)
         ProgramRun::quitPrimary(*m_program);
     m_program.reset();
-    m_session.reset();
-    m_data.reset();
+    m_rig.stop();
 }
 
 QTEST_GUILESS_MAIN(TestWindowBlocking)

@@ -4,9 +4,7 @@
 // plans page and the file typed into the file dialog. Each is told in the
 // main window's error dialog, and nothing of the user's is lost. One run of
 // the program serves the whole fixture.
-#include "app/commands/CliProgram.h"
-#include "app/commands/DisplayProgram.h"
-#include "app/commands/ScreenProbe.h"
+#include "app/commands/ProbedScreens.h"
 #include "plans/collection/PlanFiles.h"
 
 #include <QTest>
@@ -17,30 +15,23 @@ class TestDamagedNotices : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<XvfbSession> m_session;
-    std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<ScreenProbe> m_probe;
-    std::unique_ptr<Run> m_primary;
+    ProbedScreens m_rig;
     QByteArray m_damagedHistory;
 
-    QByteArray err()
-    {
-        m_primary->poll();
-        return m_primary->err().right(4000);
-    }
+    QByteArray err() { return m_rig.err(); }
     // The error dialog once it is open: its title and text.
     QStringList shownError()
     {
-        if (!QTest::qWaitFor([&] { return m_probe->get(QStringLiteral("errorDialog"), QStringLiteral("opened")) == QLatin1String("true"); },
+        if (!QTest::qWaitFor([&] { return m_rig.probe->get(QStringLiteral("errorDialog"), QStringLiteral("opened")) == QLatin1String("true"); },
                              scaledTimeout(30000)))
             return {};
-        return {m_probe->get(QStringLiteral("errorDialog"), QStringLiteral("errorTitle")),
-                m_probe->get(QStringLiteral("errorDialog"), QStringLiteral("errorMessage"))};
+        return {m_rig.probe->get(QStringLiteral("errorDialog"), QStringLiteral("errorTitle")),
+                m_rig.probe->get(QStringLiteral("errorDialog"), QStringLiteral("errorMessage"))};
     }
     bool closeError()
     {
-        return m_probe->clickButton(QStringLiteral("OK"))
-            && QTest::qWaitFor([&] { return m_probe->get(QStringLiteral("errorDialog"), QStringLiteral("opened")) == QLatin1String("false"); },
+        return m_rig.probe->clickButton(QStringLiteral("OK"))
+            && QTest::qWaitFor([&] { return m_rig.probe->get(QStringLiteral("errorDialog"), QStringLiteral("opened")) == QLatin1String("false"); },
                                scaledTimeout(10000));
     }
     static bool writeFile(const QString &path, const QByteArray &content)
@@ -57,18 +48,10 @@ class TestDamagedNotices : public QObject
 private slots:
     void initTestCase()
     {
-        XvfbSession::Options screen;
-        screen.height = 1024;
-        m_session = std::make_unique<XvfbSession>(screen);
-        QVERIFY2(m_session->start(), qPrintable(m_session->errorString()));
-        m_folder = std::make_unique<ProgramFolder>(QStringLiteral("tst_damagednotices"));
-        QVERIFY(m_folder->isValid());
-        QProcessEnvironment env = onDisplay(m_folder->env, *m_session);
-        m_probe = std::make_unique<ScreenProbe>(*m_session, m_folder->tmp + QStringLiteral("/probe"));
-        m_probe->addTo(env);
+        QVERIFY(m_rig.start(QStringLiteral("tst_damagednotices")));
         {
             // No plans, the first-run setup done: the empty plans page.
-            QSettings settings(m_folder->settingsFile, QSettings::IniFormat);
+            QSettings settings(m_rig.folder->settingsFile, QSettings::IniFormat);
             settings.setValue(QStringLiteral("Common/DisplayWatcherInfo"), false);
             settings.setValue(QStringLiteral("Onboarding/completed"), true);
             settings.setValue(QStringLiteral("Migration/ShortUrlMatch"), true);
@@ -76,20 +59,11 @@ private slots:
         m_damagedHistory = QByteArray("SQLite format 3");
         m_damagedHistory.append('\0');
         m_damagedHistory.append(QByteArray(8192, '\xff'));
-        QVERIFY(writeFile(m_folder->settingsDir + QStringLiteral("/activity.db"), m_damagedHistory));
+        QVERIFY(writeFile(m_rig.folder->settingsDir + QStringLiteral("/activity.db"), m_damagedHistory));
 
-        m_primary = std::make_unique<Run>(QStringList(), env);
-        QVERIFY2(m_primary->waitForPrimary(), m_primary->err().right(3000).constData());
+        QVERIFY2(m_rig.startPrimary(), m_rig.err().constData());
     }
-    void cleanupTestCase()
-    {
-        if (m_primary)
-            ProgramRun::quitPrimary(*m_primary);
-        m_primary.reset();
-        m_probe.reset();
-        m_folder.reset();
-        m_session.reset();
-    }
+    void cleanupTestCase() { m_rig.stop(); }
 
     // The history is put aside under a name of its own, a new one is started,
     // and the start says where the old one went.
@@ -98,12 +72,12 @@ private slots:
         const QStringList error = shownError();
         QVERIFY2(error.size() == 2, err().constData());
         QCOMPARE(error.at(0), QStringLiteral("Damaged activity history"));
-        const QStringList kept = QDir(m_folder->settingsDir).entryList({QStringLiteral("activity.db.damaged-*")});
+        const QStringList kept = QDir(m_rig.folder->settingsDir).entryList({QStringLiteral("activity.db.damaged-*")});
         QCOMPARE(kept.size(), 1);
-        const QString keptPath = m_folder->settingsDir + QLatin1Char('/') + kept.first();
+        const QString keptPath = m_rig.folder->settingsDir + QLatin1Char('/') + kept.first();
         QVERIFY2(error.at(1).contains(keptPath), qPrintable(error.at(1)));
         QCOMPARE(readFile(keptPath), m_damagedHistory);
-        QVERIFY(QFileInfo(m_folder->settingsDir + QStringLiteral("/activity.db")).size() > 0);
+        QVERIFY(QFileInfo(m_rig.folder->settingsDir + QStringLiteral("/activity.db")).size() > 0);
         QVERIFY2(closeError(), err().constData());
     }
 
@@ -134,28 +108,28 @@ private slots:
             const Plan *good = makeBlockingPlan(&owner, QStringLiteral("Reading Time"), QStringLiteral("ZelmoraBlocked"));
             content.replace("@GOOD@", PlanFiles::encodePlan(good).trimmed().toUtf8());
         }
-        const QString planFile = m_folder->data.filePath(QStringLiteral("shared-%1.zmp").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        const QString planFile = m_rig.folder->data.filePath(QStringLiteral("shared-%1.zmp").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
         QVERIFY(writeFile(planFile, content));
 
-        QVERIFY2(m_probe->rightClick(QStringLiteral("noPlanText")), err().constData());
+        QVERIFY2(m_rig.probe->rightClick(QStringLiteral("noPlanText")), err().constData());
         // The file dialog takes the typed name.
         QVERIFY2(QTest::qWaitFor(
                      [&] {
-                         return runOnDisplay(*m_session, QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")})
+                         return runOnDisplay(*m_rig.session, QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")})
                              .contains(QLatin1String("Import plan from"));
                      },
                      scaledTimeout(20000)),
                  err().constData());
-        m_probe->type(planFile);
-        m_probe->key(QStringLiteral("Return"));
+        m_rig.probe->type(planFile);
+        m_rig.probe->key(QStringLiteral("Return"));
 
         const QStringList error = shownError();
         QVERIFY2(error.size() == 2, err().constData());
         QCOMPARE(error.at(0), QStringLiteral("Import plan"));
         QCOMPARE(error.at(1), message.arg(planFile));
         QVERIFY2(closeError(), err().constData());
-        QVERIFY2(m_primary->waitUntil([&] { return storedPlanNames(m_folder->settingsFile) == imported; }),
-                 qPrintable(storedPlanNames(m_folder->settingsFile).join(QLatin1Char(' '))));
+        QVERIFY2(m_rig.primary->waitUntil([&] { return storedPlanNames(m_rig.folder->settingsFile) == imported; }),
+                 qPrintable(storedPlanNames(m_rig.folder->settingsFile).join(QLatin1Char(' '))));
         QCOMPARE(readFile(planFile), content); // the user's file, as it was
     }
 };

@@ -3,9 +3,7 @@
 // page, a step of the plan wizard, the language dialog's own buttons and a
 // notice read in that language at once, and the choice is stored for the
 // next start. German and Japanese, then back to English, in one run.
-#include "app/commands/CliProgram.h"
-#include "app/commands/DisplayProgram.h"
-#include "app/commands/ScreenProbe.h"
+#include "app/commands/ProbedScreens.h"
 
 #include <QTest>
 
@@ -15,31 +13,22 @@ class TestLanguageSwitch : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<XvfbSession> m_session;
-    std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<ScreenProbe> m_probe;
-    std::unique_ptr<Run> m_primary;
-    QProcessEnvironment m_env;
-    // The terminal's runs: without the probe, whose socket is the primary's.
-    QProcessEnvironment m_cliEnv;
+    // The terminal's runs take the rig's env: without the probe, whose socket is the primary's.
+    ProbedScreens m_rig;
     // The language dialog's accept button, in the language shown.
     QString m_accept = QStringLiteral("Accept");
 
-    QByteArray err()
-    {
-        m_primary->poll();
-        return m_primary->err().right(4000);
-    }
-    QByteArray shown() { return m_probe->ask(QStringLiteral("texts")).toUtf8(); }
+    QByteArray err() { return m_rig.err(); }
+    QByteArray shown() { return m_rig.probe->ask(QStringLiteral("texts")).toUtf8(); }
     bool showsText(const QString &text)
     {
-        return QTest::qWaitFor([&] { return m_probe->ask(QStringLiteral("texts")).split(QLatin1Char('|')).contains(text); },
+        return QTest::qWaitFor([&] { return m_rig.probe->ask(QStringLiteral("texts")).split(QLatin1Char('|')).contains(text); },
                                scaledTimeout(20000));
     }
     // A terminal's command; its output when it fails, empty when it succeeds.
     QByteArray cli(const QStringList &args)
     {
-        Run run(args, m_cliEnv);
+        Run run(args, m_rig.env);
         if (run.finish() && run.exitCode() == 0)
             return {};
         return "exit " + QByteArray::number(run.exitCode()) + ": " + run.out() + run.err().right(300);
@@ -48,39 +37,22 @@ class TestLanguageSwitch : public QObject
 private slots:
     void initTestCase()
     {
-        XvfbSession::Options screen;
-        screen.height = 1024;
-        m_session = std::make_unique<XvfbSession>(screen);
-        QVERIFY2(m_session->start(), qPrintable(m_session->errorString()));
-        m_folder = std::make_unique<ProgramFolder>(QStringLiteral("tst_languageswitch"));
-        QVERIFY(m_folder->isValid());
-        m_env = onDisplay(m_folder->env, *m_session);
-        m_cliEnv = m_env;
-        m_probe = std::make_unique<ScreenProbe>(*m_session, m_folder->tmp + QStringLiteral("/probe"));
-        m_probe->addTo(m_env);
+        QVERIFY(m_rig.start(QStringLiteral("tst_languageswitch")));
         QObject owner;
         // Unprotected, so that the terminal stops it as it starts it.
         Plan *plan = makeBlockingPlan(&owner, QStringLiteral("Reading Time"), QStringLiteral("ZelmoraBlocked"));
         plan->protectionActive()->setType(protectionType::Unprotected);
-        QVERIFY(m_folder->writePlans({plan}));
+        QVERIFY(m_rig.folder->writePlans({plan}));
         {
-            QSettings settings(m_folder->settingsFile, QSettings::IniFormat);
+            QSettings settings(m_rig.folder->settingsFile, QSettings::IniFormat);
             settings.setValue(QStringLiteral("Onboarding/completed"), true);
             settings.setValue(QStringLiteral("Common/Locale"), QStringLiteral("en"));
         }
-        m_primary = std::make_unique<Run>(QStringList(), m_env);
-        QVERIFY2(waitUntilListed(*m_primary, m_cliEnv, "Reading Time"), err().constData());
-        QVERIFY2(m_probe->waitShown(QStringLiteral("addPlanButton")), shown().constData());
+        m_rig.primary = std::make_unique<Run>(QStringList(), m_rig.probedEnv);
+        QVERIFY2(waitUntilListed(*m_rig.primary, m_rig.env, "Reading Time"), err().constData());
+        QVERIFY2(m_rig.probe->waitShown(QStringLiteral("addPlanButton")), shown().constData());
     }
-    void cleanupTestCase()
-    {
-        if (m_primary)
-            ProgramRun::quitPrimary(*m_primary);
-        m_primary.reset();
-        m_probe.reset();
-        m_folder.reset();
-        m_session.reset();
-    }
+    void cleanupTestCase() { m_rig.stop(); }
 
     // The rows run in this order, each from the screen the one before left.
     void switchesEveryOpenScreen_data()
@@ -108,30 +80,30 @@ private slots:
         QFETCH(QStringList, texts);
 
         // Settings, General: the language box, its row, and the dialog that asks.
-        QVERIFY2(m_probe->click(QStringLiteral("settingsButton")), err().constData());
-        QVERIFY2(m_probe->click(QStringLiteral("languageCombobox")), err().constData());
-        QVERIFY2(m_probe->clickButton(language), m_probe->ask(QStringLiteral("buttons")).toUtf8().constData());
-        QVERIFY2(m_probe->clickButton(m_accept), m_probe->ask(QStringLiteral("buttons")).toUtf8().constData());
+        QVERIFY2(m_rig.probe->click(QStringLiteral("settingsButton")), err().constData());
+        QVERIFY2(m_rig.probe->click(QStringLiteral("languageCombobox")), err().constData());
+        QVERIFY2(m_rig.probe->clickButton(language), m_rig.probe->ask(QStringLiteral("buttons")).toUtf8().constData());
+        QVERIFY2(m_rig.probe->clickButton(m_accept), m_rig.probe->ask(QStringLiteral("buttons")).toUtf8().constData());
         m_accept = texts.at(6);
 
         // The open page and the side bar, without a restart.
         QVERIFY2(showsText(texts.at(1)), shown().constData());
-        QTRY_COMPARE_WITH_TIMEOUT(m_probe->get(QStringLiteral("plansButton"), QStringLiteral("name")), texts.at(0), scaledTimeout(20000));
-        QCOMPARE(QSettings(m_folder->settingsFile, QSettings::IniFormat).value(QStringLiteral("Common/Locale")).toString(), code);
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig.probe->get(QStringLiteral("plansButton"), QStringLiteral("name")), texts.at(0), scaledTimeout(20000));
+        QCOMPARE(QSettings(m_rig.folder->settingsFile, QSettings::IniFormat).value(QStringLiteral("Common/Locale")).toString(), code);
 
         // A notice of a plan started from the terminal.
         QCOMPARE(cli({QStringLiteral("--start"), QStringLiteral("Reading Time")}), QByteArray());
-        QTRY_COMPARE_WITH_TIMEOUT(m_probe->get(QStringLiteral("messageText"), QStringLiteral("text")), texts.at(5), scaledTimeout(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig.probe->get(QStringLiteral("messageText"), QStringLiteral("text")), texts.at(5), scaledTimeout(20000));
         QCOMPARE(cli({QStringLiteral("--stop"), QStringLiteral("Reading Time")}), QByteArray());
 
         // The plans page and the wizard's first step.
-        QVERIFY2(m_probe->click(QStringLiteral("plansButton")), err().constData());
+        QVERIFY2(m_rig.probe->click(QStringLiteral("plansButton")), err().constData());
         QVERIFY2(showsText(texts.at(2)), shown().constData());
-        QVERIFY2(m_probe->click(QStringLiteral("addPlanButton")), err().constData());
+        QVERIFY2(m_rig.probe->click(QStringLiteral("addPlanButton")), err().constData());
         QVERIFY2(showsText(texts.at(3)), shown().constData());
         QVERIFY2(showsText(texts.at(4)), shown().constData());
-        QVERIFY2(m_probe->click(QStringLiteral("planWizardCloseIcon")), err().constData());
-        QVERIFY2(m_probe->waitShown(QStringLiteral("addPlanButton")), shown().constData());
+        QVERIFY2(m_rig.probe->click(QStringLiteral("planWizardCloseIcon")), err().constData());
+        QVERIFY2(m_rig.probe->waitShown(QStringLiteral("addPlanButton")), shown().constData());
     }
 };
 

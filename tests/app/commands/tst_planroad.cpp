@@ -5,9 +5,7 @@
 // all day, a random text of 8 to stop it), started from its row, an xterm
 // minimised within two plan ticks of coming to the front, and the plan
 // stopped from its row with the random text typed into the challenge window.
-#include "app/commands/CliProgram.h"
-#include "app/commands/DisplayProgram.h"
-#include "app/commands/ScreenProbe.h"
+#include "app/commands/ProbedScreens.h"
 
 #include <QTest>
 
@@ -22,53 +20,35 @@ class TestPlanRoad : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<XvfbSession> m_session;
-    std::unique_ptr<ScreenProbe> m_probe;
-    // The terminal commands' environment; the primary's loads the probe too.
-    QProcessEnvironment m_env;
-    QProcessEnvironment m_primaryEnv;
+    // The terminal commands take the rig's env; the primary's loads the probe too.
+    ProbedScreens m_rig;
 
     // The status column of the plan in the terminal's --list.
     QString listedStatus(const QString &name) const
     {
-        Run list({QStringLiteral("--list")}, m_env);
+        Run list({QStringLiteral("--list")}, m_rig.env);
         list.finish();
         for (const QString &line : QString::fromUtf8(list.out()).split(QLatin1Char('\n')))
             if (line.startsWith(name.leftJustified(40)))
                 return line.mid(41).section(QLatin1Char(' '), 0, 0);
         return QString();
     }
-    bool iconic(quint64 windowId) const { return windowIconic(*m_session, windowId); }
+    bool iconic(quint64 windowId) const { return windowIconic(*m_rig.session, windowId); }
 
 private slots:
     void initTestCase()
     {
-        m_folder = std::make_unique<ProgramFolder>(QStringLiteral("tst_planroad"));
-        QVERIFY(m_folder->isValid());
         // Tall enough for the main window and the plans list with the
         // templates that the skipped setup adds.
-        XvfbSession::Options screen;
-        screen.height = 1024;
-        m_session = std::make_unique<XvfbSession>(screen);
-        QVERIFY2(m_session->start(), qPrintable(m_session->errorString()));
-        m_env = onDisplay(m_folder->env, *m_session);
-        m_primaryEnv = m_env;
-        m_probe = std::make_unique<ScreenProbe>(*m_session, m_folder->tmp + QStringLiteral("/probe"));
-        m_probe->addTo(m_primaryEnv);
+        QVERIFY(m_rig.start(QStringLiteral("tst_planroad")));
     }
-    void cleanupTestCase()
-    {
-        m_probe.reset();
-        m_session.reset();
-        m_folder.reset();
-    }
+    void cleanupTestCase() { m_rig.stop(); }
 
     void newPlanBlocksAndStops()
     {
-        ScreenProbe &probe = *m_probe;
-        QVERIFY(!QFileInfo::exists(m_folder->settingsFile));
-        Run primary({}, m_primaryEnv);
+        ScreenProbe &probe = *m_rig.probe;
+        QVERIFY(!QFileInfo::exists(m_rig.folder->settingsFile));
+        Run primary({}, m_rig.probedEnv);
         QVERIFY2(primary.waitForPrimary(), primary.err().right(3000).constData());
         const auto step = [&](bool done, const char *what) {
             primary.poll();
@@ -141,13 +121,13 @@ private slots:
 
         // An xterm brought to the front is minimised within two plan ticks.
         QProcess terminal;
-        terminal.setProcessEnvironment(m_env);
+        terminal.setProcessEnvironment(m_rig.env);
         terminal.start(QStringLiteral("xterm"), {QStringLiteral("-T"), kTitle});
         QVERIFY(terminal.waitForStarted());
         quint64 windowId = 0;
         QVERIFY(QTest::qWaitFor(
             [&] {
-                windowId = runOnDisplay(*m_session, QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), kTitle})
+                windowId = runOnDisplay(*m_rig.session, QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), kTitle})
                                .section(QLatin1Char('\n'), 0, 0)
                                .trimmed()
                                .toULongLong();
@@ -155,10 +135,10 @@ private slots:
             },
             scaledTimeout(20000)));
         // It may have been minimised as it came up; it is shown again first.
-        runOnDisplay(*m_session, QStringLiteral("xdotool"), {QStringLiteral("windowmap"), QString::number(windowId)});
+        runOnDisplay(*m_rig.session, QStringLiteral("xdotool"), {QStringLiteral("windowmap"), QString::number(windowId)});
         primary.poll();
         const qsizetype frontAt = primary.err().size();
-        bringWindowToFront(*m_session, windowId);
+        bringWindowToFront(*m_rig.session, windowId);
         static const QByteArray blockLine = "Blocking target app window";
         QVERIFY2(primary.waitUntil([&] { return primary.err().indexOf(blockLine, frontAt) >= 0 && iconic(windowId); },
                                    scaledTimeout(20000)),
@@ -186,8 +166,8 @@ private slots:
         QCOMPARE(listedStatus(kPlanName), QStringLiteral("Disabled"));
 
         // The terminal comes back and stays past the ticks a block would take.
-        runOnDisplay(*m_session, QStringLiteral("xdotool"), {QStringLiteral("windowmap"), QString::number(windowId)});
-        bringWindowToFront(*m_session, windowId);
+        runOnDisplay(*m_rig.session, QStringLiteral("xdotool"), {QStringLiteral("windowmap"), QString::number(windowId)});
+        bringWindowToFront(*m_rig.session, windowId);
         QVERIFY(QTest::qWaitFor([&] { return !iconic(windowId); }, scaledTimeout(5000)));
         primary.poll();
         const int shownTick = planTicks(primary.err());
@@ -199,7 +179,7 @@ private slots:
         ProgramRun::quitPrimary(primary);
 
         // The plan as the wizard stored it.
-        QSettings settings(m_folder->settingsFile, QSettings::IniFormat);
+        QSettings settings(m_rig.folder->settingsFile, QSettings::IniFormat);
         QObject owner;
         bool imported = false;
         Plan *made = nullptr;
