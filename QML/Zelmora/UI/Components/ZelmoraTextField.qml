@@ -57,7 +57,8 @@ FocusScope {
     ZMUIC.ZelmoraLabel {
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 20
+        // Just past the empty field's cursor, which would cross its first letter.
+        anchors.leftMargin: 20 + 4
         anchors.rightMargin: 20
         anchors.verticalCenter: parent.verticalCenter
         type: ZMUIC.ZelmoraLabel.Type.TypeNormal
