@@ -61,6 +61,8 @@ BreakCase {
             compare(text.text.length, 8)
         compare([accept().visible, accept().enabled], [data.acceptShown, false])
         compare(field().text, "")
+        // One line for a password or a text, not a box of several.
+        verify(field().height < 2 * part("challengeInstruction").lineHeight, field().height)
         // Not offered without partners, nor its hint while signed out.
         compare(part("challengePartnerButton").visible, false)
         compare(part("challengeAddPartner").visible, false)

@@ -20,6 +20,7 @@ FocusScope {
     property alias text: _editor.text
     property alias echoMode: _editor.echoMode
     property alias selectByMouse: _editor.selectByMouse
+    property alias cursorPosition: _editor.cursorPosition
     property bool readOnly: false
 
     function selectAll() {

@@ -325,22 +325,24 @@ ZMUIC.ZelmoraDialog {
             height: 16
         }
 
-        Items.CustomTextArea {
+        // One line: a password or a code is never broken over lines. The
+        // masking is the dialog's own, so that a paste stays readable.
+        ZMUIC.ZelmoraTextField {
             id: _field
             objectName: "challengeField"
 
             width: parent.width
-            height: 156
-            isMultiLine: false
-            borderVisible: true
-            pixelSize: UI.fnt(16)
-            horizontalAlignment: TextEdit.AlignLeft
-            verticalAlignment: TextEdit.AlignTop
             placeholderText: qsTr("Type Here")
+            indicatorColor: ZMUIS.ZelmoraTheme.textFieldIndicatorColor
+            placeholderTextColor: ZMUIS.ZelmoraTheme.textFieldPlaceholderTextColor
+            backgroundColor: ZMUIS.ZelmoraTheme.textFieldBackgroundColor
+            activeBorderColor: ZMUIS.ZelmoraTheme.textFieldActiveBorderColor
+            textColor: ZMUIS.ZelmoraTheme.textFieldTextColor
 
             onTextChanged: _privateProperties.textChanged()
-            onAccept: _itm.acceptPassword()
-            onDecline: {
+            Keys.onReturnPressed: _itm.acceptPassword()
+            Keys.onEnterPressed: _itm.acceptPassword()
+            Keys.onEscapePressed: {
                 _itm.close()
                 _itm.cancelPassword()
             }
