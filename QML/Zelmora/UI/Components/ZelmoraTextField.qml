@@ -17,6 +17,8 @@ FocusScope {
     property color textColor: _privateProperties.defaultTextColor
     property bool forceShowBorder: false
     property string placeholderText: ""
+    // What a screen reader calls the field; its placeholder when empty.
+    property string accessibleName: ""
     property alias text: _editor.text
     property alias echoMode: _editor.echoMode
     property alias selectByMouse: _editor.selectByMouse
@@ -85,7 +87,7 @@ FocusScope {
         readOnly: _itm.readOnly
         selectByMouse: true
         focus: true
-        Accessible.name: _itm.placeholderText
+        Accessible.name: _itm.accessibleName !== "" ? _itm.accessibleName : _itm.placeholderText
         Accessible.passwordEdit: echoMode !== TextInput.Normal
 
         cursorDelegate: ZelmoraTextCursor {
