@@ -41,8 +41,14 @@ Rectangle {
     Text {
         id: _placeholder
 
+        // Centred, but past the cursor while the field has the focus: the
+        // empty field's cursor stands in its middle, through the placeholder.
+        readonly property bool pastCursor: _input.activeFocus
+
         anchors.fill: parent
-        horizontalAlignment: Text.AlignHCenter
+        anchors.leftMargin: pastCursor ? _input.x + _input.cursorRectangle.x + _input.cursorRectangle.width + 4 : 0
+        horizontalAlignment: pastCursor ? Text.AlignLeft : Text.AlignHCenter
+        elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
         color: ZMUIS.ZelmoraTheme.customTextInputPlaceholderColor
         renderType: Text.NativeRendering

@@ -277,36 +277,53 @@ Window {
         text: _itm.password
     }
 
-    CustomTextArea {
+    // One line: a password or a text is never broken over lines. It stands
+    // in the middle of the band between the texts and the rows below.
+    ZMUIC.ZelmoraTextField {
         id: _entry
         objectName: "challengeEntry"
 
-        anchors.top: _challenge.visible ? _challenge.bottom : _prompt.bottom
-        anchors.topMargin: 20
+        readonly property bool inputFocus: activeFocus
+
+        signal accept()
+        signal decline()
+
+        function dropFocus() {
+            focus = false
+        }
+
         anchors.left: parent.left
         anchors.leftMargin: 20
         anchors.right: parent.right
         anchors.rightMargin: 20
-        anchors.bottom: _message.visible ? _message.top : _pauseRow.visible ? _pauseRow.top : _buttons.top
-        anchors.bottomMargin: _message.visible ? 10 : 20
-        isMultiLine: false
+        y: {
+            const top = (_challenge.visible ? _challenge.y + _challenge.height : _prompt.y + _prompt.height) + 20
+            const bottom = (_message.visible ? _message.y - 10 : _pauseRow.visible ? _pauseRow.y : _buttons.y) - 20
+            return Math.round(top + Math.max(0, bottom - top - height) / 2)
+        }
         accessibleName: _state.prompt
-        pixelSize: UI.fnt(16)
         placeholderText: qsTr("Type Here")
+        indicatorColor: ZMUIS.ZelmoraTheme.textFieldIndicatorColor
+        placeholderTextColor: ZMUIS.ZelmoraTheme.textFieldPlaceholderTextColor
+        backgroundColor: ZMUIS.ZelmoraTheme.textFieldBackgroundColor
+        activeBorderColor: ZMUIS.ZelmoraTheme.textFieldActiveBorderColor
+        textColor: ZMUIS.ZelmoraTheme.textFieldTextColor
         // Masked entries are typed at the end only: the field shows no
         // text to select or place the cursor in.
         selectByMouse: _itm.isRandomPassword
-        selectByKeyboard: _itm.isRandomPassword
 
         onTextChanged: _state.fieldEdited()
         onCursorPositionChanged: {
             if (!_itm.isRandomPassword && cursorPosition !== text.length)
                 cursorPosition = text.length
         }
+        Keys.onReturnPressed: accept()
+        Keys.onEnterPressed: accept()
+        Keys.onEscapePressed: decline()
         onAccept: _state.tryAccept()
         onDecline: _itm.visible = false
         // The field keeps Tab to itself: it goes on to the first button that takes a press.
-        onTabClicked: {
+        Keys.onTabPressed: {
             for (const button of [_requestButton, _acceptButton, _cancelButton]) {
                 if (button.visible && button.enabled) {
                     button.forceActiveFocus(Qt.TabFocusReason)
@@ -455,6 +472,8 @@ Window {
             height: 40
             // Once a request is sent the partner's code is entered here too.
             visible: !_itm.isRandomPassword || _itm.requestId !== ""
+            // The main action: an outlined one read as unavailable once typed into.
+            isBlue: true
             enabled: _state.acceptEnabled
             text: qsTr("Accept")
             onClicked: _state.tryAccept()

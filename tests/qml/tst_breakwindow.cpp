@@ -17,6 +17,7 @@
 #include "model/PlanProtectionHandler.h"
 #include "model/PlanRuleHandler.h"
 #include "model/schedule/PlanScheduleHandler.h"
+#include "plans/list/PasswordAttempts.h"
 #include "plans/list/PlanList.h"
 #include "support/LogCapture.h"
 #include "support/TestSteadyClock.h"
@@ -221,6 +222,10 @@ public:
             TestSteadyClock::uninstall();
         m_steady.reset();
     }
+    // The internal clock moved on, as the password waits read it.
+    Q_INVOKABLE void advanceClock(int secs) { m_clock->advance(secs); }
+    // The plan's wait as a fresh start reads it from the settings.
+    Q_INVOKABLE int waitAfterRestart(const QString &planUuid) const { return PasswordAttempts().secondsToWait(planUuid); }
     Q_INVOKABLE void setClipboard(const QString &text) { QGuiApplication::clipboard()->setText(text); }
     Q_INVOKABLE QString clipboard() const { return QGuiApplication::clipboard()->text(); }
 

@@ -61,6 +61,8 @@ BreakCase {
             compare(text.text.length, 8)
         compare([accept().visible, accept().enabled], [data.acceptShown, false])
         compare(field().text, "")
+        // One line for a password or a text, not a box of several.
+        verify(field().height < 2 * part("challengeInstruction").lineHeight, field().height)
         // Not offered without partners, nor its hint while signed out.
         compare(part("challengePartnerButton").visible, false)
         compare(part("challengeAddPartner").visible, false)
@@ -84,13 +86,18 @@ BreakCase {
         openChallenge(data.flags)
         const last = prompts()[prompts().length - 1]
         verify(last.startsWith("Password prompt to " + data.words + " |"), last)
-        // Another protection's password is no answer.
+        // Another protection's password is no answer, and the right one
+        // then waits out the plan's second.
         breakRig.type(win, data.secret === "skip1" ? "pause1" : "skip1")
-        compare(accept().enabled, false)
+        challenge().activateButton(1)
+        compare(part("challengeMessage").text, "Incorrect password")
         for (let i = 0; i < 6; ++i)
             breakRig.key(win, Qt.Key_Backspace)
         breakRig.type(win, data.secret)
-        compare(accept().enabled, true)
+        challenge().activateButton(1)
+        compare(part("challengeMessage").text, "Too many wrong passwords. Try again in 1 s.")
+        compare(main.planBreakHidden, false)
+        breakRig.advanceClock(1)
         challenge().activateButton(1)
         compare(main.planBreakHidden, true)
         compare([main.planBreakStopping, main.planBreakPausing, main.planBreakAborting], [false, false, false])
@@ -118,17 +125,55 @@ BreakCase {
         for (const [how, text] of data.input)
             breakRig[how](win, text)
         compare(field().text, data.shows)
-        compare(accept().enabled, data.accepted)
-        // Enter accepts only what Accept would.
+        // Any password is judged, on Enter as on Accept: the button tells nothing.
+        compare(accept().enabled, true)
         breakRig.key(win, Qt.Key_Return)
         compare(main.planBreakAborted, data.accepted)
         compare(main.planBreakHidden, data.accepted)
         if (!data.accepted) {
             compare(challenge().visible, true)
+            compare(part("challengeMessage").text, "Incorrect password")
             // Backspace takes the last typed character back.
             breakRig.key(win, Qt.Key_Backspace)
             compare(field().text, data.shows.slice(0, -1))
         }
+    }
+
+    // After a wrong password the plan's password is not judged for a while,
+    // 1 s doubling, whichever of its protections asks, and a start reads the
+    // wait back; the right one then passes and ends the run.
+    function test_wrongPasswordsWait() {
+        protect(plan.protectionSkipBreak, password, "Secret1")
+        openChallenge(["planBreakAborting"])
+        const message = part("challengeMessage")
+        const tries = [
+            {text: "guess", message: "Incorrect password"},
+            {text: "Secret1", message: "Too many wrong passwords. Try again in 1 s."},
+            {advance: 1, text: "guess", message: "Incorrect password"},
+            {text: "guess", message: "Too many wrong passwords. Try again in 2 s."},
+            {advance: 1, text: "Secret1", message: "Too many wrong passwords. Try again in 1 s."},
+            {advance: 1, text: "guess", message: "Incorrect password"},
+        ]
+        for (const attempt of tries) {
+            if (attempt.advance)
+                breakRig.advanceClock(attempt.advance)
+            while (field().text !== "")
+                breakRig.key(win, Qt.Key_Backspace)
+            breakRig.type(win, attempt.text)
+            verify(!message.visible) // an edit clears what was said
+            breakRig.key(win, Qt.Key_Return)
+            compare(message.text, attempt.message, attempt.text)
+        }
+        compare(main.planBreakAborted, false)
+        compare([main.passwordWaitSeconds(plan.uuid), breakRig.waitAfterRestart(plan.uuid)], [4, 4])
+        breakRig.advanceClock(4)
+        while (field().text !== "")
+            breakRig.key(win, Qt.Key_Backspace)
+        breakRig.type(win, "Secret1")
+        breakRig.key(win, Qt.Key_Return)
+        compare(main.planBreakAborted, true)
+        compare(breakRig.waitAfterRestart(plan.uuid), 0)
+        compare(main.passwordRefused(plan.uuid), 1)
     }
 
     // A random text is typed, not pasted: three characters at once are

@@ -76,6 +76,26 @@ Item {
             verify(placeholder.visible)
         }
 
+        // The focused empty field's cursor stands before the placeholder, not
+        // through it, whatever the text's alignment.
+        function test_textInputCursorBesidePlaceholder_data() {
+            return [{tag: "centred", alignment: TextInput.AlignHCenter}, {tag: "left", alignment: TextInput.AlignLeft}]
+        }
+        function test_textInputCursorBesidePlaceholder(data) {
+            const field = createTemporaryObject(_input, _root, {horizontalAlignment: data.alignment})
+            const placeholder = field.children[0]
+            const input = field.children[1]
+            field.setFocus()
+            verify(input.activeFocus)
+            const cursorRight = input.x + input.cursorRectangle.x + input.cursorRectangle.width
+            const textLeft = placeholder.x + (placeholder.width - placeholder.contentWidth) * (placeholder.horizontalAlignment === Text.AlignHCenter ? 0.5 : 0)
+            verify(textLeft >= cursorRight + 2, textLeft + " against " + cursorRight)
+            verify(textLeft + Math.min(placeholder.contentWidth, placeholder.width) <= field.width)
+            // Without the focus it stands in the middle again.
+            _root.forceActiveFocus()
+            compare(placeholder.horizontalAlignment, Text.AlignHCenter)
+        }
+
         function test_textInputKeys() {
             const field = createTemporaryObject(_input, _root)
             const accepted = createTemporaryObject(_spy, _root, {target: field, signalName: "accept"})

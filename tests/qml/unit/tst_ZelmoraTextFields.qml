@@ -149,6 +149,21 @@ Item {
             compare(cursor.visible, false)
         }
 
+        // The empty field's cursor stands before the placeholder, not through its first letter.
+        function test_cursorBesidePlaceholder_data() {
+            return [{tag: "text field", component: _textField}, {tag: "plan wizard field", component: _wizardField}]
+        }
+        function test_cursorBesidePlaceholder(data) {
+            const field = createTemporaryObject(data.component, _root)
+            field.setFocus()
+            const parts = partsOf(field)
+            const cursor = cursorOf(parts.editor)
+            verify(cursor)
+            const cursorRight = cursor.mapToItem(field, cursor.width, 0).x
+            const placeholderLeft = parts.placeholder.mapToItem(field, 0, 0).x
+            verify(placeholderLeft >= cursorRight + 2, placeholderLeft + " against " + cursorRight)
+        }
+
         function test_wizardFieldEnter() {
             const field = createTemporaryObject(_wizardField, _root, {text: "Deep work"})
             const entered = createTemporaryObject(_spy, _root, {target: field, signalName: "enterPressed"})

@@ -43,7 +43,8 @@ FocusScope {
     ZMUIC.ZelmoraLabel {
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 15
+        // Just past the empty field's cursor, which would cross its first letter.
+        anchors.leftMargin: 15 + 4
         anchors.rightMargin: 15
         anchors.verticalCenter: parent.verticalCenter
         type: ZMUIC.ZelmoraLabel.Type.TypeNormal

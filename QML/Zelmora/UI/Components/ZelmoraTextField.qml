@@ -17,9 +17,12 @@ FocusScope {
     property color textColor: _privateProperties.defaultTextColor
     property bool forceShowBorder: false
     property string placeholderText: ""
+    // What a screen reader calls the field; its placeholder when empty.
+    property string accessibleName: ""
     property alias text: _editor.text
     property alias echoMode: _editor.echoMode
     property alias selectByMouse: _editor.selectByMouse
+    property alias cursorPosition: _editor.cursorPosition
     property bool readOnly: false
 
     function selectAll() {
@@ -57,7 +60,8 @@ FocusScope {
     ZMUIC.ZelmoraLabel {
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 20
+        // Just past the empty field's cursor, which would cross its first letter.
+        anchors.leftMargin: 20 + 4
         anchors.rightMargin: 20
         anchors.verticalCenter: parent.verticalCenter
         type: ZMUIC.ZelmoraLabel.Type.TypeNormal
@@ -83,7 +87,7 @@ FocusScope {
         readOnly: _itm.readOnly
         selectByMouse: true
         focus: true
-        Accessible.name: _itm.placeholderText
+        Accessible.name: _itm.accessibleName !== "" ? _itm.accessibleName : _itm.placeholderText
         Accessible.passwordEdit: echoMode !== TextInput.Normal
 
         cursorDelegate: ZelmoraTextCursor {

@@ -31,6 +31,12 @@ ZMUIC.ZelmoraDialog {
     property string requestPlanId: ""
     // A partner request was sent: the typed code goes to the cloud.
     readonly property bool partnerCode: requestId !== ""
+    // A typed password is judged on Accept or Enter only, each wrong one
+    // making the plan's next wait longer: an Accept that lit up on a match
+    // would tell a guess was right without any wait.
+    readonly property bool passwordMode: !isRandomPassword && !partnerCode
+    // Why the entry was not taken; any edit clears it.
+    property string message: ""
     readonly property var cloud: windowControllerMain.controllerParseServer
 
     // Prepares and opens the challenge for the flags now set.
@@ -79,6 +85,7 @@ ZMUIC.ZelmoraDialog {
             _challengeText.text = ""
         }
         _privateProperties.resetField()
+        message = ""
         updateAccept()
         open()
         _field.setFocus()
@@ -106,7 +113,7 @@ ZMUIC.ZelmoraDialog {
     }
 
     function updateAccept() {
-        const enabled = partnerCode ? _field.text.trim() !== "" : matches()
+        const enabled = partnerCode ? _field.text.trim() !== "" : passwordMode ? _privateProperties.passwordClear !== "" : matches()
         buttons.setProperty(1, "enabled", enabled)
         buttons.setProperty(1, "visible", partnerCode || !perfectPassword)
     }
@@ -116,11 +123,32 @@ ZMUIC.ZelmoraDialog {
             validateCode()
             return
         }
-        if (!matches())
+        if (!judge())
             return
         _field.focus = false
         close()
         grant(mode)
+    }
+
+    // Whether the entry passes; a password only once the plan's wait is over.
+    function judge() {
+        if (!passwordMode)
+            return matches()
+        const plan = breakPlan()
+        if (_privateProperties.passwordClear === "" || !plan)
+            return false
+        const wait = windowControllerMain.passwordWaitSeconds(plan.uuid)
+        if (wait > 0) {
+            message = qsTr("Too many wrong passwords. Try again in %1 s.").arg(wait)
+            return false
+        }
+        if (!matches()) {
+            windowControllerMain.passwordRefused(plan.uuid)
+            message = qsTr("Incorrect password")
+            return false
+        }
+        windowControllerMain.passwordAccepted(plan.uuid)
+        return true
     }
 
     function cancelPassword() {
@@ -185,7 +213,7 @@ ZMUIC.ZelmoraDialog {
             validateCode()
             return false
         }
-        return matches()
+        return judge()
     }
 
     buttons: ListModel {
@@ -297,25 +325,47 @@ ZMUIC.ZelmoraDialog {
             height: 16
         }
 
-        Items.CustomTextArea {
+        // One line: a password or a code is never broken over lines. The
+        // masking is the dialog's own, so that a paste stays readable.
+        ZMUIC.ZelmoraTextField {
             id: _field
             objectName: "challengeField"
 
             width: parent.width
-            height: 156
-            isMultiLine: false
-            borderVisible: true
-            pixelSize: UI.fnt(16)
-            horizontalAlignment: TextEdit.AlignLeft
-            verticalAlignment: TextEdit.AlignTop
             placeholderText: qsTr("Type Here")
+            indicatorColor: ZMUIS.ZelmoraTheme.textFieldIndicatorColor
+            placeholderTextColor: ZMUIS.ZelmoraTheme.textFieldPlaceholderTextColor
+            backgroundColor: ZMUIS.ZelmoraTheme.textFieldBackgroundColor
+            activeBorderColor: ZMUIS.ZelmoraTheme.textFieldActiveBorderColor
+            textColor: ZMUIS.ZelmoraTheme.textFieldTextColor
 
             onTextChanged: _privateProperties.textChanged()
-            onAccept: _itm.acceptPassword()
-            onDecline: {
+            Keys.onReturnPressed: _itm.acceptPassword()
+            Keys.onEnterPressed: _itm.acceptPassword()
+            Keys.onEscapePressed: {
                 _itm.close()
                 _itm.cancelPassword()
             }
+        }
+
+        Item {
+            width: 1
+            height: 10
+            visible: _message.visible
+        }
+
+        ZMUIC.ZelmoraLabel {
+            id: _message
+            objectName: "challengeMessage"
+
+            width: parent.width
+            visible: _itm.message !== ""
+            type: ZMUIC.ZelmoraLabel.Type.TypeNormal
+            size: UI.fnt(14)
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignLeft
+            color: ZMUIS.ZelmoraTheme.dialogErrorColor
+            text: _itm.message
         }
 
         Item {
@@ -410,6 +460,7 @@ ZMUIC.ZelmoraDialog {
         function textChanged() {
             if (writing)
                 return
+            _itm.message = ""
             const text = _field.text
             if (_itm.isRandomPassword && text.length > passwordPrevious.length + 2) {
                 // Three characters or more at once are refused; two are taken.

@@ -97,6 +97,25 @@ Item {
             compare(runs, 0)
         }
 
+        // A password is typed into one line; Accept, drawn as the main action,
+        // lights once something is typed; Return takes it, Escape leaves.
+        function test_passwordKeys_data() {
+            return [{tag: "Return", key: "Return", runs: 1}, {tag: "Escape", key: "Escape", runs: 0}]
+        }
+        function test_passwordKeys(data) {
+            open(protection.Password)
+            verify(entry().height <= 40, entry().height)
+            const accept = _host.inPanel("acceptButton")
+            verify(accept.isBlue)
+            verify(!accept.enabled)
+            type("Open Sesame")
+            tryCompare(entry(), "text", "*".repeat(11))
+            verify(accept.enabled && accept.isActive)
+            verify(challengeRig.xdotool(["key", data.key]))
+            tryCompare(panel(), "visible", false)
+            compare(runs, data.runs)
+        }
+
         function test_draggedByItsBackground() {
             open(protection.Password)
             const x = panel().x
