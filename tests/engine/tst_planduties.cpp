@@ -49,6 +49,25 @@ QString storedInstant(const QString &path)
     return at < 0 ? QString() : QString::fromLatin1(text.mid(at + 17, text.indexOf('\n', at) - at - 17).trimmed());
 }
 
+// A settings object sees a change by the file's size and time, and the
+// time moves with the system's coarse clock: a write in place within the
+// tick of the object's own last write goes unseen, and the object's next
+// write puts its old value back. Waits until a write now gets another time.
+bool waitForNextFileTime(const QString &path)
+{
+    const QDateTime last = QFileInfo(path).lastModified();
+    QFile probe(path + QStringLiteral(".tick"));
+    const bool moved = QTest::qWaitFor([&] {
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        probe.write("x");
+        probe.close();
+        return QFileInfo(probe.fileName()).lastModified() != last;
+    }, 1000);
+    probe.remove();
+    return moved;
+}
+
 class StubDutySettings : public DutySettings
 {
 public:
@@ -1074,6 +1093,7 @@ private slots:
         QCOMPARE(sync.value(QStringLiteral("APadding")).toString().size(), 40000);
         sync.remove(QStringLiteral("APadding"));
         sync.sync();
+        QVERIFY(waitForNextFileTime(sync.fileName()));
         m_clock->setLocal(QDate(2026, 12, 15), QTime(10, 1, 0));
         m_duties->afterLoop(0, 0, false, false);
         sync.sync();

@@ -139,6 +139,17 @@ void TestHelperDialog::init()
 void TestHelperDialog::cleanup()
 {
     m_main->showHelper(false);
+    // A window mapped again before the window manager has let go of it
+    // stays unmanaged, and the next test waits for it in vain.
+    if (m_dialog->windowHandle()) {
+        const QString id = QString::number(m_dialog->winId());
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return !runOnDisplay(*g_session, QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("WM_STATE")})
+                            .contains(QLatin1String("Normal"));
+            },
+            scaledTimeout(10000)));
+    }
     TestClock::uninstall();
 }
 
