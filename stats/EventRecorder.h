@@ -45,11 +45,14 @@ public:
     explicit EventRecorder(QObject *parent = nullptr);
 
     void setCloud(EventCloud *cloud) { m_cloud = cloud ? cloud : &m_noCloud; }
+    EventCloud *cloud() const { return m_cloud; }
     // The coach's uploader; null when it does not exist (the enterprise edition).
     void setPlanEventSink(PlanEventSink *sink) { m_sink = sink; }
+    PlanEventSink *planEventSink() const { return m_sink; }
     void setEnterprise(bool isParvenel) { m_isParvenel = isParvenel; }
     // The settings controller's shareEvents (off by default).
     void setShareEventsProvider(std::function<bool()> provider) { m_shareEvents = std::move(provider); }
+    std::function<bool()> shareEventsProvider() const { return m_shareEvents; }
 
     void saveEvent(const QString &eventName, const QString &eventData = QString(),
                    const std::optional<PlanEventInfo> &plan = std::nullopt, const QString &appName = QString(),

@@ -6,6 +6,7 @@
 #include "cloud/CloudTestKit.h"
 
 #include "cloud/ActivityQueue.h"
+#include "support/OpenRequests.h"
 
 #include <QDir>
 #include <QFile>
@@ -257,7 +258,7 @@ private slots:
         EventInfo event;
         event.event_name = QStringLiteral("Open ToS");
         QVERIFY(client->recordEvent(event));
-        QTest::qWait(100);
+        QCOMPARE(openRequests(*client), QStringList());
         QCOMPARE(m_standIn->received().size(), 0);
         QCOMPARE(client->cachedActivityCount(), 0);
     }

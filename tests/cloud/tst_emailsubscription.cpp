@@ -6,6 +6,7 @@
 
 #include "cloud/AccountPrompts.h"
 #include "store/controller/ControllerSettings.h"
+#include "support/OpenRequests.h"
 #include "support/TestSteadyClock.h"
 
 #include <QtTest>
@@ -127,7 +128,7 @@ private slots:
         m_prompts->setEmailSubscriptionStatus(3);
         m_prompts->checkEmailSubscription();
         QCOMPARE(m_prompts->emailSubscriptionStatus(), 0);
-        QTest::qWait(50);
+        QCOMPARE(openRequests(*m_prompts), QStringList());
         QVERIFY(m_service->received().isEmpty());
     }
 
@@ -259,7 +260,7 @@ private slots:
     void emptyAddressSubscribesNothing()
     {
         m_prompts->subscribeToUpdates(QString(), true, true, true, true);
-        QTest::qWait(50);
+        QCOMPARE(openRequests(*m_prompts), QStringList());
         QVERIFY(m_service->received().isEmpty());
     }
 

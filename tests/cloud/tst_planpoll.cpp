@@ -5,6 +5,7 @@
 #include "cloud/CloudTestKit.h"
 
 #include "model/Plan.h"
+#include "support/OpenRequests.h"
 #include "support/TestClock.h"
 #include "support/TestTimeScale.h"
 
@@ -241,7 +242,7 @@ private slots:
         QVERIFY(m_client->saveCloudPlan(&plan));
         QVERIFY(waitFor(fail, 1));
         QCOMPARE(fail.first().first().value<CPS::RequestType>(), CPS::ReadPlanObjectId);
-        QTest::qWait(50);
+        QCOMPARE(openRequests(*m_client), QStringList());
         QCOMPARE(m_standIn->received().size(), 1);
         QCOMPARE(m_standIn->received().first().method, QByteArray("GET"));
     }
@@ -474,7 +475,7 @@ private slots:
         QCOMPARE(m_standIn->received().last().method, QByteArray("POST"));
         plan.reset();
         QVERIFY(waitForKind(success, CPS::CreatePlan));
-        QTest::qWait(50);
+        QCOMPARE(openRequests(*m_client), QStringList());
         QCOMPARE(m_standIn->received().size(), 2);
         QCOMPARE(m_client->pendingUpdatedAtReads(), 0);
     }

@@ -3,6 +3,7 @@
 // backend class AnonymousUserSettings. Network faults come from a stand-in.
 #include "coach/CoachFixture.h"
 
+#include "support/OpenRequests.h"
 #include "support/StandInHttpServer.h"
 #include "support/TestCloudServer.h"
 
@@ -167,8 +168,8 @@ void TestCoachSync::readMarkIsSentOnlyWithATokenAndAnId()
     newCoach(m_token, backend.base() + "/parse/");
     coach()->markReportRead();
     coach()->syncAllAppliedActions();
-    QTest::qWait(200);
     // (The report without an id is looked for on the server, as at every start.)
+    QCOMPARE(openRequests(*coach()).filter(QStringLiteral("/functions/")), QStringList());
     QCOMPARE(backend.requests().filter(QStringLiteral("/functions/")), QStringList());
 }
 
@@ -193,7 +194,7 @@ void TestCoachSync::fullSyncSendsEveryUnsyncedReportOnce()
 
     // Nothing left: the next sync sends nothing.
     coach()->syncAllAppliedActions();
-    QTest::qWait(200);
+    QCOMPARE(openRequests(*coach()), QStringList());
     QCOMPARE(calls("syncAppliedActions").size(), 1);
 
     // One report's applied action, from the suggested change, is synced at once.

@@ -564,7 +564,7 @@ private slots:
 
         QVERIFY(g_session->deleteMonitor(QStringLiteral("ZM1")));
         QTRY_COMPARE(m_screens->screensCount(), 1);
-        QTest::qWait(100);
+        QCoreApplication::processEvents(); // what the change queued has had its turn
         QCOMPARE(liveWindows(*m_breaks).size(), 2); // ignored while hidden
 
         showBreak();

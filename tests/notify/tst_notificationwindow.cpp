@@ -279,7 +279,8 @@ void TestNotificationWindow::hidesAfterDisplayTimeWithoutSignals()
     steady->advance(1000);
     m_notices->notify(true, QStringLiteral("Second"), QStringLiteral("two"), QStringLiteral("notify.wav"), 1500,
                       QStringLiteral("openAICoach"));
-    QTest::qWait(50);
+    // The window is taken over where it stands: not even a queued hide.
+    QCoreApplication::processEvents();
     QCOMPARE(shownOrHidden.count(), 0);
     QVERIFY(window->isExposed());
     QCOMPARE(item(window, "titleText")->property("text").toString(), QStringLiteral("Second"));

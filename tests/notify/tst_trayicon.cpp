@@ -335,7 +335,7 @@ void TestTrayIcon::iconIsEmbeddedAndItsMenuWorks()
     activated.clear();
     clickAt(tray->geometry().center(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(activated.size() >= 1, 10000);
-    QTest::qWait(200);
+    QCoreApplication::processEvents(); // the activation's handlers have run
     QCOMPARE(mainShown.size(), 1);
 
     // The menu, opened with a real right click, entry by entry.

@@ -21,6 +21,8 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <memory>
@@ -77,6 +79,22 @@ private:
     // Chooses a preset from the date menu of the view that holds `icon`.
     void choosePreset(QQuickWindow *window, QQuickItem *icon, const QString &preset);
     ControllerStatistic *statistic() const { return m_main->getControllerStatistic(); }
+    // The sessions in the history file, read through a connection of the test's own.
+    static int storedSessions()
+    {
+        int count = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sessionCount"));
+            db.setDatabaseName(ControllerStatistic::databasePath());
+            if (db.open()) {
+                QSqlQuery query(db);
+                if (query.exec(QStringLiteral("SELECT COUNT(*) FROM activity")) && query.next())
+                    count = query.value(0).toInt();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("sessionCount"));
+        return count;
+    }
 
     std::shared_ptr<TestClock> m_clock;
     std::unique_ptr<TestDataDir> m_data;
@@ -228,6 +246,8 @@ void TestActivityScreens::clearingAsksInTheMainWindowAndACancelClearsNothing()
     QTRY_VERIFY(!error->property("visible").toBool());
 
     m_main->controllerSettings()->setProtectStatistics(false);
+    const int stored = storedSessions();
+    QVERIFY(stored > 0);
     xClick(inTab(QStringLiteral("clearHistoryIcon")));
     QObject *question = nullptr;
     QTRY_VERIFY((question = messageDialog()) && question->property("opened").toBool());
@@ -235,7 +255,8 @@ void TestActivityScreens::clearingAsksInTheMainWindowAndACancelClearsNothing()
     QCOMPARE(question->property("messageText").toString(), QStringLiteral("Clear all history ?"));
     xClick(dialogFooterButton(question, QStringLiteral("Cancel")));
     QTRY_VERIFY(!messageDialog());
-    QTest::qWait(1500);
+    // A clear would have emptied the store at once, before the tab's next refresh.
+    QCOMPARE(storedSessions(), stored);
     QCOMPARE(tabRows(), 2);
 
     // The window's bin asks in the main window too.
@@ -277,9 +298,9 @@ void TestActivityScreens::oneWindowRestoredNeverTooSmallSharingTheRange()
     xClick(inTab(QStringLiteral("popoutIcon")));
     QTRY_VERIFY(window->visibility() != QWindow::Minimized && window->visibility() != QWindow::Hidden);
 
+    // The window manager holds the window at its least size.
     xTool({QStringLiteral("windowsize"), id, QStringLiteral("500"), QStringLiteral("300")});
-    QTest::qWait(500);
-    QTRY_VERIFY(window->width() >= 700 && window->height() >= 430);
+    QTRY_COMPARE(window->size(), QSize(700, 430));
 
     // "Yesterday" chosen in the window shows in the tab.
     QTRY_VERIFY_WITH_TIMEOUT(window->isExposed(), 10000);

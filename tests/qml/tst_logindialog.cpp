@@ -304,8 +304,10 @@ void TestLoginDialog::keysAndAWrongPassword()
     keys(QStringLiteral("3"));
     QTRY_COMPARE(errorText(), QString());
     QTRY_VERIFY(!tip->property("visible").toBool());
+    // A key typed after Escape arrives after it: once it shows, Escape was taken.
     keys(QStringLiteral("Escape"));
-    QTest::qWait(300);
+    type(QStringLiteral("4"));
+    QTRY_COMPARE(password->property("text").toString(), QStringLiteral("Wrong1234"));
     QVERIFY(dialogShown());
     QVERIFY(cloud()->showDialog());
 
@@ -428,7 +430,8 @@ void TestLoginDialog::guestAnswerKeepsItOpen()
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Login request finished, but status is Guest/None. Keeping dialog open.")),
                              20000);
     QCOMPARE(cloud()->loggedIn(), int(CPS::Guest));
-    QTest::qWait(300);
+    // The answer's handlers have run; what they queued has its turn.
+    QCoreApplication::processEvents();
     QVERIFY(dialogShown());
     QVERIFY(cloud()->showDialog());
     QCOMPARE(errorText(), QString());

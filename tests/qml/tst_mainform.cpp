@@ -239,8 +239,11 @@ void TestMainForm::firstStartPicksAThemeThenSignsInThenOnboards()
     QTRY_VERIFY(picker->property("item").value<QObject *>());
     // The empty plan list asked for the wizard; it lies under the picker.
     QTRY_VERIFY(m_main->getControllerOnboarding()->visible());
+    // The sign-in waits for the theme: its loader, which would make the
+    // dialog at once, stays off.
     cloud()->setShowDialog(true);
-    QTest::qWait(300);
+    QCoreApplication::processEvents();
+    QVERIFY(!object(QStringLiteral("signUpLoginLoader"))->property("active").toBool());
     QVERIFY(!loginDialog());
 
     QQuickItem *light = nullptr; // a repeater's card: in the item tree only
@@ -349,7 +352,7 @@ void TestMainForm::sidebarClicksAndTheActivityDoubleClick()
     const auto activityWindow = [this] { return qvariant_cast<QWindow *>(m_window->property("_statisticsWindow")); };
     xClick(item(QStringLiteral("activityButton")));
     QTRY_COMPARE(m_main->getControllerTabs()->currentTab(), QStringLiteral("Activity"));
-    QTest::qWait(500);
+    // The click has been taken; only a double click opens the window, at once.
     QVERIFY(!activityWindow());
 
     xClick(item(QStringLiteral("plansButton")));
@@ -591,7 +594,8 @@ void TestMainForm::quickTimerRequests()
     QTRY_COMPARE(gate() && gate()->isVisible(), gated);
     QTRY_COMPARE(m_window->isVisible(), !gated);
     if (gated) {
-        QTest::qWait(300);
+        // Anything queued behind the request has had its turn.
+        QCoreApplication::processEvents();
         QVERIFY(!m_window->isVisible());
         gate()->close();
     }

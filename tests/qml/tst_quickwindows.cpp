@@ -31,7 +31,9 @@ class QuickRig : public QObject, public EventCloud, public PlanEventSink
 
 public:
     QuickRig(WindowControllerMain *main, std::shared_ptr<TestClock> clock, TestCloudServer *server)
-        : m_main(main), m_clock(std::move(clock)), m_server(server)
+        : m_main(main), m_clock(std::move(clock)), m_server(server), m_cloudBefore(main->eventRecorder()->cloud()),
+          m_sinkBefore(main->eventRecorder()->planEventSink()),
+          m_shareBefore(main->eventRecorder()->shareEventsProvider())
     {
         // The events reach the rig where they would leave for the cloud account.
         m_main->eventRecorder()->setCloud(this);
@@ -39,10 +41,12 @@ public:
         m_main->eventRecorder()->setPlanEventSink(this);
     }
 
+    // The program's own links come back, as the controller outlives the rig.
     ~QuickRig() override
     {
-        m_main->eventRecorder()->setCloud(nullptr);
-        m_main->eventRecorder()->setPlanEventSink(nullptr);
+        m_main->eventRecorder()->setCloud(m_cloudBefore);
+        m_main->eventRecorder()->setPlanEventSink(m_sinkBefore);
+        m_main->eventRecorder()->setShareEventsProvider(m_shareBefore);
     }
 
     void recordEvent(const EventInfo &event) override { m_events.append(event); }
@@ -141,6 +145,9 @@ private:
     WindowControllerMain *m_main;
     std::shared_ptr<TestClock> m_clock;
     TestCloudServer *m_server;
+    EventCloud *m_cloudBefore;
+    PlanEventSink *m_sinkBefore;
+    std::function<bool()> m_shareBefore;
     QList<EventInfo> m_events;
     QList<std::pair<QString, QString>> m_planEvents;
 };

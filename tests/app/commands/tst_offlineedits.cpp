@@ -113,11 +113,16 @@ private slots:
             QVERIFY(primary.finish());
             m_folder->removeInstanceMemory();
         }
-        // Changed later than the program's own last write, as by hand.
-        QTest::qWait(1000);
         const QByteArray before = readFile(m_folder->settingsFile);
         QVERIFY(sed(expression, m_folder->settingsFile));
         QVERIFY(readFile(m_folder->settingsFile) != before);
+        // Changed later than the program's own last write, as by hand a
+        // while after: the edit's time is put past that write's.
+        {
+            QFile edited(m_folder->settingsFile);
+            QVERIFY(edited.open(QIODevice::ReadWrite));
+            QVERIFY(edited.setFileTime(QDateTime::currentDateTime().addSecs(2), QFileDevice::FileModificationTime));
+        }
         QVERIFY(!storedPlanNames(m_folder->settingsFile).contains(QStringLiteral("Work Block=Active")));
 
         runOnDisplay(*m_session, QStringLiteral("xdotool"), {QStringLiteral("windowmap"), QString::number(window.windowId())});

@@ -16,6 +16,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
+
 #include <unistd.h>
 
 namespace {
@@ -360,14 +363,21 @@ private slots:
     {
         TestDataDir dir;
         const QString marker = dir.filePath(QStringLiteral("survived"));
+        const QString pidFile = dir.filePath(QStringLiteral("pid"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("did not end within 300 ms; killed$")));
         QElapsedTimer t;
         t.start();
         const QString out = UtilsLinux::runProcess(
-            QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo early; sleep 1; touch '%1'").arg(marker)}, 300);
+            QStringLiteral("sh"),
+            {QStringLiteral("-c"), QStringLiteral("echo $$ > '%2'; echo early; sleep 1; touch '%1'").arg(marker, pidFile)}, 300);
         QVERIFY(t.elapsed() < 1500);
         QCOMPARE(out, QString());
-        QTest::qWait(1300);
+        // The shell that would touch the marker is gone, so it never will.
+        QFile pid(pidFile);
+        QVERIFY(pid.open(QIODevice::ReadOnly));
+        const pid_t shell = pid_t(pid.readAll().trimmed().toLongLong());
+        QVERIFY(shell > 0);
+        QTRY_VERIFY(::kill(shell, 0) != 0 && errno == ESRCH);
         QVERIFY(!QFile::exists(marker));
     }
 };

@@ -370,7 +370,8 @@ BreakCase {
         verify(dialog().visible)
         compare(made.Eyes.planStatus, status.Active)
         verify(breakRig.requestPending(id))
-        wait(300)
+        // The answer that set the status would have shown its message with it.
+        wait(0)
         compare(messages(), [])
     }
 
@@ -398,8 +399,9 @@ BreakCase {
         openDialog()
         compare(dialog().requestId, "")
         breakRig.scriptAndPoll(id, [{status: "approved"}])
+        // The request leaves the list as its answer is handed out.
         tryVerify(() => !breakRig.requestPending(id), 20000)
-        wait(300)
+        wait(0)
         compare(made.Eyes.planStatus, status.Active)
         compare(messages(), [])
     }

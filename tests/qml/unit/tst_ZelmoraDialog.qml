@@ -185,8 +185,9 @@ Item {
             if (data.signal !== "")
                 compare(openWhenSignalled, true)
             if (data.stays === true) {
-                wait(150)
-                verify(dialog.visible)
+                // A close would have begun by now, and ended "opened" at once.
+                wait(0)
+                verify(dialog.opened)
             } else {
                 tryCompare(dialog, "visible", false)
             }

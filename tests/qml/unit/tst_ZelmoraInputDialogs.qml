@@ -131,8 +131,9 @@ Item {
             const spy = createTemporaryObject(_spy, _root, {target: dialog, signalName: data.signal})
             mouseClick(buttonAt(dialog, data.index))
             compare(spy.count, 1)
-            wait(150)
-            verify(dialog.visible)
+            // A close would have begun by now, and ended "opened" at once.
+            wait(0)
+            verify(dialog.opened)
         }
 
         function test_returnTakesTheAcceptPath() {
@@ -145,8 +146,8 @@ Item {
             })
             tryVerify(function() { return textParts(staying).field.children[2].activeFocus })
             keyClick(Qt.Key_Return)
-            wait(150)
-            verify(staying.visible)
+            wait(0)
+            verify(staying.opened)
             verify(staying.helperVisible)
             verify(textParts(staying).holder.visible)
             staying.close()

@@ -1,4 +1,5 @@
 #include "store/controller/ControllerTestEnv.h"
+#include "support/OpenRequests.h"
 #include "support/StandInHttpServer.h"
 #include "support/TestSteadyClock.h"
 #include "support/TestTimeScale.h"
@@ -140,7 +141,7 @@ private slots:
             // The found version is written into the settings string (field 4).
             QCOMPARE(fieldsOf(m_env->tools()).at(4), text);
         } else {
-            QTest::qWait(100);
+            QCOMPARE(openRequests(c), QStringList());
             QCOMPARE(m_server->count(kNotes), 0);
         }
     }
@@ -219,7 +220,7 @@ private slots:
         QVERIFY(m_log->contains(QStringLiteral("still checking update")));
         c.abortRequest();
         QVERIFY(!c.isCheckingUpdate());
-        QTest::qWait(100);
+        QCOMPARE(openRequests(c), QStringList());
         QCOMPARE(m_server->count(kVersion), 1);
         QCOMPARE(m_server->count(kInstaller), 0);
         QVERIFY(c.latestVersion().isEmpty());
@@ -232,7 +233,7 @@ private slots:
         c.setLatestVersion(QStringLiteral("7.7.2.4"));
         c.checkUpdates(false);
         QVERIFY(!c.isCheckingUpdate());
-        QTest::qWait(100);
+        QCOMPARE(openRequests(c), QStringList());
         QCOMPARE(m_server->count(kVersion), 0);
     }
 

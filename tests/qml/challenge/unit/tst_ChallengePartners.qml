@@ -43,6 +43,13 @@ Item {
         signalName: "approvalCodeValidated"
     }
 
+    SignalSpy {
+        id: _delayed
+
+        target: windowControllerMain.controllerParseServer
+        signalName: "approvalRequestApprovedDelayed"
+    }
+
     TestCase {
         id: _case
 
@@ -71,6 +78,7 @@ Item {
             _errors.shown = []
             _sent.clear()
             _validated.clear()
+            _delayed.clear()
             runs = 0
         }
 
@@ -145,8 +153,8 @@ Item {
             verify(!inPanel("challengeText").visible)
             // The length the approval applies is the one asked for.
             compare(inPanel("pauseLength").enabled, false)
-            // A sent request alone completes nothing.
-            wait(300)
+            // A sent request alone completes nothing: its answer has come.
+            wait(0)
             verify(panel().visible)
             compare(runs, 0)
         }
@@ -280,7 +288,11 @@ Item {
             if (data.done || data.hidden) {
                 tryVerify(function() { return !panel().visible }, 20000)
             } else {
-                wait(500)
+                // The answer has come (a code's check, or the poll's delay),
+                // and what its handlers queued has had its turn.
+                if (!data.code)
+                    tryCompare(_delayed, "count", 1, 20000)
+                wait(0)
                 verify(panel().visible)
             }
             compare(runs, data.done ? 1 : 0)
@@ -288,7 +300,6 @@ Item {
                 tryVerify(function() { return messages(data.title).length > 0 })
                 compare(messages(data.title), [data.message])
             } else {
-                wait(300)
                 compare(_errors.shown, [])
             }
         }
@@ -302,8 +313,9 @@ Item {
             const other = _sent.signalArguments[1][0]
             compare(panel().requestId, own)
             challengeRig.scriptAndPoll(other, [{status: "approved"}])
+            // The request leaves the list as its answer is handed out.
             tryVerify(function() { return !challengeRig.requestPending(other) }, 20000)
-            wait(300)
+            wait(0)
             verify(panel().visible)
             compare(runs, 0)
             compare(_errors.shown, [])
@@ -349,8 +361,9 @@ Item {
             const id = cloud.pendingApprovalRequestIdForPlan(plan.name)
             verify(id !== "")
             challengeRig.scriptAndPoll(id, [{status: "approved"}])
+            // The request leaves the list as its answer is handed out.
             tryVerify(function() { return !challengeRig.requestPending(id) }, 20000)
-            wait(300)
+            wait(0)
             compare(runs, 0)
             compare(_errors.shown, [])
         }
@@ -362,8 +375,9 @@ Item {
             open(plan, "protectionDisabled")
             compare(panel().requestId, "")
             challengeRig.scriptAndPoll(id, [{status: "approved"}])
+            // The request leaves the list as its answer is handed out.
             tryVerify(function() { return !challengeRig.requestPending(id) }, 20000)
-            wait(300)
+            wait(0)
             verify(panel().visible)
             compare(runs, 0)
         }

@@ -412,8 +412,9 @@ Item {
             openDialog("A")
             const id = askPartners()
             challengeRig.scriptAndPoll(id, [{status: "approved", planNames: ["A", "B"]}])
+            // The approval stops its plans in one go: B would be stopped by now.
             tryCompare(made.A, "planStatus", status.Disabled, 20000)
-            wait(200)
+            wait(0)
             compare(made.B.planStatus, status.Standby)
             compare(challengeRig.stopReasons(), ["partner_approved"])
         }
@@ -476,8 +477,9 @@ Item {
             }
             compare(dialog().requestId, "")
             challengeRig.scriptAndPoll(id, [{status: "approved"}])
+            // The request leaves the list as its answer is handed out.
             tryVerify(function() { return !challengeRig.requestPending(id) }, 20000)
-            wait(300)
+            wait(0)
             compare(made.A.planStatus, status.Active)
             compare(_errors.shown, [])
         }
