@@ -9,8 +9,6 @@
 #include "plans/list/PlanList.h"
 #include "stats/ActivitySessions.h"
 #include "stats/ControllerStatistic.h"
-#include "store/controller/ControllerSettings.h"
-
 
 // ---- settings ----
 
@@ -25,25 +23,6 @@ bool MainSettingsLinks::isParvenel() const { return m_main.isParvenel(); }
 bool MainSettingsLinks::saveActivityLocal() const { return m_main.saveActivityLocal(); }
 QString MainSettingsLinks::applicationDisplayName() const { return m_main.applicationDisplayName(); }
 
-bool MainSettingsLinks::blockBrowserIfNoAddon() const { return m_main.controllerSettings()->blockBrowserIfNoAddon(); }
-bool MainSettingsLinks::blockBrowsersSecondary() const { return m_main.controllerSettings()->blockBrowsersSecondary(); }
-bool MainSettingsLinks::protectUninstallers() const { return m_main.controllerSettings()->protectUninstallers(); }
-bool MainSettingsLinks::blockTaskManager() const { return m_main.controllerSettings()->blockTaskManager(); }
-bool MainSettingsLinks::protectProcess() const { return m_main.controllerSettings()->protectProcess(); }
-bool MainSettingsLinks::protectSignOut() const { return m_main.controllerSettings()->protectSignOut(); }
-bool MainSettingsLinks::overrideUrls() const { return m_main.controllerSettings()->overrideUrls(); }
-bool MainSettingsLinks::cacheWebsites() const { return m_main.controllerSettings()->cacheWebsites(); }
-bool MainSettingsLinks::assumeWebsitesWithNoUrl() const { return m_main.controllerSettings()->assumeWebsitesWithNoUrl(); }
-QString MainSettingsLinks::parseServerUsername() const { return m_main.controllerSettings()->parseServerUsername(); }
-
-bool MainSettingsLinks::checkSecondaryBrowser() const { return m_main.controllerSettings()->checkSecondaryBrowser(); }
-bool MainSettingsLinks::checkMinimizedBrowser() const { return m_main.controllerSettings()->checkMinimizedBrowser(); }
-bool MainSettingsLinks::includeBlankUrl() const { return m_main.controllerSettings()->includeBlankUrl(); }
-bool MainSettingsLinks::checkInactiveApps() const { return m_main.controllerSettings()->checkInactiveApps(); }
-bool MainSettingsLinks::checkBackgroundProcesses() const { return m_main.controllerSettings()->checkBackgroundProcesses(); }
-bool MainSettingsLinks::trackApps() const { return m_main.controllerSettings()->trackApps(); }
-bool MainSettingsLinks::protectClipboard() const { return m_main.controllerSettings()->protectClipboard(); }
-bool MainSettingsLinks::blockBrowsersAsFallback() const { return m_main.controllerSettings()->blockBrowsersAsFallback(); }
 bool MainSettingsLinks::isControl() const { return m_main.isControl(); }
 bool MainSettingsLinks::folderDeviceSync() const { return m_main.folderDeviceSync(); }
 int MainSettingsLinks::folderSyncPeriod() const { return m_main.syncPeriod(); }
@@ -51,18 +30,6 @@ int MainSettingsLinks::folderSyncMinute() const { return m_main.folderSyncMinute
 QStringList MainSettingsLinks::syncExcludedPlans() const { return m_main.excludedPlans(); }
 QString MainSettingsLinks::hostName() const { return m_main.hostName(); }
 
-bool MainSettingsLinks::reloadBrowsersWithNoUrl() const { return m_main.controllerSettings()->reloadBrowsersWithNoUrl(); }
-bool MainSettingsLinks::blockBrowsersWithNoUrl() const { return m_main.controllerSettings()->blockBrowsersWithNoUrl(); }
-bool MainSettingsLinks::blockCommandPrompt() const { return m_main.controllerSettings()->blockCommandPrompt(); }
-bool MainSettingsLinks::blockDateTimeChanges() const { return m_main.controllerSettings()->blockDateTimeChanges(); }
-bool MainSettingsLinks::internalClock() const { return m_main.controllerSettings()->internalClock(); }
-bool MainSettingsLinks::selectiveShowTimers() const { return m_main.controllerSettings()->selectiveShowTimers(); }
-bool MainSettingsLinks::screenTimeAlertEnabled() const { return m_main.controllerSettings()->screenTimeAlertEnabled(); }
-int MainSettingsLinks::screenTimeAlertWeekdayHours() const { return m_main.controllerSettings()->screenTimeAlertWeekdayHours(); }
-int MainSettingsLinks::screenTimeAlertWeekendHours() const { return m_main.controllerSettings()->screenTimeAlertWeekendHours(); }
-int MainSettingsLinks::notificationsSeparator() const { return m_main.controllerSettings()->notificationsSeparator(); }
-int MainSettingsLinks::notificationsSeparatorAbove() const { return m_main.controllerSettings()->notificationsSeparatorAbove(); }
-int MainSettingsLinks::notificationsSeparatorBelow() const { return m_main.controllerSettings()->notificationsSeparatorBelow(); }
 QString MainSettingsLinks::applicationInstalledName() const { return m_main.applicationInstalledName(); }
 
 QString MainSettingsLinks::ownAddonExtensionId() const { return m_ownAddonExtensionId; }

@@ -8,8 +8,9 @@
 class ControllerAddonServer;
 class WindowControllerMain;
 
-// The settings and machine facts the watcher, the plan tick and its duties
-// read, over the settings controller and the main controller's own values.
+// The machine facts and the main controller's own values the watcher, the
+// plan tick and its duties read; the switches they read of the settings
+// controller itself.
 class MainSettingsLinks : public WatcherSettings, public EngineSettings, public DutySettings
 {
 public:
@@ -20,27 +21,7 @@ public:
     bool saveActivityLocal() const override;
     QString applicationDisplayName() const override;
 
-    // The watcher's.
-    bool blockBrowserIfNoAddon() const override;
-    bool blockBrowsersSecondary() const override;
-    bool protectUninstallers() const override;
-    bool blockTaskManager() const override;
-    bool protectProcess() const override;
-    bool protectSignOut() const override;
-    bool overrideUrls() const override;
-    bool cacheWebsites() const override;
-    bool assumeWebsitesWithNoUrl() const override;
-    QString parseServerUsername() const override;
-
     // The plan tick's.
-    bool checkSecondaryBrowser() const override;
-    bool checkMinimizedBrowser() const override;
-    bool includeBlankUrl() const override;
-    bool checkInactiveApps() const override;
-    bool checkBackgroundProcesses() const override;
-    bool trackApps() const override;
-    bool protectClipboard() const override;
-    bool blockBrowsersAsFallback() const override;
     bool isControl() const override;
     bool folderDeviceSync() const override;
     int folderSyncPeriod() const override;
@@ -49,18 +30,6 @@ public:
     QString hostName() const override;
 
     // The duties'.
-    bool reloadBrowsersWithNoUrl() const override;
-    bool blockBrowsersWithNoUrl() const override;
-    bool blockCommandPrompt() const override;
-    bool blockDateTimeChanges() const override;
-    bool internalClock() const override;
-    bool selectiveShowTimers() const override;
-    bool screenTimeAlertEnabled() const override;
-    int screenTimeAlertWeekdayHours() const override;
-    int screenTimeAlertWeekendHours() const override;
-    int notificationsSeparator() const override;
-    int notificationsSeparatorAbove() const override;
-    int notificationsSeparatorBelow() const override;
     QString applicationInstalledName() const override;
 
     // The first Chromium-family identifier of this edition's own add-on.

@@ -272,6 +272,7 @@ void MainWiring::linkWatcherAndEngine()
     hub->m_watcher->setIgnoredLists(hub->m_ignoredWindowTitles, hub->m_ignoredProcessNames);
     hub->m_watcher->setStartTime(hub->m_startTime);
     hub->m_watcher->setSettings(hub->m_settingsLinks.get());
+    hub->m_watcher->setControllerSettings(hub->m_controllerSettings);
     hub->m_watcher->setActivity(hub->m_controllerLinks.get());
     hub->m_watcher->setController(hub->m_controllerLinks.get());
     hub->m_watcher->setAddonBridge(hub->m_addonBridge.get());
@@ -280,6 +281,7 @@ void MainWiring::linkWatcherAndEngine()
     hub->m_watcher->setCloud(hub->m_cloudLinks.get());
 
     hub->m_planEngine->setSettings(hub->m_settingsLinks.get());
+    hub->m_planEngine->setControllerSettings(hub->m_controllerSettings);
     hub->m_planEngine->setPlans(hub->m_controllerLinks.get());
     hub->m_planEngine->setEvents(hub->m_controllerLinks.get());
     hub->m_planEngine->setDuties(hub->m_planDuties);
@@ -293,6 +295,7 @@ void MainWiring::linkWatcherAndEngine()
     hub->m_breakScreens->setScreensManager(hub->m_screensManager.data());
 
     hub->m_planDuties->setSettings(hub->m_settingsLinks.get());
+    hub->m_planDuties->setControllerSettings(hub->m_controllerSettings);
     hub->m_planDuties->setPlans(hub->m_controllerLinks.get());
     hub->m_planDuties->setEvents(hub->m_controllerLinks.get());
     hub->m_planDuties->setAddon(hub->m_addonBridge.get());

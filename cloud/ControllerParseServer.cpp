@@ -1,6 +1,8 @@
 #include "cloud/ControllerParseServer.h"
 
-#include "cloud/ActivityQueue.h"
+#include "cloud/CloudActivityUpload.h"
+#include "cloud/CloudDevices.h"
+#include "cloud/CloudPlanPoll.h"
 #include "cloud/CloudTemplates.h"
 
 #include <QAuthenticator>
@@ -31,6 +33,9 @@ ControllerParseServer::ControllerParseServer(QObject *parent)
     : QObject(parent)
     , m_network(new QNetworkAccessManager(this))
     , m_templates(std::make_unique<CloudTemplates>(*this))
+    , m_devices(std::make_unique<CloudDevices>(*this))
+    , m_poll(std::make_unique<CloudPlanPoll>(*this))
+    , m_activity(std::make_unique<CloudActivityUpload>(*this))
 {
     setObjectName(QStringLiteral("controllerParseServer"));
 
@@ -54,6 +59,71 @@ ControllerParseServer::ControllerParseServer(QObject *parent)
 }
 
 ControllerParseServer::~ControllerParseServer() = default;
+
+// ---- devices and enterprise tracking (cloud/CloudDevices.cpp) ----
+
+bool ControllerParseServer::isWorkingTime() const { return m_devices->isWorkingTime(); }
+bool ControllerParseServer::isUserTracked(const QString &appName, const QString &website) const
+{
+    return m_devices->isUserTracked(appName, website);
+}
+bool ControllerParseServer::createLegacyDevice(const CloudDeviceInfo &device, bool readFirst)
+{
+    return m_devices->createLegacyDevice(device, readFirst);
+}
+void ControllerParseServer::requestAllUserDevices() { m_devices->requestAllUserDevices(); }
+bool ControllerParseServer::requestOrganization() { return m_devices->requestOrganization(); }
+bool ControllerParseServer::requestTargets() { return m_devices->requestTargets(); }
+bool ControllerParseServer::requestDevicesForPlan(const QString &planObjectId)
+{
+    return m_devices->requestDevicesForPlan(planObjectId);
+}
+QList<ControllerParseServer::Target> ControllerParseServer::targets() const { return m_devices->targets(); }
+QString ControllerParseServer::deviceObjectId() const { return m_devices->deviceObjectId(); }
+void ControllerParseServer::setDeviceObjectId(const QString &id) { m_devices->setDeviceObjectId(id); }
+QVariantList ControllerParseServer::userDevices() const { return m_devices->userDevices(); }
+
+bool ControllerParseServer::processLaterReply(const Request &request, const QJsonObject &body)
+{
+    switch (request.type) {
+    case CreateDevice:
+    case ReadDevice:
+    case ReadAllUserDevices:
+    case ReadOrganization:
+    case ReadTargets:
+        return m_devices->processDeviceReply(request, body);
+    case CreateActivityCacheable:
+    case CreateActivityNoCache:
+    case CreateActivityFromCache:
+        return m_activity->processActivityReply(request, body);
+    default:
+        qCDebug(lcCloud) << "Reply of request kind" << int(request.type) << "acknowledged";
+        return true;
+    }
+}
+
+// ---- activity and event upload (cloud/CloudActivityUpload.cpp) ----
+
+bool ControllerParseServer::recordActivity(ActivityInfo info, bool fromCache, bool cacheable)
+{
+    return m_activity->recordActivity(std::move(info), fromCache, cacheable);
+}
+bool ControllerParseServer::recordEvent(EventInfo event) { return m_activity->recordEvent(std::move(event)); }
+void ControllerParseServer::setupCache() { m_activity->setupCache(); }
+bool ControllerParseServer::pushActivity(const ActivityInfo &activity) { return m_activity->pushActivity(activity); }
+bool ControllerParseServer::peekActivity(ActivityInfo &activity) { return m_activity->peekActivity(activity); }
+bool ControllerParseServer::popActivity() { return m_activity->popActivity(); }
+int ControllerParseServer::cachedActivityCount() const { return m_activity->cachedActivityCount(); }
+void ControllerParseServer::sendCachedActivities() { m_activity->sendCachedActivities(); }
+void ControllerParseServer::sendCachedActivity() { m_activity->sendCachedActivity(); }
+ActivityQueue *ControllerParseServer::activityQueue() const { return m_activity->activityQueue(); }
+
+// ---- plan poll (cloud/CloudPlanPoll.cpp) ----
+
+bool ControllerParseServer::requestPlanData() { return m_poll->requestPlanData(); }
+void ControllerParseServer::setRefreshPlanInterval(int ms) { m_poll->setRefreshPlanInterval(ms); }
+void ControllerParseServer::parseAllPlans(const QJsonObject &reply) { m_poll->parseAllPlans(reply); }
+bool ControllerParseServer::planListReceived() const { return m_poll->planListReceived(); }
 
 // ---- plan templates (cloud/CloudTemplates.cpp) ----
 

@@ -24,6 +24,9 @@
 Q_DECLARE_LOGGING_CATEGORY(lcCloud)
 
 class ActivityQueue;
+class CloudActivityUpload;
+class CloudDevices;
+class CloudPlanPoll;
 class CloudTemplates;
 class Plan;
 class QNetworkAccessManager;
@@ -39,6 +42,8 @@ class QTimer;
 class ControllerParseServer : public QObject, public CloudPlanClient, public CloudFunctionHost
 {
     Q_OBJECT
+    // The plan poll merges into the cloud copies and update times.
+    friend class CloudPlanPoll;
     Q_PROPERTY(QString username READ username WRITE setUsername RESET resetUsername NOTIFY usernameChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword RESET resetPassword NOTIFY passwordChanged)
     Q_PROPERTY(QString anonymizedId READ anonymizedId WRITE setAnonymizedId RESET resetAnonymizedId NOTIFY anonymizedIdChanged)
@@ -223,8 +228,8 @@ public:
     bool lockPartners() const { return m_partners->lockPartners(); }
     void setLockPartners(bool value) { m_partners->setLockPartners(value); }
     void resetLockPartners() { setLockPartners(false); }
-    QString deviceObjectId() const { return m_deviceObjectId; }
-    QVariantList userDevices() const { return m_userDevices; }
+    QString deviceObjectId() const;
+    QVariantList userDevices() const;
 
     // The tracked pipeline.
     bool sendPayloadRequest(RequestType type, const QJsonObject &body, const ActivityInfo *activity = nullptr,
@@ -265,7 +270,7 @@ public:
     QString userName() const { return m_username; }
     QString userObjectId() const { return m_userObjectId; }
     void setUserObjectId(const QString &id) { m_userObjectId = id; }
-    void setDeviceObjectId(const QString &id) { m_deviceObjectId = id; }
+    void setDeviceObjectId(const QString &id);
     bool parseLogIn(const QJsonObject &reply);
     static QString getOrCreateUniqueUserID();
     void sendSSOLookup(const QString &identifier);
@@ -300,10 +305,10 @@ public:
     int pendingPlanDeletes() const { return m_pendingPlanDeletes; }
     bool plansLoaded() const { return m_plansLoaded; }
 
-    // Plan polling and merge. The cloud copies belong to the client: the
-    // plan list takes over none of them.
+    // Plan polling and merge (cloud/CloudPlanPoll.h). The cloud copies belong
+    // to the client: the plan list takes over none of them.
     QList<QPointer<Plan>> plans() const override { return m_cloudPlans; }
-    bool planListReceived() const override { return m_planListReceived; }
+    bool planListReceived() const override;
     bool parseInProgress() const override { return m_planLoadPending; }
     bool requestPlanData();
     void setRefreshPlanInterval(int ms);
@@ -323,7 +328,7 @@ public:
     bool createOrUpdateTemplate(Plan *plan, bool create);
     void parseTemplatesFromPayload(const QJsonObject &reply, QList<QPointer<Plan>> &list);
 
-    // Activity and event upload with the offline queue (cache.db).
+    // Activity and event upload with the offline queue (cache.db; cloud/CloudActivityUpload.h).
     bool recordActivity(ActivityInfo info, bool fromCache, bool cacheable);
     bool recordEvent(EventInfo event);
     void setupCache();
@@ -333,9 +338,9 @@ public:
     int cachedActivityCount() const;
     void sendCachedActivities() override;
     Q_SLOT void sendCachedActivity();
-    ActivityQueue *activityQueue() const { return m_activityQueue.get(); }
+    ActivityQueue *activityQueue() const;
 
-    // Enterprise tracking and devices.
+    // Enterprise tracking and devices (cloud/CloudDevices.h).
     Q_INVOKABLE bool isWorkingTime() const;
     Q_INVOKABLE bool isUserTracked(const QString &appName, const QString &website) const;
     bool createLegacyDevice(const CloudDeviceInfo &device, bool readFirst) override;
@@ -343,7 +348,7 @@ public:
     bool requestOrganization();
     bool requestTargets();
     bool requestDevicesForPlan(const QString &planObjectId);
-    QList<Target> targets() const { return m_targets; }
+    QList<Target> targets() const;
 
     // Accountability partners and approval requests (approvals/), with the
     // cloud functions they call sent from here.
@@ -471,25 +476,12 @@ private:
     static double timeScale();
     // The replies of devices, targets and activity creates; the drain's end.
     bool processLaterReply(const Request &request, const QJsonObject &body);
-    bool processDeviceReply(const Request &request, const QJsonObject &body);
-    bool processActivityReply(const Request &request, const QJsonObject &body);
-    void cachedActivitySent();
-    // The account of an upload: its name and pointers, or the anonymised id.
-    void insertIdentity(QJsonObject &body, bool identifiable, const QString &name = QString(),
-                        const QString &userId = QString(), const QString &deviceId = QString()) const;
-    void cachedActivityFailed(int httpStatus);
     // The replies of plan upload, polling and templates.
     bool processPlanReply(const Request &request, const QJsonObject &body);
     bool processTemplateReply(const Request &request, const QJsonObject &body);
-    bool sendPlanPage(const QString &afterObjectId);
-    bool finishPlanPage(const QJsonObject &body);
     void recordPlanUpdateTime(const QJsonObject &reply, Plan *plan);
     Plan *cloudCopy(const QString &uuid) const;
     void markPendingSave(const QString &uuid);
-    void storeUpdatedAt(const QString &planId, const QDateTime &updated);
-    void backfillSkipped(Plan *old, const QJsonObject &result, const QString &name);
-    void commitCloudPlan(std::unique_ptr<Plan> fresh, int k, int &insertAt);
-    void finishPlanMerge(qint64 startedMs);
 
     CloudConfig m_config;
     QNetworkAccessManager *m_network = nullptr;
@@ -519,8 +511,6 @@ private:
     int m_refreshPlansPeriodMs = 15000;
     bool m_planLoadPending = false;
     bool m_userIsActive = true;
-    QString m_deviceObjectId;
-    QVariantList m_userDevices;
 
     QString m_userObjectId;
     QString m_sessionToken;
@@ -538,16 +528,10 @@ private:
     ApprovalRequests *m_approvals = nullptr;
 
     QList<QPointer<Plan>> m_cloudPlans;
-    bool m_planListReceived = false;
     QVariantHash m_updatedAtMap;
-    bool m_planPollToggle = false;
-    // The pages of the poll in flight; the merge runs on the whole list.
-    bool m_planPollInFlight = false;
-    QJsonArray m_planPages;
     std::unique_ptr<CloudTemplates> m_templates;
 
-    std::unique_ptr<ActivityQueue> m_activityQueue;
-    DeviceInfo m_deviceInfo;
-    QList<Target> m_targets;
-    QString m_organizationId;
+    std::unique_ptr<CloudDevices> m_devices;
+    std::unique_ptr<CloudPlanPoll> m_poll;
+    std::unique_ptr<CloudActivityUpload> m_activity;
 };

@@ -164,7 +164,7 @@ void ControllerParseServer::startLogout()
     m_userObjectId.clear();
     emit userObjectIdChanged();
     m_sessionToken.clear();
-    m_deviceObjectId.clear();
+    setDeviceObjectId(QString());
     emit deviceObjectIdChanged();
     setLoggedIn(LoggedOut);
     m_plansLoaded = false;

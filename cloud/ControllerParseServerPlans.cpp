@@ -3,6 +3,7 @@
 // update times of this computer's own uploads.
 #include "cloud/ControllerParseServer.h"
 
+#include "cloud/CloudPlanPoll.h"
 #include "model/Plan.h"
 #include "model/PlanCloudObject.h"
 #include "store/settings/SettingsManager.h"
@@ -64,7 +65,7 @@ bool ControllerParseServer::updatePlanStatus(Plan *plan)
         return false;
     qCDebug(lcCloud) << "updatePlanStatus" << plan->name() << int(plan->planStatus());
     markPendingSave(plan->uuid());
-    if (m_deviceObjectId.isEmpty()) {
+    if (deviceObjectId().isEmpty()) {
         qCCritical(lcCloud) << "Device object ID cannot be empty";
         return false;
     }
@@ -90,7 +91,7 @@ bool ControllerParseServer::deleteCloudPlan(Plan *plan)
         qCCritical(lcCloud) << "User object ID cannot be empty";
         return false;
     }
-    if (m_deviceObjectId.isEmpty()) {
+    if (deviceObjectId().isEmpty()) {
         qCCritical(lcCloud) << "Device object ID cannot be empty";
         return false;
     }
@@ -192,7 +193,7 @@ bool ControllerParseServer::createOrUpdatePlan(Plan *plan, bool create)
     }
     qCInfo(lcCloud) << (create ? "Creating plan on server" : "Updating plan on server") << plan->name();
     const QJsonObject body = PlanCloudObject::planObject(*plan, userPointer(m_userObjectId),
-                                                         devicePointer(m_deviceObjectId), m_userIsActive);
+                                                         devicePointer(deviceObjectId()), m_userIsActive);
     return sendPayloadRequest(create ? CreatePlan : UpdatePlan, body, nullptr, plan);
 }
 
@@ -297,8 +298,26 @@ bool ControllerParseServer::processPlanReply(const Request &request, const QJson
         releasePendingCount(ReadPlanUpdatedAt);
         return true;
     case LoadAllPlans:
-        return finishPlanPage(body);
+        return m_poll->finishPlanPage(body);
     default:
         return false;
     }
+}
+
+int ControllerParseServer::cloudPlanIndexById(const QString &planId) const
+{
+    qCDebug(lcCloud) << "Searching for cloud plan id" << planId;
+    for (int i = 0; i < m_cloudPlans.size(); ++i) {
+        const Plan *copy = m_cloudPlans.at(i).data();
+        if (!copy) {
+            qCCritical(lcCloud) << "Cloud plan at index" << i << "is null.";
+            continue;
+        }
+        if (copy->uuid() == planId) {
+            qCDebug(lcCloud) << "Found cloud plan at index" << i;
+            return i;
+        }
+    }
+    qCWarning(lcCloud) << "Plan ID" << planId << "not found in m_cloudPlans.";
+    return -1;
 }

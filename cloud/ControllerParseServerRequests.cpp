@@ -4,6 +4,8 @@
 #include "cloud/ControllerParseServer.h"
 
 #include "cloud/ActivityQueue.h"
+#include "cloud/CloudActivityUpload.h"
+#include "cloud/CloudPlanPoll.h"
 #include "cloud/CloudTemplates.h"
 #include "cloud/ReplyTimeout.h"
 #include "model/Plan.h"
@@ -112,7 +114,7 @@ QString ControllerParseServer::getUrl(RequestType type) const
     case IdSource::None:
         return m_config.baseAddress + path;
     case IdSource::Device:
-        return m_config.baseAddress + path + m_deviceObjectId;
+        return m_config.baseAddress + path + deviceObjectId();
     case IdSource::Current:
     case IdSource::Template: {
         const QString id = kind.id == IdSource::Current ? m_currentObjectId : m_templates->templateObjectId();
@@ -274,7 +276,7 @@ void ControllerParseServer::requestFinished(QNetworkReply *reply)
         } else {
             handled = processReply(request, body);
             if (handled && type == CreateActivityFromCache)
-                cachedActivitySent();
+                m_activity->cachedActivitySent();
         }
     } else {
         qCCritical(lcCloud) << "Unexpected JSON structure: not a JSON object.";
@@ -282,7 +284,7 @@ void ControllerParseServer::requestFinished(QNetworkReply *reply)
 
     if (!handled) {
         if (type == CreateActivityFromCache)
-            cachedActivityFailed(status);
+            m_activity->cachedActivityFailed(status);
         if (type == LogIn)
             failLogin(reply, status, body);
         else
@@ -351,11 +353,9 @@ void ControllerParseServer::releasePendingCount(RequestType type)
         --m_pendingPlanDeletes;
     } else if (type == CreateActivityFromCache) {
         // A drain step that ended without a reply: the row stays at the head.
-        m_activityQueue->endSend();
+        activityQueue()->endSend();
     } else if (type == LoadAllPlans) {
-        // A poll whose page failed merges nothing: the next tick starts afresh.
-        m_planPollInFlight = false;
-        m_planPages = QJsonArray();
+        m_poll->pageFailed();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "coach/ActivityAnalyzer.h"
 #include "coach/CoachAutoReports.h"
+#include "coach/CoachInsights.h"
+#include "coach/CoachReports.h"
 #include "coach/CoachSync.h"
 #include "store/controller/ControllerSettings.h"
 #include "store/settings/SettingsManager.h"
@@ -43,7 +45,9 @@ AnonymousUploader::AnonymousUploader(ControllerSettings *settings, QObject *pare
       m_firstUploadTimer(makeTimer(this, "coachFirstUploadTimer", kFirstUploadDelayMs, true, Qt::CoarseTimer)),
       m_consentUploadTimer(makeTimer(this, "coachConsentUploadTimer", kConsentUploadDelayMs, true, Qt::PreciseTimer)),
       m_sync(std::make_unique<CoachSync>(*this)),
-      m_autoReports(std::make_unique<CoachAutoReports>(*this))
+      m_autoReports(std::make_unique<CoachAutoReports>(*this)),
+      m_reportStore(std::make_unique<CoachReports>(*this)),
+      m_insights(std::make_unique<CoachInsights>(*this))
 {
     setObjectName(QStringLiteral("anonymousUploader"));
 
@@ -91,6 +95,54 @@ void AnonymousUploader::fetchLatestServerReport() { m_autoReports->fetchLatestSe
 void AnonymousUploader::endAutoRun(bool failed) { m_autoReports->endAutoRun(failed); }
 QDate AnonymousUploader::lastAutoReportDate() const { return m_autoReports->lastAutoReportDate(); }
 bool AnonymousUploader::autoRunBusy() const { return m_autoReports->autoRunBusy(); }
+
+// ---- report requests (coach/CoachInsights.cpp) ----
+
+QString AnonymousUploader::noConsentText()
+{
+    return tr("Coaching reports need your consent to share anonymous data. Turn on sharing in the coach settings to ask for one.");
+}
+
+void AnonymousUploader::requestInsights(const QString &startDate, const QString &endDate, const QString &userContext)
+{
+    m_insights->requestInsights(startDate, endDate, userContext);
+}
+void AnonymousUploader::sendInsightRequest(const QString &token, const QString &startDate, const QString &endDate,
+                                           const QString &userContext, bool automatic)
+{
+    m_insights->sendInsightRequest(token, startDate, endDate, userContext, automatic);
+}
+void AnonymousUploader::setDailyReportLimit(int limit) { m_insights->setDailyReportLimit(limit); }
+void AnonymousUploader::backfillReportIds() { m_insights->backfillReportIds(); }
+void AnonymousUploader::setPollInterval(int ms) { m_insights->setPollInterval(ms); }
+void AnonymousUploader::pollInsightResult() { m_insights->pollInsightResult(); }
+void AnonymousUploader::endInsight(const QString &error) { m_insights->endInsight(error); }
+QNetworkReply *AnonymousUploader::queryCompleteReports(const QString &keys, int limit)
+{
+    return m_insights->queryCompleteReports(keys, limit);
+}
+
+// ---- the report store (coach/CoachReports.cpp) ----
+
+QString AnonymousUploader::reportsFilePath() const { return m_reportStore->reportsFilePath(); }
+void AnonymousUploader::loadReports() { m_reportStore->loadReports(); }
+void AnonymousUploader::saveReports() { m_reportStore->saveReports(); }
+void AnonymousUploader::showReport(int index) { m_reportStore->showReport(index); }
+void AnonymousUploader::previousReport() { m_reportStore->previousReport(); }
+void AnonymousUploader::nextReport() { m_reportStore->nextReport(); }
+QString AnonymousUploader::currentReportId() const { return m_reportStore->currentReportId(); }
+QString AnonymousUploader::currentFeedback() const { return m_reportStore->currentFeedback(); }
+QJsonArray AnonymousUploader::currentActions() const { return m_reportStore->currentActions(); }
+QString AnonymousUploader::insightText() const { return m_reportStore->insightText(); }
+QString AnonymousUploader::insightHtml() const { return m_reportStore->insightHtml(); }
+void AnonymousUploader::deleteCurrentReport() { m_reportStore->deleteCurrentReport(); }
+void AnonymousUploader::deleteAllReports() { m_reportStore->deleteAllReports(); }
+QString AnonymousUploader::proposedPdfPath(const QString &folder) const
+{
+    return m_reportStore->proposedPdfPath(folder);
+}
+void AnonymousUploader::exportToPdf() { m_reportStore->exportToPdf(); }
+bool AnonymousUploader::writePdf(const QString &path) const { return m_reportStore->writePdf(path); }
 
 // ---- the report sync (coach/CoachSync.cpp) ----
 

@@ -24,6 +24,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcCoach)
 
 class ActivityAnalyzer;
 class CoachAutoReports;
+class CoachInsights;
+class CoachReports;
 class CoachSync;
 class CoachPlanHost;
 class ControllerSettings;
@@ -40,6 +42,8 @@ class AnonymousUploader : public QObject, public PlanEventSink
     Q_OBJECT
     // The report sync works on the reports and the connection.
     friend class CoachAutoReports;
+    friend class CoachReports;
+    friend class CoachInsights;
     friend class CoachSync;
     Q_PROPERTY(bool uploading READ uploading NOTIFY uploadingChanged)
     Q_PROPERTY(bool consented READ effectiveShareData NOTIFY consentedChanged)
@@ -135,7 +139,8 @@ public:
     Q_INVOKABLE QString loadSetting(const QString &key, const QString &defaultValue = QString()) const;
     Q_INVOKABLE void saveSetting(const QString &key, const QString &value);
 
-    // Report requests and polling; without consent a request is refused with this text.
+    // Report requests and polling (coach/CoachInsights.h); without consent a
+    // request is refused with this text.
     static QString noConsentText();
     Q_INVOKABLE void requestInsights(const QString &startDate = QString(), const QString &endDate = QString(),
                                      const QString &userContext = QString());
@@ -161,7 +166,7 @@ public:
     // The plans described to the service for a request from startDate on.
     QJsonArray buildPlanContext(const QString &startDate, const QString &endDate) const;
 
-    // The report store and the current report.
+    // The report store and the current report (coach/CoachReports.h).
     void loadReports();
     void saveReports();
     QString reportsFilePath() const;
@@ -295,21 +300,9 @@ private:
     InsightRun &runOf(bool automatic) { return automatic ? m_autoRun : m_manualRun; }
 
     void endInsight(const QString &error = QString());
-    // The end of a request: its polling stops, a manual one ends the loading
-    // and an automatic one its run; a non-empty error is signalled.
-    void endRun(bool automatic, const QString &error = QString());
     // Both automatic run flags cleared and today saved as the last automatic
     // report date: a run that failed counts as the run of its period.
     void endAutoRun(bool failed);
-    void setInsightStatus(const QString &text);
-    void onStartReply(QNetworkReply *reply, bool automatic);
-    void onPollReply(QNetworkReply *reply, const QString &reportId, bool automatic);
-    void startPolling(bool automatic, const QString &reportId);
-    void pollRun(bool automatic);
-    void updateDailyCounter(const QJsonObject &result);
-    void completeReport(const QJsonObject &result, const InsightRun &run, bool automatic);
-    void clearCurrent();
-    void sendSoftDelete(const QString &reportId);
     // The newest complete reports of this identity on the server, newest first.
     QNetworkReply *queryCompleteReports(const QString &keys, int limit);
     // Posts a cloud function's body as indented JSON with a transfer time-out.
@@ -385,4 +378,6 @@ private:
     FileOpener m_openFile;
     std::unique_ptr<CoachSync> m_sync;
     std::unique_ptr<CoachAutoReports> m_autoReports;
+    std::unique_ptr<CoachReports> m_reportStore;
+    std::unique_ptr<CoachInsights> m_insights;
 };

@@ -3,6 +3,7 @@
 // report ids of stored reports found again on the service.
 #include "coach/ActivityAnalyzer.h"
 #include "coach/AnonymousUploader.h"
+#include "coach/CoachInsights.h"
 #include "coach/CoachAutoReports.h"
 #include "coach/CoachPlanHost.h"
 #include "coach/CoachTexts.h"
@@ -34,103 +35,98 @@ QJsonObject resultOf(const QByteArray &body)
 }
 } // namespace
 
-void AnonymousUploader::setPollInterval(int ms)
+void CoachInsights::setPollInterval(int ms)
 {
-    m_pollTimer->setInterval(ms);
+    m_coach.m_pollTimer->setInterval(ms);
 }
 
-void AnonymousUploader::endInsight(const QString &error)
+void CoachInsights::endInsight(const QString &error)
 {
-    m_insightLoading = false;
-    emit insightLoadingChanged();
+    m_coach.m_insightLoading = false;
+    emit m_coach.insightLoadingChanged();
     if (!error.isEmpty())
-        emit insightError(error);
+        emit m_coach.insightError(error);
 }
 
-QString AnonymousUploader::noConsentText()
+void CoachInsights::setInsightStatus(const QString &text)
 {
-    return tr("Coaching reports need your consent to share anonymous data. Turn on sharing in the coach settings to ask for one.");
+    m_coach.m_insightStatus = text;
+    emit m_coach.insightStatusChanged();
 }
 
-void AnonymousUploader::setInsightStatus(const QString &text)
-{
-    m_insightStatus = text;
-    emit insightStatusChanged();
-}
-
-void AnonymousUploader::requestInsights(const QString &startDate, const QString &endDate, const QString &userContext)
+void CoachInsights::requestInsights(const QString &startDate, const QString &endDate, const QString &userContext)
 {
     qCDebug(lcCoach).noquote() << "AI Coach: requestInsights called with startDate=" << startDate << "endDate="
                                << endDate;
-    if (m_insightLoading)
+    if (m_coach.m_insightLoading)
         return;
     // Without the user's yes no report request leaves the computer: it would carry the plans and the context.
-    if (!effectiveShareData()) {
+    if (!m_coach.effectiveShareData()) {
         qCInfo(lcCoach) << "AI Coach: Report request refused, sharing anonymous data is off";
-        setInsightStatus(noConsentText());
-        emit insightError(noConsentText());
+        setInsightStatus(m_coach.noConsentText());
+        emit m_coach.insightError(m_coach.noConsentText());
         return;
     }
-    if (m_reportsUsedToday >= m_dailyReportLimit && !m_devMode) {
-        emit insightError(tr("Daily limit reached (%1 reports per day). Try again tomorrow.")
-                              .arg(m_dailyReportLimit));
+    if (m_coach.m_reportsUsedToday >= m_coach.m_dailyReportLimit && !m_coach.m_devMode) {
+        emit m_coach.insightError(AnonymousUploader::tr("Daily limit reached (%1 reports per day). Try again tomorrow.")
+                              .arg(m_coach.m_dailyReportLimit));
         return;
     }
-    m_insightLoading = true;
-    emit insightLoadingChanged();
+    m_coach.m_insightLoading = true;
+    emit m_coach.insightLoadingChanged();
 
-    const ActivityAnalyzer::Pending pending = m_analyzer->readPending();
-    if (!pending.activities.isEmpty() && !m_uploading) {
+    const ActivityAnalyzer::Pending pending = m_coach.m_analyzer->readPending();
+    if (!pending.activities.isEmpty() && !m_coach.m_uploading) {
         qCDebug(lcCoach).noquote() << "AI Coach: Pre-uploading" << pending.activities.size()
                                    << "rows before generating report";
-        m_waiting = {true, startDate, endDate, userContext};
-        m_pendingRows = pending.activities;
-        m_pendingPlanEvents = pending.planEvents;
-        m_pendingBlockEvents = pending.blockEvents;
-        m_pendingAppEvents = pending.appEvents;
-        m_uploading = true;
-        m_chunkOffset = 0;
-        m_manualUpload = false;
-        emit uploadingChanged();
-        requestAnonymousToken();
+        m_coach.m_waiting = {true, startDate, endDate, userContext};
+        m_coach.m_pendingRows = pending.activities;
+        m_coach.m_pendingPlanEvents = pending.planEvents;
+        m_coach.m_pendingBlockEvents = pending.blockEvents;
+        m_coach.m_pendingAppEvents = pending.appEvents;
+        m_coach.m_uploading = true;
+        m_coach.m_chunkOffset = 0;
+        m_coach.m_manualUpload = false;
+        emit m_coach.uploadingChanged();
+        m_coach.requestAnonymousToken();
         return;
     }
-    if (!m_token.isEmpty()) {
-        sendInsightRequest(m_token, startDate, endDate, userContext);
+    if (!m_coach.m_token.isEmpty()) {
+        sendInsightRequest(m_coach.m_token, startDate, endDate, userContext);
         return;
     }
-    if (m_cloudUserId.isEmpty()) {
-        endInsight(tr("Not logged in"));
+    if (m_coach.m_cloudUserId.isEmpty()) {
+        endInsight(AnonymousUploader::tr("Not logged in"));
         return;
     }
-    sendTokenizeRequest([this, startDate, endDate, userContext](const QString &token, const QString &error) {
+    m_coach.sendTokenizeRequest([this, startDate, endDate, userContext](const QString &token, const QString &error) {
         if (!error.isEmpty()) {
             endInsight(error);
         } else if (token.isEmpty()) {
-            endInsight(tr("Failed to get anonymous token"));
+            endInsight(AnonymousUploader::tr("Failed to get anonymous token"));
         } else {
-            storeToken(token);
+            m_coach.storeToken(token);
             sendInsightRequest(token, startDate, endDate, userContext);
         }
     });
 }
 
-void AnonymousUploader::sendInsightRequest(const QString &token, const QString &startDate, const QString &endDate,
-                                           const QString &userContext, bool automatic)
+void CoachInsights::sendInsightRequest(const QString &token, const QString &startDate, const QString &endDate,
+                                       const QString &userContext, bool automatic)
 {
     qCDebug(lcCoach).noquote() << "AI Coach: sendInsightRequest startDate=" << startDate << "endDate=" << endDate;
     // Consent can be withdrawn while a pre-upload or a token request runs.
-    if (!effectiveShareData()) {
+    if (!m_coach.effectiveShareData()) {
         qCInfo(lcCoach) << "AI Coach: Report request dropped, sharing anonymous data is off";
         if (automatic) {
-            m_autoReports->dropRun();
+            m_coach.m_autoReports->dropRun();
         } else {
-            setInsightStatus(noConsentText());
-            endInsight(noConsentText());
+            setInsightStatus(m_coach.noConsentText());
+            endInsight(m_coach.noConsentText());
         }
         return;
     }
-    InsightRun &run = runOf(automatic);
+    InsightRun &run = m_coach.runOf(automatic);
     run = InsightRun();
     run.context = userContext;
 
@@ -141,24 +137,24 @@ void AnonymousUploader::sendInsightRequest(const QString &token, const QString &
     body.insert(QStringLiteral("appVersion"), QCoreApplication::applicationVersion());
     body.insert(QStringLiteral("locale"), store()->load(SettingsManager::COMMON_LOCALE).toString());
     putText(body, "thisDeviceId", store()->load(SettingsManager::ANONYMOUS_DATA_DEVICE_ID).toString());
-    body.insert(QStringLiteral("generaliseData"), generaliseData());
-    if (m_dailyReportLimit > 0)
-        body.insert(QStringLiteral("dailyReportLimit"), m_dailyReportLimit);
+    body.insert(QStringLiteral("generaliseData"), m_coach.generaliseData());
+    if (m_coach.m_dailyReportLimit > 0)
+        body.insert(QStringLiteral("dailyReportLimit"), m_coach.m_dailyReportLimit);
     if (automatic) {
-        const bool daily = m_settings && m_settings->autoCoachFrequency() == 1;
+        const bool daily = m_coach.m_settings && m_coach.m_settings->autoCoachFrequency() == 1;
         body.insert(QStringLiteral("autoGenerated"), true);
         body.insert(QStringLiteral("autoReportMode"), daily ? QStringLiteral("daily") : QStringLiteral("weekly"));
         body.insert(QStringLiteral("localHour"), UtilsFunctions::instance()->systemLocal().time().hour());
     }
-    if (includePlans()) {
-        const QJsonArray plans = buildPlanContext(startDate, endDate);
+    if (m_coach.includePlans()) {
+        const QJsonArray plans = m_coach.buildPlanContext(startDate, endDate);
         if (!plans.isEmpty())
             body.insert(QStringLiteral("planContext"), plans);
     }
-    if (m_planHost && m_planHost->hasCloudClient()) {
+    if (m_coach.m_planHost && m_coach.m_planHost->hasCloudClient()) {
         int confirmed = 0;
         int pending = 0;
-        for (const QVariant &partner : m_planHost->partners()) {
+        for (const QVariant &partner : m_coach.m_planHost->partners()) {
             const QString status = partner.toMap().value(QStringLiteral("status")).toString();
             confirmed += status == QLatin1String("confirmed");
             pending += status == QLatin1String("pending");
@@ -166,46 +162,48 @@ void AnonymousUploader::sendInsightRequest(const QString &token, const QString &
         body.insert(QStringLiteral("partnerContext"),
                     QJsonObject{{QStringLiteral("confirmedCount"), confirmed}, {QStringLiteral("pendingCount"), pending}});
     }
-    if (m_supportsActions)
+    if (m_coach.m_supportsActions)
         body.insert(QStringLiteral("supportActions"), true);
 
-    QNetworkReply *reply = postFunction(QStringLiteral("startCoachingInsight"), body, kStartTimeoutMs);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, automatic] { onStartReply(reply, automatic); });
+    QNetworkReply *reply =
+        m_coach.postFunction(QStringLiteral("startCoachingInsight"), body, AnonymousUploader::kStartTimeoutMs);
+    QObject::connect(reply, &QNetworkReply::finished, &m_coach,
+                     [this, reply, automatic] { onStartReply(reply, automatic); });
 }
 
-void AnonymousUploader::updateDailyCounter(const QJsonObject &result)
+void CoachInsights::updateDailyCounter(const QJsonObject &result)
 {
     const QJsonValue used = result.value(QStringLiteral("reportsUsedToday"));
     const double number = used.toDouble();
-    m_reportsUsedToday = used.isDouble() && number == qint64(number) ? int(number) : 0;
-    store()->save(SettingsManager::AI_COACH_REPORTS_USED_TODAY, m_reportsUsedToday);
+    m_coach.m_reportsUsedToday = used.isDouble() && number == qint64(number) ? int(number) : 0;
+    store()->save(SettingsManager::AI_COACH_REPORTS_USED_TODAY, m_coach.m_reportsUsedToday);
     store()->save(SettingsManager::AI_COACH_REPORTS_USED_DATE, isoToday());
-    emit reportsUsedTodayChanged();
+    emit m_coach.reportsUsedTodayChanged();
 }
 
-void AnonymousUploader::setDailyReportLimit(int limit)
+void CoachInsights::setDailyReportLimit(int limit)
 {
-    if (limit <= 0 || limit == m_dailyReportLimit)
+    if (limit <= 0 || limit == m_coach.m_dailyReportLimit)
         return;
-    m_dailyReportLimit = limit;
+    m_coach.m_dailyReportLimit = limit;
     store()->save(SettingsManager::AI_COACH_DAILY_REPORT_LIMIT, limit);
-    emit dailyReportLimitChanged();
+    emit m_coach.dailyReportLimitChanged();
 }
 
-void AnonymousUploader::endRun(bool automatic, const QString &error)
+void CoachInsights::endRun(bool automatic, const QString &error)
 {
-    runOf(automatic) = InsightRun();
-    if (!m_manualRun.polling() && !m_autoRun.polling())
-        m_pollTimer->stop();
+    m_coach.runOf(automatic) = InsightRun();
+    if (!m_coach.m_manualRun.polling() && !m_coach.m_autoRun.polling())
+        m_coach.m_pollTimer->stop();
     if (automatic)
-        endAutoRun(!error.isEmpty());
+        m_coach.endAutoRun(!error.isEmpty());
     else
         endInsight();
     if (!error.isEmpty())
-        emit insightError(error);
+        emit m_coach.insightError(error);
 }
 
-void AnonymousUploader::onStartReply(QNetworkReply *reply, bool automatic)
+void CoachInsights::onStartReply(QNetworkReply *reply, bool automatic)
 {
     reply->deleteLater();
     const QByteArray body = reply->readAll();
@@ -214,7 +212,7 @@ void AnonymousUploader::onStartReply(QNetworkReply *reply, bool automatic)
         qCDebug(lcCoach).noquote() << "AI Coach: Error response body:" << body.left(500);
         QString error = QJsonDocument::fromJson(body).object().value(QStringLiteral("error")).toString();
         if (error.isEmpty())
-            error = tr("Request failed. Please try again.");
+            error = AnonymousUploader::tr("Request failed. Please try again.");
         endRun(automatic, error);
         return;
     }
@@ -232,74 +230,76 @@ void AnonymousUploader::onStartReply(QNetworkReply *reply, bool automatic)
     } else if (status == QLatin1String("no_data")) {
         // An automatic run ends as a failed one does, without an error.
         endRun(automatic);
-        m_text = result.value(QStringLiteral("message")).toString();
-        emit insightTextChanged();
+        m_coach.m_text = result.value(QStringLiteral("message")).toString();
+        emit m_coach.insightTextChanged();
     } else if (status == QLatin1String("duplicate")) {
         const QString id = result.value(QStringLiteral("reportId")).toString();
         qCDebug(lcCoach).noquote() << "AI Coach: duplicate detected, polling existing report" << id;
         startPolling(automatic, id);
     } else if (status == QLatin1String("pending")) {
-        InsightRun &run = runOf(automatic);
+        InsightRun &run = m_coach.runOf(automatic);
         run.trend.clear();
         const QJsonValue trend = result.value(QStringLiteral("trend"));
         if (trend.isObject())
             run.trend = CoachTexts::trendText(trend.toObject());
         const QString id = result.value(QStringLiteral("reportId")).toString();
         if (!automatic)
-            setInsightStatus(tr("Analysing your activity data... This can take a couple of minutes, but it's worth the wait!"));
+            setInsightStatus(AnonymousUploader::tr("Analysing your activity data... This can take a couple of minutes, but it's worth the wait!"));
         qCDebug(lcCoach).noquote() << "AI Coach: Report queued, polling for reportId:" << id;
         startPolling(automatic, id);
     } else {
-        endRun(automatic, tr("Unexpected response from server"));
+        endRun(automatic, AnonymousUploader::tr("Unexpected response from server"));
     }
 }
 
-void AnonymousUploader::startPolling(bool automatic, const QString &reportId)
+void CoachInsights::startPolling(bool automatic, const QString &reportId)
 {
-    InsightRun &run = runOf(automatic);
+    InsightRun &run = m_coach.runOf(automatic);
     run.reportId = reportId;
     run.polls = 0;
     run.failures = 0;
-    if (!m_pollTimer->isActive())
-        m_pollTimer->start();
+    if (!m_coach.m_pollTimer->isActive())
+        m_coach.m_pollTimer->start();
 }
 
-void AnonymousUploader::pollInsightResult()
+void CoachInsights::pollInsightResult()
 {
-    if (!m_manualRun.polling() && !m_autoRun.polling()) {
-        m_pollTimer->stop();
+    if (!m_coach.m_manualRun.polling() && !m_coach.m_autoRun.polling()) {
+        m_coach.m_pollTimer->stop();
         return;
     }
     for (bool automatic : {false, true})
-        if (runOf(automatic).polling())
+        if (m_coach.runOf(automatic).polling())
             pollRun(automatic);
 }
 
-void AnonymousUploader::pollRun(bool automatic)
+void CoachInsights::pollRun(bool automatic)
 {
-    InsightRun &run = runOf(automatic);
+    InsightRun &run = m_coach.runOf(automatic);
     ++run.polls;
-    if (run.polls > kMaxPolls) {
+    if (run.polls > AnonymousUploader::kMaxPolls) {
         qCWarning(lcCoach).noquote() << "AI Coach: Poll timeout after 3 minutes for report:" << run.reportId;
-        endRun(automatic, tr("Report generation timed out. Please try again."));
+        endRun(automatic, AnonymousUploader::tr("Report generation timed out. Please try again."));
         return;
     }
     if (!automatic && run.polls == 6)
-        setInsightStatus(tr("Still working on your report..."));
+        setInsightStatus(AnonymousUploader::tr("Still working on your report..."));
     else if (!automatic && run.polls == 18)
-        setInsightStatus(tr("Almost there... just finishing up!"));
+        setInsightStatus(AnonymousUploader::tr("Almost there... just finishing up!"));
     qCDebug(lcCoach).noquote() << "AI Coach: Polling for report:" << run.reportId << "(poll" << run.polls << ")";
 
     const QString id = run.reportId;
     const QJsonObject body{{QStringLiteral("reportId"), id}};
-    QNetworkReply *reply = postFunction(QStringLiteral("checkCoachingInsight"), body, kPollTimeoutMs);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, id, automatic] { onPollReply(reply, id, automatic); });
+    QNetworkReply *reply =
+        m_coach.postFunction(QStringLiteral("checkCoachingInsight"), body, AnonymousUploader::kPollTimeoutMs);
+    QObject::connect(reply, &QNetworkReply::finished, &m_coach,
+                     [this, reply, id, automatic] { onPollReply(reply, id, automatic); });
 }
 
-void AnonymousUploader::onPollReply(QNetworkReply *reply, const QString &reportId, bool automatic)
+void CoachInsights::onPollReply(QNetworkReply *reply, const QString &reportId, bool automatic)
 {
     reply->deleteLater();
-    InsightRun &run = runOf(automatic);
+    InsightRun &run = m_coach.runOf(automatic);
     // A reply for a report that is done, or that another request replaced, is late: it changes nothing.
     if (reportId != run.reportId) {
         qCDebug(lcCoach).noquote() << "AI Coach: Ignoring a late poll reply for report:" << reportId;
@@ -311,7 +311,7 @@ void AnonymousUploader::onPollReply(QNetworkReply *reply, const QString &reportI
                                      << "):" << reply->errorString();
         if (run.failures > 2) {
             qCWarning(lcCoach) << "AI Coach: 3 consecutive poll failures, aborting";
-            endRun(automatic, tr("Lost connection to server. Please try again."));
+            endRun(automatic, AnonymousUploader::tr("Lost connection to server. Please try again."));
         }
         return;
     }
@@ -324,17 +324,17 @@ void AnonymousUploader::onPollReply(QNetworkReply *reply, const QString &reportI
 
     if (status == QLatin1String("error")) {
         const QString message = result.value(QStringLiteral("message")).toString();
-        endRun(automatic, message.isEmpty() ? tr("Report generation failed. Please try again.") : message);
+        endRun(automatic, message.isEmpty() ? AnonymousUploader::tr("Report generation failed. Please try again.") : message);
     } else if (status == QLatin1String("complete")) {
         const InsightRun done = run;
         endRun(automatic);
         completeReport(result, done, automatic);
     } else {
-        endRun(automatic, tr("Unexpected response from server"));
+        endRun(automatic, AnonymousUploader::tr("Unexpected response from server"));
     }
 }
 
-void AnonymousUploader::completeReport(const QJsonObject &result, const InsightRun &run, bool automatic)
+void CoachInsights::completeReport(const QJsonObject &result, const InsightRun &run, bool automatic)
 {
     const QString &reportId = run.reportId;
     const QJsonObject summary = result.value(QStringLiteral("summary")).toObject();
@@ -357,53 +357,53 @@ void AnonymousUploader::completeReport(const QJsonObject &result, const InsightR
     if (!actions.isEmpty())
         record.insert(QStringLiteral("actions"), actions);
 
-    m_reports.append(record);
-    m_currentIndex = int(m_reports.size()) - 1;
-    saveReports();
+    m_coach.m_reports.append(record);
+    m_coach.m_currentIndex = int(m_coach.m_reports.size()) - 1;
+    m_coach.saveReports();
 
-    m_text = record.value(QStringLiteral("text")).toString();
-    m_meta = meta;
-    m_context = run.context;
-    m_trend = run.trend;
-    m_version = version;
-    m_applied.clear();
-    m_challenges.clear();
-    emit insightTextChanged();
-    emit reportCountChanged();
+    m_coach.m_text = record.value(QStringLiteral("text")).toString();
+    m_coach.m_meta = meta;
+    m_coach.m_context = run.context;
+    m_coach.m_trend = run.trend;
+    m_coach.m_version = version;
+    m_coach.m_applied.clear();
+    m_coach.m_challenges.clear();
+    emit m_coach.insightTextChanged();
+    emit m_coach.reportCountChanged();
 
     const QString headline = result.value(QStringLiteral("headline")).toString();
     if (automatic) {
-        emit autoReportReady(headline);
+        emit m_coach.autoReportReady(headline);
     } else {
-        markReportRead(reportId);
-        emit manualReportReady(headline);
+        m_coach.markReportRead(reportId);
+        emit m_coach.manualReportReady(headline);
     }
-    qCDebug(lcCoach).noquote() << "AI Coach: Coaching insights received and saved, report" << m_currentIndex + 1 << "/"
-                               << m_reports.size() << "meta:" << meta.left(80);
+    qCDebug(lcCoach).noquote() << "AI Coach: Coaching insights received and saved, report" << m_coach.m_currentIndex + 1 << "/"
+                               << m_coach.m_reports.size() << "meta:" << meta.left(80);
 }
 
-QNetworkReply *AnonymousUploader::queryCompleteReports(const QString &keys, int limit)
+QNetworkReply *CoachInsights::queryCompleteReports(const QString &keys, int limit)
 {
-    const QJsonObject where{{QStringLiteral("anonymousToken"), anonymousId()}, {QStringLiteral("status"), QStringLiteral("complete")}};
-    QNetworkRequest request = makeClassRequest(QStringLiteral("classes/AnonymousReport"), where,
+    const QJsonObject where{{QStringLiteral("anonymousToken"), m_coach.anonymousId()}, {QStringLiteral("status"), QStringLiteral("complete")}};
+    QNetworkRequest request = m_coach.makeClassRequest(QStringLiteral("classes/AnonymousReport"), where,
                                                {{QStringLiteral("keys"), keys},
                                                 {QStringLiteral("order"), QStringLiteral("-createdAt")},
                                                 {QStringLiteral("limit"), QString::number(limit)}});
-    request.setTransferTimeout(kPollTimeoutMs);
-    return m_network->get(request);
+    request.setTransferTimeout(AnonymousUploader::kPollTimeoutMs);
+    return m_coach.m_network->get(request);
 }
 
-void AnonymousUploader::backfillReportIds()
+void CoachInsights::backfillReportIds()
 {
     bool missing = false;
-    for (const QJsonValue &report : std::as_const(m_reports))
+    for (const QJsonValue &report : std::as_const(m_coach.m_reports))
         missing = missing || report.toObject().value(QStringLiteral("reportId")).toString().isEmpty();
-    if (!missing || m_token.isEmpty() || m_serverUrl.isEmpty())
+    if (!missing || m_coach.m_token.isEmpty() || m_coach.m_serverUrl.isEmpty())
         return;
-    qCDebug(lcCoach).noquote() << "AI Coach: backfilling reportIds for" << m_reports.size() << "local reports";
+    qCDebug(lcCoach).noquote() << "AI Coach: backfilling reportIds for" << m_coach.m_reports.size() << "local reports";
 
     QNetworkReply *reply = queryCompleteReports(QStringLiteral("createdAt,startDate,endDate"), 100);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+    QObject::connect(reply, &QNetworkReply::finished, &m_coach, [this, reply] {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {
             qCWarning(lcCoach).noquote() << "AI Coach: backfill query failed:" << reply->errorString();
@@ -413,14 +413,14 @@ void AnonymousUploader::backfillReportIds()
         if (results.isEmpty())
             return;
         QSet<QString> used;
-        for (const QJsonValue &report : std::as_const(m_reports)) {
+        for (const QJsonValue &report : std::as_const(m_coach.m_reports)) {
             const QString id = report.toObject().value(QStringLiteral("reportId")).toString();
             if (!id.isEmpty())
                 used.insert(id);
         }
         bool changed = false;
-        for (qsizetype i = 0; i < m_reports.size(); ++i) {
-            QJsonObject report = m_reports.at(i).toObject();
+        for (qsizetype i = 0; i < m_coach.m_reports.size(); ++i) {
+            QJsonObject report = m_coach.m_reports.at(i).toObject();
             if (!report.value(QStringLiteral("reportId")).toString().isEmpty())
                 continue;
             const QString generatedText = report.value(QStringLiteral("generated")).toString();
@@ -444,14 +444,14 @@ void AnonymousUploader::backfillReportIds()
             if (best.isEmpty())
                 continue;
             report.insert(QStringLiteral("reportId"), best);
-            m_reports.replace(i, report);
+            m_coach.m_reports.replace(i, report);
             used.insert(best);
             changed = true;
             qCDebug(lcCoach).noquote() << "AI Coach: backfilled reportId" << best << "for report generated" << generatedText;
         }
         if (changed) {
-            saveReports();
-            emit insightTextChanged();
+            m_coach.saveReports();
+            emit m_coach.insightTextChanged();
         }
     });
 }

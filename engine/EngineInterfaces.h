@@ -15,20 +15,13 @@ class QObject;
 // interface with harmless defaults; the main controller hands in the real
 // ones as they land, and tests record what the engine asked for.
 
-// Settings values and machine facts the plan tick reads.
+// Machine facts and the main controller's own values the plan tick reads (the
+// switches come from the settings controller).
 class EngineSettings
 {
 public:
     virtual ~EngineSettings() = default;
 
-    virtual bool checkSecondaryBrowser() const { return false; }
-    virtual bool checkMinimizedBrowser() const { return false; }
-    virtual bool includeBlankUrl() const { return false; }
-    virtual bool checkInactiveApps() const { return false; }
-    virtual bool checkBackgroundProcesses() const { return false; }
-    virtual bool trackApps() const { return true; }
-    virtual bool protectClipboard() const { return false; }
-    virtual bool blockBrowsersAsFallback() const { return false; }
     virtual bool saveActivityLocal() const { return true; }
     virtual bool isParvenel() const { return false; }
     // Folder device sync: the control machine skips blocking.

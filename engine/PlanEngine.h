@@ -18,6 +18,7 @@
 #include <optional>
 
 class AddonBridge;
+class ControllerSettings;
 class Plan;
 class PlanProtectionHandler;
 class Watcher;
@@ -43,6 +44,9 @@ public:
     // The neighbours; null restores the default of each.
     void setSettings(EngineSettings *settings);
     const EngineSettings *settings() const { return m_settings; }
+    // The switches of the settings page; may stay null.
+    void setControllerSettings(const ControllerSettings *settings) { m_store = settings; }
+    const ControllerSettings *controllerSettings() const { return m_store; }
     void setPlans(EnginePlans *plans);
     void setEvents(EngineEvents *events);
     void setCloud(EngineCloud *cloud);
@@ -220,6 +224,7 @@ private:
 
     Watcher &m_watcher;
     EngineSettings *m_settings = nullptr;
+    const ControllerSettings *m_store = nullptr;
     EnginePlans *m_plans = nullptr;
     EngineEvents *m_events = nullptr;
     EngineCloud *m_cloud = nullptr;

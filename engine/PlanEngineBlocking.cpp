@@ -4,6 +4,7 @@
 #include "watcher/AddonBridge.h"
 #include "watcher/Watcher.h"
 #include "watcher/WebAddressFinder.h"
+#include "watcher/SettingRead.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -349,7 +350,8 @@ bool PlanEngine::judgeSiteBlock(const WindowInfoData &info, int action, Plan *pl
         qCInfo(lcEngine) << "Website did not close yet. Fail Count:" << m_websiteBlockFailCount << info.title
                          << info.url;
         if (m_websiteBlockFailCount >= 1
-            && (m_settings->blockBrowsersAsFallback() || action == WebsiteBlockActionEnum::CloseWindow)) {
+            && (readSetting(m_store, &ControllerSettings::blockBrowsersAsFallback)
+                || action == WebsiteBlockActionEnum::CloseWindow)) {
             qCInfo(lcEngine) << "Close browser tab failed, so close the browser app.";
             if (!blockApp(info, ApplicationBlockActionEnum::Close, QString()).isEmpty())
                 m_websiteActionTaken = true;

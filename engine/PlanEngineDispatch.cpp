@@ -3,6 +3,7 @@
 #include "model/Plan.h"
 #include "platform/base/UtilsFunctions.h"
 #include "watcher/Watcher.h"
+#include "watcher/SettingRead.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -168,7 +169,7 @@ void PlanEngine::markedSiteDone(bool gone)
 
 PlanEngine::Dispatch PlanEngine::killBackground(Plan *plan, int index, int action, QString message)
 {
-    if (m_settings->checkBackgroundProcesses() && closes(action)) {
+    if (readSetting(m_store, &ControllerSettings::checkBackgroundProcesses) && closes(action)) {
         QMap<QString, int> kills;
         const TargetListHandler *apps = plan->applicationsHandler();
         // Names first: a kill changes nothing in the table, but the table is ours to walk.
@@ -185,7 +186,8 @@ PlanEngine::Dispatch PlanEngine::killBackground(Plan *plan, int index, int actio
             killProcessName(name);
             m_watcher.resumeTicks(Watcher::PlanTick);
             kills[name] += 1;
-            if (m_settings->saveActivityLocal() && m_events->hasStatistics() && m_settings->trackApps())
+            if (m_settings->saveActivityLocal() && m_events->hasStatistics()
+                && readSetting(m_store, &ControllerSettings::trackApps, true))
                 m_events->incBlocks(name);
         }
         for (auto it = kills.cbegin(); it != kills.cend(); ++it) {
@@ -234,7 +236,7 @@ void PlanEngine::punish(Plan *plan, int index, QString message)
 void PlanEngine::noBlockDuties(Plan *plan)
 {
     const PlanRuleHandler *rule = plan->rule();
-    if (m_settings->protectClipboard() && rule->usageLeft() < 1) {
+    if (readSetting(m_store, &ControllerSettings::protectClipboard) && rule->usageLeft() < 1) {
         const QString text = m_actions->clipboardText();
         if (!text.isEmpty() && !plan->websitesHandler()->isClipboardPassed(text)) {
             qCInfo(lcEngine) << "Clearing clipboard of blocked URL:" << text;

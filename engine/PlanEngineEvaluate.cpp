@@ -3,6 +3,7 @@
 #include "model/Plan.h"
 #include "platform/base/UtilsFunctions.h"
 #include "watcher/Watcher.h"
+#include "watcher/SettingRead.h"
 
 namespace {
 QString listSize(const TargetListHandler *list, bool isBlock)
@@ -97,10 +98,10 @@ bool PlanEngine::evaluatePlan(Plan *plan, int index, Evaluation &eval)
     const WindowInfoData &target = m_watcher.state().targetWindowInfo;
 
     // Every watched window.
-    const bool secondary = m_settings->checkSecondaryBrowser();
-    const bool minimizedBrowser = m_settings->checkMinimizedBrowser();
-    const bool includeBlank = m_settings->includeBlankUrl();
-    const bool inactiveApps = m_settings->checkInactiveApps();
+    const bool secondary = readSetting(m_store, &ControllerSettings::checkSecondaryBrowser);
+    const bool minimizedBrowser = readSetting(m_store, &ControllerSettings::checkMinimizedBrowser);
+    const bool includeBlank = readSetting(m_store, &ControllerSettings::includeBlankUrl);
+    const bool inactiveApps = readSetting(m_store, &ControllerSettings::checkInactiveApps);
     const bool justBlock = ruleType == RuleTypeEnum::JustBlock;
     const bool punishing = plan->punisherActive() && justBlock;
     const WatcherState &seen = m_watcher.state();
@@ -157,7 +158,7 @@ bool PlanEngine::evaluatePlan(Plan *plan, int index, Evaluation &eval)
         qCInfo(lcEngine).noquote() << "Plan Active:" << plan->name() << listSize(sites, true) << listSize(sites, false)
                                    << listSize(apps, true) << listSize(apps, false);
 
-    const bool backgroundProcess = !eval.allowlist && m_settings->checkBackgroundProcesses()
+    const bool backgroundProcess = !eval.allowlist && readSetting(m_store, &ControllerSettings::checkBackgroundProcesses)
         && m_backgroundProcesses.anyBlocked(*apps, seen.runningProcesses);
 
     if (backgroundProcess)

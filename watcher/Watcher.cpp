@@ -8,6 +8,7 @@
 #include "watcher/WatcherInterfaces.h"
 #include "watcher/WebsiteAddresses.h"
 #include "watcher/WindowClassification.h"
+#include "watcher/SettingRead.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -75,9 +76,9 @@ public:
         : m_w(w)
     {
     }
-    bool overrideUrls() const override { return m_w->m_settings->overrideUrls(); }
-    bool cacheWebsites() const override { return m_w->m_settings->cacheWebsites(); }
-    bool assumeWebsitesWithNoUrl() const override { return m_w->m_settings->assumeWebsitesWithNoUrl(); }
+    bool overrideUrls() const override { return readSetting(m_w->m_store, &ControllerSettings::overrideUrls, true); }
+    bool cacheWebsites() const override { return readSetting(m_w->m_store, &ControllerSettings::cacheWebsites, true); }
+    bool assumeWebsitesWithNoUrl() const override { return readSetting(m_w->m_store, &ControllerSettings::assumeWebsitesWithNoUrl); }
     QString windowTitle(int windowId) const override { return m_w->m_desktop->getWindowTitle(windowId); }
     QPoint cursorPos() const override { return m_w->m_desktop->cursorPos(); }
     QPoint lastCursorPos() const override { return m_w->m_state.lastCursorPos; }
@@ -198,7 +199,7 @@ void Watcher::setCurrentWindow(const QString &name)
             if (m_settings->saveActivityLocal())
                 m_activity->loadExclusions();
             m_controller->loadPlans();
-            m_queltPC = m_settings->testAccountNames().contains(m_settings->parseServerUsername());
+            m_queltPC = m_settings->testAccountNames().contains(readSetting(m_store, &ControllerSettings::parseServerUsername));
 
             startTicks();
 

@@ -31,6 +31,7 @@ class WatcherDesktop;
 class WatcherEngine;
 class WatcherNotices;
 class WatcherSettings;
+class ControllerSettings;
 
 Q_DECLARE_LOGGING_CATEGORY(lcWatcher)
 
@@ -53,6 +54,9 @@ public:
     void setDesktop(WatcherDesktop *desktop);
     void setSettings(WatcherSettings *settings);
     const WatcherSettings *settings() const { return m_settings; }
+    // The switches of the settings page; may stay null.
+    void setControllerSettings(const ControllerSettings *settings) { m_store = settings; }
+    const ControllerSettings *controllerSettings() const { return m_store; }
     void setActivity(WatcherActivity *activity);
     void setNotices(WatcherNotices *notices);
     void setCloud(WatcherCloud *cloud); // may stay null
@@ -268,6 +272,7 @@ private:
 
     WatcherDesktop *m_desktop = nullptr;
     WatcherSettings *m_settings = nullptr;
+    const ControllerSettings *m_store = nullptr;
     WatcherActivity *m_activity = nullptr;
     WatcherNotices *m_notices = nullptr;
     WatcherCloud *m_cloud = nullptr;

@@ -13,21 +13,13 @@
 // interface with harmless defaults; the main controller hands in the real
 // ones as they exist, and tests record what the watcher asked for.
 
-// Settings values and build values the watcher reads.
+// Build values and the main controller's own values the watcher reads (the
+// switches come from the settings controller).
 class WatcherSettings
 {
 public:
     virtual ~WatcherSettings() = default;
 
-    virtual bool blockBrowserIfNoAddon() const { return false; }
-    virtual bool blockBrowsersSecondary() const { return false; }
-    virtual bool protectUninstallers() const { return false; }
-    virtual bool blockTaskManager() const { return false; }
-    virtual bool protectProcess() const { return false; }
-    virtual bool protectSignOut() const { return false; }
-    virtual bool overrideUrls() const { return true; }
-    virtual bool cacheWebsites() const { return true; }
-    virtual bool assumeWebsitesWithNoUrl() const { return false; }
     // Extension id of our own add-on in Chromium browsers; empty while none is configured.
     virtual QString ownAddonExtensionId() const { return QString(); }
     // The enterprise edition runs.
@@ -35,8 +27,7 @@ public:
     virtual bool saveActivityLocal() const { return true; }
     // The application's display name ("Zelmora").
     virtual QString applicationDisplayName() const;
-    // The cloud user name and the test accounts it is compared with at start.
-    virtual QString parseServerUsername() const { return QString(); }
+    // The test accounts the cloud user name is compared with at start.
     virtual QStringList testAccountNames() const { return {}; }
     // Add-on download pages (build values).
     virtual QString firefoxAddonPage() const;

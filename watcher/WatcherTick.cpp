@@ -12,6 +12,7 @@
 #include "platform/base/ClockSource.h"
 #include "platform/base/SteadyClock.h"
 #include "platform/base/UtilsFunctions.h"
+#include "watcher/SettingRead.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -166,7 +167,7 @@ void Watcher::checkWins()
 
     // Properties that the engine and the screens read.
     setAppsOpen(pass.openWindows);
-    setProtectSignOut(m_settings->protectSignOut());
+    setProtectSignOut(readSetting(m_store, &ControllerSettings::protectSignOut));
     lastBrowserWindowCheck();
 
     // What the next tick compares with; the cloud learns whether Zelmora itself is in front.
@@ -379,7 +380,7 @@ void Watcher::websiteChange(WindowInfoData &r)
 void Watcher::browserDuties(int key, bool newSecond)
 {
     WindowInfoData *r = &m_state.appWindows[key];
-    const bool secondary = m_settings->blockBrowsersSecondary();
+    const bool secondary = readSetting(m_store, &ControllerSettings::blockBrowsersSecondary);
 
     // The first window seen of each browser program is its main window.
     if (secondary && !m_state.browserMainWindows.contains(r->processName))
@@ -450,7 +451,7 @@ void Watcher::addonCountdown(int key, bool newSecond)
 {
     WindowInfoData *r = &m_state.appWindows[key];
     const bool connected = m_addon && m_addon->connected();
-    if (!m_settings->blockBrowserIfNoAddon() || !r->addonBrowser || r->title.isEmpty() || connected) {
+    if (!readSetting(m_store, &ControllerSettings::blockBrowserIfNoAddon) || !r->addonBrowser || r->title.isEmpty() || connected) {
         r->addonMissingSeconds = 0;
         m_addonPageOpened.remove(r->windowID);
         return;
@@ -499,7 +500,7 @@ void Watcher::addonCountdown(int key, bool newSecond)
 void Watcher::applicationProtections(int key)
 {
     WindowInfoData *r = &m_state.appWindows[key];
-    if (m_settings->protectUninstallers() && WindowClassification::isUninstaller(*r)) {
+    if (readSetting(m_store, &ControllerSettings::protectUninstallers) && WindowClassification::isUninstaller(*r)) {
         WindowInfoData target = *r;
         m_engine->blockApp(target, WatcherEngine::AppKill, QString());
         auto it = m_state.appWindows.find(key);
@@ -511,7 +512,8 @@ void Watcher::applicationProtections(int key)
     if (!WindowClassification::isTaskManagerApp(*r))
         return;
     const bool launch = m_state.startTime.secsTo(UtilsFunctions::instance()->systemLocal()) <= 9;
-    const bool applies = (m_engine->planEnabled() && m_settings->blockTaskManager()) || (m_settings->protectProcess() && launch);
+    const bool applies = (m_engine->planEnabled() && readSetting(m_store, &ControllerSettings::blockTaskManager))
+                         || (readSetting(m_store, &ControllerSettings::protectProcess) && launch);
     if (!applies)
         return;
     const QString reason = launch ? tr("blocked during launch!") : tr("blocked while any plan is enabled!");
@@ -682,7 +684,7 @@ void Watcher::addSettledWindows()
         // Registered as it would have been by the tick that saw it: a window
         // list read meanwhile may have entered other windows of the browser,
         // and the table's order must not make one of them the main window.
-        if (m_settings->blockBrowsersSecondary() && !m_state.browserMainWindows.contains(record.processName))
+        if (readSetting(m_store, &ControllerSettings::blockBrowsersSecondary) && !m_state.browserMainWindows.contains(record.processName))
             m_state.browserMainWindows.insert(record.processName, record.windowID);
         addNewTarget(record);
     }

@@ -5,6 +5,7 @@
 #include "model/Plan.h"
 #include "platform/base/ClockSource.h"
 #include "platform/base/UtilsFunctions.h"
+#include "support/KitSettings.h"
 #include "support/WatcherTestAccess.h"
 #include "watcher/Watcher.h"
 #include "watcher/WatcherTestKit.h"
@@ -54,13 +55,9 @@ public:
     void setClipboardText(const QString &) override {}
 };
 
-class AllChecks : public EngineSettings
+class BenchSettings : public EngineSettings
 {
 public:
-    bool checkSecondaryBrowser() const override { return true; }
-    bool checkMinimizedBrowser() const override { return true; }
-    bool checkInactiveApps() const override { return true; }
-    bool checkBackgroundProcesses() const override { return true; }
     QString hostName() const override { return QStringLiteral("bench"); }
     QString applicationDisplayName() const override { return QStringLiteral("Zelmora"); }
 };
@@ -75,10 +72,11 @@ public:
 
 struct Fixture {
     ScriptedDesktop desktop;
+    KitSettings store;
     Watcher watcher;
     PlanEngine engine{watcher};
     StubActions actions;
-    AllChecks settings;
+    BenchSettings settings;
     Plans plans;
 
     Fixture()
@@ -86,6 +84,11 @@ struct Fixture {
         watcher.setDesktop(&desktop);
         engine.setActions(&actions);
         engine.setSettings(&settings);
+        store->setCheckSecondaryBrowser(true);
+        store->setCheckMinimizedBrowser(true);
+        store->setCheckInactiveApps(true);
+        store->setCheckBackgroundProcesses(true);
+        engine.setControllerSettings(store.get());
         engine.setPlans(&plans);
         watcher.setEngine(&engine);
         for (int p = 0; p < 300; ++p)

@@ -9,28 +9,12 @@ class Plan;
 // small interface with harmless defaults; the main controller hands in the
 // real ones, and tests record what the duties asked for.
 
-// Settings values and the program's own names.
+// The program's own names (the switches come from the settings controller).
 class DutySettings
 {
 public:
     virtual ~DutySettings() = default;
 
-    virtual bool protectProcess() const { return false; }
-    virtual bool protectClipboard() const { return false; }
-    virtual bool reloadBrowsersWithNoUrl() const { return false; }
-    virtual bool blockBrowsersWithNoUrl() const { return false; }
-    virtual bool blockCommandPrompt() const { return false; }
-    virtual bool blockTaskManager() const { return false; }
-    virtual bool blockDateTimeChanges() const { return false; }
-    virtual bool internalClock() const { return false; }
-    virtual bool selectiveShowTimers() const { return false; }
-    virtual bool screenTimeAlertEnabled() const { return false; }
-    virtual int screenTimeAlertWeekdayHours() const { return 0; }
-    virtual int screenTimeAlertWeekendHours() const { return 0; }
-    // Interval notices, in seconds; 0 switches each off.
-    virtual int notificationsSeparator() const { return 0; }
-    virtual int notificationsSeparatorAbove() const { return 0; }
-    virtual int notificationsSeparatorBelow() const { return 0; }
     // The installed program's name ("<name> Properties" is its file-properties window).
     virtual QString applicationInstalledName() const { return QString(); }
     virtual QString applicationDisplayName() const;

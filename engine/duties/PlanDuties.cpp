@@ -7,6 +7,7 @@
 #include "platform/clock/TrustedClock.h"
 #include "watcher/Watcher.h"
 #include "watcher/WatcherInterfaces.h"
+#include "watcher/SettingRead.h"
 
 Q_LOGGING_CATEGORY(lcDuties, "zelmora.engine.duties.planduties")
 
@@ -192,7 +193,7 @@ void PlanDuties::afterLoop(int enabledCount, int activeCount, bool forcedShorts,
         if (Plan *plan = m_plans->at(i))
             plans.append(plan);
     }
-    m_timerWindows->updateTimerWindows(plans, m_settings->selectiveShowTimers());
+    m_timerWindows->updateTimerWindows(plans, readSetting(m_store, &ControllerSettings::selectiveShowTimers));
 }
 
 void PlanDuties::orphanedBreakScreen()
@@ -228,7 +229,7 @@ void setChanged(QSettings &file, const QString &key, const QVariant &value)
 
 void PlanDuties::storeClock()
 {
-    if (!m_settings->internalClock() || !m_sync)
+    if (!readSetting(m_store, &ControllerSettings::internalClock) || !m_sync)
         return;
     const QString key = QStringLiteral("ClockDateTimeUtc");
     const QString now = UtilsFunctions::instance()->getCurrentDateTimeUtc().toString(QStringLiteral("yyyyMMddhhmmss"));
@@ -241,7 +242,7 @@ void PlanDuties::storeClock()
 
 void PlanDuties::writeClockKeys(int second)
 {
-    if (!m_settings->internalClock() || !m_sync)
+    if (!readSetting(m_store, &ControllerSettings::internalClock) || !m_sync)
         return;
     // The instant every second, so that a restart resumes from the last one.
     storeClock();
@@ -255,15 +256,15 @@ void PlanDuties::writeClockKeys(int second)
 
 void PlanDuties::screenTimeAlert()
 {
-    if (!m_settings->screenTimeAlertEnabled())
+    if (!readSetting(m_store, &ControllerSettings::screenTimeAlertEnabled))
         return;
     const QDate today = UtilsFunctions::instance()->getTodayWithOffset();
     if (today == m_screenTimeAlertDay)
         return;
     const qint64 focused = m_statistics->getTodayFocusedSeconds();
     const bool weekend = today.dayOfWeek() >= Qt::Saturday;
-    const qint64 limit = qint64(weekend ? m_settings->screenTimeAlertWeekendHours()
-                                        : m_settings->screenTimeAlertWeekdayHours()) * 3600;
+    const qint64 limit = qint64(weekend ? readSetting(m_store, &ControllerSettings::screenTimeAlertWeekendHours)
+                                        : readSetting(m_store, &ControllerSettings::screenTimeAlertWeekdayHours)) * 3600;
     if (focused < limit || (focused - limit) % 300 > 59)
         return;
     const qint64 hours = focused / 3600;

@@ -12,6 +12,7 @@
 #include <QSettings>
 
 class BreakScreens;
+class ControllerSettings;
 class PlanEngine;
 class PlanProtectionHandler;
 class TrustedClock;
@@ -40,6 +41,9 @@ public:
     // notices and actions must be the engine's own.
     void setSettings(DutySettings *settings);
     const DutySettings *settings() const { return m_settings; }
+    // The switches of the settings page; may stay null.
+    void setControllerSettings(const ControllerSettings *settings) { m_store = settings; }
+    const ControllerSettings *controllerSettings() const { return m_store; }
     void setPlans(EnginePlans *plans);
     void setEvents(EngineEvents *events);
     void setNotices(WatcherNotices *notices);
@@ -126,6 +130,7 @@ private:
     Watcher &m_watcher;
     BreakScreens &m_breaks;
     DutySettings *m_settings = nullptr;
+    const ControllerSettings *m_store = nullptr;
     EnginePlans *m_plans = nullptr;
     EngineEvents *m_events = nullptr;
     WatcherNotices *m_notices = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/base/UtilsFunctions.h"
 #include "watcher/Watcher.h"
 #include "watcher/WatcherInterfaces.h"
+#include "watcher/SettingRead.h"
 
 namespace {
 QString hms(int secs)
@@ -85,9 +86,9 @@ void PlanDuties::sessionIntervals(Plan *plan)
     const int left = plan->schedule()->timeLeft();
     if (left <= 0)
         return;
-    const int separator = m_settings->notificationsSeparator();
-    const int above = m_settings->notificationsSeparatorAbove();
-    const int below = m_settings->notificationsSeparatorBelow();
+    const int separator = readSetting(m_store, &ControllerSettings::notificationsSeparator);
+    const int above = readSetting(m_store, &ControllerSettings::notificationsSeparatorAbove);
+    const int below = readSetting(m_store, &ControllerSettings::notificationsSeparatorBelow);
     bool due = false;
     if (above != 0 && left > separator)
         due = left % above == 0;

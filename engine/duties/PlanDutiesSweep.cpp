@@ -10,6 +10,7 @@
 #include "watcher/WatcherInterfaces.h"
 #include "watcher/WebAddressFinder.h"
 #include "watcher/WindowClassification.h"
+#include "watcher/SettingRead.h"
 
 #include <QCoreApplication>
 
@@ -63,7 +64,8 @@ void PlanDuties::killChecked(int processId, const QString &expectedName)
 
 bool PlanDuties::dangerousClipboard()
 {
-    if (!m_settings->protectProcess() || !m_settings->protectClipboard())
+    if (!readSetting(m_store, &ControllerSettings::protectProcess)
+        || !readSetting(m_store, &ControllerSettings::protectClipboard))
         return false;
     const QString text = m_actions->clipboardText();
     if (text.isEmpty())
@@ -127,11 +129,11 @@ void PlanDuties::sweepEnabled()
         m_actions->setClipboardText(QString());
     }
 
-    const bool browsers = m_engine.planActive() && m_settings->blockBrowsersWithNoUrl();
+    const bool browsers = m_engine.planActive() && readSetting(m_store, &ControllerSettings::blockBrowsersWithNoUrl);
     const QString propertiesTitle = m_settings->applicationInstalledName() + QStringLiteral(" Properties");
     const bool ownProperties = !m_settings->applicationInstalledName().isEmpty();
-    const bool terminals = m_settings->blockCommandPrompt() || m_dangerousClipboard;
-    const bool taskManagers = m_settings->blockTaskManager();
+    const bool terminals = readSetting(m_store, &ControllerSettings::blockCommandPrompt) || m_dangerousClipboard;
+    const bool taskManagers = readSetting(m_store, &ControllerSettings::blockTaskManager);
 
     // By key, each record found afresh: a browser's reload runs the event loop.
     const QList<int> keys = m_watcher.state().appWindows.keys();
@@ -167,7 +169,7 @@ void PlanDuties::sweepActive()
     const WindowInfoData &target = m_watcher.state().targetWindowInfo;
     const WindowInfoData &active = m_watcher.state().activeWindowInfo;
 
-    if (m_settings->blockDateTimeChanges()
+    if (readSetting(m_store, &ControllerSettings::blockDateTimeChanges)
         && (target.processName == QLatin1String("System Preferences") || target.processName == QLatin1String("System Settings"))
         && (target.title.contains(QLatin1String("Date and Time"), Qt::CaseInsensitive)
             || target.title.contains(QLatin1String("Date & Time"), Qt::CaseInsensitive)
@@ -176,12 +178,12 @@ void PlanDuties::sweepActive()
         m_watcher.clearFrontWindow();
         notifyProtection(tr("No date and time changes allowed while any plan running!"), tr("Protection"));
     }
-    if (m_settings->blockTaskManager() && WindowClassification::isTaskManagerApp(target)) {
+    if (readSetting(m_store, &ControllerSettings::blockTaskManager) && WindowClassification::isTaskManagerApp(target)) {
         killChecked(target.processID, target.processName);
         notifyProtection(tr("%1 blocked while any plan running!").arg(nameOf(target)), tr("Protection"));
         m_watcher.clearTargetWindow();
     }
-    if (m_settings->blockCommandPrompt() && WindowClassification::isTerminal(target, false)) {
+    if (readSetting(m_store, &ControllerSettings::blockCommandPrompt) && WindowClassification::isTerminal(target, false)) {
         killChecked(target.processID, target.processName);
         notifyProtection(QStringLiteral("%1 blocked while any plan running!").arg(nameOf(target)), tr("Protection"));
         m_watcher.clearTargetWindow();

@@ -1,7 +1,9 @@
-// The settings the watcher, the plan tick and its duties read, through the
-// interfaces a real main controller hands them: a value changed in the
-// settings controller (or the main controller's own) is the value each reads,
-// so a link that reads a neighbouring setting fails here.
+// The settings the watcher, the plan tick and its duties read, through what a
+// real main controller hands them: a value changed in the settings controller
+// is the value each reads of the settings controller it holds, and a value of
+// the main controller's own is the value each reads through its interface, so
+// a reader left without the settings page's object, or a link that reads a
+// neighbouring value, fails here.
 #include "app/WindowControllerMain.h"
 #include "engine/PlanEngine.h"
 #include "engine/duties/PlanDuties.h"
@@ -26,6 +28,13 @@ const WatcherSettings &watcherReads(const WindowControllerMain &main) { return *
 const EngineSettings &engineReads(const WindowControllerMain &main) { return *main.planEngine()->settings(); }
 const DutySettings &dutiesRead(const WindowControllerMain &main) { return *main.planDuties()->settings(); }
 
+// What a reader reads of the settings controller it holds; nothing without one.
+template <typename T>
+QVariant through(const ControllerSettings *held, T (ControllerSettings::*get)() const)
+{
+    return held ? QVariant((held->*get)()) : QVariant();
+}
+
 // A value unlike the current one, of the same type.
 QVariant another(const QVariant &value, const QByteArray &name)
 {
@@ -48,6 +57,12 @@ Q_DECLARE_METATYPE(Reader)
 #define ZT_READ(reads, member) [](const WindowControllerMain &m) { return QVariant(reads(m).member()); }
 #define ZT_ROW(reads, member)                                                                            \
     QTest::newRow(#reads " " #member) << QByteArray(#member) << Reader(ZT_READ(reads, member))
+// reader: watcher, planEngine or planDuties, which read the switch themselves.
+#define ZT_SWITCH(reader, member)                                                                        \
+    QTest::newRow(#reader " " #member)                                                                   \
+        << QByteArray(#member) << Reader([](const WindowControllerMain &m) {                             \
+               return through(m.reader()->controllerSettings(), &ControllerSettings::member);            \
+           })
 
 class TestSettingsLinks : public QObject
 {
@@ -78,41 +93,41 @@ private slots:
         QTest::addColumn<QByteArray>("setting");
         QTest::addColumn<Reader>("read");
 
-        ZT_ROW(watcherReads, blockBrowserIfNoAddon);
-        ZT_ROW(watcherReads, blockBrowsersSecondary);
-        ZT_ROW(watcherReads, protectUninstallers);
-        ZT_ROW(watcherReads, blockTaskManager);
-        ZT_ROW(watcherReads, protectProcess);
-        ZT_ROW(watcherReads, protectSignOut);
-        ZT_ROW(watcherReads, overrideUrls);
-        ZT_ROW(watcherReads, cacheWebsites);
-        ZT_ROW(watcherReads, assumeWebsitesWithNoUrl);
-        ZT_ROW(watcherReads, parseServerUsername);
+        ZT_SWITCH(watcher, blockBrowserIfNoAddon);
+        ZT_SWITCH(watcher, blockBrowsersSecondary);
+        ZT_SWITCH(watcher, protectUninstallers);
+        ZT_SWITCH(watcher, blockTaskManager);
+        ZT_SWITCH(watcher, protectProcess);
+        ZT_SWITCH(watcher, protectSignOut);
+        ZT_SWITCH(watcher, overrideUrls);
+        ZT_SWITCH(watcher, cacheWebsites);
+        ZT_SWITCH(watcher, assumeWebsitesWithNoUrl);
+        ZT_SWITCH(watcher, parseServerUsername);
 
-        ZT_ROW(engineReads, checkSecondaryBrowser);
-        ZT_ROW(engineReads, checkMinimizedBrowser);
-        ZT_ROW(engineReads, includeBlankUrl);
-        ZT_ROW(engineReads, checkInactiveApps);
-        ZT_ROW(engineReads, checkBackgroundProcesses);
-        ZT_ROW(engineReads, trackApps);
-        ZT_ROW(engineReads, protectClipboard);
-        ZT_ROW(engineReads, blockBrowsersAsFallback);
+        ZT_SWITCH(planEngine, checkSecondaryBrowser);
+        ZT_SWITCH(planEngine, checkMinimizedBrowser);
+        ZT_SWITCH(planEngine, includeBlankUrl);
+        ZT_SWITCH(planEngine, checkInactiveApps);
+        ZT_SWITCH(planEngine, checkBackgroundProcesses);
+        ZT_SWITCH(planEngine, trackApps);
+        ZT_SWITCH(planEngine, protectClipboard);
+        ZT_SWITCH(planEngine, blockBrowsersAsFallback);
 
-        ZT_ROW(dutiesRead, protectProcess);
-        ZT_ROW(dutiesRead, protectClipboard);
-        ZT_ROW(dutiesRead, blockTaskManager);
-        ZT_ROW(dutiesRead, reloadBrowsersWithNoUrl);
-        ZT_ROW(dutiesRead, blockBrowsersWithNoUrl);
-        ZT_ROW(dutiesRead, blockCommandPrompt);
-        ZT_ROW(dutiesRead, blockDateTimeChanges);
-        ZT_ROW(dutiesRead, internalClock);
-        ZT_ROW(dutiesRead, selectiveShowTimers);
-        ZT_ROW(dutiesRead, screenTimeAlertEnabled);
-        ZT_ROW(dutiesRead, screenTimeAlertWeekdayHours);
-        ZT_ROW(dutiesRead, screenTimeAlertWeekendHours);
-        ZT_ROW(dutiesRead, notificationsSeparator);
-        ZT_ROW(dutiesRead, notificationsSeparatorAbove);
-        ZT_ROW(dutiesRead, notificationsSeparatorBelow);
+        ZT_SWITCH(planDuties, protectProcess);
+        ZT_SWITCH(planDuties, protectClipboard);
+        ZT_SWITCH(planDuties, blockTaskManager);
+        ZT_SWITCH(planDuties, reloadBrowsersWithNoUrl);
+        ZT_SWITCH(planDuties, blockBrowsersWithNoUrl);
+        ZT_SWITCH(planDuties, blockCommandPrompt);
+        ZT_SWITCH(planDuties, blockDateTimeChanges);
+        ZT_SWITCH(planDuties, internalClock);
+        ZT_SWITCH(planDuties, selectiveShowTimers);
+        ZT_SWITCH(planDuties, screenTimeAlertEnabled);
+        ZT_SWITCH(planDuties, screenTimeAlertWeekdayHours);
+        ZT_SWITCH(planDuties, screenTimeAlertWeekendHours);
+        ZT_SWITCH(planDuties, notificationsSeparator);
+        ZT_SWITCH(planDuties, notificationsSeparatorAbove);
+        ZT_SWITCH(planDuties, notificationsSeparatorBelow);
     }
     void settingReachesItsReader()
     {

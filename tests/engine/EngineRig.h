@@ -3,6 +3,7 @@
 // The plan engine on a scripted desktop with recording neighbours, set up
 // afresh for every case of the engine tests.
 #include "engine/EngineTestKit.h"
+#include "support/KitSettings.h"
 #include "support/TestClock.h"
 #include "watcher/WatcherTestKit.h"
 
@@ -12,6 +13,7 @@ class EngineRig
 {
 protected:
     std::shared_ptr<TestClock> m_clock;
+    std::unique_ptr<KitSettings> m_store;
     std::unique_ptr<ScriptedDesktop> m_desktop;
     std::unique_ptr<Watcher> m_watcher;
     std::unique_ptr<PlanEngine> m_engine;
@@ -55,11 +57,24 @@ protected:
         m_engine.reset();
         m_watcher.reset();
         m_desktop.reset();
+        m_store.reset();
         TestClock::uninstall();
         m_clock.reset();
     }
     void tearDownEngine()
     {
         tearDownEngine([] {});
+    }
+
+    // The settings page's switches, made at the first use in a case and read
+    // by the engine and the watcher, as in the program.
+    ControllerSettings &switches()
+    {
+        if (!m_store) {
+            m_store = std::make_unique<KitSettings>();
+            m_watcher->setControllerSettings(m_store->get());
+            m_engine->setControllerSettings(m_store->get());
+        }
+        return *m_store->get();
     }
 };

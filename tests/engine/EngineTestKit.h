@@ -165,18 +165,10 @@ public:
 class StubEngineSettings : public EngineSettings
 {
 public:
-    bool secondary = false;
-    bool inactive = false;
-    bool background = false;
-    bool fallback = false;
     bool control = false;
     bool enterprise = false;
     QString host = QStringLiteral("testhost");
     QStringList excluded;
-    bool checkSecondaryBrowser() const override { return secondary; }
-    bool checkInactiveApps() const override { return inactive; }
-    bool checkBackgroundProcesses() const override { return background; }
-    bool blockBrowsersAsFallback() const override { return fallback; }
     bool isControl() const override { return control; }
     bool isParvenel() const override { return enterprise; }
     QString hostName() const override { return host; }

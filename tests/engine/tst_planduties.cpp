@@ -71,32 +71,6 @@ bool waitForNextFileTime(const QString &path)
 class StubDutySettings : public DutySettings
 {
 public:
-    bool process = false;
-    bool clipboard = false;
-    bool noUrlBrowsers = false;
-    bool terminals = false;
-    bool taskManagers = false;
-    bool dateTime = false;
-    bool clock = false;
-    bool alert = false;
-    int weekdayHours = 10;
-    int weekendHours = 4;
-    int separator = 0;
-    int above = 0;
-    int below = 0;
-    bool protectProcess() const override { return process; }
-    bool protectClipboard() const override { return clipboard; }
-    bool blockBrowsersWithNoUrl() const override { return noUrlBrowsers; }
-    bool blockCommandPrompt() const override { return terminals; }
-    bool blockTaskManager() const override { return taskManagers; }
-    bool blockDateTimeChanges() const override { return dateTime; }
-    bool internalClock() const override { return clock; }
-    bool screenTimeAlertEnabled() const override { return alert; }
-    int screenTimeAlertWeekdayHours() const override { return weekdayHours; }
-    int screenTimeAlertWeekendHours() const override { return weekendHours; }
-    int notificationsSeparator() const override { return separator; }
-    int notificationsSeparatorAbove() const override { return above; }
-    int notificationsSeparatorBelow() const override { return below; }
     QString applicationInstalledName() const override { return QStringLiteral("Zelmora"); }
     QString applicationDisplayName() const override { return QStringLiteral("Zelmora"); }
     QString productWebDomain() const override { return QStringLiteral("zelmora.app"); }
@@ -198,7 +172,6 @@ private slots:
         setUpEngine();
         m_breaks = std::make_unique<BreakScreens>(*m_engine, *m_watcher);
         m_duties = std::make_unique<PlanDuties>(*m_engine, *m_watcher, *m_breaks);
-        m_settings = StubDutySettings();
         m_neighbours = RecordingNeighbours();
         m_engine->setDuties(m_duties.get());
         m_breaks->setPlans(&m_plans);
@@ -208,6 +181,7 @@ private slots:
         m_duties->setNotices(&m_notices);
         m_duties->setPlans(&m_plans);
         m_duties->setSettings(&m_settings);
+        m_duties->setControllerSettings(&switches());
         m_duties->setAddon(&m_neighbours);
         m_duties->setTimerWindows(&m_neighbours);
         m_duties->setCloud(&m_neighbours);
@@ -561,9 +535,9 @@ private slots:
     {
         QFETCH(int, above);
         QFETCH(QList<int>, expected);
-        m_settings.separator = 600;
-        m_settings.above = above;
-        m_settings.below = 300;
+        switches().setNotificationsSeparator(600);
+        switches().setNotificationsSeparatorAbove(above);
+        switches().setNotificationsSeparatorBelow(300);
         Plan *plan = m_plans.add(makePlan(QStringLiteral("Session"), ApplicationBlockActionEnum::Minimize));
         plan->schedule()->setStyle(scheduleStyle::Quick);
         QList<int> seen;
@@ -821,8 +795,8 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, emptied);
-        m_settings.process = true;
-        m_settings.clipboard = true;
+        switches().setProtectProcess(true);
+        switches().setProtectClipboard(true);
         m_actions.clipboard = text;
         activate(m_plans.add(makePlan(QStringLiteral("On"), ApplicationBlockActionEnum::Minimize)));
         WindowInfoData &terminal = addRecord(21, QStringLiteral("gnome-terminal"), QStringLiteral("bash"));
@@ -838,7 +812,7 @@ private slots:
 
     void clipboardLeftAloneWithoutBothSwitches()
     {
-        m_settings.process = true;
+        switches().setProtectProcess(true);
         m_actions.clipboard = QStringLiteral("pkill svcwf");
         activate(m_plans.add(makePlan(QStringLiteral("On"), ApplicationBlockActionEnum::Minimize)));
         tick();
@@ -847,7 +821,7 @@ private slots:
 
     void browserWithoutAnAddressIsReloadedThenClosed()
     {
-        m_settings.noUrlBrowsers = true;
+        switches().setBlockBrowsersWithNoUrl(true);
         activate(m_plans.add(makePlan(QStringLiteral("On"), ApplicationBlockActionEnum::Minimize)));
         WindowInfoData &browser = addRecord(31, QStringLiteral("firefox"), QStringLiteral("Some page"), WindowInfoData::BROWSER);
         browser.appName = QStringLiteral("Firefox");
@@ -873,7 +847,7 @@ private slots:
     // of the tick, so the sweep's records stay in place.
     void sweepReloadDefersTheWindowScan()
     {
-        m_settings.noUrlBrowsers = true;
+        switches().setBlockBrowsersWithNoUrl(true);
         activate(m_plans.add(makePlan(QStringLiteral("On"), ApplicationBlockActionEnum::Minimize)));
         for (int id = 200; id < 210; ++id)
             addRecord(id, QStringLiteral("editor%1").arg(id), QStringLiteral("Notes %1").arg(id));
@@ -906,7 +880,7 @@ private slots:
     void ownAndAddonPagesNeverCount()
     {
         QFETCH(QString, title);
-        m_settings.noUrlBrowsers = true;
+        switches().setBlockBrowsersWithNoUrl(true);
         activate(m_plans.add(makePlan(QStringLiteral("On"), ApplicationBlockActionEnum::Minimize)));
         WindowInfoData &browser = addRecord(31, QStringLiteral("firefox"), title, WindowInfoData::BROWSER);
         browser.urlFailCount = 1;
@@ -927,7 +901,7 @@ private slots:
 
     void terminalsClosedWhileAPlanIsEnabled()
     {
-        m_settings.terminals = true;
+        switches().setBlockCommandPrompt(true);
         Plan *plan = activate(m_plans.add(makePlan(QStringLiteral("On"), ApplicationBlockActionEnum::Minimize)));
         plan->updatePlanStatus(PlanStatusEnum::Paused, false, QString()); // enabled, not Active
         plan->rule()->setPauseTemporaryLength(600);
@@ -939,7 +913,7 @@ private slots:
 
     void taskManagerKilledWhenEnabledAndAgainInFront()
     {
-        m_settings.taskManagers = true;
+        switches().setBlockTaskManager(true);
         activate(m_plans.add(makePlan(QStringLiteral("On"), ApplicationBlockActionEnum::Minimize)));
         WindowInfoData &monitor = addRecord(61, QStringLiteral("gnome-system-monitor"), QStringLiteral("System Monitor"));
         WatcherTestAccess::state(*m_watcher).targetWindowInfo = monitor;
@@ -972,7 +946,7 @@ private slots:
         QFETCH(QString, recordName);
         QFETCH(QString, nameNow);
         QFETCH(bool, killed);
-        m_settings.taskManagers = true;
+        switches().setBlockTaskManager(true);
         activate(m_plans.add(makePlan(QStringLiteral("On"), ApplicationBlockActionEnum::Minimize)));
         WindowInfoData &record = addRecord(61, QStringLiteral("gnome-system-monitor"), QStringLiteral("System Monitor"));
         record.processID = pid;
@@ -987,7 +961,7 @@ private slots:
 
     void dateAndTimeSettingsKilledWhileActive()
     {
-        m_settings.dateTime = true;
+        switches().setBlockDateTimeChanges(true);
         activate(m_plans.add(makePlan(QStringLiteral("On"), ApplicationBlockActionEnum::Minimize)));
         WindowInfoData settings;
         settings.windowID = 71;
@@ -1058,7 +1032,7 @@ private slots:
         m_duties->afterLoop(0, 0, false, false);
         QVERIFY(!sync.contains(QStringLiteral("ClockDateTimeUtc"))); // the internal clock is off
 
-        m_settings.clock = true;
+        switches().setInternalClock(true);
         m_duties->afterLoop(0, 0, false, false); // the first write carries the zone
         QCOMPARE(sync.value(QStringLiteral("ClockDateTimeUtc")).toString(), QStringLiteral("20261215100001"));
         QCOMPARE(sync.value(QStringLiteral("TimeZone")).toString(), QStringLiteral("TST"));
@@ -1129,7 +1103,7 @@ private slots:
     {
         QFETCH(QList<int>, focusedPerMinute);
         QFETCH(int, firesAt);
-        m_settings.alert = true;
+        switches().setScreenTimeAlertEnabled(true);
         int fired = -1;
         for (int i = 0; i < focusedPerMinute.size(); ++i) {
             m_neighbours.focused = focusedPerMinute.at(i);

@@ -594,7 +594,7 @@ private slots:
         tick();
         QVERIFY(m_actions.calls.isEmpty());
         QVERIFY(m_notices.notices.isEmpty());
-        m_engineSettings.secondary = true;
+        switches().setCheckSecondaryBrowser(true);
         m_actions.activatable = {23};
         tick();
         QVERIFY(m_actions.calls.contains(QStringLiteral("activate 23")));
@@ -605,9 +605,7 @@ private slots:
     // and returns; the re-check after the wait gives the block's result.
     void secondaryWindowBlockDoesNotHoldTheWatcherTick()
     {
-        StubSettings settings;
-        settings.secondary = true;
-        m_watcher->setSettings(&settings);
+        switches().setBlockBrowsersSecondary(true);
         m_watcher->setEngine(m_engine.get());
         m_watcher->setNotices(&m_notices);
         putBrowser(22, QStringLiteral("news.test"), true);
@@ -629,7 +627,6 @@ private slots:
         m_actions.runHeldWaits();
         QVERIFY(log.contains(QStringLiteral("Website closed successfully")));
         QCOMPARE(m_notices.count(QStringLiteral("Secondary browser window was blocked.")), 1);
-        m_watcher->setSettings(nullptr);
         m_watcher->setNotices(nullptr);
     }
 
@@ -643,7 +640,7 @@ private slots:
         putBrowser(22, QStringLiteral("news.test"), true);
         putBrowser(23, QStringLiteral("social.test"), false);
         sitePlan(QStringLiteral("Web"), QStringLiteral("social.test"));
-        m_engineSettings.secondary = true;
+        switches().setCheckSecondaryBrowser(true);
         m_actions.activatable = {23};
         m_actions.runEvents = true;
         m_actions.holdWaits = true;
@@ -744,7 +741,7 @@ private slots:
         classPlan(QStringLiteral("P"), ApplicationBlockActionEnum::Close, QStringLiteral("GameClass"));
         tick();
         QVERIFY(m_actions.calls.isEmpty());
-        m_engineSettings.inactive = true;
+        switches().setCheckInactiveApps(true);
         tick();
         QCOMPARE(m_actions.calls, QStringList{QStringLiteral("close 32")});
         QCOMPARE(m_notices.notices.size(), 1);
@@ -752,7 +749,7 @@ private slots:
 
     void backgroundProcessesAreKilledSafely()
     {
-        m_engineSettings.background = true;
+        switches().setCheckBackgroundProcesses(true);
         Plan *plan = m_plans.add(makePlan(QStringLiteral("K"), ApplicationBlockActionEnum::Close));
         plan->applicationsHandler()->appendTarget(true, QStringLiteral("Process Name"), QStringLiteral("game"));
         plan->applicationsHandler()->appendTarget(true, QStringLiteral("Process Name"), QStringLiteral("chat"));
@@ -806,7 +803,7 @@ private slots:
     // list changed under the same table and a table changed in place.
     void backgroundCheckFollowsListAndTableChanges()
     {
-        m_engineSettings.background = true;
+        switches().setCheckBackgroundProcesses(true);
         Plan *plan = m_plans.add(makePlan(QStringLiteral("K"), ApplicationBlockActionEnum::Close));
         TargetListHandler *apps = plan->applicationsHandler();
         apps->appendTarget(true, QStringLiteral("Process Name"), QStringLiteral("game"));
@@ -923,7 +920,7 @@ private slots:
         QCOMPARE(m_actions.calls.filter(QRegularExpression(QStringLiteral("\\+"))),
                  (QStringList{QStringLiteral("alt+home"), QStringLiteral("ctrl+t"), QStringLiteral("ctrl+w")}));
         // Fallback: the browser is closed from the second failing call on.
-        m_engineSettings.fallback = true;
+        switches().setBlockBrowsersAsFallback(true);
         m_engine->resetWebsiteBlockSteps();
         m_actions.calls.clear();
         QVERIFY(!blockWebsite(r, WebsiteBlockActionEnum::CloseTab, plan));

@@ -2,6 +2,7 @@
 
 // A scripted desktop and recording neighbours for the watcher, shared by the
 // watcher tests and its benchmark.
+#include "support/KitSettings.h"
 #include "watcher/Watcher.h"
 #include "watcher/WatcherDesktop.h"
 #include "watcher/WatcherInterfaces.h"
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class ScriptedDesktop : public WatcherDesktop
 {
@@ -244,20 +246,10 @@ public:
 class StubSettings : public WatcherSettings
 {
 public:
-    bool noAddonBlock = false;
-    bool secondary = false;
-    bool taskManager = false;
-    bool protectProc = false;
     bool enterprise = false;
-    QString username;
     QStringList testAccounts;
 
-    bool blockBrowserIfNoAddon() const override { return noAddonBlock; }
-    bool blockBrowsersSecondary() const override { return secondary; }
-    bool blockTaskManager() const override { return taskManager; }
-    bool protectProcess() const override { return protectProc; }
     bool isParvenel() const override { return enterprise; }
-    QString parseServerUsername() const override { return username; }
     QStringList testAccountNames() const override { return testAccounts; }
     QString firefoxAddonPage() const override { return QStringLiteral("https://example.test/addon/firefox"); }
     QString chromiumAddonPage() const override { return QStringLiteral("https://example.test/addon/chrome"); }
@@ -310,6 +302,7 @@ struct WatcherRig {
     RecordingEngine engine;
     StubSettings settings;
     RecordingController controller;
+    std::unique_ptr<KitSettings> store;
     Watcher watcher;
 
     WatcherRig()
@@ -320,5 +313,15 @@ struct WatcherRig {
         watcher.setEngine(&engine);
         watcher.setSettings(&settings);
         watcher.setController(&controller);
+    }
+
+    // The settings page's switches, made at the first case that sets one.
+    ControllerSettings &switches()
+    {
+        if (!store) {
+            store = std::make_unique<KitSettings>();
+            watcher.setControllerSettings(store->get());
+        }
+        return *store->get();
     }
 };

@@ -339,7 +339,7 @@ private slots:
         QVERIFY(!w().testTimer(Watcher::PlanTick));
         QCOMPARE(m_rig->controller.loads, 0);
 
-        m_rig->settings.username = QStringLiteral("tester@example.test");
+        m_rig->switches().setParseServerUsername(QStringLiteral("tester@example.test"));
         m_rig->settings.testAccounts = {QStringLiteral("tester@example.test")};
         w().setCurrentWindow(QStringLiteral("MainForm"));
         w().setCurrentWindow(QStringLiteral("MainForm"));

@@ -60,7 +60,7 @@ private:
     // first is its main window, the second comes to the front after it.
     void twoChromeWindows(const QString &secondTitle, int first = 10, int next = 11)
     {
-        m_rig->settings.secondary = true;
+        m_rig->switches().setBlockBrowsersSecondary(true);
         addChromeWindow(first, QStringLiteral("A - a.com - Google Chrome"));
         addChromeWindow(next, secondTitle);
         desk().active = first;
@@ -771,7 +771,7 @@ private slots:
     {
         FakeAddon addon;
         w().setAddonBridge(&addon);
-        m_rig->settings.noAddonBlock = true;
+        m_rig->switches().setBlockBrowserIfNoAddon(true);
         addChromeWindow(10, QStringLiteral("Some page - Google Chrome"));
         desk().active = 10;
         second(); // entered
@@ -805,7 +805,7 @@ private slots:
     {
         FakeAddon addon;
         w().setAddonBridge(&addon);
-        m_rig->settings.noAddonBlock = true;
+        m_rig->switches().setBlockBrowserIfNoAddon(true);
         desk().addWindow(10, 100, QStringLiteral("firefox"), QStringLiteral("Some page - Mozilla Firefox"),
                          QStringLiteral("Firefox"), QStringLiteral("Firefox"));
         desk().active = 10;
@@ -827,7 +827,7 @@ private slots:
 
     void newTabPageIsNeverClosed()
     {
-        m_rig->settings.noAddonBlock = true;
+        m_rig->switches().setBlockBrowserIfNoAddon(true);
         addChromeWindow(10, QStringLiteral("New Tab - Google Chrome"));
         desk().active = 10;
         for (int i = 0; i < 50; ++i) {
@@ -926,8 +926,8 @@ private slots:
         QFETCH(bool, planEnabled);
         QFETCH(bool, blockTaskManager);
         QFETCH(QString, reason);
-        m_rig->settings.protectProc = true;
-        m_rig->settings.taskManager = blockTaskManager;
+        m_rig->switches().setProtectProcess(true);
+        m_rig->switches().setBlockTaskManager(blockTaskManager);
         m_rig->engine.enabled = planEnabled;
         WatcherTestAccess::state(w()).startTime = m_clock->systemLocal().addSecs(-secondsAfterStart);
         m_rig->engine.onKill = [this](int pid) { desk().endProcess(pid); };
@@ -963,7 +963,7 @@ private slots:
     {
         QFETCH(int, pid);
         QFETCH(QString, commNow);
-        m_rig->settings.protectProc = true;
+        m_rig->switches().setProtectProcess(true);
         WatcherTestAccess::state(w()).startTime = m_clock->systemLocal();
         second();
         WindowInfoData r;

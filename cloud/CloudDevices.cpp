@@ -1,6 +1,6 @@
 // Enterprise accounts' working hours and tracking targets, and this
 // computer's Device record with the account's device list.
-#include "cloud/ControllerParseServer.h"
+#include "cloud/CloudDevices.h"
 
 #include "platform/base/UtilsFunctions.h"
 
@@ -36,11 +36,12 @@ QList<bool> workingDays(int mask)
     day[7] = mask > 0;
     return day;
 }
+using Server = ControllerParseServer;
 } // namespace
 
-bool ControllerParseServer::isWorkingTime() const
+bool CloudDevices::isWorkingTime() const
 {
-    const int mask = m_workingDaysOfWeek;
+    const int mask = m_server.workingDaysOfWeek();
     if (mask == 0) {
         qCInfo(lcCloud) << "Working days is 0 (Uninitialized), defaulting to isWorkingTime = true";
         return true;
@@ -49,28 +50,28 @@ bool ControllerParseServer::isWorkingTime() const
     const int day = now.date().dayOfWeek();
     const int minute = now.time().hour() * 60 + now.time().minute();
     qCInfo(lcCloud) << "working now day" << day << mask;
-    qCInfo(lcCloud) << "working now mins" << minute << m_workingStartTime << m_workingEndTime;
+    qCInfo(lcCloud) << "working now mins" << minute << m_server.workingStartTime() << m_server.workingEndTime();
     if (day < 1 || day > 7 || !workingDays(mask).at(day)) {
         qCInfo(lcCloud) << "not working day";
         qCInfo(lcCloud) << "not working";
         return false;
     }
     qCInfo(lcCloud) << "working day";
-    if (m_workingStartTime <= minute && minute < m_workingEndTime) {
-        qCInfo(lcCloud) << "working time" << mask << m_workingStartTime << m_workingEndTime << now.time();
+    if (m_server.workingStartTime() <= minute && minute < m_server.workingEndTime()) {
+        qCInfo(lcCloud) << "working time" << mask << m_server.workingStartTime() << m_server.workingEndTime() << now.time();
         return true;
     }
-    qCInfo(lcCloud) << "not working time" << mask << m_workingStartTime << m_workingEndTime << now.time();
+    qCInfo(lcCloud) << "not working time" << mask << m_server.workingStartTime() << m_server.workingEndTime() << now.time();
     qCInfo(lcCloud) << "not working";
     return false;
 }
 
-bool ControllerParseServer::isUserTracked(const QString &appName, const QString &website) const
+bool CloudDevices::isUserTracked(const QString &appName, const QString &website) const
 {
-    if (!m_corporateTargets)
+    if (!m_server.corporateTargets())
         return true;
     if (!website.isEmpty()) {
-        for (const Target &target : m_targets) {
+        for (const Server::Target &target : m_targets) {
             if (target.url.isEmpty() || !website.contains(target.url, Qt::CaseInsensitive))
                 continue;
             qCInfo(lcCloud) << "URL match found for" << target.name << target.url << "Corporate:"
@@ -82,7 +83,7 @@ bool ControllerParseServer::isUserTracked(const QString &appName, const QString 
     }
     if (appName.isEmpty())
         return false;
-    for (const Target &target : m_targets) {
+    for (const Server::Target &target : m_targets) {
         if (target.appName.isEmpty() || !appName.startsWith(target.appName, Qt::CaseInsensitive))
             continue;
         qCInfo(lcCloud) << "App name match found for" << target.name << target.appName << "Corporate:"
@@ -92,17 +93,17 @@ bool ControllerParseServer::isUserTracked(const QString &appName, const QString 
     return false;
 }
 
-bool ControllerParseServer::createLegacyDevice(const CloudDeviceInfo &device, bool readFirst)
+bool CloudDevices::createLegacyDevice(const CloudDeviceInfo &device, bool readFirst)
 {
     // Every guest shares one account: this computer's name and machine id stay off it.
-    if (m_loggedIn != LoggedIn) {
+    if (m_server.loggedIn() != Server::LoggedIn) {
         qCInfo(lcCloud) << "Device registration skipped: no user is signed in (guest session)";
         return false;
     }
-    const QJsonObject user = userPointer(userObjectId());
+    const QJsonObject user = Server::userPointer(m_server.userObjectId());
     if (readFirst) {
-        const bool sent = sendQueryRequest(ReadDevice, whereQuery({{QStringLiteral("uniqueId"), device.uniqueId},
-                                                                   {QStringLiteral("user"), user}}));
+        const bool sent = m_server.sendQueryRequest(
+            Server::ReadDevice, whereQuery({{QStringLiteral("uniqueId"), device.uniqueId}, {QStringLiteral("user"), user}}));
         if (sent)
             m_deviceInfo = device;
         return sent;
@@ -115,48 +116,49 @@ bool ControllerParseServer::createLegacyDevice(const CloudDeviceInfo &device, bo
     body.insert(QStringLiteral("model"), device.model);
     body.insert(QStringLiteral("name"), device.name);
     body.insert(QStringLiteral("user"), user);
-    return sendPayloadRequest(CreateDevice, body);
+    return m_server.sendPayloadRequest(Server::CreateDevice, body);
 }
 
-void ControllerParseServer::requestAllUserDevices()
+void CloudDevices::requestAllUserDevices()
 {
-    if (m_loggedIn != LoggedIn || userObjectId().isEmpty())
+    if (m_server.loggedIn() != Server::LoggedIn || m_server.userObjectId().isEmpty())
         return;
-    const QJsonObject where{{QStringLiteral("user"), userPointer(userObjectId())},
+    const QJsonObject where{{QStringLiteral("user"), Server::userPointer(m_server.userObjectId())},
                             {QStringLiteral("hwid"), QJsonObject{{QStringLiteral("$exists"), true}}}};
-    sendQueryRequest(ReadAllUserDevices, whereQuery(where));
+    m_server.sendQueryRequest(Server::ReadAllUserDevices, whereQuery(where));
 }
 
-bool ControllerParseServer::requestOrganization()
+bool CloudDevices::requestOrganization()
 {
     qCInfo(lcCloud) << "Request Organization";
-    return sendQueryRequest(ReadOrganization, whereQuery({{QStringLiteral("objectId"), m_organizationId}}));
+    return m_server.sendQueryRequest(Server::ReadOrganization,
+                                     whereQuery({{QStringLiteral("objectId"), m_organizationId}}));
 }
 
-bool ControllerParseServer::requestTargets()
+bool CloudDevices::requestTargets()
 {
     qCInfo(lcCloud) << "Request Targets";
-    return sendQueryRequest(ReadTargets,
-                            whereQuery({{QStringLiteral("organization"), organizationPointer(m_organizationId)}},
-                                       QStringLiteral("1000")));
+    return m_server.sendQueryRequest(
+        Server::ReadTargets,
+        whereQuery({{QStringLiteral("organization"), Server::organizationPointer(m_organizationId)}}, QStringLiteral("1000")));
 }
 
-bool ControllerParseServer::requestDevicesForPlan(const QString &planObjectId)
+bool CloudDevices::requestDevicesForPlan(const QString &planObjectId)
 {
     if (planObjectId.isEmpty()) {
         qCWarning(lcCloud) << "No plans to check";
         return false;
     }
     qCInfo(lcCloud) << "Request devices for plan:" << planObjectId;
-    const QJsonObject related{{QStringLiteral("object"), planPointer(planObjectId)},
+    const QJsonObject related{{QStringLiteral("object"), Server::planPointer(planObjectId)},
                               {QStringLiteral("key"), QStringLiteral("knownDevices")}};
-    return sendQueryRequest(ReadDevicesForPlan, whereQuery({{QStringLiteral("$relatedTo"), related}}));
+    return m_server.sendQueryRequest(Server::ReadDevicesForPlan, whereQuery({{QStringLiteral("$relatedTo"), related}}));
 }
 
-bool ControllerParseServer::processDeviceReply(const Request &request, const QJsonObject &body)
+bool CloudDevices::processDeviceReply(const Server::Request &request, const QJsonObject &body)
 {
     switch (request.type) {
-    case CreateDevice: {
+    case Server::CreateDevice: {
         qCDebug(lcCloud).noquote() << "Create device" << compactText(body);
         const QJsonValue id = body.value(QStringLiteral("objectId"));
         if (!id.isString()) {
@@ -164,12 +166,12 @@ bool ControllerParseServer::processDeviceReply(const Request &request, const QJs
             return false;
         }
         m_deviceObjectId = id.toString();
-        emit deviceObjectIdChanged();
+        emit m_server.deviceObjectIdChanged();
         requestAllUserDevices();
-        emit requestSuccess(CreateDevice);
+        emit m_server.requestSuccess(Server::CreateDevice);
         return true;
     }
-    case ReadDevice: {
+    case Server::ReadDevice: {
         qCDebug(lcCloud).noquote() << "Read device" << compactText(body);
         const QJsonValue results = body.value(QStringLiteral("results"));
         if (!results.isArray()) {
@@ -179,7 +181,7 @@ bool ControllerParseServer::processDeviceReply(const Request &request, const QJs
         const QJsonArray list = results.toArray();
         if (list.isEmpty()) {
             qCInfo(lcCloud) << "Results array is empty, creating device";
-            createLegacyDevice(m_deviceInfo, false);
+            m_server.createLegacyDevice(m_deviceInfo, false);
             return true;
         }
         if (list.size() > 1)
@@ -191,26 +193,26 @@ bool ControllerParseServer::processDeviceReply(const Request &request, const QJs
             return false;
         }
         m_deviceObjectId = id.toString();
-        emit deviceObjectIdChanged();
+        emit m_server.deviceObjectIdChanged();
 
         QJsonObject update;
         const QString storedName = record.value(QStringLiteral("name")).toString();
         if (storedName != m_deviceInfo.name) {
             qCInfo(lcCloud) << "Device renamed:" << storedName << "->" << m_deviceInfo.name;
             update.insert(QStringLiteral("name"), m_deviceInfo.name);
-            emit deviceRenamed(storedName, m_deviceInfo.name);
+            emit m_server.deviceRenamed(storedName, m_deviceInfo.name);
         }
         if (record.value(QStringLiteral("os")).toString() != m_deviceInfo.os)
             update.insert(QStringLiteral("os"), m_deviceInfo.os);
         if (record.value(QStringLiteral("os_version")).toString() != m_deviceInfo.os_version)
             update.insert(QStringLiteral("os_version"), m_deviceInfo.os_version);
         if (!update.isEmpty())
-            sendPayloadRequest(UpdateDevice, update);
+            m_server.sendPayloadRequest(Server::UpdateDevice, update);
         requestAllUserDevices();
-        emit requestSuccess(ReadDevice);
+        emit m_server.requestSuccess(Server::ReadDevice);
         return true;
     }
-    case ReadAllUserDevices: {
+    case Server::ReadAllUserDevices: {
         qCInfo(lcCloud) << "Received all user devices";
         const QJsonArray results = body.value(QStringLiteral("results")).toArray();
         const QString host = QHostInfo::localHostName();
@@ -235,22 +237,22 @@ bool ControllerParseServer::processDeviceReply(const Request &request, const QJs
         if (!current.isEmpty())
             devices.prepend(current);
         m_userDevices = devices;
-        emit userDevicesChanged();
+        emit m_server.userDevicesChanged();
         return true;
     }
-    case ReadOrganization: {
+    case Server::ReadOrganization: {
         const QJsonObject first = body.value(QStringLiteral("results")).toArray().first().toObject();
-        setDeepUrl(first.value(QStringLiteral("deepUrl")).toBool());
-        setCorporateTargets(first.value(QStringLiteral("corporateTargets")).toBool());
-        qCInfo(lcCloud) << "Deep URL" << m_deepUrl;
-        qCInfo(lcCloud) << "Corporate Targets" << m_corporateTargets;
-        setLoggedIn(LoggedIn);
-        requestPlanData();
+        m_server.setDeepUrl(first.value(QStringLiteral("deepUrl")).toBool());
+        m_server.setCorporateTargets(first.value(QStringLiteral("corporateTargets")).toBool());
+        qCInfo(lcCloud) << "Deep URL" << m_server.deepUrl();
+        qCInfo(lcCloud) << "Corporate Targets" << m_server.corporateTargets();
+        m_server.setLoggedIn(Server::LoggedIn);
+        m_server.requestPlanData();
         requestTargets();
-        emit requestSuccess(ReadOrganization);
+        emit m_server.requestSuccess(Server::ReadOrganization);
         return true;
     }
-    case ReadTargets: {
+    case Server::ReadTargets: {
         const QJsonArray results = body.value(QStringLiteral("results")).toArray();
         if (results.isEmpty()) {
             qCInfo(lcCloud) << "Targets results array is empty";
@@ -268,24 +270,5 @@ bool ControllerParseServer::processDeviceReply(const Request &request, const QJs
     }
     default:
         return false;
-    }
-}
-
-bool ControllerParseServer::processLaterReply(const Request &request, const QJsonObject &body)
-{
-    switch (request.type) {
-    case CreateDevice:
-    case ReadDevice:
-    case ReadAllUserDevices:
-    case ReadOrganization:
-    case ReadTargets:
-        return processDeviceReply(request, body);
-    case CreateActivityCacheable:
-    case CreateActivityNoCache:
-    case CreateActivityFromCache:
-        return processActivityReply(request, body);
-    default:
-        qCDebug(lcCloud) << "Reply of request kind" << int(request.type) << "acknowledged";
-        return true;
     }
 }

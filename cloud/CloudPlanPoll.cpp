@@ -1,7 +1,7 @@
 // Plan polling and merge: the account's plans are fetched at the refresh
 // period, page by page, and merged into the client's cloud copies by the
 // newer-wins rules; planDataReady hands them to the plan list.
-#include "cloud/ControllerParseServer.h"
+#include "cloud/CloudPlanPoll.h"
 
 #include "model/Plan.h"
 #include "model/PlanCloudObject.h"
@@ -46,15 +46,17 @@ QDateTime nowUtc()
     return UtilsFunctions::instance()->getCurrentDateTimeUtc();
 }
 
+using Server = ControllerParseServer;
+
 } // namespace
 
-bool ControllerParseServer::requestPlanData()
+bool CloudPlanPoll::requestPlanData()
 {
-    if (m_loggedIn != LoggedIn)
+    if (m_server.m_loggedIn != Server::LoggedIn)
         return false;
     m_planPollToggle = !m_planPollToggle;
     const int idle = UtilsFunctions::instance()->secondsIdle();
-    if (!m_zelmoraActive && !m_planPollToggle && idle >= kIdlePollSeconds)
+    if (!m_server.m_zelmoraActive && !m_planPollToggle && idle >= kIdlePollSeconds)
         return false;
     if (m_planPollInFlight) {
         // The pages of the last poll are still coming; one merge at a time.
@@ -67,21 +69,21 @@ bool ControllerParseServer::requestPlanData()
     return m_planPollInFlight;
 }
 
-bool ControllerParseServer::sendPlanPage(const QString &afterObjectId)
+bool CloudPlanPoll::sendPlanPage(const QString &afterObjectId)
 {
     // Paged by object id: a plan created or deleted between two pages moves
     // no other plan from one page to the next.
-    QJsonObject where{{QStringLiteral("user"), userPointer(m_userObjectId)}};
+    QJsonObject where{{QStringLiteral("user"), Server::userPointer(m_server.m_userObjectId)}};
     if (!afterObjectId.isEmpty())
         where.insert(QStringLiteral("objectId"), QJsonObject{{QStringLiteral("$gt"), afterObjectId}});
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("where"), QString::fromUtf8(QJsonDocument(where).toJson(QJsonDocument::Compact)));
-    query.addQueryItem(QStringLiteral("limit"), QString::number(kPlanPageSize));
+    query.addQueryItem(QStringLiteral("limit"), QString::number(Server::kPlanPageSize));
     query.addQueryItem(QStringLiteral("order"), QStringLiteral("objectId"));
-    return sendQueryRequest(LoadAllPlans, query);
+    return m_server.sendQueryRequest(Server::LoadAllPlans, query);
 }
 
-bool ControllerParseServer::finishPlanPage(const QJsonObject &body)
+bool CloudPlanPoll::finishPlanPage(const QJsonObject &body)
 {
     const QJsonValue results = body.value(QStringLiteral("results"));
     if (!results.isArray()) {
@@ -93,7 +95,7 @@ bool ControllerParseServer::finishPlanPage(const QJsonObject &body)
     const QJsonArray page = results.toArray();
     for (const QJsonValue &result : page)
         m_planPages.append(result);
-    if (page.size() >= kPlanPageSize) {
+    if (page.size() >= Server::kPlanPageSize) {
         const QString last = page.last().toObject().value(QStringLiteral("objectId")).toString();
         if (last.isEmpty()) {
             qCWarning(lcCloud) << "Plan page without object ids; nothing merged";
@@ -107,49 +109,31 @@ bool ControllerParseServer::finishPlanPage(const QJsonObject &body)
     m_planListReceived = true;
     const QJsonObject all{{QStringLiteral("results"), m_planPages}};
     m_planPages = QJsonArray();
-    emit requestSuccess(LoadAllPlans);
+    emit m_server.requestSuccess(Server::LoadAllPlans);
     parseAllPlans(all);
     return true;
 }
 
-void ControllerParseServer::setRefreshPlanInterval(int ms)
+void CloudPlanPoll::setRefreshPlanInterval(int ms)
 {
-    if (ms <= 0 || ms == m_refreshPlansPeriodMs)
+    if (ms <= 0 || ms == m_server.m_refreshPlansPeriodMs)
         return;
-    qCInfo(lcCloud) << "Plan refresh interval changed:" << m_refreshPlansPeriodMs << "ms ->" << ms << "ms";
-    m_refreshPlansPeriodMs = ms;
-    if (m_refreshPlanTimer->isActive())
-        startScaled(m_refreshPlanTimer, ms);
+    qCInfo(lcCloud) << "Plan refresh interval changed:" << m_server.m_refreshPlansPeriodMs << "ms ->" << ms << "ms";
+    m_server.m_refreshPlansPeriodMs = ms;
+    if (m_server.m_refreshPlanTimer->isActive())
+        m_server.startScaled(m_server.m_refreshPlanTimer, ms);
     else
-        m_refreshPlanTimer->setInterval(ms);
-    emit refreshPlansPeriodMsChanged(ms);
+        m_server.m_refreshPlanTimer->setInterval(ms);
+    emit m_server.refreshPlansPeriodMsChanged(ms);
 }
 
-int ControllerParseServer::cloudPlanIndexById(const QString &planId) const
-{
-    qCDebug(lcCloud) << "Searching for cloud plan id" << planId;
-    for (int i = 0; i < m_cloudPlans.size(); ++i) {
-        const Plan *copy = m_cloudPlans.at(i).data();
-        if (!copy) {
-            qCCritical(lcCloud) << "Cloud plan at index" << i << "is null.";
-            continue;
-        }
-        if (copy->uuid() == planId) {
-            qCDebug(lcCloud) << "Found cloud plan at index" << i;
-            return i;
-        }
-    }
-    qCWarning(lcCloud) << "Plan ID" << planId << "not found in m_cloudPlans.";
-    return -1;
-}
-
-void ControllerParseServer::storeUpdatedAt(const QString &planId, const QDateTime &updated)
+void CloudPlanPoll::storeUpdatedAt(const QString &planId, const QDateTime &updated)
 {
     qCDebug(lcCloud) << "m_updatedAtMap 1" << updated;
-    m_updatedAtMap.insert(planId, updated);
+    m_server.m_updatedAtMap.insert(planId, updated);
 }
 
-void ControllerParseServer::backfillSkipped(Plan *old, const QJsonObject &result, const QString &name)
+void CloudPlanPoll::backfillSkipped(Plan *old, const QJsonObject &result, const QString &name)
 {
     if (!old)
         return;
@@ -166,30 +150,30 @@ void ControllerParseServer::backfillSkipped(Plan *old, const QJsonObject &result
         old->setEnabledAt(old->statusChangedAt().isValid() ? old->statusChangedAt() : nowUtc());
 }
 
-void ControllerParseServer::parseAllPlans(const QJsonObject &reply)
+void CloudPlanPoll::parseAllPlans(const QJsonObject &reply)
 {
-    if (m_pendingUpdatedAtReads > 0) {
-        qCWarning(lcCloud) << "Plan read updatedAt is pending, skip loading plans." << m_pendingUpdatedAtReads;
+    if (m_server.m_pendingUpdatedAtReads > 0) {
+        qCWarning(lcCloud) << "Plan read updatedAt is pending, skip loading plans." << m_server.m_pendingUpdatedAtReads;
         return;
     }
-    if (m_pendingPlanDeletes > 0) {
-        qCWarning(lcCloud) << "Plan deletion is pending, skip loading plans." << m_pendingPlanDeletes;
+    if (m_server.m_pendingPlanDeletes > 0) {
+        qCWarning(lcCloud) << "Plan deletion is pending, skip loading plans." << m_server.m_pendingPlanDeletes;
         return;
     }
-    if (!m_enablePlans) {
+    if (!m_server.m_enablePlans) {
         qCWarning(lcCloud) << "Plans not enabled, skip loading plans.";
         return;
     }
-    if (m_planLoadPending) {
+    if (m_server.m_planLoadPending) {
         qCWarning(lcCloud) << "parseAllPlans re-entered while already running, skipping.";
         return;
     }
-    m_planLoadPending = true;
+    m_server.m_planLoadPending = true;
     QElapsedTimer elapsed;
     elapsed.start();
-    m_cloudPlans.removeAll(QPointer<Plan>());
+    m_server.m_cloudPlans.removeAll(QPointer<Plan>());
 
-    const int previous = int(m_cloudPlans.size());
+    const int previous = int(m_server.m_cloudPlans.size());
     const QJsonArray results = reply.value(QStringLiteral("results")).toArray();
     const int serverCount = int(results.size());
     qCInfo(lcCloud) << "Received" << serverCount << "plans from server";
@@ -198,21 +182,21 @@ void ControllerParseServer::parseAllPlans(const QJsonObject &reply)
         qCInfo(lcCloud) << "Plans count changed from" << previous << "to" << serverCount;
     if (serverCount < previous) {
         qCInfo(lcCloud) << "Plans count has decreased; clearing local plans to resync.";
-        for (const QPointer<Plan> &copy : std::as_const(m_cloudPlans))
+        for (const QPointer<Plan> &copy : std::as_const(m_server.m_cloudPlans))
             if (copy)
                 copy->deleteLater();
-        m_cloudPlans.clear();
-        m_updatedAtMap.clear();
+        m_server.m_cloudPlans.clear();
+        m_server.m_updatedAtMap.clear();
         lastCount = 0;
     }
     if (serverCount == 0) {
         qCInfo(lcCloud) << "No plans received from server.";
-        emit planDataReady();
+        emit m_server.planDataReady();
         finishPlanMerge(elapsed.elapsed());
         return;
     }
 
-    int insertAt = int(m_cloudPlans.size());
+    int insertAt = int(m_server.m_cloudPlans.size());
     int newCount = 0;
     int updateCount = 0;
     QSet<QString> seen;
@@ -227,13 +211,13 @@ void ControllerParseServer::parseAllPlans(const QJsonObject &reply)
         const QString name = result.value(QStringLiteral("name")).toString();
         const QString planId = result.value(QStringLiteral("planId")).toString();
         qCInfo(lcCloud) << "Loading cloud plan" << k << "/" << serverCount << name;
-        Plan *old = cloudCopy(planId);
+        Plan *old = m_server.cloudCopy(planId);
         if (old && old->pendingCloudSave()) {
             qCWarning(lcCloud) << "Ignoring stale data for plan" << name << "because it is pending a save confirmation.";
             continue;
         }
-        if (old && !m_config.enforcedLockAccountId.isEmpty() && m_userObjectId == m_config.enforcedLockAccountId
-            && isEnforcedHere(old)) {
+        const QString &lockAccount = m_server.m_config.enforcedLockAccountId;
+        if (old && !lockAccount.isEmpty() && m_server.m_userObjectId == lockAccount && isEnforcedHere(old)) {
             qCInfo(lcCloud) << "Ignoring server update for plan" << name << "because it is locally"
                             << int(old->planStatus()) << "with Forced protection (quelt-lock).";
             continue;
@@ -252,8 +236,8 @@ void ControllerParseServer::parseAllPlans(const QJsonObject &reply)
         } else {
             qCDebug(lcCloud) << "Received UpdatedAt timestamp in UTC:" << updated.toUTC();
             qCDebug(lcCloud) << "String format of received UpdatedAt:" << updatedText;
-            const auto known = m_updatedAtMap.constFind(planId);
-            if (known == m_updatedAtMap.constEnd()) {
+            const auto known = m_server.m_updatedAtMap.constFind(planId);
+            if (known == m_server.m_updatedAtMap.constEnd()) {
                 qCInfo(lcCloud) << "New plan:" << name << planId;
                 ++newCount;
                 fresh->setIsNewer(true);
@@ -264,7 +248,7 @@ void ControllerParseServer::parseAllPlans(const QJsonObject &reply)
                 qCDebug(lcCloud) << "plan" << name << "updatedAt" << stored << updated;
                 const qint64 diff = stored.toUTC().secsTo(updated.toUTC());
                 if (diff <= kSameVersionSeconds) {
-                    if (serverCount == int(m_cloudPlans.size())) {
+                    if (serverCount == int(m_server.m_cloudPlans.size())) {
                         backfillSkipped(old, result, name);
                         continue;
                     }
@@ -273,7 +257,7 @@ void ControllerParseServer::parseAllPlans(const QJsonObject &reply)
                                     << UtilsFunctions::secsToHMS(int(qMin<qint64>(diff, std::numeric_limits<int>::max())))
                                     << "newer, so update local copy" << stored << updated;
                     const QJsonValue serverActive = result.value(QStringLiteral("userIsActive"));
-                    if (!m_userIsActive || serverActive.isUndefined() || serverActive.toBool()) {
+                    if (!m_server.m_userIsActive || serverActive.isUndefined() || serverActive.toBool()) {
                         ++updateCount;
                         fresh->setIsNewer(true);
                     } else if (old
@@ -315,14 +299,14 @@ void ControllerParseServer::parseAllPlans(const QJsonObject &reply)
         qCInfo(lcCloud) << serverCount << "plans from server.";
         qCInfo(lcCloud) << updateCount << "plans to update.";
         qCInfo(lcCloud) << newCount << "plans are new.";
-        emit planDataReady();
+        emit m_server.planDataReady();
     }
     finishPlanMerge(elapsed.elapsed());
 }
 
-void ControllerParseServer::commitCloudPlan(std::unique_ptr<Plan> fresh, int k, int &insertAt)
+void CloudPlanPoll::commitCloudPlan(std::unique_ptr<Plan> fresh, int k, int &insertAt)
 {
-    Plan *old = cloudCopy(fresh->uuid());
+    Plan *old = m_server.cloudCopy(fresh->uuid());
     const bool running = isRunning(fresh.get());
     if (!old) {
         if (running) {
@@ -332,7 +316,8 @@ void ControllerParseServer::commitCloudPlan(std::unique_ptr<Plan> fresh, int k, 
                 fresh->setEnabledAt(nowUtc());
         }
         qCDebug(lcCloud) << "Inserting plan ID" << fresh->uuid() << "at" << insertAt;
-        m_cloudPlans.insert(qBound(0, insertAt, int(m_cloudPlans.size())), QPointer<Plan>(fresh.release()));
+        QList<QPointer<Plan>> &copies = m_server.m_cloudPlans;
+        copies.insert(qBound(0, insertAt, int(copies.size())), QPointer<Plan>(fresh.release()));
         ++insertAt;
         return;
     }
@@ -362,13 +347,20 @@ void ControllerParseServer::commitCloudPlan(std::unique_ptr<Plan> fresh, int k, 
     qCInfo(lcCloud) << "  step:updateFrom-done" << k;
     old->setIsNewer(fresh->isNewer());
     old->setPlanLoading(false);
-    insertAt = int(m_cloudPlans.indexOf(QPointer<Plan>(old))) + 1;
+    insertAt = int(m_server.m_cloudPlans.indexOf(QPointer<Plan>(old))) + 1;
 }
 
-void ControllerParseServer::finishPlanMerge(qint64 elapsedMs)
+void CloudPlanPoll::finishPlanMerge(qint64 elapsedMs)
 {
-    m_planLoadPending = false;
-    m_plansLoaded = true;
+    m_server.m_planLoadPending = false;
+    m_server.m_plansLoaded = true;
     qCInfo(lcCloud).noquote() << QTime::currentTime().toString(QStringLiteral("hh:mm:ss zzz"))
                               << QStringLiteral("Parsed All Plans in %1ms").arg(elapsedMs);
+}
+
+void CloudPlanPoll::pageFailed()
+{
+    // A poll whose page failed merges nothing: the next tick starts afresh.
+    m_planPollInFlight = false;
+    m_planPages = QJsonArray();
 }
