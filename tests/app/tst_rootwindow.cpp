@@ -564,12 +564,19 @@ void TestRootWindow::gatePassword()
     QCOMPARE(border(), QColor(QStringLiteral("#19FF0000")));
     QCOMPARE(ok->property("backgroundColor").value<QColor>(), QColor(QStringLiteral("grey")));
     QTest::keyClick(gate(), Qt::Key_Return);
-    QTest::keyClick(gate(), Qt::Key_Escape);
     passTicks(2);
     QVERIFY(isShown(gate()));
     QVERIFY(!m_window->isVisible());
+    // Escape is its Cancel: the window stays hidden, the next request asks afresh.
+    QTest::keyClick(gate(), Qt::Key_Escape);
+    QTRY_VERIFY(!isShown(gate()));
+    passTicks(2);
+    QVERIFY(!m_window->isVisible());
+    emit m_main->getControllerTrayIcon()->showApplication();
+    QTRY_VERIFY(isShown(gate()));
+    QCOMPARE(input->property("text").toString(), QString());
+    waitForTyping(gate(), input);
 
-    input->setProperty("text", QString());
     typeText(gate(), QStringLiteral("Secret1"));
     QCOMPARE(border(), QColor(QStringLiteral("#19000000")));
     QCOMPARE(ok->property("backgroundColor").value<QColor>(), QColor(QStringLiteral("#ff4F97F0")));
