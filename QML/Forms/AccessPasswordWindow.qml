@@ -98,6 +98,8 @@ Window {
         pixelSize: UI.fnt(16)
         echoMode: _itm.isRandom ? TextInput.Normal : TextInput.Password
         onAccept: _privateProperties.answer()
+        // Escape is Cancel, as in any dialog.
+        onDecline: _itm.hide()
     }
 
     Row {

@@ -407,6 +407,11 @@ Window {
         Component.onCompleted: _prevNightMode = UI.nightMode
     }
 
+    // Every attached tool tip of this engine's windows, in the library's look.
+    ZMUIC.ZelmoraToolTipLook {
+        objectName: "toolTipLook"
+    }
+
     SteadyTimer {
         id: _themePickerHoldTimer
 

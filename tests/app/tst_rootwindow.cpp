@@ -564,12 +564,19 @@ void TestRootWindow::gatePassword()
     QCOMPARE(border(), QColor(QStringLiteral("#19FF0000")));
     QCOMPARE(ok->property("backgroundColor").value<QColor>(), QColor(QStringLiteral("grey")));
     QTest::keyClick(gate(), Qt::Key_Return);
-    QTest::keyClick(gate(), Qt::Key_Escape);
     passTicks(2);
     QVERIFY(isShown(gate()));
     QVERIFY(!m_window->isVisible());
+    // Escape is its Cancel: the window stays hidden, the next request asks afresh.
+    QTest::keyClick(gate(), Qt::Key_Escape);
+    QTRY_VERIFY(!isShown(gate()));
+    passTicks(2);
+    QVERIFY(!m_window->isVisible());
+    emit m_main->getControllerTrayIcon()->showApplication();
+    QTRY_VERIFY(isShown(gate()));
+    QCOMPARE(input->property("text").toString(), QString());
+    waitForTyping(gate(), input);
 
-    input->setProperty("text", QString());
     typeText(gate(), QStringLiteral("Secret1"));
     QCOMPARE(border(), QColor(QStringLiteral("#19000000")));
     QCOMPARE(ok->property("backgroundColor").value<QColor>(), QColor(QStringLiteral("#ff4F97F0")));
@@ -778,6 +785,13 @@ void TestRootWindow::themePickerComesFirst()
     QCOMPARE(store()->load(SettingsManager::COMMON_NIGHT_MODE).toInt(), 1);
     m_main->controllerParseServer()->setShowDialog(false);
     QTRY_VERIFY(!login->property("active").toBool());
+
+    // The dark theme's attached tool tips (every settings row's) are the
+    // library's bubble in the theme's colours, not the toolkit's white box.
+    const auto colour = [this](const char *expression) { return eval(QLatin1String(expression)).value<QColor>(); };
+    QTRY_COMPARE(colour("ToolTip.toolTip.background.color"), colour("ZMUIS.ZelmoraTheme.tooltipBackgroudColor"));
+    QTRY_COMPARE(colour("ToolTip.toolTip.contentItem.children[0].color"), colour("ZMUIS.ZelmoraTheme.tooltipTextColor"));
+    QVERIFY(colour("ToolTip.toolTip.background.color") != QColor(Qt::white));
 }
 
 void TestRootWindow::actionMessageShowsTextsAsGiven_data()

@@ -272,10 +272,13 @@ Item {
             compare(parts.retype.echoMode, TextInput.Password)
             verify(!parts.password.selectByMouse)
             tryVerify(function() { return parts.password.children[2].activeFocus })
-            // Neither Escape nor a press outside closes it.
-            keyClick(Qt.Key_Escape)
+            // A press outside leaves it open; Escape is its Cancel.
+            const rejected = createTemporaryObject(_spy, _root, {target: dialog, signalName: "rejected"})
             mouseClick(_root, 5, 5)
             verify(dialog.visible)
+            keyClick(Qt.Key_Escape)
+            compare(rejected.count, 1)
+            tryCompare(dialog, "visible", false)
         }
 
         function test_passwordAccept_data() {

@@ -837,6 +837,25 @@ std::function<void(ScreenContext &, QQuickWindow &)> settingsTabShown(int index)
     };
 }
 
+// A settings tab with the tool tip of one of its controls shown, as a
+// pointer resting on the control shows it.
+std::function<void(ScreenContext &, QQuickWindow &)> settingsToolTipShown(int index, const QString &control)
+{
+    return [index, control](ScreenContext &context, QQuickWindow &window) {
+        settingsTabShown(index)(context, window);
+        const QList<QQuickItem *> items = visualDescendants(window.contentItem());
+        const auto found = std::find_if(items.begin(), items.end(), [&control](QQuickItem *item) { return item->objectName() == control; });
+        if (found == items.end())
+            return;
+        QQuickItem *item = *found;
+        QQmlExpression show(qmlContext(item), item, QStringLiteral("ToolTip.show(ToolTip.text)"));
+        show.evaluate();
+        if (show.hasError())
+            qWarning().noquote() << show.error().toString();
+        restAnimations(300);
+    };
+}
+
 // The System, Accountability and Sync tabs: signed in or not, partners of
 // every state (as a fetch would bring them), the plans' enabled state as a
 // plan tick finds it.
@@ -1957,6 +1976,8 @@ const QList<Screen> &screens()
          QSize(900, 900), masterPassword(protectionType::Random), settingsTabShown(0)},
         {QStringLiteral("settings-general-password"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
          QSize(900, 900), masterPassword(protectionType::Password), settingsTabShown(0)},
+        {QStringLiteral("settings-general-tooltip"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
+         QSize(900, 900), plainRootWindow, settingsToolTipShown(0, QStringLiteral("fontScaleCombobox"))},
         {QStringLiteral("settings-browsers"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"), QSize(900, 700),
          plainRootWindow, settingsTabShown(1)},
         {QStringLiteral("settings-notification"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),

@@ -1,4 +1,5 @@
 import QtQuick
+import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
 import "qrc:/QML/MainForm"
 
@@ -30,6 +31,9 @@ Rectangle {
         duration: 300
         onStopped: if (target) target.opacity = 1
     }
+
+    // As the root window gives its attached tool tips.
+    ZMUIC.ZelmoraToolTipLook {}
 
     SettingsPage {
         id: _page

@@ -26,6 +26,9 @@ Dialog {
     // Asked before an Accept click is reported: a dialog that validates its
     // entry returns false to keep a refused click to itself.
     property var acceptCondition: function() { return true }
+    // Escape in the content presses the first Cancel (Reject) button, for
+    // dialogs that a press outside must not close.
+    property bool escapeCancels: false
 
     signal help()
 
@@ -100,6 +103,12 @@ Dialog {
 
         Keys.onReturnPressed: acceptByKey()
         Keys.onEnterPressed: acceptByKey()
+        Keys.onEscapePressed: function(event) {
+            const index = _itm.escapeCancels ? _itm.buttonIndexByRole(DialogButtonBox.RejectRole) : -1
+            event.accepted = index >= 0
+            if (index >= 0)
+                _itm.activateButton(index)
+        }
     }
 
     background: ZMUIC.ZelmoraElevatedPanel {

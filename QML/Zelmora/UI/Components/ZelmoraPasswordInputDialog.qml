@@ -24,6 +24,7 @@ ZelmoraDialog {
     overlayColor: ZMUIS.ZelmoraTheme.dialogOverlayColor
     backgroundColor: ZMUIS.ZelmoraTheme.dialogBackgroundColor
     closePolicy: Popup.NoAutoClose
+    escapeCancels: true
 
     acceptCondition: function() {
         if (_privateProperties.passwordIsEmpty || !_privateProperties.passwordsAreEqual) {

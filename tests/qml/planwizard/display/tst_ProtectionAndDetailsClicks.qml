@@ -60,8 +60,16 @@ Item {
             _host.settle()
             const plan = controllerPlanWizard.currentPlan
             pick("pause", 1)
-            const check = opened("protectionCurrentPasswordDialog")
-            const field = findChild(check, "currentPasswordField")
+            let check = opened("protectionCurrentPasswordDialog")
+            let field = findChild(check, "currentPasswordField")
+            tryVerify(function() { return field.activeFocus })
+            // Escape is its Cancel: the protection stays.
+            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return !check.visible })
+            compare(plan.protectionPause.type, ZMMFPH.protectionType.Password)
+            pick("pause", 1)
+            check = opened("protectionCurrentPasswordDialog")
+            field = findChild(check, "currentPasswordField")
             tryVerify(function() { return field.activeFocus })
             typeText("secret")
             keyClick(Qt.Key_Return)

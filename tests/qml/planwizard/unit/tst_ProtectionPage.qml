@@ -323,16 +323,21 @@ Item {
 
         function test_currentPasswordCancelAndEscape() {
             const plan = openPlan(running, function(listed) { protect(listed.protectionStandby, password, "Secret") })
-            choose("standby", 1)
-            const check = waitOpen("protectionCurrentPasswordDialog")
-            // Only its buttons close it.
-            keyClick(Qt.Key_Escape)
-            verify(check.visible)
-            clickButton(check, "Cancel")
-            waitClosed("protectionCurrentPasswordDialog")
-            compare(page()._pendingProtectionChange, null)
-            compare(plan.protectionStandby.type, password)
-            compare(plan.protectionStandby.password, "Secret")
+            // Escape in the field is its Cancel; either changes nothing.
+            for (const how of ["Escape", "Cancel"]) {
+                choose("standby", 1)
+                const check = waitOpen("protectionCurrentPasswordDialog")
+                if (how === "Escape") {
+                    tryVerify(() => findChild(check, "currentPasswordField").activeFocus)
+                    keyClick(Qt.Key_Escape)
+                } else {
+                    clickButton(check, "Cancel")
+                }
+                waitClosed("protectionCurrentPasswordDialog")
+                compare(page()._pendingProtectionChange, null, how)
+                compare(plan.protectionStandby.type, password, how)
+                compare(plan.protectionStandby.password, "Secret", how)
+            }
             // After a verified change the row asks no more.
             choose("standby", 3)
             typeCurrentPassword("Secret")

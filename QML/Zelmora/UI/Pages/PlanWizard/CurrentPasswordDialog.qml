@@ -19,6 +19,7 @@ WizardDialog {
 
     title: qsTr("Enter Current Password")
     closePolicy: Popup.NoAutoClose
+    escapeCancels: true
 
     acceptCondition: function() {
         if (_field.text === expected)
