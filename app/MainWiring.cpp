@@ -234,6 +234,7 @@ void MainWiring::createControllers()
     // the main controller forwards.
     hub->m_breakScreens->setEngineSetup([hub](QQmlEngine &engine) { QmlSetup::setUpEngine(engine, hub); });
 
+    hub->m_dialogTrayIcon->setThemeEngineSetup([hub](QQmlEngine &engine) { QmlSetup::setUpEngine(engine, hub); });
     hub->m_dialogTrayIcon->setup();
     // Ours, so its socket file goes when the controller does.
     hub->m_addonServer = new ControllerAddonServer(hub);

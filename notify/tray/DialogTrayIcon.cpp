@@ -14,7 +14,12 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMetaEnum>
+#include <QMetaProperty>
 #include <QMouseEvent>
+#include <QPalette>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QPixmap>
 #include <QScreen>
 #include <QSplitter>
@@ -96,6 +101,44 @@ DialogTrayIcon::DialogTrayIcon(HelperWindowHost *host)
 DialogTrayIcon::~DialogTrayIcon()
 {
     saveScreenTime();
+}
+
+void DialogTrayIcon::followTheme()
+{
+    if (m_themeColors || !m_themeEngineSetup)
+        return;
+    m_themeEngine = std::make_unique<QQmlEngine>();
+    m_themeEngineSetup(*m_themeEngine);
+    QQmlComponent component(m_themeEngine.get(), QUrl(QStringLiteral("qrc:/QML/Forms/HelperWindowColors.qml")));
+    m_themeColors.reset(component.create());
+    if (!m_themeColors) {
+        qCWarning(lcDialogTrayIcon) << "No theme colours for the Helper window:" << component.errorString();
+        return;
+    }
+    const QMetaObject *meta = m_themeColors->metaObject();
+    const int apply = staticMetaObject.indexOfMethod("applyThemeColors()");
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+        QMetaObject::connect(m_themeColors.get(), meta->property(i).notifySignalIndex(), this, apply);
+    applyThemeColors();
+}
+
+// Each property of the colours object is named after the palette role it fills.
+void DialogTrayIcon::applyThemeColors()
+{
+    if (!m_themeColors)
+        return;
+    QPalette colors = palette();
+    const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
+    const QMetaObject *meta = m_themeColors->metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        QByteArray name = meta->property(i).name();
+        name[0] = char(QChar::toUpper(uchar(name[0])));
+        bool known = false;
+        const int role = roles.keyToValue(name.constData(), &known);
+        if (known)
+            colors.setColor(QPalette::ColorRole(role), meta->property(i).read(m_themeColors.get()).value<QColor>());
+    }
+    setPalette(colors);
 }
 
 DialogTrayIcon::InfoWidget DialogTrayIcon::makeRow(QWidget *parent, bool header)
@@ -224,6 +267,7 @@ void DialogTrayIcon::changeEvent(QEvent *event)
 
 void DialogTrayIcon::show()
 {
+    followTheme();
     updateDialog();
     m_updateTimer.start();
     QDialog::show();

@@ -8,8 +8,12 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 class QCloseEvent;
 class QHBoxLayout;
+class QQmlEngine;
 class QSplitter;
 class QTableWidget;
 
@@ -66,6 +70,10 @@ public:
     ~DialogTrayIcon() override;
 
     void setup();
+    // The window's colours follow the theme's roles, read in an engine of
+    // its own that `setUpEngine` prepares as every engine of the program;
+    // made when the window first shows.
+    void setThemeEngineSetup(std::function<void(QQmlEngine &)> setUpEngine) { m_themeEngineSetup = std::move(setUpEngine); }
     void show();
     void hide();
     void retranslateUi();
@@ -91,12 +99,16 @@ public slots:
     void updateTimeCounters();
     void onTableSelectionChanged();
 
+private slots:
+    void applyThemeColors();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     InfoWidget makeRow(QWidget *parent, bool header);
+    void followTheme();
 
     HelperWindowHost *m_host;
     QTimer m_updateTimer;
@@ -110,4 +122,7 @@ private:
     InfoWidget m_details[DetailRows];
     QWidget *m_countersBar = nullptr;
     QLabel *m_countersLabel = nullptr;
+    std::function<void(QQmlEngine &)> m_themeEngineSetup;
+    std::unique_ptr<QQmlEngine> m_themeEngine;
+    std::unique_ptr<QObject> m_themeColors;
 };

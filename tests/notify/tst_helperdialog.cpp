@@ -2,6 +2,7 @@
 // window manager: the tracked windows it lists and the details it shows,
 // the selection while the user works in it, the values copied by a click,
 // the close button, and the minute counters with the day's usage file.
+#include "app/ControllerUI.h"
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
 #include "app/commands/QuitHandler.h"
@@ -81,6 +82,8 @@ private slots:
     void leftClickCopiesTheTrimmedValue();
     void closeButtonHidesAndClearsTheTrayMark();
     void staysOnASmallScreen();
+    void followsTheTheme_data();
+    void followsTheTheme();
 
     void countsMinutes_data();
     void countsMinutes();
@@ -258,6 +261,35 @@ void TestHelperDialog::staysOnASmallScreen()
                             .arg(m_dialog->frameGeometry().width()).arg(m_dialog->frameGeometry().height())
                             .arg(area.width()).arg(area.height())));
     m_main->showHelper(false);
+}
+
+void TestHelperDialog::followsTheTheme_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("light") << 0 << QStringLiteral("#efefef") << QStringLiteral("#ffffff");
+    QTest::newRow("dark") << 1 << QStringLiteral("#2a3856") << QStringLiteral("#22304d");
+}
+
+// A widget dialog takes no colour from the screens' theme by itself: in the
+// dark theme it stayed light. It follows a switch while it is shown.
+void TestHelperDialog::followsTheTheme()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, window);
+    QFETCH(QString, table);
+    ControllerUI *ui = m_main->getControllerUI();
+    ui->setNightMode(1 - mode);
+    m_main->showHelper(true);
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    ui->setNightMode(mode);
+    // The margin around the dialog's contents, and the table's empty part below its rows.
+    const QWidget *viewport = m_dialog->windowTable()->viewport();
+    const QPoint inTable = viewport->mapTo(m_dialog, QPoint(viewport->width() - 3, viewport->height() - 3));
+    QTRY_COMPARE(QColor(m_dialog->grab().toImage().pixel(1, 1)).name(), window);
+    QCOMPARE(QColor(m_dialog->grab().toImage().pixel(inTable)).name(), table);
+    ui->setNightMode(0);
 }
 
 void TestHelperDialog::closeButtonHidesAndClearsTheTrayMark()

@@ -189,7 +189,7 @@ private:
 void TestTheme::initTestCase()
 {
     m_roles = readTable();
-    QCOMPARE(m_roles.size(), 466);
+    QCOMPARE(m_roles.size(), 476);
     int colors = 0, ints = 0, doubles = 0, strings = 0;
     for (const Role &role : std::as_const(m_roles)) {
         colors += role.type == QLatin1String("color");
@@ -197,7 +197,7 @@ void TestTheme::initTestCase()
         doubles += role.type == QLatin1String("double");
         strings += role.type == QLatin1String("string");
     }
-    QCOMPARE(colors, 454);
+    QCOMPARE(colors, 464);
     QCOMPARE(ints, 9);
     QCOMPARE(doubles, 2);
     QCOMPARE(strings, 1);

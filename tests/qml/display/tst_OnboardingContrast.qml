@@ -50,9 +50,8 @@ Item {
             const ground = data.dark ? "#1E2A3A" : "#F5F6FA"
             tryVerify(function() { return Qt.colorEqual(ZMUIS.ZelmoraTheme.onboardingWizardBackgroundColor, ground) })
             waitForRendering(_wizard.item)
-            // White on the light accent, and the dark theme's bright blue
-            // hour boxes, are fixed colours that stay near 3:1 and 4:1.
-            const kept = data.dark ? ["09:00", "17:00"] : ["Next", "Create Plans"]
+            // White on the light accent is a fixed colour that stays near 3:1.
+            const kept = data.dark ? [] : ["Next", "Create Plans"]
             const low = Contrast.belowAA(_wizard.item, grabImage(_wizard.item), kept)
             verify(low.length === 0, low.join("; "))
         }

@@ -624,7 +624,7 @@ QtObject {
     property color statisticsPagePaletteColor40: darkTheme ? "#A9A9A9" : "#A9A9A9"
     property color statisticsPagePaletteColor41: darkTheme ? "#555555" : "#555555"
     property color statisticsChartLabelColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
-    property color statisticsPageDailyTotalsColor: darkTheme ? "#2962FF" : "#2962FF"
+    property color statisticsPageDailyTotalsColor: darkTheme ? "#8C9EFF" : "#2962FF"
 
     // SettingsPage
     property color settingsPageBackgroundColor: darkTheme ? "#2A3856" : "#C4FAF9FF"
@@ -632,7 +632,7 @@ QtObject {
     Behavior on settingsPageBackgroundColor { ColorAnimation { duration: 250 } }
     Behavior on settingsPageSettingPanelBackgroundColor { ColorAnimation { duration: 250 } }
     // the General and Accountability tabs' notes and the password fields
-    property color settingsPageWarningTextColor: darkTheme ? "#FF9800" : "#FF9800"
+    property color settingsPageWarningTextColor: darkTheme ? "#FF9800" : "#A85600"
     property color settingsPageConfirmedTextColor: darkTheme ? "#4CAF50" : "#4CAF50"
     property color settingsPageMismatchTextColor: darkTheme ? "#E74C3C" : "#E74C3C"
     property color settingsPagePasswordBorderColor: darkTheme ? "#19000000" : "#19000000"
@@ -675,7 +675,7 @@ QtObject {
     // ZMUIPPW.PlanDetailsPage
     property color planDetailsPageTextColor: darkTheme ? "#FFFFFF" : "#161616"
     property color planDetailsPageWarningColor: darkTheme ? "#F33C3C" : "#F33C3C"
-    property color planDetailsPageNoteColor: darkTheme ? "#F5A623" : "#E67E22"
+    property color planDetailsPageNoteColor: darkTheme ? "#F5A623" : "#B45309"
     property color planDetailsPageBadgeTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
     Behavior on planDetailsPageTextColor { ColorAnimation { duration: 250 } }
     Behavior on planDetailsPageWarningColor { ColorAnimation { duration: 250 } }
@@ -829,6 +829,20 @@ QtObject {
     property color onboardingWizardIconCircleColor: darkTheme ? "#324670" : "#EEF2FA"
     property color onboardingWizardErrorTextColor: darkTheme ? "#F33C3C" : "#F33C3C"
     property color onboardingWizardSelectedTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    // The custom hours' spin boxes: the onboarding's own surfaces in dark,
+    // the number spin box's light look in light.
+    property color onboardingWizardHourBoxColor: darkTheme ? "#2A3856" : "#E4E4EB"
+    property color onboardingWizardHourBoxIndicatorColor: darkTheme ? "#3D4F73" : "#C9CBD5"
+
+    // The Helper window (a widget dialog, through Forms/HelperWindowColors)
+    property color helperWindowBackgroundColor: darkTheme ? "#2A3856" : "#EFEFEF"
+    property color helperWindowTextColor: darkTheme ? "#FFFFFF" : "#000000"
+    property color helperWindowTableBackgroundColor: darkTheme ? "#22304D" : "#FFFFFF"
+    property color helperWindowTableAlternateBackgroundColor: darkTheme ? "#273654" : "#F7F7F7"
+    property color helperWindowHeaderBackgroundColor: darkTheme ? "#324670" : "#EFEFEF"
+    property color helperWindowSelectionColor: darkTheme ? mainColor : "#308CC6"
+    property color helperWindowSelectedTextColor: darkTheme ? "#FFFFFF" : "#FFFFFF"
+    property color helperWindowLineColor: darkTheme ? "#3D4F73" : "#B8B8B8"
 
     // AnonymousDataConsentDialog (the login hint)
     property color anonymousConsentLoginHintColor: darkTheme ? "#CC3333" : "#CC3333"

@@ -44,8 +44,8 @@ Flickable {
         textSize: UI.fnt(14)
         indicatorIconColor: ZMUIS.ZelmoraTheme.numberSpinBoxIndicatorIconColor
         activeIndicatorIconColor: ZMUIS.ZelmoraTheme.numberSpinBoxActiveIndicatorIconColor
-        indicatorColor: ZMUIS.ZelmoraTheme.numberSpinBoxIndicatorColor
-        backgroundColor: ZMUIS.ZelmoraTheme.numberSpinBoxBackgroundColor
+        indicatorColor: ZMUIS.ZelmoraTheme.onboardingWizardHourBoxIndicatorColor
+        backgroundColor: ZMUIS.ZelmoraTheme.onboardingWizardHourBoxColor
         textColor: ZMUIS.ZelmoraTheme.numberSpinBoxTextColor
         textSelectionColor: ZMUIS.ZelmoraTheme.numberSpinBoxTextSelectionColor
         textFromValue: function(value) { return (value < 10 ? "0" : "") + value + ":00" }
