@@ -1,6 +1,7 @@
 #include "app/ControllerTranslations.h"
 
 #include "app/SettingsAccess.h"
+#include "platform/base/UtilsFunctions.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -155,6 +156,7 @@ void ControllerTranslations::setLocale(const QString &locale)
         m_translator = std::move(loaded);
         QCoreApplication::installTranslator(m_translator.get());
     }
+    UtilsFunctions::setClockLocale(QLocale(locale));
     retranslateScreens();
     setCurrentLocale(locale);
     m_settings.save(SettingsAccess::COMMON_LOCALE, locale);

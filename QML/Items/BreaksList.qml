@@ -38,7 +38,7 @@ Item {
                     Text {
                         id: breakTitle
 
-                        text: qsTr("Break ") + index
+                        text: qsTr("Break %1").arg(index)
                         font.family: ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.name
                         font.weight: ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.font.weight
                         font.pixelSize: UI.fnt(25)

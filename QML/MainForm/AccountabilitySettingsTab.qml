@@ -242,13 +242,13 @@ Column {
             const delay = windowControllerMain.planEnabled
                     ? qsTr("Since your plans are currently running, this partner will have a 24-hour activation delay after confirming.")
                     : qsTr("This partner will be active immediately after confirming.")
-            _tab.showStatus(qsTr("Invitation sent to ") + email
-                            + qsTr(". Ask them to check their email and click the confirmation link.") + "\n\n" + delay)
+            _tab.showStatus(qsTr("Invitation sent to %1. Ask them to check their email and click the confirmation link.").arg(email)
+                            + "\n\n" + delay)
             _partnerEmailField.text = ""
             _partnerNameField.text = ""
         }
         function onPartnerAddFailed(error) {
-            _tab.showStatus(qsTr("Failed to add partner: ") + error)
+            _tab.showStatus(qsTr("Failed to add partner: %1").arg(error))
         }
         function onPartnerRemoved() {
             _tab.showStatus(qsTr("Partner removed."))

@@ -404,7 +404,7 @@ Column {
                 RowLabel {
                     objectName: "versionLabel"
 
-                    text: qsTr("Version ") + windowControllerMain.appVersion
+                    text: qsTr("Version %1").arg(windowControllerMain.appVersion)
                 }
                 RowLabel {
                     objectName: "loggingLabel"
@@ -431,7 +431,7 @@ Column {
                     objectName: "updateLabel"
 
                     font.bold: true
-                    text: controllerSettings.latestVersion !== "" ? qsTr("Update available: ") + controllerSettings.latestVersion : ""
+                    text: controllerSettings.latestVersion !== "" ? qsTr("Update available: %1").arg(controllerSettings.latestVersion) : ""
                 }
                 ZMDialogButton {
                     id: buttonCheckUpdates

@@ -610,7 +610,7 @@ Item {
                 const protection = p.protectionActive
                 let value = ""
                 if (protection.type === ZMMFPH.protectionType.Random)
-                    value = protection.randomLength + " " + qsTr("chars")
+                    value = qsTr("%n chars", "", protection.randomLength)
                 else if (protection.type === ZMMFPH.protectionType.Password)
                     value = qsTr("Password")
                 else if (protection.type === ZMMFPH.protectionType.Enforced)

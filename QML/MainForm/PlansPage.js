@@ -9,6 +9,7 @@
 .import "../Zelmora/UI/JS/3rdparty/Luxon.js" as LuxonJS
 .import "../Zelmora/UI/JS/ShortHumanizer.js" as ShortHumanizerJS
 .import "../Zelmora/UI/JS/ScheduleWalk.js" as WalkJS
+.import "../Zelmora/UI/JS/LimitSentences.js" as LimitJS
 
 // The roles of a row record, in the order in which records are compared.
 var rowRoles = ["planName", "applicationsShortBlock", "applicationsShortAllow", "websitesShortBlock",
@@ -73,25 +74,6 @@ function humanize(secs, units) {
     return ShortHumanizerJS.humanize(secs, units)
 }
 
-// The period of a time limit or goal, as the short humanizer writes it.
-function periodText(rule) {
-    var period = rule.limitPeriod
-    switch (rule.limitUnits) {
-    case ZMMFTH.limitUnits.PerHourMin:
-        return humanize(Math.floor(period / 60) * 60, ["h", "m"])
-    case ZMMFTH.limitUnits.PerDay:
-        return humanize(Math.floor(period / 86400) * 86400, ["d"])
-    case ZMMFTH.limitUnits.PerWeek:
-        return humanize(Math.floor(period / 604800) * 604800, ["w"])
-    case ZMMFTH.limitUnits.PerMonth:
-        // A month of the period is 30 days; the humanizer's month is longer,
-        // so the count is handed over in its own months.
-        return humanize(Math.floor(period / 2592000) * 2629800, ["mo"])
-    default:
-        return ""
-    }
-}
-
 // Today's day of a day sequence with its time line; null outside the sequence.
 function sequenceToday(schedule) {
     return WalkJS.daySequencePlace(schedule, schedule.planStartedDateTimeUtc, utilsFunctions.getCurrentDateTimeUtc(),
@@ -111,13 +93,13 @@ function getLimitTypeText(index) {
     switch (rule.type) {
     case ZMMFTH.ruleType.LaunchLimit:
         text = enabled ? launchLimitText(rule) : qsTr("%1 use, %2 break").arg(hm(rule.launchTimeAllowed)).arg(hm(rule.launchBreakMin))
-                                                 + "\n" + qsTr("%1 launches").arg(rule.launchesAllowed === 0 ? qsTr("unlimited") : rule.launchesAllowed)
+                                                 + "\n" + launchesText(rule.launchesAllowed)
         break
     case ZMMFTH.ruleType.TimeLimit:
-        text = limitText(rule, isRunning(status), qsTr("%1 left in this %2"), qsTr("%1 use per %2"), qsTr("limit set"), qsTr("No time left"))
+        text = limitText(rule, isRunning(status), false)
         break
     case ZMMFTH.ruleType.TimeGoal:
-        text = limitText(rule, isRunning(status), qsTr("%1 goal in this %2"), qsTr("%1 goal per %2"), qsTr("goal set"), qsTr("Goal achieved"))
+        text = limitText(rule, isRunning(status), true)
         break
     case ZMMFTH.ruleType.JustBlock:
         text = qsTr("Stay focused")
@@ -128,10 +110,11 @@ function getLimitTypeText(index) {
     default:
         text = qsTr("No rule set")
     }
-    text = text.replace("in this 1 days", "today")
-    if (text.endsWith("in this 1h"))
-        text = text.slice(0, text.length - "in this 1h".length) + "this hour"
-    return text.replace("in this 1 weeks", "this week").replace("use per 1 days", "use per day")
+    return text
+}
+
+function launchesText(allowed) {
+    return allowed === 0 ? qsTr("unlimited launches") : qsTr("%n launches", "", allowed)
 }
 
 function launchLimitText(rule) {
@@ -144,9 +127,7 @@ function launchLimitText(rule) {
     if (rule.launchTimeUsed === 0) {
         text += qsTr("%1 use").arg(hm(left))
     } else {
-        text += qsTr("%1 use").arg(hms(left))
-        if (breakLine)
-            text += " until"
+        text += (breakLine ? qsTr("%1 use until") : qsTr("%1 use")).arg(hms(left))
     }
     text += "\n"
     if (breakLine) {
@@ -156,20 +137,20 @@ function launchLimitText(rule) {
             text = qsTr("%1 break left").arg(hms(rule.launchBreakLeft)) + "\n"
     }
     if (!allUsed)
-        text += qsTr("%1/%2 launches").arg(rule.launchesUsed).arg(rule.launchesAllowed === 0 ? qsTr("unlimited") : rule.launchesAllowed)
+        text += (rule.launchesAllowed === 0 ? qsTr("%1/unlimited launches") : qsTr("%1/%n launches", "", rule.launchesAllowed))
+                    .arg(rule.launchesUsed)
     return text
 }
 
-function limitText(rule, running, leftInPeriod, perPeriod, noPeriod, nothingLeft) {
-    var period = periodText(rule)
-    var amount = running ? humanize(notBelowZero(rule.limitAllowed - rule.limitUsed), ["h", "m", "s"])
-                         : humanize(rule.limitAllowed, ["h", "m"])
-    var text
-    if (period !== "")
-        text = (running ? leftInPeriod : perPeriod).arg(amount).arg(period)
-    else
-        text = amount + " " + noPeriod
-    return text.startsWith("0s") ? nothingLeft : text
+function limitText(rule, running, goal) {
+    var units = running ? ["h", "m", "s"] : ["h", "m"]
+    var amount = humanize(running ? notBelowZero(rule.limitAllowed - rule.limitUsed) : rule.limitAllowed, units)
+    if (running && amount === humanize(0, units))
+        return goal ? qsTr("Goal achieved") : qsTr("No time left")
+    var period = LimitJS.periodOf(ZMMFTH.limitUnits, rule.limitUnits, rule.limitPeriod, humanize)
+    if (period === null)
+        return (goal ? qsTr("%1 goal set") : qsTr("%1 limit set")).arg(amount)
+    return LimitJS.sentence(goal ? (running ? "goalLeft" : "goalPer") : (running ? "left" : "use"), amount, period)
 }
 
 function screenBreakText(plan, rule) {
@@ -273,18 +254,18 @@ function pomodoroText(schedule) {
     var count = schedule.pomodoroCount
     var text = hms(notBelowZero(place.end - schedule.pomodoroCurrentTime))
     if (place.beforeLast && place.isBreak)
-        return text + qsTr(" break until\nPomodoro %1 of %2").arg(place.pomodoro).arg(count)
+        return qsTr("%1 break until\nPomodoro %2 of %3").arg(text).arg(place.pomodoro).arg(count)
     if (place.beforeLast)
-        return text + qsTr(" focus until %1 break").arg(hm(place.nextBreak)) + qsTr("\nPomodoro %1 of %2").arg(place.pomodoro).arg(count)
-    return text + qsTr(" before ending\nPomodoro %1 of %2").arg(place.pomodoro).arg(count)
+        return qsTr("%1 focus until %2 break\nPomodoro %3 of %4").arg(text).arg(hm(place.nextBreak)).arg(place.pomodoro).arg(count)
+    return qsTr("%1 before ending\nPomodoro %2 of %3").arg(text).arg(place.pomodoro).arg(count)
 }
 
 function pomodoroSummary(schedule) {
-    var text = schedule.pomodoroCount + " x " + qsTr("%1 pomodoro").arg(hm(schedule.pomodoroDuration))
+    var text = qsTr("%n x %1 pomodoro", "", schedule.pomodoroCount).arg(hm(schedule.pomodoroDuration))
                + "\n" + qsTr("%1 short break").arg(hm(schedule.pomodoroShortBreak))
     if (schedule.pomodoroCount > schedule.pomodoroLongBreakEvery)
         text += "\n" + qsTr("%1 long break").arg(hm(schedule.pomodoroLongBreak))
-                + "\n" + qsTr("%1 pomodoros per set").arg(schedule.pomodoroLongBreakEvery)
+                + "\n" + qsTr("%n pomodoros per set", "", schedule.pomodoroLongBreakEvery)
     return text
 }
 
@@ -314,16 +295,16 @@ function weeklyText(prefix, schedule, status) {
         break
     case "today":
         part = ordered({
-            when: qsTr("Today at ") + clock(place.start),
-            countdown: hms(place.start - now) + " until " + (isStopped(status) ? qsTr("start time") : qsTr("next session")),
+            when: qsTr("Today at %1").arg(clock(place.start)),
+            countdown: (isStopped(status) ? qsTr("%1 until start time") : qsTr("%1 until next session")).arg(hms(place.start - now)),
             left: place.start - now
         })
         break
     case "tomorrow":
-        part = qsTr("Tomorrow at ") + clock(place.start)
+        part = qsTr("Tomorrow at %1").arg(clock(place.start))
         break
     case "later":
-        part = utilsFunctions.getDayName(place.day) + " at " + clock(place.start)
+        part = qsTr("%1 at %2").arg(utilsFunctions.getDayName(place.day)).arg(clock(place.start))
         break
     }
     var text = prefix + part
@@ -401,12 +382,12 @@ function getProtectionText(index) {
     if (!protectionSet(active))
         text = qsTr("No password set")
     else
-        text = active.type === random ? qsTr("Active protection: %1 random chars").arg(active.randomLength) : qsTr("Active password set")
+        text = active.type === random ? qsTr("Active protection: %n random chars", "", active.randomLength) : qsTr("Active password set")
     if (rule.activeDelayLength > 0)
         text += "\n" + qsTr("%1 active delay").arg(hm(rule.activeDelayLength))
     if (protectionSet(standby))
         text += (text !== "" ? "\n" : "")
-                + (standby.type === random ? qsTr("Inactive protection: %1 random chars").arg(standby.randomLength) : qsTr("Inactive password set"))
+                + (standby.type === random ? qsTr("Inactive protection: %n random chars", "", standby.randomLength) : qsTr("Inactive password set"))
     if (rule.inactiveDelayLength > 0)
         text += "\n" + qsTr("%1 inactive delay").arg(hm(rule.inactiveDelayLength))
     if (active.type === ZMMFPH.protectionType.Enforced || standby.type === ZMMFPH.protectionType.Enforced)
@@ -419,8 +400,8 @@ function getProtectionText(index) {
         else
             text += blockComputer ? qsTr("Postpone break enabled") : qsTr("Pausing enabled")
         if (rule.pauseCount !== 0)
-            text += "\n" + qsTr("%1 of %2 %3").arg(rule.pauseCountUsed).arg(rule.pauseCount)
-                               .arg(blockComputer ? qsTr("postpones used") : qsTr("pauses used"))
+            text += "\n" + (blockComputer ? qsTr("%1 of %n postpones used", "", rule.pauseCount)
+                                           : qsTr("%1 of %n pauses used", "", rule.pauseCount)).arg(rule.pauseCountUsed)
     }
     return text
 }

@@ -615,7 +615,7 @@ Column {
             _tab.showStatus(qsTr("Your deletion request has been accepted. Your anonymous data will be permanently removed from our servers shortly."))
         }
         function onDeletionError(message) {
-            _tab.showStatus(qsTr("Failed to delete data: ") + message)
+            _tab.showStatus(qsTr("Failed to delete data: %1").arg(message))
         }
         function onUploadSuccess(manual) {
             if (manual)

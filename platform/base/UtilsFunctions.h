@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QPoint>
@@ -92,6 +93,13 @@ public:
     // Times of day
     Q_INVOKABLE static QString getTimeAsString(int secs, bool militaryTime = false, bool replaceMidnight = false);
     Q_INVOKABLE QString getCurrentTimeString(bool militaryTime) const;
+    // The chosen language's locale, whose own clock the texts without the
+    // 24-hour switch follow; English keeps its "9:05 PM" form.
+    static void setClockLocale(const QLocale &locale);
+    // A time of day (seconds since midnight) for the screens' own clock
+    // texts: "HH:mm" with the 24-hour switch, else the chosen language's
+    // clock, English in `englishFormat`.
+    Q_INVOKABLE static QString getClockText(int secs, bool militaryTime, const QString &englishFormat);
 
     // Typed durations
     Q_INVOKABLE static QString validateTimeText(const QString &text);

@@ -161,6 +161,36 @@ QString UtilsFunctions::convertDaysToString(int value)
     return text + QCoreApplication::translate("QObject", "%n day(s)", "duration", days);
 }
 
+namespace {
+QLocale &clockLocale()
+{
+    static QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+// A language other than English writes a time of day as its locale does.
+bool ownClock(bool militaryTime)
+{
+    const QLocale::Language language = clockLocale().language();
+    return !militaryTime && language != QLocale::English && language != QLocale::C;
+}
+} // namespace
+
+void UtilsFunctions::setClockLocale(const QLocale &locale)
+{
+    clockLocale() = locale;
+}
+
+QString UtilsFunctions::getClockText(int secs, bool militaryTime, const QString &englishFormat)
+{
+    const QTime time = QTime(0, 0).addSecs(secs);
+    if (militaryTime)
+        return time.toString(QStringLiteral("HH:mm"));
+    if (ownClock(militaryTime))
+        return clockLocale().toString(time, QLocale::ShortFormat);
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(time, englishFormat);
+}
+
 QString UtilsFunctions::getTimeAsString(int secs, bool militaryTime, bool replaceMidnight)
 {
     int h = 0;
@@ -174,7 +204,10 @@ QString UtilsFunctions::getTimeAsString(int secs, bool militaryTime, bool replac
         secs = 0;
     }
     QString text;
-    if (militaryTime) {
+    if (ownClock(militaryTime)) {
+        text = replaceMidnight && h == 0 && m == 0 ? QStringLiteral("midnight")
+                                                   : clockLocale().toString(QTime(h, m), QLocale::ShortFormat);
+    } else if (militaryTime) {
         text = twoDigits(h) + QLatin1Char(':') + twoDigits(m);
         if (replaceMidnight && text == QLatin1String("00:00"))
             text = QStringLiteral("midnight");
@@ -197,6 +230,8 @@ QString UtilsFunctions::getCurrentTimeString(bool militaryTime) const
     const QTime t = getCurrentTime();
     if (militaryTime)
         return t.toString(QStringLiteral("hh:mm"));
+    if (ownClock(militaryTime))
+        return clockLocale().toString(t, QLocale::ShortFormat);
     return QLocale::c().toString(t, QStringLiteral("h:mm AP"));
 }
 

@@ -340,18 +340,6 @@ Zum Beispiel: Ihre Ziele, Ihr Arbeitsumfeld, was Sie blockieren oder begrenzen m
         <translation>Dieser Partner ist sofort nach seiner Bestätigung aktiv.</translation>
     </message>
     <message>
-        <source>Invitation sent to </source>
-        <translation>Einladung gesendet an </translation>
-    </message>
-    <message>
-        <source>. Ask them to check their email and click the confirmation link.</source>
-        <translation>. Bitten Sie die Person, ihre E-Mails zu prüfen und auf den Bestätigungslink zu klicken.</translation>
-    </message>
-    <message>
-        <source>Failed to add partner: </source>
-        <translation>Partner konnte nicht hinzugefügt werden: </translation>
-    </message>
-    <message>
         <source>Partner removed.</source>
         <translation>Partner entfernt.</translation>
     </message>
@@ -374,6 +362,14 @@ Sind Sie sicher?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Invitation sent to %1. Ask them to check their email and click the confirmation link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to add partner: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -845,10 +841,6 @@ Sind Sie sicher?</translation>
         <translation>Warten Sie auf die Freigabe oder geben Sie den Code ein, den Sie erhalten.</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>Anfrage konnte nicht gesendet werden: </translation>
-    </message>
-    <message>
         <source>Requesting...</source>
         <translation>Wird angefordert...</translation>
     </message>
@@ -863,6 +855,10 @@ Sind Sie sicher?</translation>
     <message>
         <source>Enter code here</source>
         <translation>Code hier eingeben</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -903,16 +899,16 @@ Grund: %1</translation>
 <context>
     <name>BreaksList</name>
     <message>
-        <source>Break </source>
-        <translation>Pause </translation>
-    </message>
-    <message>
         <source>Remove Break</source>
         <translation>Pause entfernen</translation>
     </message>
     <message>
         <source>Add Break</source>
         <translation>Pause hinzufügen</translation>
+    </message>
+    <message>
+        <source>Break %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1698,20 +1694,12 @@ Grund: %1</translation>
         <translation>Alle Updates sofort</translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation>Version </translation>
-    </message>
-    <message>
         <source>Logging: On</source>
         <translation>Protokollierung: Ein</translation>
     </message>
     <message>
         <source>Turn off</source>
         <translation>Ausschalten</translation>
-    </message>
-    <message>
-        <source>Update available: </source>
-        <translation>Update verfügbar: </translation>
     </message>
     <message>
         <source>Check for update now</source>
@@ -1780,6 +1768,14 @@ Grund: %1</translation>
     <message>
         <source>Changes for application language will be applied after application restart</source>
         <translation>Änderungen der Sprache werden nach einem Neustart der Anwendung übernommen</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update available: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1850,235 @@ Grund: %1</translation>
     <message>
         <source>Stop Code:</source>
         <translation>Stoppcode:</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSentences</name>
+    <message>
+        <source>%1 left this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left in this %2</source>
+        <translation type="unfinished">%1 übrig (Intervall: %2)</translation>
+    </message>
+    <message>
+        <source>%1 left in this limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal in this %2</source>
+        <translation type="unfinished">%1 Ziel (Intervall: %2)</translation>
+    </message>
+    <message>
+        <source>%1 goal in this goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 use per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 use per %2</source>
+        <translation type="unfinished">%1 Nutzung pro %2</translation>
+    </message>
+    <message>
+        <source>%1 use per limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal per %2</source>
+        <translation type="unfinished">%1 Ziel pro %2</translation>
+    </message>
+    <message>
+        <source>%1 goal per goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No time left in this %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left in this limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Goal achieved in this %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved in this goal set</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3048,10 +3273,6 @@ Möchten Sie sich wirklich abmelden?</translation>
         <translation>Computer sperren</translation>
     </message>
     <message>
-        <source>chars</source>
-        <translation>Zeichen</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
@@ -3082,6 +3303,13 @@ Möchten Sie sich wirklich abmelden?</translation>
     <message>
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3130,40 +3358,8 @@ Möchten Sie sich wirklich abmelden?</translation>
         <translation>%1 Nutzung, %2 Pause</translation>
     </message>
     <message>
-        <source>%1 launches</source>
-        <translation>%1 Aufrufe</translation>
-    </message>
-    <message>
-        <source>unlimited</source>
-        <translation>unbegrenzt</translation>
-    </message>
-    <message>
-        <source>%1 left in this %2</source>
-        <translation>%1 übrig (Intervall: %2)</translation>
-    </message>
-    <message>
-        <source>%1 use per %2</source>
-        <translation>%1 Nutzung pro %2</translation>
-    </message>
-    <message>
-        <source>limit set</source>
-        <translation>Limit festgelegt</translation>
-    </message>
-    <message>
         <source>No time left</source>
         <translation>Keine Zeit mehr übrig</translation>
-    </message>
-    <message>
-        <source>%1 goal in this %2</source>
-        <translation>%1 Ziel (Intervall: %2)</translation>
-    </message>
-    <message>
-        <source>%1 goal per %2</source>
-        <translation>%1 Ziel pro %2</translation>
-    </message>
-    <message>
-        <source>goal set</source>
-        <translation>Ziel festgelegt</translation>
     </message>
     <message>
         <source>Goal achieved</source>
@@ -3192,10 +3388,6 @@ Möchten Sie sich wirklich abmelden?</translation>
     <message>
         <source>%1 break left</source>
         <translation>%1 Pause übrig</translation>
-    </message>
-    <message>
-        <source>%1/%2 launches</source>
-        <translation>%1/%2 Aufrufe</translation>
     </message>
     <message>
         <source>%1 until idle reset</source>
@@ -3268,42 +3460,12 @@ Möchten Sie sich wirklich abmelden?</translation>
         <translation>%1 Startverzögerung</translation>
     </message>
     <message>
-        <source> break until
-Pomodoro %1 of %2</source>
-        <translation> Pause bis
-Pomodoro %1 von %2</translation>
-    </message>
-    <message>
-        <source> focus until %1 break</source>
-        <translation> Fokus bis zur %1-Pause</translation>
-    </message>
-    <message>
-        <source>
-Pomodoro %1 of %2</source>
-        <translation>
-Pomodoro %1 von %2</translation>
-    </message>
-    <message>
-        <source> before ending
-Pomodoro %1 of %2</source>
-        <translation> bis zum Ende
-Pomodoro %1 von %2</translation>
-    </message>
-    <message>
-        <source>%1 pomodoro</source>
-        <translation>%1 Pomodoro</translation>
-    </message>
-    <message>
         <source>%1 short break</source>
         <translation>%1 kurze Pause</translation>
     </message>
     <message>
         <source>%1 long break</source>
         <translation>%1 lange Pause</translation>
-    </message>
-    <message>
-        <source>%1 pomodoros per set</source>
-        <translation>%1 Pomodoros pro Runde</translation>
     </message>
     <message>
         <source>Active all day</source>
@@ -3324,22 +3486,6 @@ Pomodoro %1 von %2</translation>
     <message>
         <source>%1 left in session</source>
         <translation>%1 übrig in der Sitzung</translation>
-    </message>
-    <message>
-        <source>Today at </source>
-        <translation>Heute um </translation>
-    </message>
-    <message>
-        <source>start time</source>
-        <translation>Startzeit</translation>
-    </message>
-    <message>
-        <source>next session</source>
-        <translation>nächste Sitzung</translation>
-    </message>
-    <message>
-        <source>Tomorrow at </source>
-        <translation>Morgen um </translation>
     </message>
     <message>
         <source>No schedule set</source>
@@ -3370,20 +3516,12 @@ Pomodoro %1 von %2</translation>
         <translation>Kein Passwort festgelegt</translation>
     </message>
     <message>
-        <source>Active protection: %1 random chars</source>
-        <translation>Aktiver Schutz: %1 Zufallszeichen</translation>
-    </message>
-    <message>
         <source>Active password set</source>
         <translation>Passwort für aktiven Zustand festgelegt</translation>
     </message>
     <message>
         <source>%1 active delay</source>
         <translation>%1 Verzögerung (aktiv)</translation>
-    </message>
-    <message>
-        <source>Inactive protection: %1 random chars</source>
-        <translation>Inaktiver Schutz: %1 Zufallszeichen</translation>
     </message>
     <message>
         <source>Inactive password set</source>
@@ -3412,18 +3550,6 @@ Pomodoro %1 von %2</translation>
     <message>
         <source>Pausing enabled</source>
         <translation>Unterbrechen aktiviert</translation>
-    </message>
-    <message>
-        <source>%1 of %2 %3</source>
-        <translation>%1 von %2 %3</translation>
-    </message>
-    <message>
-        <source>postpones used</source>
-        <translation>Aufschübe genutzt</translation>
-    </message>
-    <message>
-        <source>pauses used</source>
-        <translation>Unterbrechungen genutzt</translation>
     </message>
     <message>
         <source>Plans</source>
@@ -3530,6 +3656,113 @@ oder auf „Plan hinzufügen“, um einen neuen Plan zu erstellen.</translation>
     <message>
         <source>Uncheck any plans you want to keep:</source>
         <translation>Entfernen Sie das Häkchen bei Plänen, die Sie behalten möchten:</translation>
+    </message>
+    <message>
+        <source>unlimited launches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n launches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 use until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/unlimited launches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n launches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 break until
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 focus until %2 break
+Pomodoro %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 before ending
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n x %1 pomodoro</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pomodoros per set</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 until start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Active protection: %n random chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inactive protection: %n random chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n postpones used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n pauses used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5516,10 +5749,6 @@ oder auf „Plan hinzufügen“, um einen neuen Plan zu erstellen.</translation>
         <translation>Ihre Löschanfrage wurde angenommen. Ihre anonymen Daten werden in Kürze dauerhaft von unseren Servern entfernt.</translation>
     </message>
     <message>
-        <source>Failed to delete data: </source>
-        <translation>Daten konnten nicht gelöscht werden: </translation>
-    </message>
-    <message>
         <source>Activity data uploaded successfully.</source>
         <translation>Aktivitätsdaten erfolgreich hochgeladen.</translation>
     </message>
@@ -5550,6 +5779,10 @@ oder auf „Plan hinzufügen“, um einen neuen Plan zu erstellen.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed to delete data: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5902,48 +6135,6 @@ oder auf „Plan hinzufügen“, um einen neuen Plan zu erstellen.</translation>
         <translation>Bis %1</translation>
     </message>
     <message>
-        <source>goal in this</source>
-        <translation>Ziel in diesem</translation>
-    </message>
-    <message>
-        <source>left in this</source>
-        <translation>übrig in diesem</translation>
-    </message>
-    <message>
-        <source>goal per</source>
-        <translation>Ziel pro</translation>
-    </message>
-    <message>
-        <source>use per</source>
-        <translation>Nutzung pro</translation>
-    </message>
-    <message>
-        <source>goal set</source>
-        <translation>Ziel festgelegt</translation>
-    </message>
-    <message>
-        <source>limit set</source>
-        <translation>Limit festgelegt</translation>
-    </message>
-    <message>
-        <source>All launches</source>
-        <translation>Alle Aufrufe</translation>
-    </message>
-    <message>
-        <source>used
-</source>
-        <translation>verbraucht
-</translation>
-    </message>
-    <message>
-        <source>break left</source>
-        <translation>Pause übrig</translation>
-    </message>
-    <message>
-        <source>use</source>
-        <translation>Nutzung</translation>
-    </message>
-    <message>
         <source>%1 until idle reset</source>
         <translation>%1 bis zum Leerlauf-Reset</translation>
     </message>
@@ -5992,50 +6183,12 @@ oder auf „Plan hinzufügen“, um einen neuen Plan zu erstellen.</translation>
         <translation>%1 Startverzögerung</translation>
     </message>
     <message>
-        <source> break until
-pomodoro </source>
-        <translation> Pause bis
-Pomodoro </translation>
-    </message>
-    <message>
-        <source> focus until </source>
-        <translation> Fokus bis </translation>
-    </message>
-    <message>
-        <source>
-Pomodoro </source>
-        <translation>
-Pomodoro </translation>
-    </message>
-    <message>
-        <source> before ending
-Pomodoro </source>
-        <translation> bis zum Ende
-Pomodoro </translation>
-    </message>
-    <message>
         <source>%1 left in session</source>
         <translation>%1 übrig in der Sitzung</translation>
     </message>
     <message>
-        <source>Today at </source>
-        <translation>Heute um </translation>
-    </message>
-    <message>
-        <source>next session</source>
-        <translation>nächste Sitzung</translation>
-    </message>
-    <message>
-        <source>Tomorrow at </source>
-        <translation>Morgen um </translation>
-    </message>
-    <message>
         <source>No schedule set</source>
         <translation>Kein Zeitplan festgelegt</translation>
-    </message>
-    <message>
-        <source>Plan ends </source>
-        <translation>Plan endet </translation>
     </message>
     <message>
         <source>%1 until next session</source>
@@ -6050,22 +6203,63 @@ Pomodoro </translation>
         <translation>Heute keine Sitzungen</translation>
     </message>
     <message>
-        <source>
-Day </source>
-        <translation>
-Tag </translation>
-    </message>
-    <message>
-        <source>of </source>
-        <translation>von </translation>
-    </message>
-    <message>
         <source>Waiting for User</source>
         <translation>Warten auf Benutzer</translation>
     </message>
     <message>
         <source>No schedule selected</source>
         <translation>Kein Zeitplan ausgewählt</translation>
+    </message>
+    <message>
+        <source>All launches (%1) used</source>
+        <translation type="unfinished">Alle Aufrufe (%1) verbraucht</translation>
+    </message>
+    <message>
+        <source>%1 break left</source>
+        <translation type="unfinished">%1 Pause übrig</translation>
+    </message>
+    <message>
+        <source>%1 use</source>
+        <translation type="unfinished">%1 Nutzung</translation>
+    </message>
+    <message>
+        <source>%1 until break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 break until
+pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 focus until %2 break
+Pomodoro %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 before ending
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan ends %1</source>
+        <translation type="unfinished">Plan endet %1</translation>
+    </message>
+    <message>
+        <source>Day %1 of %2</source>
+        <translation type="unfinished">Tag %1 von %2</translation>
     </message>
 </context>
 <context>

@@ -340,18 +340,6 @@ Por ejemplo: sus objetivos, su entorno de trabajo, qué quiere bloquear o limita
         <translation>Este compañero estará activo en cuanto confirme.</translation>
     </message>
     <message>
-        <source>Invitation sent to </source>
-        <translation>Invitación enviada a </translation>
-    </message>
-    <message>
-        <source>. Ask them to check their email and click the confirmation link.</source>
-        <translation>. Pídale que revise su correo y haga clic en el enlace de confirmación.</translation>
-    </message>
-    <message>
-        <source>Failed to add partner: </source>
-        <translation>No se pudo añadir el compañero: </translation>
-    </message>
-    <message>
         <source>Partner removed.</source>
         <translation>Compañero quitado.</translation>
     </message>
@@ -374,6 +362,14 @@ Are you sure?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Invitation sent to %1. Ask them to check their email and click the confirmation link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to add partner: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -845,10 +841,6 @@ Are you sure?</source>
         <translation>Espere su aprobación o introduzca el código que le proporcione.</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>No se pudo enviar la solicitud: </translation>
-    </message>
-    <message>
         <source>Requesting...</source>
         <translation>Solicitando...</translation>
     </message>
@@ -863,6 +855,10 @@ Are you sure?</source>
     <message>
         <source>Enter code here</source>
         <translation>Introduzca el código aquí</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -903,16 +899,16 @@ Motivo: %1</translation>
 <context>
     <name>BreaksList</name>
     <message>
-        <source>Break </source>
-        <translation>Descanso </translation>
-    </message>
-    <message>
         <source>Remove Break</source>
         <translation>Quitar descanso</translation>
     </message>
     <message>
         <source>Add Break</source>
         <translation>Añadir descanso</translation>
+    </message>
+    <message>
+        <source>Break %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1698,20 +1694,12 @@ Motivo: %1</translation>
         <translation>Todas las actualizaciones al publicarse</translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation>Versión </translation>
-    </message>
-    <message>
         <source>Logging: On</source>
         <translation>Registro: activado</translation>
     </message>
     <message>
         <source>Turn off</source>
         <translation>Desactivar</translation>
-    </message>
-    <message>
-        <source>Update available: </source>
-        <translation>Actualización disponible: </translation>
     </message>
     <message>
         <source>Check for update now</source>
@@ -1780,6 +1768,14 @@ Motivo: %1</translation>
     <message>
         <source>Changes for application language will be applied after application restart</source>
         <translation>Los cambios de idioma se aplicarán después de reiniciar la aplicación</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update available: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1850,235 @@ Motivo: %1</translation>
     <message>
         <source>Stop Code:</source>
         <translation>Código de parada:</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSentences</name>
+    <message>
+        <source>%1 left this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left in this %2</source>
+        <translation type="unfinished">Quedan %1 (intervalo: %2)</translation>
+    </message>
+    <message>
+        <source>%1 left in this limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal in this %2</source>
+        <translation type="unfinished">Objetivo de %1 (intervalo: %2)</translation>
+    </message>
+    <message>
+        <source>%1 goal in this goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 use per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 use per %2</source>
+        <translation type="unfinished">%1 de uso por %2</translation>
+    </message>
+    <message>
+        <source>%1 use per limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal per %2</source>
+        <translation type="unfinished">Objetivo de %1 por %2</translation>
+    </message>
+    <message>
+        <source>%1 goal per goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No time left in this %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left in this limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Goal achieved in this %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved in this goal set</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3048,10 +3273,6 @@ Are you sure you want to logout?</source>
         <translation>Bloquear equipo</translation>
     </message>
     <message>
-        <source>chars</source>
-        <translation>caracteres</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
@@ -3082,6 +3303,13 @@ Are you sure you want to logout?</source>
     <message>
         <source>None</source>
         <translation>Ninguna</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3130,40 +3358,8 @@ Are you sure you want to logout?</source>
         <translation>%1 de uso, %2 de descanso</translation>
     </message>
     <message>
-        <source>%1 launches</source>
-        <translation>%1 aperturas</translation>
-    </message>
-    <message>
-        <source>unlimited</source>
-        <translation>ilimitadas</translation>
-    </message>
-    <message>
-        <source>%1 left in this %2</source>
-        <translation>Quedan %1 (intervalo: %2)</translation>
-    </message>
-    <message>
-        <source>%1 use per %2</source>
-        <translation>%1 de uso por %2</translation>
-    </message>
-    <message>
-        <source>limit set</source>
-        <translation>límite definido</translation>
-    </message>
-    <message>
         <source>No time left</source>
         <translation>No queda tiempo</translation>
-    </message>
-    <message>
-        <source>%1 goal in this %2</source>
-        <translation>Objetivo de %1 (intervalo: %2)</translation>
-    </message>
-    <message>
-        <source>%1 goal per %2</source>
-        <translation>Objetivo de %1 por %2</translation>
-    </message>
-    <message>
-        <source>goal set</source>
-        <translation>objetivo definido</translation>
     </message>
     <message>
         <source>Goal achieved</source>
@@ -3192,10 +3388,6 @@ Are you sure you want to logout?</source>
     <message>
         <source>%1 break left</source>
         <translation>Quedan %1 de descanso</translation>
-    </message>
-    <message>
-        <source>%1/%2 launches</source>
-        <translation>%1/%2 aperturas</translation>
     </message>
     <message>
         <source>%1 until idle reset</source>
@@ -3268,42 +3460,12 @@ Are you sure you want to logout?</source>
         <translation>%1 de retraso de inicio</translation>
     </message>
     <message>
-        <source> break until
-Pomodoro %1 of %2</source>
-        <translation> de descanso hasta
-Pomodoro %1 de %2</translation>
-    </message>
-    <message>
-        <source> focus until %1 break</source>
-        <translation> de concentración hasta el descanso de %1</translation>
-    </message>
-    <message>
-        <source>
-Pomodoro %1 of %2</source>
-        <translation>
-Pomodoro %1 de %2</translation>
-    </message>
-    <message>
-        <source> before ending
-Pomodoro %1 of %2</source>
-        <translation> antes de terminar
-Pomodoro %1 de %2</translation>
-    </message>
-    <message>
-        <source>%1 pomodoro</source>
-        <translation>Pomodoro de %1</translation>
-    </message>
-    <message>
         <source>%1 short break</source>
         <translation>Descanso corto de %1</translation>
     </message>
     <message>
         <source>%1 long break</source>
         <translation>Descanso largo de %1</translation>
-    </message>
-    <message>
-        <source>%1 pomodoros per set</source>
-        <translation>%1 pomodoros por serie</translation>
     </message>
     <message>
         <source>Active all day</source>
@@ -3324,22 +3486,6 @@ Pomodoro %1 de %2</translation>
     <message>
         <source>%1 left in session</source>
         <translation>Quedan %1 en la sesión</translation>
-    </message>
-    <message>
-        <source>Today at </source>
-        <translation>Hoy a las </translation>
-    </message>
-    <message>
-        <source>start time</source>
-        <translation>la hora de inicio</translation>
-    </message>
-    <message>
-        <source>next session</source>
-        <translation>la próxima sesión</translation>
-    </message>
-    <message>
-        <source>Tomorrow at </source>
-        <translation>Mañana a las </translation>
     </message>
     <message>
         <source>No schedule set</source>
@@ -3370,20 +3516,12 @@ Pomodoro %1 de %2</translation>
         <translation>Sin contraseña</translation>
     </message>
     <message>
-        <source>Active protection: %1 random chars</source>
-        <translation>Protección activa: %1 caracteres aleatorios</translation>
-    </message>
-    <message>
         <source>Active password set</source>
         <translation>Contraseña (activo) definida</translation>
     </message>
     <message>
         <source>%1 active delay</source>
         <translation>Retraso en activo: %1</translation>
-    </message>
-    <message>
-        <source>Inactive protection: %1 random chars</source>
-        <translation>Protección inactiva: %1 caracteres aleatorios</translation>
     </message>
     <message>
         <source>Inactive password set</source>
@@ -3412,18 +3550,6 @@ Pomodoro %1 de %2</translation>
     <message>
         <source>Pausing enabled</source>
         <translation>Pausas activadas</translation>
-    </message>
-    <message>
-        <source>%1 of %2 %3</source>
-        <translation>%1 de %2 %3</translation>
-    </message>
-    <message>
-        <source>postpones used</source>
-        <translation>aplazamientos usados</translation>
-    </message>
-    <message>
-        <source>pauses used</source>
-        <translation>pausas usadas</translation>
     </message>
     <message>
         <source>Plans</source>
@@ -3530,6 +3656,113 @@ o en «Añadir un plan» para crear uno desde cero.</translation>
     <message>
         <source>Uncheck any plans you want to keep:</source>
         <translation>Desmarque los planes que quiera conservar:</translation>
+    </message>
+    <message>
+        <source>unlimited launches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n launches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 use until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/unlimited launches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n launches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 break until
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 focus until %2 break
+Pomodoro %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 before ending
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n x %1 pomodoro</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pomodoros per set</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 until start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Active protection: %n random chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inactive protection: %n random chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n postpones used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n pauses used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5516,10 +5749,6 @@ o en «Añadir un plan» para crear uno desde cero.</translation>
         <translation>Se ha aceptado su solicitud de eliminación. Sus datos anónimos se eliminarán de forma permanente de nuestros servidores en breve.</translation>
     </message>
     <message>
-        <source>Failed to delete data: </source>
-        <translation>No se pudieron eliminar los datos: </translation>
-    </message>
-    <message>
         <source>Activity data uploaded successfully.</source>
         <translation>Datos de actividad subidos correctamente.</translation>
     </message>
@@ -5550,6 +5779,10 @@ o en «Añadir un plan» para crear uno desde cero.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Failed to delete data: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5902,48 +6135,6 @@ o en «Añadir un plan» para crear uno desde cero.</translation>
         <translation>Hasta %1</translation>
     </message>
     <message>
-        <source>goal in this</source>
-        <translation>de objetivo en</translation>
-    </message>
-    <message>
-        <source>left in this</source>
-        <translation>restante en</translation>
-    </message>
-    <message>
-        <source>goal per</source>
-        <translation>de objetivo por</translation>
-    </message>
-    <message>
-        <source>use per</source>
-        <translation>de uso por</translation>
-    </message>
-    <message>
-        <source>goal set</source>
-        <translation>objetivo definido</translation>
-    </message>
-    <message>
-        <source>limit set</source>
-        <translation>límite definido</translation>
-    </message>
-    <message>
-        <source>All launches</source>
-        <translation>Todas las aperturas</translation>
-    </message>
-    <message>
-        <source>used
-</source>
-        <translation>usadas
-</translation>
-    </message>
-    <message>
-        <source>break left</source>
-        <translation>de descanso restante</translation>
-    </message>
-    <message>
-        <source>use</source>
-        <translation>de uso</translation>
-    </message>
-    <message>
         <source>%1 until idle reset</source>
         <translation>%1 hasta el reinicio por inactividad</translation>
     </message>
@@ -5992,50 +6183,12 @@ o en «Añadir un plan» para crear uno desde cero.</translation>
         <translation>%1 de retraso de inicio</translation>
     </message>
     <message>
-        <source> break until
-pomodoro </source>
-        <translation> de descanso hasta
-pomodoro </translation>
-    </message>
-    <message>
-        <source> focus until </source>
-        <translation> de concentración hasta </translation>
-    </message>
-    <message>
-        <source>
-Pomodoro </source>
-        <translation>
-Pomodoro </translation>
-    </message>
-    <message>
-        <source> before ending
-Pomodoro </source>
-        <translation> antes de terminar
-Pomodoro </translation>
-    </message>
-    <message>
         <source>%1 left in session</source>
         <translation>Quedan %1 en la sesión</translation>
     </message>
     <message>
-        <source>Today at </source>
-        <translation>Hoy a las </translation>
-    </message>
-    <message>
-        <source>next session</source>
-        <translation>la próxima sesión</translation>
-    </message>
-    <message>
-        <source>Tomorrow at </source>
-        <translation>Mañana a las </translation>
-    </message>
-    <message>
         <source>No schedule set</source>
         <translation>Sin horario definido</translation>
-    </message>
-    <message>
-        <source>Plan ends </source>
-        <translation>El plan termina </translation>
     </message>
     <message>
         <source>%1 until next session</source>
@@ -6050,22 +6203,63 @@ Pomodoro </translation>
         <translation>Hoy no hay sesiones</translation>
     </message>
     <message>
-        <source>
-Day </source>
-        <translation>
-Día </translation>
-    </message>
-    <message>
-        <source>of </source>
-        <translation>de </translation>
-    </message>
-    <message>
         <source>Waiting for User</source>
         <translation>Esperando al usuario</translation>
     </message>
     <message>
         <source>No schedule selected</source>
         <translation>Ningún horario seleccionado</translation>
+    </message>
+    <message>
+        <source>All launches (%1) used</source>
+        <translation type="unfinished">Todas las aperturas (%1) usadas</translation>
+    </message>
+    <message>
+        <source>%1 break left</source>
+        <translation type="unfinished">Quedan %1 de descanso</translation>
+    </message>
+    <message>
+        <source>%1 use</source>
+        <translation type="unfinished">%1 de uso</translation>
+    </message>
+    <message>
+        <source>%1 until break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 break until
+pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 focus until %2 break
+Pomodoro %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 before ending
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan ends %1</source>
+        <translation type="unfinished">El plan termina %1</translation>
+    </message>
+    <message>
+        <source>Day %1 of %2</source>
+        <translation type="unfinished">Día %1 de %2</translation>
     </message>
 </context>
 <context>

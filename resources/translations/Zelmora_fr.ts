@@ -340,18 +340,6 @@ Par exemple&#xa0;: vos objectifs, votre environnement de travail, ce que vous vo
         <translation>Ce partenaire sera actif dès sa confirmation.</translation>
     </message>
     <message>
-        <source>Invitation sent to </source>
-        <translation>Invitation envoyée à </translation>
-    </message>
-    <message>
-        <source>. Ask them to check their email and click the confirmation link.</source>
-        <translation>. Demandez-lui de consulter ses e-mails et de cliquer sur le lien de confirmation.</translation>
-    </message>
-    <message>
-        <source>Failed to add partner: </source>
-        <translation>Impossible d&apos;ajouter le partenaire&#xa0;: </translation>
-    </message>
-    <message>
         <source>Partner removed.</source>
         <translation>Partenaire supprimé.</translation>
     </message>
@@ -374,6 +362,14 @@ Are you sure?</source>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Invitation sent to %1. Ask them to check their email and click the confirmation link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to add partner: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -845,10 +841,6 @@ Are you sure?</source>
         <translation>Attendez son accord ou saisissez le code qu&apos;il vous fournit.</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>Échec de l&apos;envoi de la demande&#xa0;: </translation>
-    </message>
-    <message>
         <source>Requesting...</source>
         <translation>Demande en cours...</translation>
     </message>
@@ -863,6 +855,10 @@ Are you sure?</source>
     <message>
         <source>Enter code here</source>
         <translation>Saisir le code ici</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -903,16 +899,16 @@ Motif&#xa0;: %1</translation>
 <context>
     <name>BreaksList</name>
     <message>
-        <source>Break </source>
-        <translation>Pause </translation>
-    </message>
-    <message>
         <source>Remove Break</source>
         <translation>Supprimer la pause</translation>
     </message>
     <message>
         <source>Add Break</source>
         <translation>Ajouter une pause</translation>
+    </message>
+    <message>
+        <source>Break %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1698,20 +1694,12 @@ Motif&#xa0;: %1</translation>
         <translation>Toutes les mises à jour dès leur sortie</translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation>Version </translation>
-    </message>
-    <message>
         <source>Logging: On</source>
         <translation>Journalisation&#xa0;: activée</translation>
     </message>
     <message>
         <source>Turn off</source>
         <translation>Désactiver</translation>
-    </message>
-    <message>
-        <source>Update available: </source>
-        <translation>Mise à jour disponible&#xa0;: </translation>
     </message>
     <message>
         <source>Check for update now</source>
@@ -1780,6 +1768,14 @@ Motif&#xa0;: %1</translation>
     <message>
         <source>Changes for application language will be applied after application restart</source>
         <translation>Les modifications de la langue seront appliquées après le redémarrage de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update available: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1850,235 @@ Motif&#xa0;: %1</translation>
     <message>
         <source>Stop Code:</source>
         <translation>Code d&apos;arrêt&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSentences</name>
+    <message>
+        <source>%1 left this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left in this %2</source>
+        <translation type="unfinished">%1 restant (intervalle&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>%1 left in this limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal in this %2</source>
+        <translation type="unfinished">Objectif %1 (intervalle&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>%1 goal in this goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 use per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 use per %2</source>
+        <translation type="unfinished">%1 d&apos;utilisation par %2</translation>
+    </message>
+    <message>
+        <source>%1 use per limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal per %2</source>
+        <translation type="unfinished">Objectif %1 par %2</translation>
+    </message>
+    <message>
+        <source>%1 goal per goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No time left in this %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left in this limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Goal achieved in this %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved in this goal set</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3048,10 +3273,6 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
         <translation>Bloquer l&apos;ordinateur</translation>
     </message>
     <message>
-        <source>chars</source>
-        <translation>caractères</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
@@ -3082,6 +3303,13 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     <message>
         <source>None</source>
         <translation>Aucune</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3130,40 +3358,8 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
         <translation>%1 d&apos;utilisation, %2 de pause</translation>
     </message>
     <message>
-        <source>%1 launches</source>
-        <translation>%1 lancements</translation>
-    </message>
-    <message>
-        <source>unlimited</source>
-        <translation>illimité</translation>
-    </message>
-    <message>
-        <source>%1 left in this %2</source>
-        <translation>%1 restant (intervalle&#xa0;: %2)</translation>
-    </message>
-    <message>
-        <source>%1 use per %2</source>
-        <translation>%1 d&apos;utilisation par %2</translation>
-    </message>
-    <message>
-        <source>limit set</source>
-        <translation>limite définie</translation>
-    </message>
-    <message>
         <source>No time left</source>
         <translation>Plus de temps restant</translation>
-    </message>
-    <message>
-        <source>%1 goal in this %2</source>
-        <translation>Objectif %1 (intervalle&#xa0;: %2)</translation>
-    </message>
-    <message>
-        <source>%1 goal per %2</source>
-        <translation>Objectif %1 par %2</translation>
-    </message>
-    <message>
-        <source>goal set</source>
-        <translation>objectif défini</translation>
     </message>
     <message>
         <source>Goal achieved</source>
@@ -3192,10 +3388,6 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     <message>
         <source>%1 break left</source>
         <translation>%1 de pause restant</translation>
-    </message>
-    <message>
-        <source>%1/%2 launches</source>
-        <translation>%1/%2 lancements</translation>
     </message>
     <message>
         <source>%1 until idle reset</source>
@@ -3268,42 +3460,12 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
         <translation>%1 de délai de démarrage</translation>
     </message>
     <message>
-        <source> break until
-Pomodoro %1 of %2</source>
-        <translation> de pause avant
-Pomodoro %1 sur %2</translation>
-    </message>
-    <message>
-        <source> focus until %1 break</source>
-        <translation> de concentration avant la pause de %1</translation>
-    </message>
-    <message>
-        <source>
-Pomodoro %1 of %2</source>
-        <translation>
-Pomodoro %1 sur %2</translation>
-    </message>
-    <message>
-        <source> before ending
-Pomodoro %1 of %2</source>
-        <translation> avant la fin
-Pomodoro %1 sur %2</translation>
-    </message>
-    <message>
-        <source>%1 pomodoro</source>
-        <translation>Pomodoro de %1</translation>
-    </message>
-    <message>
         <source>%1 short break</source>
         <translation>Pause courte de %1</translation>
     </message>
     <message>
         <source>%1 long break</source>
         <translation>Pause longue de %1</translation>
-    </message>
-    <message>
-        <source>%1 pomodoros per set</source>
-        <translation>%1 pomodoros par cycle</translation>
     </message>
     <message>
         <source>Active all day</source>
@@ -3324,22 +3486,6 @@ Pomodoro %1 sur %2</translation>
     <message>
         <source>%1 left in session</source>
         <translation>%1 restant dans la session</translation>
-    </message>
-    <message>
-        <source>Today at </source>
-        <translation>Aujourd&apos;hui à </translation>
-    </message>
-    <message>
-        <source>start time</source>
-        <translation>l&apos;heure de début</translation>
-    </message>
-    <message>
-        <source>next session</source>
-        <translation>la prochaine session</translation>
-    </message>
-    <message>
-        <source>Tomorrow at </source>
-        <translation>Demain à </translation>
     </message>
     <message>
         <source>No schedule set</source>
@@ -3370,20 +3516,12 @@ Pomodoro %1 sur %2</translation>
         <translation>Aucun mot de passe défini</translation>
     </message>
     <message>
-        <source>Active protection: %1 random chars</source>
-        <translation>Protection active&#xa0;: %1 caractères aléatoires</translation>
-    </message>
-    <message>
         <source>Active password set</source>
         <translation>Mot de passe (actif) défini</translation>
     </message>
     <message>
         <source>%1 active delay</source>
         <translation>Délai actif de %1</translation>
-    </message>
-    <message>
-        <source>Inactive protection: %1 random chars</source>
-        <translation>Protection inactive&#xa0;: %1 caractères aléatoires</translation>
     </message>
     <message>
         <source>Inactive password set</source>
@@ -3412,18 +3550,6 @@ Pomodoro %1 sur %2</translation>
     <message>
         <source>Pausing enabled</source>
         <translation>Suspension activée</translation>
-    </message>
-    <message>
-        <source>%1 of %2 %3</source>
-        <translation>%1 sur %2 %3</translation>
-    </message>
-    <message>
-        <source>postpones used</source>
-        <translation>reports utilisés</translation>
-    </message>
-    <message>
-        <source>pauses used</source>
-        <translation>suspensions utilisées</translation>
     </message>
     <message>
         <source>Plans</source>
@@ -3530,6 +3656,113 @@ ou sur «&#xa0;Ajouter un plan&#xa0;» pour en créer un de zéro.</translation>
     <message>
         <source>Uncheck any plans you want to keep:</source>
         <translation>Décochez les plans que vous voulez conserver&#xa0;:</translation>
+    </message>
+    <message>
+        <source>unlimited launches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n launches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 use until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/unlimited launches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n launches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 break until
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 focus until %2 break
+Pomodoro %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 before ending
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n x %1 pomodoro</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pomodoros per set</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 until start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Active protection: %n random chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inactive protection: %n random chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n postpones used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n pauses used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5516,10 +5749,6 @@ ou sur «&#xa0;Ajouter un plan&#xa0;» pour en créer un de zéro.</translation>
         <translation>Votre demande de suppression a été acceptée. Vos données anonymes seront bientôt supprimées définitivement de nos serveurs.</translation>
     </message>
     <message>
-        <source>Failed to delete data: </source>
-        <translation>Échec de la suppression des données&#xa0;: </translation>
-    </message>
-    <message>
         <source>Activity data uploaded successfully.</source>
         <translation>Données d&apos;activité envoyées avec succès.</translation>
     </message>
@@ -5550,6 +5779,10 @@ ou sur «&#xa0;Ajouter un plan&#xa0;» pour en créer un de zéro.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed to delete data: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5902,48 +6135,6 @@ ou sur «&#xa0;Ajouter un plan&#xa0;» pour en créer un de zéro.</translation>
         <translation>Jusqu&apos;à %1</translation>
     </message>
     <message>
-        <source>goal in this</source>
-        <translation>d&apos;objectif sur</translation>
-    </message>
-    <message>
-        <source>left in this</source>
-        <translation>restant sur</translation>
-    </message>
-    <message>
-        <source>goal per</source>
-        <translation>d&apos;objectif par</translation>
-    </message>
-    <message>
-        <source>use per</source>
-        <translation>d&apos;utilisation par</translation>
-    </message>
-    <message>
-        <source>goal set</source>
-        <translation>objectif défini</translation>
-    </message>
-    <message>
-        <source>limit set</source>
-        <translation>limite définie</translation>
-    </message>
-    <message>
-        <source>All launches</source>
-        <translation>Tous les lancements</translation>
-    </message>
-    <message>
-        <source>used
-</source>
-        <translation>utilisés
-</translation>
-    </message>
-    <message>
-        <source>break left</source>
-        <translation>de pause restant</translation>
-    </message>
-    <message>
-        <source>use</source>
-        <translation>d&apos;utilisation</translation>
-    </message>
-    <message>
         <source>%1 until idle reset</source>
         <translation>%1 avant réinitialisation pour inactivité</translation>
     </message>
@@ -5992,50 +6183,12 @@ ou sur «&#xa0;Ajouter un plan&#xa0;» pour en créer un de zéro.</translation>
         <translation>%1 de délai de démarrage</translation>
     </message>
     <message>
-        <source> break until
-pomodoro </source>
-        <translation> de pause avant
-pomodoro </translation>
-    </message>
-    <message>
-        <source> focus until </source>
-        <translation> de concentration avant </translation>
-    </message>
-    <message>
-        <source>
-Pomodoro </source>
-        <translation>
-Pomodoro </translation>
-    </message>
-    <message>
-        <source> before ending
-Pomodoro </source>
-        <translation> avant la fin
-Pomodoro </translation>
-    </message>
-    <message>
         <source>%1 left in session</source>
         <translation>%1 restant dans la session</translation>
     </message>
     <message>
-        <source>Today at </source>
-        <translation>Aujourd&apos;hui à </translation>
-    </message>
-    <message>
-        <source>next session</source>
-        <translation>la prochaine session</translation>
-    </message>
-    <message>
-        <source>Tomorrow at </source>
-        <translation>Demain à </translation>
-    </message>
-    <message>
         <source>No schedule set</source>
         <translation>Aucun planning défini</translation>
-    </message>
-    <message>
-        <source>Plan ends </source>
-        <translation>Le plan se termine </translation>
     </message>
     <message>
         <source>%1 until next session</source>
@@ -6050,22 +6203,63 @@ Pomodoro </translation>
         <translation>Aucune session aujourd&apos;hui</translation>
     </message>
     <message>
-        <source>
-Day </source>
-        <translation>
-Jour </translation>
-    </message>
-    <message>
-        <source>of </source>
-        <translation>sur </translation>
-    </message>
-    <message>
         <source>Waiting for User</source>
         <translation>En attente de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>No schedule selected</source>
         <translation>Aucun planning sélectionné</translation>
+    </message>
+    <message>
+        <source>All launches (%1) used</source>
+        <translation type="unfinished">Tous les lancements (%1) utilisés</translation>
+    </message>
+    <message>
+        <source>%1 break left</source>
+        <translation type="unfinished">%1 de pause restant</translation>
+    </message>
+    <message>
+        <source>%1 use</source>
+        <translation type="unfinished">%1 d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>%1 until break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 break until
+pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 focus until %2 break
+Pomodoro %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 before ending
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan ends %1</source>
+        <translation type="unfinished">Le plan se termine %1</translation>
+    </message>
+    <message>
+        <source>Day %1 of %2</source>
+        <translation type="unfinished">Jour %1 sur %2</translation>
     </message>
 </context>
 <context>

@@ -340,18 +340,6 @@ Ad esempio: obiettivi, configurazione di lavoro, cosa si desidera bloccare o lim
         <translation>Questo partner sarà attivo subito dopo la conferma.</translation>
     </message>
     <message>
-        <source>Invitation sent to </source>
-        <translation>Invito inviato a </translation>
-    </message>
-    <message>
-        <source>. Ask them to check their email and click the confirmation link.</source>
-        <translation>. Chiedere di controllare l&apos;email e di fare clic sul link di conferma.</translation>
-    </message>
-    <message>
-        <source>Failed to add partner: </source>
-        <translation>Impossibile aggiungere il partner: </translation>
-    </message>
-    <message>
         <source>Partner removed.</source>
         <translation>Partner rimosso.</translation>
     </message>
@@ -374,6 +362,14 @@ Continuare?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Invitation sent to %1. Ask them to check their email and click the confirmation link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to add partner: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -845,10 +841,6 @@ Continuare?</translation>
         <translation>Attendere l&apos;approvazione o inserire il codice fornito dal partner.</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>Impossibile inviare la richiesta: </translation>
-    </message>
-    <message>
         <source>Requesting...</source>
         <translation>Invio richiesta...</translation>
     </message>
@@ -863,6 +855,10 @@ Continuare?</translation>
     <message>
         <source>Enter code here</source>
         <translation>Inserire il codice qui</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -903,16 +899,16 @@ Motivo: %1</translation>
 <context>
     <name>BreaksList</name>
     <message>
-        <source>Break </source>
-        <translation>Pausa </translation>
-    </message>
-    <message>
         <source>Remove Break</source>
         <translation>Rimuovi pausa</translation>
     </message>
     <message>
         <source>Add Break</source>
         <translation>Aggiungi pausa</translation>
+    </message>
+    <message>
+        <source>Break %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1698,20 +1694,12 @@ Motivo: %1</translation>
         <translation>Tutti gli aggiornamenti appena rilasciati</translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation>Versione </translation>
-    </message>
-    <message>
         <source>Logging: On</source>
         <translation>Registrazione: attiva</translation>
     </message>
     <message>
         <source>Turn off</source>
         <translation>Disattiva</translation>
-    </message>
-    <message>
-        <source>Update available: </source>
-        <translation>Aggiornamento disponibile: </translation>
     </message>
     <message>
         <source>Check for update now</source>
@@ -1780,6 +1768,14 @@ Motivo: %1</translation>
     <message>
         <source>Changes for application language will be applied after application restart</source>
         <translation>Le modifiche alla lingua dell&apos;applicazione verranno applicate dopo il riavvio</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update available: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1850,235 @@ Motivo: %1</translation>
     <message>
         <source>Stop Code:</source>
         <translation>Codice di arresto:</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSentences</name>
+    <message>
+        <source>%1 left this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left in this %2</source>
+        <translation type="unfinished">%1 rimanenti (periodo: %2)</translation>
+    </message>
+    <message>
+        <source>%1 left in this limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal in this %2</source>
+        <translation type="unfinished">Obiettivo %1 (periodo: %2)</translation>
+    </message>
+    <message>
+        <source>%1 goal in this goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 use per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 use per %2</source>
+        <translation type="unfinished">%1 di utilizzo per %2</translation>
+    </message>
+    <message>
+        <source>%1 use per limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal per %2</source>
+        <translation type="unfinished">Obiettivo %1 per %2</translation>
+    </message>
+    <message>
+        <source>%1 goal per goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No time left in this %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left in this limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Goal achieved in this %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved in this goal set</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3048,10 +3273,6 @@ Disconnettersi?</translation>
         <translation>Blocca computer</translation>
     </message>
     <message>
-        <source>chars</source>
-        <translation>caratteri</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Password</translation>
     </message>
@@ -3082,6 +3303,13 @@ Disconnettersi?</translation>
     <message>
         <source>None</source>
         <translation>Nessuna</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3130,40 +3358,8 @@ Disconnettersi?</translation>
         <translation>%1 di utilizzo, %2 di pausa</translation>
     </message>
     <message>
-        <source>%1 launches</source>
-        <translation>%1 avvii</translation>
-    </message>
-    <message>
-        <source>unlimited</source>
-        <translation>illimitati</translation>
-    </message>
-    <message>
-        <source>%1 left in this %2</source>
-        <translation>%1 rimanenti (periodo: %2)</translation>
-    </message>
-    <message>
-        <source>%1 use per %2</source>
-        <translation>%1 di utilizzo per %2</translation>
-    </message>
-    <message>
-        <source>limit set</source>
-        <translation>limite impostato</translation>
-    </message>
-    <message>
         <source>No time left</source>
         <translation>Tempo esaurito</translation>
-    </message>
-    <message>
-        <source>%1 goal in this %2</source>
-        <translation>Obiettivo %1 (periodo: %2)</translation>
-    </message>
-    <message>
-        <source>%1 goal per %2</source>
-        <translation>Obiettivo %1 per %2</translation>
-    </message>
-    <message>
-        <source>goal set</source>
-        <translation>obiettivo impostato</translation>
     </message>
     <message>
         <source>Goal achieved</source>
@@ -3192,10 +3388,6 @@ Disconnettersi?</translation>
     <message>
         <source>%1 break left</source>
         <translation>%1 di pausa rimanenti</translation>
-    </message>
-    <message>
-        <source>%1/%2 launches</source>
-        <translation>%1/%2 avvii</translation>
     </message>
     <message>
         <source>%1 until idle reset</source>
@@ -3268,42 +3460,12 @@ Disconnettersi?</translation>
         <translation>%1 di ritardo all&apos;avvio</translation>
     </message>
     <message>
-        <source> break until
-Pomodoro %1 of %2</source>
-        <translation> di pausa fino al
-pomodoro %1 di %2</translation>
-    </message>
-    <message>
-        <source> focus until %1 break</source>
-        <translation> di concentrazione fino alla pausa di %1</translation>
-    </message>
-    <message>
-        <source>
-Pomodoro %1 of %2</source>
-        <translation>
-Pomodoro %1 di %2</translation>
-    </message>
-    <message>
-        <source> before ending
-Pomodoro %1 of %2</source>
-        <translation> alla fine
-Pomodoro %1 di %2</translation>
-    </message>
-    <message>
-        <source>%1 pomodoro</source>
-        <translation>%1 pomodoro</translation>
-    </message>
-    <message>
         <source>%1 short break</source>
         <translation>%1 pausa breve</translation>
     </message>
     <message>
         <source>%1 long break</source>
         <translation>%1 pausa lunga</translation>
-    </message>
-    <message>
-        <source>%1 pomodoros per set</source>
-        <translation>%1 pomodori per serie</translation>
     </message>
     <message>
         <source>Active all day</source>
@@ -3324,22 +3486,6 @@ Pomodoro %1 di %2</translation>
     <message>
         <source>%1 left in session</source>
         <translation>%1 rimanenti nella sessione</translation>
-    </message>
-    <message>
-        <source>Today at </source>
-        <translation>Oggi alle </translation>
-    </message>
-    <message>
-        <source>start time</source>
-        <translation>ora di inizio</translation>
-    </message>
-    <message>
-        <source>next session</source>
-        <translation>prossima sessione</translation>
-    </message>
-    <message>
-        <source>Tomorrow at </source>
-        <translation>Domani alle </translation>
     </message>
     <message>
         <source>No schedule set</source>
@@ -3370,20 +3516,12 @@ Pomodoro %1 di %2</translation>
         <translation>Nessuna password impostata</translation>
     </message>
     <message>
-        <source>Active protection: %1 random chars</source>
-        <translation>Protezione attiva: %1 caratteri casuali</translation>
-    </message>
-    <message>
         <source>Active password set</source>
         <translation>Password attiva impostata</translation>
     </message>
     <message>
         <source>%1 active delay</source>
         <translation>%1 di ritardo attivo</translation>
-    </message>
-    <message>
-        <source>Inactive protection: %1 random chars</source>
-        <translation>Protezione in attesa: %1 caratteri casuali</translation>
     </message>
     <message>
         <source>Inactive password set</source>
@@ -3412,18 +3550,6 @@ Pomodoro %1 di %2</translation>
     <message>
         <source>Pausing enabled</source>
         <translation>Sospensione attivata</translation>
-    </message>
-    <message>
-        <source>%1 of %2 %3</source>
-        <translation>%1 di %2 %3</translation>
-    </message>
-    <message>
-        <source>postpones used</source>
-        <translation>rinvii usati</translation>
-    </message>
-    <message>
-        <source>pauses used</source>
-        <translation>sospensioni usate</translation>
     </message>
     <message>
         <source>Plans</source>
@@ -3530,6 +3656,113 @@ oppure su &apos;Aggiungi un piano&apos; per crearne uno da zero.</translation>
     <message>
         <source>Uncheck any plans you want to keep:</source>
         <translation>Deselezionare i piani da conservare:</translation>
+    </message>
+    <message>
+        <source>unlimited launches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n launches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 use until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/unlimited launches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n launches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 break until
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 focus until %2 break
+Pomodoro %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 before ending
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n x %1 pomodoro</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pomodoros per set</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 until start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Active protection: %n random chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inactive protection: %n random chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n postpones used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n pauses used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5516,10 +5749,6 @@ oppure su &apos;Aggiungi un piano&apos; per crearne uno da zero.</translation>
         <translation>La richiesta di eliminazione è stata accettata. I dati anonimi verranno rimossi definitivamente dai nostri server a breve.</translation>
     </message>
     <message>
-        <source>Failed to delete data: </source>
-        <translation>Impossibile eliminare i dati: </translation>
-    </message>
-    <message>
         <source>Activity data uploaded successfully.</source>
         <translation>Dati di attività caricati correttamente.</translation>
     </message>
@@ -5550,6 +5779,10 @@ oppure su &apos;Aggiungi un piano&apos; per crearne uno da zero.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed to delete data: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5902,48 +6135,6 @@ oppure su &apos;Aggiungi un piano&apos; per crearne uno da zero.</translation>
         <translation>Fino a %1</translation>
     </message>
     <message>
-        <source>goal in this</source>
-        <translation>di obiettivo in questo periodo di</translation>
-    </message>
-    <message>
-        <source>left in this</source>
-        <translation>rimanenti in questo periodo di</translation>
-    </message>
-    <message>
-        <source>goal per</source>
-        <translation>di obiettivo per</translation>
-    </message>
-    <message>
-        <source>use per</source>
-        <translation>di utilizzo per</translation>
-    </message>
-    <message>
-        <source>goal set</source>
-        <translation>obiettivo impostato</translation>
-    </message>
-    <message>
-        <source>limit set</source>
-        <translation>limite impostato</translation>
-    </message>
-    <message>
-        <source>All launches</source>
-        <translation>Tutti gli avvii</translation>
-    </message>
-    <message>
-        <source>used
-</source>
-        <translation>usati
-</translation>
-    </message>
-    <message>
-        <source>break left</source>
-        <translation>di pausa rimanenti</translation>
-    </message>
-    <message>
-        <source>use</source>
-        <translation>di utilizzo</translation>
-    </message>
-    <message>
         <source>%1 until idle reset</source>
         <translation>%1 all&apos;azzeramento per inattività</translation>
     </message>
@@ -5992,50 +6183,12 @@ oppure su &apos;Aggiungi un piano&apos; per crearne uno da zero.</translation>
         <translation>%1 di ritardo all&apos;avvio</translation>
     </message>
     <message>
-        <source> break until
-pomodoro </source>
-        <translation> di pausa fino al
-pomodoro </translation>
-    </message>
-    <message>
-        <source> focus until </source>
-        <translation> di concentrazione fino a </translation>
-    </message>
-    <message>
-        <source>
-Pomodoro </source>
-        <translation>
-Pomodoro </translation>
-    </message>
-    <message>
-        <source> before ending
-Pomodoro </source>
-        <translation> alla fine
-Pomodoro </translation>
-    </message>
-    <message>
         <source>%1 left in session</source>
         <translation>%1 rimanenti nella sessione</translation>
     </message>
     <message>
-        <source>Today at </source>
-        <translation>Oggi alle </translation>
-    </message>
-    <message>
-        <source>next session</source>
-        <translation>prossima sessione</translation>
-    </message>
-    <message>
-        <source>Tomorrow at </source>
-        <translation>Domani alle </translation>
-    </message>
-    <message>
         <source>No schedule set</source>
         <translation>Nessuna pianificazione impostata</translation>
-    </message>
-    <message>
-        <source>Plan ends </source>
-        <translation>Il piano termina </translation>
     </message>
     <message>
         <source>%1 until next session</source>
@@ -6050,22 +6203,63 @@ Pomodoro </translation>
         <translation>Nessuna sessione oggi</translation>
     </message>
     <message>
-        <source>
-Day </source>
-        <translation>
-Giorno </translation>
-    </message>
-    <message>
-        <source>of </source>
-        <translation>di </translation>
-    </message>
-    <message>
         <source>Waiting for User</source>
         <translation>In attesa dell&apos;utente</translation>
     </message>
     <message>
         <source>No schedule selected</source>
         <translation>Nessuna pianificazione selezionata</translation>
+    </message>
+    <message>
+        <source>All launches (%1) used</source>
+        <translation type="unfinished">Tutti gli avvii (%1) usati</translation>
+    </message>
+    <message>
+        <source>%1 break left</source>
+        <translation type="unfinished">%1 di pausa rimanenti</translation>
+    </message>
+    <message>
+        <source>%1 use</source>
+        <translation type="unfinished">%1 di utilizzo</translation>
+    </message>
+    <message>
+        <source>%1 until break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 break until
+pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 focus until %2 break
+Pomodoro %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 before ending
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan ends %1</source>
+        <translation type="unfinished">Il piano termina %1</translation>
+    </message>
+    <message>
+        <source>Day %1 of %2</source>
+        <translation type="unfinished">Giorno %1 di %2</translation>
     </message>
 </context>
 <context>

@@ -339,18 +339,6 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>このパートナーは承認後すぐに有効になります。</translation>
     </message>
     <message>
-        <source>Invitation sent to </source>
-        <translation>招待を送信しました: </translation>
-    </message>
-    <message>
-        <source>. Ask them to check their email and click the confirmation link.</source>
-        <translation>。メールを確認して確認リンクをクリックするよう依頼してください。</translation>
-    </message>
-    <message>
-        <source>Failed to add partner: </source>
-        <translation>パートナーを追加できませんでした: </translation>
-    </message>
-    <message>
         <source>Partner removed.</source>
         <translation>パートナーを削除しました。</translation>
     </message>
@@ -373,6 +361,14 @@ Are you sure?</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Invitation sent to %1. Ask them to check their email and click the confirmation link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to add partner: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -842,10 +838,6 @@ Are you sure?</source>
         <translation>承認を待つか、パートナーから伝えられたコードを入力してください。</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>リクエストを送信できませんでした: </translation>
-    </message>
-    <message>
         <source>Requesting...</source>
         <translation>リクエスト中...</translation>
     </message>
@@ -860,6 +852,10 @@ Are you sure?</source>
     <message>
         <source>Enter code here</source>
         <translation>ここにコードを入力</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -900,16 +896,16 @@ Reason: %1</source>
 <context>
     <name>BreaksList</name>
     <message>
-        <source>Break </source>
-        <translation>休憩 </translation>
-    </message>
-    <message>
         <source>Remove Break</source>
         <translation>休憩を削除</translation>
     </message>
     <message>
         <source>Add Break</source>
         <translation>休憩を追加</translation>
+    </message>
+    <message>
+        <source>Break %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1694,20 +1690,12 @@ Reason: %1</source>
         <translation>リリースされたすべての更新</translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation>バージョン </translation>
-    </message>
-    <message>
         <source>Logging: On</source>
         <translation>ログ: オン</translation>
     </message>
     <message>
         <source>Turn off</source>
         <translation>オフにする</translation>
-    </message>
-    <message>
-        <source>Update available: </source>
-        <translation>利用可能な更新: </translation>
     </message>
     <message>
         <source>Check for update now</source>
@@ -1776,6 +1764,14 @@ Reason: %1</source>
     <message>
         <source>Changes for application language will be applied after application restart</source>
         <translation>アプリケーションの言語の変更は再起動後に適用されます</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update available: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1850,6 +1846,217 @@ Reason: %1</source>
     <message>
         <source>Stop Code:</source>
         <translation>停止コード:</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSentences</name>
+    <message>
+        <source>%1 left this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left in this %2</source>
+        <translation type="unfinished">残り %1 (期間 %2)</translation>
+    </message>
+    <message>
+        <source>%1 left in this limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal in this %2</source>
+        <translation type="unfinished">目標 %1 (期間 %2)</translation>
+    </message>
+    <message>
+        <source>%1 goal in this goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 use per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 use per %2</source>
+        <translation type="unfinished">%2 あたり %1 使用</translation>
+    </message>
+    <message>
+        <source>%1 use per limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal per %2</source>
+        <translation type="unfinished">%2 あたりの目標 %1</translation>
+    </message>
+    <message>
+        <source>%1 goal per goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No time left in this %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left in this limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Goal achieved in this %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved in this goal set</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3044,10 +3251,6 @@ Are you sure you want to logout?</source>
         <translation>コンピューターをブロック</translation>
     </message>
     <message>
-        <source>chars</source>
-        <translation>文字</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>パスワード</translation>
     </message>
@@ -3078,6 +3281,12 @@ Are you sure you want to logout?</source>
     <message>
         <source>None</source>
         <translation>なし</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3126,40 +3335,8 @@ Are you sure you want to logout?</source>
         <translation>使用 %1、休憩 %2</translation>
     </message>
     <message>
-        <source>%1 launches</source>
-        <translation>起動 %1 回</translation>
-    </message>
-    <message>
-        <source>unlimited</source>
-        <translation>無制限</translation>
-    </message>
-    <message>
-        <source>%1 left in this %2</source>
-        <translation>残り %1 (期間 %2)</translation>
-    </message>
-    <message>
-        <source>%1 use per %2</source>
-        <translation>%2 あたり %1 使用</translation>
-    </message>
-    <message>
-        <source>limit set</source>
-        <translation>制限を設定済み</translation>
-    </message>
-    <message>
         <source>No time left</source>
         <translation>残り時間なし</translation>
-    </message>
-    <message>
-        <source>%1 goal in this %2</source>
-        <translation>目標 %1 (期間 %2)</translation>
-    </message>
-    <message>
-        <source>%1 goal per %2</source>
-        <translation>%2 あたりの目標 %1</translation>
-    </message>
-    <message>
-        <source>goal set</source>
-        <translation>目標を設定済み</translation>
     </message>
     <message>
         <source>Goal achieved</source>
@@ -3188,10 +3365,6 @@ Are you sure you want to logout?</source>
     <message>
         <source>%1 break left</source>
         <translation>休憩の残り %1</translation>
-    </message>
-    <message>
-        <source>%1/%2 launches</source>
-        <translation>起動 %1/%2 回</translation>
     </message>
     <message>
         <source>%1 until idle reset</source>
@@ -3264,42 +3437,12 @@ Are you sure you want to logout?</source>
         <translation>開始の待機 %1</translation>
     </message>
     <message>
-        <source> break until
-Pomodoro %1 of %2</source>
-        <translation> 休憩後に
-ポモドーロ %1 / %2</translation>
-    </message>
-    <message>
-        <source> focus until %1 break</source>
-        <translation> 集中後に %1 の休憩</translation>
-    </message>
-    <message>
-        <source>
-Pomodoro %1 of %2</source>
-        <translation>
-ポモドーロ %1 / %2</translation>
-    </message>
-    <message>
-        <source> before ending
-Pomodoro %1 of %2</source>
-        <translation> で終了
-ポモドーロ %1 / %2</translation>
-    </message>
-    <message>
-        <source>%1 pomodoro</source>
-        <translation>ポモドーロ %1</translation>
-    </message>
-    <message>
         <source>%1 short break</source>
         <translation>短い休憩 %1</translation>
     </message>
     <message>
         <source>%1 long break</source>
         <translation>長い休憩 %1</translation>
-    </message>
-    <message>
-        <source>%1 pomodoros per set</source>
-        <translation>1 セットあたり %1 ポモドーロ</translation>
     </message>
     <message>
         <source>Active all day</source>
@@ -3320,22 +3463,6 @@ Pomodoro %1 of %2</source>
     <message>
         <source>%1 left in session</source>
         <translation>セッションの残り %1</translation>
-    </message>
-    <message>
-        <source>Today at </source>
-        <translation>今日 </translation>
-    </message>
-    <message>
-        <source>start time</source>
-        <translation>開始時刻</translation>
-    </message>
-    <message>
-        <source>next session</source>
-        <translation>次のセッション</translation>
-    </message>
-    <message>
-        <source>Tomorrow at </source>
-        <translation>明日 </translation>
     </message>
     <message>
         <source>No schedule set</source>
@@ -3366,20 +3493,12 @@ Pomodoro %1 of %2</source>
         <translation>パスワード未設定</translation>
     </message>
     <message>
-        <source>Active protection: %1 random chars</source>
-        <translation>有効時の保護: ランダム文字 %1 文字</translation>
-    </message>
-    <message>
         <source>Active password set</source>
         <translation>有効時のパスワード設定済み</translation>
     </message>
     <message>
         <source>%1 active delay</source>
         <translation>有効時の遅延 %1</translation>
-    </message>
-    <message>
-        <source>Inactive protection: %1 random chars</source>
-        <translation>待機時の保護: ランダム文字 %1 文字</translation>
     </message>
     <message>
         <source>Inactive password set</source>
@@ -3408,18 +3527,6 @@ Pomodoro %1 of %2</source>
     <message>
         <source>Pausing enabled</source>
         <translation>一時停止が有効</translation>
-    </message>
-    <message>
-        <source>%1 of %2 %3</source>
-        <translation>%3: %1 / %2</translation>
-    </message>
-    <message>
-        <source>postpones used</source>
-        <translation>延期の使用回数</translation>
-    </message>
-    <message>
-        <source>pauses used</source>
-        <translation>一時停止の使用回数</translation>
     </message>
     <message>
         <source>Plans</source>
@@ -3526,6 +3633,105 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message>
         <source>Uncheck any plans you want to keep:</source>
         <translation>残しておきたいプランのチェックを外してください:</translation>
+    </message>
+    <message>
+        <source>unlimited launches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n launches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 use until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/unlimited launches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n launches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 break until
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 focus until %2 break
+Pomodoro %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 before ending
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n x %1 pomodoro</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pomodoros per set</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 until start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Active protection: %n random chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inactive protection: %n random chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n postpones used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n pauses used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5509,10 +5715,6 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
         <translation>削除リクエストを受け付けました。匿名データはまもなくサーバーから完全に削除されます。</translation>
     </message>
     <message>
-        <source>Failed to delete data: </source>
-        <translation>データを削除できませんでした: </translation>
-    </message>
-    <message>
         <source>Activity data uploaded successfully.</source>
         <translation>アクティビティデータをアップロードしました。</translation>
     </message>
@@ -5543,6 +5745,10 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed to delete data: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5895,48 +6101,6 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
         <translation>%1 まで</translation>
     </message>
     <message>
-        <source>goal in this</source>
-        <translation>目標 /</translation>
-    </message>
-    <message>
-        <source>left in this</source>
-        <translation>残り /</translation>
-    </message>
-    <message>
-        <source>goal per</source>
-        <translation>目標 /</translation>
-    </message>
-    <message>
-        <source>use per</source>
-        <translation>使用 /</translation>
-    </message>
-    <message>
-        <source>goal set</source>
-        <translation>目標を設定済み</translation>
-    </message>
-    <message>
-        <source>limit set</source>
-        <translation>制限を設定済み</translation>
-    </message>
-    <message>
-        <source>All launches</source>
-        <translation>すべての起動</translation>
-    </message>
-    <message>
-        <source>used
-</source>
-        <translation>使用済み
-</translation>
-    </message>
-    <message>
-        <source>break left</source>
-        <translation>休憩の残り</translation>
-    </message>
-    <message>
-        <source>use</source>
-        <translation>使用</translation>
-    </message>
-    <message>
         <source>%1 until idle reset</source>
         <translation>アイドルリセットまで %1</translation>
     </message>
@@ -5985,50 +6149,12 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
         <translation>開始の待機 %1</translation>
     </message>
     <message>
-        <source> break until
-pomodoro </source>
-        <translation> 休憩後に
-ポモドーロ </translation>
-    </message>
-    <message>
-        <source> focus until </source>
-        <translation> 集中後に </translation>
-    </message>
-    <message>
-        <source>
-Pomodoro </source>
-        <translation>
-ポモドーロ </translation>
-    </message>
-    <message>
-        <source> before ending
-Pomodoro </source>
-        <translation> で終了
-ポモドーロ </translation>
-    </message>
-    <message>
         <source>%1 left in session</source>
         <translation>セッションの残り %1</translation>
     </message>
     <message>
-        <source>Today at </source>
-        <translation>今日 </translation>
-    </message>
-    <message>
-        <source>next session</source>
-        <translation>次のセッション</translation>
-    </message>
-    <message>
-        <source>Tomorrow at </source>
-        <translation>明日 </translation>
-    </message>
-    <message>
         <source>No schedule set</source>
         <translation>スケジュールが設定されていません</translation>
-    </message>
-    <message>
-        <source>Plan ends </source>
-        <translation>プラン終了: </translation>
     </message>
     <message>
         <source>%1 until next session</source>
@@ -6043,22 +6169,63 @@ Pomodoro </source>
         <translation>今日のセッションはありません</translation>
     </message>
     <message>
-        <source>
-Day </source>
-        <translation>
-日数 </translation>
-    </message>
-    <message>
-        <source>of </source>
-        <translation>/ </translation>
-    </message>
-    <message>
         <source>Waiting for User</source>
         <translation>ユーザーを待機中</translation>
     </message>
     <message>
         <source>No schedule selected</source>
         <translation>スケジュールが選択されていません</translation>
+    </message>
+    <message>
+        <source>All launches (%1) used</source>
+        <translation type="unfinished">すべての起動 (%1 回) を使用しました</translation>
+    </message>
+    <message>
+        <source>%1 break left</source>
+        <translation type="unfinished">休憩の残り %1</translation>
+    </message>
+    <message>
+        <source>%1 use</source>
+        <translation type="unfinished">使用 %1</translation>
+    </message>
+    <message>
+        <source>%1 until break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 break until
+pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 focus until %2 break
+Pomodoro %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 before ending
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan ends %1</source>
+        <translation type="unfinished">プラン終了: %1</translation>
+    </message>
+    <message>
+        <source>Day %1 of %2</source>
+        <translation type="unfinished">%2 日中 %1 日目</translation>
     </message>
 </context>
 <context>

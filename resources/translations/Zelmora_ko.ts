@@ -339,18 +339,6 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>이 파트너는 확인 즉시 활성화됩니다.</translation>
     </message>
     <message>
-        <source>Invitation sent to </source>
-        <translation>초대를 보냈습니다: </translation>
-    </message>
-    <message>
-        <source>. Ask them to check their email and click the confirmation link.</source>
-        <translation>. 이메일을 확인하고 확인 링크를 클릭하도록 요청하세요.</translation>
-    </message>
-    <message>
-        <source>Failed to add partner: </source>
-        <translation>파트너를 추가하지 못했습니다: </translation>
-    </message>
-    <message>
         <source>Partner removed.</source>
         <translation>파트너를 제거했습니다.</translation>
     </message>
@@ -373,6 +361,14 @@ Are you sure?</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>Invitation sent to %1. Ask them to check their email and click the confirmation link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to add partner: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -842,10 +838,6 @@ Are you sure?</source>
         <translation>승인을 기다리거나 파트너가 알려 준 코드를 입력하세요.</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>요청을 보내지 못했습니다: </translation>
-    </message>
-    <message>
         <source>Requesting...</source>
         <translation>요청 중...</translation>
     </message>
@@ -860,6 +852,10 @@ Are you sure?</source>
     <message>
         <source>Enter code here</source>
         <translation>여기에 코드 입력</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -900,16 +896,16 @@ Reason: %1</source>
 <context>
     <name>BreaksList</name>
     <message>
-        <source>Break </source>
-        <translation>휴식 </translation>
-    </message>
-    <message>
         <source>Remove Break</source>
         <translation>휴식 제거</translation>
     </message>
     <message>
         <source>Add Break</source>
         <translation>휴식 추가</translation>
+    </message>
+    <message>
+        <source>Break %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1694,20 +1690,12 @@ Reason: %1</source>
         <translation>출시되는 모든 업데이트</translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation>버전 </translation>
-    </message>
-    <message>
         <source>Logging: On</source>
         <translation>로깅: 켜짐</translation>
     </message>
     <message>
         <source>Turn off</source>
         <translation>끄기</translation>
-    </message>
-    <message>
-        <source>Update available: </source>
-        <translation>업데이트 있음: </translation>
     </message>
     <message>
         <source>Check for update now</source>
@@ -1776,6 +1764,14 @@ Reason: %1</source>
     <message>
         <source>Changes for application language will be applied after application restart</source>
         <translation>애플리케이션 언어 변경 사항은 다시 시작한 후 적용됩니다</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update available: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1850,6 +1846,217 @@ Reason: %1</source>
     <message>
         <source>Stop Code:</source>
         <translation>중지 코드:</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSentences</name>
+    <message>
+        <source>%1 left this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left in this %2</source>
+        <translation type="unfinished">남은 시간 %1 (기간 %2)</translation>
+    </message>
+    <message>
+        <source>%1 left in this limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal in this %2</source>
+        <translation type="unfinished">목표 %1 (기간 %2)</translation>
+    </message>
+    <message>
+        <source>%1 goal in this goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 use per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 use per %2</source>
+        <translation type="unfinished">%2당 사용 %1</translation>
+    </message>
+    <message>
+        <source>%1 use per limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal per %2</source>
+        <translation type="unfinished">%2당 목표 %1</translation>
+    </message>
+    <message>
+        <source>%1 goal per goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No time left in this %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left in this limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Goal achieved in this %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved in this goal set</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3044,10 +3251,6 @@ Are you sure you want to logout?</source>
         <translation>컴퓨터 차단</translation>
     </message>
     <message>
-        <source>chars</source>
-        <translation>자</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>비밀번호</translation>
     </message>
@@ -3078,6 +3281,12 @@ Are you sure you want to logout?</source>
     <message>
         <source>None</source>
         <translation>없음</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3126,40 +3335,8 @@ Are you sure you want to logout?</source>
         <translation>사용 %1, 휴식 %2</translation>
     </message>
     <message>
-        <source>%1 launches</source>
-        <translation>실행 %1회</translation>
-    </message>
-    <message>
-        <source>unlimited</source>
-        <translation>무제한</translation>
-    </message>
-    <message>
-        <source>%1 left in this %2</source>
-        <translation>남은 시간 %1 (기간 %2)</translation>
-    </message>
-    <message>
-        <source>%1 use per %2</source>
-        <translation>%2당 사용 %1</translation>
-    </message>
-    <message>
-        <source>limit set</source>
-        <translation>제한 설정됨</translation>
-    </message>
-    <message>
         <source>No time left</source>
         <translation>남은 시간 없음</translation>
-    </message>
-    <message>
-        <source>%1 goal in this %2</source>
-        <translation>목표 %1 (기간 %2)</translation>
-    </message>
-    <message>
-        <source>%1 goal per %2</source>
-        <translation>%2당 목표 %1</translation>
-    </message>
-    <message>
-        <source>goal set</source>
-        <translation>목표 설정됨</translation>
     </message>
     <message>
         <source>Goal achieved</source>
@@ -3188,10 +3365,6 @@ Are you sure you want to logout?</source>
     <message>
         <source>%1 break left</source>
         <translation>남은 휴식 %1</translation>
-    </message>
-    <message>
-        <source>%1/%2 launches</source>
-        <translation>실행 %1/%2회</translation>
     </message>
     <message>
         <source>%1 until idle reset</source>
@@ -3264,42 +3437,12 @@ Are you sure you want to logout?</source>
         <translation>시작 지연 %1</translation>
     </message>
     <message>
-        <source> break until
-Pomodoro %1 of %2</source>
-        <translation> 휴식 후
-뽀모도로 %1/%2</translation>
-    </message>
-    <message>
-        <source> focus until %1 break</source>
-        <translation> 집중 후 %1 휴식</translation>
-    </message>
-    <message>
-        <source>
-Pomodoro %1 of %2</source>
-        <translation>
-뽀모도로 %1/%2</translation>
-    </message>
-    <message>
-        <source> before ending
-Pomodoro %1 of %2</source>
-        <translation> 후 종료
-뽀모도로 %1/%2</translation>
-    </message>
-    <message>
-        <source>%1 pomodoro</source>
-        <translation>뽀모도로 %1</translation>
-    </message>
-    <message>
         <source>%1 short break</source>
         <translation>짧은 휴식 %1</translation>
     </message>
     <message>
         <source>%1 long break</source>
         <translation>긴 휴식 %1</translation>
-    </message>
-    <message>
-        <source>%1 pomodoros per set</source>
-        <translation>세트당 뽀모도로 %1회</translation>
     </message>
     <message>
         <source>Active all day</source>
@@ -3320,22 +3463,6 @@ Pomodoro %1 of %2</source>
     <message>
         <source>%1 left in session</source>
         <translation>세션 남은 시간 %1</translation>
-    </message>
-    <message>
-        <source>Today at </source>
-        <translation>오늘 </translation>
-    </message>
-    <message>
-        <source>start time</source>
-        <translation>시작 시간</translation>
-    </message>
-    <message>
-        <source>next session</source>
-        <translation>다음 세션</translation>
-    </message>
-    <message>
-        <source>Tomorrow at </source>
-        <translation>내일 </translation>
     </message>
     <message>
         <source>No schedule set</source>
@@ -3366,20 +3493,12 @@ Pomodoro %1 of %2</source>
         <translation>비밀번호 설정 안 됨</translation>
     </message>
     <message>
-        <source>Active protection: %1 random chars</source>
-        <translation>실행 중 보호: 무작위 문자 %1자</translation>
-    </message>
-    <message>
         <source>Active password set</source>
         <translation>실행 중 비밀번호 설정됨</translation>
     </message>
     <message>
         <source>%1 active delay</source>
         <translation>실행 중 지연 %1</translation>
-    </message>
-    <message>
-        <source>Inactive protection: %1 random chars</source>
-        <translation>대기 중 보호: 무작위 문자 %1자</translation>
     </message>
     <message>
         <source>Inactive password set</source>
@@ -3408,18 +3527,6 @@ Pomodoro %1 of %2</source>
     <message>
         <source>Pausing enabled</source>
         <translation>일시 중지 사용</translation>
-    </message>
-    <message>
-        <source>%1 of %2 %3</source>
-        <translation>%3: %1/%2</translation>
-    </message>
-    <message>
-        <source>postpones used</source>
-        <translation>사용한 연기 횟수</translation>
-    </message>
-    <message>
-        <source>pauses used</source>
-        <translation>사용한 일시 중지 횟수</translation>
     </message>
     <message>
         <source>Plans</source>
@@ -3526,6 +3633,105 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message>
         <source>Uncheck any plans you want to keep:</source>
         <translation>유지할 플랜의 선택을 해제하세요:</translation>
+    </message>
+    <message>
+        <source>unlimited launches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n launches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 use until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/unlimited launches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n launches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 break until
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 focus until %2 break
+Pomodoro %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 before ending
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n x %1 pomodoro</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pomodoros per set</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 until start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Active protection: %n random chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inactive protection: %n random chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n postpones used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n pauses used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5509,10 +5715,6 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
         <translation>삭제 요청이 접수되었습니다. 익명 데이터가 곧 서버에서 영구적으로 삭제됩니다.</translation>
     </message>
     <message>
-        <source>Failed to delete data: </source>
-        <translation>데이터를 삭제하지 못했습니다: </translation>
-    </message>
-    <message>
         <source>Activity data uploaded successfully.</source>
         <translation>활동 데이터를 업로드했습니다.</translation>
     </message>
@@ -5543,6 +5745,10 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message>
         <source>OK</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>Failed to delete data: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5895,48 +6101,6 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
         <translation>%1까지</translation>
     </message>
     <message>
-        <source>goal in this</source>
-        <translation>목표 / 기간</translation>
-    </message>
-    <message>
-        <source>left in this</source>
-        <translation>남음 / 기간</translation>
-    </message>
-    <message>
-        <source>goal per</source>
-        <translation>목표 /</translation>
-    </message>
-    <message>
-        <source>use per</source>
-        <translation>사용 /</translation>
-    </message>
-    <message>
-        <source>goal set</source>
-        <translation>목표 설정됨</translation>
-    </message>
-    <message>
-        <source>limit set</source>
-        <translation>제한 설정됨</translation>
-    </message>
-    <message>
-        <source>All launches</source>
-        <translation>모든 실행</translation>
-    </message>
-    <message>
-        <source>used
-</source>
-        <translation>사용됨
-</translation>
-    </message>
-    <message>
-        <source>break left</source>
-        <translation>남은 휴식</translation>
-    </message>
-    <message>
-        <source>use</source>
-        <translation>사용</translation>
-    </message>
-    <message>
         <source>%1 until idle reset</source>
         <translation>유휴 초기화까지 %1</translation>
     </message>
@@ -5985,50 +6149,12 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
         <translation>시작 지연 %1</translation>
     </message>
     <message>
-        <source> break until
-pomodoro </source>
-        <translation> 휴식 후
-뽀모도로 </translation>
-    </message>
-    <message>
-        <source> focus until </source>
-        <translation> 집중 후 </translation>
-    </message>
-    <message>
-        <source>
-Pomodoro </source>
-        <translation>
-뽀모도로 </translation>
-    </message>
-    <message>
-        <source> before ending
-Pomodoro </source>
-        <translation> 후 종료
-뽀모도로 </translation>
-    </message>
-    <message>
         <source>%1 left in session</source>
         <translation>세션 남은 시간 %1</translation>
     </message>
     <message>
-        <source>Today at </source>
-        <translation>오늘 </translation>
-    </message>
-    <message>
-        <source>next session</source>
-        <translation>다음 세션</translation>
-    </message>
-    <message>
-        <source>Tomorrow at </source>
-        <translation>내일 </translation>
-    </message>
-    <message>
         <source>No schedule set</source>
         <translation>설정된 일정 없음</translation>
-    </message>
-    <message>
-        <source>Plan ends </source>
-        <translation>플랜 종료: </translation>
     </message>
     <message>
         <source>%1 until next session</source>
@@ -6043,22 +6169,63 @@ Pomodoro </source>
         <translation>오늘 세션 없음</translation>
     </message>
     <message>
-        <source>
-Day </source>
-        <translation>
-일차 </translation>
-    </message>
-    <message>
-        <source>of </source>
-        <translation>/ </translation>
-    </message>
-    <message>
         <source>Waiting for User</source>
         <translation>사용자 대기 중</translation>
     </message>
     <message>
         <source>No schedule selected</source>
         <translation>선택된 일정 없음</translation>
+    </message>
+    <message>
+        <source>All launches (%1) used</source>
+        <translation type="unfinished">모든 실행 횟수(%1회)를 사용함</translation>
+    </message>
+    <message>
+        <source>%1 break left</source>
+        <translation type="unfinished">남은 휴식 %1</translation>
+    </message>
+    <message>
+        <source>%1 use</source>
+        <translation type="unfinished">사용 %1</translation>
+    </message>
+    <message>
+        <source>%1 until break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 break until
+pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 focus until %2 break
+Pomodoro %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 before ending
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan ends %1</source>
+        <translation type="unfinished">플랜 종료: %1</translation>
+    </message>
+    <message>
+        <source>Day %1 of %2</source>
+        <translation type="unfinished">%2일 중 %1일째</translation>
     </message>
 </context>
 <context>

@@ -340,18 +340,6 @@ Por exemplo: seus objetivos, sua rotina de trabalho, o que você quer bloquear o
         <translation>Este parceiro ficará ativo imediatamente após confirmar.</translation>
     </message>
     <message>
-        <source>Invitation sent to </source>
-        <translation>Convite enviado para </translation>
-    </message>
-    <message>
-        <source>. Ask them to check their email and click the confirmation link.</source>
-        <translation>. Peça que verifique o e-mail e clique no link de confirmação.</translation>
-    </message>
-    <message>
-        <source>Failed to add partner: </source>
-        <translation>Falha ao adicionar parceiro: </translation>
-    </message>
-    <message>
         <source>Partner removed.</source>
         <translation>Parceiro removido.</translation>
     </message>
@@ -374,6 +362,14 @@ Tem certeza?</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Invitation sent to %1. Ask them to check their email and click the confirmation link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to add partner: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -845,10 +841,6 @@ Tem certeza?</translation>
         <translation>Aguarde a aprovação ou digite o código fornecido pelo parceiro.</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>Falha ao enviar a solicitação: </translation>
-    </message>
-    <message>
         <source>Requesting...</source>
         <translation>Solicitando...</translation>
     </message>
@@ -863,6 +855,10 @@ Tem certeza?</translation>
     <message>
         <source>Enter code here</source>
         <translation>Digite o código aqui</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -903,16 +899,16 @@ Motivo: %1</translation>
 <context>
     <name>BreaksList</name>
     <message>
-        <source>Break </source>
-        <translation>Intervalo </translation>
-    </message>
-    <message>
         <source>Remove Break</source>
         <translation>Remover intervalo</translation>
     </message>
     <message>
         <source>Add Break</source>
         <translation>Adicionar intervalo</translation>
+    </message>
+    <message>
+        <source>Break %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1698,20 +1694,12 @@ Motivo: %1</translation>
         <translation>Todas as atualizações assim que lançadas</translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation>Versão </translation>
-    </message>
-    <message>
         <source>Logging: On</source>
         <translation>Registro: ativado</translation>
     </message>
     <message>
         <source>Turn off</source>
         <translation>Desativar</translation>
-    </message>
-    <message>
-        <source>Update available: </source>
-        <translation>Atualização disponível: </translation>
     </message>
     <message>
         <source>Check for update now</source>
@@ -1780,6 +1768,14 @@ Motivo: %1</translation>
     <message>
         <source>Changes for application language will be applied after application restart</source>
         <translation>As alterações de idioma do aplicativo serão aplicadas após reiniciar o aplicativo</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update available: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1850,235 @@ Motivo: %1</translation>
     <message>
         <source>Stop Code:</source>
         <translation>Código de parada:</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSentences</name>
+    <message>
+        <source>%1 left this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left in this %2</source>
+        <translation type="unfinished">%1 restante (período: %2)</translation>
+    </message>
+    <message>
+        <source>%1 left in this limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal in this %2</source>
+        <translation type="unfinished">Meta de %1 (período: %2)</translation>
+    </message>
+    <message>
+        <source>%1 goal in this goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 use per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 use per %2</source>
+        <translation type="unfinished">%1 de uso por %2</translation>
+    </message>
+    <message>
+        <source>%1 use per limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal per %2</source>
+        <translation type="unfinished">Meta de %1 por %2</translation>
+    </message>
+    <message>
+        <source>%1 goal per goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No time left in this %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left in this limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Goal achieved in this %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved in this goal set</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3048,10 +3273,6 @@ Tem certeza de que deseja sair?</translation>
         <translation>Bloquear computador</translation>
     </message>
     <message>
-        <source>chars</source>
-        <translation>caracteres</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Senha</translation>
     </message>
@@ -3082,6 +3303,13 @@ Tem certeza de que deseja sair?</translation>
     <message>
         <source>None</source>
         <translation>Nenhuma</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3130,40 +3358,8 @@ Tem certeza de que deseja sair?</translation>
         <translation>%1 de uso, %2 de intervalo</translation>
     </message>
     <message>
-        <source>%1 launches</source>
-        <translation>%1 aberturas</translation>
-    </message>
-    <message>
-        <source>unlimited</source>
-        <translation>ilimitado</translation>
-    </message>
-    <message>
-        <source>%1 left in this %2</source>
-        <translation>%1 restante (período: %2)</translation>
-    </message>
-    <message>
-        <source>%1 use per %2</source>
-        <translation>%1 de uso por %2</translation>
-    </message>
-    <message>
-        <source>limit set</source>
-        <translation>limite definido</translation>
-    </message>
-    <message>
         <source>No time left</source>
         <translation>Sem tempo restante</translation>
-    </message>
-    <message>
-        <source>%1 goal in this %2</source>
-        <translation>Meta de %1 (período: %2)</translation>
-    </message>
-    <message>
-        <source>%1 goal per %2</source>
-        <translation>Meta de %1 por %2</translation>
-    </message>
-    <message>
-        <source>goal set</source>
-        <translation>meta definida</translation>
     </message>
     <message>
         <source>Goal achieved</source>
@@ -3192,10 +3388,6 @@ Tem certeza de que deseja sair?</translation>
     <message>
         <source>%1 break left</source>
         <translation>%1 de intervalo restante</translation>
-    </message>
-    <message>
-        <source>%1/%2 launches</source>
-        <translation>%1/%2 aberturas</translation>
     </message>
     <message>
         <source>%1 until idle reset</source>
@@ -3268,42 +3460,12 @@ Tem certeza de que deseja sair?</translation>
         <translation>%1 de atraso para iniciar</translation>
     </message>
     <message>
-        <source> break until
-Pomodoro %1 of %2</source>
-        <translation> de intervalo até o
-pomodoro %1 de %2</translation>
-    </message>
-    <message>
-        <source> focus until %1 break</source>
-        <translation> de foco até o intervalo de %1</translation>
-    </message>
-    <message>
-        <source>
-Pomodoro %1 of %2</source>
-        <translation>
-Pomodoro %1 de %2</translation>
-    </message>
-    <message>
-        <source> before ending
-Pomodoro %1 of %2</source>
-        <translation> para terminar
-Pomodoro %1 de %2</translation>
-    </message>
-    <message>
-        <source>%1 pomodoro</source>
-        <translation>%1 de pomodoro</translation>
-    </message>
-    <message>
         <source>%1 short break</source>
         <translation>%1 de intervalo curto</translation>
     </message>
     <message>
         <source>%1 long break</source>
         <translation>%1 de intervalo longo</translation>
-    </message>
-    <message>
-        <source>%1 pomodoros per set</source>
-        <translation>%1 pomodoros por ciclo</translation>
     </message>
     <message>
         <source>Active all day</source>
@@ -3324,22 +3486,6 @@ Pomodoro %1 de %2</translation>
     <message>
         <source>%1 left in session</source>
         <translation>%1 restante na sessão</translation>
-    </message>
-    <message>
-        <source>Today at </source>
-        <translation>Hoje às </translation>
-    </message>
-    <message>
-        <source>start time</source>
-        <translation>horário de início</translation>
-    </message>
-    <message>
-        <source>next session</source>
-        <translation>próxima sessão</translation>
-    </message>
-    <message>
-        <source>Tomorrow at </source>
-        <translation>Amanhã às </translation>
     </message>
     <message>
         <source>No schedule set</source>
@@ -3370,20 +3516,12 @@ Pomodoro %1 de %2</translation>
         <translation>Nenhuma senha definida</translation>
     </message>
     <message>
-        <source>Active protection: %1 random chars</source>
-        <translation>Proteção ativa: %1 caracteres aleatórios</translation>
-    </message>
-    <message>
         <source>Active password set</source>
         <translation>Senha ativa definida</translation>
     </message>
     <message>
         <source>%1 active delay</source>
         <translation>%1 de atraso ativo</translation>
-    </message>
-    <message>
-        <source>Inactive protection: %1 random chars</source>
-        <translation>Proteção inativa: %1 caracteres aleatórios</translation>
     </message>
     <message>
         <source>Inactive password set</source>
@@ -3412,18 +3550,6 @@ Pomodoro %1 de %2</translation>
     <message>
         <source>Pausing enabled</source>
         <translation>Pausas ativadas</translation>
-    </message>
-    <message>
-        <source>%1 of %2 %3</source>
-        <translation>%1 de %2 %3</translation>
-    </message>
-    <message>
-        <source>postpones used</source>
-        <translation>adiamentos usados</translation>
-    </message>
-    <message>
-        <source>pauses used</source>
-        <translation>pausas usadas</translation>
     </message>
     <message>
         <source>Plans</source>
@@ -3530,6 +3656,113 @@ ou em &apos;Adicionar um plano&apos; para criar um do zero.</translation>
     <message>
         <source>Uncheck any plans you want to keep:</source>
         <translation>Desmarque os planos que deseja manter:</translation>
+    </message>
+    <message>
+        <source>unlimited launches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n launches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 use until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/unlimited launches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n launches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 break until
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 focus until %2 break
+Pomodoro %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 before ending
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n x %1 pomodoro</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pomodoros per set</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 until start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Active protection: %n random chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inactive protection: %n random chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n postpones used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n pauses used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5516,10 +5749,6 @@ ou em &apos;Adicionar um plano&apos; para criar um do zero.</translation>
         <translation>Sua solicitação de exclusão foi aceita. Seus dados anônimos serão removidos permanentemente dos nossos servidores em breve.</translation>
     </message>
     <message>
-        <source>Failed to delete data: </source>
-        <translation>Falha ao excluir os dados: </translation>
-    </message>
-    <message>
         <source>Activity data uploaded successfully.</source>
         <translation>Dados de atividade enviados com sucesso.</translation>
     </message>
@@ -5550,6 +5779,10 @@ ou em &apos;Adicionar um plano&apos; para criar um do zero.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed to delete data: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5902,48 +6135,6 @@ ou em &apos;Adicionar um plano&apos; para criar um do zero.</translation>
         <translation>Até %1</translation>
     </message>
     <message>
-        <source>goal in this</source>
-        <translation>de meta neste período de</translation>
-    </message>
-    <message>
-        <source>left in this</source>
-        <translation>restantes neste período de</translation>
-    </message>
-    <message>
-        <source>goal per</source>
-        <translation>de meta por</translation>
-    </message>
-    <message>
-        <source>use per</source>
-        <translation>de uso por</translation>
-    </message>
-    <message>
-        <source>goal set</source>
-        <translation>meta definida</translation>
-    </message>
-    <message>
-        <source>limit set</source>
-        <translation>limite definido</translation>
-    </message>
-    <message>
-        <source>All launches</source>
-        <translation>Todas as aberturas</translation>
-    </message>
-    <message>
-        <source>used
-</source>
-        <translation>usadas
-</translation>
-    </message>
-    <message>
-        <source>break left</source>
-        <translation>de intervalo restante</translation>
-    </message>
-    <message>
-        <source>use</source>
-        <translation>de uso</translation>
-    </message>
-    <message>
         <source>%1 until idle reset</source>
         <translation>%1 até a redefinição por ociosidade</translation>
     </message>
@@ -5992,50 +6183,12 @@ ou em &apos;Adicionar um plano&apos; para criar um do zero.</translation>
         <translation>%1 de atraso para iniciar</translation>
     </message>
     <message>
-        <source> break until
-pomodoro </source>
-        <translation> de intervalo até o
-pomodoro </translation>
-    </message>
-    <message>
-        <source> focus until </source>
-        <translation> de foco até </translation>
-    </message>
-    <message>
-        <source>
-Pomodoro </source>
-        <translation>
-Pomodoro </translation>
-    </message>
-    <message>
-        <source> before ending
-Pomodoro </source>
-        <translation> para terminar
-Pomodoro </translation>
-    </message>
-    <message>
         <source>%1 left in session</source>
         <translation>%1 restante na sessão</translation>
     </message>
     <message>
-        <source>Today at </source>
-        <translation>Hoje às </translation>
-    </message>
-    <message>
-        <source>next session</source>
-        <translation>próxima sessão</translation>
-    </message>
-    <message>
-        <source>Tomorrow at </source>
-        <translation>Amanhã às </translation>
-    </message>
-    <message>
         <source>No schedule set</source>
         <translation>Nenhuma programação definida</translation>
-    </message>
-    <message>
-        <source>Plan ends </source>
-        <translation>O plano termina </translation>
     </message>
     <message>
         <source>%1 until next session</source>
@@ -6050,22 +6203,63 @@ Pomodoro </translation>
         <translation>Nenhuma sessão hoje</translation>
     </message>
     <message>
-        <source>
-Day </source>
-        <translation>
-Dia </translation>
-    </message>
-    <message>
-        <source>of </source>
-        <translation>de </translation>
-    </message>
-    <message>
         <source>Waiting for User</source>
         <translation>Aguardando usuário</translation>
     </message>
     <message>
         <source>No schedule selected</source>
         <translation>Nenhuma programação selecionada</translation>
+    </message>
+    <message>
+        <source>All launches (%1) used</source>
+        <translation type="unfinished">Todas as aberturas (%1) usadas</translation>
+    </message>
+    <message>
+        <source>%1 break left</source>
+        <translation type="unfinished">%1 de intervalo restante</translation>
+    </message>
+    <message>
+        <source>%1 use</source>
+        <translation type="unfinished">%1 de uso</translation>
+    </message>
+    <message>
+        <source>%1 until break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 break until
+pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 focus until %2 break
+Pomodoro %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 before ending
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan ends %1</source>
+        <translation type="unfinished">O plano termina %1</translation>
+    </message>
+    <message>
+        <source>Day %1 of %2</source>
+        <translation type="unfinished">Dia %1 de %2</translation>
     </message>
 </context>
 <context>

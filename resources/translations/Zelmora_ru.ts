@@ -341,18 +341,6 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>Этот партнёр станет активным сразу после подтверждения.</translation>
     </message>
     <message>
-        <source>Invitation sent to </source>
-        <translation>Приглашение отправлено: </translation>
-    </message>
-    <message>
-        <source>. Ask them to check their email and click the confirmation link.</source>
-        <translation>. Попросите проверить почту и перейти по ссылке подтверждения.</translation>
-    </message>
-    <message>
-        <source>Failed to add partner: </source>
-        <translation>Не удалось добавить партнёра: </translation>
-    </message>
-    <message>
         <source>Partner removed.</source>
         <translation>Партнёр удалён.</translation>
     </message>
@@ -375,6 +363,14 @@ Are you sure?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Invitation sent to %1. Ask them to check their email and click the confirmation link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to add partner: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -848,10 +844,6 @@ Are you sure?</source>
         <translation>Дождитесь одобрения или введите код, который сообщит партнёр.</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>Не удалось отправить запрос: </translation>
-    </message>
-    <message>
         <source>Requesting...</source>
         <translation>Отправка запроса...</translation>
     </message>
@@ -866,6 +858,10 @@ Are you sure?</source>
     <message>
         <source>Enter code here</source>
         <translation>Введите код</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -906,16 +902,16 @@ Reason: %1</source>
 <context>
     <name>BreaksList</name>
     <message>
-        <source>Break </source>
-        <translation>Перерыв </translation>
-    </message>
-    <message>
         <source>Remove Break</source>
         <translation>Удалить перерыв</translation>
     </message>
     <message>
         <source>Add Break</source>
         <translation>Добавить перерыв</translation>
+    </message>
+    <message>
+        <source>Break %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1702,20 +1698,12 @@ Reason: %1</source>
         <translation>Все обновления по мере выхода</translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation>Версия </translation>
-    </message>
-    <message>
         <source>Logging: On</source>
         <translation>Журнал: вкл.</translation>
     </message>
     <message>
         <source>Turn off</source>
         <translation>Выключить</translation>
-    </message>
-    <message>
-        <source>Update available: </source>
-        <translation>Доступно обновление: </translation>
     </message>
     <message>
         <source>Check for update now</source>
@@ -1784,6 +1772,14 @@ Reason: %1</source>
     <message>
         <source>Changes for application language will be applied after application restart</source>
         <translation>Изменение языка приложения вступит в силу после перезапуска приложения</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update available: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1858,6 +1854,253 @@ Reason: %1</source>
     <message>
         <source>Stop Code:</source>
         <translation>Код остановки:</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSentences</name>
+    <message>
+        <source>%1 left this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left in this %2</source>
+        <translation type="unfinished">Осталось %1 (период: %2)</translation>
+    </message>
+    <message>
+        <source>%1 left in this limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal in this %2</source>
+        <translation type="unfinished">Цель %1 (период: %2)</translation>
+    </message>
+    <message>
+        <source>%1 goal in this goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 use per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 use per %2</source>
+        <translation type="unfinished">%1 использования на %2</translation>
+    </message>
+    <message>
+        <source>%1 use per limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal per %2</source>
+        <translation type="unfinished">Цель %1 на %2</translation>
+    </message>
+    <message>
+        <source>%1 goal per goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No time left in this %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left in this limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Goal achieved in this %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved in this goal set</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3052,10 +3295,6 @@ Are you sure you want to logout?</source>
         <translation>Блокировать компьютер</translation>
     </message>
     <message>
-        <source>chars</source>
-        <translation>симв.</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Пароль</translation>
     </message>
@@ -3086,6 +3325,14 @@ Are you sure you want to logout?</source>
     <message>
         <source>None</source>
         <translation>Нет</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3134,40 +3381,8 @@ Are you sure you want to logout?</source>
         <translation>Использование %1, перерыв %2</translation>
     </message>
     <message>
-        <source>%1 launches</source>
-        <translation>Запусков: %1</translation>
-    </message>
-    <message>
-        <source>unlimited</source>
-        <translation>без ограничений</translation>
-    </message>
-    <message>
-        <source>%1 left in this %2</source>
-        <translation>Осталось %1 (период: %2)</translation>
-    </message>
-    <message>
-        <source>%1 use per %2</source>
-        <translation>%1 использования на %2</translation>
-    </message>
-    <message>
-        <source>limit set</source>
-        <translation>лимит задан</translation>
-    </message>
-    <message>
         <source>No time left</source>
         <translation>Время вышло</translation>
-    </message>
-    <message>
-        <source>%1 goal in this %2</source>
-        <translation>Цель %1 (период: %2)</translation>
-    </message>
-    <message>
-        <source>%1 goal per %2</source>
-        <translation>Цель %1 на %2</translation>
-    </message>
-    <message>
-        <source>goal set</source>
-        <translation>цель задана</translation>
     </message>
     <message>
         <source>Goal achieved</source>
@@ -3196,10 +3411,6 @@ Are you sure you want to logout?</source>
     <message>
         <source>%1 break left</source>
         <translation>Осталось перерыва: %1</translation>
-    </message>
-    <message>
-        <source>%1/%2 launches</source>
-        <translation>Запуски: %1/%2</translation>
     </message>
     <message>
         <source>%1 until idle reset</source>
@@ -3272,42 +3483,12 @@ Are you sure you want to logout?</source>
         <translation>Задержка начала %1</translation>
     </message>
     <message>
-        <source> break until
-Pomodoro %1 of %2</source>
-        <translation> перерыва до
-помодоро %1 из %2</translation>
-    </message>
-    <message>
-        <source> focus until %1 break</source>
-        <translation> фокуса до перерыва %1</translation>
-    </message>
-    <message>
-        <source>
-Pomodoro %1 of %2</source>
-        <translation>
-Помодоро %1 из %2</translation>
-    </message>
-    <message>
-        <source> before ending
-Pomodoro %1 of %2</source>
-        <translation> до окончания
-Помодоро %1 из %2</translation>
-    </message>
-    <message>
-        <source>%1 pomodoro</source>
-        <translation>Помодоро %1</translation>
-    </message>
-    <message>
         <source>%1 short break</source>
         <translation>Короткий перерыв %1</translation>
     </message>
     <message>
         <source>%1 long break</source>
         <translation>Длинный перерыв %1</translation>
-    </message>
-    <message>
-        <source>%1 pomodoros per set</source>
-        <translation>Помодоро в подходе: %1</translation>
     </message>
     <message>
         <source>Active all day</source>
@@ -3328,22 +3509,6 @@ Pomodoro %1 of %2</source>
     <message>
         <source>%1 left in session</source>
         <translation>Осталось в сеансе: %1</translation>
-    </message>
-    <message>
-        <source>Today at </source>
-        <translation>Сегодня в </translation>
-    </message>
-    <message>
-        <source>start time</source>
-        <translation>время начала</translation>
-    </message>
-    <message>
-        <source>next session</source>
-        <translation>следующий сеанс</translation>
-    </message>
-    <message>
-        <source>Tomorrow at </source>
-        <translation>Завтра в </translation>
     </message>
     <message>
         <source>No schedule set</source>
@@ -3374,20 +3539,12 @@ Pomodoro %1 of %2</source>
         <translation>Пароль не задан</translation>
     </message>
     <message>
-        <source>Active protection: %1 random chars</source>
-        <translation>Защита при активности: случайные символы (%1)</translation>
-    </message>
-    <message>
         <source>Active password set</source>
         <translation>Пароль при активности задан</translation>
     </message>
     <message>
         <source>%1 active delay</source>
         <translation>Задержка при активности: %1</translation>
-    </message>
-    <message>
-        <source>Inactive protection: %1 random chars</source>
-        <translation>Защита в ожидании: случайные символы (%1)</translation>
     </message>
     <message>
         <source>Inactive password set</source>
@@ -3416,18 +3573,6 @@ Pomodoro %1 of %2</source>
     <message>
         <source>Pausing enabled</source>
         <translation>Паузы включены</translation>
-    </message>
-    <message>
-        <source>%1 of %2 %3</source>
-        <translation>%1 из %2: %3</translation>
-    </message>
-    <message>
-        <source>postpones used</source>
-        <translation>переносов использовано</translation>
-    </message>
-    <message>
-        <source>pauses used</source>
-        <translation>пауз использовано</translation>
     </message>
     <message>
         <source>Plans</source>
@@ -3534,6 +3679,121 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message>
         <source>Uncheck any plans you want to keep:</source>
         <translation>Снимите отметку с планов, которые хотите оставить:</translation>
+    </message>
+    <message>
+        <source>unlimited launches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n launches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 use until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/unlimited launches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n launches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 break until
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 focus until %2 break
+Pomodoro %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 before ending
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n x %1 pomodoro</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pomodoros per set</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 until start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Active protection: %n random chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inactive protection: %n random chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n postpones used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n pauses used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5523,10 +5783,6 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
         <translation>Ваш запрос на удаление принят. Ваши анонимные данные будут вскоре безвозвратно удалены с наших серверов.</translation>
     </message>
     <message>
-        <source>Failed to delete data: </source>
-        <translation>Не удалось удалить данные: </translation>
-    </message>
-    <message>
         <source>Activity data uploaded successfully.</source>
         <translation>Данные об активности успешно загружены.</translation>
     </message>
@@ -5557,6 +5813,10 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Failed to delete data: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5909,48 +6169,6 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
         <translation>До %1</translation>
     </message>
     <message>
-        <source>goal in this</source>
-        <translation>— цель за период</translation>
-    </message>
-    <message>
-        <source>left in this</source>
-        <translation>осталось за период</translation>
-    </message>
-    <message>
-        <source>goal per</source>
-        <translation>— цель на</translation>
-    </message>
-    <message>
-        <source>use per</source>
-        <translation>использования на</translation>
-    </message>
-    <message>
-        <source>goal set</source>
-        <translation>цель задана</translation>
-    </message>
-    <message>
-        <source>limit set</source>
-        <translation>лимит задан</translation>
-    </message>
-    <message>
-        <source>All launches</source>
-        <translation>Все запуски</translation>
-    </message>
-    <message>
-        <source>used
-</source>
-        <translation>использованы
-</translation>
-    </message>
-    <message>
-        <source>break left</source>
-        <translation>перерыва осталось</translation>
-    </message>
-    <message>
-        <source>use</source>
-        <translation>использования</translation>
-    </message>
-    <message>
         <source>%1 until idle reset</source>
         <translation>%1 до сброса по простою</translation>
     </message>
@@ -5999,50 +6217,12 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
         <translation>Задержка начала %1</translation>
     </message>
     <message>
-        <source> break until
-pomodoro </source>
-        <translation> перерыва до
-помодоро </translation>
-    </message>
-    <message>
-        <source> focus until </source>
-        <translation> фокуса до </translation>
-    </message>
-    <message>
-        <source>
-Pomodoro </source>
-        <translation>
-Помодоро </translation>
-    </message>
-    <message>
-        <source> before ending
-Pomodoro </source>
-        <translation> до окончания
-Помодоро </translation>
-    </message>
-    <message>
         <source>%1 left in session</source>
         <translation>Осталось в сеансе: %1</translation>
     </message>
     <message>
-        <source>Today at </source>
-        <translation>Сегодня в </translation>
-    </message>
-    <message>
-        <source>next session</source>
-        <translation>следующий сеанс</translation>
-    </message>
-    <message>
-        <source>Tomorrow at </source>
-        <translation>Завтра в </translation>
-    </message>
-    <message>
         <source>No schedule set</source>
         <translation>Расписание не задано</translation>
-    </message>
-    <message>
-        <source>Plan ends </source>
-        <translation>План заканчивается </translation>
     </message>
     <message>
         <source>%1 until next session</source>
@@ -6057,22 +6237,63 @@ Pomodoro </source>
         <translation>Сегодня сеансов нет</translation>
     </message>
     <message>
-        <source>
-Day </source>
-        <translation>
-День </translation>
-    </message>
-    <message>
-        <source>of </source>
-        <translation>из </translation>
-    </message>
-    <message>
         <source>Waiting for User</source>
         <translation>Ожидание пользователя</translation>
     </message>
     <message>
         <source>No schedule selected</source>
         <translation>Расписание не выбрано</translation>
+    </message>
+    <message>
+        <source>All launches (%1) used</source>
+        <translation type="unfinished">Все запуски (%1) использованы</translation>
+    </message>
+    <message>
+        <source>%1 break left</source>
+        <translation type="unfinished">Осталось перерыва: %1</translation>
+    </message>
+    <message>
+        <source>%1 use</source>
+        <translation type="unfinished">Использование %1</translation>
+    </message>
+    <message>
+        <source>%1 until break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 break until
+pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 focus until %2 break
+Pomodoro %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 before ending
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan ends %1</source>
+        <translation type="unfinished">План заканчивается %1</translation>
+    </message>
+    <message>
+        <source>Day %1 of %2</source>
+        <translation type="unfinished">День %1 из %2</translation>
     </message>
 </context>
 <context>

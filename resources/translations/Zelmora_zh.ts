@@ -339,18 +339,6 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>该伙伴确认后将立即生效。</translation>
     </message>
     <message>
-        <source>Invitation sent to </source>
-        <translation>邀请已发送至 </translation>
-    </message>
-    <message>
-        <source>. Ask them to check their email and click the confirmation link.</source>
-        <translation>。请让对方查收电子邮件并点击确认链接。</translation>
-    </message>
-    <message>
-        <source>Failed to add partner: </source>
-        <translation>添加伙伴失败：</translation>
-    </message>
-    <message>
         <source>Partner removed.</source>
         <translation>已移除伙伴。</translation>
     </message>
@@ -373,6 +361,14 @@ Are you sure?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Invitation sent to %1. Ask them to check their email and click the confirmation link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to add partner: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -842,10 +838,6 @@ Are you sure?</source>
         <translation>请等待对方批准，或输入对方提供的代码。</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>发送请求失败：</translation>
-    </message>
-    <message>
         <source>Requesting...</source>
         <translation>正在请求...</translation>
     </message>
@@ -860,6 +852,10 @@ Are you sure?</source>
     <message>
         <source>Enter code here</source>
         <translation>在此输入代码</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -900,16 +896,16 @@ Reason: %1</source>
 <context>
     <name>BreaksList</name>
     <message>
-        <source>Break </source>
-        <translation>休息 </translation>
-    </message>
-    <message>
         <source>Remove Break</source>
         <translation>移除休息</translation>
     </message>
     <message>
         <source>Add Break</source>
         <translation>添加休息</translation>
+    </message>
+    <message>
+        <source>Break %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1694,20 +1690,12 @@ Reason: %1</source>
         <translation>所有发布的更新</translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation>版本 </translation>
-    </message>
-    <message>
         <source>Logging: On</source>
         <translation>日志记录：开</translation>
     </message>
     <message>
         <source>Turn off</source>
         <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Update available: </source>
-        <translation>有可用更新：</translation>
     </message>
     <message>
         <source>Check for update now</source>
@@ -1776,6 +1764,14 @@ Reason: %1</source>
     <message>
         <source>Changes for application language will be applied after application restart</source>
         <translation>应用程序语言的更改将在应用程序重启后生效</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update available: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1850,6 +1846,217 @@ Reason: %1</source>
     <message>
         <source>Stop Code:</source>
         <translation>停止码：</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSentences</name>
+    <message>
+        <source>%1 left this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left in this %2</source>
+        <translation type="unfinished">剩余 %1（周期 %2）</translation>
+    </message>
+    <message>
+        <source>%1 left in this limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal in this %2</source>
+        <translation type="unfinished">目标 %1（周期 %2）</translation>
+    </message>
+    <message>
+        <source>%1 goal in this goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 use per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 use per %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 use per %2</source>
+        <translation type="unfinished">每 %2 使用 %1</translation>
+    </message>
+    <message>
+        <source>%1 use per limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goal per %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal per %2</source>
+        <translation type="unfinished">每 %2 目标 %1</translation>
+    </message>
+    <message>
+        <source>%1 goal per goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No time left in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No time left in this %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No time left in this limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved this hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved this week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Goal achieved in this %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Goal achieved in this %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal achieved in this goal set</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3044,10 +3251,6 @@ Are you sure you want to logout?</source>
         <translation>屏蔽计算机</translation>
     </message>
     <message>
-        <source>chars</source>
-        <translation>个字符</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>密码</translation>
     </message>
@@ -3078,6 +3281,12 @@ Are you sure you want to logout?</source>
     <message>
         <source>None</source>
         <translation>无</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3126,40 +3335,8 @@ Are you sure you want to logout?</source>
         <translation>使用 %1，休息 %2</translation>
     </message>
     <message>
-        <source>%1 launches</source>
-        <translation>启动 %1 次</translation>
-    </message>
-    <message>
-        <source>unlimited</source>
-        <translation>无限制</translation>
-    </message>
-    <message>
-        <source>%1 left in this %2</source>
-        <translation>剩余 %1（周期 %2）</translation>
-    </message>
-    <message>
-        <source>%1 use per %2</source>
-        <translation>每 %2 使用 %1</translation>
-    </message>
-    <message>
-        <source>limit set</source>
-        <translation>已设置限制</translation>
-    </message>
-    <message>
         <source>No time left</source>
         <translation>没有剩余时间</translation>
-    </message>
-    <message>
-        <source>%1 goal in this %2</source>
-        <translation>目标 %1（周期 %2）</translation>
-    </message>
-    <message>
-        <source>%1 goal per %2</source>
-        <translation>每 %2 目标 %1</translation>
-    </message>
-    <message>
-        <source>goal set</source>
-        <translation>已设置目标</translation>
     </message>
     <message>
         <source>Goal achieved</source>
@@ -3188,10 +3365,6 @@ Are you sure you want to logout?</source>
     <message>
         <source>%1 break left</source>
         <translation>休息剩余 %1</translation>
-    </message>
-    <message>
-        <source>%1/%2 launches</source>
-        <translation>启动 %1/%2 次</translation>
     </message>
     <message>
         <source>%1 until idle reset</source>
@@ -3264,42 +3437,12 @@ Are you sure you want to logout?</source>
         <translation>开始延迟 %1</translation>
     </message>
     <message>
-        <source> break until
-Pomodoro %1 of %2</source>
-        <translation> 休息后开始
-番茄钟 %1 / %2</translation>
-    </message>
-    <message>
-        <source> focus until %1 break</source>
-        <translation> 专注后休息 %1</translation>
-    </message>
-    <message>
-        <source>
-Pomodoro %1 of %2</source>
-        <translation>
-番茄钟 %1 / %2</translation>
-    </message>
-    <message>
-        <source> before ending
-Pomodoro %1 of %2</source>
-        <translation> 后结束
-番茄钟 %1 / %2</translation>
-    </message>
-    <message>
-        <source>%1 pomodoro</source>
-        <translation>番茄钟 %1</translation>
-    </message>
-    <message>
         <source>%1 short break</source>
         <translation>短休息 %1</translation>
     </message>
     <message>
         <source>%1 long break</source>
         <translation>长休息 %1</translation>
-    </message>
-    <message>
-        <source>%1 pomodoros per set</source>
-        <translation>每组 %1 个番茄钟</translation>
     </message>
     <message>
         <source>Active all day</source>
@@ -3320,22 +3463,6 @@ Pomodoro %1 of %2</source>
     <message>
         <source>%1 left in session</source>
         <translation>本时段剩余 %1</translation>
-    </message>
-    <message>
-        <source>Today at </source>
-        <translation>今天 </translation>
-    </message>
-    <message>
-        <source>start time</source>
-        <translation>开始时间</translation>
-    </message>
-    <message>
-        <source>next session</source>
-        <translation>下一时段</translation>
-    </message>
-    <message>
-        <source>Tomorrow at </source>
-        <translation>明天 </translation>
     </message>
     <message>
         <source>No schedule set</source>
@@ -3366,20 +3493,12 @@ Pomodoro %1 of %2</source>
         <translation>未设置密码</translation>
     </message>
     <message>
-        <source>Active protection: %1 random chars</source>
-        <translation>运行时保护：%1 个随机字符</translation>
-    </message>
-    <message>
         <source>Active password set</source>
         <translation>已设置运行时密码</translation>
     </message>
     <message>
         <source>%1 active delay</source>
         <translation>运行时延迟 %1</translation>
-    </message>
-    <message>
-        <source>Inactive protection: %1 random chars</source>
-        <translation>待命时保护：%1 个随机字符</translation>
     </message>
     <message>
         <source>Inactive password set</source>
@@ -3408,18 +3527,6 @@ Pomodoro %1 of %2</source>
     <message>
         <source>Pausing enabled</source>
         <translation>已启用暂停</translation>
-    </message>
-    <message>
-        <source>%1 of %2 %3</source>
-        <translation>%3：%1 / %2</translation>
-    </message>
-    <message>
-        <source>postpones used</source>
-        <translation>已用推迟次数</translation>
-    </message>
-    <message>
-        <source>pauses used</source>
-        <translation>已用暂停次数</translation>
     </message>
     <message>
         <source>Plans</source>
@@ -3526,6 +3633,105 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message>
         <source>Uncheck any plans you want to keep:</source>
         <translation>取消勾选您想保留的计划：</translation>
+    </message>
+    <message>
+        <source>unlimited launches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n launches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 use until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/unlimited launches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1/%n launches</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 goal set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 break until
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 focus until %2 break
+Pomodoro %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 before ending
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n x %1 pomodoro</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pomodoros per set</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 until start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Active protection: %n random chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Inactive protection: %n random chars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n postpones used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n pauses used</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5509,10 +5715,6 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
         <translation>您的删除请求已被接受。您的匿名数据将很快从我们的服务器上永久删除。</translation>
     </message>
     <message>
-        <source>Failed to delete data: </source>
-        <translation>删除数据失败：</translation>
-    </message>
-    <message>
         <source>Activity data uploaded successfully.</source>
         <translation>活动数据已成功上传。</translation>
     </message>
@@ -5543,6 +5745,10 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Failed to delete data: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5895,48 +6101,6 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
         <translation>直到 %1</translation>
     </message>
     <message>
-        <source>goal in this</source>
-        <translation>目标，周期</translation>
-    </message>
-    <message>
-        <source>left in this</source>
-        <translation>剩余，周期</translation>
-    </message>
-    <message>
-        <source>goal per</source>
-        <translation>目标，每</translation>
-    </message>
-    <message>
-        <source>use per</source>
-        <translation>使用，每</translation>
-    </message>
-    <message>
-        <source>goal set</source>
-        <translation>已设置目标</translation>
-    </message>
-    <message>
-        <source>limit set</source>
-        <translation>已设置限制</translation>
-    </message>
-    <message>
-        <source>All launches</source>
-        <translation>所有启动次数</translation>
-    </message>
-    <message>
-        <source>used
-</source>
-        <translation>已用完
-</translation>
-    </message>
-    <message>
-        <source>break left</source>
-        <translation>休息剩余</translation>
-    </message>
-    <message>
-        <source>use</source>
-        <translation>使用</translation>
-    </message>
-    <message>
         <source>%1 until idle reset</source>
         <translation>距空闲重置还有 %1</translation>
     </message>
@@ -5985,50 +6149,12 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
         <translation>开始延迟 %1</translation>
     </message>
     <message>
-        <source> break until
-pomodoro </source>
-        <translation> 休息后开始
-番茄钟 </translation>
-    </message>
-    <message>
-        <source> focus until </source>
-        <translation> 专注后休息 </translation>
-    </message>
-    <message>
-        <source>
-Pomodoro </source>
-        <translation>
-番茄钟 </translation>
-    </message>
-    <message>
-        <source> before ending
-Pomodoro </source>
-        <translation> 后结束
-番茄钟 </translation>
-    </message>
-    <message>
         <source>%1 left in session</source>
         <translation>本时段剩余 %1</translation>
     </message>
     <message>
-        <source>Today at </source>
-        <translation>今天 </translation>
-    </message>
-    <message>
-        <source>next session</source>
-        <translation>下一时段</translation>
-    </message>
-    <message>
-        <source>Tomorrow at </source>
-        <translation>明天 </translation>
-    </message>
-    <message>
         <source>No schedule set</source>
         <translation>未设置时间表</translation>
-    </message>
-    <message>
-        <source>Plan ends </source>
-        <translation>计划结束于 </translation>
     </message>
     <message>
         <source>%1 until next session</source>
@@ -6043,22 +6169,63 @@ Pomodoro </source>
         <translation>今天没有时段</translation>
     </message>
     <message>
-        <source>
-Day </source>
-        <translation>
-第 </translation>
-    </message>
-    <message>
-        <source>of </source>
-        <translation>天，共 </translation>
-    </message>
-    <message>
         <source>Waiting for User</source>
         <translation>等待用户</translation>
     </message>
     <message>
         <source>No schedule selected</source>
         <translation>未选择时间表</translation>
+    </message>
+    <message>
+        <source>All launches (%1) used</source>
+        <translation type="unfinished">已用完所有启动次数（%1）</translation>
+    </message>
+    <message>
+        <source>%1 break left</source>
+        <translation type="unfinished">休息剩余 %1</translation>
+    </message>
+    <message>
+        <source>%1 use</source>
+        <translation type="unfinished">使用 %1</translation>
+    </message>
+    <message>
+        <source>%1 until break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 break until
+pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 focus until %2 break
+Pomodoro %3 of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 before ending
+Pomodoro %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan ends %1</source>
+        <translation type="unfinished">计划结束于 %1</translation>
+    </message>
+    <message>
+        <source>Day %1 of %2</source>
+        <translation type="unfinished">第 %1 天，共 %2 天</translation>
     </message>
 </context>
 <context>

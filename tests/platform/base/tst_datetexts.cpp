@@ -1,6 +1,7 @@
 #include "platform/base/UtilsFunctions.h"
 #include "support/TestClock.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 // One namespace per test file: several are built as one compile.
@@ -109,6 +110,37 @@ private slots:
         QFETCH(bool, midnight);
         QFETCH(QString, text);
         QCOMPARE(UtilsFunctions::getTimeAsString(secs, military, midnight), text);
+    }
+
+    // Without the 24-hour switch a time takes the chosen language's own
+    // clock; English keeps its day halves and the screens' own forms.
+    void timeOfDayInALanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("secs");
+        QTest::addColumn<bool>("military");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clock");
+        QTest::newRow("en") << "en" << 75900 << false << "9:05 PM" << "09:05 pm";
+        QTest::newRow("de") << "de" << 75900 << false << "21:05" << "21:05";
+        QTest::newRow("ja") << "ja" << 32400 << false << "9:00" << "9:00";
+        QTest::newRow("ko") << "ko" << 75900 << false << "오후 9:05" << "오후 9:05";
+        QTest::newRow("de 24h") << "de" << 32400 << true << "09:00" << "09:00";
+        QTest::newRow("de out of the day") << "de" << -1 << false << "00:00" << "23:59";
+    }
+    void timeOfDayInALanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, secs);
+        QFETCH(bool, military);
+        QFETCH(QString, text);
+        QFETCH(QString, clock);
+        UtilsFunctions::setClockLocale(QLocale(language));
+        const auto english = qScopeGuard([] { UtilsFunctions::setClockLocale(QLocale(QLocale::English, QLocale::UnitedStates)); });
+        QCOMPARE(UtilsFunctions::getTimeAsString(secs, military), text);
+        QCOMPARE(UtilsFunctions::getClockText(secs, military, QStringLiteral("hh:mm a")), clock);
+        // The screens compare against the fixed word; a language keeps it.
+        QCOMPARE(UtilsFunctions::getTimeAsString(0, military, true), QStringLiteral("midnight"));
     }
 
     void typedDurations_data()

@@ -68,6 +68,24 @@ BreakCase {
         compare(part("challengeAddPartner").visible, false)
     }
 
+    // A language chosen while the challenge is open names its buttons anew
+    // and keeps Accept as the typed text left it.
+    function test_buttonsFollowTheLanguage() {
+        protect(plan.protectionSkipBreak, password, "Secret1")
+        openChallenge(["planBreakAborting"])
+        breakRig.type(win, "Secret1")
+        const buttons = challenge().buttons
+        try {
+            languages.setLocaleRequest("de")
+            compare([buttons.get(0).text, buttons.get(1).text], ["Abbrechen", "Übernehmen"])
+            compare([accept().visible, accept().enabled], [true, true])
+        } finally {
+            languages.setLocaleRequest("en")
+        }
+        compare([buttons.get(0).text, buttons.get(1).text], ["Cancel", "Accept"])
+        compare(accept().enabled, true)
+    }
+
     // What the challenge guards is the strongest flag when it opened; its
     // grant is that, whatever flag is left.
     function test_flagPrecedence_data() {

@@ -18,6 +18,23 @@ Item {
         ZMUIW.AppendTargetDialog {}
     }
 
+    // A window of its own, as the program's screens are, whose engine a new
+    // language reaches.
+    Component {
+        id: _windowComponent
+
+        Window {
+            property alias dialog: _windowDialog
+
+            width: 600
+            height: 400
+
+            ZMUIW.AppendTargetDialog {
+                id: _windowDialog
+            }
+        }
+    }
+
     SignalSpy {
         id: _errors
 
@@ -180,6 +197,22 @@ Item {
             verify(_errors.signalArguments[0][0].indexOf(data.says) >= 0, _errors.signalArguments[0][0])
             compare(quickRig.commits(plan.uuid), 0)
             compare(quickRig.events(data.event).length, 0)
+        }
+
+        function test_buttonsFollowTheLanguage() {
+            const win = createTemporaryObject(_windowComponent, null)
+            win.show()
+            const buttons = win.dialog.buttons
+            win.dialog.show(planIndex(), "websites", true)
+            tryCompare(win.dialog, "opened", true)
+            try {
+                languages.setLocaleRequest("de")
+                compare([buttons.get(0).text, buttons.get(1).text], ["Abbrechen", "Übernehmen"])
+            } finally {
+                languages.setLocaleRequest("en")
+            }
+            compare([buttons.get(0).text, buttons.get(1).text], ["Cancel", "Accept"])
+            compare(buttons.get(1).showAfterClick, true)
         }
 
         // "Process Path" opens the file chooser, which offers every file: a

@@ -120,12 +120,9 @@ Item {
 
     Component.onCompleted: {
         const military = controllerSettings.militaryTime
-        const locale = Qt.locale("en_US")
         const made = []
-        for (let i = 0; i <= 12; ++i) {
-            const time = new Date(2000, 0, 1, 2 * i, 0)
-            made.push(timeLabel.createObject(_itm, {text: time.toLocaleTimeString(locale, military ? "HH:mm" : "hh:mma")}))
-        }
+        for (let i = 0; i <= 12; ++i)
+            made.push(timeLabel.createObject(_itm, {text: utilsFunctions.getClockText(2 * i * 3600, military, "hh:mma")}))
         labels = made
         updateLayout()
     }

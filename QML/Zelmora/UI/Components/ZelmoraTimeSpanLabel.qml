@@ -86,10 +86,9 @@ Item {
 
         readonly property color defaultColor: ZMUIS.ZelmoraTheme.mainColor
         readonly property color defaultInnerColor: "#F3F5F8"
-        readonly property var locale: Qt.locale("en_US")
-
         function format(time) {
-            return time.toLocaleTimeString(locale, controllerSettings.militaryTime ? "HH:mm" : "hh:mm A")
+            const secs = time.getHours() * 3600 + time.getMinutes() * 60 + time.getSeconds()
+            return utilsFunctions.getClockText(secs, controllerSettings.militaryTime, "hh:mm A")
         }
     }
 }

@@ -31,8 +31,3 @@ function humanizer() {
 function humanize(secs, units, round) {
     return humanizer()(secs * 1000, {language: "short", delimiter: " ", spacer: "", units: units, round: round === true})
 }
-
-// The length of the humanizer's month (a twelfth of its year), in seconds.
-function monthSeconds() {
-    return humanizer().unitMeasures.mo / 1000
-}

@@ -7,9 +7,9 @@
 .import Zelmora.Models.PlanScheduleHandler 1.0 as ZMMFSH
 .import Zelmora.Models.PlanRuleHandler 1.0 as ZMMFTH
 .import Zelmora.Models.PlanProtectionHandler 1.0 as ZMMFPH
-.import "3rdparty/Luxon.js" as LuxonJS
 .import "ShortHumanizer.js" as ShortHumanizerJS
 .import "ScheduleWalk.js" as WalkJS
+.import "LimitSentences.js" as LimitJS
 
 // ---------------------------------------------------------------- helpers
 
@@ -41,53 +41,21 @@ function humanize(secs, units, round) {
 
 // ------------------------------------------------------------- limit text
 
-// The period texts met so far by unit and length: a period seldom changes,
-// and every card asks for its own once a second.
-var _periods = ({})
-
-// The period of a time limit or goal in its own unit, "" for none.
-function periodText(rule) {
-    var key = rule.limitUnits + ":" + rule.limitPeriod
-    if (!(key in _periods))
-        _periods[key] = periodTextOf(rule.limitUnits, rule.limitPeriod)
-    return _periods[key]
+// The period of a time limit or goal; null for a unit not known. Not kept:
+// its hours and minutes are written in the language of the moment.
+function periodOf(rule) {
+    return LimitJS.periodOf(ZMMFTH.limitUnits, rule.limitUnits, rule.limitPeriod, humanize)
 }
 
-function periodTextOf(units, seconds) {
-    var period = LuxonJS.luxon.Duration.fromObject({seconds: seconds})
-    switch (units) {
-    case ZMMFTH.limitUnits.PerHourMin:
-        var hours = period.shiftTo("hours", "minutes")
-        return humanize(hours.hours * 3600 + Math.floor(hours.minutes) * 60, ["h", "m"])
-    case ZMMFTH.limitUnits.PerDay:
-        return humanize(period.shiftTo("days", "hours", "minutes").days * 86400, ["d"])
-    case ZMMFTH.limitUnits.PerWeek:
-        return humanize(period.shiftTo("weeks", "days", "hours", "minutes").weeks * 604800, ["w"])
-    case ZMMFTH.limitUnits.PerMonth:
-        // Luxon's month is 30 days, the humanizer's a twelfth of a year: the
-        // count goes over in the humanizer's own months.
-        var months = period.shiftTo("months", "weeks", "days", "hours", "minutes").months
-        return humanize(months * ShortHumanizerJS.monthSeconds(), ["mo"], true)
-    default:
-        return ""
-    }
-}
-
+// Used past the allowance is nothing left, not the overrun.
 function limitText(rule, standby, goal) {
-    var text
-    if (!standby) {
-        // Used past the allowance is nothing left, not the overrun.
-        var left = Math.max(0, rule.limitAllowed - rule.limitUsed)
-        text = humanize(left, ["h", "m", "s"]) + " " + (goal ? qsTr("goal in this") : qsTr("left in this")) + " "
-    } else {
-        text = humanize(rule.limitAllowed, ["h", "m"]) + " " + (goal ? qsTr("goal per") : qsTr("use per")) + " "
-    }
-    var period = periodText(rule)
-    text += period !== "" ? period : (goal ? qsTr("goal set") : qsTr("limit set"))
-    var none = goal ? "0s goal" : "0s left"
-    if (text.startsWith(none))
-        text = (goal ? "Goal achieved" : "No time left") + text.slice(none.length)
-    return text
+    var period = periodOf(rule)
+    if (standby)
+        return LimitJS.sentence(goal ? "goalPer" : "use", humanize(rule.limitAllowed, ["h", "m"]), period)
+    var left = Math.max(0, rule.limitAllowed - rule.limitUsed)
+    if (left === 0)
+        return LimitJS.sentence(goal ? "goalAchieved" : "noTimeLeft", null, period)
+    return LimitJS.sentence(goal ? "goalLeft" : "left", humanize(left, ["h", "m", "s"]), period)
 }
 
 function launchLimitText(rule) {
@@ -96,12 +64,12 @@ function launchLimitText(rule) {
                      && left > 0
     var breakEnabled = rule.launchesAllowed !== 1 && !noLaunches
     if (noLaunches)
-        return qsTr("All launches") + " (" + rule.launchesUsed + ") " + qsTr("used\n")
+        return qsTr("All launches (%1) used").arg(rule.launchesUsed) + "\n"
     if (breakEnabled && rule.launchBreakLeft !== 0)
-        return hms(rule.launchBreakLeft) + " " + qsTr("break left")
+        return qsTr("%1 break left").arg(hms(rule.launchBreakLeft))
     if (rule.launchTimeUsed === 0)
-        return hm(left) + " " + qsTr("use")
-    return hms(left) + " " + (breakEnabled ? "until break" : qsTr("use"))
+        return qsTr("%1 use").arg(hm(left))
+    return (breakEnabled ? qsTr("%1 until break") : qsTr("%1 use")).arg(hms(left))
 }
 
 function screenBreakText(plan, rule) {
@@ -111,18 +79,6 @@ function screenBreakText(plan, rule) {
             return qsTr("%1 until idle reset").arg(hms(rule.deviceBreakLength - idle))
     }
     return qsTr("%1 break in %2").arg(hm(rule.deviceBreakLength)).arg(hms(rule.deviceTimeAllowed - rule.deviceTimeUsed))
-}
-
-// One replacement of a period that is a whole unit. "in this 1h" only when
-// the period ends there: "in this 1h 30m" is not this hour.
-function replacePeriods(text) {
-    text = text.replace("in this 1 days", "today")
-    var hour = "in this 1h"
-    var at = text.indexOf(hour)
-    var after = at + hour.length
-    if (at >= 0 && (after === text.length || text.charAt(after) === "\n"))
-        text = text.slice(0, at) + "this hour" + text.slice(after)
-    return text.replace("in this 1 weeks", "this week").replace("use per 1 days", "use per day")
 }
 
 // The limit text of the plan at row `index` of the plan list; "" for none.
@@ -152,7 +108,7 @@ function getLimitTypeText(index) {
     default:
         text = qsTr("No rule set")
     }
-    return replacePeriods(text)
+    return text
 }
 
 // -------------------------------------------------------- scheduling text
@@ -199,10 +155,10 @@ function pomodoroText(schedule) {
     var count = schedule.pomodoroCount
     var text = hms(place.end - schedule.pomodoroCurrentTime)
     if (place.beforeLast && place.isBreak)
-        return text + qsTr(" break until\npomodoro ") + place.pomodoro + " of " + count
+        return qsTr("%1 break until\npomodoro %2 of %3").arg(text).arg(place.pomodoro).arg(count)
     if (place.beforeLast)
-        return text + qsTr(" focus until ") + hm(place.nextBreak) + " break" + qsTr("\nPomodoro ") + place.pomodoro + " of " + count
-    return text + qsTr(" before ending\nPomodoro ") + place.pomodoro + " of " + count
+        return qsTr("%1 focus until %2 break\nPomodoro %3 of %4").arg(text).arg(hm(place.nextBreak)).arg(place.pomodoro).arg(count)
+    return qsTr("%1 before ending\nPomodoro %2 of %3").arg(text).arg(place.pomodoro).arg(count)
 }
 
 // The countdown and the clock line, the countdown first within the last hour.
@@ -218,20 +174,20 @@ function weeklyText(text, schedule) {
         text += orderedLines(place.end - now, sessionEndLine(place.end), qsTr("%1 left in session").arg(hms(place.end - now)))
         break
     case "today":
-        text += orderedLines(place.start - now, qsTr("Today at ") + clock(place.start),
-                             hms(place.start - now) + " until " + qsTr("next session"))
+        text += orderedLines(place.start - now, qsTr("Today at %1").arg(clock(place.start)),
+                             qsTr("%1 until next session").arg(hms(place.start - now)))
         break
     case "tomorrow":
-        text += qsTr("Tomorrow at ") + clock(place.start)
+        text += qsTr("Tomorrow at %1").arg(clock(place.start))
         break
     case "later":
-        text += utilsFunctions.getDayName(place.day) + " at " + clock(place.start)
+        text += qsTr("%1 at %2").arg(utilsFunctions.getDayName(place.day)).arg(clock(place.start))
         break
     }
     if (text === "")
         text = qsTr("No schedule set")
     if (schedule.scheduleEndDateEnabled)
-        text += "\n" + qsTr("Plan ends ") + schedule.scheduleEndDate.toLocaleDateString()
+        text += "\n" + qsTr("Plan ends %1").arg(schedule.scheduleEndDate.toLocaleDateString())
     return text
 }
 
@@ -260,7 +216,7 @@ function daySequenceText(text, plan) {
         text = qsTr("No sessions today")
     var status = plan.planStatus
     if (status === ZMMFP.planStatus.Active || status === ZMMFP.planStatus.Standby)
-        text += qsTr("\nDay ") + (today.day + 1) + " " + qsTr("of ") + schedule.daySequence.count
+        text += "\n" + qsTr("Day %1 of %2").arg(today.day + 1).arg(schedule.daySequence.count)
     return text
 }
 

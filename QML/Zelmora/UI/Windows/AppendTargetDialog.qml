@@ -58,14 +58,14 @@ ZMUIC.ZelmoraDialog {
     height: 280
     title: isBlock ? qsTr("Quick Add to Blacklist") : qsTr("Quick Add to Whitelist")
     overlayColor: ZMUIS.ZelmoraTheme.dialogOverlayColor
-    buttons: ListModel {
-        id: _buttons
+    buttons: ZMUIC.ZelmoraDialogButtons {
+        rows: [
+            {type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")},
+            {type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Accept"), showAfterClick: true}
+        ]
     }
 
     Component.onCompleted: {
-        _buttons.append({type: ZMUIC.ZelmoraDialog.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel")})
-        _buttons.append({type: ZMUIC.ZelmoraDialog.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Accept"),
-                         showAfterClick: true})
         _privateProperties.loaded = true
         _privateProperties.followType(false)
     }

@@ -216,13 +216,15 @@ ZMUIC.ZelmoraDialog {
         return judge()
     }
 
-    buttons: ListModel {
-        Component.onCompleted: {
-            append({type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel"),
-                    enabled: true, visible: true})
-            append({type: ZMUIC.ZelmoraDialog.ButtonType.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Accept"),
-                    enabled: false, visible: true})
-        }
+    // Filled again in a new language; an open challenge sets Accept again.
+    buttons: ZMUIC.ZelmoraDialogButtons {
+        rows: [
+            {type: ZMUIC.ZelmoraDialog.ButtonType.TypeFlat, role: DialogButtonBox.RejectRole, text: qsTr("Cancel"),
+             enabled: true, visible: true},
+            {type: ZMUIC.ZelmoraDialog.ButtonType.TypeNormal, role: DialogButtonBox.AcceptRole, text: qsTr("Accept"),
+             enabled: false, visible: true}
+        ]
+        onFilled: if (_itm.visible) _itm.updateAccept()
     }
 
     onPasswordChanged: updateAccept()

@@ -112,7 +112,7 @@ ZMUIC.ZelmoraDialog {
             if (!_itm.visible || !_itm.requesting)
                 return
             _itm.requesting = false
-            _itm.statusText = qsTr("Failed to send request: ") + error
+            _itm.statusText = qsTr("Failed to send request: %1").arg(error)
         }
     }
 

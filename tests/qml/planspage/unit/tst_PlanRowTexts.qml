@@ -7,6 +7,7 @@ import Zelmora.Models.PlanProtectionHandler as ZMMFPH
 import "qrc:/QML/MainForm/PlansPage.js" as JS
 import "qrc:/QML/Zelmora/UI/JS/3rdparty/Luxon.js" as LuxonJS
 import "qrc:/QML/Zelmora/UI/JS/3rdparty/HumanizeDuration.js" as HumanizeDurationJS
+import "qrc:/QML/Zelmora/UI/JS/ShortHumanizer.js" as ShortHumanizerJS
 
 // The row texts of real plans in the real plan list at set clock times:
 // each rule type and status class with the four replacements, each schedule
@@ -336,6 +337,34 @@ TestCase {
         compare(JS.getTargetsText(index + 1), undefined)
         compare(JS.getLimitTypeText(index + 1), "")
         compare(JS.getSchedulingText(index + 1), "")
+    }
+
+    // In German a row's text is one translated sentence, its period and
+    // clock time included, never English words patched into a translation.
+    function test_germanTexts_data() {
+        const humanized = (secs, units) => ShortHumanizerJS.humanize(secs, units)
+        return [
+            {tag: "per day", status: status.Disabled, setUp: p => timeLimit(p, rule.TimeLimit, units.PerDay, 86400, 3600, 0),
+             text: () => qsTranslate("LimitSentences", "%1 use per day").arg(humanized(3600, ["h", "m"]))},
+            {tag: "this week", status: status.Active, setUp: p => timeLimit(p, rule.TimeLimit, units.PerWeek, 604800, 7200, 0),
+             text: () => qsTranslate("LimitSentences", "%1 left this week").arg(humanized(7200, ["h", "m", "s"]))},
+            {tag: "two weeks", status: status.Disabled, setUp: p => timeLimit(p, rule.TimeGoal, units.PerWeek, 1209600, 7200, 0),
+             text: () => qsTranslate("LimitSentences", "%1 goal per %n weeks", "", 2).arg(humanized(7200, ["h", "m"]))},
+            {tag: "today at", status: status.Standby, at: "12:00:00", setUp: weekly({3: [[14, 15]]}), schedule: true,
+             text: () => qsTranslate("PlansPage", "Today at %1").arg("14:00")}
+        ]
+    }
+
+    function test_germanTexts(data) {
+        planRig.setLocal("2026-03-04T" + (data.at || "09:30:00"))
+        const index = planWith(data.status, data.setUp)
+        try {
+            languages.setLocaleRequest("de")
+            const shown = data.schedule ? JS.getSchedulingText(index).split("\n")[0] : JS.getLimitTypeText(index)
+            compare(shown, data.text())
+        } finally {
+            languages.setLocaleRequest("en")
+        }
     }
 
     // A running plan's texts follow the real plan tick on the moved clock.
