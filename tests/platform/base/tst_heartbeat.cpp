@@ -1,10 +1,15 @@
 #include "platform/base/Heartbeat.h"
+#include "platform/base/LocalZone.h"
 #include "platform/base/SteadyClock.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <ctime>
 
 // One namespace per test file: several are built as one compile.
 namespace tst_heartbeat {
@@ -15,6 +20,21 @@ qint64 phaseOf(const QTimer &timer, int beat)
 {
     return (Heartbeat::monotonicNowMs() + timer.remainingTime()) % beat;
 }
+
+// TZ as it was before the test, put back at its end.
+struct KeepTz
+{
+    const bool had = qEnvironmentVariableIsSet("TZ");
+    const QByteArray value = qgetenv("TZ");
+    ~KeepTz()
+    {
+        if (had)
+            qputenv("TZ", value);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+};
 
 // The distance of a phase from the beat, either side.
 qint64 offBeat(qint64 phase, int beat)
@@ -85,6 +105,38 @@ private slots:
         once.setSingleShot(true);
         once.start(1000);
         QVERIFY(once.findChild<QTimer *>()->remainingTime() >= 990);
+    }
+
+    // The zone file named in TZ is read again once it is replaced.
+    void zoneFollowsItsFileWhenHeld()
+    {
+        const KeepTz keep;
+        qunsetenv("TZ");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString zone = dir.filePath(QStringLiteral("localtime"));
+        QVERIFY(QFile::link(QStringLiteral("/usr/share/zoneinfo/Europe/Berlin"), zone));
+        QObject owner;
+        LocalZone::hold(&owner, zone);
+        QCOMPARE(qgetenv("TZ"), ":" + zone.toLocal8Bit());
+        const QDateTime winter(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC);
+        QCOMPARE(winter.toLocalTime().offsetFromUtc(), 3600);
+
+        // Replaced as the system's tools do: a new link renamed over it.
+        const QString next = dir.filePath(QStringLiteral("localtime.new"));
+        QVERIFY(QFile::link(QStringLiteral("/usr/share/zoneinfo/Asia/Tokyo"), next));
+        QVERIFY(::rename(next.toLocal8Bit().constData(), zone.toLocal8Bit().constData()) == 0);
+        QTRY_COMPARE(winter.toLocalTime().offsetFromUtc(), 9 * 3600);
+    }
+
+    void zoneSetByTzIsLeftAlone()
+    {
+        const KeepTz keep;
+        qputenv("TZ", "Asia/Tokyo");
+        QObject owner;
+        LocalZone::hold(&owner, QStringLiteral("/nonexistent/localtime"));
+        QCOMPARE(qgetenv("TZ"), QByteArray("Asia/Tokyo"));
+        QVERIFY(owner.children().isEmpty());
     }
 };
 
