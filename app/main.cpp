@@ -10,6 +10,7 @@
 #include "app/WindowControllerMain.h"
 #include "app/commands/CliCommandHandler.h"
 #include "notify/tray/ControllerTrayIcon.h"
+#include "platform/base/LocalZone.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -88,7 +89,11 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    // The primary from here on. Nothing has used a session bus yet.
+    // The primary from here on. Local times are converted several times a
+    // second: the zone is read once, and again only when it changes.
+    LocalZone::hold(&app);
+
+    // Nothing has used a session bus yet.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         sessionBus.start();
 

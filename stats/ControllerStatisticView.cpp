@@ -2,6 +2,7 @@
 // per target and per plan day.
 #include "ControllerStatistic.h"
 
+#include "platform/base/Heartbeat.h"
 #include "platform/base/UtilsFunctions.h"
 #include "stats/SqliteStatement.h"
 #include "stats/StatisticsWorker.h"
@@ -103,7 +104,7 @@ void ControllerStatistic::updateTimerState()
     if (m_activeViewCount > 0 && m_uiVisible) {
         if (!m_historyTimer->isActive()) {
             qCDebug(lcStatistic) << "Conditions met. Starting statistics timer.";
-            m_historyTimer->start();
+            Heartbeat::start(m_historyTimer);
         }
     } else if (m_historyTimer->isActive()) {
         qCDebug(lcStatistic) << "Conditions no longer met. Stopping statistics timer.";

@@ -320,8 +320,10 @@ void Watcher::resumeTicks(Ticks which)
 
 void Watcher::planTickStarted()
 {
+    // A new front window or front title is told by the desktop as it comes
+    // (activeWindowChanged): the tick itself keeps to the second's beat.
     if (m_watcherTimer)
-        m_watcherTimer->setInterval(500);
+        m_watcherTimer->setInterval(1000);
     if (m_planTimer)
         m_planTimer->setInterval(1000);
 }

@@ -1,5 +1,6 @@
 #include "notify/tray/DialogTrayIcon.h"
 
+#include "platform/base/Heartbeat.h"
 #include "platform/base/PrivateFiles.h"
 #include "platform/base/UtilsFunctions.h"
 #include "store/settings/SettingsManager.h"
@@ -269,7 +270,7 @@ void DialogTrayIcon::show()
 {
     followTheme();
     updateDialog();
-    m_updateTimer.start();
+    Heartbeat::start(&m_updateTimer);
     QDialog::show();
 }
 

@@ -1,5 +1,7 @@
 #include "SteadyClock.h"
 
+#include "Heartbeat.h"
+
 #include <QElapsedTimer>
 #include <QList>
 
@@ -48,10 +50,13 @@ SteadyTimer::~SteadyTimer()
 void SteadyTimer::setInterval(int ms)
 {
     m_interval = ms;
+    const bool running = m_timer->isActive();
     m_timer->setInterval(ms);
     // As a QTimer does, a running timer counts the new interval from now.
     if (m_onInstalledClock)
         m_deadline = SteadyClock::now() + m_interval;
+    else if (running)
+        Heartbeat::start(m_timer);
 }
 
 void SteadyTimer::setSingleShot(bool singleShot)
@@ -73,7 +78,7 @@ void SteadyTimer::start()
         m_deadline = SteadyClock::now() + m_interval;
         g_waiting.append(this);
     } else {
-        m_timer->start();
+        Heartbeat::start(m_timer);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "ClockSource.h"
 #include "DesktopServices.h"
+#include "Heartbeat.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,7 +37,7 @@ UtilsFunctions::UtilsFunctions(bool internalClock)
     m_clockTimer = std::make_unique<QTimer>();
     m_clockTimer->setInterval(1000);
     connect(m_clockTimer.get(), &QTimer::timeout, this, &UtilsFunctions::clockTimerTick);
-    m_clockTimer->start();
+    Heartbeat::start(m_clockTimer.get());
 }
 
 UtilsFunctions::~UtilsFunctions() = default;
@@ -57,7 +58,7 @@ void UtilsFunctions::installClockSource(std::shared_ptr<ClockSource> source)
     m_currentDateTimeUtc = QDateTime();
     clockTimerTick();
     if (m_source->autoTick())
-        m_clockTimer->start();
+        Heartbeat::start(m_clockTimer.get());
     else
         m_clockTimer->stop();
 }

@@ -64,7 +64,7 @@ public:
     virtual void sendKeyChord(KeyChord chord) = 0;
 
     // Calls `changed` on the calling (GUI) thread each time the desktop's
-    // active window changes, while `receiver` lives; a null `changed` stops
+    // active window or its title changes, while `receiver` lives; a null `changed` stops
     // it. False when this desktop cannot tell (the caller keeps polling).
     virtual bool watchActiveWindow(QObject *receiver, std::function<void()> changed)
     {

@@ -60,7 +60,7 @@ void dropPrefetched();
 // The pointer on the root window, through the desktop's own connection;
 // empty where that cannot tell (a Wayland session).
 std::optional<QPoint> pointerPosition();
-// Calls `changed` whenever the active window changes, while `receiver` lives;
+// Calls `changed` whenever the active window or its title changes, while `receiver` lives;
 // false where the desktop cannot tell (a Wayland session).
 bool watchActiveWindow(QObject *receiver, std::function<void()> changed);
 bool isWaylandSession();

@@ -170,6 +170,7 @@ struct X11Desktop::Impl {
         std::optional<xcb_void_cookie_t> selection;
     };
     std::optional<Window> cachedActive; // 0: none
+    Window frontWindow = 0; // the last active window read
     std::optional<QList<int>> cachedClients;
     QHash<Window, WindowCache> tracked;
     // Requests that waited for the server's answer (pointer queries included).
@@ -272,8 +273,13 @@ struct X11Desktop::Impl {
             const auto it = tracked.find(w);
             if (it == tracked.end())
                 return;
-            if (atom == netWmName || atom == XA_WM_NAME)
+            if (atom == netWmName || atom == XA_WM_NAME) {
                 it->title.reset();
+                // The front window's new title is told as a change of the
+                // front, so that the watcher need not poll for it.
+                if (w == frontWindow)
+                    activeChangeSeen = true;
+            }
             else if (atom == netWmState)
                 it->hidden.reset();
             else if (atom == netWmPid)
@@ -507,6 +513,7 @@ struct X11Desktop::Impl {
         }
         if (caching())
             cachedActive = static_cast<Window>(*w);
+        frontWindow = static_cast<Window>(*w);
         return static_cast<Window>(*w);
     }
 

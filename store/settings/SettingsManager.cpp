@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileSystemWatcher>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -22,6 +23,10 @@
 
 Q_LOGGING_CATEGORY(lcSettingsManager, "zelmora.store.settings.settingsmanager")
 
+namespace {
+void watchSettingsFile(QFileSystemWatcher *watcher);
+} // namespace
+
 namespace SettingsState {
 QRecursiveMutex mutex;
 std::atomic<bool> g_backupPerformed{false};
@@ -35,6 +40,19 @@ QString settingsFilePath()
 {
     return SettingsManager::SETTINGS_PATH + SettingsManager::getSettingsFileName();
 }
+
+void followSettingsFile(QObject *store)
+{
+    const auto follow = [store] {
+        if (auto *watcher = store->findChild<QFileSystemWatcher *>(QString(), Qt::FindDirectChildrenOnly))
+            watchSettingsFile(watcher);
+    };
+    // On the store's thread, where its watcher lives.
+    if (QThread::currentThread() == store->thread())
+        follow();
+    else
+        QMetaObject::invokeMethod(store, follow, Qt::QueuedConnection);
+}
 } // namespace SettingsState
 
 using namespace SettingsState;
@@ -42,7 +60,9 @@ using namespace SettingsState;
 namespace {
 
 constexpr qint64 kMinimumFreeBytes = 1000000;
-constexpr int kFileCheckIntervalMs = 1000;
+// Outside edits are reported by the file system as they happen; this slow
+// check covers a file system that reports nothing (or a watch refused).
+constexpr int kFileCheckIntervalMs = 30000;
 constexpr int kBackupIntervalMs = 7200000;
 
 SettingsManager::ListConverter g_planListConverter;
@@ -51,6 +71,25 @@ SettingsManager::FreeSpaceProbe g_freeSpaceProbe;
 
 SettingsManager *g_instance = nullptr;
 std::once_flag g_instanceOnce;
+
+// The settings file and its folder are watched: an atomic replacement ends
+// the file's watch, and the folder's report brings the new file's back.
+void watchSettingsFile(QFileSystemWatcher *watcher)
+{
+    const QString folder = QDir::cleanPath(SettingsManager::SETTINGS_PATH);
+    const QString file = settingsFilePath();
+    QStringList stale;
+    for (const QString &path : watcher->directories() + watcher->files()) {
+        if (path != folder && path != file)
+            stale << path;
+    }
+    if (!stale.isEmpty())
+        watcher->removePaths(stale);
+    if (!watcher->directories().contains(folder) && QFileInfo(folder).isDir())
+        watcher->addPath(folder);
+    if (!watcher->files().contains(file) && QFileInfo(file).isFile())
+        watcher->addPath(file);
+}
 
 bool isListType(int type)
 {
@@ -148,13 +187,27 @@ SettingsManager::SettingsManager()
     m_fileCheckTimer = new SteadyTimer(this);
     m_fileCheckTimer->setInterval(kFileCheckIntervalMs);
     connect(m_fileCheckTimer, &SteadyTimer::timeout, this, &SettingsManager::checkSettingsFileTick);
+    const auto watchFile = [this] {
+        auto *watcher = new QFileSystemWatcher(this);
+        const auto changed = [this, watcher] {
+            watchSettingsFile(watcher);
+            checkSettingsFileTick();
+        };
+        connect(watcher, &QFileSystemWatcher::fileChanged, this, changed);
+        connect(watcher, &QFileSystemWatcher::directoryChanged, this, changed);
+        // The slow check also follows a settings folder moved meanwhile.
+        connect(m_fileCheckTimer, &SteadyTimer::timeout, watcher, [watcher] { watchSettingsFile(watcher); });
+        watchSettingsFile(watcher);
+    };
     m_backupTimer = new QTimer(this);
     m_backupTimer->setInterval(kBackupIntervalMs);
     connect(m_backupTimer, &QTimer::timeout, this, &SettingsManager::dailySettingsBackup);
     if (QThread::currentThread() == thread()) {
         m_fileCheckTimer->start();
         m_backupTimer->start();
+        watchFile();
     } else {
+        QMetaObject::invokeMethod(this, watchFile, Qt::QueuedConnection);
         // Made on another thread: the timers start on the store's own thread.
         QMetaObject::invokeMethod(m_fileCheckTimer, qOverload<>(&SteadyTimer::start), Qt::QueuedConnection);
         QMetaObject::invokeMethod(m_backupTimer, qOverload<>(&QTimer::start), Qt::QueuedConnection);

@@ -286,6 +286,7 @@ bool SettingsManager::initializeAndVerifyPaths()
     STATISTICS_PATH = user;
     PARSE_PATH = user;
     PrivateFiles::makePrivateFolder(user);
+    followSettingsFile(this);
     // Every file of the data folder and of the copies is the user's alone,
     // also those an earlier version left readable by everyone.
     for (const QString &folder : {shared, user, QFileInfo(persistentBackupPath(user, false)).absolutePath()}) {

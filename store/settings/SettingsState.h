@@ -23,6 +23,9 @@ extern quint64 g_planRecordGeneration;
 
 QString settingsFilePath();
 
+// The store's watch follows the settings file where it now is.
+void followSettingsFile(QObject *store);
+
 // 500 bytes is the smallest settings file that counts as real content.
 constexpr qint64 kSmallestRealSettingsFile = 500;
 

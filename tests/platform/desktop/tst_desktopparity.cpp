@@ -470,6 +470,42 @@ private slots:
         }
     }
 
+    // While watched, a new title of the front window is told as a change of
+    // the front, so that nobody polls for it; another window's title is not.
+    void frontTitleChangeIsTold()
+    {
+        TestWindow front, behind;
+        TestWindow::Options o;
+        o.title = QStringLiteral("front before");
+        QVERIFY(front.start(*g_session, o));
+        o.title = QStringLiteral("behind before");
+        QVERIFY(behind.start(*g_session, o));
+        const int frontId = int(front.windowId());
+        const int behindId = int(behind.windowId());
+        QVERIFY(waitUntil([&] { return inClientList(frontId) && inClientList(behindId); }));
+        QVERIFY(activateWithTool(frontId));
+        int told = 0;
+        QObject receiver;
+        QVERIFY(UtilsLinux::watchActiveWindow(&receiver, [&] { ++told; }));
+        const auto unwatch = qScopeGuard([] { UtilsLinux::watchActiveWindow(nullptr, {}); });
+        // Read as the watcher's tick reads them.
+        int pid = 0, id = 0;
+        QString title;
+        UtilsLinux::getActiveWindowInfo(pid, title, id);
+        QCOMPARE(id, frontId);
+        QCOMPARE(UtilsLinux::getWindowTitle(behindId), QStringLiteral("behind before"));
+        QCoreApplication::processEvents();
+        told = 0;
+
+        setTitleBytes(behindId, "behind after");
+        QVERIFY(waitUntil([&] { return UtilsLinux::getWindowTitle(behindId) == QStringLiteral("behind after"); }));
+        setTitleBytes(frontId, "front after");
+        QVERIFY(waitUntil([&] { return told > 0; }));
+        QCOMPARE(told, 1);
+        UtilsLinux::getActiveWindowInfo(pid, title, id);
+        QCOMPARE(title, QStringLiteral("front after"));
+    }
+
     void latinOneTitleIsReadAsLatinOne()
     {
         TestWindow window;

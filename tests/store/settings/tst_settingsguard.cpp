@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -220,8 +222,10 @@ private slots:
             intervals << timer->interval();
         }
         std::sort(intervals.begin(), intervals.end());
-        // The first daily copy comes two hours after start, so a short run makes none.
-        QCOMPARE(intervals, (QList<int>{1000, 7200000}));
+        // The file's changes are reported as they happen: the check of its
+        // own is a slow one. The first daily copy comes two hours after
+        // start, so a short run makes none.
+        QCOMPARE(intervals, (QList<int>{30000, 7200000}));
     }
 
     void guardUndoesOutsideEditsAndKeepsOwnWrites()
@@ -233,19 +237,23 @@ private slots:
         writeSettingsFile(file(), 1500, QStringLiteral("outside"));
         // An edit this long after the own write is someone else's.
         setModified(file(), QDateTime::currentDateTime().addMSecs(600));
+        // Seen when the file system reports the edit, long before the slow check.
         QCOMPARE(markerOf(file()), QStringLiteral("outside"));
-        m_steady->advance(1000); // the store's next file check
-        QCOMPARE(markerOf(file()), QStringLiteral("program"));
+        QTRY_COMPARE(markerOf(file()), QStringLiteral("program"));
 
         QFile::remove(file());
-        m_steady->advance(1000);
-        QVERIFY(QFileInfo::exists(file()));
+        QTRY_VERIFY(QFileInfo::exists(file()));
         QCOMPARE(markerOf(file()), QStringLiteral("program"));
 
+        // The own saves are reported too, and left alone.
+        auto *watcher = store()->findChild<QFileSystemWatcher *>();
+        QVERIFY(watcher);
+        QSignalSpy reported(watcher, &QFileSystemWatcher::fileChanged);
         store()->save(SettingsManager::COMMON_FONT_SCALE, 3);
         store()->save(SettingsManager::TOOLS, QStringLiteral("newer own value"));
         m_log->clear();
-        m_steady->advance(2000);
+        QVERIFY(reported.wait(5000));
+        m_steady->advance(30000); // and the slow check
         QVERIFY(!m_log->contains(QStringLiteral("Restored settings")));
         QCOMPARE(store()->load(SettingsManager::TOOLS).toString(), QStringLiteral("newer own value"));
         QCOMPARE(store()->load(SettingsManager::COMMON_FONT_SCALE).toInt(), 3);
