@@ -1,10 +1,15 @@
 # Shared helpers of the Zelmora build.
 
-# zelmora_add_library(<target> [DIRS <folder>...] [LIBS <lib>...])
+# zelmora_add_library(<target> [DIRS <folder>...] [LIBS <lib>...] [NO_UNITY])
 # A library of every .cpp/.h below the given folders (default: the current one);
 # shared unless ZELMORA_SHARED_LIBS is off.
+# Its files are compiled in batches of eight (a unity build), which reads the
+# headers they share once per batch: a third of the CPU time of one by one.
+# NO_UNITY: the files define file-local helpers of the same name, which one
+# batch would take for one another. A file that includes the X11 headers is
+# compiled on its own: their macros (None, Status, Bool) break later headers.
 function(zelmora_add_library target)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "" "DIRS;LIBS;EXCLUDE" ${ARGN})
   if(NOT ARG_DIRS)
     set(ARG_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -26,6 +31,17 @@ function(zelmora_add_library target)
   endif()
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  if(NOT ARG_NO_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    foreach(s ${sources})
+      if(s MATCHES "\\.cpp$")
+        file(STRINGS ${s} x11_includes REGEX "^#include <X11/")
+        if(x11_includes)
+          set_source_files_properties(${s} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endif()
+    endforeach()
+  endif()
   # A shared library that uses a symbol of a library it does not link fails
   # here, not in whichever program happens to load both. The sanitizers'
   # run-time is linked into the programs only, so their builds cannot check.
