@@ -44,25 +44,25 @@ namespace {
 const QString kOpenCoach = QStringLiteral("openAICoach");
 const QString kSound = QStringLiteral("notify.wav");
 
-SettingsManager *store() { return SettingsManager::instance(); }
+SettingsManager *settingsStore() { return SettingsManager::instance(); }
 
 // The coach's dates come from the system clock.
 QDate today() { return UtilsFunctions::instance()->systemLocal().date(); }
 
 QDate storedDate(SettingsManager::SETTINGS_SAVE_TYPE type)
 {
-    return QDate::fromString(store()->load(type).toString(), Qt::ISODate);
+    return QDate::fromString(settingsStore()->load(type).toString(), Qt::ISODate);
 }
 
 void saveDate(SettingsManager::SETTINGS_SAVE_TYPE type, const QDate &date)
 {
-    store()->save(type, date.toString(Qt::ISODate));
+    settingsStore()->save(type, date.toString(Qt::ISODate));
 }
 
 void removePendingHeadline()
 {
-    store()->save(SettingsManager::AI_COACH_PENDING_HEADLINE, QVariant());
-    store()->save(SettingsManager::AI_COACH_PENDING_HEADLINE_DATE, QVariant());
+    settingsStore()->save(SettingsManager::AI_COACH_PENDING_HEADLINE, QVariant());
+    settingsStore()->save(SettingsManager::AI_COACH_PENDING_HEADLINE_DATE, QVariant());
 }
 
 QString noticeText(const QString &headline)
@@ -118,7 +118,7 @@ void MainCoachHooks::showNotice(const QString &message, int durationMs)
 void MainCoachHooks::onAutoReportReady(const QString &headline)
 {
     const QString message = noticeText(headline);
-    store()->save(SettingsManager::AI_COACH_PENDING_HEADLINE, message);
+    settingsStore()->save(SettingsManager::AI_COACH_PENDING_HEADLINE, message);
     saveDate(SettingsManager::AI_COACH_PENDING_HEADLINE_DATE, today());
     showNotice(message, kAutoNoticeMs);
 }
@@ -134,12 +134,12 @@ void MainCoachHooks::checkStartupNotice()
     if (!m_coach || settings->anonDataEnabled() == 0 || settings->autoCoachFrequency() <= 0)
         return;
     const QDate lastRead = storedDate(SettingsManager::AI_COACH_LAST_READ_REPORT_DATE);
-    const QString pending = store()->load(SettingsManager::AI_COACH_PENDING_HEADLINE).toString();
+    const QString pending = settingsStore()->load(SettingsManager::AI_COACH_PENDING_HEADLINE).toString();
     if (pending.isEmpty()) {
         m_coach->fetchLatestServerReport();
         return;
     }
-    const QString pendingText = store()->load(SettingsManager::AI_COACH_PENDING_HEADLINE_DATE).toString();
+    const QString pendingText = settingsStore()->load(SettingsManager::AI_COACH_PENDING_HEADLINE_DATE).toString();
     const QDate pendingDate = QDate::fromString(pendingText, Qt::ISODate);
     if (pendingDate.isValid() && lastRead.isValid() && pendingDate <= lastRead) {
         removePendingHeadline();
@@ -165,7 +165,7 @@ void MainCoachHooks::onLatestServerReportFetched(const QString &headline, const 
         qCInfo(lcCoachHooks) << "AI Coach: Server report already read, skipping notification";
         return;
     }
-    store()->save(SettingsManager::AI_COACH_PENDING_HEADLINE, headline);
+    settingsStore()->save(SettingsManager::AI_COACH_PENDING_HEADLINE, headline);
     saveDate(SettingsManager::AI_COACH_PENDING_HEADLINE_DATE, reportDate);
     showNotice(headline, kAutoNoticeMs);
     qCInfo(lcCoachHooks).noquote() << "AI Coach: Showing server-fetched report from" << reportDate.toString(Qt::ISODate);

@@ -1,10 +1,15 @@
 # Shared helpers of the Zelmora build.
 
-# zelmora_add_library(<target> [DIRS <folder>...] [LIBS <lib>...])
+# zelmora_add_library(<target> [DIRS <folder>...] [LIBS <lib>...] [NO_UNITY])
 # A library of every .cpp/.h below the given folders (default: the current one);
 # shared unless ZELMORA_SHARED_LIBS is off.
+# Its files are compiled in batches of eight (a unity build), which reads the
+# headers they share once per batch: a third of the CPU time of one by one.
+# NO_UNITY: the files define file-local helpers of the same name, which one
+# batch would take for one another. A file that includes the X11 headers is
+# compiled on its own: their macros (None, Status, Bool) break later headers.
 function(zelmora_add_library target)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "" "DIRS;LIBS;EXCLUDE" ${ARGN})
   if(NOT ARG_DIRS)
     set(ARG_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -26,6 +31,17 @@ function(zelmora_add_library target)
   endif()
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  if(NOT ARG_NO_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    foreach(s ${sources})
+      if(s MATCHES "\\.cpp$")
+        file(STRINGS ${s} x11_includes REGEX "^#include <X11/")
+        if(x11_includes)
+          set_source_files_properties(${s} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endif()
+    endforeach()
+  endif()
   # A shared library that uses a symbol of a library it does not link fails
   # here, not in whichever program happens to load both. The sanitizers'
   # run-time is linked into the programs only, so their builds cannot check.
@@ -168,8 +184,9 @@ if(ZELMORA_SHARE_TEST_CACHES)
     "GST_REGISTRY=${CMAKE_BINARY_DIR}/test-caches/gstreamer-registry.bin")
 endif()
 
-# zelmora_add_test(<name> SOURCES <file>... [LIBS <lib>...] [LABELS unit|display|integration] [TIMEOUT s] [COST s] [PROGRAM <program>])
+# zelmora_add_test(<name> SOURCES <file>... [LIBS <lib>...] [LABELS unit|display|integration] [TIMEOUT s] [COST s] [PROGRAM <program>] [DEPENDS <target>...])
 # A QtTest executable registered with CTest; each test gets a data folder of its own.
+# DEPENDS: targets the test runs (the program, helper programs), built before its program.
 # COST: about the test's seconds on 8 cores, for a long test. CTest starts the
 # costliest first, by the times it noted in the build folder's last run; a new
 # folder has none, and would start a long test last, where it alone makes the end.
@@ -179,9 +196,11 @@ endif()
 # naming it (one compile of all their files, tests/support/SharedTestProgram.h),
 # which CTest runs as `<program> <name>`. For tests of one file that end in
 # QTEST_MAIN, QTEST_GUILESS_MAIN or QTEST_APPLESS_MAIN, link the same LIBS, and
-# need nothing else of their target; a test that does keeps a program of its own.
+# need nothing else of their target but DEPENDS; a test that does, or that reads
+# its own program's name, keeps a program of its own. LIBS are compared as
+# written: leave out what a named library brings already (zelmora_app brings Qt Quick).
 function(zelmora_add_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT;COST;PROGRAM" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;COST;PROGRAM" "SOURCES;LIBS;LABELS;DEPENDS" ${ARGN})
   if(NOT ARG_LABELS)
     set(ARG_LABELS unit)
   endif()
@@ -195,12 +214,16 @@ function(zelmora_add_test name)
   list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
   if(ARG_PROGRAM)
     zelmora_add_test_program(${ARG_PROGRAM} "${ARG_LIBS}")
-    target_sources(${ARG_PROGRAM} PRIVATE ${ARG_SOURCES})
+    set(target ${ARG_PROGRAM})
     add_test(NAME ${name} COMMAND ${ARG_PROGRAM} ${name})
   else()
     zelmora_add_test_executable(${name} "${ARG_LIBS}")
-    target_sources(${name} PRIVATE ${ARG_SOURCES})
+    set(target ${name})
     add_test(NAME ${name} COMMAND ${name})
+  endif()
+  target_sources(${target} PRIVATE ${ARG_SOURCES})
+  if(ARG_DEPENDS)
+    add_dependencies(${target} ${ARG_DEPENDS})
   endif()
   set_tests_properties(${name} PROPERTIES
     LABELS "${ARG_LABELS}"

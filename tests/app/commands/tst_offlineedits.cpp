@@ -12,7 +12,7 @@
 #include <memory>
 
 namespace {
-const QString kBlockedClass = QStringLiteral("ZelmoraBlocked");
+const QString kBlockedWindowClass = QStringLiteral("ZelmoraBlocked");
 } // namespace
 
 class TestOfflineEdits : public QObject
@@ -88,14 +88,14 @@ private slots:
         m_env = onDisplay(m_folder->env, *m_session);
         {
             QObject owner;
-            Plan *plan = makeBlockingPlan(&owner, QStringLiteral("Work Block"), kBlockedClass);
+            Plan *plan = makeBlockingPlan(&owner, QStringLiteral("Work Block"), kBlockedWindowClass);
             plan->protectionActive()->setType(enforced ? protectionType::Enforced : protectionType::Unprotected);
             QVERIFY(m_folder->writePlans({plan}));
         }
         TestWindow window;
         TestWindow::Options options;
         options.title = QStringLiteral("Blocked test window");
-        options.windowClass = kBlockedClass;
+        options.windowClass = kBlockedWindowClass;
         options.instance = QStringLiteral("zelmorablocked");
         QVERIFY(window.start(*m_session, options));
 
