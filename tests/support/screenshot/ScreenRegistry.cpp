@@ -528,14 +528,17 @@ std::function<QImage(ScreenContext &)> breakScreen(const QString &planName, cons
             QQuickItem *panel = items.isEmpty() ? nullptr : items.first();
             const auto rests = [panel] { return !panel || (panel->scale() == 1.0 && panel->opacity() == 1.0); };
             bool drawnAtRest = false;
-            const QMetaObject::Connection frames = QObject::connect(
-                primary, &QQuickWindow::frameSwapped, primary, [&] { drawnAtRest = drawnAtRest || rests(); }, Qt::QueuedConnection);
-            (void)QTest::qWaitFor([&] {
-                if (rests() && !drawnAtRest)
-                    primary->requestUpdate();
-                return drawnAtRest;
-            }, scaledTimeout(5000));
-            QObject::disconnect(frames);
+            {
+                // Gone before the flag: a frame's call still queued goes with it.
+                QObject frames;
+                QObject::connect(primary, &QQuickWindow::frameSwapped, &frames,
+                                 [&] { drawnAtRest = drawnAtRest || rests(); }, Qt::QueuedConnection);
+                (void)QTest::qWaitFor([&] {
+                    if (rests() && !drawnAtRest)
+                        primary->requestUpdate();
+                    return drawnAtRest;
+                }, scaledTimeout(5000));
+            }
             if (shown)
                 shown(main, *primary);
             // The dialogs' openings and the theme's colour animations.
