@@ -24,6 +24,13 @@ NotificationSounds::NotificationSounds(QObject *parent)
     connect(m_endGuard, &QTimer::timeout, this, [this] {
         qCWarning(lcNotificationSounds).noquote()
             << "Sound did not finish in time, going on:" << m_player->source().fileName();
+        // The stalled clip is unloaded: the next one, loaded over it,
+        // failed now and then as a stream of the wrong type.
+        {
+            const QSignalBlocker quiet(m_player);
+            m_player->stop();
+            m_player->setSource(QUrl());
+        }
         finishCurrent();
     });
 }

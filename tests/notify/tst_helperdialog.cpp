@@ -141,10 +141,11 @@ void TestHelperDialog::init()
 
 void TestHelperDialog::cleanup()
 {
+    const bool shown = m_dialog->isVisible();
     m_main->showHelper(false);
     // A window mapped again before the window manager has let go of it
     // stays unmanaged, and the next test waits for it in vain.
-    if (m_dialog->windowHandle()) {
+    if (shown) {
         const QString id = QString::number(m_dialog->winId());
         QVERIFY(QTest::qWaitFor(
             [&] {

@@ -520,10 +520,25 @@ std::function<QImage(ScreenContext &)> breakScreen(const QString &planName, cons
         }, scaledTimeout(5000));
         QImage image;
         if (primary) {
-            // The cover opens from half size.
+            // The cover opens from half size. A window shown again counts as
+            // exposed until the server's unmap of its last showing comes
+            // back, and draws nothing until it is mapped anew: its picture
+            // is taken after a frame drawn at rest.
             const QList<QQuickItem *> items = primary->contentItem()->childItems();
-            if (!items.isEmpty())
-                (void)QTest::qWaitFor([panel = items.first()] { return panel->scale() == 1.0 && panel->opacity() == 1.0; }, scaledTimeout(5000));
+            QQuickItem *panel = items.isEmpty() ? nullptr : items.first();
+            const auto rests = [panel] { return !panel || (panel->scale() == 1.0 && panel->opacity() == 1.0); };
+            bool drawnAtRest = false;
+            {
+                // Gone before the flag: a frame's call still queued goes with it.
+                QObject frames;
+                QObject::connect(primary, &QQuickWindow::frameSwapped, &frames,
+                                 [&] { drawnAtRest = drawnAtRest || rests(); }, Qt::QueuedConnection);
+                (void)QTest::qWaitFor([&] {
+                    if (rests() && !drawnAtRest)
+                        primary->requestUpdate();
+                    return drawnAtRest;
+                }, scaledTimeout(5000));
+            }
             if (shown)
                 shown(main, *primary);
             // The dialogs' openings and the theme's colour animations.
@@ -540,6 +555,15 @@ std::function<QImage(ScreenContext &)> breakScreen(const QString &planName, cons
         main.setPlanBreakPausing(false);
         main.setPlanBreakAborting(false);
         breaks->hideBreakWindow();
+        // The windows are shown again for the next break screen: until the
+        // server's unmap has come back, a window still counts as exposed,
+        // and the next screen would take it before it has drawn again.
+        (void)QTest::qWaitFor([breaks] {
+            const QList<QPointer<QQuickWindow>> &windows = breaks->planBreakWindows();
+            return std::none_of(windows.begin(), windows.end(), [](const QPointer<QQuickWindow> &window) {
+                return window && (window->isVisible() || window->isExposed());
+            });
+        }, scaledTimeout(5000));
         breaks->setPlanBreakProtectionSkip(nullptr);
         breaks->setPlanBreakProtectionPause(nullptr);
         main.controllerParseServer()->setHasPartners(false);
