@@ -258,6 +258,7 @@ private slots:
         EventInfo event;
         event.event_name = QStringLiteral("Open ToS");
         QVERIFY(client->recordEvent(event));
+        QCoreApplication::processEvents(); // a send the queue puts off comes at the next turn
         QCOMPARE(openRequests(*client), QStringList());
         QCOMPARE(m_standIn->received().size(), 0);
         QCOMPARE(client->cachedActivityCount(), 0);
