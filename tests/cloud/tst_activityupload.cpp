@@ -114,10 +114,7 @@ private:
                 client.sendCachedActivity();
         });
         ticks.start(100);
-        QDeadlineTimer deadline(timeoutMs);
-        while (client.cachedActivityCount() != 0 && !deadline.hasExpired())
-            QTest::qWait(20);
-        return client.cachedActivityCount() == 0;
+        return QTest::qWaitFor([&client] { return client.cachedActivityCount() == 0; }, timeoutMs);
     }
 
 private slots:
