@@ -136,16 +136,17 @@ void TestMainWindowRun::hidesOnEveryCloseAndComesBack()
         else
             keysTo(window, way);
         QTRY_VERIFY2_WITH_TIMEOUT(!mapped(window), qPrintable(way), scaledTimeout(10000));
-        QTest::qWait(300);
-        program.poll();
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(!program.finish(0), "the program ended on a close");
 
         // A second real start hands over and ends; the window comes back.
+        // The program answers it only after it has dealt with the close, so
+        // a quit on the close would have come before.
         Run second({}, m_env);
         QVERIFY(second.finish());
         QCOMPARE(second.exitCode(), 0);
         QTRY_VERIFY2_WITH_TIMEOUT(mapped(window), qPrintable(way), scaledTimeout(10000));
+        program.poll();
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(!program.finish(0), "the program ended on a close");
         QTRY_COMPARE_WITH_TIMEOUT(position(window), QPoint(70, 60), scaledTimeout(10000));
     }
     ProgramRun::quitPrimary(program);

@@ -114,10 +114,7 @@ private:
                 client.sendCachedActivity();
         });
         ticks.start(100);
-        QDeadlineTimer deadline(timeoutMs);
-        while (client.cachedActivityCount() != 0 && !deadline.hasExpired())
-            QTest::qWait(20);
-        return client.cachedActivityCount() == 0;
+        return QTest::qWaitFor([&client] { return client.cachedActivityCount() == 0; }, timeoutMs);
     }
 
 private slots:
@@ -258,6 +255,7 @@ private slots:
         EventInfo event;
         event.event_name = QStringLiteral("Open ToS");
         QVERIFY(client->recordEvent(event));
+        QCoreApplication::processEvents(); // a send the queue puts off comes at the next turn
         QCOMPARE(openRequests(*client), QStringList());
         QCOMPARE(m_standIn->received().size(), 0);
         QCOMPARE(client->cachedActivityCount(), 0);
@@ -310,9 +308,12 @@ private slots:
         m_client->sendCachedActivity();
         QVERIFY(waitForEmptyQueue(*m_client));
         QVERIFY(m_standIn->waitForRequests(4));
-        QTest::qWait(300); // more drain requests find nothing to send
+        QTRY_COMPARE(openRequests(*m_client), QStringList());
+        // More drain requests find nothing to send.
         m_client->sendCachedActivities();
         m_client->sendCachedActivity();
+        QCoreApplication::processEvents(); // a send the queue puts off comes at the next turn
+        QCOMPARE(openRequests(*m_client), QStringList());
         const QList<QJsonObject> bodies = activityBodies();
         QCOMPARE(appNames(bodies), (QStringList{"app1", "app1", "app2", "app3"}));
         for (const QJsonObject &body : bodies) {

@@ -2,6 +2,7 @@
 // time-outs, the login retry, back-off and offline rules, the login reply's
 // fields, logout, and the input rules.
 #include "cloud/CloudTestKit.h"
+#include "support/OpenRequests.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -467,11 +468,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Request was canceled/aborted:")), 5000);
         QVERIFY(log.contains(QStringLiteral("Reply timeout")));
         QCOMPARE(m_client->loadingCount(), 0);
-        QTest::qWait(100); // a retry would have come by now (the back-off at this scale is 50 ms)
+        // A retry would come from one of the client's timers or a request
+        // already under way after the next event turn.
+        QCoreApplication::processEvents();
+        QVERIFY(!m_client->loginRetryTimer()->isActive());
+        QVERIFY(!m_client->loginTimer()->isActive());
+        QVERIFY(!m_client->cacheTimer()->isActive());
+        QCOMPARE(openRequests(*m_client), QStringList());
         QCOMPARE(fail.count(), 0);
         QCOMPARE(success.count(), 0);
         QVERIFY(m_standIn->count(path) <= 1); // sent once (or closed before it arrived), never again
-        QVERIFY(!m_client->loginRetryTimer()->isActive());
         QVERIFY(!log.contains(QStringLiteral("Caching failed activity request.")));
     }
 

@@ -107,11 +107,8 @@ private:
         const bool sent = kind == CPS::UpdatePlanStatus ? client.updatePlanStatus(&plan) : client.saveCloudPlan(&plan);
         if (!sent || !waitForKind(success, kind))
             return false;
-        QDeadlineTimer deadline(15000);
-        while ((client.pendingUpdatedAtReads() > 0 || client.updatedAtMap().value(plan.uuid()) == before)
-               && !deadline.hasExpired())
-            QTest::qWait(20);
-        return client.pendingUpdatedAtReads() == 0 && client.updatedAtMap().value(plan.uuid()) != before;
+        return QTest::qWaitFor(
+            [&] { return client.pendingUpdatedAtReads() == 0 && client.updatedAtMap().value(plan.uuid()) != before; }, 15000);
     }
 
 private slots:

@@ -5,6 +5,7 @@
 #include "coach/CoachFixture.h"
 
 #include "support/LogCapture.h"
+#include "support/OpenRequests.h"
 #include "support/StandInHttpServer.h"
 #include "support/TestClock.h"
 #include "support/TestCloudServer.h"
@@ -209,7 +210,7 @@ void TestCoachAutoReports::skipRules()
     } else {
         QVERIFY(!c->autoRunBusy());
         QVERIFY2(log.contains(kSkipped + reason), qPrintable(log.lines().join('\n')));
-        QTest::qWait(50);
+        QCOMPARE(openRequests(*c), QStringList());
         QCOMPARE(backend.requests(), QStringList());
     }
 }

@@ -5,6 +5,7 @@
 // the network come from a stand-in.
 #include "coach/CoachFixture.h"
 
+#include "support/OpenRequests.h"
 #include "support/StandInHttpServer.h"
 #include "support/TestCloudServer.h"
 #include "support/TestTimeScale.h"
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 
 // One namespace per test file: several are built as one compile.
@@ -213,7 +215,7 @@ void TestCoachInsights::completeReport()
     const QList<QJsonObject> polls = calls("checkCoachingInsight");
     QVERIFY(polls.size() >= 2);
     QCOMPARE(polls.at(0).keys(), QStringList{"reportId"});
-    QTest::qWait(100);
+    QTRY_COMPARE(openRequests(*coach()), QStringList());
     QCOMPARE(ready.size(), 1);
 
     // The report: current, stored, with its meta line and trend.
@@ -250,7 +252,8 @@ void TestCoachInsights::progressTextsAndTimeout()
     QVERIFY(coach()->pendingReportId().isEmpty());
     // 36 polls went out, the 37th did not; late replies change nothing.
     QTRY_COMPARE_WITH_TIMEOUT(calls("checkCoachingInsight").size(), 36, 10000);
-    QTest::qWait(200);
+    QTRY_COMPARE(openRequests(*coach()), QStringList());
+    QVERIFY(!coach()->findChild<QTimer *>(QStringLiteral("coachPollTimer"))->isActive());
     QCOMPARE(calls("checkCoachingInsight").size(), 36);
     QCOMPARE(errors.size(), 1);
     QCOMPARE(coach()->reportCount(), 0);

@@ -147,7 +147,10 @@ private slots:
         const auto atBrowser = host->readFrame();
         QVERIFY(atBrowser);
         QCOMPARE(*atBrowser, down);
-        QTest::qWait(30);
+        // A last frame behind it shows that nothing else came in between.
+        const QByteArray last("{\"id\":\"last\"}");
+        QVERIFY(server.sendFrame(last));
+        QCOMPARE(host->readFrame().value_or(QByteArray()), last);
         QVERIFY(host->pendingOutput().isEmpty());
     }
 

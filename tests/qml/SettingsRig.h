@@ -16,6 +16,7 @@
 #include "stats/ControllerStatistic.h"
 #include "store/controller/ControllerSettings.h"
 #include "store/settings/SettingsManager.h"
+#include "support/OpenRequests.h"
 #include "support/StandInHttpServer.h"
 #include "support/TestClock.h"
 
@@ -125,6 +126,8 @@ public:
         m_service->serve(QStringLiteral("/download/fast/version_linux.txt"), version.toUtf8());
     }
     Q_INVOKABLE int serviceRequests(const QString &path) const { return m_service->count(path); }
+    // The settings controller's requests under way, by path: a request made is there at once.
+    Q_INVOKABLE QStringList openServiceRequests() const { return openRequests(*m_main->controllerSettings()); }
     Q_INVOKABLE QString runningVersion() const { return SettingsManager::buildVersionString(); }
 
     // Sessions written straight into the activity store's table, and their count.

@@ -20,6 +20,7 @@
 #include "plans/list/PasswordAttempts.h"
 #include "plans/list/PlanList.h"
 #include "support/LogCapture.h"
+#include "support/OpenRequests.h"
 #include "support/TestSteadyClock.h"
 
 #include <QClipboard>
@@ -184,6 +185,8 @@ public:
     {
         return callCount(*m_server, signedOut ? QString() : m_account.user(), function);
     }
+    // The cloud client's requests under way, by path: a request made is there at once.
+    Q_INVOKABLE QStringList openCloudRequests() const { return openRequests(*m_main->controllerParseServer()); }
     // What the cloud keeps of a request: its parameters ("planNames", "action", "reason", ...).
     Q_INVOKABLE QVariantMap requestParams(const QString &requestId) const
     {

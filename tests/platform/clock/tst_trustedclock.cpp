@@ -34,6 +34,8 @@ public:
 };
 
 const QDateTime kStart(QDate(2026, 12, 15), QTime(10, 0), Qt::UTC);
+// Logged the moment the check decides to ask the server.
+const QString kSendingNtp = QStringLiteral("Sending NTP request");
 
 } // namespace
 
@@ -116,10 +118,14 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^System clock is out by %1s\\. Check time using NTP\\. ")
                                                                       .arg(systemShift)));
         }
+        LogCapture log;
         m_check->clockTimerCheck();
+        // The check decides at once whether to ask; the request itself goes
+        // out only after the host lookup.
+        QCOMPARE(log.count(kSendingNtp), takesSystem ? 0 : 1);
         if (takesSystem) {
             QCOMPARE(clock()->getCurrentDateTimeUtc(), m_system->utc);
-            QTest::qWait(100);
+            QCoreApplication::processEvents();
             QCOMPARE(server.requests.size(), 0);
         } else {
             QCOMPARE(clock()->getCurrentDateTimeUtc(), kStart);
@@ -141,7 +147,9 @@ private slots:
         m_system->utc = kStart.addSecs(-600);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^System clock is out by -600s\\.")));
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Synced internal clock with NTP")));
+        LogCapture log;
         m_check->clockTimerCheck();
+        QCOMPARE(log.count(kSendingNtp), 1);
         QTRY_VERIFY(m_check->lastNtpSync().isValid());
         QCOMPARE(clock()->getCurrentDateTimeUtc(), kStart);
         QCOMPARE(m_check->lastNtpSync(), m_system->systemLocal());
@@ -152,7 +160,8 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^System clock is out by -600s\\.")));
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Skipping internal clock check, last sync was within 5 minutes: ")));
         m_check->clockTimerCheck();
-        QTest::qWait(100);
+        QCOMPARE(log.count(kSendingNtp), 1);
+        QCoreApplication::processEvents();
         QCOMPARE(server.requests.size(), 1);
 
         // 300 s after the sync: asked again.
@@ -264,8 +273,10 @@ private slots:
         m_system->utc = later.addSecs(-1000);
         QTest::ignoreMessage(QtWarningMsg, "Clock time zone has been changed from \"CEST\" to \"MSK\"");
         QTest::ignoreMessage(QtWarningMsg, "Aborting NTP sync - time zone was changed");
+        LogCapture log;
         m_check->clockTimerCheck();
-        QTest::qWait(100);
+        QCOMPARE(log.count(kSendingNtp), 0);
+        QCoreApplication::processEvents();
         QCOMPARE(server.requests.size(), 0);
     }
 

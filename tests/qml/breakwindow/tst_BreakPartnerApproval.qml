@@ -307,7 +307,7 @@ BreakCase {
         tryCompare(pending(), "visible", false)
         verify(asker.visible)
         if (!data.go) {
-            wait(200)
+            compare(breakRig.openCloudRequests().filter(path => path.endsWith("/requestPartnerCode")), [])
             compare(breakRig.cloudCalls("requestPartnerCode"), requests)
             verify(breakRig.requestPending(old))
             compare(_sent.count, 0)

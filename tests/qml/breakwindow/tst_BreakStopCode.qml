@@ -265,7 +265,7 @@ BreakCase {
         verify(!dialog().requesting)
         verify(part("stopCodeSupportForm").visible)
         compare(messages(), data.error ? [[data.error, ""]] : [])
-        wait(100)
+        compare(breakRig.openCloudRequests().filter(path => path.endsWith("/requestSupportCode")), [])
         compare(breakRig.cloudCalls("requestSupportCode", !data.signedIn), calls)
     }
 

@@ -80,8 +80,15 @@ Item {
             xdo(["click", "1"])
         }
 
+        // The window manager has moved the focus to the other window: what
+        // the window system reports about the focus going has arrived.
+        function otherActive() {
+            tryVerify(function() { return _other.active }, 5000, "the other window is active")
+        }
+
         function settle() {
-            // What the window system reports arrives after the clicks.
+            // What the window system reports about a window that hid, with
+            // no window taking the focus, comes at a time of its own.
             wait(300)
         }
 
@@ -119,7 +126,7 @@ Item {
             verify(!_appChooser.visible)
             // The focus going elsewhere after the showing ended reports nothing.
             clickAt(_other.contentItem)
-            settle()
+            otherActive()
             compare(_declined.count, 0)
         }
 
@@ -138,7 +145,7 @@ Item {
             xdo(["key", "Escape"])
             tryVerify(function() { return !_appChooser.visible })
             clickAt(_other.contentItem)
-            settle()
+            otherActive()
             compare(_accepted.count, 0)
             compare(_declined.count, 0, "a cancel emits nothing, and nor does the focus leaving after it")
         }
@@ -147,7 +154,7 @@ Item {
             showApp()
             clickAt(_other.contentItem)
             tryVerify(function() { return !_appChooser.visible })
-            settle()
+            otherActive()
             compare(_declined.count, 1)
             compare(_accepted.count, 0)
         }
@@ -165,13 +172,18 @@ Item {
             showApp()
             clickAt(findChild(_appChooser.contentItem, "buttonAddExecutable"))
             tryCompare(_fileDialogs, "count", 1)
-            settle()
+            // The pointer on the next button: its hover comes after all that
+            // the click brought.
+            const next = findChild(_appChooser.contentItem, "buttonAddProcessName")
+            const at = next.mapToGlobal(next.width / 2, next.height / 2)
+            xdo(["mousemove", "--sync", String(Math.round(at.x)), String(Math.round(at.y))])
+            tryVerify(function() { return next.hovered }, 5000, "the next button is hovered")
             verify(_appChooser.visible)
             compare(_declined.count, 0)
             // The receiver's file picker takes the focus.
             _other.requestActivate()
             tryVerify(function() { return !_appChooser.visible })
-            settle()
+            otherActive()
             compare(_declined.count, 1)
         }
 
@@ -199,7 +211,7 @@ Item {
             frame = showChooser()
             clickAt(_other.contentItem)
             tryVerify(function() { return !_chooser.visible })
-            settle()
+            otherActive()
             compare(ran, [])
         }
     }

@@ -125,13 +125,13 @@ Item {
             showDropdown()
             clickAt(_other.contentItem)
             tryVerify(() => !_dropdown.visible, 5000, "hidden when the other window is active")
-            wait(300)
+            tryVerify(() => _other.active, 5000, "the other window is active")
             compare(ran, [])
             // Shown again, a click on the window that holds it hides it too.
             showDropdown()
             clickAt(_root, 10, 10)
             tryVerify(() => !_dropdown.visible, 5000, "hidden again")
-            wait(300)
+            tryVerify(() => _root.Window.window.active, 5000, "the window that holds it is active")
             compare(ran, [])
         }
     }

@@ -340,7 +340,7 @@ SettingsHost {
             compare(button.text, text)
             controllerSettings[data.state] = false
             compare(button.text, "Install")
-            wait(100)
+            compare(settingsRig.openServiceRequests(), [])
             compare(settingsRig.serviceRequests("/download/version_linux.txt"), checks)
             compare(settingsRig.serviceRequests("/Zelmora.bin"), downloads)
             compare(_errors.count, 0)

@@ -541,7 +541,10 @@ private slots:
         ControllerSettings again;
         QVERIFY(loadWithPassword(again));
         QCOMPARE(again.parseServerPassword(), QStringLiteral("old"));
-        QTest::qWait(200);
+        // Without the service no write is asked for, so nothing comes later
+        // to remove the key.
+        QVERIFY(log.contains(QStringLiteral("the saved cloud password stays where an earlier release put it")));
+        QCoreApplication::processEvents();
         QVERIFY(QSettings(parseFile, QSettings::IniFormat).contains(QStringLiteral("Password")));
         QFile::remove(parseFile);
     }

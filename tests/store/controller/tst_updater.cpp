@@ -317,7 +317,9 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(finishedMarker()), scaledTimeout(10000)); // the stand-in ends before the next row
         } else {
             QVERIFY2(error.contains(errorPart), qPrintable(error));
-            QTest::qWait(200);
+            // The error is told once the started pkexec has ended (or when
+            // none was started): an installer it ran would have left its
+            // marker by now.
             QVERIFY(!QFile::exists(marker()));
             if (!goodDigest) {
                 QVERIFY(!QFile::exists(target));

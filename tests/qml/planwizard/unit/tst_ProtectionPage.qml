@@ -374,9 +374,9 @@ Item {
                 waitOpen("protectionCurrentPasswordDialog")
                 compare(handler.type, password)
             } else {
-                wait(50)
-                verify(!dialog("protectionCurrentPasswordDialog").visible)
+                // The choice either opens the check or is carried out at once.
                 compare(handler.type, data.entry === 0 ? unprotected : random)
+                verify(!dialog("protectionCurrentPasswordDialog").visible)
             }
         }
 
@@ -658,7 +658,8 @@ Item {
             const before = plan.planData()
             _host.click("planWizardBackButton")
             compare(page().title, "Protection")
-            wait(50)
+            // The boxes' own changes count again once loading has ended.
+            tryCompare(page(), "_loading", false)
             compare(item("activeDelayBox").value, 1)
             compare(plan.rule.activeDelayLength, 90)
             compare(plan.rule.pauseLength, 90)
