@@ -158,117 +158,139 @@ bool CloudDevices::requestDevicesForPlan(const QString &planObjectId)
 bool CloudDevices::processDeviceReply(const Server::Request &request, const QJsonObject &body)
 {
     switch (request.type) {
-    case Server::CreateDevice: {
-        qCDebug(lcCloud).noquote() << "Create device" << compactText(body);
-        const QJsonValue id = body.value(QStringLiteral("objectId"));
-        if (!id.isString()) {
-            qCWarning(lcCloud) << "Cannot find objectId field";
-            return false;
-        }
-        m_deviceObjectId = id.toString();
-        emit m_server.deviceObjectIdChanged();
-        requestAllUserDevices();
-        emit m_server.requestSuccess(Server::CreateDevice);
+    case Server::CreateDevice:
+        return deviceCreated(body);
+    case Server::ReadDevice:
+        return deviceRead(body);
+    case Server::ReadAllUserDevices:
+        userDevicesRead(body);
         return true;
-    }
-    case Server::ReadDevice: {
-        qCDebug(lcCloud).noquote() << "Read device" << compactText(body);
-        const QJsonValue results = body.value(QStringLiteral("results"));
-        if (!results.isArray()) {
-            qCWarning(lcCloud) << "Cannot find results field";
-            return false;
-        }
-        const QJsonArray list = results.toArray();
-        if (list.isEmpty()) {
-            qCInfo(lcCloud) << "Results array is empty, creating device";
-            m_server.createLegacyDevice(m_deviceInfo, false);
-            return true;
-        }
-        if (list.size() > 1)
-            qCWarning(lcCloud).noquote() << "Multiple devices read" << list.size() << ", using the first device";
-        const QJsonObject record = list.first().toObject();
-        const QJsonValue id = record.value(QStringLiteral("objectId"));
-        if (!id.isString()) {
-            qCWarning(lcCloud) << "Cannot find objectId field";
-            return false;
-        }
-        m_deviceObjectId = id.toString();
-        emit m_server.deviceObjectIdChanged();
-
-        QJsonObject update;
-        const QString storedName = record.value(QStringLiteral("name")).toString();
-        if (storedName != m_deviceInfo.name) {
-            qCInfo(lcCloud) << "Device renamed:" << storedName << "->" << m_deviceInfo.name;
-            update.insert(QStringLiteral("name"), m_deviceInfo.name);
-            emit m_server.deviceRenamed(storedName, m_deviceInfo.name);
-        }
-        if (record.value(QStringLiteral("os")).toString() != m_deviceInfo.os)
-            update.insert(QStringLiteral("os"), m_deviceInfo.os);
-        if (record.value(QStringLiteral("os_version")).toString() != m_deviceInfo.os_version)
-            update.insert(QStringLiteral("os_version"), m_deviceInfo.os_version);
-        if (!update.isEmpty())
-            m_server.sendPayloadRequest(Server::UpdateDevice, update);
-        requestAllUserDevices();
-        emit m_server.requestSuccess(Server::ReadDevice);
+    case Server::ReadOrganization:
+        organizationRead(body);
         return true;
-    }
-    case Server::ReadAllUserDevices: {
-        qCInfo(lcCloud) << "Received all user devices";
-        const QJsonArray results = body.value(QStringLiteral("results")).toArray();
-        const QString host = QHostInfo::localHostName();
-        QVariantList devices;
-        QVariantMap current;
-        for (const QJsonValue &value : results) {
-            const QJsonObject record = value.toObject();
-            const QString name = record.value(QStringLiteral("name")).toString();
-            const QString id = record.value(QStringLiteral("objectId")).toString();
-            qCInfo(lcCloud) << "Device:" << name << "objectId:" << id;
-            QVariantMap entry{{QStringLiteral("objectId"), id},
-                              {QStringLiteral("name"), name},
-                              {QStringLiteral("os"), record.value(QStringLiteral("os")).toString()},
-                              {QStringLiteral("lastSeen"), record.value(QStringLiteral("updatedAt")).toString()}};
-            if (name.compare(host, Qt::CaseInsensitive) == 0) {
-                entry.insert(QStringLiteral("isCurrent"), true);
-                current = entry;
-            } else {
-                devices.append(entry);
-            }
-        }
-        if (!current.isEmpty())
-            devices.prepend(current);
-        m_userDevices = devices;
-        emit m_server.userDevicesChanged();
+    case Server::ReadTargets:
+        targetsRead(body);
         return true;
-    }
-    case Server::ReadOrganization: {
-        const QJsonObject first = body.value(QStringLiteral("results")).toArray().first().toObject();
-        m_server.setDeepUrl(first.value(QStringLiteral("deepUrl")).toBool());
-        m_server.setCorporateTargets(first.value(QStringLiteral("corporateTargets")).toBool());
-        qCInfo(lcCloud) << "Deep URL" << m_server.deepUrl();
-        qCInfo(lcCloud) << "Corporate Targets" << m_server.corporateTargets();
-        m_server.setLoggedIn(Server::LoggedIn);
-        m_server.requestPlanData();
-        requestTargets();
-        emit m_server.requestSuccess(Server::ReadOrganization);
-        return true;
-    }
-    case Server::ReadTargets: {
-        const QJsonArray results = body.value(QStringLiteral("results")).toArray();
-        if (results.isEmpty()) {
-            qCInfo(lcCloud) << "Targets results array is empty";
-            return true;
-        }
-        for (const QJsonValue &value : results) {
-            const QJsonObject record = value.toObject();
-            m_targets.append({record.value(QStringLiteral("name")).toString(),
-                              record.value(QStringLiteral("app_name")).toString(),
-                              record.value(QStringLiteral("url")).toString(),
-                              record.value(QStringLiteral("corporate")).toBool()});
-        }
-        qCInfo(lcCloud) << "Found" << results.size() << "Targets";
-        return true;
-    }
     default:
         return false;
     }
+}
+
+bool CloudDevices::takeDeviceObjectId(const QJsonObject &record)
+{
+    const QJsonValue id = record.value(QStringLiteral("objectId"));
+    if (!id.isString()) {
+        qCWarning(lcCloud) << "Cannot find objectId field";
+        return false;
+    }
+    m_deviceObjectId = id.toString();
+    emit m_server.deviceObjectIdChanged();
+    return true;
+}
+
+bool CloudDevices::deviceCreated(const QJsonObject &body)
+{
+    qCDebug(lcCloud).noquote() << "Create device" << compactText(body);
+    if (!takeDeviceObjectId(body))
+        return false;
+    requestAllUserDevices();
+    emit m_server.requestSuccess(Server::CreateDevice);
+    return true;
+}
+
+bool CloudDevices::deviceRead(const QJsonObject &body)
+{
+    qCDebug(lcCloud).noquote() << "Read device" << compactText(body);
+    const QJsonValue results = body.value(QStringLiteral("results"));
+    if (!results.isArray()) {
+        qCWarning(lcCloud) << "Cannot find results field";
+        return false;
+    }
+    const QJsonArray list = results.toArray();
+    if (list.isEmpty()) {
+        qCInfo(lcCloud) << "Results array is empty, creating device";
+        m_server.createLegacyDevice(m_deviceInfo, false);
+        return true;
+    }
+    if (list.size() > 1)
+        qCWarning(lcCloud).noquote() << "Multiple devices read" << list.size() << ", using the first device";
+    const QJsonObject record = list.first().toObject();
+    if (!takeDeviceObjectId(record))
+        return false;
+
+    QJsonObject update;
+    const QString storedName = record.value(QStringLiteral("name")).toString();
+    if (storedName != m_deviceInfo.name) {
+        qCInfo(lcCloud) << "Device renamed:" << storedName << "->" << m_deviceInfo.name;
+        update.insert(QStringLiteral("name"), m_deviceInfo.name);
+        emit m_server.deviceRenamed(storedName, m_deviceInfo.name);
+    }
+    if (record.value(QStringLiteral("os")).toString() != m_deviceInfo.os)
+        update.insert(QStringLiteral("os"), m_deviceInfo.os);
+    if (record.value(QStringLiteral("os_version")).toString() != m_deviceInfo.os_version)
+        update.insert(QStringLiteral("os_version"), m_deviceInfo.os_version);
+    if (!update.isEmpty())
+        m_server.sendPayloadRequest(Server::UpdateDevice, update);
+    requestAllUserDevices();
+    emit m_server.requestSuccess(Server::ReadDevice);
+    return true;
+}
+
+void CloudDevices::userDevicesRead(const QJsonObject &body)
+{
+    qCInfo(lcCloud) << "Received all user devices";
+    const QJsonArray results = body.value(QStringLiteral("results")).toArray();
+    const QString host = QHostInfo::localHostName();
+    QVariantList devices;
+    QVariantMap current;
+    for (const QJsonValue &value : results) {
+        const QJsonObject record = value.toObject();
+        const QString name = record.value(QStringLiteral("name")).toString();
+        const QString id = record.value(QStringLiteral("objectId")).toString();
+        qCInfo(lcCloud) << "Device:" << name << "objectId:" << id;
+        QVariantMap entry{{QStringLiteral("objectId"), id},
+                          {QStringLiteral("name"), name},
+                          {QStringLiteral("os"), record.value(QStringLiteral("os")).toString()},
+                          {QStringLiteral("lastSeen"), record.value(QStringLiteral("updatedAt")).toString()}};
+        if (name.compare(host, Qt::CaseInsensitive) == 0) {
+            entry.insert(QStringLiteral("isCurrent"), true);
+            current = entry;
+        } else {
+            devices.append(entry);
+        }
+    }
+    if (!current.isEmpty())
+        devices.prepend(current);
+    m_userDevices = devices;
+    emit m_server.userDevicesChanged();
+}
+
+void CloudDevices::organizationRead(const QJsonObject &body)
+{
+    const QJsonObject first = body.value(QStringLiteral("results")).toArray().first().toObject();
+    m_server.setDeepUrl(first.value(QStringLiteral("deepUrl")).toBool());
+    m_server.setCorporateTargets(first.value(QStringLiteral("corporateTargets")).toBool());
+    qCInfo(lcCloud) << "Deep URL" << m_server.deepUrl();
+    qCInfo(lcCloud) << "Corporate Targets" << m_server.corporateTargets();
+    m_server.setLoggedIn(Server::LoggedIn);
+    m_server.requestPlanData();
+    requestTargets();
+    emit m_server.requestSuccess(Server::ReadOrganization);
+}
+
+void CloudDevices::targetsRead(const QJsonObject &body)
+{
+    const QJsonArray results = body.value(QStringLiteral("results")).toArray();
+    if (results.isEmpty()) {
+        qCInfo(lcCloud) << "Targets results array is empty";
+        return;
+    }
+    for (const QJsonValue &value : results) {
+        const QJsonObject record = value.toObject();
+        m_targets.append({record.value(QStringLiteral("name")).toString(),
+                          record.value(QStringLiteral("app_name")).toString(),
+                          record.value(QStringLiteral("url")).toString(),
+                          record.value(QStringLiteral("corporate")).toBool()});
+    }
+    qCInfo(lcCloud) << "Found" << results.size() << "Targets";
 }

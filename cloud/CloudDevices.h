@@ -35,6 +35,14 @@ public:
     bool processDeviceReply(const ControllerParseServer::Request &request, const QJsonObject &body);
 
 private:
+    // The object id of this computer's record; false when the reply has none.
+    bool takeDeviceObjectId(const QJsonObject &record);
+    bool deviceCreated(const QJsonObject &body);
+    bool deviceRead(const QJsonObject &body);
+    void userDevicesRead(const QJsonObject &body);
+    void organizationRead(const QJsonObject &body);
+    void targetsRead(const QJsonObject &body);
+
     ControllerParseServer &m_server;
     QString m_deviceObjectId;
     QVariantList m_userDevices;

@@ -474,7 +474,7 @@ private:
     QNetworkRequest accountRequest(const QString &path, bool withSession) const;
     void startScaled(QTimer *timer, int intervalMs);
     static double timeScale();
-    // The replies of devices, targets and activity creates; the drain's end.
+    // The replies of devices, targets and activity creates, handed to their classes.
     bool processLaterReply(const Request &request, const QJsonObject &body);
     // The replies of plan upload, polling and templates.
     bool processPlanReply(const Request &request, const QJsonObject &body);
