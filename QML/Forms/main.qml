@@ -97,10 +97,6 @@ Window {
     minimumWidth: startMinWidth
     minimumHeight: startMinHeight
     color: ZMUIS.ZelmoraTheme.appWindowBackgroundColor
-    // The controls' attached tooltips take their colours from the window:
-    // in the theme's, not the style's light ones.
-    palette.toolTipBase: ZMUIS.ZelmoraTheme.windowBackgroundColor
-    palette.toolTipText: ZMUIS.ZelmoraTheme.v1SettingsRowItemTextColor
     title: {
         const name = windowControllerMain.applicationDisplayName
         if (controllerPlanWizard.isHidden || !controllerPlanWizard.currentPlan)

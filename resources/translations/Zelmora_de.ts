@@ -825,6 +825,14 @@ Sind Sie sicher?</translation>
         <source>Add Accountability Partner in Settings</source>
         <translation>Kontrollpartner in den Einstellungen hinzufügen</translation>
     </message>
+    <message>
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Zu viele falsche Passwörter. Versuchen Sie es in %1 s erneut.</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Falsches Passwort</translation>
+    </message>
 </context>
 <context>
     <name>BreakPartnerApprovalDialog</name>

@@ -825,6 +825,14 @@ Are you sure?</source>
         <source>Add Accountability Partner in Settings</source>
         <translation>Añada un compañero de confianza en Configuración</translation>
     </message>
+    <message>
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Demasiadas contraseñas incorrectas. Inténtelo de nuevo dentro de %1 s.</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Contraseña incorrecta</translation>
+    </message>
 </context>
 <context>
     <name>BreakPartnerApprovalDialog</name>

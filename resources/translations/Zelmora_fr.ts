@@ -825,6 +825,14 @@ Are you sure?</source>
         <source>Add Accountability Partner in Settings</source>
         <translation>Ajoutez un partenaire de confiance dans les Paramètres</translation>
     </message>
+    <message>
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Trop de mots de passe incorrects. Réessayez dans %1 s.</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Mot de passe incorrect</translation>
+    </message>
 </context>
 <context>
     <name>BreakPartnerApprovalDialog</name>

@@ -825,6 +825,14 @@ Continuare?</translation>
         <source>Add Accountability Partner in Settings</source>
         <translation>Aggiungi un partner di fiducia nelle Impostazioni</translation>
     </message>
+    <message>
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Troppe password errate. Riprovare tra %1 s.</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Password errata</translation>
+    </message>
 </context>
 <context>
     <name>BreakPartnerApprovalDialog</name>

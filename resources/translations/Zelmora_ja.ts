@@ -822,6 +822,14 @@ Are you sure?</source>
         <source>Add Accountability Partner in Settings</source>
         <translation>設定で見守りパートナーを追加</translation>
     </message>
+    <message>
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>パスワードの入力ミスが多すぎます。%1 秒後にもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>パスワードが正しくありません</translation>
+    </message>
 </context>
 <context>
     <name>BreakPartnerApprovalDialog</name>

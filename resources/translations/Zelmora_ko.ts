@@ -822,6 +822,14 @@ Are you sure?</source>
         <source>Add Accountability Partner in Settings</source>
         <translation>설정에서 책임 파트너 추가</translation>
     </message>
+    <message>
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>비밀번호를 너무 많이 틀렸습니다. %1초 후에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>비밀번호가 올바르지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>BreakPartnerApprovalDialog</name>

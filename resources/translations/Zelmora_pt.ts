@@ -825,6 +825,14 @@ Tem certeza?</translation>
         <source>Add Accountability Partner in Settings</source>
         <translation>Adicione um parceiro de confiança nas Configurações</translation>
     </message>
+    <message>
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Muitas senhas incorretas. Tente novamente em %1 s.</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Senha incorreta</translation>
+    </message>
 </context>
 <context>
     <name>BreakPartnerApprovalDialog</name>

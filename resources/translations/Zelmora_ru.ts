@@ -828,6 +828,14 @@ Are you sure?</source>
         <source>Add Accountability Partner in Settings</source>
         <translation>Добавьте партнёра по ответственности в настройках</translation>
     </message>
+    <message>
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>Слишком много неверных паролей. Повторите попытку через %1 с.</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Неверный пароль</translation>
+    </message>
 </context>
 <context>
     <name>BreakPartnerApprovalDialog</name>

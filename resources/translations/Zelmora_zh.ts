@@ -822,6 +822,14 @@ Are you sure?</source>
         <source>Add Accountability Partner in Settings</source>
         <translation>在设置中添加监督伙伴</translation>
     </message>
+    <message>
+        <source>Too many wrong passwords. Try again in %1 s.</source>
+        <translation>密码错误次数过多。请在 %1 秒后重试。</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>密码不正确</translation>
+    </message>
 </context>
 <context>
     <name>BreakPartnerApprovalDialog</name>

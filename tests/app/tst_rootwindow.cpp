@@ -785,13 +785,6 @@ void TestRootWindow::themePickerComesFirst()
     QCOMPARE(store()->load(SettingsManager::COMMON_NIGHT_MODE).toInt(), 1);
     m_main->controllerParseServer()->setShowDialog(false);
     QTRY_VERIFY(!login->property("active").toBool());
-
-    // The dark theme's attached tool tips (every settings row's) are the
-    // library's bubble in the theme's colours, not the toolkit's white box.
-    const auto colour = [this](const char *expression) { return eval(QLatin1String(expression)).value<QColor>(); };
-    QTRY_COMPARE(colour("ToolTip.toolTip.background.color"), colour("ZMUIS.ZelmoraTheme.tooltipBackgroudColor"));
-    QTRY_COMPARE(colour("ToolTip.toolTip.contentItem.children[0].color"), colour("ZMUIS.ZelmoraTheme.tooltipTextColor"));
-    QVERIFY(colour("ToolTip.toolTip.background.color") != QColor(Qt::white));
 }
 
 void TestRootWindow::actionMessageShowsTextsAsGiven_data()

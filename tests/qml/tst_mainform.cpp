@@ -792,8 +792,9 @@ void TestMainForm::settingsTabsClickedAsAUser()
     xClick(item(QStringLiteral("checkboxDarkTheme")));
     QTRY_COMPARE(m_main->getControllerUI()->nightMode(), 1);
     QCOMPARE(store()->load(SettingsManager::COMMON_NIGHT_MODE).toInt(), 1);
-    // A row's tooltip, shown on hover, is drawn in the dark theme's colours,
-    // not the style's light ones.
+    // A row's tooltip, shown on hover, is the library's bubble in the dark
+    // theme's tool tip colours, not the style's light box, and stands below
+    // the control it describes.
     {
         QQuickItem *combo = item(QStringLiteral("accessPasswordComboBox"));
         const QPoint point = combo->mapToGlobal(QPointF(combo->width() / 3, combo->height() / 2)).toPoint();
@@ -811,7 +812,8 @@ void TestMainForm::settingsTabsClickedAsAUser()
         QTRY_VERIFY(shownTip());
         const auto *background = shownTip()->property("background").value<QQuickItem *>();
         QVERIFY(background);
-        QTRY_COMPARE(background->property("color").value<QColor>(), QColor(QStringLiteral("#324670")));
+        QTRY_COMPARE(background->property("color").value<QColor>(), QColor(QStringLiteral("#5844E1")));
+        QVERIFY(background->mapToScene(QPointF(0, 0)).y() >= combo->mapToScene(QPointF(0, combo->height())).y());
     }
     xClick(item(QStringLiteral("checkboxDarkTheme")));
     QTRY_COMPARE(m_main->getControllerUI()->nightMode(), 0);
