@@ -54,9 +54,11 @@
 #include <QSignalSpy>
 #include <QGuiApplication>
 #include <QTest>
+#include <QWidget>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -189,7 +191,7 @@ std::function<QImage(ScreenContext &)> galleryWithPopups(const QString &qmlFile,
         if (!QTest::qWaitForWindowExposed(&host))
             return QImage();
         restAnimations(400); // the theme's colour animations
-        QImage sheet = host.grabWindow().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage sheet = ScreenRegistry::grabShown(host).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&sheet);
         const int count = item->property("popupCount").toInt();
         for (int i = 0; i < count; ++i) {
@@ -209,7 +211,7 @@ std::function<QImage(ScreenContext &)> galleryWithPopups(const QString &qmlFile,
             if (!settled)
                 qWarning().noquote() << qmlFile << "popup" << i << "did not come to rest";
             QMetaObject::invokeMethod(item, "popupOffset", Q_RETURN_ARG(QVariant, offset), Q_ARG(QVariant, i));
-            painter.drawImage(offset.toPointF(), window->grabWindow());
+            painter.drawImage(offset.toPointF(), ScreenRegistry::grabShown(*window));
             window->hide();
         }
         painter.end();
@@ -262,6 +264,7 @@ QImage helperWindow(ScreenContext &context)
     if (!QTest::qWaitForWindowExposed(dialog))
         return QImage();
     restAnimations(300);
+    ScreenRegistry::recordShown(*dialog);
     const QImage image = dialog->grab().toImage();
     main.showHelper(false);
     return image;
@@ -303,7 +306,7 @@ std::function<QImage(ScreenContext &)> timerCard(const QString &planName)
         if (QTest::qWaitFor([planName] { return timerCardRests(shownTimerCard(planName)); }, scaledTimeout(5000))) {
             restAnimations(400); // the theme's colour animations
             if (QQuickWindow *card = shownTimerCard(planName))
-                image = card->grabWindow();
+                image = ScreenRegistry::grabShown(*card);
         }
         plan->setShowTimer(false);
         timers->updateTimerWindows(main.planList()->items(), false);
@@ -452,7 +455,7 @@ std::function<QImage(ScreenContext &)> timerCards(const QList<int> &which, int c
             for (int i = 0; i < names.size(); ++i) {
                 if (QQuickWindow *card = shownTimerCard(names.at(i)))
                     painter.drawImage(gap + (i % columns) * (cell.width() + gap), gap + (i / columns) * (cell.height() + gap),
-                                      card->grabWindow());
+                                      ScreenRegistry::grabShown(*card));
             }
         }
         for (const QString &name : std::as_const(names))
@@ -549,7 +552,7 @@ std::function<QImage(ScreenContext &)> breakScreen(const QString &planName, cons
                     return !item->inherits("QQuickPopupItem") || !item->isVisible() || item->opacity() == 1.0;
                 });
             }, scaledTimeout(5000));
-            image = primary->grabWindow();
+            image = ScreenRegistry::grabShown(*primary);
         }
         main.setPlanBreakStopping(false);
         main.setPlanBreakPausing(false);
@@ -1478,7 +1481,7 @@ std::function<QImage(ScreenContext &)> challengeWindow(protectionType::Type type
                 QMetaObject::invokeMethod(state, "tryAccept");
             if (QTest::qWaitForWindowExposed(window)) {
                 drawFrames(*window, 400);
-                image = window->grabWindow();
+                image = grabShown(*window);
             }
             window->setVisible(false);
         }
@@ -1537,7 +1540,7 @@ std::function<QImage(ScreenContext &)> stopCodeDialog(StopCodeShows shows)
                     }
                 }
                 drawFrames(*window, 900);
-                image = window->grabWindow();
+                image = grabShown(*window);
             }
             window->setVisible(false);
         }
@@ -2251,6 +2254,57 @@ const QList<Screen> &screens()
 void setAnimations(const QAnimationDriver *driver)
 {
     g_animations = driver;
+}
+
+namespace {
+
+QStringList g_shown;
+
+void appendShown(const QObject &object, const QVariant &text)
+{
+    if (!object.objectName().isEmpty())
+        g_shown.append(object.objectName());
+    if (text.typeId() == QMetaType::QString && !text.toString().trimmed().isEmpty())
+        g_shown.append(QLatin1Char('"') + text.toString().simplified() + QLatin1Char('"'));
+}
+
+void recordShownItem(const QQuickItem &item)
+{
+    if (!item.isVisible() || item.opacity() <= 0.0)
+        return;
+    appendShown(item, item.property("text"));
+    const QList<QQuickItem *> children = item.childItems();
+    for (const QQuickItem *child : children)
+        recordShownItem(*child);
+}
+
+} // namespace
+
+void recordShown(const QQuickWindow &window)
+{
+    appendShown(window, window.title());
+    recordShownItem(*window.contentItem());
+}
+
+void recordShown(const QWidget &widget)
+{
+    appendShown(widget, widget.windowTitle());
+    const QList<QWidget *> children = widget.findChildren<QWidget *>();
+    for (const QWidget *child : children) {
+        if (child->isVisibleTo(&widget))
+            appendShown(*child, child->property("text"));
+    }
+}
+
+QImage grabShown(QQuickWindow &window)
+{
+    recordShown(window);
+    return window.grabWindow();
+}
+
+QStringList takeShown()
+{
+    return std::exchange(g_shown, {});
 }
 
 int animationSpeed()

@@ -4,12 +4,14 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class QAnimationDriver;
 class QQmlEngine;
 class QQuickWindow;
+class QWidget;
 class WindowControllerMain;
 
 // The screens the screenshot command can render. A screen issue adds its
@@ -42,4 +44,12 @@ const Screen *find(const QString &name);
 int animationSpeed();
 // The driver of the animations, to tell when they have ended.
 void setAnimations(const QAnimationDriver *driver);
+// What the pictures of a screen show, for the test to tell one screen from
+// another: the object names of the visible items and, in double quotes,
+// their texts, one a line. A grab records what it takes; takeShown() hands
+// the lines over and starts afresh.
+void recordShown(const QQuickWindow &window);
+void recordShown(const QWidget &widget);
+QImage grabShown(QQuickWindow &window);
+QStringList takeShown();
 } // namespace ScreenRegistry

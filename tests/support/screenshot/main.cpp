@@ -23,6 +23,7 @@
 #include "app/ControllerTranslations.h"
 #include "app/ControllerUI.h"
 #include "app/PixmapProvider.h"
+#include "cloud/ControllerParseServer.h"
 #include "wizard/ControllerOnboarding.h"
 #include "wizard/ControllerPlanWizard.h"
 
@@ -111,25 +112,13 @@ QSize sizeOf(const Screen &screen)
     return screen.size;
 }
 
-// The object names of the items a picture shows, one a line, in the file
-// beside it (`<name>.items`): the test reads from them which screen it shows.
-void collectShown(const QQuickItem *item, QStringList &names)
+// What a picture shows (ScreenRegistry::recordShown), in the file beside it
+// (`<name>.items`): the test reads from it which screen the picture shows.
+bool writeShown(const QString &picture)
 {
-    if (!item->isVisible() || item->opacity() <= 0.0)
-        return;
-    if (!item->objectName().isEmpty())
-        names.append(item->objectName());
-    const QList<QQuickItem *> children = item->childItems();
-    for (const QQuickItem *child : children)
-        collectShown(child, names);
-}
-
-bool writeShown(const QQuickWindow &window, const QString &picture)
-{
-    QStringList names;
-    collectShown(window.contentItem(), names);
     QFile file(QFileInfo(picture).path() + QLatin1Char('/') + QFileInfo(picture).completeBaseName() + QStringLiteral(".items"));
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(names.join(QLatin1Char('\n')).toUtf8()) >= 0;
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(ScreenRegistry::takeShown().join(QLatin1Char('\n')).toUtf8()) >= 0;
 }
 
 bool render(WindowControllerMain &main, const Job &job)
@@ -143,9 +132,10 @@ bool render(WindowControllerMain &main, const Job &job)
     if (job.screen->prepare)
         job.screen->prepare(context);
 
+    (void)ScreenRegistry::takeShown();
     if (job.screen->capture) {
         const QImage image = job.screen->capture(context);
-        if (image.isNull() || !image.save(job.file)) {
+        if (image.isNull() || !image.save(job.file) || !writeShown(job.file)) {
             std::fprintf(stderr, "%s: cannot write %s\n", qPrintable(job.screen->name), qPrintable(job.file));
             return false;
         }
@@ -182,8 +172,8 @@ bool render(WindowControllerMain &main, const Job &job)
         job.screen->shown(context, *window);
         settle(*window);
     }
-    const QImage image = window->grabWindow();
-    if (image.isNull() || !image.save(job.file) || !writeShown(*window, job.file)) {
+    const QImage image = ScreenRegistry::grabShown(*window);
+    if (image.isNull() || !image.save(job.file) || !writeShown(job.file)) {
         std::fprintf(stderr, "%s: cannot write %s\n", qPrintable(job.screen->name), qPrintable(job.file));
         return false;
     }
@@ -297,9 +287,11 @@ int main(int argc, char **argv)
             // A screen's engine goes with it, and never closes what it
             // opened: the plan wizard would stay open to the controllers
             // ("Cannot Edit Plan" over every later wizard), and the
-            // onboarding over every later main window.
+            // onboarding over every later main window, the login dialog
+            // over every later wizard.
             main.getControllerPlanWizard()->setIsHidden(true);
             main.getControllerOnboarding()->setVisible(false);
+            main.controllerParseServer()->setShowDialog(false);
         }
     }
     TestClock::uninstall();
