@@ -100,6 +100,7 @@ Window {
         onAccept: _privateProperties.answer()
     }
 
+    // The buttons grow for words longer than the English ones.
     Row {
         anchors.top: _input.bottom
         anchors.topMargin: 15
@@ -108,7 +109,7 @@ Window {
 
         ButtonImageText {
             objectName: "okButton"
-            width: 80
+            width: Math.max(80, implicitWidth)
             height: 30
             text: qsTr("OK")
             textColor: ZMUIS.ZelmoraTheme.accessPasswordWindowButtonTextColor
@@ -120,7 +121,7 @@ Window {
 
         ButtonImageText {
             objectName: "cancelButton"
-            width: 80
+            width: Math.max(80, implicitWidth)
             height: 30
             text: qsTr("Cancel")
             textColor: ZMUIS.ZelmoraTheme.accessPasswordWindowButtonTextColor
