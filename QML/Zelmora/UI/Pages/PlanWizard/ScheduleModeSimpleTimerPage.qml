@@ -92,7 +92,9 @@ RulePage {
 
         Item { width: 1; height: 10 }
 
-        Row {
+        // A longer text than the English one moves its box to the next line.
+        Flow {
+            width: parent.width
             spacing: 70
 
             ScheduleCheckbox {
