@@ -4247,20 +4247,8 @@ Pomodoro %2 of %3</source>
         <translation>Ritardo prima dell&apos;avvio</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Focus session</source>
         <translation>Sessione di concentrazione</translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation>ora</translation>
-    </message>
-    <message>
-        <source>duration</source>
-        <translation>durata</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
@@ -4277,6 +4265,14 @@ Pomodoro %2 of %3</source>
     <message>
         <source>Start</source>
         <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Focus session time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session duration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4753,20 +4749,8 @@ Pomodoro %2 of %3</source>
         <translation>Ritardo prima di %1</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Focus session</source>
         <translation>Sessione di concentrazione</translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation>ora</translation>
-    </message>
-    <message>
-        <source>duration</source>
-        <translation>durata</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
@@ -4783,6 +4767,14 @@ Pomodoro %2 of %3</source>
     <message>
         <source>Countdown when computer asleep/shutdown</source>
         <translation>Conto alla rovescia con computer in sospensione/spento</translation>
+    </message>
+    <message>
+        <source>Focus session time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session duration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -4214,20 +4214,8 @@ Pomodoro %2 of %3</source>
         <translation>시작 전 지연</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Focus session</source>
         <translation>집중 세션</translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation>시각</translation>
-    </message>
-    <message>
-        <source>duration</source>
-        <translation>기간</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
@@ -4244,6 +4232,14 @@ Pomodoro %2 of %3</source>
     <message>
         <source>Start</source>
         <translation>시작</translation>
+    </message>
+    <message>
+        <source>Focus session time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session duration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4720,20 +4716,8 @@ Pomodoro %2 of %3</source>
         <translation>%1 전 지연</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Focus session</source>
         <translation>집중 세션</translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation>시각</translation>
-    </message>
-    <message>
-        <source>duration</source>
-        <translation>기간</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
@@ -4750,6 +4734,14 @@ Pomodoro %2 of %3</source>
     <message>
         <source>Countdown when computer asleep/shutdown</source>
         <translation>컴퓨터가 절전/종료 상태일 때도 카운트다운</translation>
+    </message>
+    <message>
+        <source>Focus session time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session duration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

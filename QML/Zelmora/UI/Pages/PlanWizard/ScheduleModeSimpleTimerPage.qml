@@ -67,8 +67,7 @@ RulePage {
                 type: ZMUIC.ZelmoraLabel.Type.TypeNormal
                 size: UI.fnt(15)
                 color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
-                text: qsTr("%1 %2").arg(_page.sessionWord)
-                                   .arg(_page.sessionWord === qsTr("Focus session") ? qsTr("time") : qsTr("duration"))
+                text: _page.sessionWord === qsTr("Focus session") ? qsTr("Focus session time") : qsTr("Session duration")
             }
         }
 
