@@ -102,6 +102,7 @@ Window {
         onDecline: _itm.hide()
     }
 
+    // The buttons grow for words longer than the English ones.
     Row {
         anchors.top: _input.bottom
         anchors.topMargin: 15
@@ -110,7 +111,7 @@ Window {
 
         ButtonImageText {
             objectName: "okButton"
-            width: 80
+            width: Math.max(80, implicitWidth)
             height: 30
             text: qsTr("OK")
             textColor: ZMUIS.ZelmoraTheme.accessPasswordWindowButtonTextColor
@@ -122,7 +123,7 @@ Window {
 
         ButtonImageText {
             objectName: "cancelButton"
-            width: 80
+            width: Math.max(80, implicitWidth)
             height: 30
             text: qsTr("Cancel")
             textColor: ZMUIS.ZelmoraTheme.accessPasswordWindowButtonTextColor

@@ -13,6 +13,7 @@ Button {
 
     contentItem: Item {
         implicitHeight: 20
+        implicitWidth: _icon.width + _label.anchors.leftMargin + _label.implicitWidth
 
         Image {
             id: _icon

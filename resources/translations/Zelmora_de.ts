@@ -4255,20 +4255,8 @@ Pomodoro %2 of %3</source>
         <translation>Verzögerung vor dem Start</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Focus session</source>
         <translation>Fokussitzung</translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation>Uhrzeit</translation>
-    </message>
-    <message>
-        <source>duration</source>
-        <translation>Dauer</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
@@ -4285,6 +4273,14 @@ Pomodoro %2 of %3</source>
     <message>
         <source>Start</source>
         <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Focus session time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session duration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4761,20 +4757,8 @@ Pomodoro %2 of %3</source>
         <translation>Verzögerung vor %1</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Focus session</source>
         <translation>Fokussitzung</translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation>Uhrzeit</translation>
-    </message>
-    <message>
-        <source>duration</source>
-        <translation>Dauer</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
@@ -4791,6 +4775,14 @@ Pomodoro %2 of %3</source>
     <message>
         <source>Countdown when computer asleep/shutdown</source>
         <translation>Countdown, wenn der Computer im Ruhezustand/ausgeschaltet ist</translation>
+    </message>
+    <message>
+        <source>Focus session time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session duration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

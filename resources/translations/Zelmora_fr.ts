@@ -4255,20 +4255,8 @@ Pomodoro %2 of %3</source>
         <translation>Délai avant le début</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Focus session</source>
         <translation>Session de concentration</translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation>heure</translation>
-    </message>
-    <message>
-        <source>duration</source>
-        <translation>durée</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
@@ -4285,6 +4273,14 @@ Pomodoro %2 of %3</source>
     <message>
         <source>Start</source>
         <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Focus session time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session duration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4761,20 +4757,8 @@ Pomodoro %2 of %3</source>
         <translation>Délai avant %1</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Focus session</source>
         <translation>Session de concentration</translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation>heure</translation>
-    </message>
-    <message>
-        <source>duration</source>
-        <translation>durée</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
@@ -4791,6 +4775,14 @@ Pomodoro %2 of %3</source>
     <message>
         <source>Countdown when computer asleep/shutdown</source>
         <translation>Décompte quand l&apos;ordinateur est en veille/éteint</translation>
+    </message>
+    <message>
+        <source>Focus session time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session duration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -4255,20 +4255,8 @@ Pomodoro %2 of %3</source>
         <translation>Ritardo prima dell&apos;avvio</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Focus session</source>
         <translation>Sessione di concentrazione</translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation>ora</translation>
-    </message>
-    <message>
-        <source>duration</source>
-        <translation>durata</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
@@ -4285,6 +4273,14 @@ Pomodoro %2 of %3</source>
     <message>
         <source>Start</source>
         <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Focus session time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session duration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4761,20 +4757,8 @@ Pomodoro %2 of %3</source>
         <translation>Ritardo prima di %1</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Focus session</source>
         <translation>Sessione di concentrazione</translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation>ora</translation>
-    </message>
-    <message>
-        <source>duration</source>
-        <translation>durata</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
@@ -4791,6 +4775,14 @@ Pomodoro %2 of %3</source>
     <message>
         <source>Countdown when computer asleep/shutdown</source>
         <translation>Conto alla rovescia con computer in sospensione/spento</translation>
+    </message>
+    <message>
+        <source>Focus session time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session duration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

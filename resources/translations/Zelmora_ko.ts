@@ -4222,20 +4222,8 @@ Pomodoro %2 of %3</source>
         <translation>시작 전 지연</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Focus session</source>
         <translation>집중 세션</translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation>시각</translation>
-    </message>
-    <message>
-        <source>duration</source>
-        <translation>기간</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
@@ -4252,6 +4240,14 @@ Pomodoro %2 of %3</source>
     <message>
         <source>Start</source>
         <translation>시작</translation>
+    </message>
+    <message>
+        <source>Focus session time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session duration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4728,20 +4724,8 @@ Pomodoro %2 of %3</source>
         <translation>%1 전 지연</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Focus session</source>
         <translation>집중 세션</translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation>시각</translation>
-    </message>
-    <message>
-        <source>duration</source>
-        <translation>기간</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
@@ -4758,6 +4742,14 @@ Pomodoro %2 of %3</source>
     <message>
         <source>Countdown when computer asleep/shutdown</source>
         <translation>컴퓨터가 절전/종료 상태일 때도 카운트다운</translation>
+    </message>
+    <message>
+        <source>Focus session time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session duration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -4255,20 +4255,8 @@ Pomodoro %2 of %3</source>
         <translation>Atraso antes de iniciar</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Focus session</source>
         <translation>Sessão de foco</translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation>horário</translation>
-    </message>
-    <message>
-        <source>duration</source>
-        <translation>duração</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
@@ -4285,6 +4273,14 @@ Pomodoro %2 of %3</source>
     <message>
         <source>Start</source>
         <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Focus session time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session duration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4761,20 +4757,8 @@ Pomodoro %2 of %3</source>
         <translation>Atraso antes de %1</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Focus session</source>
         <translation>Sessão de foco</translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation>horário</translation>
-    </message>
-    <message>
-        <source>duration</source>
-        <translation>duração</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
@@ -4791,6 +4775,14 @@ Pomodoro %2 of %3</source>
     <message>
         <source>Countdown when computer asleep/shutdown</source>
         <translation>Contagem regressiva com o computador em suspensão/desligado</translation>
+    </message>
+    <message>
+        <source>Focus session time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session duration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -4288,20 +4288,8 @@ Pomodoro %2 of %3</source>
         <translation>Задержка перед началом</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Focus session</source>
         <translation>Сеанс фокуса</translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation>время</translation>
-    </message>
-    <message>
-        <source>duration</source>
-        <translation>длительность</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
@@ -4318,6 +4306,14 @@ Pomodoro %2 of %3</source>
     <message>
         <source>Start</source>
         <translation>Запустить</translation>
+    </message>
+    <message>
+        <source>Focus session time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session duration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4794,20 +4790,8 @@ Pomodoro %2 of %3</source>
         <translation>Задержка перед: %1</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Focus session</source>
         <translation>Сеанс фокуса</translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation>время</translation>
-    </message>
-    <message>
-        <source>duration</source>
-        <translation>длительность</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
@@ -4824,6 +4808,14 @@ Pomodoro %2 of %3</source>
     <message>
         <source>Countdown when computer asleep/shutdown</source>
         <translation>Отсчёт, когда компьютер в спящем режиме/выключен</translation>
+    </message>
+    <message>
+        <source>Focus session time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session duration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

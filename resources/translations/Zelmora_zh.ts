@@ -4222,20 +4222,8 @@ Pomodoro %2 of %3</source>
         <translation>开始前延迟</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Focus session</source>
         <translation>专注时段</translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation>时间</translation>
-    </message>
-    <message>
-        <source>duration</source>
-        <translation>时长</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
@@ -4252,6 +4240,14 @@ Pomodoro %2 of %3</source>
     <message>
         <source>Start</source>
         <translation>开始</translation>
+    </message>
+    <message>
+        <source>Focus session time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session duration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4728,20 +4724,8 @@ Pomodoro %2 of %3</source>
         <translation>%1前的延迟</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Focus session</source>
         <translation>专注时段</translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation>时间</translation>
-    </message>
-    <message>
-        <source>duration</source>
-        <translation>时长</translation>
     </message>
     <message>
         <source>Screen break after %1</source>
@@ -4758,6 +4742,14 @@ Pomodoro %2 of %3</source>
     <message>
         <source>Countdown when computer asleep/shutdown</source>
         <translation>计算机睡眠/关机时继续倒计时</translation>
+    </message>
+    <message>
+        <source>Focus session time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session duration</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

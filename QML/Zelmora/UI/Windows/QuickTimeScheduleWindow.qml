@@ -290,8 +290,7 @@ ZMUICG.ZelmoraWindow {
                     size: UI.fnt(14)
                     color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
                     wrapMode: Text.WordWrap
-                    text: qsTr("%1 %2").arg(_itm.sessionWord)
-                                       .arg(_itm.sessionWord === qsTr("Focus session") ? qsTr("time") : qsTr("duration"))
+                    text: _itm.sessionWord === qsTr("Focus session") ? qsTr("Focus session time") : qsTr("Session duration")
                 }
 
                 QuickDurationEditor {

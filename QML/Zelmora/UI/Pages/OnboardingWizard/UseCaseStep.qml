@@ -84,6 +84,9 @@ Flickable {
                         type: ZMUIC.ZelmoraLabel.Type.TypeNormal
                         size: UI.fnt(16)
                         color: ZMUIS.ZelmoraTheme.onboardingWizardTextColor
+                        // A longer title than the English one takes a second line.
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
                         text: _card.modelData.title
                     }

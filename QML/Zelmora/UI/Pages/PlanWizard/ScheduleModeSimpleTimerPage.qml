@@ -67,8 +67,7 @@ RulePage {
                 type: ZMUIC.ZelmoraLabel.Type.TypeNormal
                 size: UI.fnt(15)
                 color: ZMUIS.ZelmoraTheme.planDetailsPageTextColor
-                text: qsTr("%1 %2").arg(_page.sessionWord)
-                                   .arg(_page.sessionWord === qsTr("Focus session") ? qsTr("time") : qsTr("duration"))
+                text: _page.sessionWord === qsTr("Focus session") ? qsTr("Focus session time") : qsTr("Session duration")
             }
         }
 
@@ -92,7 +91,9 @@ RulePage {
 
         Item { width: 1; height: 10 }
 
-        Row {
+        // A longer text than the English one moves its box to the next line.
+        Flow {
+            width: parent.width
             spacing: 70
 
             ScheduleCheckbox {
