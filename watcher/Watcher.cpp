@@ -321,9 +321,10 @@ void Watcher::resumeTicks(Ticks which)
 void Watcher::planTickStarted()
 {
     // A new front window or front title is told by the desktop as it comes
-    // (activeWindowChanged): the tick itself keeps to the second's beat.
+    // (activeWindowChanged). The tick keeps to the half-second beat: the plan
+    // tick, on the whole second, pauses it, so it runs half-way between.
     if (m_watcherTimer)
-        m_watcherTimer->setInterval(1000);
+        m_watcherTimer->setInterval(500);
     if (m_planTimer)
         m_planTimer->setInterval(1000);
 }

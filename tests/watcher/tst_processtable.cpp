@@ -374,7 +374,7 @@ private slots:
         QVERIFY(!window->isActive() && !plan->isActive());
         QVERIFY(w().testTimer(Watcher::PointerTick)->isActive());
         w().planTickStarted(); // the pace changes, a stopped timer stays stopped
-        QCOMPARE(window->interval(), 1000);
+        QCOMPARE(window->interval(), 500);
         QCOMPARE(plan->interval(), 1000);
         QVERIFY(!window->isActive() && !plan->isActive());
 
@@ -382,12 +382,12 @@ private slots:
         QVERIFY(window->isActive() && !plan->isActive());
         const quint64 ticks = w().timerTicks();
         const int plans = m_rig->controller.planChecks;
-        m_time->advance(999);
+        m_time->advance(499);
         QCOMPARE(w().timerTicks(), ticks);
         m_time->advance(1);
         QCOMPARE(w().timerTicks(), ticks + 1);
         m_time->advance(5000);
-        QCOMPARE(w().timerTicks(), ticks + 6);
+        QCOMPARE(w().timerTicks(), ticks + 11);
         QCOMPARE(m_rig->controller.planChecks, plans);
 
         w().pauseTicks(Watcher::AllTicks);
@@ -398,7 +398,7 @@ private slots:
     }
 
     // The timers run on the steady clock; the first plan tick comes with the
-    // main page, and a plan tick's start makes the watcher keep to one a
+    // main page, and a plan tick's start makes the watcher keep to two a
     // second and the plan timer count from then.
     void ticksOnTheSteadyClock()
     {
@@ -415,10 +415,10 @@ private slots:
         w().planTickStarted();
         m_time->advance(999);
         QCOMPARE(m_rig->controller.planChecks, 2);
-        QCOMPARE(w().timerTicks(), quint64(8)); // three at 200 ms, then none within the second
+        QCOMPARE(w().timerTicks(), quint64(9)); // three at 200 ms, then one at 500 ms
         m_time->advance(1);
         QCOMPARE(m_rig->controller.planChecks, 3);
-        QCOMPARE(w().timerTicks(), quint64(9));
+        QCOMPARE(w().timerTicks(), quint64(10));
     }
 
     void pointerStillSeconds()
