@@ -365,11 +365,11 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Invitation sent to %1. Ask them to check their email and click the confirmation link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einladung an %1 gesendet. Bitten Sie die Person, ihre E-Mails zu prüfen und auf den Bestätigungslink zu klicken.</translation>
     </message>
     <message>
         <source>Failed to add partner: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner konnte nicht hinzugefügt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -866,7 +866,7 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage konnte nicht gesendet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -916,7 +916,7 @@ Grund: %1</translation>
     </message>
     <message>
         <source>Break %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause %1</translation>
     </message>
 </context>
 <context>
@@ -1779,11 +1779,11 @@ Grund: %1</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Update available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Update verfügbar: %1</translation>
     </message>
 </context>
 <context>
@@ -1864,229 +1864,229 @@ Grund: %1</translation>
     <name>LimitSentences</name>
     <message>
         <source>%1 left this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Stunde noch %1</translation>
     </message>
     <message>
         <source>%1 left today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute noch %1</translation>
     </message>
     <message>
         <source>%1 left this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche noch %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 left in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An diesem Tag noch %1</numerusform>
+            <numerusform>In diesen %n Tagen noch %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 left in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diese Woche noch %1</numerusform>
+            <numerusform>In diesen %n Wochen noch %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 left in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diesen Monat noch %1</numerusform>
+            <numerusform>In diesen %n Monaten noch %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 left in this %2</source>
-        <translation type="unfinished">%1 übrig (Intervall: %2)</translation>
+        <translation>In diesem Zeitraum (%2) noch %1</translation>
     </message>
     <message>
         <source>%1 left in this limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch %1 von diesem Limit</translation>
     </message>
     <message>
         <source>%1 goal this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch %1 bis zum Stundenziel</translation>
     </message>
     <message>
         <source>%1 goal today</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch %1 bis zum Tagesziel</translation>
     </message>
     <message>
         <source>%1 goal this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch %1 bis zum Wochenziel</translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Noch %1 bis zum Ziel dieses Tages</numerusform>
+            <numerusform>Noch %1 bis zum Ziel dieser %n Tage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Noch %1 bis zum Ziel dieser Woche</numerusform>
+            <numerusform>Noch %1 bis zum Ziel dieser %n Wochen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Noch %1 bis zum Ziel dieses Monats</numerusform>
+            <numerusform>Noch %1 bis zum Ziel dieser %n Monate</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal in this %2</source>
-        <translation type="unfinished">%1 Ziel (Intervall: %2)</translation>
+        <translation>Noch %1 bis zum Ziel dieses Zeitraums (%2)</translation>
     </message>
     <message>
         <source>%1 goal in this goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch %1 bis zu diesem Ziel</translation>
     </message>
     <message>
         <source>%1 use per day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nutzung pro Tag</translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Nutzung pro Tag</numerusform>
+            <numerusform>%1 Nutzung alle %n Tage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Nutzung pro Woche</numerusform>
+            <numerusform>%1 Nutzung alle %n Wochen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Nutzung pro Monat</numerusform>
+            <numerusform>%1 Nutzung alle %n Monate</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 use per %2</source>
-        <translation type="unfinished">%1 Nutzung pro %2</translation>
+        <translation>%1 Nutzung pro %2</translation>
     </message>
     <message>
         <source>%1 use per limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nutzung insgesamt</translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ziel: %1 pro Tag</numerusform>
+            <numerusform>Ziel: %1 alle %n Tage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ziel: %1 pro Woche</numerusform>
+            <numerusform>Ziel: %1 alle %n Wochen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ziel: %1 pro Monat</numerusform>
+            <numerusform>Ziel: %1 alle %n Monate</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal per %2</source>
-        <translation type="unfinished">%1 Ziel pro %2</translation>
+        <translation>Ziel: %1 pro %2</translation>
     </message>
     <message>
         <source>%1 goal per goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel: %1 insgesamt</translation>
     </message>
     <message>
         <source>No time left this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Stunde keine Zeit mehr übrig</translation>
     </message>
     <message>
         <source>No time left today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute keine Zeit mehr übrig</translation>
     </message>
     <message>
         <source>No time left this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche keine Zeit mehr übrig</translation>
     </message>
     <message numerus="yes">
         <source>No time left in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An diesem Tag keine Zeit mehr übrig</numerusform>
+            <numerusform>In diesen %n Tagen keine Zeit mehr übrig</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No time left in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diese Woche keine Zeit mehr übrig</numerusform>
+            <numerusform>In diesen %n Wochen keine Zeit mehr übrig</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No time left in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diesen Monat keine Zeit mehr übrig</numerusform>
+            <numerusform>In diesen %n Monaten keine Zeit mehr übrig</numerusform>
         </translation>
     </message>
     <message>
         <source>No time left in this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Zeitraum (%1) keine Zeit mehr übrig</translation>
     </message>
     <message>
         <source>No time left in this limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zeit mehr übrig in diesem Limit</translation>
     </message>
     <message>
         <source>Goal achieved this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Stundenziel erreicht</translation>
     </message>
     <message>
         <source>Goal achieved today</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesziel erreicht</translation>
     </message>
     <message>
         <source>Goal achieved this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenziel erreicht</translation>
     </message>
     <message numerus="yes">
         <source>Goal achieved in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ziel dieses Tages erreicht</numerusform>
+            <numerusform>Ziel dieser %n Tage erreicht</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Goal achieved in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ziel dieser Woche erreicht</numerusform>
+            <numerusform>Ziel dieser %n Wochen erreicht</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Goal achieved in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ziel dieses Monats erreicht</numerusform>
+            <numerusform>Ziel dieser %n Monate erreicht</numerusform>
         </translation>
     </message>
     <message>
         <source>Goal achieved in this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel dieses Zeitraums (%1) erreicht</translation>
     </message>
     <message>
         <source>Goal achieved in this goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>Festgelegtes Ziel erreicht</translation>
     </message>
 </context>
 <context>
@@ -3314,9 +3314,9 @@ Möchten Sie sich wirklich abmelden?</translation>
     </message>
     <message numerus="yes">
         <source>%n chars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeichen</numerusform>
+            <numerusform>%n Zeichen</numerusform>
         </translation>
     </message>
 </context>
@@ -3667,109 +3667,112 @@ oder auf „Plan hinzufügen“, um einen neuen Plan zu erstellen.</translation>
     </message>
     <message>
         <source>unlimited launches</source>
-        <translation type="unfinished"></translation>
+        <translation>unbegrenzte Aufrufe</translation>
     </message>
     <message numerus="yes">
         <source>%n launches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Aufruf</numerusform>
+            <numerusform>%n Aufrufe</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 use until</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nutzung, dann</translation>
     </message>
     <message>
         <source>%1/unlimited launches</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufrufe: %1/unbegrenzt</translation>
     </message>
     <message numerus="yes">
         <source>%1/%n launches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aufrufe: %1/%n</numerusform>
+            <numerusform>Aufrufe: %1/%n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel von %1 festgelegt</translation>
     </message>
     <message>
         <source>%1 limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit von %1 festgelegt</translation>
     </message>
     <message>
         <source>%1 break until
 Pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pause bis zum
+Pomodoro %2 von %3</translation>
     </message>
     <message>
         <source>%1 focus until %2 break
 Pomodoro %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fokus bis zur Pause (%2)
+Pomodoro %3 von %4</translation>
     </message>
     <message>
         <source>%1 before ending
 Pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis zum Ende
+Pomodoro %2 von %3</translation>
     </message>
     <message numerus="yes">
         <source>%n x %1 pomodoro</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Pomodoro à %1</numerusform>
+            <numerusform>%n Pomodoros à %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pomodoros per set</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Pomodoro pro Runde</numerusform>
+            <numerusform>%n Pomodoros pro Runde</numerusform>
         </translation>
     </message>
     <message>
         <source>Today at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute um %1</translation>
     </message>
     <message>
         <source>%1 until start time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis zur Startzeit</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Morgen um %1</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 um %2</translation>
     </message>
     <message numerus="yes">
         <source>Active protection: %n random chars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aktiver Schutz: %n Zufallszeichen</numerusform>
+            <numerusform>Aktiver Schutz: %n Zufallszeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Inactive protection: %n random chars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Inaktiver Schutz: %n Zufallszeichen</numerusform>
+            <numerusform>Inaktiver Schutz: %n Zufallszeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n postpones used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Aufschub genutzt</numerusform>
+            <numerusform>%1 von %n Aufschüben genutzt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n pauses used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Unterbrechung genutzt</numerusform>
+            <numerusform>%1 von %n Unterbrechungen genutzt</numerusform>
         </translation>
     </message>
 </context>
@@ -4276,11 +4279,11 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>Focus session time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokuszeit</translation>
     </message>
     <message>
         <source>Session duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsdauer</translation>
     </message>
 </context>
 <context>
@@ -4778,11 +4781,11 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>Focus session time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokuszeit</translation>
     </message>
     <message>
         <source>Session duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsdauer</translation>
     </message>
 </context>
 <context>
@@ -5782,7 +5785,7 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>Failed to delete data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten konnten nicht gelöscht werden: %1</translation>
     </message>
 </context>
 <context>
@@ -6212,54 +6215,57 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>All launches (%1) used</source>
-        <translation type="unfinished">Alle Aufrufe (%1) verbraucht</translation>
+        <translation>Alle Aufrufe (%1) verbraucht</translation>
     </message>
     <message>
         <source>%1 break left</source>
-        <translation type="unfinished">%1 Pause übrig</translation>
+        <translation>%1 Pause übrig</translation>
     </message>
     <message>
         <source>%1 use</source>
-        <translation type="unfinished">%1 Nutzung</translation>
+        <translation>%1 Nutzung</translation>
     </message>
     <message>
         <source>%1 until break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis zur Pause</translation>
     </message>
     <message>
         <source>%1 break until
 pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pause bis zum
+Pomodoro %2 von %3</translation>
     </message>
     <message>
         <source>%1 focus until %2 break
 Pomodoro %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fokus bis zur Pause (%2)
+Pomodoro %3 von %4</translation>
     </message>
     <message>
         <source>%1 before ending
 Pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis zum Ende
+Pomodoro %2 von %3</translation>
     </message>
     <message>
         <source>Today at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute um %1</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Morgen um %1</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 um %2</translation>
     </message>
     <message>
         <source>Plan ends %1</source>
-        <translation type="unfinished">Plan endet %1</translation>
+        <translation>Plan endet am %1</translation>
     </message>
     <message>
         <source>Day %1 of %2</source>
-        <translation type="unfinished">Tag %1 von %2</translation>
+        <translation>Tag %1 von %2</translation>
     </message>
 </context>
 <context>

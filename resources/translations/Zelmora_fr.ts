@@ -365,11 +365,11 @@ Are you sure?</source>
     </message>
     <message>
         <source>Invitation sent to %1. Ask them to check their email and click the confirmation link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitation envoyée à %1. Demandez-lui de consulter ses e-mails et de cliquer sur le lien de confirmation.</translation>
     </message>
     <message>
         <source>Failed to add partner: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter le partenaire&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -866,7 +866,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;envoi de la demande&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -916,7 +916,7 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Break %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause %1</translation>
     </message>
 </context>
 <context>
@@ -1779,11 +1779,11 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Update available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1864,229 +1864,229 @@ Motif&#xa0;: %1</translation>
     <name>LimitSentences</name>
     <message>
         <source>%1 left this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Il reste %1 cette heure-ci</translation>
     </message>
     <message>
         <source>%1 left today</source>
-        <translation type="unfinished"></translation>
+        <translation>Il reste %1 aujourd&apos;hui</translation>
     </message>
     <message>
         <source>%1 left this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Il reste %1 cette semaine</translation>
     </message>
     <message numerus="yes">
         <source>%1 left in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il reste %1 sur ce jour</numerusform>
+            <numerusform>Il reste %1 sur ces %n jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 left in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il reste %1 cette semaine</numerusform>
+            <numerusform>Il reste %1 sur ces %n semaines</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 left in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il reste %1 ce mois-ci</numerusform>
+            <numerusform>Il reste %1 sur ces %n mois</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 left in this %2</source>
-        <translation type="unfinished">%1 restant (intervalle&#xa0;: %2)</translation>
+        <translation>Il reste %1 sur cette période de %2</translation>
     </message>
     <message>
         <source>%1 left in this limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>Il reste %1 sur cette limite</translation>
     </message>
     <message>
         <source>%1 goal this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Encore %1 pour l&apos;objectif de l&apos;heure</translation>
     </message>
     <message>
         <source>%1 goal today</source>
-        <translation type="unfinished"></translation>
+        <translation>Encore %1 pour l&apos;objectif du jour</translation>
     </message>
     <message>
         <source>%1 goal this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Encore %1 pour l&apos;objectif de la semaine</translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Encore %1 pour l&apos;objectif de ce jour</numerusform>
+            <numerusform>Encore %1 pour l&apos;objectif de ces %n jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Encore %1 pour l&apos;objectif de cette semaine</numerusform>
+            <numerusform>Encore %1 pour l&apos;objectif de ces %n semaines</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Encore %1 pour l&apos;objectif de ce mois</numerusform>
+            <numerusform>Encore %1 pour l&apos;objectif de ces %n mois</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal in this %2</source>
-        <translation type="unfinished">Objectif %1 (intervalle&#xa0;: %2)</translation>
+        <translation>Encore %1 pour l&apos;objectif de cette période de %2</translation>
     </message>
     <message>
         <source>%1 goal in this goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>Encore %1 pour cet objectif</translation>
     </message>
     <message>
         <source>%1 use per day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 d&apos;utilisation par jour</translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 d&apos;utilisation par jour</numerusform>
+            <numerusform>%1 d&apos;utilisation tous les %n jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 d&apos;utilisation par semaine</numerusform>
+            <numerusform>%1 d&apos;utilisation toutes les %n semaines</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 d&apos;utilisation par mois</numerusform>
+            <numerusform>%1 d&apos;utilisation tous les %n mois</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 use per %2</source>
-        <translation type="unfinished">%1 d&apos;utilisation par %2</translation>
+        <translation>%1 d&apos;utilisation par %2</translation>
     </message>
     <message>
         <source>%1 use per limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 d&apos;utilisation au total</translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Objectif de %1 par jour</numerusform>
+            <numerusform>Objectif de %1 tous les %n jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Objectif de %1 par semaine</numerusform>
+            <numerusform>Objectif de %1 toutes les %n semaines</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Objectif de %1 par mois</numerusform>
+            <numerusform>Objectif de %1 tous les %n mois</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal per %2</source>
-        <translation type="unfinished">Objectif %1 par %2</translation>
+        <translation>Objectif de %1 par %2</translation>
     </message>
     <message>
         <source>%1 goal per goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif de %1 au total</translation>
     </message>
     <message>
         <source>No time left this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de temps restant cette heure-ci</translation>
     </message>
     <message>
         <source>No time left today</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de temps restant aujourd&apos;hui</translation>
     </message>
     <message>
         <source>No time left this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de temps restant cette semaine</translation>
     </message>
     <message numerus="yes">
         <source>No time left in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Plus de temps restant sur ce jour</numerusform>
+            <numerusform>Plus de temps restant sur ces %n jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No time left in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Plus de temps restant cette semaine</numerusform>
+            <numerusform>Plus de temps restant sur ces %n semaines</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No time left in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Plus de temps restant ce mois-ci</numerusform>
+            <numerusform>Plus de temps restant sur ces %n mois</numerusform>
         </translation>
     </message>
     <message>
         <source>No time left in this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de temps restant sur cette période de %1</translation>
     </message>
     <message>
         <source>No time left in this limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de temps restant sur cette limite</translation>
     </message>
     <message>
         <source>Goal achieved this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif de l&apos;heure atteint</translation>
     </message>
     <message>
         <source>Goal achieved today</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif du jour atteint</translation>
     </message>
     <message>
         <source>Goal achieved this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif de la semaine atteint</translation>
     </message>
     <message numerus="yes">
         <source>Goal achieved in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Objectif atteint pour ce jour</numerusform>
+            <numerusform>Objectif atteint pour ces %n jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Goal achieved in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Objectif atteint pour cette semaine</numerusform>
+            <numerusform>Objectif atteint pour ces %n semaines</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Goal achieved in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Objectif atteint pour ce mois</numerusform>
+            <numerusform>Objectif atteint pour ces %n mois</numerusform>
         </translation>
     </message>
     <message>
         <source>Goal achieved in this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif atteint pour cette période de %1</translation>
     </message>
     <message>
         <source>Goal achieved in this goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif fixé atteint</translation>
     </message>
 </context>
 <context>
@@ -3314,9 +3314,9 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>%n chars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n caractère</numerusform>
+            <numerusform>%n caractères</numerusform>
         </translation>
     </message>
 </context>
@@ -3667,109 +3667,112 @@ ou sur «&#xa0;Ajouter un plan&#xa0;» pour en créer un de zéro.</translation>
     </message>
     <message>
         <source>unlimited launches</source>
-        <translation type="unfinished"></translation>
+        <translation>lancements illimités</translation>
     </message>
     <message numerus="yes">
         <source>%n launches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lancement</numerusform>
+            <numerusform>%n lancements</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 use until</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 d&apos;utilisation, puis</translation>
     </message>
     <message>
         <source>%1/unlimited launches</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancements&#xa0;: %1/illimité</translation>
     </message>
     <message numerus="yes">
         <source>%1/%n launches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lancements&#xa0;: %1/%n</numerusform>
+            <numerusform>Lancements&#xa0;: %1/%n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif de %1 défini</translation>
     </message>
     <message>
         <source>%1 limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de %1 définie</translation>
     </message>
     <message>
         <source>%1 break until
 Pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de pause avant le
+Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>%1 focus until %2 break
 Pomodoro %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de concentration avant la pause de %2
+Pomodoro %3 sur %4</translation>
     </message>
     <message>
         <source>%1 before ending
 Pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 avant la fin
+Pomodoro %2 sur %3</translation>
     </message>
     <message numerus="yes">
         <source>%n x %1 pomodoro</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pomodoro de %1</numerusform>
+            <numerusform>%n pomodoros de %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pomodoros per set</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pomodoro par cycle</numerusform>
+            <numerusform>%n pomodoros par cycle</numerusform>
         </translation>
     </message>
     <message>
         <source>Today at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui à %1</translation>
     </message>
     <message>
         <source>%1 until start time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 avant l&apos;heure de début</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Demain à %1</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message numerus="yes">
         <source>Active protection: %n random chars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Protection active&#xa0;: %n caractère aléatoire</numerusform>
+            <numerusform>Protection active&#xa0;: %n caractères aléatoires</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Inactive protection: %n random chars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Protection inactive&#xa0;: %n caractère aléatoire</numerusform>
+            <numerusform>Protection inactive&#xa0;: %n caractères aléatoires</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n postpones used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Reports utilisés&#xa0;: %1 sur %n</numerusform>
+            <numerusform>Reports utilisés&#xa0;: %1 sur %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n pauses used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Suspensions utilisées&#xa0;: %1 sur %n</numerusform>
+            <numerusform>Suspensions utilisées&#xa0;: %1 sur %n</numerusform>
         </translation>
     </message>
 </context>
@@ -4276,11 +4279,11 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>Focus session time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de concentration</translation>
     </message>
     <message>
         <source>Session duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de la session</translation>
     </message>
 </context>
 <context>
@@ -4778,11 +4781,11 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>Focus session time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de concentration</translation>
     </message>
     <message>
         <source>Session duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de la session</translation>
     </message>
 </context>
 <context>
@@ -5782,7 +5785,7 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>Failed to delete data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer les données&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -6212,54 +6215,57 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>All launches (%1) used</source>
-        <translation type="unfinished">Tous les lancements (%1) utilisés</translation>
+        <translation>Tous les lancements (%1) utilisés</translation>
     </message>
     <message>
         <source>%1 break left</source>
-        <translation type="unfinished">%1 de pause restant</translation>
+        <translation>%1 de pause restant</translation>
     </message>
     <message>
         <source>%1 use</source>
-        <translation type="unfinished">%1 d&apos;utilisation</translation>
+        <translation>%1 d&apos;utilisation</translation>
     </message>
     <message>
         <source>%1 until break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 avant la pause</translation>
     </message>
     <message>
         <source>%1 break until
 pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de pause avant le
+pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>%1 focus until %2 break
 Pomodoro %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de concentration avant la pause de %2
+Pomodoro %3 sur %4</translation>
     </message>
     <message>
         <source>%1 before ending
 Pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 avant la fin
+Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Today at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui à %1</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Demain à %1</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>Plan ends %1</source>
-        <translation type="unfinished">Le plan se termine %1</translation>
+        <translation>Le plan se termine le %1</translation>
     </message>
     <message>
         <source>Day %1 of %2</source>
-        <translation type="unfinished">Jour %1 sur %2</translation>
+        <translation>Jour %1 sur %2</translation>
     </message>
 </context>
 <context>

@@ -365,11 +365,11 @@ Continuare?</translation>
     </message>
     <message>
         <source>Invitation sent to %1. Ask them to check their email and click the confirmation link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invito inviato a %1. Chiedere al destinatario di controllare l&apos;email e fare clic sul link di conferma.</translation>
     </message>
     <message>
         <source>Failed to add partner: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere il partner: %1</translation>
     </message>
 </context>
 <context>
@@ -866,7 +866,7 @@ Continuare?</translation>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare la richiesta: %1</translation>
     </message>
 </context>
 <context>
@@ -916,7 +916,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>Break %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa %1</translation>
     </message>
 </context>
 <context>
@@ -1779,11 +1779,11 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1</translation>
     </message>
     <message>
         <source>Update available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento disponibile: %1</translation>
     </message>
 </context>
 <context>
@@ -1864,229 +1864,229 @@ Motivo: %1</translation>
     <name>LimitSentences</name>
     <message>
         <source>%1 left this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rimanenti in quest&apos;ora</translation>
     </message>
     <message>
         <source>%1 left today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rimanenti oggi</translation>
     </message>
     <message>
         <source>%1 left this week</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rimanenti questa settimana</translation>
     </message>
     <message numerus="yes">
         <source>%1 left in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 rimanenti in questo periodo di %n giorno</numerusform>
+            <numerusform>%1 rimanenti in questo periodo di %n giorni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 left in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 rimanenti in questo periodo di %n settimana</numerusform>
+            <numerusform>%1 rimanenti in questo periodo di %n settimane</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 left in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 rimanenti in questo periodo di %n mese</numerusform>
+            <numerusform>%1 rimanenti in questo periodo di %n mesi</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 left in this %2</source>
-        <translation type="unfinished">%1 rimanenti (periodo: %2)</translation>
+        <translation>%1 rimanenti in questo periodo di %2</translation>
     </message>
     <message>
         <source>%1 left in this limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rimanenti per questo limite</translation>
     </message>
     <message>
         <source>%1 goal this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 all&apos;obiettivo in quest&apos;ora</translation>
     </message>
     <message>
         <source>%1 goal today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 all&apos;obiettivo oggi</translation>
     </message>
     <message>
         <source>%1 goal this week</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 all&apos;obiettivo questa settimana</translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 all&apos;obiettivo in questo periodo di %n giorno</numerusform>
+            <numerusform>%1 all&apos;obiettivo in questo periodo di %n giorni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 all&apos;obiettivo in questo periodo di %n settimana</numerusform>
+            <numerusform>%1 all&apos;obiettivo in questo periodo di %n settimane</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 all&apos;obiettivo in questo periodo di %n mese</numerusform>
+            <numerusform>%1 all&apos;obiettivo in questo periodo di %n mesi</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal in this %2</source>
-        <translation type="unfinished">Obiettivo %1 (periodo: %2)</translation>
+        <translation>%1 all&apos;obiettivo in questo periodo di %2</translation>
     </message>
     <message>
         <source>%1 goal in this goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 all&apos;obiettivo impostato</translation>
     </message>
     <message>
         <source>%1 use per day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di utilizzo al giorno</translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 di utilizzo ogni %n giorno</numerusform>
+            <numerusform>%1 di utilizzo ogni %n giorni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 di utilizzo ogni %n settimana</numerusform>
+            <numerusform>%1 di utilizzo ogni %n settimane</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 di utilizzo ogni %n mese</numerusform>
+            <numerusform>%1 di utilizzo ogni %n mesi</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 use per %2</source>
-        <translation type="unfinished">%1 di utilizzo per %2</translation>
+        <translation>%1 di utilizzo ogni %2</translation>
     </message>
     <message>
         <source>%1 use per limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di utilizzo per limite impostato</translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Obiettivo di %1 ogni %n giorno</numerusform>
+            <numerusform>Obiettivo di %1 ogni %n giorni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Obiettivo di %1 ogni %n settimana</numerusform>
+            <numerusform>Obiettivo di %1 ogni %n settimane</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Obiettivo di %1 ogni %n mese</numerusform>
+            <numerusform>Obiettivo di %1 ogni %n mesi</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal per %2</source>
-        <translation type="unfinished">Obiettivo %1 per %2</translation>
+        <translation>Obiettivo di %1 ogni %2</translation>
     </message>
     <message>
         <source>%1 goal per goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo di %1 per obiettivo impostato</translation>
     </message>
     <message>
         <source>No time left this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo esaurito in quest&apos;ora</translation>
     </message>
     <message>
         <source>No time left today</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo esaurito oggi</translation>
     </message>
     <message>
         <source>No time left this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo esaurito questa settimana</translation>
     </message>
     <message numerus="yes">
         <source>No time left in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tempo esaurito in questo periodo di %n giorno</numerusform>
+            <numerusform>Tempo esaurito in questo periodo di %n giorni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No time left in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tempo esaurito in questo periodo di %n settimana</numerusform>
+            <numerusform>Tempo esaurito in questo periodo di %n settimane</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No time left in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tempo esaurito in questo periodo di %n mese</numerusform>
+            <numerusform>Tempo esaurito in questo periodo di %n mesi</numerusform>
         </translation>
     </message>
     <message>
         <source>No time left in this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo esaurito in questo periodo di %1</translation>
     </message>
     <message>
         <source>No time left in this limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo esaurito per questo limite</translation>
     </message>
     <message>
         <source>Goal achieved this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo raggiunto in quest&apos;ora</translation>
     </message>
     <message>
         <source>Goal achieved today</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo raggiunto oggi</translation>
     </message>
     <message>
         <source>Goal achieved this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo raggiunto questa settimana</translation>
     </message>
     <message numerus="yes">
         <source>Goal achieved in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Obiettivo raggiunto in questo periodo di %n giorno</numerusform>
+            <numerusform>Obiettivo raggiunto in questo periodo di %n giorni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Goal achieved in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Obiettivo raggiunto in questo periodo di %n settimana</numerusform>
+            <numerusform>Obiettivo raggiunto in questo periodo di %n settimane</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Goal achieved in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Obiettivo raggiunto in questo periodo di %n mese</numerusform>
+            <numerusform>Obiettivo raggiunto in questo periodo di %n mesi</numerusform>
         </translation>
     </message>
     <message>
         <source>Goal achieved in this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo raggiunto in questo periodo di %1</translation>
     </message>
     <message>
         <source>Goal achieved in this goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo impostato raggiunto</translation>
     </message>
 </context>
 <context>
@@ -3314,9 +3314,9 @@ Disconnettersi?</translation>
     </message>
     <message numerus="yes">
         <source>%n chars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carattere</numerusform>
+            <numerusform>%n caratteri</numerusform>
         </translation>
     </message>
 </context>
@@ -3667,109 +3667,112 @@ oppure su &apos;Aggiungi un piano&apos; per crearne uno da zero.</translation>
     </message>
     <message>
         <source>unlimited launches</source>
-        <translation type="unfinished"></translation>
+        <translation>avvii illimitati</translation>
     </message>
     <message numerus="yes">
         <source>%n launches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n avvio</numerusform>
+            <numerusform>%n avvii</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 use until</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di utilizzo, poi</translation>
     </message>
     <message>
         <source>%1/unlimited launches</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvii: %1/illimitati</translation>
     </message>
     <message numerus="yes">
         <source>%1/%n launches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Avvii: %1/%n</numerusform>
+            <numerusform>Avvii: %1/%n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiettivo di %1 impostato</translation>
     </message>
     <message>
         <source>%1 limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di %1 impostato</translation>
     </message>
     <message>
         <source>%1 break until
 Pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di pausa fino al
+Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>%1 focus until %2 break
 Pomodoro %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di concentrazione fino alla pausa di %2
+Pomodoro %3 di %4</translation>
     </message>
     <message>
         <source>%1 before ending
 Pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alla fine
+Pomodoro %2 di %3</translation>
     </message>
     <message numerus="yes">
         <source>%n x %1 pomodoro</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pomodoro da %1</numerusform>
+            <numerusform>%n pomodori da %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pomodoros per set</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pomodoro per serie</numerusform>
+            <numerusform>%n pomodori per serie</numerusform>
         </translation>
     </message>
     <message>
         <source>Today at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi alle %1</translation>
     </message>
     <message>
         <source>%1 until start time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 all&apos;ora di inizio</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Domani alle %1</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alle %2</translation>
     </message>
     <message numerus="yes">
         <source>Active protection: %n random chars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Protezione attiva: %n carattere casuale</numerusform>
+            <numerusform>Protezione attiva: %n caratteri casuali</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Inactive protection: %n random chars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Protezione in attesa: %n carattere casuale</numerusform>
+            <numerusform>Protezione in attesa: %n caratteri casuali</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n postpones used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rinvii usati: %1 di %n</numerusform>
+            <numerusform>Rinvii usati: %1 di %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n pauses used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sospensioni usate: %1 di %n</numerusform>
+            <numerusform>Sospensioni usate: %1 di %n</numerusform>
         </translation>
     </message>
 </context>
@@ -4276,11 +4279,11 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>Focus session time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata sessione di concentrazione</translation>
     </message>
     <message>
         <source>Session duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata sessione</translation>
     </message>
 </context>
 <context>
@@ -4778,11 +4781,11 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>Focus session time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata sessione di concentrazione</translation>
     </message>
     <message>
         <source>Session duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata sessione</translation>
     </message>
 </context>
 <context>
@@ -5782,7 +5785,7 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>Failed to delete data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare i dati: %1</translation>
     </message>
 </context>
 <context>
@@ -6212,54 +6215,57 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>All launches (%1) used</source>
-        <translation type="unfinished">Tutti gli avvii (%1) usati</translation>
+        <translation>Tutti gli avvii (%1) usati</translation>
     </message>
     <message>
         <source>%1 break left</source>
-        <translation type="unfinished">%1 di pausa rimanenti</translation>
+        <translation>%1 di pausa rimanenti</translation>
     </message>
     <message>
         <source>%1 use</source>
-        <translation type="unfinished">%1 di utilizzo</translation>
+        <translation>%1 di utilizzo</translation>
     </message>
     <message>
         <source>%1 until break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alla pausa</translation>
     </message>
     <message>
         <source>%1 break until
 pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di pausa fino al
+pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>%1 focus until %2 break
 Pomodoro %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di concentrazione fino alla pausa di %2
+Pomodoro %3 di %4</translation>
     </message>
     <message>
         <source>%1 before ending
 Pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alla fine
+Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>Today at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi alle %1</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Domani alle %1</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alle %2</translation>
     </message>
     <message>
         <source>Plan ends %1</source>
-        <translation type="unfinished">Il piano termina %1</translation>
+        <translation>Il piano termina %1</translation>
     </message>
     <message>
         <source>Day %1 of %2</source>
-        <translation type="unfinished">Giorno %1 di %2</translation>
+        <translation>Giorno %1 di %2</translation>
     </message>
 </context>
 <context>

@@ -364,11 +364,11 @@ Are you sure?</source>
     </message>
     <message>
         <source>Invitation sent to %1. Ask them to check their email and click the confirmation link.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(으)로 초대를 보냈습니다. 상대방에게 이메일을 확인하고 확인 링크를 클릭하도록 요청하세요.</translation>
     </message>
     <message>
         <source>Failed to add partner: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>파트너를 추가하지 못했습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -863,7 +863,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>요청을 보내지 못했습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -913,7 +913,7 @@ Reason: %1</source>
     </message>
     <message>
         <source>Break %1</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식 %1</translation>
     </message>
 </context>
 <context>
@@ -1775,11 +1775,11 @@ Reason: %1</source>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>버전 %1</translation>
     </message>
     <message>
         <source>Update available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 가능: %1</translation>
     </message>
 </context>
 <context>
@@ -1860,211 +1860,211 @@ Reason: %1</source>
     <name>LimitSentences</name>
     <message>
         <source>%1 left this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>이번 1시간 동안 %1 남음</translation>
     </message>
     <message>
         <source>%1 left today</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘 %1 남음</translation>
     </message>
     <message>
         <source>%1 left this week</source>
-        <translation type="unfinished"></translation>
+        <translation>이번 주 %1 남음</translation>
     </message>
     <message numerus="yes">
         <source>%1 left in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>이번 %n일 동안 %1 남음</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 left in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>이번 %n주 동안 %1 남음</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 left in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>이번 %n개월 동안 %1 남음</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 left in this %2</source>
-        <translation type="unfinished">남은 시간 %1 (기간 %2)</translation>
+        <translation>이번 %2 동안 %1 남음</translation>
     </message>
     <message>
         <source>%1 left in this limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>이 제한에서 %1 남음</translation>
     </message>
     <message>
         <source>%1 goal this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>이번 1시간 목표까지 %1 남음</translation>
     </message>
     <message>
         <source>%1 goal today</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘 목표까지 %1 남음</translation>
     </message>
     <message>
         <source>%1 goal this week</source>
-        <translation type="unfinished"></translation>
+        <translation>이번 주 목표까지 %1 남음</translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>이번 %n일 목표까지 %1 남음</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>이번 %n주 목표까지 %1 남음</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>이번 %n개월 목표까지 %1 남음</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal in this %2</source>
-        <translation type="unfinished">목표 %1 (기간 %2)</translation>
+        <translation>이번 %2 목표까지 %1 남음</translation>
     </message>
     <message>
         <source>%1 goal in this goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>이 목표까지 %1 남음</translation>
     </message>
     <message>
         <source>%1 use per day</source>
-        <translation type="unfinished"></translation>
+        <translation>하루 사용 %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n일당 사용 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n주당 사용 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n개월당 사용 %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 use per %2</source>
-        <translation type="unfinished">%2당 사용 %1</translation>
+        <translation>%2당 사용 %1</translation>
     </message>
     <message>
         <source>%1 use per limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>제한 전체 사용 %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n일당 목표 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n주당 목표 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n개월당 목표 %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal per %2</source>
-        <translation type="unfinished">%2당 목표 %1</translation>
+        <translation>%2당 목표 %1</translation>
     </message>
     <message>
         <source>%1 goal per goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>목표 전체 %1</translation>
     </message>
     <message>
         <source>No time left this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>이번 1시간 동안 남은 시간 없음</translation>
     </message>
     <message>
         <source>No time left today</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘 남은 시간 없음</translation>
     </message>
     <message>
         <source>No time left this week</source>
-        <translation type="unfinished"></translation>
+        <translation>이번 주 남은 시간 없음</translation>
     </message>
     <message numerus="yes">
         <source>No time left in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>이번 %n일 동안 남은 시간 없음</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No time left in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>이번 %n주 동안 남은 시간 없음</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No time left in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>이번 %n개월 동안 남은 시간 없음</numerusform>
         </translation>
     </message>
     <message>
         <source>No time left in this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>이번 %1 동안 남은 시간 없음</translation>
     </message>
     <message>
         <source>No time left in this limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>이 제한에서 남은 시간 없음</translation>
     </message>
     <message>
         <source>Goal achieved this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>이번 1시간 목표 달성</translation>
     </message>
     <message>
         <source>Goal achieved today</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘 목표 달성</translation>
     </message>
     <message>
         <source>Goal achieved this week</source>
-        <translation type="unfinished"></translation>
+        <translation>이번 주 목표 달성</translation>
     </message>
     <message numerus="yes">
         <source>Goal achieved in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>이번 %n일 목표 달성</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Goal achieved in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>이번 %n주 목표 달성</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Goal achieved in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>이번 %n개월 목표 달성</numerusform>
         </translation>
     </message>
     <message>
         <source>Goal achieved in this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>이번 %1 목표 달성</translation>
     </message>
     <message>
         <source>Goal achieved in this goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>이 목표 달성</translation>
     </message>
 </context>
 <context>
@@ -3292,8 +3292,8 @@ Are you sure you want to logout?</source>
     </message>
     <message numerus="yes">
         <source>%n chars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n자</numerusform>
         </translation>
     </message>
 </context>
@@ -3644,101 +3644,104 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     </message>
     <message>
         <source>unlimited launches</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 횟수 무제한</translation>
     </message>
     <message numerus="yes">
         <source>%n launches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>실행 %n회</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 use until</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식까지 사용 %1</translation>
     </message>
     <message>
         <source>%1/unlimited launches</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 %1/무제한</translation>
     </message>
     <message numerus="yes">
         <source>%1/%n launches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>실행 %1/%n회</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>목표 %1 설정됨</translation>
     </message>
     <message>
         <source>%1 limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>제한 %1 설정됨</translation>
     </message>
     <message>
         <source>%1 break until
 Pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>남은 휴식 %1
+다음 뽀모도로 %2/%3</translation>
     </message>
     <message>
         <source>%1 focus until %2 break
 Pomodoro %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>남은 집중 %1 (다음 휴식 %2)
+뽀모도로 %3/%4</translation>
     </message>
     <message>
         <source>%1 before ending
 Pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>종료까지 %1
+뽀모도로 %2/%3</translation>
     </message>
     <message numerus="yes">
         <source>%n x %1 pomodoro</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 뽀모도로 × %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pomodoros per set</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>세트당 뽀모도로 %n개</numerusform>
         </translation>
     </message>
     <message>
         <source>Today at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘 %1</translation>
     </message>
     <message>
         <source>%1 until start time</source>
-        <translation type="unfinished"></translation>
+        <translation>시작 시간까지 %1</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>내일 %1</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message numerus="yes">
         <source>Active protection: %n random chars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>실행 중 보호: 무작위 문자 %n자</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Inactive protection: %n random chars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>대기 중 보호: 무작위 문자 %n자</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n postpones used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>연기 %1/%n회 사용</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n pauses used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>일시 중지 %1/%n회 사용</numerusform>
         </translation>
     </message>
 </context>
@@ -4243,11 +4246,11 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>Focus session time</source>
-        <translation type="unfinished"></translation>
+        <translation>집중 세션 시간</translation>
     </message>
     <message>
         <source>Session duration</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 시간</translation>
     </message>
 </context>
 <context>
@@ -4745,11 +4748,11 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>Focus session time</source>
-        <translation type="unfinished"></translation>
+        <translation>집중 세션 시간</translation>
     </message>
     <message>
         <source>Session duration</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 시간</translation>
     </message>
 </context>
 <context>
@@ -5748,7 +5751,7 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>Failed to delete data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터를 삭제하지 못했습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -6178,54 +6181,57 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>All launches (%1) used</source>
-        <translation type="unfinished">모든 실행 횟수(%1회)를 사용함</translation>
+        <translation>모든 실행 횟수(%1회)를 사용함</translation>
     </message>
     <message>
         <source>%1 break left</source>
-        <translation type="unfinished">남은 휴식 %1</translation>
+        <translation>남은 휴식 %1</translation>
     </message>
     <message>
         <source>%1 use</source>
-        <translation type="unfinished">사용 %1</translation>
+        <translation>사용 %1</translation>
     </message>
     <message>
         <source>%1 until break</source>
-        <translation type="unfinished"></translation>
+        <translation>휴식까지 %1</translation>
     </message>
     <message>
         <source>%1 break until
 pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>남은 휴식 %1
+다음 뽀모도로 %2/%3</translation>
     </message>
     <message>
         <source>%1 focus until %2 break
 Pomodoro %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>남은 집중 %1 (다음 휴식 %2)
+뽀모도로 %3/%4</translation>
     </message>
     <message>
         <source>%1 before ending
 Pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>종료까지 %1
+뽀모도로 %2/%3</translation>
     </message>
     <message>
         <source>Today at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘 %1</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>내일 %1</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Plan ends %1</source>
-        <translation type="unfinished">플랜 종료: %1</translation>
+        <translation>플랜 종료: %1</translation>
     </message>
     <message>
         <source>Day %1 of %2</source>
-        <translation type="unfinished">%2일 중 %1일째</translation>
+        <translation>%2일 중 %1일째</translation>
     </message>
 </context>
 <context>

@@ -365,11 +365,11 @@ Tem certeza?</translation>
     </message>
     <message>
         <source>Invitation sent to %1. Ask them to check their email and click the confirmation link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convite enviado para %1. Peça que verifique o e-mail e clique no link de confirmação.</translation>
     </message>
     <message>
         <source>Failed to add partner: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao adicionar o parceiro: %1</translation>
     </message>
 </context>
 <context>
@@ -866,7 +866,7 @@ Tem certeza?</translation>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao enviar a solicitação: %1</translation>
     </message>
 </context>
 <context>
@@ -916,7 +916,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>Break %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo %1</translation>
     </message>
 </context>
 <context>
@@ -1779,11 +1779,11 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
     <message>
         <source>Update available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização disponível: %1</translation>
     </message>
 </context>
 <context>
@@ -1864,229 +1864,229 @@ Motivo: %1</translation>
     <name>LimitSentences</name>
     <message>
         <source>%1 left this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restante nesta hora</translation>
     </message>
     <message>
         <source>%1 left today</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restante hoje</translation>
     </message>
     <message>
         <source>%1 left this week</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restante nesta semana</translation>
     </message>
     <message numerus="yes">
         <source>%1 left in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 restante neste período de %n dia</numerusform>
+            <numerusform>%1 restante neste período de %n dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 left in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 restante neste período de %n semana</numerusform>
+            <numerusform>%1 restante neste período de %n semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 left in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 restante neste período de %n mês</numerusform>
+            <numerusform>%1 restante neste período de %n meses</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 left in this %2</source>
-        <translation type="unfinished">%1 restante (período: %2)</translation>
+        <translation>%1 restante neste período de %2</translation>
     </message>
     <message>
         <source>%1 left in this limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restante neste limite</translation>
     </message>
     <message>
         <source>%1 goal this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltam %1 para a meta nesta hora</translation>
     </message>
     <message>
         <source>%1 goal today</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltam %1 para a meta hoje</translation>
     </message>
     <message>
         <source>%1 goal this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltam %1 para a meta nesta semana</translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Faltam %1 para a meta neste período de %n dia</numerusform>
+            <numerusform>Faltam %1 para a meta neste período de %n dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Faltam %1 para a meta neste período de %n semana</numerusform>
+            <numerusform>Faltam %1 para a meta neste período de %n semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Faltam %1 para a meta neste período de %n mês</numerusform>
+            <numerusform>Faltam %1 para a meta neste período de %n meses</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal in this %2</source>
-        <translation type="unfinished">Meta de %1 (período: %2)</translation>
+        <translation>Faltam %1 para a meta neste período de %2</translation>
     </message>
     <message>
         <source>%1 goal in this goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltam %1 para a meta definida</translation>
     </message>
     <message>
         <source>%1 use per day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de uso por dia</translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de uso a cada %n dia</numerusform>
+            <numerusform>%1 de uso a cada %n dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de uso a cada %n semana</numerusform>
+            <numerusform>%1 de uso a cada %n semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de uso a cada %n mês</numerusform>
+            <numerusform>%1 de uso a cada %n meses</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 use per %2</source>
-        <translation type="unfinished">%1 de uso por %2</translation>
+        <translation>%1 de uso a cada %2</translation>
     </message>
     <message>
         <source>%1 use per limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de uso por limite definido</translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Meta de %1 a cada %n dia</numerusform>
+            <numerusform>Meta de %1 a cada %n dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Meta de %1 a cada %n semana</numerusform>
+            <numerusform>Meta de %1 a cada %n semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Meta de %1 a cada %n mês</numerusform>
+            <numerusform>Meta de %1 a cada %n meses</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal per %2</source>
-        <translation type="unfinished">Meta de %1 por %2</translation>
+        <translation>Meta de %1 a cada %2</translation>
     </message>
     <message>
         <source>%1 goal per goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta de %1 por meta definida</translation>
     </message>
     <message>
         <source>No time left this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem tempo restante nesta hora</translation>
     </message>
     <message>
         <source>No time left today</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem tempo restante hoje</translation>
     </message>
     <message>
         <source>No time left this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem tempo restante nesta semana</translation>
     </message>
     <message numerus="yes">
         <source>No time left in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sem tempo restante neste período de %n dia</numerusform>
+            <numerusform>Sem tempo restante neste período de %n dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No time left in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sem tempo restante neste período de %n semana</numerusform>
+            <numerusform>Sem tempo restante neste período de %n semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No time left in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sem tempo restante neste período de %n mês</numerusform>
+            <numerusform>Sem tempo restante neste período de %n meses</numerusform>
         </translation>
     </message>
     <message>
         <source>No time left in this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem tempo restante neste período de %1</translation>
     </message>
     <message>
         <source>No time left in this limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem tempo restante neste limite</translation>
     </message>
     <message>
         <source>Goal achieved this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta alcançada nesta hora</translation>
     </message>
     <message>
         <source>Goal achieved today</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta alcançada hoje</translation>
     </message>
     <message>
         <source>Goal achieved this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta alcançada nesta semana</translation>
     </message>
     <message numerus="yes">
         <source>Goal achieved in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Meta alcançada neste período de %n dia</numerusform>
+            <numerusform>Meta alcançada neste período de %n dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Goal achieved in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Meta alcançada neste período de %n semana</numerusform>
+            <numerusform>Meta alcançada neste período de %n semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Goal achieved in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Meta alcançada neste período de %n mês</numerusform>
+            <numerusform>Meta alcançada neste período de %n meses</numerusform>
         </translation>
     </message>
     <message>
         <source>Goal achieved in this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta alcançada neste período de %1</translation>
     </message>
     <message>
         <source>Goal achieved in this goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta definida alcançada</translation>
     </message>
 </context>
 <context>
@@ -3314,9 +3314,9 @@ Tem certeza de que deseja sair?</translation>
     </message>
     <message numerus="yes">
         <source>%n chars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n caractere</numerusform>
+            <numerusform>%n caracteres</numerusform>
         </translation>
     </message>
 </context>
@@ -3667,109 +3667,112 @@ ou em &apos;Adicionar um plano&apos; para criar um do zero.</translation>
     </message>
     <message>
         <source>unlimited launches</source>
-        <translation type="unfinished"></translation>
+        <translation>aberturas ilimitadas</translation>
     </message>
     <message numerus="yes">
         <source>%n launches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n abertura</numerusform>
+            <numerusform>%n aberturas</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 use until</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de uso, depois</translation>
     </message>
     <message>
         <source>%1/unlimited launches</source>
-        <translation type="unfinished"></translation>
+        <translation>Aberturas: %1/ilimitadas</translation>
     </message>
     <message numerus="yes">
         <source>%1/%n launches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aberturas: %1/%n</numerusform>
+            <numerusform>Aberturas: %1/%n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta de %1 definida</translation>
     </message>
     <message>
         <source>%1 limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de %1 definido</translation>
     </message>
     <message>
         <source>%1 break until
 Pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de intervalo até o
+Pomodoro %2 de %3</translation>
     </message>
     <message>
         <source>%1 focus until %2 break
 Pomodoro %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de foco até o intervalo de %2
+Pomodoro %3 de %4</translation>
     </message>
     <message>
         <source>%1 before ending
 Pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 até o fim
+Pomodoro %2 de %3</translation>
     </message>
     <message numerus="yes">
         <source>%n x %1 pomodoro</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pomodoro de %1</numerusform>
+            <numerusform>%n pomodoros de %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pomodoros per set</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pomodoro por ciclo</numerusform>
+            <numerusform>%n pomodoros por ciclo</numerusform>
         </translation>
     </message>
     <message>
         <source>Today at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje às %1</translation>
     </message>
     <message>
         <source>%1 until start time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 até o horário de início</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Amanhã às %1</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 às %2</translation>
     </message>
     <message numerus="yes">
         <source>Active protection: %n random chars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Proteção ativa: %n caractere aleatório</numerusform>
+            <numerusform>Proteção ativa: %n caracteres aleatórios</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Inactive protection: %n random chars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Proteção inativa: %n caractere aleatório</numerusform>
+            <numerusform>Proteção inativa: %n caracteres aleatórios</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n postpones used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Adiamentos usados: %1 de %n</numerusform>
+            <numerusform>Adiamentos usados: %1 de %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n pauses used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pausas usadas: %1 de %n</numerusform>
+            <numerusform>Pausas usadas: %1 de %n</numerusform>
         </translation>
     </message>
 </context>
@@ -4276,11 +4279,11 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>Focus session time</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração da sessão de foco</translation>
     </message>
     <message>
         <source>Session duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração da sessão</translation>
     </message>
 </context>
 <context>
@@ -4778,11 +4781,11 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>Focus session time</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração da sessão de foco</translation>
     </message>
     <message>
         <source>Session duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração da sessão</translation>
     </message>
 </context>
 <context>
@@ -5782,7 +5785,7 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>Failed to delete data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao excluir os dados: %1</translation>
     </message>
 </context>
 <context>
@@ -6212,54 +6215,57 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>All launches (%1) used</source>
-        <translation type="unfinished">Todas as aberturas (%1) usadas</translation>
+        <translation>Todas as aberturas (%1) usadas</translation>
     </message>
     <message>
         <source>%1 break left</source>
-        <translation type="unfinished">%1 de intervalo restante</translation>
+        <translation>%1 de intervalo restante</translation>
     </message>
     <message>
         <source>%1 use</source>
-        <translation type="unfinished">%1 de uso</translation>
+        <translation>%1 de uso</translation>
     </message>
     <message>
         <source>%1 until break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 até o intervalo</translation>
     </message>
     <message>
         <source>%1 break until
 pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de intervalo até o
+pomodoro %2 de %3</translation>
     </message>
     <message>
         <source>%1 focus until %2 break
 Pomodoro %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de foco até o intervalo de %2
+Pomodoro %3 de %4</translation>
     </message>
     <message>
         <source>%1 before ending
 Pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 até o fim
+Pomodoro %2 de %3</translation>
     </message>
     <message>
         <source>Today at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje às %1</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Amanhã às %1</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 às %2</translation>
     </message>
     <message>
         <source>Plan ends %1</source>
-        <translation type="unfinished">O plano termina %1</translation>
+        <translation>O plano termina %1</translation>
     </message>
     <message>
         <source>Day %1 of %2</source>
-        <translation type="unfinished">Dia %1 de %2</translation>
+        <translation>Dia %1 de %2</translation>
     </message>
 </context>
 <context>

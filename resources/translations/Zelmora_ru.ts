@@ -366,11 +366,11 @@ Are you sure?</source>
     </message>
     <message>
         <source>Invitation sent to %1. Ask them to check their email and click the confirmation link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Приглашение отправлено на адрес %1. Попросите получателя проверить почту и перейти по ссылке подтверждения.</translation>
     </message>
     <message>
         <source>Failed to add partner: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось добавить партнёра: %1</translation>
     </message>
 </context>
 <context>
@@ -869,7 +869,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить запрос: %1</translation>
     </message>
 </context>
 <context>
@@ -919,7 +919,7 @@ Reason: %1</source>
     </message>
     <message>
         <source>Break %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Перерыв %1</translation>
     </message>
 </context>
 <context>
@@ -1783,11 +1783,11 @@ Reason: %1</source>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1</translation>
     </message>
     <message>
         <source>Update available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно обновление: %1</translation>
     </message>
 </context>
 <context>
@@ -1868,247 +1868,247 @@ Reason: %1</source>
     <name>LimitSentences</name>
     <message>
         <source>%1 left this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Осталось %1 на этот час</translation>
     </message>
     <message>
         <source>%1 left today</source>
-        <translation type="unfinished"></translation>
+        <translation>Осталось %1 на сегодня</translation>
     </message>
     <message>
         <source>%1 left this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Осталось %1 на эту неделю</translation>
     </message>
     <message numerus="yes">
         <source>%1 left in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Осталось %1 на текущий период из %n дня</numerusform>
+            <numerusform>Осталось %1 на текущий период из %n дней</numerusform>
+            <numerusform>Осталось %1 на текущий период из %n дней</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 left in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Осталось %1 на текущий период из %n недели</numerusform>
+            <numerusform>Осталось %1 на текущий период из %n недель</numerusform>
+            <numerusform>Осталось %1 на текущий период из %n недель</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 left in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Осталось %1 на текущий период из %n месяца</numerusform>
+            <numerusform>Осталось %1 на текущий период из %n месяцев</numerusform>
+            <numerusform>Осталось %1 на текущий период из %n месяцев</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 left in this %2</source>
-        <translation type="unfinished">Осталось %1 (период: %2)</translation>
+        <translation>Осталось %1 на текущий период (%2)</translation>
     </message>
     <message>
         <source>%1 left in this limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>Осталось %1 по этому лимиту</translation>
     </message>
     <message>
         <source>%1 goal this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>До цели на этот час: %1</translation>
     </message>
     <message>
         <source>%1 goal today</source>
-        <translation type="unfinished"></translation>
+        <translation>До цели на сегодня: %1</translation>
     </message>
     <message>
         <source>%1 goal this week</source>
-        <translation type="unfinished"></translation>
+        <translation>До цели на эту неделю: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>До цели на текущий период из %n дня: %1</numerusform>
+            <numerusform>До цели на текущий период из %n дней: %1</numerusform>
+            <numerusform>До цели на текущий период из %n дней: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>До цели на текущий период из %n недели: %1</numerusform>
+            <numerusform>До цели на текущий период из %n недель: %1</numerusform>
+            <numerusform>До цели на текущий период из %n недель: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>До цели на текущий период из %n месяца: %1</numerusform>
+            <numerusform>До цели на текущий период из %n месяцев: %1</numerusform>
+            <numerusform>До цели на текущий период из %n месяцев: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal in this %2</source>
-        <translation type="unfinished">Цель %1 (период: %2)</translation>
+        <translation>До цели на текущий период (%2): %1</translation>
     </message>
     <message>
         <source>%1 goal in this goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>До заданной цели: %1</translation>
     </message>
     <message>
         <source>%1 use per day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 использования в день</translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 использования на %n день</numerusform>
+            <numerusform>%1 использования на %n дня</numerusform>
+            <numerusform>%1 использования на %n дней</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 использования на %n неделю</numerusform>
+            <numerusform>%1 использования на %n недели</numerusform>
+            <numerusform>%1 использования на %n недель</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 использования на %n месяц</numerusform>
+            <numerusform>%1 использования на %n месяца</numerusform>
+            <numerusform>%1 использования на %n месяцев</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 use per %2</source>
-        <translation type="unfinished">%1 использования на %2</translation>
+        <translation>%1 использования на %2</translation>
     </message>
     <message>
         <source>%1 use per limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 использования по лимиту</translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Цель %1 на %n день</numerusform>
+            <numerusform>Цель %1 на %n дня</numerusform>
+            <numerusform>Цель %1 на %n дней</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Цель %1 на %n неделю</numerusform>
+            <numerusform>Цель %1 на %n недели</numerusform>
+            <numerusform>Цель %1 на %n недель</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Цель %1 на %n месяц</numerusform>
+            <numerusform>Цель %1 на %n месяца</numerusform>
+            <numerusform>Цель %1 на %n месяцев</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal per %2</source>
-        <translation type="unfinished">Цель %1 на %2</translation>
+        <translation>Цель %1 на %2</translation>
     </message>
     <message>
         <source>%1 goal per goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>Заданная цель: %1</translation>
     </message>
     <message>
         <source>No time left this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Время на этот час вышло</translation>
     </message>
     <message>
         <source>No time left today</source>
-        <translation type="unfinished"></translation>
+        <translation>Время на сегодня вышло</translation>
     </message>
     <message>
         <source>No time left this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Время на эту неделю вышло</translation>
     </message>
     <message numerus="yes">
         <source>No time left in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Время на текущий период из %n дня вышло</numerusform>
+            <numerusform>Время на текущий период из %n дней вышло</numerusform>
+            <numerusform>Время на текущий период из %n дней вышло</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No time left in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Время на текущий период из %n недели вышло</numerusform>
+            <numerusform>Время на текущий период из %n недель вышло</numerusform>
+            <numerusform>Время на текущий период из %n недель вышло</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No time left in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Время на текущий период из %n месяца вышло</numerusform>
+            <numerusform>Время на текущий период из %n месяцев вышло</numerusform>
+            <numerusform>Время на текущий период из %n месяцев вышло</numerusform>
         </translation>
     </message>
     <message>
         <source>No time left in this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Время на текущий период (%1) вышло</translation>
     </message>
     <message>
         <source>No time left in this limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>Время по этому лимиту вышло</translation>
     </message>
     <message>
         <source>Goal achieved this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Цель на этот час достигнута</translation>
     </message>
     <message>
         <source>Goal achieved today</source>
-        <translation type="unfinished"></translation>
+        <translation>Цель на сегодня достигнута</translation>
     </message>
     <message>
         <source>Goal achieved this week</source>
-        <translation type="unfinished"></translation>
+        <translation>Цель на эту неделю достигнута</translation>
     </message>
     <message numerus="yes">
         <source>Goal achieved in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Цель на текущий период из %n дня достигнута</numerusform>
+            <numerusform>Цель на текущий период из %n дней достигнута</numerusform>
+            <numerusform>Цель на текущий период из %n дней достигнута</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Goal achieved in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Цель на текущий период из %n недели достигнута</numerusform>
+            <numerusform>Цель на текущий период из %n недель достигнута</numerusform>
+            <numerusform>Цель на текущий период из %n недель достигнута</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Goal achieved in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Цель на текущий период из %n месяца достигнута</numerusform>
+            <numerusform>Цель на текущий период из %n месяцев достигнута</numerusform>
+            <numerusform>Цель на текущий период из %n месяцев достигнута</numerusform>
         </translation>
     </message>
     <message>
         <source>Goal achieved in this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Цель на текущий период (%1) достигнута</translation>
     </message>
     <message>
         <source>Goal achieved in this goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>Заданная цель достигнута</translation>
     </message>
 </context>
 <context>
@@ -3336,10 +3336,10 @@ Are you sure you want to logout?</source>
     </message>
     <message numerus="yes">
         <source>%n chars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n символ</numerusform>
+            <numerusform>%n символа</numerusform>
+            <numerusform>%n символов</numerusform>
         </translation>
     </message>
 </context>
@@ -3690,117 +3690,120 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     </message>
     <message>
         <source>unlimited launches</source>
-        <translation type="unfinished"></translation>
+        <translation>запуски без ограничений</translation>
     </message>
     <message numerus="yes">
         <source>%n launches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n запуск</numerusform>
+            <numerusform>%n запуска</numerusform>
+            <numerusform>%n запусков</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 use until</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование %1, затем</translation>
     </message>
     <message>
         <source>%1/unlimited launches</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуски: %1 (без ограничений)</translation>
     </message>
     <message numerus="yes">
         <source>%1/%n launches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Запуски: %1/%n</numerusform>
+            <numerusform>Запуски: %1/%n</numerusform>
+            <numerusform>Запуски: %1/%n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>Задана цель %1</translation>
     </message>
     <message>
         <source>%1 limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>Задан лимит %1</translation>
     </message>
     <message>
         <source>%1 break until
 Pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Перерыв %1 до
+Помодоро %2 из %3</translation>
     </message>
     <message>
         <source>%1 focus until %2 break
 Pomodoro %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокус %1 до перерыва %2
+Помодоро %3 из %4</translation>
     </message>
     <message>
         <source>%1 before ending
 Pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 до конца
+Помодоро %2 из %3</translation>
     </message>
     <message numerus="yes">
         <source>%n x %1 pomodoro</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n помодоро по %1</numerusform>
+            <numerusform>%n помодоро по %1</numerusform>
+            <numerusform>%n помодоро по %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pomodoros per set</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n помодоро в подходе</numerusform>
+            <numerusform>%n помодоро в подходе</numerusform>
+            <numerusform>%n помодоро в подходе</numerusform>
         </translation>
     </message>
     <message>
         <source>Today at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегодня в %1</translation>
     </message>
     <message>
         <source>%1 until start time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 до начала</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Завтра в %1</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в %2</translation>
     </message>
     <message numerus="yes">
         <source>Active protection: %n random chars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Активная защита: %n случайный символ</numerusform>
+            <numerusform>Активная защита: %n случайных символа</numerusform>
+            <numerusform>Активная защита: %n случайных символов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Inactive protection: %n random chars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Защита в ожидании: %n случайный символ</numerusform>
+            <numerusform>Защита в ожидании: %n случайных символа</numerusform>
+            <numerusform>Защита в ожидании: %n случайных символов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n postpones used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Использовано переносов: %1 из %n</numerusform>
+            <numerusform>Использовано переносов: %1 из %n</numerusform>
+            <numerusform>Использовано переносов: %1 из %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n pauses used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Использовано пауз: %1 из %n</numerusform>
+            <numerusform>Использовано пауз: %1 из %n</numerusform>
+            <numerusform>Использовано пауз: %1 из %n</numerusform>
         </translation>
     </message>
 </context>
@@ -4309,11 +4312,11 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>Focus session time</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность сеанса фокуса</translation>
     </message>
     <message>
         <source>Session duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность сеанса</translation>
     </message>
 </context>
 <context>
@@ -4811,11 +4814,11 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>Focus session time</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность сеанса фокуса</translation>
     </message>
     <message>
         <source>Session duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность сеанса</translation>
     </message>
 </context>
 <context>
@@ -5816,7 +5819,7 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>Failed to delete data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить данные: %1</translation>
     </message>
 </context>
 <context>
@@ -6246,54 +6249,57 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>All launches (%1) used</source>
-        <translation type="unfinished">Все запуски (%1) использованы</translation>
+        <translation>Все запуски (%1) использованы</translation>
     </message>
     <message>
         <source>%1 break left</source>
-        <translation type="unfinished">Осталось перерыва: %1</translation>
+        <translation>Осталось перерыва: %1</translation>
     </message>
     <message>
         <source>%1 use</source>
-        <translation type="unfinished">Использование %1</translation>
+        <translation>Использование %1</translation>
     </message>
     <message>
         <source>%1 until break</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 до перерыва</translation>
     </message>
     <message>
         <source>%1 break until
 pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Перерыв %1 до
+помодоро %2 из %3</translation>
     </message>
     <message>
         <source>%1 focus until %2 break
 Pomodoro %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокус %1 до перерыва %2
+Помодоро %3 из %4</translation>
     </message>
     <message>
         <source>%1 before ending
 Pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 до конца
+Помодоро %2 из %3</translation>
     </message>
     <message>
         <source>Today at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегодня в %1</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Завтра в %1</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в %2</translation>
     </message>
     <message>
         <source>Plan ends %1</source>
-        <translation type="unfinished">План заканчивается %1</translation>
+        <translation>План заканчивается %1</translation>
     </message>
     <message>
         <source>Day %1 of %2</source>
-        <translation type="unfinished">День %1 из %2</translation>
+        <translation>День %1 из %2</translation>
     </message>
 </context>
 <context>

@@ -364,11 +364,11 @@ Are you sure?</source>
     </message>
     <message>
         <source>Invitation sent to %1. Ask them to check their email and click the confirmation link.</source>
-        <translation type="unfinished"></translation>
+        <translation>已向 %1 发送邀请。请让对方查收电子邮件并点击确认链接。</translation>
     </message>
     <message>
         <source>Failed to add partner: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>添加伙伴失败：%1</translation>
     </message>
 </context>
 <context>
@@ -863,7 +863,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>发送请求失败：%1</translation>
     </message>
 </context>
 <context>
@@ -913,7 +913,7 @@ Reason: %1</source>
     </message>
     <message>
         <source>Break %1</source>
-        <translation type="unfinished"></translation>
+        <translation>休息 %1</translation>
     </message>
 </context>
 <context>
@@ -1775,11 +1775,11 @@ Reason: %1</source>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1</translation>
     </message>
     <message>
         <source>Update available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有可用更新：%1</translation>
     </message>
 </context>
 <context>
@@ -1860,211 +1860,211 @@ Reason: %1</source>
     <name>LimitSentences</name>
     <message>
         <source>%1 left this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>本小时剩余 %1</translation>
     </message>
     <message>
         <source>%1 left today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天剩余 %1</translation>
     </message>
     <message>
         <source>%1 left this week</source>
-        <translation type="unfinished"></translation>
+        <translation>本周剩余 %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 left in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>这 %n 天内剩余 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 left in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>这 %n 周内剩余 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 left in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>这 %n 个月内剩余 %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 left in this %2</source>
-        <translation type="unfinished">剩余 %1（周期 %2）</translation>
+        <translation>本周期（%2）剩余 %1</translation>
     </message>
     <message>
         <source>%1 left in this limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>此限制剩余 %1</translation>
     </message>
     <message>
         <source>%1 goal this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>本小时距目标还剩 %1</translation>
     </message>
     <message>
         <source>%1 goal today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天距目标还剩 %1</translation>
     </message>
     <message>
         <source>%1 goal this week</source>
-        <translation type="unfinished"></translation>
+        <translation>本周距目标还剩 %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>这 %n 天内距目标还剩 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>这 %n 周内距目标还剩 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>这 %n 个月内距目标还剩 %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal in this %2</source>
-        <translation type="unfinished">目标 %1（周期 %2）</translation>
+        <translation>本周期（%2）距目标还剩 %1</translation>
     </message>
     <message>
         <source>%1 goal in this goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>距此目标还剩 %1</translation>
     </message>
     <message>
         <source>%1 use per day</source>
-        <translation type="unfinished"></translation>
+        <translation>每天使用 %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>每 %n 天使用 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>每 %n 周使用 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>每 %n 个月使用 %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 use per %2</source>
-        <translation type="unfinished">每 %2 使用 %1</translation>
+        <translation>每 %2 使用 %1</translation>
     </message>
     <message>
         <source>%1 use per limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>此限制共可使用 %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>每 %n 天目标 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>每 %n 周目标 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>每 %n 个月目标 %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal per %2</source>
-        <translation type="unfinished">每 %2 目标 %1</translation>
+        <translation>每 %2 目标 %1</translation>
     </message>
     <message>
         <source>%1 goal per goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>此目标共 %1</translation>
     </message>
     <message>
         <source>No time left this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>本小时没有剩余时间</translation>
     </message>
     <message>
         <source>No time left today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天没有剩余时间</translation>
     </message>
     <message>
         <source>No time left this week</source>
-        <translation type="unfinished"></translation>
+        <translation>本周没有剩余时间</translation>
     </message>
     <message numerus="yes">
         <source>No time left in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>这 %n 天内没有剩余时间</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No time left in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>这 %n 周内没有剩余时间</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No time left in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>这 %n 个月内没有剩余时间</numerusform>
         </translation>
     </message>
     <message>
         <source>No time left in this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>本周期（%1）没有剩余时间</translation>
     </message>
     <message>
         <source>No time left in this limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>此限制没有剩余时间</translation>
     </message>
     <message>
         <source>Goal achieved this hour</source>
-        <translation type="unfinished"></translation>
+        <translation>本小时目标已达成</translation>
     </message>
     <message>
         <source>Goal achieved today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天目标已达成</translation>
     </message>
     <message>
         <source>Goal achieved this week</source>
-        <translation type="unfinished"></translation>
+        <translation>本周目标已达成</translation>
     </message>
     <message numerus="yes">
         <source>Goal achieved in this %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>这 %n 天内目标已达成</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Goal achieved in this %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>这 %n 周内目标已达成</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Goal achieved in this %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>这 %n 个月内目标已达成</numerusform>
         </translation>
     </message>
     <message>
         <source>Goal achieved in this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>本周期（%1）目标已达成</translation>
     </message>
     <message>
         <source>Goal achieved in this goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>此目标已达成</translation>
     </message>
 </context>
 <context>
@@ -3292,8 +3292,8 @@ Are you sure you want to logout?</source>
     </message>
     <message numerus="yes">
         <source>%n chars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个字符</numerusform>
         </translation>
     </message>
 </context>
@@ -3644,101 +3644,104 @@ or &apos;Add a Plan&apos; to create one from scratch.</source>
     </message>
     <message>
         <source>unlimited launches</source>
-        <translation type="unfinished"></translation>
+        <translation>启动次数不限</translation>
     </message>
     <message numerus="yes">
         <source>%n launches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 次启动</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 use until</source>
-        <translation type="unfinished"></translation>
+        <translation>休息前可使用 %1</translation>
     </message>
     <message>
         <source>%1/unlimited launches</source>
-        <translation type="unfinished"></translation>
+        <translation>已启动 %1/不限次</translation>
     </message>
     <message numerus="yes">
         <source>%1/%n launches</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已启动 %1/%n 次</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal set</source>
-        <translation type="unfinished"></translation>
+        <translation>已设目标 %1</translation>
     </message>
     <message>
         <source>%1 limit set</source>
-        <translation type="unfinished"></translation>
+        <translation>已设限制 %1</translation>
     </message>
     <message>
         <source>%1 break until
 Pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>休息剩余 %1
+下一个：番茄钟 %2/%3</translation>
     </message>
     <message>
         <source>%1 focus until %2 break
 Pomodoro %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>专注剩余 %1（之后休息 %2）
+番茄钟 %3/%4</translation>
     </message>
     <message>
         <source>%1 before ending
 Pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>距结束还有 %1
+番茄钟 %2/%3</translation>
     </message>
     <message numerus="yes">
         <source>%n x %1 pomodoro</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个 %1 番茄钟</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pomodoros per set</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>每组 %n 个番茄钟</numerusform>
         </translation>
     </message>
     <message>
         <source>Today at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>今天 %1</translation>
     </message>
     <message>
         <source>%1 until start time</source>
-        <translation type="unfinished"></translation>
+        <translation>距开始时间还有 %1</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>明天 %1</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message numerus="yes">
         <source>Active protection: %n random chars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>运行时保护：%n 个随机字符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Inactive protection: %n random chars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>待命时保护：%n 个随机字符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n postpones used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已使用推迟 %1/%n 次</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n pauses used</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已使用暂停 %1/%n 次</numerusform>
         </translation>
     </message>
 </context>
@@ -4243,11 +4246,11 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>Focus session time</source>
-        <translation type="unfinished"></translation>
+        <translation>专注时段时长</translation>
     </message>
     <message>
         <source>Session duration</source>
-        <translation type="unfinished"></translation>
+        <translation>时段时长</translation>
     </message>
 </context>
 <context>
@@ -4745,11 +4748,11 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>Focus session time</source>
-        <translation type="unfinished"></translation>
+        <translation>专注时段时长</translation>
     </message>
     <message>
         <source>Session duration</source>
-        <translation type="unfinished"></translation>
+        <translation>时段时长</translation>
     </message>
 </context>
 <context>
@@ -5748,7 +5751,7 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>Failed to delete data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>删除数据失败：%1</translation>
     </message>
 </context>
 <context>
@@ -6178,54 +6181,57 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>All launches (%1) used</source>
-        <translation type="unfinished">已用完所有启动次数（%1）</translation>
+        <translation>已用完所有启动次数（%1）</translation>
     </message>
     <message>
         <source>%1 break left</source>
-        <translation type="unfinished">休息剩余 %1</translation>
+        <translation>休息剩余 %1</translation>
     </message>
     <message>
         <source>%1 use</source>
-        <translation type="unfinished">使用 %1</translation>
+        <translation>使用 %1</translation>
     </message>
     <message>
         <source>%1 until break</source>
-        <translation type="unfinished"></translation>
+        <translation>距休息还有 %1</translation>
     </message>
     <message>
         <source>%1 break until
 pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>休息剩余 %1
+下一个：番茄钟 %2/%3</translation>
     </message>
     <message>
         <source>%1 focus until %2 break
 Pomodoro %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>专注剩余 %1（之后休息 %2）
+番茄钟 %3/%4</translation>
     </message>
     <message>
         <source>%1 before ending
 Pomodoro %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>距结束还有 %1
+番茄钟 %2/%3</translation>
     </message>
     <message>
         <source>Today at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>今天 %1</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>明天 %1</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Plan ends %1</source>
-        <translation type="unfinished">计划结束于 %1</translation>
+        <translation>计划结束于 %1</translation>
     </message>
     <message>
         <source>Day %1 of %2</source>
-        <translation type="unfinished">第 %1 天，共 %2 天</translation>
+        <translation>第 %1 天，共 %2 天</translation>
     </message>
 </context>
 <context>
