@@ -121,21 +121,25 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("pluralForms");
-        // The plural forms of each language, as Qt's tools count them.
-        QTest::newRow("de") << "de" << 2;
-        QTest::newRow("es") << "es" << 2;
-        QTest::newRow("fr") << "fr" << 2;
-        QTest::newRow("it") << "it" << 2;
-        QTest::newRow("ja") << "ja" << 1;
-        QTest::newRow("ko") << "ko" << 1;
-        QTest::newRow("pt") << "pt" << 2;
-        QTest::newRow("ru") << "ru" << 3;
-        QTest::newRow("zh") << "zh" << 1;
+        QTest::addColumn<bool>("firstFormIsOne");
+        // The plural forms of each language, as Qt's tools count them. Where the first form
+        // stands for one alone, it may say "per day" instead of "per 1 day"; in Russian the
+        // first form also counts 21, 31, ... and must keep the number.
+        QTest::newRow("de") << "de" << 2 << true;
+        QTest::newRow("es") << "es" << 2 << true;
+        QTest::newRow("fr") << "fr" << 2 << true;
+        QTest::newRow("it") << "it" << 2 << true;
+        QTest::newRow("ja") << "ja" << 1 << false;
+        QTest::newRow("ko") << "ko" << 1 << false;
+        QTest::newRow("pt") << "pt" << 2 << true;
+        QTest::newRow("ru") << "ru" << 3 << false;
+        QTest::newRow("zh") << "zh" << 1 << false;
     }
     void catalogueIsComplete()
     {
         QFETCH(QString, code);
         QFETCH(int, pluralForms);
+        QFETCH(bool, firstFormIsOne);
         QString error;
         const QList<Message> shipped = readCatalogue(qEnvironmentVariable("ZELMORA_SOURCE_DIR")
                                                          + QStringLiteral("/resources/translations/Zelmora_%1.ts").arg(code),
@@ -160,10 +164,15 @@ private slots:
             }
             if (message.numerus && message.forms.size() != pluralForms)
                 faults << QStringLiteral("%1 plural forms instead of %2: ").arg(message.forms.size()).arg(pluralForms) + where;
-            for (const QString &form : message.forms) {
+            const QStringList wanted = placeholders(message.source);
+            QStringList wantedForOne = wanted;
+            wantedForOne.removeOne(QStringLiteral("%n"));
+            for (qsizetype i = 0; i < message.forms.size(); ++i) {
+                const QString &form = message.forms.at(i);
+                const bool mayDropCount = message.numerus && firstFormIsOne && i == 0;
                 if (form.trimmed().isEmpty())
                     faults << QStringLiteral("empty: ") + where;
-                else if (placeholders(form) != placeholders(message.source))
+                else if (placeholders(form) != wanted && !(mayDropCount && placeholders(form) == wantedForOne))
                     faults << QStringLiteral("placeholders %1 instead of %2: ")
                                   .arg(placeholders(form).join(QLatin1Char(' ')), placeholders(message.source).join(QLatin1Char(' ')))
                                   + where;
