@@ -163,6 +163,7 @@ Rectangle {
 
     NumberAnimation {
         id: faderAnimator
+        objectName: "tabFader"
 
         property: "opacity"
         from: target ? target.opacity : 1
@@ -174,6 +175,7 @@ Rectangle {
 
     NumberAnimation {
         id: showerAnimator
+        objectName: "tabShower"
 
         property: "opacity"
         from: 0

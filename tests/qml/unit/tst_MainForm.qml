@@ -317,7 +317,14 @@ Item {
             controllerTabs.currentTab = qsTr("Settings")
             compare(pages(form), ["statisticsTab", "settingsTab"])
             const settings = findChild(form, "settingsTab")
-            tryVerify(function() { return activity.opacity < 1 && settings.opacity > 0 && activity.opacity > 0 }, 2000)
+            // Looked at as the fades start: a loaded machine may run a whole
+            // fade between two looks at the opacities.
+            const fader = findChild(form, "tabFader")
+            const shower = findChild(form, "tabShower")
+            verify(fader.running && fader.target === activity)
+            verify(shower.running && shower.target === settings)
+            compare(activity.opacity, 1)
+            compare(settings.opacity, 0)
             tryCompare(settings, "opacity", 1, 2000)
             compare(pages(form), ["settingsTab"])
             compare(findChild(form, "settingsButton").state, "Active")
