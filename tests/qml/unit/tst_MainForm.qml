@@ -331,6 +331,26 @@ Item {
             compare(findChild(form, "activityButton").state, "Inactive")
         }
 
+        // A new language renames the open page's tab; the page stays shown.
+        function test_languageChangeKeepsTheOpenPage() {
+            const form = makeForm({})
+            mouseClick(findChild(form, "settingsButton"))
+            const settings = findChild(form, "settingsTab")
+            tryCompare(settings, "opacity", 1, 2000)
+            try {
+                languages.setLocaleRequest("de")
+                verify(settings.tabName !== "Settings")
+                verify(settings.currentTab)
+                verify(!findChild(form, "tabFader").running)
+                compare(settings.opacity, 1)
+                compare(pages(form), ["settingsTab"])
+            } finally {
+                languages.setLocaleRequest("en")
+            }
+            compare(settings.tabName, "Settings")
+            verify(settings.currentTab)
+        }
+
         // Turning tracking off hides the button but not the page shown.
         function test_activityPageStaysWhenItsButtonGoes() {
             const form = makeForm({})
