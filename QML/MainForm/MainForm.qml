@@ -175,7 +175,6 @@ Rectangle {
 
     NumberAnimation {
         id: showerAnimator
-        objectName: "tabShower"
 
         property: "opacity"
         from: 0

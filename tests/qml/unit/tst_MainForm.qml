@@ -109,6 +109,7 @@ Item {
         }
 
         function cleanup() {
+            animationClock.release()
             cloud.loggedIn = -1
             cloud.username = ""
             windowControllerMain.showAnonymousConsent = false
@@ -314,18 +315,19 @@ Item {
             mouseClick(findChild(form, "activityButton"))
             const activity = findChild(form, "statisticsTab")
             tryCompare(activity, "opacity", 1, 2000)
+            // On a held clock: a loaded machine may run a whole fade
+            // between two looks at the opacities.
+            animationClock.hold()
             controllerTabs.currentTab = qsTr("Settings")
             compare(pages(form), ["statisticsTab", "settingsTab"])
             const settings = findChild(form, "settingsTab")
-            // Looked at as the fades start: a loaded machine may run a whole
-            // fade between two looks at the opacities.
-            const fader = findChild(form, "tabFader")
-            const shower = findChild(form, "tabShower")
-            verify(fader.running && fader.target === activity)
-            verify(shower.running && shower.target === settings)
-            compare(activity.opacity, 1)
-            compare(settings.opacity, 0)
-            tryCompare(settings, "opacity", 1, 2000)
+            animationClock.advance(0)
+            animationClock.advance(150)
+            verify(activity.opacity > 0 && activity.opacity < 1, "fading out at " + activity.opacity)
+            verify(settings.opacity > 0 && settings.opacity < 1, "fading in at " + settings.opacity)
+            compare(pages(form), ["statisticsTab", "settingsTab"])
+            animationClock.advance(200)
+            compare(settings.opacity, 1)
             compare(pages(form), ["settingsTab"])
             compare(findChild(form, "settingsButton").state, "Active")
             compare(findChild(form, "activityButton").state, "Inactive")
