@@ -10,6 +10,9 @@ Item {
     id: _itm
 
     property string tabName: ""
+    // Follows the current tab only, once made: a new language renames the
+    // tab under the name the current tab still holds, and must not hide the
+    // page. So the binding ends as the page is complete.
     property bool currentTab: controllerTabs.currentTab === tabName
     property bool opened: false
 
@@ -22,7 +25,16 @@ Item {
 
     onActivateWindow: parent.activateWindow()
     onOpacityChanged: visible = opacity !== 0
-    Component.onCompleted: if (currentTab) opened = true
+    Component.onCompleted: {
+        currentTab = currentTab
+        if (currentTab)
+            opened = true
+    }
+    Connections {
+        target: controllerTabs
+        function onCurrentTabChanged() { _itm.currentTab = controllerTabs.currentTab === _itm.tabName }
+    }
+
     onCurrentTabChanged: {
         if (currentTab) {
             opened = true

@@ -163,6 +163,7 @@ Rectangle {
 
     NumberAnimation {
         id: faderAnimator
+        objectName: "tabFader"
 
         property: "opacity"
         from: target ? target.opacity : 1

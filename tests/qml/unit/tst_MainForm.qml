@@ -109,6 +109,7 @@ Item {
         }
 
         function cleanup() {
+            animationClock.release()
             cloud.loggedIn = -1
             cloud.username = ""
             windowControllerMain.showAnonymousConsent = false
@@ -314,14 +315,42 @@ Item {
             mouseClick(findChild(form, "activityButton"))
             const activity = findChild(form, "statisticsTab")
             tryCompare(activity, "opacity", 1, 2000)
+            // On a held clock: a loaded machine may run a whole fade
+            // between two looks at the opacities.
+            animationClock.hold()
             controllerTabs.currentTab = qsTr("Settings")
             compare(pages(form), ["statisticsTab", "settingsTab"])
             const settings = findChild(form, "settingsTab")
-            tryVerify(function() { return activity.opacity < 1 && settings.opacity > 0 && activity.opacity > 0 }, 2000)
-            tryCompare(settings, "opacity", 1, 2000)
+            animationClock.advance(0)
+            animationClock.advance(150)
+            verify(activity.opacity > 0 && activity.opacity < 1, "fading out at " + activity.opacity)
+            verify(settings.opacity > 0 && settings.opacity < 1, "fading in at " + settings.opacity)
+            compare(pages(form), ["statisticsTab", "settingsTab"])
+            animationClock.advance(200)
+            compare(settings.opacity, 1)
             compare(pages(form), ["settingsTab"])
             compare(findChild(form, "settingsButton").state, "Active")
             compare(findChild(form, "activityButton").state, "Inactive")
+        }
+
+        // A new language renames the open page's tab; the page stays shown.
+        function test_languageChangeKeepsTheOpenPage() {
+            const form = makeForm({})
+            mouseClick(findChild(form, "settingsButton"))
+            const settings = findChild(form, "settingsTab")
+            tryCompare(settings, "opacity", 1, 2000)
+            try {
+                languages.setLocaleRequest("de")
+                verify(settings.tabName !== "Settings")
+                verify(settings.currentTab)
+                verify(!findChild(form, "tabFader").running)
+                compare(settings.opacity, 1)
+                compare(pages(form), ["settingsTab"])
+            } finally {
+                languages.setLocaleRequest("en")
+            }
+            compare(settings.tabName, "Settings")
+            verify(settings.currentTab)
         }
 
         // Turning tracking off hides the button but not the page shown.

@@ -85,12 +85,18 @@ Item {
         function test_checkboxToggleAndPulse() {
             const box = createTemporaryObject(_checkbox, _root, {text: "Label"})
             const clicks = createTemporaryObject(_spy, _root, {target: box, signalName: "clicked"})
+            // Every step of the pulse is noted: a loaded machine may run it
+            // all between two looks at the scale.
+            let lowest = box.indicator.scale
+            const note = () => { lowest = Math.min(lowest, box.indicator.scale) }
+            box.indicator.scaleChanged.connect(note)
             mouseClick(box)
             verify(box.checked)
             compare(clicks.count, 1)
-            tryVerify(() => box.indicator.scale < 1, 500)
-            verify(box.indicator.scale >= 1 - 2 / 18 - 0.001)
+            tryVerify(() => lowest < 1, 500)
             tryCompare(box.indicator, "scale", 1, 1000)
+            box.indicator.scaleChanged.disconnect(note)
+            fuzzyCompare(lowest, 1 - 2 / 18, 0.001)
             tryCompare(box.indicator.border, "width", 9, 1000)
             tryCompare(box.indicator.children[0], "scale", 1, 1000)
             // Space while focused toggles; disabled takes nothing.

@@ -128,8 +128,10 @@ Item {
             const scale = bubble.transform[0]
             tip.visible = true
             // The bubble grows from 0.8 about the middle of its top edge.
-            tryVerify(function() { return bubble.opacity > 0 && bubble.opacity < 1 })
-            verify(scale.xScale < 1.0 && scale.xScale >= 0.8)
+            // Looked at as the entrance starts: a loaded machine may run it
+            // all between two looks.
+            compare(bubble.opacity, 0)
+            compare(scale.xScale, 0.8)
             compare(scale.origin.x, bubble.width / 2)
             compare(scale.origin.y, 0)
             tryCompare(bubble, "opacity", 1.0)
