@@ -368,6 +368,16 @@ long residentKb()
 
 } // namespace
 
+void StartupSteps::limitHeapArenas()
+{
+#ifdef __GLIBC__
+    // Each thread otherwise gets an arena of its own (up to eight per core),
+    // and what a passing thread freed stays there as resident memory.
+    if (qEnvironmentVariableIsEmpty("MALLOC_ARENA_MAX"))
+        mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 void StartupSteps::trimHeapOnceSettled(QQuickWindow *window)
 {
 #ifdef __GLIBC__

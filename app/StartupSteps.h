@@ -55,6 +55,12 @@ int runWithoutDisplay(int argc, char *argv[]);
 // log line, when the file gave no window.
 QQuickWindow *handOverRootWindow(QQmlApplicationEngine &engine, WindowControllerMain *main, bool cliLaunch);
 
+// Keeps the helper threads (QML loader, pixmap reader, thread pools, the
+// software renderer's) to one shared malloc arena beside the main one; first
+// thing in main(), before any thread starts. A MALLOC_ARENA_MAX in the
+// environment is left to rule.
+void limitHeapArenas();
+
 // Once the start has settled, 5 s after the main window's first frame, gives
 // the heap's free pages back to the system (glibc), with a log line; so
 // again a second after each hide or minimise of the window, which when

@@ -36,6 +36,7 @@ QPointer<WindowControllerMain> g_main;
 
 int main(int argc, char *argv[])
 {
+    StartupSteps::limitHeapArenas();
     LogFile::chooseLogFile();
     LogFile::filterConsole();
     installCrashHandler();
