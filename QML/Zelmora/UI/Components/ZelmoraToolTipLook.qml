@@ -22,8 +22,11 @@ Item {
             return
         tip.leftPadding = tip.rightPadding = 12
         tip.topPadding = tip.bottomPadding = 7
-        tip.background = _bubble.createObject(tip, {tip: tip})
-        tip.contentItem = _text.createObject(tip, {tip: tip})
+        // Made inside the popup's own item: a popup is no item, and a graphical
+        // object given one as parent is left out of the scene with a warning.
+        const host = tip.background ? tip.background.parent : tip.contentItem ? tip.contentItem.parent : null
+        tip.background = _bubble.createObject(host, {tip: tip})
+        tip.contentItem = _text.createObject(host, {tip: tip})
         tip.x = Qt.binding(function() { return tip.parent ? Math.round((tip.parent.width - tip.width) / 2) : 0 })
         tip.y = Qt.binding(function() { return tip.parent ? tip.parent.height + 4 : 0 })
     }
