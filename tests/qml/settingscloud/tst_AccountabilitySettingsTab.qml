@@ -92,7 +92,8 @@ SettingsHost {
 
         function test_partnerStates() {
             const suffix = " - stop all plans to activate immediately"
-            const orange = String(Qt.color("#ff9800"))
+            // The light theme's warning orange, darkened to reach AA contrast on white.
+            const orange = String(Qt.color("#a85600"))
             const green = String(Qt.color("#4caf50"))
             const emails = ["pending", "soon", "hour", "later", "days", "passed", "active"].map(function(stem) {
                 return settingsRig.uniqueEmail(stem)
