@@ -52,8 +52,15 @@ Item {
             waitForRendering(_wizard.item)
             // White on the light accent is a fixed colour that stays near 3:1.
             const kept = data.dark ? [] : ["Next", "Create Plans"]
-            const low = Contrast.belowAA(_wizard.item, grabImage(_wizard.item), kept)
-            verify(low.length === 0, low.join("; "))
+            // A step's controls may still settle a frame after the ground (their enabled
+            // look fades in): judge the step as it comes to rest, and name what stays low.
+            let low = []
+            tryVerify(function() {
+                low = Contrast.belowAA(_wizard.item, grabImage(_wizard.item), kept)
+                if (low.length > 0)
+                    console.log("below AA:", low.join("; "))
+                return low.length === 0
+            }, 3000, "texts below AA contrast")
         }
     }
 }
