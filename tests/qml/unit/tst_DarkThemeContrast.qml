@@ -78,9 +78,13 @@ Item {
         }
 
         function dark() {
+            // The theme's colours animate for 250 ms: run them to their end
+            // on a held clock.
+            animationClock.hold()
             UI.nightMode = 1
-            // The theme's colours animate for 250 ms.
-            wait(400)
+            animationClock.advance(0)
+            animationClock.advance(300)
+            animationClock.release()
         }
 
         function init() { dark() }

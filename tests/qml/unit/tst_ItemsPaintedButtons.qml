@@ -114,15 +114,11 @@ Item {
         function verifyPixel(item, x, y, wanted) {
             const target = Qt.color(wanted)
             const at = item.mapToItem(_root, x, y)
-            let pixel = null
-            const matches = function() {
-                pixel = grabImage(_root).pixel(at.x, at.y)
+            tryVerify(function() {
+                const pixel = grabImage(_root).pixel(at.x, at.y)
                 return Math.abs(pixel.r - target.r) <= 2 / 255 && Math.abs(pixel.g - target.g) <= 2 / 255
                         && Math.abs(pixel.b - target.b) <= 2 / 255
-            }
-            for (let i = 0; i < 60 && !matches(); ++i)
-                wait(50)
-            verify(matches(), "(" + x + ", " + y + ") is " + pixel + ", wanted " + wanted)
+            }, 3000, "(" + x + ", " + y + ") painted " + wanted)
         }
 
         function test_pressBesideTheShape_data() {

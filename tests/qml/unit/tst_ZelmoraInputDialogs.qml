@@ -178,17 +178,20 @@ Item {
             verify(!dialog.helperAnimation.running)
             let furthest = 0
             let backAt = 0
-            const start = Date.now()
+            // The shake is sampled in 5 ms steps of a held clock.
+            animationClock.hold()
             dialog.helperAnimation.start()
             verify(dialog.helperAnimation.running)
             // Stopping does not cut it short.
             dialog.helperAnimation.stop()
-            while (Date.now() - start < 600) {
+            animationClock.advance(0)
+            for (let at = 5; at <= 600; at += 5) {
+                animationClock.advance(5)
                 furthest = Math.max(furthest, parts.helper.x)
                 if (furthest > 0 && backAt === 0 && parts.helper.x === 0)
-                    backAt = Date.now() - start
-                wait(5)
+                    backAt = at
             }
+            animationClock.release()
             verify(furthest > 20 && furthest <= 30, "shook to " + furthest)
             verify(backAt >= 170, "back after " + backAt)
             compare(parts.helper.x, 0)
@@ -323,8 +326,9 @@ Item {
                 verify(parts.helper.x > 0, "shaken to " + parts.helper.x)
                 animationClock.advance(200)
                 compare(parts.helper.x, 0)
+                // A close would have begun at the click: still fully open.
+                verify(dialog.opened)
                 animationClock.release()
-                wait(100)
                 verify(dialog.visible)
             }
         }

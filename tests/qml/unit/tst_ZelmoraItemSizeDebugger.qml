@@ -77,7 +77,8 @@ Item {
             const second = overlay(createTemporaryObject(_host, _root))
             const colour = findChild(first, "tint").color
             verify(!Qt.colorEqual(colour, findChild(second, "tint").color))
-            wait(20)
+            // Chosen once: a new size keeps it.
+            first.parent.width = 120
             compare(findChild(first, "tint").color, colour)
         }
 

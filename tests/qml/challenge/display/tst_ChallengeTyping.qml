@@ -74,11 +74,10 @@ Item {
             const challenge = open(protection.Random)
             challengeRig.setClipboard(challenge.substring(0, data.count))
             paste()
-            if (data.kept > 0)
-                tryCompare(entry(), "text", challenge.substring(0, data.kept))
-            else
-                wait(300)
-            compare(entry().text, challenge.substring(0, data.kept))
+            // A refused paste leaves nothing to wait for: the typing below
+            // comes after it on the display and only meets the challenge if
+            // the field kept nothing.
+            tryCompare(entry(), "text", challenge.substring(0, data.kept))
             // Typing goes on after what the field kept.
             type(challenge.substring(data.kept))
             tryCompare(_case, "runs", 1)

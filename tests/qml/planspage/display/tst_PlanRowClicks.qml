@@ -198,8 +198,12 @@ Item {
                 mouseDoubleClickSequence(target, 10, target.height / 2)
                 mouseDoubleClickSequence(target, 70, target.height / 2)
             }
-            wait(300)
             verify(!dropdown().visible)
+            // A right click on another cell of the row, handled after the
+            // refused ones, shows that none of them left the wizard to come.
+            const rule = cell(0, "ruleCell")
+            mouseClick(rule, rule.width / 2, rule.height / 2, Qt.RightButton)
+            tryCompare(dropdown(), "opened", true)
             verify(controllerPlanWizard.isHidden)
         }
 
