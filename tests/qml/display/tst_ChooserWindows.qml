@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import QtTest
+import "PointerHover.js" as Pointer
 import "qrc:/QML/Choosers"
 
 // The two chooser windows on the private display with openbox, driven by
@@ -72,23 +73,6 @@ Item {
             verify(xInput.xdotool(args), "xdotool " + args.join(" "))
         }
 
-        // What tells that the window has the pointer at a point of an item:
-        // the topmost area there that follows the hover, or else a probe that
-        // takes no buttons.
-        function hoverOf(item, x, y) {
-            let top = item
-            let at = Qt.point(x, y)
-            for (let child = top.childAt(at.x, at.y); child; child = top.childAt(at.x, at.y)) {
-                at = top.mapToItem(child, at.x, at.y)
-                top = child
-            }
-            for (let area = top; area; area = area.parent) {
-                if (area.hoverEnabled && "containsMouse" in area)
-                    return () => area.containsMouse
-            }
-            const probe = createTemporaryQmlObject("import QtQuick; MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }", top)
-            return () => probe.containsMouse
-        }
 
         // Moves the real pointer to a point of an item and clicks there once
         // the window has the move: a click before it lands where the window
@@ -97,7 +81,7 @@ Item {
             const x = px === undefined ? item.width / 2 : px
             const y = py === undefined ? item.height / 2 : py
             const at = item.mapToGlobal(x, y)
-            const hovered = hoverOf(item, x, y)
+            const hovered = Pointer.hoverOf(_case, item, x, y)
             xdo(["mousemove", "--sync", String(Math.round(at.x)), String(Math.round(at.y))])
             tryVerify(hovered, 5000, "the window has the pointer over the item")
             xdo(["click", "1"])
