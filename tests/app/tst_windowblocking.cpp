@@ -143,9 +143,11 @@ void TestWindowBlocking::eachLaterWindowIsClosed()
         }
         QVERIFY2(closed, qPrintable(QStringLiteral("window %1 stayed open\n").arg(n)
                                     + QString::fromLocal8Bit(m_program->err().right(3000))));
-        // Closed as what it is, not as the window that had its id before.
-        const QByteArray since = m_program->err().mid(logged);
-        QVERIFY2(since.contains("Blocking target app window \"" + own.toUtf8() + '"'), since.right(3000).constData());
+        // Closed as what it is, not as the window that had its id before. The
+        // program's log thread may write the line a moment after the close.
+        const QByteArray blocked = "Blocking target app window \"" + own.toUtf8() + '"';
+        const bool told = m_program->waitUntil([&] { return m_program->err().indexOf(blocked, logged) >= 0; });
+        QVERIFY2(told, m_program->err().mid(logged).right(3000).constData());
     }
 }
 
