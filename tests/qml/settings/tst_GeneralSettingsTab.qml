@@ -121,7 +121,7 @@ SettingsHost {
             const combo = child(page(), data.combo)
             if (data.choice >= 0)
                 combo.currentIndex = data.choice
-            waitForRendering(combo)
+            Checks.drawn(_case, combo)
             verify(!combo.contentItem.truncated, combo.displayText)
             const row = combo.parent
             const label = row.children[0]

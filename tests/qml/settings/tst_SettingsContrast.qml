@@ -34,7 +34,7 @@ SettingsHost {
             const ground = data.dark ? "#22304D" : "#FFFFFF"
             tryVerify(function() { return Qt.colorEqual(ZMUIS.ZelmoraTheme.settingsPageSettingPanelBackgroundColor, ground) })
             const page = Checks.newPage(_case, _host, data.tab)
-            waitForRendering(page)
+            Checks.drawn(_case, page)
             // The light theme's accent-on-white dialog buttons are fixed
             // colours that stay at 3:1.
             const kept = data.dark ? [] : ["Check Now", "Change Log", "Chrome", "Firefox"]
