@@ -23,13 +23,6 @@ function newPage(test, host, tab) {
     return page
 }
 
-// Waits for a frame drawn from here on. The window is asked for one: a
-// scene with nothing left to change draws none, and the wait would run out.
-function drawn(test, item) {
-    item.Window.window.update()
-    test.verify(test.waitForRendering(item), "a frame drawn")
-}
-
 // Scrolls the page until the item is inside the view, as a user would, and
 // clicks it.
 function click(test, item) {
