@@ -4,6 +4,7 @@ import QtTest
 import Zelmora.Models.Plan as ZMMFP
 import Zelmora.Models.PlanProtectionHandler as ZMMFPH
 import "SettingsChecks.js" as Checks
+import "../display/Frames.js" as Frames
 
 // The General tab on the real controllers: the master password and what it
 // writes in which order, the update button against the update-service
@@ -121,7 +122,7 @@ SettingsHost {
             const combo = child(page(), data.combo)
             if (data.choice >= 0)
                 combo.currentIndex = data.choice
-            waitForRendering(combo)
+            Frames.drawn(_case, combo)
             verify(!combo.contentItem.truncated, combo.displayText)
             const row = combo.parent
             const label = row.children[0]
