@@ -37,6 +37,9 @@ TestCase {
     }
     function cleanup() {
         cleanupCase()
+        // A case that chose another language leaves English to the next.
+        if (languages.currentLocale !== "en")
+            languages.setLocaleRequest("en")
         verify(breakRig.restoreDroppedPartner())
         breakRig.hideBreak()
         if (!win)
