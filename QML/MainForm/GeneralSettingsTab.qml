@@ -8,6 +8,7 @@ import Zelmora.Models.PlanProtectionHandler as ZMMFPH
 import Zelmora.Controllers.ControllerSettings as ZMCCS
 import Zelmora.Controllers.ControllerUI as ZMCCUI
 import "../Items"
+import "../Zelmora/UI/JS/DateTexts.js" as DateTexts
 
 // The General settings tab: start-up and the master password, the look,
 // the updater, the calendar and two small switches. Every row writes its
@@ -50,6 +51,17 @@ Column {
         anchors.rightMargin: 24
         anchors.verticalCenter: parent.verticalCenter
         ToolTip.visible: hovered
+
+        // Writes the choices' texts into a ListModel in place: a new array
+        // would reset the choice, and that reset would be saved.
+        function relabel(texts) {
+            for (let i = 0; i < texts.length; ++i) {
+                if (i < model.count)
+                    model.setProperty(i, "text", texts[i])
+                else
+                    model.append({text: texts[i]})
+            }
+        }
     }
 
     component RowLabel: ZMUIC.ZelmoraLabel {
@@ -533,15 +545,27 @@ Column {
                 id: checkboxNextDayOffsetHours
                 objectName: "checkboxNextDayOffsetHours"
 
-                model: ["Midnight", "1AM", "2AM", "3AM", "4AM"]
+                // The hours as the chosen language writes a time of day.
+                function relabelHours() {
+                    relabel([qsTr("Midnight"), ...[1, 2, 3, 4].map(hour => DateTexts.hourText(hour, languages.currentLocale))])
+                }
+
+                model: ListModel {}
+                textRole: "text"
                 enabled: !windowControllerMain.planEnabled
                 ToolTip.text: qsTr("Choose the offset hours from midnight to reset plans and statistics (default 4AM).")
 
                 Component.onCompleted: {
+                    relabelHours()
                     currentIndex = controllerSettings.nextDayOffsetHours
                     loaded = true
                 }
                 onCurrentIndexChanged: if (loaded && currentIndex >= 0) controllerSettings.nextDayOffsetHours = currentIndex
+
+                Connections {
+                    target: languages
+                    function onCurrentLocaleChanged() { checkboxNextDayOffsetHours.relabelHours() }
+                }
             }
         }
         SettingsSeparator {}
