@@ -64,7 +64,7 @@ function delayedText(isoDate, offsetFromUtc, language) {
 }
 
 function deniedText(reason) {
-    return reason ? qsTr("Request denied") + ": " + reason : qsTr("Request denied")
+    return reason ? qsTr("Request denied: %1").arg(reason) : qsTr("Request denied")
 }
 
 function invalidCodeText() {
