@@ -81,7 +81,7 @@ Column {
             Layout.fillWidth: true
             text: qsTr("Start at Logon")
 
-            SettingsComboBox {
+            SettingsRowsComboBox {
                 id: _startWithSystemPolicyComboBox
                 objectName: "startWithSystemPolicyComboBox"
 
@@ -89,7 +89,7 @@ Column {
                 property string restriction: ""
 
                 enabled: !_tab._isLinux
-                model: [
+                rows: [
                     {text: qsTr("None"), value: ZMCCS.startWithSystemPolicy.None},
                     {text: qsTr("Current User"), value: ZMCCS.startWithSystemPolicy.CurrentUser},
                     {text: qsTr("All Users"), value: ZMCCS.startWithSystemPolicy.AllUsers}
@@ -241,11 +241,11 @@ Column {
                 }
             }
 
-            SettingsComboBox {
+            SettingsRowsComboBox {
                 id: _accessPasswordComboBox
                 objectName: "accessPasswordComboBox"
 
-                model: [
+                rows: [
                     {text: qsTr("Disabled"), value: ZMMFPH.protectionType.Unprotected},
                     {text: qsTr("Random Chars"), value: ZMMFPH.protectionType.Random},
                     {text: qsTr("Password"), value: ZMMFPH.protectionType.Password}
@@ -310,11 +310,11 @@ Column {
             Layout.fillWidth: true
             text: qsTr("Font Scale")
 
-            SettingsComboBox {
+            SettingsRowsComboBox {
                 id: _fontScaleCombobox
                 objectName: "fontScaleCombobox"
 
-                model: [
+                rows: [
                     {text: qsTr("Normal"), value: ZMCCUI.fontScaleLevel.Normal},
                     {text: qsTr("Large"), value: ZMCCUI.fontScaleLevel.Large},
                     {text: qsTr("Extra Large"), value: ZMCCUI.fontScaleLevel.ExtraLarge}
@@ -382,12 +382,12 @@ Column {
             Layout.fillWidth: true
             text: qsTr("Update Channel")
 
-            SettingsComboBox {
+            SettingsRowsComboBox {
                 id: _updateChannelComboBox
                 objectName: "updateChannelComboBox"
 
                 width: 140
-                model: [
+                rows: [
                     {text: qsTr("Stable"), value: 0},
                     {text: qsTr("Fast"), value: 1}
                 ]
@@ -524,16 +524,27 @@ Column {
 
                 readonly property var days: [6, 0, 1]
 
-                model: [qsTr("Saturday"), qsTr("Sunday"), qsTr("Monday")]
+                function relabelDays() {
+                    relabel([qsTr("Saturday"), qsTr("Sunday"), qsTr("Monday")])
+                }
+
+                model: ListModel {}
+                textRole: "text"
                 // With a plan enabled the week start can be chosen once.
                 enabled: !windowControllerMain.planEnabled || !controllerSettings.startOfWeekUserSet
                 ToolTip.text: qsTr("Choose which day starts the week for schedules, statistics, and weekly resets.")
 
                 Component.onCompleted: {
+                    relabelDays()
                     currentIndex = Math.max(0, days.indexOf(controllerSettings.startOfWeek))
                     loaded = true
                 }
                 onCurrentIndexChanged: if (loaded && currentIndex >= 0) controllerSettings.startOfWeek = days[currentIndex]
+
+                Connections {
+                    target: languages
+                    function onCurrentLocaleChanged() { _startOfWeekComboBox.relabelDays() }
+                }
             }
         }
         SettingsSeparator {}
