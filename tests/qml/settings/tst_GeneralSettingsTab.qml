@@ -483,6 +483,34 @@ SettingsHost {
             verifyStored()
         }
 
+        // The hours a day may start at read as the chosen language writes a
+        // time of day, English as before; a switch keeps the hour chosen.
+        function test_dayStartHoursInTheLanguage_data() {
+            return [
+                {tag: "en", hours: ["1AM", "2AM", "3AM", "4AM"]},
+                {tag: "de", hours: ["01:00", "02:00", "03:00", "04:00"]},
+                {tag: "ja", hours: ["1:00", "2:00", "3:00", "4:00"]}
+            ]
+        }
+
+        function test_dayStartHoursInTheLanguage(data) {
+            const saved = controllerSettings.nextDayOffsetHours
+            const combo = child(page(), "checkboxNextDayOffsetHours")
+            combo.currentIndex = 3
+            try {
+                languages.setLocaleRequest(data.tag)
+                compare([1, 2, 3, 4].map(i => combo.textAt(i)), data.hours)
+                compare(combo.count, 5)
+                compare(combo.currentIndex, 3)
+                compare(combo.displayText, data.hours[2])
+                compare(controllerSettings.nextDayOffsetHours, 3)
+            } finally {
+                languages.setLocaleRequest("en")
+                combo.currentIndex = saved
+            }
+            compare([0, 1, 2, 3, 4].map(i => combo.textAt(i)), ["Midnight", "1AM", "2AM", "3AM", "4AM"])
+        }
+
         function test_rowsWhilePlansRun_data() {
             return [
                 {tag: "no plan, Prompt", status: ZMMFP.planStatus.Disabled, method: 0, methodEnabled: true, offsetEnabled: true},

@@ -751,6 +751,13 @@ void secondBrand(ScreenContext &context)
 
 // The sidebar of another edition: the form's inputs are fixed for a run, so
 // the screen sets them on the form itself.
+// The main window's tab of an English name: the tabs are known by their
+// names in the language shown.
+void showTab(ScreenContext &context, const QString &tab)
+{
+    context.main.getControllerTabs()->setCurrentTab(QCoreApplication::translate("MainForm", tab.toUtf8().constData()));
+}
+
 std::function<void(ScreenContext &, QQuickWindow &)> mainFormOf(const QString &edition, const QString &tab)
 {
     return [edition, tab](ScreenContext &context, QQuickWindow &window) {
@@ -770,7 +777,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> mainFormOf(const QString &e
             inputs->setProperty("createdAt", QDateTime(QDate(2026, 3, 4), QTime(9, 30)));
         }
         if (!tab.isEmpty())
-            context.main.getControllerTabs()->setCurrentTab(tab);
+            showTab(context, tab);
         restAnimations(700);
     };
 }
@@ -1618,7 +1625,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> activityShows(const QString
             stat->clearHistory();
         if (!tab.isEmpty()) {
             mainFormOf(QString(), QString())(context, window);
-            context.main.getControllerTabs()->setCurrentTab(tab);
+            showTab(context, tab);
         }
         if (QObject *menu = window.findChild<QObject *>(QStringLiteral("dateMenu")))
             QMetaObject::invokeMethod(menu, preset);
