@@ -80,6 +80,23 @@ void restAnimations(int ms)
     }, ms);
 }
 
+// Draws frames until the animations have ended, as restAnimations tells,
+// at most `ms` of real time: the window's animations (fades, dialogs
+// scaling in, a page's scroll) move on with the frames drawn.
+void drawUntilRest(QQuickWindow &window, int ms)
+{
+    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+    QElapsedTimer elapsed, quiet;
+    elapsed.start();
+    quiet.start();
+    while (elapsed.elapsed() < ms && quiet.elapsed() < 100) {
+        window.requestUpdate();
+        frames.wait(50);
+        if (!g_animations || g_animations->isRunning())
+            quiet.restart();
+    }
+}
+
 // The theme singleton of the screen's engine.
 QObject *themeOf(QQmlEngine &engine)
 {
@@ -1153,10 +1170,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> wizardStep(const QString &p
             if (expression.hasError())
                 qWarning().noquote() << "Screen step failed:" << expression.error().toString();
         }
-        (void)QTest::qWaitFor([&window] {
-            window.update();
-            return false;
-        }, 700);
+        drawUntilRest(window, 700);
     };
 }
 
@@ -1408,10 +1422,7 @@ void onboardingNext(ScreenContext &, QQuickWindow &window)
     if (!roots.isEmpty())
         QMetaObject::invokeMethod(roots.first(), "next");
     // The step dots ease to their new widths; each frame moves them on.
-    QTest::qWaitFor([&window] {
-        window.update();
-        return false;
-    }, 800);
+    drawUntilRest(window, 800);
 }
 
 // ---- The ways out of a protected plan: the plans page's challenge window
@@ -1420,19 +1431,6 @@ void onboardingNext(ScreenContext &, QQuickWindow &window)
 // after it see the sample plans as they were.
 
 enum class ChallengeShows { Typing, Refused, Pause, Failed, Sent, Overwrite };
-
-// Draws frames for `ms`: the window's animations (fades, dialogs scaling in)
-// move on with the frames drawn.
-void drawFrames(QQuickWindow &window, int ms)
-{
-    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (elapsed.elapsed() < ms) {
-        window.requestUpdate();
-        frames.wait(50);
-    }
-}
 
 // The challenge window for the Active sample plan's protection: a few
 // characters typed (a password accepted with them: refused), the pause length, a partner request refused (nobody is
@@ -1487,7 +1485,7 @@ std::function<QImage(ScreenContext &)> challengeWindow(protectionType::Type type
             if (shows == ChallengeShows::Refused && state)
                 QMetaObject::invokeMethod(state, "tryAccept");
             if (QTest::qWaitForWindowExposed(window)) {
-                drawFrames(*window, 400);
+                drawUntilRest(*window, 400);
                 image = grabShown(*window);
             }
             window->setVisible(false);
@@ -1522,9 +1520,9 @@ std::function<QImage(ScreenContext &)> stopCodeDialog(StopCodeShows shows)
             window->resize(1200, 760);
             window->show();
             if (QTest::qWaitForWindowExposed(window)) {
-                drawFrames(*window, 300);
+                drawUntilRest(*window, 300);
                 mainFormOf(QString(), QString())(context, *window);
-                drawFrames(*window, 300);
+                drawUntilRest(*window, 300);
                 QObject *dialog = window->findChild<QObject *>(QStringLiteral("stopCodeRequestDialog"));
                 QObject *legacy = window->findChild<QObject *>(QStringLiteral("legacyStopCodeDialog"));
                 if (shows == StopCodeShows::Offline && legacy) {
@@ -1546,7 +1544,7 @@ std::function<QImage(ScreenContext &)> stopCodeDialog(StopCodeShows shows)
                             QMetaObject::invokeMethod(pending, "open");
                     }
                 }
-                drawFrames(*window, 900);
+                drawUntilRest(*window, 900);
                 image = grabShown(*window);
             }
             window->setVisible(false);
