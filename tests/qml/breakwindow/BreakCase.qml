@@ -41,6 +41,9 @@ TestCase {
     }
     function cleanup() {
         cleanupCase()
+        // A case that chose another language leaves English to the next.
+        if (languages.currentLocale !== "en")
+            languages.setLocaleRequest("en")
         verify(breakRig.restoreDroppedPartner())
         breakRig.hideBreak()
         _openings.target = null

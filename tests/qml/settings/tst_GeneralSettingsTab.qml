@@ -106,7 +106,7 @@ SettingsHost {
         }
 
         // A row's label is level with its control, and a short choice is
-        // shown whole in the 126 px box.
+        // shown whole in the 126 px box; a longer German one widens the box.
         function test_rowLabelsLevelAndChoicesWhole_data() {
             // Start at Logon only shows its choice here, so it may be moved.
             return [
@@ -114,12 +114,31 @@ SettingsHost {
                 {tag: "Start at Logon, Current User", combo: "startWithSystemPolicyComboBox", choice: 1},
                 {tag: "Start at Logon, All Users", combo: "startWithSystemPolicyComboBox", choice: 2},
                 {tag: "Master Password", combo: "accessPasswordComboBox", choice: -1},
-                {tag: "Font Scale", combo: "fontScaleCombobox", choice: -1}
+                {tag: "Font Scale", combo: "fontScaleCombobox", choice: -1},
+                {tag: "Start at Logon, Current User, German", combo: "startWithSystemPolicyComboBox", choice: 1, language: "de"},
+                {tag: "Start at Logon, All Users, German", combo: "startWithSystemPolicyComboBox", choice: 2, language: "de"}
             ]
         }
 
         function test_rowLabelsLevelAndChoicesWhole(data) {
-            const combo = child(page(), data.combo)
+            try {
+                checkRowLevelAndWhole(data)
+            } finally {
+                languages.setLocaleRequest("en")
+            }
+        }
+
+        function checkRowLevelAndWhole(data) {
+            if (data.language) {
+                languages.setLocaleRequest(data.language)
+                compare(languages.currentLocale, data.language)
+            }
+            // The page's tab takes the name of the language it was made in.
+            const shown = createTemporaryObject(_host.pageComponent, _host)
+            controllerTabs.currentTab = shown.tabName
+            tryCompare(shown, "opacity", 1)
+            shown.openTab(0)
+            const combo = child(shown, data.combo)
             if (data.choice >= 0)
                 combo.currentIndex = data.choice
             Frames.drawn(_case, combo)
@@ -462,6 +481,34 @@ SettingsHost {
             combo.currentIndex = saved
             compare(controllerSettings[data.property], saved)
             verifyStored()
+        }
+
+        // The hours a day may start at read as the chosen language writes a
+        // time of day, English as before; a switch keeps the hour chosen.
+        function test_dayStartHoursInTheLanguage_data() {
+            return [
+                {tag: "en", hours: ["1AM", "2AM", "3AM", "4AM"]},
+                {tag: "de", hours: ["01:00", "02:00", "03:00", "04:00"]},
+                {tag: "ja", hours: ["1:00", "2:00", "3:00", "4:00"]}
+            ]
+        }
+
+        function test_dayStartHoursInTheLanguage(data) {
+            const saved = controllerSettings.nextDayOffsetHours
+            const combo = child(page(), "checkboxNextDayOffsetHours")
+            combo.currentIndex = 3
+            try {
+                languages.setLocaleRequest(data.tag)
+                compare([1, 2, 3, 4].map(i => combo.textAt(i)), data.hours)
+                compare(combo.count, 5)
+                compare(combo.currentIndex, 3)
+                compare(combo.displayText, data.hours[2])
+                compare(controllerSettings.nextDayOffsetHours, 3)
+            } finally {
+                languages.setLocaleRequest("en")
+                combo.currentIndex = saved
+            }
+            compare([0, 1, 2, 3, 4].map(i => combo.textAt(i)), ["Midnight", "1AM", "2AM", "3AM", "4AM"])
         }
 
         function test_rowsWhilePlansRun_data() {
