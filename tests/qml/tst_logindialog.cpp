@@ -86,6 +86,7 @@ private slots:
 
 private:
     void startProgram(Edition edition = Edition::Main);
+    void stopProgram();
     // Opens the dialog as the sidebar does and waits until it stands open.
     QObject *openDialog();
     // A part of the open dialog, by its object name.
@@ -114,6 +115,7 @@ private:
     std::unique_ptr<ProgramInProcess> m_program;
     WindowControllerMain *m_main = nullptr;
     QQuickWindow *m_window = nullptr;
+    Edition m_edition = Edition::Main;
 };
 
 void TestLoginDialog::initTestCase()
@@ -127,6 +129,14 @@ void TestLoginDialog::initTestCase()
 }
 
 void TestLoginDialog::cleanup()
+{
+    // The rows of the validation share their edition's program.
+    if (qstrcmp(QTest::currentTestFunction(), "validation") == 0 && !QTest::currentTestFailed())
+        return;
+    stopProgram();
+}
+
+void TestLoginDialog::stopProgram()
 {
     if (m_program) {
         m_program->waitForSecrets();
@@ -142,10 +152,13 @@ void TestLoginDialog::cleanup()
 
 void TestLoginDialog::cleanupTestCase()
 {
+    stopProgram();
 }
 
 void TestLoginDialog::startProgram(Edition edition)
 {
+    stopProgram();
+    m_edition = edition;
     store()->save(SettingsManager::COMMON_ENTERPRISE_MODE, edition == Edition::Enterprise);
     store()->save(SettingsManager::PLANS, QStringList());
     m_program = std::make_unique<ProgramInProcess>();
@@ -220,10 +233,12 @@ void TestLoginDialog::validation()
     QFETCH(QString, name);
     QFETCH(QString, password);
     QFETCH(bool, valid);
-    startProgram(edition);
     const bool enterprise = edition == Edition::Enterprise;
-    if (enterprise) // no login saved: the enterprise edition asks at start
-        QTRY_VERIFY(dialogShown());
+    if (!m_program || m_edition != edition) {
+        startProgram(edition);
+        if (enterprise) // no login saved: the enterprise edition asks at start
+            QTRY_VERIFY(dialogShown());
+    }
     QObject *d = openDialog();
     QVERIFY(d);
     QCOMPARE(item("loginUserField")->property("placeholderText").toString(),

@@ -74,7 +74,7 @@ TestCase {
         tryCompare(win, "visible", true)
         // Each showing opens the cover from half size, and clicks need it at
         // rest: the opening is brought to its end here (the window's own
-        // test watches it run in real time).
+        // test watches it run).
         const panel = win.contentItem.children[0]
         const opening = part("openAnimation")
         tryVerify(() => _openings.count > 0)

@@ -73,6 +73,15 @@ Item {
         name: "ItemsTabs"
         when: windowShown
 
+        function cleanup() {
+            animationClock.release()
+        }
+        // Every fade run to its end on the held clock.
+        function fadesEnd() {
+            animationClock.advance(0)
+            animationClock.advance(1000)
+        }
+
         function iconOf(button) {
             return button.children[2].children[0].children[0]
         }
@@ -197,15 +206,18 @@ Item {
             const plansPage = pages.plans
             const activityPage = pages.activity
             verify(!plansPage.enabled)
+            animationClock.hold()
             controllerTabs.currentTab = "Plans"
             verify(plansPage.currentTab)
             verify(plansPage.enabled)
             verify(plansPage.visible)
-            tryCompare(plansPage, "opacity", 1, 2000)
+            fadesEnd()
+            compare(plansPage.opacity, 1)
             controllerTabs.currentTab = "Activity"
             verify(!plansPage.enabled)
-            tryCompare(activityPage, "opacity", 1, 2000)
-            tryCompare(plansPage, "opacity", 0, 2000)
+            fadesEnd()
+            compare(activityPage.opacity, 1)
+            compare(plansPage.opacity, 0)
             verify(!plansPage.visible)
             verify(activityPage.visible)
         }
@@ -214,16 +226,20 @@ Item {
             const pages = newPages()
             const plansPage = pages.plans
             const activityPage = pages.activity
+            animationClock.hold()
             controllerTabs.currentTab = "Plans"
-            tryCompare(plansPage, "opacity", 1, 2000)
+            fadesEnd()
+            compare(plansPage.opacity, 1)
             controllerTabs.currentTab = "Activity"
-            wait(50)
+            animationClock.advance(0)
+            animationClock.advance(50)
             verify(plansPage.opacity > 0)
             // The next fade stops the running one, which snaps its page to 0.
             controllerTabs.currentTab = "Plans"
             controllerTabs.currentTab = "Activity"
-            tryCompare(activityPage, "opacity", 1, 2000)
-            tryCompare(plansPage, "opacity", 0, 2000)
+            fadesEnd()
+            compare(activityPage.opacity, 1)
+            compare(plansPage.opacity, 0)
             verify(!plansPage.visible)
         }
 

@@ -77,6 +77,7 @@ Item {
             militaryTimeBefore = controllerSettings.militaryTime
         }
         function cleanup() {
+            rig.releaseSteadyClock()
             controllerSettings.militaryTime = militaryTimeBefore
         }
 
@@ -295,6 +296,7 @@ Item {
         }
 
         function test_rangeCollapses200msAfterTheLastPopup() {
+            rig.holdSteadyClock()
             controllerSettings.militaryTime = false
             const range = createTemporaryObject(_range, _root)
             const changed = spy(range, "changed")
@@ -310,13 +312,16 @@ Item {
             compare(range.from, 720)
             compare(changed.count, 1)
             verify(end.popupVisible)
-            wait(400)
+            rig.moveSteadyClock(400)
             compare(range.state, "expanded")
             // Closed by a click beside both: still expanded at once, collapsed 200 ms on.
             mouseClick(_root, 880, 480)
             verify(!end.popupVisible)
             compare(range.state, "expanded")
-            tryCompare(range, "state", "active", 1000)
+            rig.moveSteadyClock(199)
+            compare(range.state, "expanded")
+            rig.moveSteadyClock(1)
+            compare(range.state, "active")
             compare(range.text, "12 : 00 PM to 12 : 00 PM")
             verify(findChild(range, "row").visible)
         }

@@ -44,6 +44,10 @@ Item {
         name: "ZelmoraScrollBar"
         when: windowShown
 
+        function cleanup() {
+            animationClock.release()
+        }
+
         function bothControls() {
             return [{tag: "scroll bar", component: _bar}, {tag: "scroll indicator", component: _indicator}]
         }
@@ -75,9 +79,11 @@ Item {
             const control = createTemporaryObject(data.component, _root)
             compare(control.contentItem.opacity, 1)
             compare(control.background.opacity, 1)
+            animationClock.hold()
             control.active = true
             control.active = false
-            wait(300)
+            animationClock.advance(0)
+            animationClock.advance(300)
             compare(control.contentItem.opacity, 1)
             compare(control.background.opacity, 1)
         }
@@ -92,13 +98,17 @@ Item {
             compare(control.background.state, "visible")
             tryCompare(control.contentItem, "opacity", 1, 1000)
             tryCompare(control.background, "opacity", 1, 1000)
+            // The fade out takes its 275 ms, on a held clock: a loaded
+            // machine may run it whole within a wait.
+            animationClock.hold()
             control.active = false
             compare(control.contentItem.state, "hidden")
-            // The fade out takes its 275 ms.
-            wait(100)
+            animationClock.advance(0)
+            animationClock.advance(100)
             verify(control.contentItem.opacity > 0.2 && control.contentItem.opacity < 1, "" + control.contentItem.opacity)
-            tryCompare(control.contentItem, "opacity", 0.2, 1000)
-            tryCompare(control.background, "opacity", 0, 1000)
+            animationClock.advance(200)
+            compare(control.contentItem.opacity, 0.2)
+            compare(control.background.opacity, 0)
         }
 
         function test_switchingShowOnlyIfActive(data) {
@@ -110,10 +120,12 @@ Item {
             tryCompare(control.contentItem, "opacity", 1, 1000)
             tryCompare(control.background, "opacity", 1, 1000)
             // While active, either switch leaves it in full.
+            animationClock.hold()
             control.active = true
             control.showOnlyIfActive = true
             compare(control.contentItem.state, "visible")
-            wait(300)
+            animationClock.advance(0)
+            animationClock.advance(300)
             compare(control.contentItem.opacity, 1)
             compare(control.background.opacity, 1)
         }

@@ -57,6 +57,10 @@ Item {
         name: "ZelmoraWindow"
         when: windowShown
 
+        function cleanup() {
+            animationClock.release()
+        }
+
         function panelOf(window) {
             return window.contentItem.children[0]
         }
@@ -105,12 +109,16 @@ Item {
             compare(window.button.parent.parent.parent, scope.children[1])
         }
 
+        // On a held animation clock, moved through the opening's 1.5 s.
         function test_openingAnimationOnEveryShowing() {
+            animationClock.hold()
             const window = shownWindow()
             const panel = panelOf(window)
             verify(panel.scale < 1 || panel.opacity < 1, "animating when first shown")
-            tryCompare(panel, "scale", 1, 3000)
-            tryCompare(panel, "opacity", 1, 3000)
+            animationClock.advance(0)
+            animationClock.advance(1500)
+            compare(panel.scale, 1)
+            compare(panel.opacity, 1)
             window.hide()
             compare(window.visible, false)
             // The window reports its showing through the event loop: follow
@@ -126,8 +134,12 @@ Item {
             window.show()
             tryVerify(function() { return lowestScale <= 0.5 }, 1000, "starts again from half size")
             compare(lowestOpacity, 0)
-            tryCompare(panel, "scale", 1, 3000)
-            tryCompare(panel, "opacity", 1, 3000)
+            animationClock.advance(0)
+            animationClock.advance(750)
+            verify(panel.scale < 1 && panel.opacity < 1, "still opening at " + panel.scale + ", " + panel.opacity)
+            animationClock.advance(750)
+            compare(panel.scale, 1)
+            compare(panel.opacity, 1)
             panel.scaleChanged.disconnect(follow)
             panel.opacityChanged.disconnect(follow)
         }

@@ -139,13 +139,14 @@ Item {
         }
 
         // The confirmation stays its 2500 ms also when the service answers
-        // within them; then the banner follows the new state.
+        // within them; then the banner follows the new state. On a held
+        // clock, which stands while the answer comes.
         function test_save(data) {
             windowControllerMain.emailSubscriptionStatus = data.status
             banner.fillForm(data.boxes[0], data.boxes[1], data.boxes[2], data.boxes[3])
             waitForForm()
             const before = planRig.emailRequestCount()
-            const started = Date.now()
+            planRig.holdSteadyClock()
             mouseClick(child("bannerSaveButton"))
             verify(banner.subscribeSuccess)
             compare(child("bannerConfirmation").text, data.text)
@@ -154,9 +155,10 @@ Item {
             tryVerify(() => planRig.emailRequestCount() === before + 1)
             verify(planRig.lastEmailBody().indexOf("ann@example.com") >= 0)
             tryCompare(windowControllerMain, "emailSubscriptionStatus", data.after)
+            planRig.advanceSteadyClock(2499)
             verify(banner.subscribeSuccess)
-            tryCompare(banner, "subscribeSuccess", false, 5000)
-            verify(Date.now() - started >= 2400)
+            planRig.advanceSteadyClock(1)
+            verify(!banner.subscribeSuccess)
             verify(!banner.subscribeExpanded)
             compare(banner.visible, data.after === 1)
         }
