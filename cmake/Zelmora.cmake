@@ -223,6 +223,7 @@ function(zelmora_add_test name)
     add_test(NAME ${name} COMMAND ${name})
   endif()
   target_sources(${target} PRIVATE ${ARG_SOURCES})
+  zelmora_test_moc_pch(${target} ${ARG_SOURCES})
   if(ARG_DEPENDS)
     add_dependencies(${target} ${ARG_DEPENDS})
   endif()
@@ -248,6 +249,26 @@ function(zelmora_add_test_executable target libs)
   # reading the precompiled header would be all of its compile time.
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# A header of a test with a class for moc (a rig's QObject) fills the test's
+# moc file, which then has the Qt headers to read: it starts from the
+# precompiled header after all, as the test's own files do.
+function(zelmora_test_moc_pch target)
+  if(NOT ZELMORA_PCH)
+    return()
+  endif()
+  foreach(s ${ARGN})
+    if(s MATCHES "\\.h$")
+      file(STRINGS ${s} moc_classes REGEX "^[ \t]*(Q_OBJECT|Q_GADGET)")
+      if(moc_classes)
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        set_property(SOURCE ${binary_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+          PROPERTY SKIP_PRECOMPILE_HEADERS)
+        return()
+      endif()
+    endif()
+  endforeach()
 endfunction()
 
 # The program of several tests (PROGRAM of zelmora_add_test), made by its first test.

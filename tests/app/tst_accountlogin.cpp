@@ -80,7 +80,7 @@ private:
     std::unique_ptr<WindowControllerMain> m_main;
 };
 
-int main(int argc, char *argv[])
+ZELMORA_TEST_MAIN(argc, argv)
 {
     // The add-on socket is named after the user: this test's own.
     qputenv("USER", QByteArray("zelmora-accountlogin-test-") + QByteArray::number(qint64(getpid())));

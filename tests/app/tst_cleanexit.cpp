@@ -159,7 +159,7 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
+ZELMORA_TEST_MAIN(argc, argv)
 {
     QCoreApplication app(argc, argv);
     TestCleanExit test;

@@ -23,11 +23,11 @@ using namespace BridgeTestKit;
 
 namespace {
 
-QByteArray json(const QJsonObject &o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
+QByteArray frameJson(const QJsonObject &o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
 
 QByteArray report(const QString &url, const QString &title)
 {
-    return json({{"id", "currentUrl"}, {"url", url}, {"title", title}});
+    return frameJson({{"id", "currentUrl"}, {"url", url}, {"title", title}});
 }
 
 bool isRoot() { return ::geteuid() == 0; }
@@ -294,18 +294,18 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("no title") << json({{"id", "currentUrl"}, {"url", "https://a.example/x"}}) << "https://a.example/x" << ""
+        QTest::newRow("no title") << frameJson({{"id", "currentUrl"}, {"url", "https://a.example/x"}}) << "https://a.example/x" << ""
                                   << "Cannot find current title";
-        QTest::newRow("no url") << json({{"id", "currentUrl"}, {"title", "T"}}) << "" << "T" << "Cannot find current URL";
-        QTest::newRow("answer without uuid") << json({{"id", "closeTab"}}) << "https://before.example" << "Before"
+        QTest::newRow("no url") << frameJson({{"id", "currentUrl"}, {"title", "T"}}) << "" << "T" << "Cannot find current URL";
+        QTest::newRow("answer without uuid") << frameJson({{"id", "closeTab"}}) << "https://before.example" << "Before"
                                              << "Cannot find reply UUID";
-        QTest::newRow("id is a number") << json({{"id", 5}, {"url", "https://x.example"}}) << "https://before.example" << "Before"
+        QTest::newRow("id is a number") << frameJson({{"id", 5}, {"url", "https://x.example"}}) << "https://before.example" << "Before"
                                         << "Rx JSON object does not have the expected format";
         QTest::newRow("not json") << QByteArray("{\"id\":\"currentUrl\",") << "https://before.example" << "Before"
                                   << "Rx JSON object does not have the expected format";
         QTest::newRow("array") << QByteArray("[1,2]") << "https://before.example" << "Before"
                                << "Rx JSON object does not have the expected format";
-        QTest::newRow("unknown id") << json({{"id", "hello"}}) << "https://before.example" << "Before" << "";
+        QTest::newRow("unknown id") << frameJson({{"id", "hello"}}) << "https://before.example" << "Before" << "";
     }
     void incompleteReports()
     {
@@ -359,7 +359,7 @@ private slots:
         QVERIFY2(QRegularExpression("^\\{[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[0-9a-f]{4}-[0-9a-f]{12}\\}$").match(uuid).hasMatch(),
                  qPrintable(uuid));
         QVERIFY(m_log->has(QStringLiteral("blockWebAddress %1 %2").arg(kind).arg(QChar(cmd))));
-        QVERIFY(host->sendFrame(json({{"id", "blockedTab"}, {"uuid", uuid}}))); // any answer answers any command
+        QVERIFY(host->sendFrame(frameJson({{"id", "blockedTab"}, {"uuid", uuid}}))); // any answer answers any command
         QTRY_VERIFY(m_log->has("Received reply " + uuid));
     }
 
@@ -386,7 +386,7 @@ private slots:
         const QJsonObject b = readCommand(*second);
         QVERIFY(!a.isEmpty() && !b.isEmpty());
         QVERIFY(a.value("uuid") != b.value("uuid"));
-        QVERIFY(first->sendFrame(json({{"id", "closeTab"}, {"uuid", a.value("uuid")}})));
+        QVERIFY(first->sendFrame(frameJson({{"id", "closeTab"}, {"uuid", a.value("uuid")}})));
         QTRY_VERIFY(m_log->has("Received reply " + a.value("uuid").toString()));
         steady->advance(999);
         QCOMPARE(timeouts.count(), 0);
@@ -418,7 +418,7 @@ private slots:
         QCOMPARE(::recv(host->fd, payload.data(), size_t(len), MSG_WAITALL), ssize_t(len));
         const QString uuid = QJsonDocument::fromJson(payload).object().value("uuid").toString();
         steady->advance(960);
-        QVERIFY(host->sendFrame(json({{"id", "closeTab"}, {"uuid", uuid}})));
+        QVERIFY(host->sendFrame(frameJson({{"id", "closeTab"}, {"uuid", uuid}})));
         // The timer goes off before any event has read the answer.
         steady->advance(40);
         QCOMPARE(timeouts.count(), 0);
@@ -562,14 +562,14 @@ private slots:
         auto host = connectHost();
         QVERIFY(host);
         QVERIFY(host->sendFrame(report("https://" + secretUrl + "/p", secretTitle)));
-        QVERIFY(host->sendFrame(json({{"id", "currentUrl"}, {"url", "https://" + secretUrl}})));
-        QVERIFY(host->sendFrame(json({{"id", "currentUrl"}, {"title", secretTitle}})));
-        QVERIFY(host->sendFrame(json({{"id", 7}, {"url", secretUrl}, {"title", secretTitle}})));
-        QVERIFY(host->sendFrame(json({{"id", "other"}, {"url", secretUrl}, {"title", secretTitle}})));
+        QVERIFY(host->sendFrame(frameJson({{"id", "currentUrl"}, {"url", "https://" + secretUrl}})));
+        QVERIFY(host->sendFrame(frameJson({{"id", "currentUrl"}, {"title", secretTitle}})));
+        QVERIFY(host->sendFrame(frameJson({{"id", 7}, {"url", secretUrl}, {"title", secretTitle}})));
+        QVERIFY(host->sendFrame(frameJson({{"id", "other"}, {"url", secretUrl}, {"title", secretTitle}})));
         QTRY_VERIFY(m_log->has("Unknown ID other"));
         QVERIFY(m_server->blockWebAddress("https://" + secretUrl, 0, QString()));
         const QJsonObject cmd = readCommand(*host);
-        QVERIFY(host->sendFrame(json({{"id", "closeTab"}, {"uuid", cmd.value("uuid")}})));
+        QVERIFY(host->sendFrame(frameJson({{"id", "closeTab"}, {"uuid", cmd.value("uuid")}})));
         QTRY_VERIFY(m_log->has("Received reply"));
         const QRegularExpression secret(QRegularExpression::escape(secretUrl) + "|" + QRegularExpression::escape(secretTitle));
         QCOMPARE(m_log->count(secret, QtInfoMsg), 0);
@@ -609,7 +609,7 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
+ZELMORA_TEST_MAIN(argc, argv)
 {
     // The plain UNIX event dispatcher honours ExcludeSocketNotifiers, which
     // lets a test make a timer run before a readable socket on purpose.

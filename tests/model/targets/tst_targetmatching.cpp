@@ -404,7 +404,7 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
+ZELMORA_TEST_MAIN(argc, argv)
 {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("tst_targetmatching"));

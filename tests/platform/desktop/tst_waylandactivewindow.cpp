@@ -224,7 +224,7 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
+ZELMORA_TEST_MAIN(argc, argv)
 {
     // A private session bus for this run; the program finds it as its own.
     QCoreApplication app(argc, argv);
