@@ -5,6 +5,7 @@
 #include "app/ControllerTabs.h"
 #include "app/ControllerTranslations.h"
 #include "app/ControllerUI.h"
+#include "app/ShadowImageProvider.h"
 #include "app/TintedIconProvider.h"
 #include "wizard/ControllerOnboarding.h"
 #include "wizard/ControllerPlanWizard.h"
@@ -75,6 +76,8 @@ void setUpEngine(QQmlEngine &engine, WindowControllerMain *main)
     publishContextObjects(engine, main);
     if (!engine.imageProvider(QStringLiteral("tinted")))
         engine.addImageProvider(QStringLiteral("tinted"), new TintedIconProvider());
+    if (!engine.imageProvider(QStringLiteral("shadow")))
+        engine.addImageProvider(QStringLiteral("shadow"), new ShadowImageProvider());
     // Most engines are set up before the main window loads; each follows it.
     QQmlContext *context = engine.rootContext();
     context->setContextProperty(QStringLiteral("appWindow"), main->mainWindow());

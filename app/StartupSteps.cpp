@@ -437,6 +437,9 @@ QQuickWindow *StartupSteps::handOverRootWindow(QQmlApplicationEngine &engine, Wi
         return nullptr;
     }
     qCInfo(lcMain) << "Main window successfully found!";
+    // Drawn, not only mapped: the renderer's first frame comes later.
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] { qCInfo(lcMain) << "Main window's first frame drawn"; },
+                     Qt::SingleShotConnection);
     main->setMainWindow(window);
     if (cliLaunch || main->shouldStartMinimized()) {
         qCInfo(lcMain).noquote() << (cliLaunch ? "CLI launch" : "'startMinimized' setting is true")

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
 
@@ -65,17 +64,15 @@ Item {
         color: "transparent"
     }
 
-    DropShadow {
+    ZMUIC.ZelmoraElevatedPanel {
         id: _shadow
 
         anchors.fill: _background
-        source: _background
-        verticalOffset: ZMUIS.ZelmoraTheme.v1TabButtonShadowYOffset
-        color: ZMUIS.ZelmoraTheme.v1TabButtonShadowColor
-        radius: ZMUIS.ZelmoraTheme.v1TabButtonShadowBlur
-        samples: 2 * radius + 1
-        smooth: true
-        cached: true
+        color: _background.color
+        radius: _background.radius
+        shadowVerticalOffset: ZMUIS.ZelmoraTheme.v1TabButtonShadowYOffset
+        shadowColor: ZMUIS.ZelmoraTheme.v1TabButtonShadowColor
+        shadowBlur: ZMUIS.ZelmoraTheme.v1TabButtonShadowBlur
         visible: false
     }
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import Qt5Compat.GraphicalEffects
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Panels as ZMUIP
 import Zelmora.UI.Style as ZMUIS
@@ -256,14 +255,11 @@ Rectangle {
     }
 
     // The shadows lie under their panels; the header lies over the sidebar.
-    DropShadow {
+    ZMUIC.ZelmoraElevatedPanel {
         anchors.fill: _sidebar
-        source: _sidebar
-        horizontalOffset: 0
-        verticalOffset: 0
-        radius: ZMUIS.ZelmoraTheme.mainFormTabBarShadowBlur
-        samples: 2 * radius + 1
-        color: ZMUIS.ZelmoraTheme.mainFormTabBarBackgroundShadowColor
+        shadowVerticalOffset: 0
+        shadowBlur: ZMUIS.ZelmoraTheme.mainFormTabBarShadowBlur
+        shadowColor: ZMUIS.ZelmoraTheme.mainFormTabBarBackgroundShadowColor
     }
 
     Rectangle {
@@ -466,13 +462,11 @@ Rectangle {
         }
     }
 
-    DropShadow {
+    ZMUIC.ZelmoraElevatedPanel {
         anchors.fill: _header
-        source: _header
-        verticalOffset: ZMUIS.ZelmoraTheme.mainFormAppHeaderShadowYOffset
-        radius: ZMUIS.ZelmoraTheme.mainFormAppHeaderShadowBlur
-        samples: 2 * radius + 1
-        color: ZMUIS.ZelmoraTheme.mainFormAppHeaderShadowColor
+        shadowVerticalOffset: ZMUIS.ZelmoraTheme.mainFormAppHeaderShadowYOffset
+        shadowBlur: ZMUIS.ZelmoraTheme.mainFormAppHeaderShadowBlur
+        shadowColor: ZMUIS.ZelmoraTheme.mainFormAppHeaderShadowColor
     }
 
     Rectangle {

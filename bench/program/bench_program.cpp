@@ -1,7 +1,8 @@
 // The real program on a private Xvfb desktop with openbox, ten still windows
 // and two plans, one of which minimises the windows of one class:
 //  - start to the first plan tick, from the plans loaded to that tick, and
-//    start to the main window mapped, each start on an empty QML disk cache;
+//    start to the main window mapped and to its first frame drawn, each start
+//    on an empty QML disk cache;
 //  - resident memory once it has settled;
 //  - the whole program's CPU over a still stretch, main window shown and
 //    hidden, with its resident and proportional memory after each;
@@ -202,6 +203,7 @@ struct Program
     double startToTickMs = -1;
     double loadedToTickMs = -1;
     double startToWindowMs = -1;
+    double startToFrameMs = -1;
 
     // windowShown, when given, is asked while the program starts; the first
     // time it holds is the start-to-window time.
@@ -232,6 +234,9 @@ struct Program
                     startToWindowMs = double(timer.elapsed());
                 return startToWindowMs >= 0;
             }, 60000);
+        // Its first frame drawn, which the renderer gives later than the map.
+        if (windowShown && waitFor("Main window's first frame drawn"))
+            startToFrameMs = double(timer.elapsed());
         return true;
     }
     void stop(const DataFolder &data)
@@ -393,7 +398,7 @@ bool startAll(benchmark::State &state, Desktop &desktop, DataFolder &data, Progr
 
 void BM_StartToFirstPlanTick(benchmark::State &state)
 {
-    std::vector<double> start, loaded, window, rss, anon;
+    std::vector<double> start, loaded, window, frame, rss, anon;
     const double load = loadAverage();
     for (auto _ : state) {
         Desktop desktop;
@@ -420,6 +425,7 @@ void BM_StartToFirstPlanTick(benchmark::State &state)
                 start.push_back(program.startToTickMs);
                 loaded.push_back(program.loadedToTickMs);
                 window.push_back(program.startToWindowMs);
+                frame.push_back(program.startToFrameMs);
             }
             if (i == g_runs) {
                 // Memory once the program has settled, its main window shown.
@@ -434,6 +440,7 @@ void BM_StartToFirstPlanTick(benchmark::State &state)
     report(state, "start_to_tick_ms", start);
     report(state, "loaded_to_tick_ms", loaded);
     report(state, "start_to_window_ms", window);
+    report(state, "start_to_first_frame_ms", frame);
     report(state, "rss_mb", rss);
     report(state, "anonymous_mb", anon);
     state.counters["load_average"] = load;

@@ -52,14 +52,28 @@ Item {
             verify(Qt.colorEqual(panel.shadowColor, "#1A1E1E1E"))
             compare(panel.implicitWidth, 0)
             compare(panel.implicitHeight, 0)
-            const shadow = panel.children[1]
-            compare(shadow.samples, 47)
-            compare(shadow.verticalOffset, 3)
-            compare(shadow.horizontalOffset, 0)
-            verify(shadow.transparentBorder)
-            verify(shadow.cached)
+            // The shadow reaches the blur's width past every side, 3 px lower,
+            // stretched from nine pieces of a shape just wider than its reach.
+            const shadow = panel.children[0]
+            compare(shadow.objectName, "elevatedPanelShadow")
+            compare(Qt.rect(shadow.x, shadow.y, shadow.width, shadow.height), Qt.rect(-23, -20, 246, 146))
+            compare(String(shadow.source), "image://shadow/1a1e1e1e/23/0/48x48")
+            compare(shadow.border.left, 46)
+            compare(shadow.border.bottom, 46)
+            tryCompare(shadow, "status", Image.Ready)
             panel.shadowBlur = 0
-            compare(shadow.samples, 1)
+            compare(Qt.rect(shadow.x, shadow.y, shadow.width, shadow.height), Qt.rect(0, 3, 200, 100))
+            compare(String(shadow.source), "image://shadow/1a1e1e1e/0/0/2x2")
+            // A shape narrower than the pieces is drawn whole; none without a size.
+            panel.shadowBlur = 23
+            panel.radius = 8
+            panel.height = 40
+            compare(String(shadow.source), "image://shadow/1a1e1e1e/23/8/200x40")
+            compare(shadow.border.left, 0)
+            panel.height = 0
+            compare(String(shadow.source), "")
+            verify(!shadow.visible)
+            compare(panel.children[1].objectName, "elevatedPanelSurface")
             // Declared children stack above the surface and its shadow.
             compare(panel.children[panel.children.length - 1].objectName, "child")
         }
