@@ -250,6 +250,7 @@ private slots:
         m.setHandler(&h);
         TargetFilterProxyModel typed;
         typed.setSourceModel(&m);
+        QAbstractItemModelTester tester(&typed, QAbstractItemModelTester::FailureReportingMode::QtTest);
         const auto rows = [](const TargetFilterProxyModel &proxy) {
             QList<int> out;
             for (int r = 0; r < proxy.rowCount(); ++r)
@@ -276,6 +277,48 @@ private slots:
             fresh.setFilterText(text);
             QCOMPARE(rows(typed), rows(fresh));
         }
+    }
+
+    // A keystroke over a long list keeps or drops rows all over it; the view
+    // hears of that in a few ranges, not in one per run of rows, and the rows
+    // are those a fresh filter keeps.
+    void keystrokeTellsFewRanges_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("first key") << "" << "7";
+        QTest::newRow("narrowing") << "1" << "17";
+        QTest::newRow("taken back") << "7" << "";
+        QTest::newRow("another key") << "7" << "8";
+    }
+    void keystrokeTellsFewRanges()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        TargetListHandler h;
+        QVariantList targets;
+        for (int i = 0; i < 300; ++i)
+            targets.append(QVariantMap{{"type", "URL"}, {"value", QStringLiteral("site-%1.test").arg(i)}, {"matchType", 0}});
+        h.appendTargets(true, targets);
+        TargetListModel m;
+        m.setHandler(&h);
+        TargetFilterProxyModel typed;
+        typed.setSourceModel(&m);
+        typed.setFilterText(before);
+        QAbstractItemModelTester tester(&typed, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy removed(&typed, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&typed, &QAbstractItemModel::rowsInserted);
+        QSignalSpy resets(&typed, &QAbstractItemModel::modelReset);
+        typed.setFilterText(after);
+        QVERIFY2(removed.count() + inserted.count() <= 66, qPrintable(QString::number(removed.count() + inserted.count())));
+        QCOMPARE(resets.count(), 0);
+        TargetFilterProxyModel fresh;
+        fresh.setSourceModel(&m);
+        fresh.setFilterText(after);
+        QVERIFY(fresh.rowCount() > 0);
+        QCOMPARE(typed.rowCount(), fresh.rowCount());
+        for (int r = 0; r < fresh.rowCount(); ++r)
+            QCOMPARE(typed.sourceIndex(r), fresh.sourceIndex(r));
     }
 
     void filterNeedsSearchRole()
