@@ -48,7 +48,8 @@ Item {
     property var connectedPlan: null
     // Raised on every change of the table's records, for the neighbours' look.
     property int _recordsRevision: 0
-    readonly property bool resting: Window.visibility === Window.Hidden
+    // Nobody sees a hidden or minimised window's rows.
+    readonly property bool resting: Window.visibility === Window.Hidden || Window.visibility === Window.Minimized
     // A tick came while resting.
     property bool _stale: false
 

@@ -37,39 +37,49 @@ qint64 monotonicNowMs()
 
 void start(QTimer *timer)
 {
-    QObject *correction = timer->findChild<QObject *>(QStringLiteral("heartbeat"), Qt::FindDirectChildrenOnly);
-    if (!correction) {
-        correction = new QObject(timer);
-        correction->setObjectName(QStringLiteral("heartbeat"));
+    QObject *keeper = timer->findChild<QObject *>(QStringLiteral("heartbeat"), Qt::FindDirectChildrenOnly);
+    if (!keeper) {
+        keeper = new QObject(timer);
+        keeper->setObjectName(QStringLiteral("heartbeat"));
     }
-    // Restarted before its first beat, the timer still holds that first
-    // wait: its own interval is the one the correction keeps, unless
-    // another was set since.
+    // Restarted while it waits for a beat, the timer holds that wait: its
+    // own interval is the one kept, unless another was set since.
     int interval = timer->interval();
-    const int pendingWait = correction->property("wait").toInt();
+    const int pendingWait = keeper->property("wait").toInt();
     if (pendingWait > 0 && interval == pendingWait)
-        interval = correction->property("interval").toInt();
-    correction->setProperty("wait", 0);
-    // A restart before the first beat forgets the earlier one's correction.
-    QObject::disconnect(timer, &QTimer::timeout, correction, nullptr);
-    const int wait = firstWait(interval, monotonicNowMs());
-    if (timer->isSingleShot() || wait == interval) {
+        interval = keeper->property("interval").toInt();
+    QObject::disconnect(timer, &QTimer::timeout, keeper, nullptr);
+    keeper->setProperty("wait", 0);
+    keeper->setProperty("interval", interval);
+    const int beat = beatOf(interval);
+    if (timer->isSingleShot() || beat == 0) {
         timer->start(interval);
         return;
     }
-    timer->start(wait);
-    correction->setProperty("wait", wait);
-    correction->setProperty("interval", interval);
-    // Set again at the first beat, the interval counts from there, unless
-    // the timer's own slots set another one meanwhile.
-    QObject::connect(
-        timer, &QTimer::timeout, correction,
-        [timer, correction, interval, wait] {
-            correction->setProperty("wait", 0);
-            if (timer->interval() == wait)
-                timer->setInterval(interval);
-        },
-        Qt::SingleShotConnection);
+    const auto toBeat = [timer, keeper, interval](qint64 now) {
+        const int wait = firstWait(interval, now);
+        keeper->setProperty("wait", wait == interval ? 0 : wait);
+        timer->start(wait);
+    };
+    toBeat(monotonicNowMs());
+    // At each firing: its own interval again after a wait for the beat, and
+    // back onto the beat after a late one (a busy thread, a suspend), which
+    // a repeating timer would otherwise keep for good. Left alone once its
+    // own slots stopped it or set another interval.
+    QObject::connect(timer, &QTimer::timeout, keeper, [timer, keeper, interval, beat, toBeat] {
+        const int current = timer->interval();
+        if (!timer->isActive() || (current != interval && current != keeper->property("wait").toInt()))
+            return;
+        const qint64 now = monotonicNowMs();
+        const qint64 phase = now % beat;
+        // Coarse timers fire up to a twentieth of their interval either side.
+        if (qMin(phase, beat - phase) > beat / 10) {
+            toBeat(now);
+        } else if (current != interval) {
+            keeper->setProperty("wait", 0);
+            timer->setInterval(interval);
+        }
+    });
 }
 
 } // namespace Heartbeat

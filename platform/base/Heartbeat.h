@@ -21,7 +21,8 @@ int firstWait(int intervalMs, qint64 monotonicNowMs);
 qint64 monotonicNowMs();
 
 // Starts a repeating timer with its interval, its first period moved onto the
-// beat; it then repeats from there.
+// beat; it then repeats from there, and comes back onto the beat after it
+// fired late.
 void start(QTimer *timer);
 
 } // namespace Heartbeat

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <ctime>
@@ -105,6 +106,24 @@ private slots:
         once.setSingleShot(true);
         once.start(1000);
         QVERIFY(once.findChild<QTimer *>()->remainingTime() >= 990);
+    }
+
+    // A thread held past a whole interval fires late, and a repeating timer
+    // would keep that phase from then on; it comes back onto the beat.
+    void lateFiringComesBackOntoTheBeat()
+    {
+        QTimer timer;
+        timer.setInterval(500);
+        // The first firing is held longer than an interval, as a busy thread holds it.
+        connect(&timer, &QTimer::timeout, this, [] { QThread::msleep(650); }, Qt::SingleShotConnection);
+        Heartbeat::start(&timer);
+        QSignalSpy fired(&timer, &QTimer::timeout);
+        QVERIFY(fired.wait(3000));
+        QVERIFY(timer.isActive());
+        QVERIFY2(offBeat(phaseOf(timer, 500), 500) <= 25, qPrintable(QString::number(phaseOf(timer, 500))));
+        // And stays there, on its own interval or on a wait for the beat.
+        QVERIFY(fired.wait(3000));
+        QVERIFY2(offBeat(phaseOf(timer, 500), 500) <= 25, qPrintable(QString::number(phaseOf(timer, 500))));
     }
 
     // The zone file named in TZ is read again once it is replaced.

@@ -89,8 +89,8 @@ private slots:
         }
         QVERIFY2(offBeat() <= 20, qPrintable(QString::number(offBeat())));
         QSignalSpy triggered(t, SIGNAL(triggered()));
+        // Then on at its interval, or at a wait back to the beat after a late firing.
         QVERIFY(triggered.wait(3000));
-        QCOMPARE(system->interval(), 1000);
         QVERIFY2(offBeat() <= 20, qPrintable(QString::number(offBeat())));
     }
 

@@ -89,7 +89,8 @@ Item {
         }
 
         function test_restsWhileHidden_data() {
-            return [{tag: "its window hidden", hide: "window"}, {tag: "the strip hidden", hide: "panel"}]
+            return [{tag: "its window hidden", hide: "window"}, {tag: "the strip hidden", hide: "panel"},
+                    {tag: "its window minimised", hide: "minimise"}]
         }
 
         function test_restsWhileHidden(data) {
@@ -97,19 +98,27 @@ Item {
             const window = createTemporaryObject(_window, _root)
             tryCompare(window, "visibility", Window.Windowed)
             const panel = window.panel
-            const hidden = data.hide === "window" ? window : panel
+            const hidden = data.hide === "panel" ? panel : window
+            const setShown = function(shown) {
+                if (data.hide === "minimise")
+                    window.visibility = shown ? Window.Windowed : Window.Minimized
+                else
+                    hidden.visible = shown
+            }
             const timer = findChild(panel, "bottomInformationPanelTimer")
             verify(timer)
             tryCompare(timer, "running", true)
             compare(panel.text, "9:30 AM")
 
-            hidden.visible = false
+            setShown(false)
             tryCompare(timer, "running", false)
             controllerSettings.militaryTime = true
             compare(panel.text, "9:30 AM")
 
             // Well before the timer's first second: the rewrite on start.
-            hidden.visible = true
+            setShown(true)
+            if (data.hide === "minimise")
+                tryCompare(timer, "running", true)
             compare(timer.running, true)
             compare(panel.text, "09:30")
         }

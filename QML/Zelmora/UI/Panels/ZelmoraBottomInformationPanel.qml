@@ -108,7 +108,7 @@ Item {
         objectName: "bottomInformationPanelTimer"
 
         interval: 1000
-        running: _itm.visible && _itm.Window.visibility !== Window.Hidden
+        running: _itm.visible && _itm.Window.visibility !== Window.Hidden && _itm.Window.visibility !== Window.Minimized
         repeat: true
         // Once at the start, as soon as the strip can be seen again.
         onRunningChanged: if (running) _privateProperties.rewrite()

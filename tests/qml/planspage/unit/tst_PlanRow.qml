@@ -292,7 +292,14 @@ Item {
         // While its window is hidden a row rests through the plan ticks; shown
         // again, it shows at once what the ticks would have shown, the same
         // texts as a row that was shown throughout.
-        function test_restsWhileItsWindowIsHidden() {
+        function test_restsWhileItsWindowIsHidden_data() {
+            return [
+                {tag: "hidden", hide: function(window) { window.visible = false }},
+                {tag: "minimised", hide: function(window) { window.visibility = Window.Minimized }}
+            ]
+        }
+
+        function test_restsWhileItsWindowIsHidden(data) {
             planRig.setLocal("2026-03-04T21:00:00")
             const window = createTemporaryObject(_windowComponent, _root)
             tryCompare(window, "visibility", Window.Windowed)
@@ -320,7 +327,7 @@ Item {
             compare(shown.planSchedulingText, "Active all day\n2h 59m 59s left in session")
             verify(sameAsShown())
 
-            window.visible = false
+            data.hide(window)
             tryCompare(resting, "resting", true)
             planRig.setLocal("2026-03-04T21:30:00")
             planRig.tick()
@@ -328,8 +335,8 @@ Item {
             compare(resting.planSchedulingText, "Active all day\n2h 59m 59s left in session")
             fuzzyCompare(resting.planSchedulingValue, (21 * 3600 + 1) / 86400, 1e-6)
 
-            window.visible = true
-            compare(resting.resting, false)
+            window.visibility = Window.Windowed
+            tryCompare(resting, "resting", false)
             compare(resting.planSchedulingText, "Active all day\n2h 30m 0s left in session")
             verify(sameAsShown())
             // And follows the ticks again.
