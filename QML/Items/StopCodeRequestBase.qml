@@ -268,7 +268,8 @@ ZMUIC.ZelmoraDialog {
         function onApprovalRequestApprovedDelayed(requestId, approveAt) {
             if (_itm.isOwn(requestId))
                 _itm.statusText = qsTr("Approved with delay - plans will stop at %1")
-                        .arg(ApprovalTexts.localDateTime(approveAt, utilsFunctions.getOffsetFromUtc()))
+                        .arg(ApprovalTexts.localDateTime(approveAt, utilsFunctions.getOffsetFromUtc(),
+                                                           languages.currentLocale))
         }
     }
 

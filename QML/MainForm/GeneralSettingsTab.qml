@@ -8,6 +8,7 @@ import Zelmora.Models.PlanProtectionHandler as ZMMFPH
 import Zelmora.Controllers.ControllerSettings as ZMCCS
 import Zelmora.Controllers.ControllerUI as ZMCCUI
 import "../Items"
+import "../Zelmora/UI/JS/DateTexts.js" as DateTexts
 
 // The General settings tab: start-up and the master password, the look,
 // the updater, the calendar and two small switches. Every row writes its
@@ -50,6 +51,17 @@ Column {
         anchors.rightMargin: 24
         anchors.verticalCenter: parent.verticalCenter
         ToolTip.visible: hovered
+
+        // Writes the choices' texts into a ListModel in place: a new array
+        // would reset the choice, and that reset would be saved.
+        function relabel(texts) {
+            for (let i = 0; i < texts.length; ++i) {
+                if (i < model.count)
+                    model.setProperty(i, "text", texts[i])
+                else
+                    model.append({text: texts[i]})
+            }
+        }
     }
 
     component RowLabel: ZMUIC.ZelmoraLabel {
@@ -69,7 +81,7 @@ Column {
             Layout.fillWidth: true
             text: qsTr("Start at Logon")
 
-            SettingsComboBox {
+            SettingsRowsComboBox {
                 id: _startWithSystemPolicyComboBox
                 objectName: "startWithSystemPolicyComboBox"
 
@@ -77,7 +89,7 @@ Column {
                 property string restriction: ""
 
                 enabled: !_tab._isLinux
-                model: [
+                rows: [
                     {text: qsTr("None"), value: ZMCCS.startWithSystemPolicy.None},
                     {text: qsTr("Current User"), value: ZMCCS.startWithSystemPolicy.CurrentUser},
                     {text: qsTr("All Users"), value: ZMCCS.startWithSystemPolicy.AllUsers}
@@ -229,11 +241,11 @@ Column {
                 }
             }
 
-            SettingsComboBox {
+            SettingsRowsComboBox {
                 id: _accessPasswordComboBox
                 objectName: "accessPasswordComboBox"
 
-                model: [
+                rows: [
                     {text: qsTr("Disabled"), value: ZMMFPH.protectionType.Unprotected},
                     {text: qsTr("Random Chars"), value: ZMMFPH.protectionType.Random},
                     {text: qsTr("Password"), value: ZMMFPH.protectionType.Password}
@@ -298,11 +310,11 @@ Column {
             Layout.fillWidth: true
             text: qsTr("Font Scale")
 
-            SettingsComboBox {
+            SettingsRowsComboBox {
                 id: _fontScaleCombobox
                 objectName: "fontScaleCombobox"
 
-                model: [
+                rows: [
                     {text: qsTr("Normal"), value: ZMCCUI.fontScaleLevel.Normal},
                     {text: qsTr("Large"), value: ZMCCUI.fontScaleLevel.Large},
                     {text: qsTr("Extra Large"), value: ZMCCUI.fontScaleLevel.ExtraLarge}
@@ -370,12 +382,12 @@ Column {
             Layout.fillWidth: true
             text: qsTr("Update Channel")
 
-            SettingsComboBox {
+            SettingsRowsComboBox {
                 id: _updateChannelComboBox
                 objectName: "updateChannelComboBox"
 
                 width: 140
-                model: [
+                rows: [
                     {text: qsTr("Stable"), value: 0},
                     {text: qsTr("Fast"), value: 1}
                 ]
@@ -512,16 +524,27 @@ Column {
 
                 readonly property var days: [6, 0, 1]
 
-                model: [qsTr("Saturday"), qsTr("Sunday"), qsTr("Monday")]
+                function relabelDays() {
+                    relabel([qsTr("Saturday"), qsTr("Sunday"), qsTr("Monday")])
+                }
+
+                model: ListModel {}
+                textRole: "text"
                 // With a plan enabled the week start can be chosen once.
                 enabled: !windowControllerMain.planEnabled || !controllerSettings.startOfWeekUserSet
                 ToolTip.text: qsTr("Choose which day starts the week for schedules, statistics, and weekly resets.")
 
                 Component.onCompleted: {
+                    relabelDays()
                     currentIndex = Math.max(0, days.indexOf(controllerSettings.startOfWeek))
                     loaded = true
                 }
                 onCurrentIndexChanged: if (loaded && currentIndex >= 0) controllerSettings.startOfWeek = days[currentIndex]
+
+                Connections {
+                    target: languages
+                    function onCurrentLocaleChanged() { _startOfWeekComboBox.relabelDays() }
+                }
             }
         }
         SettingsSeparator {}
@@ -533,15 +556,27 @@ Column {
                 id: checkboxNextDayOffsetHours
                 objectName: "checkboxNextDayOffsetHours"
 
-                model: ["Midnight", "1AM", "2AM", "3AM", "4AM"]
+                // The hours as the chosen language writes a time of day.
+                function relabelHours() {
+                    relabel([qsTr("Midnight"), ...[1, 2, 3, 4].map(hour => DateTexts.hourText(hour, languages.currentLocale))])
+                }
+
+                model: ListModel {}
+                textRole: "text"
                 enabled: !windowControllerMain.planEnabled
                 ToolTip.text: qsTr("Choose the offset hours from midnight to reset plans and statistics (default 4AM).")
 
                 Component.onCompleted: {
+                    relabelHours()
                     currentIndex = controllerSettings.nextDayOffsetHours
                     loaded = true
                 }
                 onCurrentIndexChanged: if (loaded && currentIndex >= 0) controllerSettings.nextDayOffsetHours = currentIndex
+
+                Connections {
+                    target: languages
+                    function onCurrentLocaleChanged() { checkboxNextDayOffsetHours.relabelHours() }
+                }
             }
         }
         SettingsSeparator {}

@@ -33,8 +33,8 @@ Column {
         anchors.verticalCenter: parent.verticalCenter
     }
 
-    component PositionComboBox: SettingsComboBox {
-        model: [
+    component PositionComboBox: SettingsRowsComboBox {
+        rows: [
             {text: qsTr("Top Left"), value: ZMCCN.windowPosition.TopLeft},
             {text: qsTr("Top Right"), value: ZMCCN.windowPosition.TopRight},
             {text: qsTr("Bottom Left"), value: ZMCCN.windowPosition.BottomLeft},

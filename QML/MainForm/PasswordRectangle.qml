@@ -175,7 +175,7 @@ Window {
             _state.awaitingReply = false
             _state.requestCaption = qsTr("Request Partner Approval")
             _state.requestEnabled = true
-            _state.prompt = qsTr("Failed to send request: ") + error
+            _state.prompt = qsTr("Failed to send request: %1").arg(error)
             _state.pauseLocked = false
         }
     }

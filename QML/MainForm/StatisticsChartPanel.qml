@@ -5,6 +5,7 @@ import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Components.Generic as ZMUICG
 import Zelmora.UI.Style as ZMUIS
 import "../Items"
+import "../Zelmora/UI/JS/DateTexts.js" as DateTexts
 
 // The Activity view's chart panel: the donut of the chart mode's measure
 // with its title, the range's first and last activity, the three totals
@@ -240,8 +241,8 @@ ZMUIC.ZelmoraElevatedPanel {
                             font.pixelSize: _day.textSize
                             color: ZMUIS.ZelmoraTheme.statisticsPageStatisticsDelegateTextColor
                             // Noon of the day, so that no time zone moves it.
-                            text: utilsFunctions.getNoonFromDateString(_day.dateStr.replace(/-/g, ""))
-                                      .toLocaleDateString(Qt.locale("en_US"), "ddd d MMM")
+                            text: DateTexts.dateText(utilsFunctions.getNoonFromDateString(_day.dateStr.replace(/-/g, "")),
+                                                     languages.currentLocale, "ddd d MMM", Locale.ShortFormat)
                         }
 
                         Rectangle {

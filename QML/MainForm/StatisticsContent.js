@@ -1,4 +1,5 @@
 .pragma library
+.import "../Zelmora/UI/JS/DateTexts.js" as DateTexts
 
 // The Activity view's processing: the controller's targets turned into the
 // table's rows, their palette places, the totals and the chart's values.
@@ -153,11 +154,17 @@ function chartValues(order, field, total) {
 }
 
 // The text of an activity's start (milliseconds since the epoch) in local
-// time, or null when there is none.
-function activityText(timestamp, militaryTime, locale) {
+// time, or null when there is none; in a language other than English its
+// short date and its time of day to the second.
+function activityText(timestamp, militaryTime, language) {
     if (!(timestamp > 0))
         return null
-    return new Date(timestamp).toLocaleString(locale, militaryTime ? "dd MMM, hh:mm:ss" : "dd MMM, h:mm:ss AP")
+    const locale = DateTexts.locale(language)
+    const at = new Date(timestamp)
+    if (DateTexts.isEnglish(language))
+        return at.toLocaleString(locale, militaryTime ? "dd MMM, hh:mm:ss" : "dd MMM, h:mm:ss AP")
+    const time = militaryTime ? "HH:mm:ss" : locale.timeFormat(1 /* the short format */).replace("mm", "mm:ss")
+    return at.toLocaleDateString(locale, 1 /* the short format */) + " " + at.toLocaleTimeString(locale, time)
 }
 
 // Text by the locale's comparison, numbers by their difference; negated

@@ -64,8 +64,8 @@ Item {
         totalLaunches = sums.launches
 
         const military = windowControllerMain.controllerSettings.militaryTime
-        const first = JS.activityText(controllerStatistic.firstActivityTimestamp, military, _privateProperties.english)
-        const last = JS.activityText(controllerStatistic.lastActivityTimestamp, military, _privateProperties.english)
+        const first = JS.activityText(controllerStatistic.firstActivityTimestamp, military, languages.currentLocale)
+        const last = JS.activityText(controllerStatistic.lastActivityTimestamp, military, languages.currentLocale)
         firstActivityTime = first !== null ? first : qsTr("N/A")
         lastActivityTime = last !== null ? last : qsTr("N/A")
 
@@ -244,7 +244,7 @@ Item {
             rangeText: Dates.rangeText(utilsFunctions.getNoonFromDateString(controllerStatistic.historyFrom),
                                        utilsFunctions.getNoonFromDateString(controllerStatistic.historyTo),
                                        controllerStatistic.historyFrom === controllerStatistic.historyTo,
-                                       _privateProperties.english)
+                                       languages.currentLocale)
             onPresetsClicked: {
                 const at = _dateRow.calendarIcon.mapToItem(_itm, 0, 0)
                 dateMenu.x = at.x

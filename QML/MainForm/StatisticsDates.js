@@ -1,4 +1,5 @@
 .pragma library
+.import "../Zelmora/UI/JS/DateTexts.js" as DateTexts
 
 // The Activity view's days: "yyyyMMdd" strings as the statistics controller
 // keeps them, the month presets worked on those strings, and the texts of
@@ -38,9 +39,11 @@ function presetKey(text) {
     return colon > 0 ? text.substring(0, colon) : ""
 }
 
-// One day in full, or the two ends joined by an em dash; both at noon.
-function rangeText(fromNoon, toNoon, sameDay, locale) {
+// One day in full, or the two ends joined by an em dash; both at noon, as
+// the language writes a date.
+function rangeText(fromNoon, toNoon, sameDay, language) {
     if (sameDay)
-        return fromNoon.toLocaleDateString(locale, "dddd d MMM yyyy")
-    return fromNoon.toLocaleDateString(locale, "d MMM yyyy") + "  \u2014  " + toNoon.toLocaleDateString(locale, "d MMM yyyy")
+        return DateTexts.dateText(fromNoon, language, "dddd d MMM yyyy", 0 /* the long format */)
+    return DateTexts.dateText(fromNoon, language, "d MMM yyyy", 1 /* the short format */) + "  \u2014  "
+            + DateTexts.dateText(toNoon, language, "d MMM yyyy", 1)
 }

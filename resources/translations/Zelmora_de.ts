@@ -770,6 +770,10 @@ Sind Sie sicher?</translation>
         <source>Reason: %1</source>
         <translation>Grund: %1</translation>
     </message>
+    <message>
+        <source>Request denied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BreakChallengeDialog</name>
@@ -814,10 +818,6 @@ Sind Sie sicher?</translation>
         <translation>Anfrage gesendet</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>Anfrage konnte nicht gesendet werden: </translation>
-    </message>
-    <message>
         <source>Type Here</source>
         <translation>Hier eingeben</translation>
     </message>
@@ -832,6 +832,10 @@ Sind Sie sicher?</translation>
     <message>
         <source>Incorrect password</source>
         <translation>Falsches Passwort</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished">Anfrage konnte nicht gesendet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1785,6 +1789,10 @@ Grund: %1</translation>
         <source>Update available: %1</source>
         <translation>Update verfügbar: %1</translation>
     </message>
+    <message>
+        <source>Midnight</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
@@ -2489,10 +2497,6 @@ Möchten Sie sich wirklich abmelden?</translation>
         <translation>Warten Sie auf die Freigabe oder geben Sie den Code ein, den Sie erhalten:</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>Anfrage konnte nicht gesendet werden: </translation>
-    </message>
-    <message>
         <source>Type Here</source>
         <translation>Hier eingeben</translation>
     </message>
@@ -2555,6 +2559,10 @@ Möchten Sie sich wirklich abmelden?</translation>
     <message>
         <source>The characters do not match.</source>
         <translation>Die Zeichen stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished">Anfrage konnte nicht gesendet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -6125,6 +6133,14 @@ Pomodoro %2 von %3</translation>
     <message>
         <source>PM</source>
         <translation>PM</translation>
+    </message>
+</context>
+<context>
+    <name>TimerWindow</name>
+    <message>
+        <source>%1 [Delay]</source>
+        <comment>a plan&apos;s name while it waits to start</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -770,6 +770,10 @@ Are you sure?</source>
         <source>Reason: %1</source>
         <translation>Motivo: %1</translation>
     </message>
+    <message>
+        <source>Request denied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BreakChallengeDialog</name>
@@ -814,10 +818,6 @@ Are you sure?</source>
         <translation>Solicitud enviada</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>No se pudo enviar la solicitud: </translation>
-    </message>
-    <message>
         <source>Type Here</source>
         <translation>Escriba aquí</translation>
     </message>
@@ -832,6 +832,10 @@ Are you sure?</source>
     <message>
         <source>Incorrect password</source>
         <translation>Contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished">No se pudo enviar la solicitud: %1</translation>
     </message>
 </context>
 <context>
@@ -1785,6 +1789,10 @@ Motivo: %1</translation>
         <source>Update available: %1</source>
         <translation>Actualización disponible: %1</translation>
     </message>
+    <message>
+        <source>Midnight</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
@@ -2489,10 +2497,6 @@ Are you sure you want to logout?</source>
         <translation>Espere su aprobación o introduzca el código que le proporcione:</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>No se pudo enviar la solicitud: </translation>
-    </message>
-    <message>
         <source>Type Here</source>
         <translation>Escriba aquí</translation>
     </message>
@@ -2555,6 +2559,10 @@ Are you sure you want to logout?</source>
     <message>
         <source>The characters do not match.</source>
         <translation>Los caracteres no coinciden.</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished">No se pudo enviar la solicitud: %1</translation>
     </message>
 </context>
 <context>
@@ -6125,6 +6133,14 @@ Pomodoro %2 de %3</translation>
     <message>
         <source>PM</source>
         <translation>p. m.</translation>
+    </message>
+</context>
+<context>
+    <name>TimerWindow</name>
+    <message>
+        <source>%1 [Delay]</source>
+        <comment>a plan&apos;s name while it waits to start</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

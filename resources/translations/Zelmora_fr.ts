@@ -770,6 +770,10 @@ Are you sure?</source>
         <source>Reason: %1</source>
         <translation>Motif&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Request denied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BreakChallengeDialog</name>
@@ -814,10 +818,6 @@ Are you sure?</source>
         <translation>Demande envoyée</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>Échec de l&apos;envoi de la demande&#xa0;: </translation>
-    </message>
-    <message>
         <source>Type Here</source>
         <translation>Saisir ici</translation>
     </message>
@@ -832,6 +832,10 @@ Are you sure?</source>
     <message>
         <source>Incorrect password</source>
         <translation>Mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished">Échec de l&apos;envoi de la demande&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1785,6 +1789,10 @@ Motif&#xa0;: %1</translation>
         <source>Update available: %1</source>
         <translation>Mise à jour disponible&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Midnight</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
@@ -2489,10 +2497,6 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
         <translation>Attendez son accord ou saisissez le code qu&apos;il vous fournit&#xa0;:</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>Échec de l&apos;envoi de la demande&#xa0;: </translation>
-    </message>
-    <message>
         <source>Type Here</source>
         <translation>Saisir ici</translation>
     </message>
@@ -2555,6 +2559,10 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     <message>
         <source>The characters do not match.</source>
         <translation>Les caractères ne correspondent pas.</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished">Échec de l&apos;envoi de la demande&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -6125,6 +6133,14 @@ Pomodoro %2 sur %3</translation>
     <message>
         <source>PM</source>
         <translation>PM</translation>
+    </message>
+</context>
+<context>
+    <name>TimerWindow</name>
+    <message>
+        <source>%1 [Delay]</source>
+        <comment>a plan&apos;s name while it waits to start</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -770,6 +770,10 @@ Continuare?</translation>
         <source>Reason: %1</source>
         <translation>Motivo: %1</translation>
     </message>
+    <message>
+        <source>Request denied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BreakChallengeDialog</name>
@@ -814,10 +818,6 @@ Continuare?</translation>
         <translation>Richiesta inviata</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>Impossibile inviare la richiesta: </translation>
-    </message>
-    <message>
         <source>Type Here</source>
         <translation>Digitare qui</translation>
     </message>
@@ -832,6 +832,10 @@ Continuare?</translation>
     <message>
         <source>Incorrect password</source>
         <translation>Password errata</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished">Impossibile inviare la richiesta: %1</translation>
     </message>
 </context>
 <context>
@@ -1785,6 +1789,10 @@ Motivo: %1</translation>
         <source>Update available: %1</source>
         <translation>Aggiornamento disponibile: %1</translation>
     </message>
+    <message>
+        <source>Midnight</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
@@ -2489,10 +2497,6 @@ Disconnettersi?</translation>
         <translation>Attendere l&apos;approvazione o inserire il codice fornito dal partner:</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>Impossibile inviare la richiesta: </translation>
-    </message>
-    <message>
         <source>Type Here</source>
         <translation>Digitare qui</translation>
     </message>
@@ -2555,6 +2559,10 @@ Disconnettersi?</translation>
     <message>
         <source>The characters do not match.</source>
         <translation>I caratteri non corrispondono.</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished">Impossibile inviare la richiesta: %1</translation>
     </message>
 </context>
 <context>
@@ -6125,6 +6133,14 @@ Pomodoro %2 di %3</translation>
     <message>
         <source>PM</source>
         <translation>PM</translation>
+    </message>
+</context>
+<context>
+    <name>TimerWindow</name>
+    <message>
+        <source>%1 [Delay]</source>
+        <comment>a plan&apos;s name while it waits to start</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -767,6 +767,10 @@ Are you sure?</source>
         <source>Reason: %1</source>
         <translation>사유: %1</translation>
     </message>
+    <message>
+        <source>Request denied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BreakChallengeDialog</name>
@@ -811,10 +815,6 @@ Are you sure?</source>
         <translation>요청 보냄</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>요청을 보내지 못했습니다: </translation>
-    </message>
-    <message>
         <source>Type Here</source>
         <translation>여기에 입력</translation>
     </message>
@@ -829,6 +829,10 @@ Are you sure?</source>
     <message>
         <source>Incorrect password</source>
         <translation>비밀번호가 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished">요청을 보내지 못했습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +1785,10 @@ Reason: %1</source>
         <source>Update available: %1</source>
         <translation>업데이트 가능: %1</translation>
     </message>
+    <message>
+        <source>Midnight</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
@@ -2467,10 +2475,6 @@ Are you sure you want to logout?</source>
         <translation>승인을 기다리거나 파트너가 알려 준 코드를 입력하세요:</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>요청을 보내지 못했습니다: </translation>
-    </message>
-    <message>
         <source>Type Here</source>
         <translation>여기에 입력</translation>
     </message>
@@ -2533,6 +2537,10 @@ Are you sure you want to logout?</source>
     <message>
         <source>The characters do not match.</source>
         <translation>문자가 일치하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished">요청을 보내지 못했습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -6091,6 +6099,14 @@ Pomodoro %2 of %3</source>
     <message>
         <source>PM</source>
         <translation>오후</translation>
+    </message>
+</context>
+<context>
+    <name>TimerWindow</name>
+    <message>
+        <source>%1 [Delay]</source>
+        <comment>a plan&apos;s name while it waits to start</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -770,6 +770,10 @@ Tem certeza?</translation>
         <source>Reason: %1</source>
         <translation>Motivo: %1</translation>
     </message>
+    <message>
+        <source>Request denied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BreakChallengeDialog</name>
@@ -814,10 +818,6 @@ Tem certeza?</translation>
         <translation>Solicitação enviada</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>Falha ao enviar a solicitação: </translation>
-    </message>
-    <message>
         <source>Type Here</source>
         <translation>Digite aqui</translation>
     </message>
@@ -832,6 +832,10 @@ Tem certeza?</translation>
     <message>
         <source>Incorrect password</source>
         <translation>Senha incorreta</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished">Falha ao enviar a solicitação: %1</translation>
     </message>
 </context>
 <context>
@@ -1785,6 +1789,10 @@ Motivo: %1</translation>
         <source>Update available: %1</source>
         <translation>Atualização disponível: %1</translation>
     </message>
+    <message>
+        <source>Midnight</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
@@ -2489,10 +2497,6 @@ Tem certeza de que deseja sair?</translation>
         <translation>Aguarde a aprovação ou digite o código fornecido pelo parceiro:</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>Falha ao enviar a solicitação: </translation>
-    </message>
-    <message>
         <source>Type Here</source>
         <translation>Digite aqui</translation>
     </message>
@@ -2555,6 +2559,10 @@ Tem certeza de que deseja sair?</translation>
     <message>
         <source>The characters do not match.</source>
         <translation>Os caracteres não correspondem.</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished">Falha ao enviar a solicitação: %1</translation>
     </message>
 </context>
 <context>
@@ -6125,6 +6133,14 @@ Pomodoro %2 de %3</translation>
     <message>
         <source>PM</source>
         <translation>PM</translation>
+    </message>
+</context>
+<context>
+    <name>TimerWindow</name>
+    <message>
+        <source>%1 [Delay]</source>
+        <comment>a plan&apos;s name while it waits to start</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

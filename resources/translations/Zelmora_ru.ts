@@ -773,6 +773,10 @@ Are you sure?</source>
         <source>Reason: %1</source>
         <translation>Причина: %1</translation>
     </message>
+    <message>
+        <source>Request denied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BreakChallengeDialog</name>
@@ -817,10 +821,6 @@ Are you sure?</source>
         <translation>Запрос отправлен</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>Не удалось отправить запрос: </translation>
-    </message>
-    <message>
         <source>Type Here</source>
         <translation>Введите здесь</translation>
     </message>
@@ -835,6 +835,10 @@ Are you sure?</source>
     <message>
         <source>Incorrect password</source>
         <translation>Неверный пароль</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished">Не удалось отправить запрос: %1</translation>
     </message>
 </context>
 <context>
@@ -1789,6 +1793,10 @@ Reason: %1</source>
         <source>Update available: %1</source>
         <translation>Доступно обновление: %1</translation>
     </message>
+    <message>
+        <source>Midnight</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
@@ -2511,10 +2519,6 @@ Are you sure you want to logout?</source>
         <translation>Дождитесь одобрения или введите код, который сообщит партнёр:</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>Не удалось отправить запрос: </translation>
-    </message>
-    <message>
         <source>Type Here</source>
         <translation>Введите здесь</translation>
     </message>
@@ -2577,6 +2581,10 @@ Are you sure you want to logout?</source>
     <message>
         <source>The characters do not match.</source>
         <translation>Символы не совпадают.</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished">Не удалось отправить запрос: %1</translation>
     </message>
 </context>
 <context>
@@ -6159,6 +6167,14 @@ Pomodoro %2 of %3</source>
     <message>
         <source>PM</source>
         <translation>PM</translation>
+    </message>
+</context>
+<context>
+    <name>TimerWindow</name>
+    <message>
+        <source>%1 [Delay]</source>
+        <comment>a plan&apos;s name while it waits to start</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -767,6 +767,10 @@ Are you sure?</source>
         <source>Reason: %1</source>
         <translation>原因：%1</translation>
     </message>
+    <message>
+        <source>Request denied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BreakChallengeDialog</name>
@@ -811,10 +815,6 @@ Are you sure?</source>
         <translation>请求已发送</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>发送请求失败：</translation>
-    </message>
-    <message>
         <source>Type Here</source>
         <translation>在此输入</translation>
     </message>
@@ -829,6 +829,10 @@ Are you sure?</source>
     <message>
         <source>Incorrect password</source>
         <translation>密码不正确</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished">发送请求失败：%1</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +1785,10 @@ Reason: %1</source>
         <source>Update available: %1</source>
         <translation>有可用更新：%1</translation>
     </message>
+    <message>
+        <source>Midnight</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
@@ -2467,10 +2475,6 @@ Are you sure you want to logout?</source>
         <translation>请等待对方批准，或输入对方提供的代码：</translation>
     </message>
     <message>
-        <source>Failed to send request: </source>
-        <translation>发送请求失败：</translation>
-    </message>
-    <message>
         <source>Type Here</source>
         <translation>在此输入</translation>
     </message>
@@ -2533,6 +2537,10 @@ Are you sure you want to logout?</source>
     <message>
         <source>The characters do not match.</source>
         <translation>字符不匹配。</translation>
+    </message>
+    <message>
+        <source>Failed to send request: %1</source>
+        <translation type="unfinished">发送请求失败：%1</translation>
     </message>
 </context>
 <context>
@@ -6091,6 +6099,14 @@ Pomodoro %2 of %3</source>
     <message>
         <source>PM</source>
         <translation>下午</translation>
+    </message>
+</context>
+<context>
+    <name>TimerWindow</name>
+    <message>
+        <source>%1 [Delay]</source>
+        <comment>a plan&apos;s name while it waits to start</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

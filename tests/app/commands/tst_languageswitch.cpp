@@ -47,6 +47,7 @@ private slots:
             QSettings settings(m_rig.folder->settingsFile, QSettings::IniFormat);
             settings.setValue(QStringLiteral("Onboarding/completed"), true);
             settings.setValue(QStringLiteral("Common/Locale"), QStringLiteral("en"));
+            settings.setValue(QStringLiteral("Common/StartOfWeek"), 1);
         }
         m_rig.primary = std::make_unique<Run>(QStringList(), m_rig.probedEnv);
         QVERIFY2(waitUntilListed(*m_rig.primary, m_rig.env, "Reading Time"), err().constData());
@@ -81,6 +82,12 @@ private slots:
 
         // Settings, General: the language box, its row, and the dialog that asks.
         QVERIFY2(m_rig.probe->click(QStringLiteral("settingsButton")), err().constData());
+        const QStringList choices{QStringLiteral("startWithSystemPolicyComboBox"), QStringLiteral("accessPasswordComboBox"),
+                                  QStringLiteral("fontScaleCombobox"), QStringLiteral("updateChannelComboBox"),
+                                  QStringLiteral("startOfWeekComboBox"), QStringLiteral("checkboxNextDayOffsetHours")};
+        QStringList chosen;
+        for (const QString &choice : choices)
+            chosen << m_rig.probe->get(choice, QStringLiteral("currentIndex"));
         QVERIFY2(m_rig.probe->click(QStringLiteral("languageCombobox")), err().constData());
         QVERIFY2(m_rig.probe->clickButton(language), m_rig.probe->ask(QStringLiteral("buttons")).toUtf8().constData());
         QVERIFY2(m_rig.probe->clickButton(m_accept), m_rig.probe->ask(QStringLiteral("buttons")).toUtf8().constData());
@@ -90,6 +97,10 @@ private slots:
         QVERIFY2(showsText(texts.at(1)), shown().constData());
         QTRY_COMPARE_WITH_TIMEOUT(m_rig.probe->get(QStringLiteral("plansButton"), QStringLiteral("name")), texts.at(0), scaledTimeout(20000));
         QCOMPARE(QSettings(m_rig.folder->settingsFile, QSettings::IniFormat).value(QStringLiteral("Common/Locale")).toString(), code);
+        // The tab's choices are named anew, not reset to their first entry.
+        for (qsizetype i = 0; i < choices.size(); ++i)
+            QCOMPARE(m_rig.probe->get(choices.at(i), QStringLiteral("currentIndex")) + choices.at(i), chosen.at(i) + choices.at(i));
+        QCOMPARE(QSettings(m_rig.folder->settingsFile, QSettings::IniFormat).value(QStringLiteral("Common/StartOfWeek")).toInt(), 1);
 
         // A notice of a plan started from the terminal.
         QCOMPARE(cli({QStringLiteral("--start"), QStringLiteral("Reading Time")}), QByteArray());

@@ -355,6 +355,10 @@ BreakCase {
             {tag: "wrong code", code: "WRONG123", status: "Incorrect code, or this request has already been resolved."},
             {tag: "approved with delay", states: [{status: "approved_delayed", approveAt: "2026-03-04T17:05:00.000Z"}],
              status: "Approved with delay - plans will stop at 05:05 PM on Mar 4"},
+            // Another language writes the date and time its own way.
+            {tag: "approved with delay, in Japanese", language: "ja",
+             states: [{status: "approved_delayed", approveAt: "2026-03-04T17:05:00.000Z"}],
+             status: "Approved with delay - plans will stop at %1", at: "2026/03/04 17:05"},
         ]
     }
     function test_statusAnswers(data) {
@@ -362,11 +366,13 @@ BreakCase {
         verify(breakRig.signInWithPartner())
         openDialog()
         const id = askPartners()
+        languages.setLocaleRequest(data.language || "en")
+        const expected = data.at ? qsTranslate("StopCodeRequestBase", data.status).arg(data.at) : data.status
         if (data.code)
             applyCode(data.code)
         else
             verify(breakRig.scriptAndPoll(id, data.states))
-        tryCompare(dialog(), "statusText", data.status, 20000)
+        tryCompare(dialog(), "statusText", expected, 20000)
         verify(dialog().visible)
         compare(made.Eyes.planStatus, status.Active)
         verify(breakRig.requestPending(id))

@@ -215,12 +215,16 @@ BreakCase {
         return [
             {tag: "12-hour", military: false, text: "9:30 AM Wednesday 4 March, 2026"},
             {tag: "24-hour", military: true, text: "09:30 Wednesday 4 March, 2026"},
+            // Another language writes the time and date its own way.
+            {tag: "de", language: "de", military: false, text: "09:30 Mittwoch, 4. März 2026"},
+            {tag: "ja", language: "ja", military: false, text: "9:30 2026年3月4日水曜日"},
         ]
     }
     function test_clock(data) {
         const settings = main.controllerSettings
         const before = settings.militaryTime
         settings.militaryTime = data.military
+        languages.setLocaleRequest(data.language || "en")
         showBreak()
         tryCompare(part("breakClock"), "text", data.text)
         settings.militaryTime = before

@@ -4,6 +4,7 @@ import QtTest
 import Zelmora.Models.Plan as ZMMFP
 import Zelmora.Models.PlanProtectionHandler as ZMMFPH
 import "SettingsChecks.js" as Checks
+import "../display/Frames.js" as Frames
 
 // The General tab on the real controllers: the master password and what it
 // writes in which order, the update button against the update-service
@@ -140,7 +141,7 @@ SettingsHost {
             const combo = child(shown, data.combo)
             if (data.choice >= 0)
                 combo.currentIndex = data.choice
-            waitForRendering(combo)
+            Frames.drawn(_case, combo)
             verify(!combo.contentItem.truncated, combo.displayText)
             const row = combo.parent
             const label = row.children[0]
@@ -480,6 +481,34 @@ SettingsHost {
             combo.currentIndex = saved
             compare(controllerSettings[data.property], saved)
             verifyStored()
+        }
+
+        // The hours a day may start at read as the chosen language writes a
+        // time of day, English as before; a switch keeps the hour chosen.
+        function test_dayStartHoursInTheLanguage_data() {
+            return [
+                {tag: "en", hours: ["1AM", "2AM", "3AM", "4AM"]},
+                {tag: "de", hours: ["01:00", "02:00", "03:00", "04:00"]},
+                {tag: "ja", hours: ["1:00", "2:00", "3:00", "4:00"]}
+            ]
+        }
+
+        function test_dayStartHoursInTheLanguage(data) {
+            const saved = controllerSettings.nextDayOffsetHours
+            const combo = child(page(), "checkboxNextDayOffsetHours")
+            combo.currentIndex = 3
+            try {
+                languages.setLocaleRequest(data.tag)
+                compare([1, 2, 3, 4].map(i => combo.textAt(i)), data.hours)
+                compare(combo.count, 5)
+                compare(combo.currentIndex, 3)
+                compare(combo.displayText, data.hours[2])
+                compare(controllerSettings.nextDayOffsetHours, 3)
+            } finally {
+                languages.setLocaleRequest("en")
+                combo.currentIndex = saved
+            }
+            compare([0, 1, 2, 3, 4].map(i => combo.textAt(i)), ["Midnight", "1AM", "2AM", "3AM", "4AM"])
         }
 
         function test_rowsWhilePlansRun_data() {

@@ -3,6 +3,7 @@ import QtQuick.Window
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
 import Zelmora.Utils.SteadyTimer
+import "../JS/DateTexts.js" as DateTexts
 
 // The clock strip in the bottom right corner of the tab body: the time of
 // the program's clock, and its date while expanded. The label is rewritten
@@ -97,7 +98,8 @@ Item {
         function rewrite() {
             const time = utilsFunctions.getCurrentTimeString(controllerSettings.militaryTime)
             _clock.text = _itm.expanded
-                    ? time + " " + Qt.formatDateTime(utilsFunctions.getCurrentDateTimeLocal(), "dddd d MMMM, yyyy")
+                    ? time + " " + DateTexts.dateText(utilsFunctions.getCurrentDateTimeLocal(), languages.currentLocale,
+                                                        "dddd d MMMM, yyyy", Locale.LongFormat)
                     : time
         }
     }

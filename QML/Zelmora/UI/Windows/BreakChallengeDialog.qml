@@ -267,7 +267,7 @@ ZMUIC.ZelmoraDialog {
             _itm.partnerCodeRequested = false
             _partnerButton.text = qsTr("Request Partner Approval")
             _partnerButton.enabled = true
-            _instruction.text = qsTr("Failed to send request: ") + error
+            _instruction.text = qsTr("Failed to send request: %1").arg(error)
         }
     }
 

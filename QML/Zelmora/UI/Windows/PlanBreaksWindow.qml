@@ -10,6 +10,7 @@ import Zelmora.UI.Components.Generic as ZMUICG
 import Zelmora.UI.Style as ZMUIS
 import Zelmora.Utils.SteadyTimer
 import "../../../Items" as Items
+import "../JS/DateTexts.js" as DateTexts
 
 // The full-screen cover of one screen while a plan is in a break or blocks
 // the whole computer. The primary screen's window shows the plan, the time
@@ -714,7 +715,7 @@ ZMUICG.ZelmoraWindow {
         function rewriteClock() {
             const now = utilsFunctions.getCurrentDateTimeLocal()
             _clock.text = utilsFunctions.getCurrentTimeString(windowControllerMain.controllerSettings.militaryTime) + " "
-                    + Qt.formatDateTime(now, "dddd d MMMM, yyyy")
+                    + DateTexts.dateText(now, languages.currentLocale, "dddd d MMMM, yyyy", Locale.LongFormat)
         }
     }
 }

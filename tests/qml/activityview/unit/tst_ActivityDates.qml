@@ -58,6 +58,28 @@ Item {
             compare(child("rangeText").text, "Wednesday 16 Dec 2026")
         }
 
+        // The range reads as the chosen language writes a date, at once on a
+        // switch; English as before.
+        function test_rangeTextInTheLanguage_data() {
+            return [
+                {tag: "en", day: "Wednesday 16 Dec 2026", month: "1 Nov 2026  \u2014  30 Nov 2026"},
+                {tag: "de", day: "Mittwoch, 16. Dezember 2026", month: "01.11.26  \u2014  30.11.26"},
+                {tag: "ja", day: "2026年12月16日水曜日", month: "2026/11/01  \u2014  2026/11/30"}
+            ]
+        }
+
+        function test_rangeTextInTheLanguage(data) {
+            try {
+                languages.setLocaleRequest(data.tag)
+                compare(child("rangeText").text, data.day)
+                menu().lastMonth()
+                compare(child("rangeText").text, data.month)
+            } finally {
+                languages.setLocaleRequest("en")
+            }
+            compare(child("rangeText").text, "1 Nov 2026  \u2014  30 Nov 2026")
+        }
+
         function test_weekPresets_data() {
             return [
                 {tag: "Sunday", week: 0, thisWeek: ["20261213", "20261216"], lastWeek: ["20261206", "20261212"],

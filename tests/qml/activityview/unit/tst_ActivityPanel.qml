@@ -99,6 +99,29 @@ Item {
             compare(findChild(list.itemAtIndex(0), "dayActiveText").text, "1h 2m")
         }
 
+        // A day of the chart reads as the chosen language writes a short date.
+        function test_dayTextInTheLanguage_data() {
+            return [
+                {tag: "en", text: "Mon 14 Dec"},
+                {tag: "de", text: "14.12.26"},
+                {tag: "ja", text: "2026/12/14"}
+            ]
+        }
+
+        function test_dayTextInTheLanguage(data) {
+            activityRig.addSession("Editor", "", "2026-12-14T08:00:00", 3725, 4000)
+            child("dateMenu").thisWeek()
+            activityRig.refresh()
+            const list = child("dailyTotalsList")
+            try {
+                languages.setLocaleRequest(data.tag)
+                list.forceLayout()
+                compare(findChild(list.itemAtIndex(0), "dayText").text, data.text)
+            } finally {
+                languages.setLocaleRequest("en")
+            }
+        }
+
         function test_chartTitleByMode_data() {
             return [
                 {tag: "active", mode: "active", title: "Active Time"},

@@ -143,7 +143,11 @@ Item {
         function test_activityTexts_data() {
             return [
                 {tag: "24-hour clock", military: true, text: "22 Oct, 08:12:24"},
-                {tag: "12-hour clock", military: false, text: "22 Oct, 8:12:24 AM"}
+                {tag: "12-hour clock", military: false, text: "22 Oct, 8:12:24 AM"},
+                // Another language writes its own short date and time of day.
+                {tag: "de, 24-hour clock", language: "de", military: true, text: "22.10.26 08:12:24"},
+                {tag: "ja, 12-hour clock", language: "ja", military: false, text: "2026/10/22 8:12:24"},
+                {tag: "ko, 12-hour clock", language: "ko", military: false, text: "26. 10. 22. 오전 8:12:24"}
             ]
         }
 
@@ -154,10 +158,15 @@ Item {
             controllerStatistic.historyText = ""
             controllerStatistic.historyFrom = "20261022"
             controllerStatistic.historyTo = "20261022"
-            activityRig.refresh()
-            // The first with 10 active seconds or more; the last with any.
-            compare(view.firstActivityTime, data.text)
-            compare(view.lastActivityTime, data.text)
+            try {
+                languages.setLocaleRequest(data.language || "en")
+                activityRig.refresh()
+                // The first with 10 active seconds or more; the last with any.
+                compare(view.firstActivityTime, data.text)
+                compare(view.lastActivityTime, data.text)
+            } finally {
+                languages.setLocaleRequest("en")
+            }
         }
 
         // A refresh rebuilds the rows sorted from the list it replaces, then

@@ -1,4 +1,5 @@
 .pragma library
+.import "../../JS/DateTexts.js" as DateTexts
 
 // The texts the approval dialogs and the plans page's challenge window show
 // for the cloud client's answers.
@@ -29,28 +30,41 @@ function twelveHour(local, padded, locale) {
     return (padded && twelve < 10 ? "0" : "") + twelve + ":" + (minutes < 10 ? "0" : "") + minutes + " " + half
 }
 
-// The time of an ISO date as "h:mm AP" at the given offset from UTC (seconds).
-function localTime(isoDate, offsetFromUtc) {
-    const local = shifted(isoDate, offsetFromUtc)
-    return local ? twelveHour(local, false) : isoDate
+// The shifted date's fields as a local date, for the locale's own formats.
+function asLocal(shiftedDate) {
+    return new Date(shiftedDate.getUTCFullYear(), shiftedDate.getUTCMonth(), shiftedDate.getUTCDate(),
+                    shiftedDate.getUTCHours(), shiftedDate.getUTCMinutes())
 }
 
-// The local date and time of an ISO date as "hh:mm AP on MMM d" in the current locale.
-function localDateTime(isoDate, offsetFromUtc) {
+// The time of an ISO date at the given offset from UTC (seconds): "h:mm AP"
+// in English, else as the language writes a time.
+function localTime(isoDate, offsetFromUtc, language) {
     const local = shifted(isoDate, offsetFromUtc)
     if (!local)
         return isoDate
-    const locale = Qt.locale()
+    return DateTexts.isEnglish(language) ? twelveHour(local, false)
+                                         : asLocal(local).toLocaleTimeString(DateTexts.locale(language), 1 /* the short format */)
+}
+
+// The local date and time of an ISO date: "hh:mm AP on MMM d" in English,
+// else as the language writes a date and time.
+function localDateTime(isoDate, offsetFromUtc, language) {
+    const local = shifted(isoDate, offsetFromUtc)
+    if (!local)
+        return isoDate
+    if (!DateTexts.isEnglish(language))
+        return asLocal(local).toLocaleString(DateTexts.locale(language), 1 /* the short format */)
+    const locale = DateTexts.locale(language)
     return twelveHour(local, true, locale) + " on " + locale.monthName(local.getUTCMonth(), 1 /* the short format */)
             + " " + local.getUTCDate()
 }
 
-function delayedText(isoDate, offsetFromUtc) {
-    return qsTr("Approved with delay - changes will apply at %1").arg(localTime(isoDate, offsetFromUtc))
+function delayedText(isoDate, offsetFromUtc, language) {
+    return qsTr("Approved with delay - changes will apply at %1").arg(localTime(isoDate, offsetFromUtc, language))
 }
 
 function deniedText(reason) {
-    return reason ? qsTr("Request denied") + ": " + reason : qsTr("Request denied")
+    return reason ? qsTr("Request denied: %1").arg(reason) : qsTr("Request denied")
 }
 
 function invalidCodeText() {

@@ -81,7 +81,7 @@ ZMUIC.ZelmoraDialog {
         }
         function onApprovalRequestApprovedDelayed(requestId, approveAt) {
             if (requestId === _itm.requestId && requestId !== "")
-                _itm.statusText = ApprovalTexts.delayedText(approveAt, utilsFunctions.getOffsetFromUtc())
+                _itm.statusText = ApprovalTexts.delayedText(approveAt, utilsFunctions.getOffsetFromUtc(), languages.currentLocale)
         }
 
         target: windowControllerMain.controllerParseServer
