@@ -166,6 +166,28 @@ Item {
             verify(child("reshowCheck").visible)
         }
 
+        // The main form makes the window and opens it to extend a plan at
+        // once: the accept button's German word widens from "Starten" to
+        // "Anwenden" after the window laid its buttons out, and keeps its
+        // gap to Cancel.
+        function test_widerAcceptWordKeepsItsGap() {
+            const running = runningPlan("Running", 600)
+            try {
+                languages.setLocaleRequest("de")
+                window.visible = false
+                window = createTemporaryObject(_windowComponent, _root)
+                open(running, true)
+                const accept = child("acceptButton")
+                const cancel = child("cancelButton")
+                compare(accept.text, "Anwenden")
+                verify(accept.width > 80, accept.width)
+                const gap = cancel.mapToItem(accept, 0, 0).x - accept.width
+                fuzzyCompare(gap, 21, 0.5)
+            } finally {
+                languages.setLocaleRequest("en")
+            }
+        }
+
         // A stopped plan opens with its whole length, its options and the rule's words.
         function test_opensAStoppedPlan() {
             const plan = quickPlan("Stopped", 45)

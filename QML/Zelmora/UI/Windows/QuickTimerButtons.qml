@@ -4,8 +4,10 @@ import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
 
 // The button row of the quick-timer windows: Start or Apply, and Cancel,
-// at the right end.
-RowLayout {
+// at the right end. A plain row, not a nested layout: the accept button
+// widens when its text turns from Start to Apply after the window is
+// built, and a row inside the window's layout would keep the old place.
+Item {
     id: _itm
 
     property string acceptText: ""
@@ -15,24 +17,31 @@ RowLayout {
 
     Layout.fillWidth: true
     Layout.preferredHeight: 48
-    spacing: 21
+    implicitWidth: _buttons.implicitWidth
+    implicitHeight: 48
 
-    Item { Layout.fillWidth: true }
+    Row {
+        id: _buttons
 
-    ZMUIC.ZelmoraPushButton {
-        objectName: "acceptButton"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 21
 
-        text: _itm.acceptText
-        onClicked: _itm.acceptClicked()
-    }
+        ZMUIC.ZelmoraPushButton {
+            objectName: "acceptButton"
 
-    ZMUIC.ZelmoraFlatButton {
-        objectName: "cancelButton"
+            text: _itm.acceptText
+            onClicked: _itm.acceptClicked()
+        }
 
-        text: qsTr("Cancel")
-        textColor: ZMUIS.ZelmoraTheme.flatButtonTextColor
-        borderColor: ZMUIS.ZelmoraTheme.flatButtonBorderColor
-        pressedBackgroundOpacity: ZMUIS.ZelmoraTheme.flatButtonPressedBackgroundOpacity
-        onClicked: _itm.cancelClicked()
+        ZMUIC.ZelmoraFlatButton {
+            objectName: "cancelButton"
+
+            text: qsTr("Cancel")
+            textColor: ZMUIS.ZelmoraTheme.flatButtonTextColor
+            borderColor: ZMUIS.ZelmoraTheme.flatButtonBorderColor
+            pressedBackgroundOpacity: ZMUIS.ZelmoraTheme.flatButtonPressedBackgroundOpacity
+            onClicked: _itm.cancelClicked()
+        }
     }
 }

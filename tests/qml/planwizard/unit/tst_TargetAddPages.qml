@@ -145,6 +145,30 @@ Item {
             return rows
         }
 
+        // German tab titles may not fit beside the type choice: it then goes
+        // below them, and every tab shows whole inside the bar.
+        function test_germanTabsShowWhole_data() {
+            return [{tag: "websites", apps: false}, {tag: "applications", apps: true}]
+        }
+
+        function test_germanTabsShowWhole(data) {
+            try {
+                languages.setLocaleRequest("de")
+                openAdd(data.apps)
+                const tabs = part("addTargetTabs")
+                waitForItemPolished(tabs.contentItem)
+                for (let i = 0; i < tabs.count; ++i) {
+                    const tab = tabs.itemAt(i)
+                    const end = tab.mapToItem(tabs, tab.width, 0).x
+                    verify(end <= tabs.width + 0.5, tab.text + " ends at " + end + " in " + tabs.width)
+                }
+                const type = part("targetTypeRow").mapToItem(tabs, 0, 0)
+                verify(type.x >= tabs.width || type.y >= tabs.height, "the type choice at " + type)
+            } finally {
+                languages.setLocaleRequest("en")
+            }
+        }
+
         // Recent visits as chips; one in the plan already is shown so and cannot be picked.
         function test_recentWebsites() {
             verify(wizardRig.setVisits(["news.example.com", "video.example.org", "docs.example.net", "mail.example.com"]))

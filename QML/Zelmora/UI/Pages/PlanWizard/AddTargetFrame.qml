@@ -66,6 +66,21 @@ Rectangle {
     }
 
     Item {
+        id: _room
+
+        // The tabs' own width; where longer titles do not fit beside the
+        // type choice, the choice moves below them rather than cut a tab.
+        readonly property real tabsWidth: {
+            let width = 0
+            for (let i = 0; i < _tabs.count; ++i) {
+                const tab = _tabs.itemAt(i)
+                if (tab)
+                    width += tab.width + (i > 0 ? _tabs.spacing : 0)
+            }
+            return width
+        }
+        readonly property bool typeBelow: tabsWidth > width - _typeRow.width - 20
+
         anchors.fill: parent
         anchors.leftMargin: 55
         anchors.rightMargin: 55
@@ -77,8 +92,8 @@ Rectangle {
             objectName: "addTargetTabs"
 
             anchors.left: parent.left
-            anchors.right: _typeRow.left
-            anchors.rightMargin: 20
+            anchors.right: _room.typeBelow ? parent.right : _typeRow.left
+            anchors.rightMargin: _room.typeBelow ? 0 : 20
             height: 40
             underlineColor: ZMUIS.ZelmoraTheme.tabBarUnderlineColor
             highlightColor: ZMUIS.ZelmoraTheme.tabBarHighlightColor
@@ -106,9 +121,10 @@ Rectangle {
 
         Row {
             id: _typeRow
+            objectName: "targetTypeRow"
 
             anchors.right: parent.right
-            anchors.verticalCenter: _tabs.verticalCenter
+            y: _room.typeBelow ? _tabs.height + 12 : (_tabs.height - height) / 2
             spacing: 12
 
             ZMUIC.ZelmoraLabel {
@@ -144,7 +160,7 @@ Rectangle {
         ZMUIC.ZelmoraElevatedPanel {
             id: _panelPlate
 
-            anchors.top: _tabs.bottom
+            anchors.top: _room.typeBelow ? _typeRow.bottom : _tabs.bottom
             anchors.topMargin: 20
             anchors.bottom: _buttons.top
             anchors.bottomMargin: 30
