@@ -5,18 +5,12 @@
 #include "platform/base/UtilsFunctions.h"
 
 #include <QHostInfo>
-#include <QJsonDocument>
 
 namespace {
-QString compactText(const QJsonObject &object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
-
-QUrlQuery whereQuery(const QJsonObject &where, const QString &limit = QString())
+QUrlQuery deviceWhereQuery(const QJsonObject &where, const QString &limit = QString())
 {
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("where"), QString::fromUtf8(QUrl::toPercentEncoding(compactText(where))));
+    query.addQueryItem(QStringLiteral("where"), QString::fromUtf8(QUrl::toPercentEncoding(ControllerParseServer::compactText(where))));
     if (!limit.isEmpty())
         query.addQueryItem(QStringLiteral("limit"), limit);
     return query;
@@ -103,7 +97,7 @@ bool CloudDevices::createLegacyDevice(const CloudDeviceInfo &device, bool readFi
     const QJsonObject user = Server::userPointer(m_server.userObjectId());
     if (readFirst) {
         const bool sent = m_server.sendQueryRequest(
-            Server::ReadDevice, whereQuery({{QStringLiteral("uniqueId"), device.uniqueId}, {QStringLiteral("user"), user}}));
+            Server::ReadDevice, deviceWhereQuery({{QStringLiteral("uniqueId"), device.uniqueId}, {QStringLiteral("user"), user}}));
         if (sent)
             m_deviceInfo = device;
         return sent;
@@ -125,14 +119,14 @@ void CloudDevices::requestAllUserDevices()
         return;
     const QJsonObject where{{QStringLiteral("user"), Server::userPointer(m_server.userObjectId())},
                             {QStringLiteral("hwid"), QJsonObject{{QStringLiteral("$exists"), true}}}};
-    m_server.sendQueryRequest(Server::ReadAllUserDevices, whereQuery(where));
+    m_server.sendQueryRequest(Server::ReadAllUserDevices, deviceWhereQuery(where));
 }
 
 bool CloudDevices::requestOrganization()
 {
     qCInfo(lcCloud) << "Request Organization";
     return m_server.sendQueryRequest(Server::ReadOrganization,
-                                     whereQuery({{QStringLiteral("objectId"), m_organizationId}}));
+                                     deviceWhereQuery({{QStringLiteral("objectId"), m_organizationId}}));
 }
 
 bool CloudDevices::requestTargets()
@@ -140,7 +134,7 @@ bool CloudDevices::requestTargets()
     qCInfo(lcCloud) << "Request Targets";
     return m_server.sendQueryRequest(
         Server::ReadTargets,
-        whereQuery({{QStringLiteral("organization"), Server::organizationPointer(m_organizationId)}}, QStringLiteral("1000")));
+        deviceWhereQuery({{QStringLiteral("organization"), Server::organizationPointer(m_organizationId)}}, QStringLiteral("1000")));
 }
 
 bool CloudDevices::requestDevicesForPlan(const QString &planObjectId)
@@ -152,7 +146,7 @@ bool CloudDevices::requestDevicesForPlan(const QString &planObjectId)
     qCInfo(lcCloud) << "Request devices for plan:" << planObjectId;
     const QJsonObject related{{QStringLiteral("object"), Server::planPointer(planObjectId)},
                               {QStringLiteral("key"), QStringLiteral("knownDevices")}};
-    return m_server.sendQueryRequest(Server::ReadDevicesForPlan, whereQuery({{QStringLiteral("$relatedTo"), related}}));
+    return m_server.sendQueryRequest(Server::ReadDevicesForPlan, deviceWhereQuery({{QStringLiteral("$relatedTo"), related}}));
 }
 
 bool CloudDevices::processDeviceReply(const Server::Request &request, const QJsonObject &body)
@@ -190,7 +184,7 @@ bool CloudDevices::takeDeviceObjectId(const QJsonObject &record)
 
 bool CloudDevices::deviceCreated(const QJsonObject &body)
 {
-    qCDebug(lcCloud).noquote() << "Create device" << compactText(body);
+    qCDebug(lcCloud).noquote() << "Create device" << ControllerParseServer::compactText(body);
     if (!takeDeviceObjectId(body))
         return false;
     requestAllUserDevices();
@@ -200,7 +194,7 @@ bool CloudDevices::deviceCreated(const QJsonObject &body)
 
 bool CloudDevices::deviceRead(const QJsonObject &body)
 {
-    qCDebug(lcCloud).noquote() << "Read device" << compactText(body);
+    qCDebug(lcCloud).noquote() << "Read device" << ControllerParseServer::compactText(body);
     const QJsonValue results = body.value(QStringLiteral("results"));
     if (!results.isArray()) {
         qCWarning(lcCloud) << "Cannot find results field";

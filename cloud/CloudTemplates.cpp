@@ -8,21 +8,15 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QJsonDocument>
 
 namespace {
 
 using Server = ControllerParseServer;
 
-QString compactText(const QJsonObject &object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
-
-QUrlQuery whereQuery(const QJsonObject &where)
+QUrlQuery templateWhereQuery(const QJsonObject &where)
 {
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("where"), compactText(where));
+    query.addQueryItem(QStringLiteral("where"), ControllerParseServer::compactText(where));
     return query;
 }
 
@@ -36,7 +30,7 @@ bool CloudTemplates::requestStandardTemplateData()
     }
     qCInfo(lcCloud) << "Request Standard Template Data";
     return m_server.sendQueryRequest(Server::LoadStandardTemplates,
-                                     whereQuery({{QStringLiteral("published"), true}}));
+                                     templateWhereQuery({{QStringLiteral("published"), true}}));
 }
 
 bool CloudTemplates::requestCommunityTemplateData()
@@ -46,7 +40,7 @@ bool CloudTemplates::requestCommunityTemplateData()
         return false;
     }
     qCInfo(lcCloud) << "Request Community Template Data";
-    QUrlQuery query = whereQuery({{QStringLiteral("community"), true}});
+    QUrlQuery query = templateWhereQuery({{QStringLiteral("community"), true}});
     query.addQueryItem(QStringLiteral("limit"), QStringLiteral("1000"));
     return m_server.sendQueryRequest(Server::LoadCommunityTemplates, query);
 }
@@ -69,7 +63,7 @@ bool CloudTemplates::readTemplateObjectId(Plan *plan, RequestType nextRequestTyp
         return false;
     const QJsonObject where{{QStringLiteral("planId"), plan->uuid()},
                             {QStringLiteral("user"), Server::userPointer(m_server.userObjectId())}};
-    return m_server.sendQueryRequest(Server::ReadTemplateObjectId, whereQuery(where), plan, nextRequestType);
+    return m_server.sendQueryRequest(Server::ReadTemplateObjectId, templateWhereQuery(where), plan, nextRequestType);
 }
 
 void CloudTemplates::parseTemplateObjectId(const QJsonObject &reply, Plan *plan, RequestType nextRequestType)

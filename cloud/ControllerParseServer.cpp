@@ -7,6 +7,7 @@
 
 #include <QAuthenticator>
 #include <QDateTime>
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSslCertificate>
@@ -227,6 +228,11 @@ QString ControllerParseServer::timeOffsetText(int offsetSeconds)
         .arg(offsetSeconds < 0 ? QLatin1Char('-') : QLatin1Char('+'))
         .arg(magnitude / 3600, 2, 10, QLatin1Char('0'))
         .arg((magnitude % 3600) / 60, 2, 10, QLatin1Char('0'));
+}
+
+QString ControllerParseServer::compactText(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
 QJsonObject ControllerParseServer::pointer(const QString &className, const QString &objectId)

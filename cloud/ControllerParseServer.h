@@ -245,6 +245,8 @@ public:
     int loadingCount() const { return int(m_loadingMap.size()); }
     QString timeOffset() const { return m_timeOffset; }
     static QString timeOffsetText(int offsetSeconds);
+    // An object as one line of JSON, for queries and the log.
+    static QString compactText(const QJsonObject &object);
     // The object id that the update paths end with, set by the sending part.
     void setCurrentObjectId(const QString &id) { m_currentObjectId = id; }
     void setTemplateObjectId(const QString &id);

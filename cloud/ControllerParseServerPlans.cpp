@@ -8,15 +8,9 @@
 #include "model/PlanCloudObject.h"
 #include "store/settings/SettingsManager.h"
 
-#include <QJsonDocument>
 #include <QTimer>
 
 namespace {
-
-QString compactText(const QJsonObject &object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
 
 QString planName(const Plan *plan)
 {

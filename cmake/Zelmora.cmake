@@ -195,7 +195,8 @@ endif()
 # PROGRAM: the test is built into that program together with the other tests
 # naming it (one compile of all their files, tests/support/SharedTestProgram.h),
 # which CTest runs as `<program> <name>`. For tests of one file that end in
-# QTEST_MAIN, QTEST_GUILESS_MAIN or QTEST_APPLESS_MAIN, link the same LIBS, and
+# QTEST_MAIN, QTEST_GUILESS_MAIN, QTEST_APPLESS_MAIN or ZELMORA_TEST_MAIN (a main
+# of their own), link the same LIBS, and
 # need nothing else of their target but DEPENDS; a test that does, or that reads
 # its own program's name, keeps a program of its own. LIBS are compared as
 # written: leave out what a named library brings already (zelmora_app brings Qt Quick).

@@ -19,7 +19,7 @@
 #include <QUuid>
 
 namespace {
-SettingsManager *store() { return SettingsManager::instance(); }
+SettingsManager *uploadStore() { return SettingsManager::instance(); }
 
 QJsonObject withoutInternals(QJsonObject row)
 {
@@ -96,7 +96,7 @@ void AnonymousUploader::requestAnonymousToken()
 void AnonymousUploader::storeToken(const QString &token)
 {
     m_token = token;
-    store()->save(SettingsManager::ANONYMOUS_DATA_CACHED_TOKEN, token);
+    uploadStore()->save(SettingsManager::ANONYMOUS_DATA_CACHED_TOKEN, token);
 }
 
 void AnonymousUploader::onTokenReceived(const QString &token)
@@ -241,19 +241,19 @@ QString AnonymousUploader::chunkDeviceId(QJsonObject &body)
         if (!machineId.isEmpty())
             fresh = QString::fromLatin1(QCryptographicHash::hash(machineId, QCryptographicHash::Sha256).toHex().left(12));
     }
-    const QString stored = store()->load(SettingsManager::ANONYMOUS_DATA_DEVICE_ID).toString();
+    const QString stored = uploadStore()->load(SettingsManager::ANONYMOUS_DATA_DEVICE_ID).toString();
     if (!fresh.isEmpty()) {
         if (stored != fresh) {
             if (!stored.isEmpty())
                 body.insert(QStringLiteral("oldDeviceId"), stored);
-            store()->save(SettingsManager::ANONYMOUS_DATA_DEVICE_ID, fresh);
+            uploadStore()->save(SettingsManager::ANONYMOUS_DATA_DEVICE_ID, fresh);
         }
         return fresh;
     }
     if (!stored.isEmpty())
         return stored;
     const QString random = QUuid::createUuid().toString(QUuid::Id128).left(12);
-    store()->save(SettingsManager::ANONYMOUS_DATA_DEVICE_ID, random);
+    uploadStore()->save(SettingsManager::ANONYMOUS_DATA_DEVICE_ID, random);
     return random;
 }
 
@@ -370,7 +370,7 @@ void AnonymousUploader::uploadOnShutdown()
         body.insert(QStringLiteral("activities"), withoutInternals(pending.activities));
     addEvents(body, pending.planEvents, pending.blockEvents, pending.appEvents);
     // No chunk has ever named this computer: nothing to send under.
-    const QString deviceId = store()->load(SettingsManager::ANONYMOUS_DATA_DEVICE_ID).toString();
+    const QString deviceId = uploadStore()->load(SettingsManager::ANONYMOUS_DATA_DEVICE_ID).toString();
     if (deviceId.isEmpty())
         return;
     addDevice(body, deviceId);
@@ -409,7 +409,7 @@ void AnonymousUploader::resetUploadState()
 {
     m_analyzer->setLastUploadRowId(0);
     m_token.clear();
-    store()->save(SettingsManager::ANONYMOUS_DATA_CACHED_TOKEN, QString());
+    uploadStore()->save(SettingsManager::ANONYMOUS_DATA_CACHED_TOKEN, QString());
     qCDebug(lcCoach) << "AI Coach: Upload state reset";
     emit uploadingChanged();
 }
@@ -451,7 +451,7 @@ void AnonymousUploader::sendDeletionRequest(const QString &token)
         }
         m_token.clear();
         m_analyzer->setLastUploadRowId(0);
-        store()->save(SettingsManager::ANONYMOUS_DATA_CACHED_TOKEN, QVariant());
+        uploadStore()->save(SettingsManager::ANONYMOUS_DATA_CACHED_TOKEN, QVariant());
         qCDebug(lcCoach) << "AI Coach: Anonymous data deleted successfully";
         emit uploadingChanged();
         emit deletionSuccess();

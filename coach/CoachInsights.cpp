@@ -19,11 +19,11 @@
 #include <QTimer>
 
 namespace {
-SettingsManager *store() { return SettingsManager::instance(); }
+SettingsManager *insightsStore() { return SettingsManager::instance(); }
 
-QString isoToday() { return QDate::currentDate().toString(Qt::ISODate); }
+QString insightsToday() { return QDate::currentDate().toString(Qt::ISODate); }
 
-void putText(QJsonObject &object, const char *key, const QString &text)
+void putIfAny(QJsonObject &object, const char *key, const QString &text)
 {
     if (!text.isEmpty())
         object.insert(QLatin1String(key), text);
@@ -131,12 +131,12 @@ void CoachInsights::sendInsightRequest(const QString &token, const QString &star
     run.context = userContext;
 
     QJsonObject body{{QStringLiteral("anonymousToken"), token}};
-    putText(body, "startDate", startDate);
-    putText(body, "endDate", endDate);
-    putText(body, "userContext", userContext);
+    putIfAny(body, "startDate", startDate);
+    putIfAny(body, "endDate", endDate);
+    putIfAny(body, "userContext", userContext);
     body.insert(QStringLiteral("appVersion"), QCoreApplication::applicationVersion());
-    body.insert(QStringLiteral("locale"), store()->load(SettingsManager::COMMON_LOCALE).toString());
-    putText(body, "thisDeviceId", store()->load(SettingsManager::ANONYMOUS_DATA_DEVICE_ID).toString());
+    body.insert(QStringLiteral("locale"), insightsStore()->load(SettingsManager::COMMON_LOCALE).toString());
+    putIfAny(body, "thisDeviceId", insightsStore()->load(SettingsManager::ANONYMOUS_DATA_DEVICE_ID).toString());
     body.insert(QStringLiteral("generaliseData"), m_coach.generaliseData());
     if (m_coach.m_dailyReportLimit > 0)
         body.insert(QStringLiteral("dailyReportLimit"), m_coach.m_dailyReportLimit);
@@ -176,8 +176,8 @@ void CoachInsights::updateDailyCounter(const QJsonObject &result)
     const QJsonValue used = result.value(QStringLiteral("reportsUsedToday"));
     const double number = used.toDouble();
     m_coach.m_reportsUsedToday = used.isDouble() && number == qint64(number) ? int(number) : 0;
-    store()->save(SettingsManager::AI_COACH_REPORTS_USED_TODAY, m_coach.m_reportsUsedToday);
-    store()->save(SettingsManager::AI_COACH_REPORTS_USED_DATE, isoToday());
+    insightsStore()->save(SettingsManager::AI_COACH_REPORTS_USED_TODAY, m_coach.m_reportsUsedToday);
+    insightsStore()->save(SettingsManager::AI_COACH_REPORTS_USED_DATE, insightsToday());
     emit m_coach.reportsUsedTodayChanged();
 }
 
@@ -186,7 +186,7 @@ void CoachInsights::setDailyReportLimit(int limit)
     if (limit <= 0 || limit == m_coach.m_dailyReportLimit)
         return;
     m_coach.m_dailyReportLimit = limit;
-    store()->save(SettingsManager::AI_COACH_DAILY_REPORT_LIMIT, limit);
+    insightsStore()->save(SettingsManager::AI_COACH_DAILY_REPORT_LIMIT, limit);
     emit m_coach.dailyReportLimitChanged();
 }
 
@@ -349,10 +349,10 @@ void CoachInsights::completeReport(const QJsonObject &result, const InsightRun &
     QJsonObject record{{QStringLiteral("text"), result.value(QStringLiteral("insights")).toString()},
                        {QStringLiteral("meta"), meta},
                        {QStringLiteral("generated"), now.toUTC().toString(Qt::ISODate)}};
-    putText(record, "context", run.context);
-    putText(record, "trend", run.trend);
-    putText(record, "version", version);
-    putText(record, "reportId", reportId);
+    putIfAny(record, "context", run.context);
+    putIfAny(record, "trend", run.trend);
+    putIfAny(record, "version", version);
+    putIfAny(record, "reportId", reportId);
     const QJsonArray actions = result.value(QStringLiteral("suggestedActions")).toArray();
     if (!actions.isEmpty())
         record.insert(QStringLiteral("actions"), actions);

@@ -15,7 +15,7 @@
 #include <QRegularExpression>
 
 namespace {
-const char *const kDayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+const char *const kContextDayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 const QString kUnprotected = QStringLiteral("Unprotected");
 
 QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
@@ -162,7 +162,7 @@ void addScheduledStart(QJsonObject &session, const PlanScheduleHandler *schedule
     QStringList days;
     for (int bit = 0; bit < 7; ++bit)
         if (schedule->scheduledStartDays() & (1 << bit))
-            days << QLatin1String(kDayNames[bit]);
+            days << QLatin1String(kContextDayNames[bit]);
     session.insert(QStringLiteral("scheduledStartDays"), days.join(QLatin1Char(',')));
 }
 
@@ -196,7 +196,7 @@ void addSchedule(QJsonObject &object, const PlanScheduleHandler *schedule)
         for (int day = 0; day < 7 && day < days.size(); ++day) {
             const QJsonArray texts = intervalTexts(days.at(day));
             if (!texts.isEmpty())
-                weekly.insert(QLatin1String(kDayNames[day]), texts);
+                weekly.insert(QLatin1String(kContextDayNames[day]), texts);
         }
         if (!weekly.isEmpty())
             object.insert(QStringLiteral("weeklySchedule"), weekly);

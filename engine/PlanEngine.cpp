@@ -124,8 +124,6 @@ void PlanEngine::checkPlans()
         }
     }
 
-    m_watcher.pauseTicks(Watcher::WindowTick);
-
     m_tick = Tick();
     m_tick.running = true;
     m_tick.second = s;
@@ -292,7 +290,6 @@ void PlanEngine::afterLoopSteps()
     m_duties->afterLoop(m_tick.enabledCount, m_tick.activeCount, m_forcedShorts, m_forcedReels);
 
     m_watcher.checkWins();
-    m_watcher.resumeTicks(Watcher::WindowTick);
 
     const int s = m_tick.second;
     if (s != 0) {

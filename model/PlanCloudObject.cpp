@@ -10,7 +10,7 @@ Q_LOGGING_CATEGORY(lcPlanCloudObject, "zelmora.model.plancloudobject")
 
 namespace {
 
-const QString kDateFormat = QStringLiteral("yyyy.MM.dd");
+const QString kCloudDateFormat = QStringLiteral("yyyy.MM.dd");
 
 // The cloud's name of each protection, in the order they are written and read.
 struct ProtectionKey
@@ -194,7 +194,7 @@ QJsonObject PlanCloudObject::statusObject(const Plan &plan)
     return {{QStringLiteral("planStatus"), PlanStrings::statusWord(plan.planStatus())},
             {QStringLiteral("planBreakAborted"), plan.planBreakAborted()},
             {QStringLiteral("startedDateTime"), isoText(plan.schedule()->planStartedDateTimeUtc())},
-            {QStringLiteral("statusChangeDate"), date.toString(kDateFormat)}};
+            {QStringLiteral("statusChangeDate"), date.toString(kCloudDateFormat)}};
 }
 
 QJsonObject PlanCloudObject::templateObject(const Plan &plan, const QJsonObject &user)
@@ -269,7 +269,7 @@ void PlanCloudObject::readState(Plan &plan, const QJsonObject &object)
     if (object.contains(QStringLiteral("planBreakAborted")))
         plan.setPlanBreakAborted(object.value(QStringLiteral("planBreakAborted")).toBool());
     readNotifyFlags(plan, object);
-    const QDate date = QDate::fromString(object.value(QStringLiteral("statusChangeDate")).toString(), kDateFormat);
+    const QDate date = QDate::fromString(object.value(QStringLiteral("statusChangeDate")).toString(), kCloudDateFormat);
     plan.setStatusChangeDate(date.isValid() ? date : UtilsFunctions::instance()->getTodayWithOffset());
     const QDateTime changedAt = isoValue(object, QStringLiteral("statusChangedAt"));
     if (changedAt.isValid())

@@ -9,9 +9,9 @@
 
 namespace {
 
-const QString kDateFormat = QStringLiteral("yyyyMMdd");
+const QString kCountsDateFormat = QStringLiteral("yyyyMMdd");
 
-QString isoText(const QDateTime &dt)
+QString isoOrEmpty(const QDateTime &dt)
 {
     return dt.isValid() ? dt.toString(Qt::ISODate) : QString();
 }
@@ -40,7 +40,7 @@ QDateTime isoKey(const QJsonObject &object, const QString &key)
     return QDateTime::fromString(object.value(key).toString(), Qt::ISODate);
 }
 
-QDateTime asSystemZone(const QDateTime &dt)
+QDateTime inSystemZone(const QDateTime &dt)
 {
     if (!dt.isValid())
         return dt;
@@ -76,11 +76,11 @@ void PlanRuleHandler::saveDataParseServer(QJsonObject &object) const
     object.insert(QStringLiteral("deviceBreakTimeUsed"), m_deviceBreakTimeUsed);
     object.insert(QStringLiteral("deviceBreakActivated"), m_deviceBreakActivated);
     object.insert(QStringLiteral("deviceBreakMinLength"), m_deviceBreakMinLength);
-    object.insert(QStringLiteral("breakStartedAt"), isoText(m_breakStartedAt));
-    object.insert(QStringLiteral("lastResetAt"), isoText(m_lastResetAt));
-    object.insert(QStringLiteral("lastCheckedAt"), isoText(m_lastCheckedAt));
+    object.insert(QStringLiteral("breakStartedAt"), isoOrEmpty(m_breakStartedAt));
+    object.insert(QStringLiteral("lastResetAt"), isoOrEmpty(m_lastResetAt));
+    object.insert(QStringLiteral("lastCheckedAt"), isoOrEmpty(m_lastCheckedAt));
     object.insert(QStringLiteral("lastCountsCheckedDate"),
-                  m_lastCountsCheckedDate.isValid() ? m_lastCountsCheckedDate.toString(kDateFormat) : QString());
+                  m_lastCountsCheckedDate.isValid() ? m_lastCountsCheckedDate.toString(kCountsDateFormat) : QString());
     object.insert(QStringLiteral("version"), 2);
     qCDebug(lcPlanRuleHandler) << "saveDataParseServer: +";
 }
@@ -133,14 +133,14 @@ void PlanRuleHandler::loadDataParseServer(const QJsonObject &object)
     if (object.contains(QStringLiteral("lastCheckedAt")))
         m_lastCheckedAt = isoKey(object, QStringLiteral("lastCheckedAt"));
     if (object.contains(QStringLiteral("lastCountsCheckedDate")))
-        m_lastCountsCheckedDate = QDate::fromString(object.value(QStringLiteral("lastCountsCheckedDate")).toString(), kDateFormat);
+        m_lastCountsCheckedDate = QDate::fromString(object.value(QStringLiteral("lastCountsCheckedDate")).toString(), kCountsDateFormat);
 
     // Without a known check date the next tick runs the daily reset.
     if (!m_lastCountsCheckedDate.isValid())
         m_lastCountsCheckedDate = UtilsFunctions::instance()->getTodayWithOffset().addDays(-1);
 
-    storeLastResetAt(asSystemZone(m_lastResetAt));
-    m_lastCheckedAt = asSystemZone(m_lastCheckedAt);
+    storeLastResetAt(inSystemZone(m_lastResetAt));
+    m_lastCheckedAt = inSystemZone(m_lastCheckedAt);
     emit changed();
     qCDebug(lcPlanRuleHandler) << "loadDataParseServer: -";
 }

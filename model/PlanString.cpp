@@ -18,7 +18,7 @@ bool PlanStrings::s_migrateProtectionToEnforced = false;
 
 namespace {
 
-const QString kDateFormat = QStringLiteral("yyyy.MM.dd");
+const QString kStatusDateFormat = QStringLiteral("yyyy.MM.dd");
 
 PlanStatusEnum::Type statusFromWord(const QString &word)
 {
@@ -84,8 +84,8 @@ QString Plan::planData(bool includeId) const
     fields << m_applicationsHandler->saveData() << m_websitesHandler->saveData() << m_rule->saveData()
            << m_schedule->saveData();
     fields << PlanStrings::statusWord(m_planStatus) << QStringLiteral("1");
-    const QString date = m_statusChangeDate.toString(kDateFormat);
-    fields << (date.isEmpty() ? today.toString(kDateFormat) : date);
+    const QString date = m_statusChangeDate.toString(kStatusDateFormat);
+    fields << (date.isEmpty() ? today.toString(kStatusDateFormat) : date);
     fields << boolText(m_showTimer);
     appendProtection(fields, m_protectionAllowlist);
     fields << QString::number(m_timerX) << QString::number(m_timerY) << QString::number(int(m_websiteBlockAction))
@@ -251,7 +251,7 @@ private:
     static void status(Reader &r, int i) { r.m_plan->setPlanStatus(statusFromWord(r.at(i))); }
     static void statusDate(Reader &r, int i)
     {
-        const QDate stored = QDate::fromString(r.at(i), kDateFormat);
+        const QDate stored = QDate::fromString(r.at(i), kStatusDateFormat);
         r.m_plan->setStatusChangeDate(stored.isValid() ? stored : UtilsFunctions::instance()->getTodayWithOffset());
     }
     static void today(Reader &r) { r.m_plan->setStatusChangeDate(UtilsFunctions::instance()->getTodayWithOffset()); }

@@ -17,7 +17,7 @@ constexpr int kIdleEndSeconds = 300;
 constexpr int kSiteCacheSize = 100;
 const QString kKeySeparator = QStringLiteral("||");
 
-int systemOffsetMinutes()
+int sessionOffsetMinutes()
 {
     ClockSource *source = UtilsFunctions::instance()->clockSource();
     const int secs = source ? source->systemOffsetFromUtc() : QDateTime::currentDateTime().offsetFromUtc();
@@ -132,7 +132,7 @@ void ActivitySessions::saveActivity(WindowInfoData &info, bool purge, bool saveP
     activity.meetingTime = meeting;
     activity.timeout = info.lastActive.isValid() ? qMax<qint64>(0, info.lastActive.secsTo(now)) : 0;
     activity.incognito = info.incognito;
-    activity.timeOffset = QString::number(systemOffsetMinutes());
+    activity.timeOffset = QString::number(sessionOffsetMinutes());
     if (purge && info.lastActive.isValid() && info.lastActive.secsTo(now) > kIdleEndSeconds && info.lastActive > start)
         activity.endedAt = info.lastActive;
     else

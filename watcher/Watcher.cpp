@@ -266,6 +266,10 @@ void Watcher::startTicks()
     m_watcherTimer->setInterval(200);
     connect(m_watcherTimer, &SteadyTimer::timeout, this, [this] {
         ++m_timerTicks;
+        // The plan tick reads the desktop itself, twice each second: the
+        // timer's own read is for while no plan tick comes.
+        if (m_planTickRunning || (m_planTickAtMs >= 0 && SteadyClock::now() - m_planTickAtMs < kPlanTickCoverMs))
+            return;
         checkWins();
     });
     m_watcherTimer->start();
@@ -320,11 +324,13 @@ void Watcher::resumeTicks(Ticks which)
 
 void Watcher::planTickStarted()
 {
+    m_planTickAtMs = SteadyClock::now();
     // A new front window or front title is told by the desktop as it comes
-    // (activeWindowChanged). The tick keeps to the half-second beat: the plan
-    // tick, on the whole second, pauses it, so it runs half-way between.
-    if (m_watcherTimer)
-        m_watcherTimer->setInterval(500);
+    // (activeWindowChanged), so the timer keeps the shared beat of a second
+    // and wakes the program with the plan tick, not between. Set only once:
+    // a new interval counts from now and would put off its next beat.
+    if (m_watcherTimer && m_watcherTimer->interval() != 1000)
+        m_watcherTimer->setInterval(1000);
     if (m_planTimer)
         m_planTimer->setInterval(1000);
 }

@@ -314,6 +314,10 @@ private:
     // The same for the timer's process scan while the plan tick runs.
     bool m_processScanDeferred = false;
     bool m_planTickRunning = false;
+    // When the last plan tick started, on the steady clock (-1: none yet);
+    // for a tick and a half after it the watcher's timer leaves the reads to it.
+    qint64 m_planTickAtMs = -1;
+    static constexpr qint64 kPlanTickCoverMs = 1500;
     // A front window change came while the plan tick ran; the front moved
     // after the tick's first reading, which its loop judges.
     bool m_activationPending = false;

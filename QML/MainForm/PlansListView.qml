@@ -148,7 +148,7 @@ Rectangle {
         property ListModel itemsModel: ListModel {}
         property var callbacks: ({})
 
-        width: 180
+        width: Math.max(180, entriesWidth)
         topPadding: 24
         bottomPadding: 27
         leftPadding: 20

@@ -117,6 +117,9 @@ void BM_TableFilterKeystroke(benchmark::State &state)
     });
     field->setProperty("text", QString());
 }
+// The first keystroke over the table on its own: it met shaders and code
+// that no frame had needed yet.
+BENCHMARK(BM_TableFilterKeystroke)->Name("BM_TableFirstFilterKeystroke")->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableFilterKeystroke)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_TableEditKeystroke(benchmark::State &state)

@@ -152,6 +152,9 @@ void BM_FilterKeystroke(benchmark::State &state)
     field->setProperty("text", QString());
     FrameTiming::waitForFrame(window);
 }
+// The first keystroke over the table on its own: it met shaders and code
+// that no frame had needed yet.
+BENCHMARK(BM_FilterKeystroke)->Name("BM_FirstFilterKeystroke")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ValueKeystroke(benchmark::State &state)
@@ -203,6 +206,22 @@ bool setUp(Rig &rig, int &argc, char **argv)
         return false;
     }
     rig.pristine = std::make_unique<TargetListHandler>(planList(), nullptr);
+    // What opening leaves to do is done before a keystroke is timed, as it
+    // is long before a user types: the list's save, the step's icons (read
+    // on a thread, then tinted) and the wizard's snapshot of the plan 200 ms
+    // after it opened.
+    bool saved = false;
+    rig.main->planList()->savePlansNow([&saved](bool) { saved = true; });
+    const auto loaded = [&rig] {
+        return !FrameTiming::findItem(rig.root, [](QQuickItem *item) {
+            return item->inherits("QQuickImageBase") && item->property("status").toInt() == 2; // Image.Loading
+        });
+    };
+    if (!settle([&] { return saved && loaded(); })) {
+        std::fprintf(stderr, "the websites step did not come to rest\n");
+        return false;
+    }
+    QTest::qWait(250);
     FrameTiming::waitForFrame(*rig.window);
     return planList()->getTargetListCount(true) == kTargets;
 }

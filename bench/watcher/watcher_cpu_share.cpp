@@ -70,11 +70,12 @@ public:
     int ticks = 0;
     void checkPlans() override
     {
-        // The plan tick owns the watcher's timing while it runs.
+        // The plan tick reads the desktop at its start and its end.
         watcher->planTickStarted();
-        watcher->pauseTicks(Watcher::WindowTick);
+        watcher->setPlanTickRunning(true);
         watcher->checkWins();
-        watcher->resumeTicks(Watcher::WindowTick);
+        watcher->checkWins();
+        watcher->setPlanTickRunning(false);
         if (UtilsFunctions::instance()->getCurrentSecond() % 30 == 0)
             QTimer::singleShot(500, watcher, &Watcher::getRunningProcessesWindows);
         ++ticks;

@@ -40,7 +40,7 @@ int toNumber(const QString &text)
     return text.toInt();
 }
 
-QString boolText(bool value)
+QString flagText(bool value)
 {
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
@@ -104,33 +104,33 @@ QString PlanScheduleHandler::saveData() const
         styleKey(m_style),
         QString::number(m_quickTimeTotal),
         QString::number(m_quickTimeLeft),
-        boolText(m_quickBreakEnabled),
+        flagText(m_quickBreakEnabled),
         QString::number(m_quickBreakTime),
         QString::number(m_quickBreakLeft),
         dayListText(m_weeklyTimeLines->items()),
-        boolText(m_scheduleEndDateEnabled),
+        flagText(m_scheduleEndDateEnabled),
         m_scheduleEndDate.toString(Qt::TextDate),
         QString::number(m_pomodoroCount),
         QString::number(m_pomodoroDuration),
         QString::number(m_pomodoroShortBreak),
         QString::number(m_pomodoroLongBreak),
         QString::number(m_pomodoroCurrentTime),
-        boolText(m_quickReshow),
-        boolText(m_autoEnable),
-        boolText(m_quickPrompt),
-        boolText(m_pomodoroBreakScreen),
+        flagText(m_quickReshow),
+        flagText(m_autoEnable),
+        flagText(m_quickPrompt),
+        flagText(m_pomodoroBreakScreen),
         QStringLiteral("0"),
-        boolText(m_pomodoroWaitForUser),
-        boolText(m_scheduledStart),
+        flagText(m_pomodoroWaitForUser),
+        flagText(m_scheduledStart),
         QString::number(m_scheduledStartDays),
         QString::number(m_scheduledStartTime),
         m_planStartedDateTimeUtc.toString(Qt::TextDate),
-        boolText(m_quickDelayEnabled),
+        flagText(m_quickDelayEnabled),
         QString::number(m_quickDelayTime),
         QString::number(m_quickDelayLeft),
         QString::number(m_daySequenceDaysCount),
         dayListText(dayLines),
-        boolText(m_countdownWhenOff),
+        flagText(m_countdownWhenOff),
         QString::number(m_pomodoroLongBreakEvery),
         QString::number(m_activeProtectionRunUpMins),
         QString::number(m_quickTimeOwn),

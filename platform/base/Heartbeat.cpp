@@ -37,25 +37,35 @@ qint64 monotonicNowMs()
 
 void start(QTimer *timer)
 {
-    const int interval = timer->interval();
-    const int wait = firstWait(interval, monotonicNowMs());
-    // A restart before the first beat forgets the earlier one's correction.
     QObject *correction = timer->findChild<QObject *>(QStringLiteral("heartbeat"), Qt::FindDirectChildrenOnly);
     if (!correction) {
         correction = new QObject(timer);
         correction->setObjectName(QStringLiteral("heartbeat"));
     }
+    // Restarted before its first beat, the timer still holds that first
+    // wait: its own interval is the one the correction keeps, unless
+    // another was set since.
+    int interval = timer->interval();
+    const int pendingWait = correction->property("wait").toInt();
+    if (pendingWait > 0 && interval == pendingWait)
+        interval = correction->property("interval").toInt();
+    correction->setProperty("wait", 0);
+    // A restart before the first beat forgets the earlier one's correction.
     QObject::disconnect(timer, &QTimer::timeout, correction, nullptr);
+    const int wait = firstWait(interval, monotonicNowMs());
     if (timer->isSingleShot() || wait == interval) {
-        timer->start();
+        timer->start(interval);
         return;
     }
     timer->start(wait);
+    correction->setProperty("wait", wait);
+    correction->setProperty("interval", interval);
     // Set again at the first beat, the interval counts from there, unless
     // the timer's own slots set another one meanwhile.
     QObject::connect(
         timer, &QTimer::timeout, correction,
-        [timer, interval, wait] {
+        [timer, correction, interval, wait] {
+            correction->setProperty("wait", 0);
             if (timer->interval() == wait)
                 timer->setInterval(interval);
         },

@@ -276,7 +276,7 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
+ZELMORA_TEST_MAIN(argc, argv)
 {
     qputenv("USER", QByteArray("zelmora-cloudwiring-test-") + QByteArray::number(qint64(QCoreApplication::applicationPid())));
     QApplication app(argc, argv);

@@ -102,7 +102,7 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
+ZELMORA_TEST_MAIN(argc, argv)
 {
     QApplication app(argc, argv);
     TestQmlRegistrations test;

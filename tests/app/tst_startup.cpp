@@ -448,7 +448,7 @@ void TestStartup::templatesReadBack()
     }
 }
 
-int main(int argc, char *argv[])
+ZELMORA_TEST_MAIN(argc, argv)
 {
     // A socket name of this test's own for the add-on server.
     qputenv("USER", QByteArray("zelmora-startup-test-") + QByteArray::number(qint64(QCoreApplication::applicationPid())));

@@ -378,7 +378,7 @@ void TestCoachActions::parsing()
     QCOMPARE(labelForKey("mood"), QStringLiteral("mood"));
 }
 
-int main(int argc, char *argv[])
+ZELMORA_TEST_MAIN(argc, argv)
 {
     // A socket name of this test's own for the add-on server.
     qputenv("USER", QByteArray("zelmora-coachactions-test-") + QByteArray::number(qint64(QCoreApplication::applicationPid())));

@@ -380,7 +380,7 @@ void TestCoachHooks::cloudUserIdAndTheGuestPurge()
     setIni("TokenizeService/guestTokenPrefix", QVariant());
 }
 
-int main(int argc, char *argv[])
+ZELMORA_TEST_MAIN(argc, argv)
 {
     // A socket name of this test's own for the add-on server.
     qputenv("USER", QByteArray("zelmora-coachhooks-test-") + QByteArray::number(qint64(QCoreApplication::applicationPid())));

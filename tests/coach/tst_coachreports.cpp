@@ -396,7 +396,7 @@ void TestCoachReports::pdfExport()
     QVERIFY2(blue, "the logo is on the page");
 }
 
-int main(int argc, char *argv[])
+ZELMORA_TEST_MAIN(argc, argv)
 {
     QApplication app(argc, argv);
     TestCoachReports test;

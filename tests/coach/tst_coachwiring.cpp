@@ -187,7 +187,7 @@ void TestCoachWiring::quitRecordsTheStopAndUploads()
     QCOMPARE(coach()->activityAnalyzer()->getAppEventBatch(0).size(), 2);
 }
 
-int main(int argc, char *argv[])
+ZELMORA_TEST_MAIN(argc, argv)
 {
     // A socket name of this test's own for the add-on server.
     qputenv("USER", QByteArray("zelmora-coachwiring-test-") + QByteArray::number(qint64(QCoreApplication::applicationPid())));

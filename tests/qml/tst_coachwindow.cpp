@@ -107,14 +107,19 @@ public:
         m_token = answerCoachToken(*m_proxy, coach());
         return m_token;
     }
-    // From now on the stand-in answers a token request only after delayMs:
-    // an upload that needs a fresh token runs at least that long.
-    Q_INVOKABLE QString useSlowCoachToken(int delayMs)
+    // From now on the stand-in holds a token request until
+    // releaseCoachToken(): an upload that needs a fresh token runs till then.
+    Q_INVOKABLE QString useHeldCoachToken()
     {
         useCoachToken();
-        m_proxy->set(QStringLiteral("/tokenize"),
-                     {200, QJsonDocument(QJsonObject{{"token", m_token}}).toJson(), delayMs, {}});
+        m_proxy->set(QStringLiteral("/tokenize"), tokenRoute(StandInHttpServer::Behaviour::Hold));
         return m_token;
+    }
+    // The held token requests answered; later ones are answered at once.
+    Q_INVOKABLE void releaseCoachToken()
+    {
+        m_proxy->set(QStringLiteral("/tokenize"), tokenRoute(StandInHttpServer::Behaviour::Answer));
+        m_proxy->releaseHeld();
     }
     // The answers of the test cloud to the token's next report start and its polls.
     Q_INVOKABLE bool scriptInsight(const QVariantMap &start, const QVariantList &polls)
@@ -300,6 +305,10 @@ public:
     }
 
 private:
+    StandInHttpServer::Route tokenRoute(StandInHttpServer::Behaviour behaviour) const
+    {
+        return {200, QJsonDocument(QJsonObject{{"token", m_token}}).toJson(), 0, {}, behaviour};
+    }
     QJsonArray contextObjects() const
     {
         const QByteArray where = QUrl::toPercentEncoding(QStringLiteral("{\"anonymousToken\":\"%1\"}").arg(coach()->anonymousId()));

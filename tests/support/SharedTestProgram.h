@@ -6,7 +6,10 @@
 // test. Each test's QTEST_MAIN (or QTEST_GUILESS_MAIN, QTEST_APPLESS_MAIN)
 // registers the test under its file's name instead of defining main(); the
 // program runs the test its first argument names, as if it were that test's
-// own program.
+// own program. A test that needs a main of its own (to set the environment
+// before the application, or to make another application) writes
+// `ZELMORA_TEST_MAIN(argc, argv) { ... }` in its place, which registers the
+// same way.
 #include <QtTest/qtest.h>
 
 namespace SharedTestProgram {
@@ -31,3 +34,10 @@ int add(const char *file, Run run);
             QTEST_SET_MAIN_SOURCE_PATH \
             return QTest::qExec(&tc, argc, argv); \
         });
+
+#define ZELMORA_TEST_MAIN(argcName, argvName) ZELMORA_TEST_MAIN_AT(__COUNTER__, argcName, argvName)
+#define ZELMORA_TEST_MAIN_AT(id, argcName, argvName) \
+    static int ZELMORA_TEST_JOIN(zelmoraTestMain, id)(int, char **); \
+    [[maybe_unused]] static const int ZELMORA_TEST_JOIN(zelmoraTestAdded, id) = \
+        SharedTestProgram::add(__FILE__, ZELMORA_TEST_JOIN(zelmoraTestMain, id)); \
+    static int ZELMORA_TEST_JOIN(zelmoraTestMain, id)(int argcName, char **argvName)

@@ -6,6 +6,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <utility>
+
 StandInHttpServer::StandInHttpServer()
 {
     m_server.listen(QHostAddress::LocalHost, 0);
@@ -32,6 +34,16 @@ void StandInHttpServer::clear()
 {
     m_routes.clear();
     m_received.clear();
+}
+
+void StandInHttpServer::releaseHeld()
+{
+    const auto held = std::exchange(m_held, {});
+    for (auto [socket, route] : held) {
+        route.behaviour = Behaviour::Answer;
+        if (socket)
+            answer(socket, route);
+    }
 }
 
 QStringList StandInHttpServer::requests() const
@@ -119,6 +131,10 @@ void StandInHttpServer::answer(QTcpSocket *socket, const Route &route)
 {
     if (route.behaviour == Behaviour::Hang)
         return;
+    if (route.behaviour == Behaviour::Hold) {
+        m_held.append({socket, route});
+        return;
+    }
     QPointer<QTcpSocket> guard(socket);
     QTimer::singleShot(route.delayMs, this, [guard, route] {
         if (!guard)

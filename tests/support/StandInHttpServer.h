@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
+#include <QPointer>
 #include <QStringList>
 #include <QTcpServer>
 
@@ -12,14 +14,15 @@ class QTcpSocket;
 // A scripted HTTP/1.1 server on 127.0.0.1 for the faults a real service
 // cannot make on demand. Each path (with or without its query) gets a
 // reply, or a script of replies taken one per request, the last repeating;
-// unknown paths are 404. A reply can also hang (never answer) or drop the
-// connection. Every request is recorded with its headers and body.
+// unknown paths are 404. A reply can also hang (never answer), drop the
+// connection, or be held until the test releases it. Every request is
+// recorded with its headers and body.
 class StandInHttpServer : public QObject
 {
     Q_OBJECT
 
 public:
-    enum class Behaviour { Answer, Hang, Drop };
+    enum class Behaviour { Answer, Hang, Drop, Hold };
 
     struct Route
     {
@@ -53,6 +56,8 @@ public:
     void serve(const QString &path, const QByteArray &body, int delayMs = 0) { set(path, {200, body, delayMs, {}}); }
     void redirect(const QString &from, const QString &to) { set(from, {302, {}, 0, to.toUtf8()}); }
     void clear();
+    // Sends the held replies, each as its route would have answered.
+    void releaseHeld();
 
     // Targets of the requests so far, in order.
     QStringList requests() const;
@@ -74,4 +79,5 @@ private:
     QHash<QString, QList<Route>> m_routes;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<Request> m_received;
+    QList<QPair<QPointer<QTcpSocket>, Route>> m_held;
 };

@@ -38,6 +38,7 @@ public:
     int processScans = 0;
     int windowLists = 0;
     int appNameLookups = 0;
+    int frontReads = 0; // the front window asked for: one a watcher tick
     int classLookups = 0;
 
     void addProcess(int pid, const QString &name, const QString &path = QString())
@@ -72,7 +73,11 @@ public:
         }
     }
 
-    int getWindowId() override { return windows.contains(active) ? active : 0; }
+    int getWindowId() override
+    {
+        ++frontReads;
+        return windows.contains(active) ? active : 0;
+    }
     void getActiveWindowInfo(int &processId, QString &title, int &windowId) override
     {
         const auto it = windows.constFind(active);

@@ -374,7 +374,7 @@ private slots:
         QVERIFY(!window->isActive() && !plan->isActive());
         QVERIFY(w().testTimer(Watcher::PointerTick)->isActive());
         w().planTickStarted(); // the pace changes, a stopped timer stays stopped
-        QCOMPARE(window->interval(), 500);
+        QCOMPARE(window->interval(), 1000);
         QCOMPARE(plan->interval(), 1000);
         QVERIFY(!window->isActive() && !plan->isActive());
 
@@ -382,12 +382,12 @@ private slots:
         QVERIFY(window->isActive() && !plan->isActive());
         const quint64 ticks = w().timerTicks();
         const int plans = m_rig->controller.planChecks;
-        m_time->advance(499);
+        m_time->advance(999);
         QCOMPARE(w().timerTicks(), ticks);
         m_time->advance(1);
         QCOMPARE(w().timerTicks(), ticks + 1);
         m_time->advance(5000);
-        QCOMPARE(w().timerTicks(), ticks + 11);
+        QCOMPARE(w().timerTicks(), ticks + 6);
         QCOMPARE(m_rig->controller.planChecks, plans);
 
         w().pauseTicks(Watcher::AllTicks);
@@ -398,8 +398,8 @@ private slots:
     }
 
     // The timers run on the steady clock; the first plan tick comes with the
-    // main page, and a plan tick's start makes the watcher keep to two a
-    // second and the plan timer count from then.
+    // main page, and a plan tick's start puts the watcher on the plan timer's
+    // second and makes the plan timer count from then.
     void ticksOnTheSteadyClock()
     {
         w().setCurrentWindow(QStringLiteral("MainForm"));
@@ -415,10 +415,48 @@ private slots:
         w().planTickStarted();
         m_time->advance(999);
         QCOMPARE(m_rig->controller.planChecks, 2);
-        QCOMPARE(w().timerTicks(), quint64(9)); // three at 200 ms, then one at 500 ms
+        QCOMPARE(w().timerTicks(), quint64(8)); // three at 200 ms, none since
         m_time->advance(1);
         QCOMPARE(m_rig->controller.planChecks, 3);
-        QCOMPARE(w().timerTicks(), quint64(10));
+        QCOMPARE(w().timerTicks(), quint64(9));
+    }
+
+    // While plan ticks come, they read the desktop and the watcher's timer
+    // reads nothing of its own; it reads again once they stop coming, and
+    // never inside a tick.
+    void timerLeavesTheReadsToThePlanTick()
+    {
+        w().setCurrentWindow(QStringLiteral("MainForm"));
+        const SteadyTimer *window = w().testTimer(Watcher::WindowTick);
+        w().pauseTicks(Watcher::PlanTick);
+        const auto planTick = [this](bool running) {
+            w().planTickStarted();
+            w().setPlanTickRunning(running);
+            w().checkWins();
+        };
+        planTick(false);
+        const quint64 ticks = w().timerTicks();
+        int reads = desk().frontReads;
+        for (int i = 0; i < 3; ++i) {
+            m_time->advance(1000);
+            planTick(false);
+        }
+        QCOMPARE(w().timerTicks(), ticks + 3);
+        QCOMPARE(desk().frontReads, reads + 3); // the plan ticks' reads alone
+
+        // A tick that waits (after a block) holds the reads however long.
+        planTick(true);
+        reads = desk().frontReads;
+        m_time->advance(3000);
+        QCOMPARE(desk().frontReads, reads);
+        w().setPlanTickRunning(false);
+
+        // No plan tick since: the timer's own reads, one a second.
+        m_time->advance(1000);
+        QCOMPARE(desk().frontReads, reads + 1);
+        m_time->advance(2000);
+        QCOMPARE(desk().frontReads, reads + 3);
+        QCOMPARE(window->interval(), 1000);
     }
 
     void pointerStillSeconds()

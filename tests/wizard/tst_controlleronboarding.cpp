@@ -449,7 +449,7 @@ void TestControllerOnboarding::summaryCountsAndOverrides()
     QVERIFY(!row(3).contains("enabled"));
 }
 
-int main(int argc, char *argv[])
+ZELMORA_TEST_MAIN(argc, argv)
 {
     QApplication app(argc, argv);
     TestControllerOnboarding test;

@@ -122,7 +122,7 @@ void TestWizardWiring::helpOpensThePageBelowTheDocumentation()
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(m_main->linkDocs() + QStringLiteral("/concepts/plan-protection"))});
 }
 
-int main(int argc, char *argv[])
+ZELMORA_TEST_MAIN(argc, argv)
 {
     QApplication app(argc, argv);
     TestWizardWiring test;

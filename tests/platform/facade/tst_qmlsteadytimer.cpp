@@ -1,11 +1,15 @@
 // The screens' timer on the steady clock, as QML declares and drives it,
 // moved by the test's clock.
+#include "platform/base/Heartbeat.h"
 #include "platform/facade/PlatformQml.h"
 #include "support/TestSteadyClock.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQmlContext>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -54,6 +58,40 @@ private slots:
         QVERIFY(!timer(root.get())->property("running").toBool());
         (*m_clock)->advance(5000);
         QCOMPARE(fired(root.get()), 1);
+    }
+
+    // On the system's clock a repeating timer of a second keeps the shared
+    // beat, however often its screen starts and stops it before it fires.
+    void repeatingSecondKeepsTheBeat_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("started") << QString();
+        QTest::newRow("restarted") << QStringLiteral("timer.restart()");
+        QTest::newRow("new interval") << QStringLiteral("timer.interval = 2000; timer.interval = 1000");
+    }
+    void repeatingSecondKeepsTheBeat()
+    {
+        QFETCH(QString, before);
+        m_clock.reset();
+        auto root = make(QStringLiteral("interval: 1000; repeat: true; running: true"));
+        QVERIFY(root);
+        QObject *t = timer(root.get());
+        auto *system = t->findChild<QTimer *>();
+        QVERIFY(system);
+        const auto offBeat = [system] {
+            const qint64 phase = (Heartbeat::monotonicNowMs() + system->remainingTime()) % 1000;
+            return qMin(phase, 1000 - phase);
+        };
+        if (!before.isEmpty()) {
+            QQmlExpression expression(m_engine.rootContext(), root.get(), before);
+            expression.evaluate();
+            QVERIFY(!expression.hasError());
+        }
+        QVERIFY2(offBeat() <= 20, qPrintable(QString::number(offBeat())));
+        QSignalSpy triggered(t, SIGNAL(triggered()));
+        QVERIFY(triggered.wait(3000));
+        QCOMPARE(system->interval(), 1000);
+        QVERIFY2(offBeat() <= 20, qPrintable(QString::number(offBeat())));
     }
 
     // restart() and a new interval count from now; stop() ends it.

@@ -21,6 +21,10 @@ TestCase {
 
     readonly property Component _windowComponent: Qt.createComponent("qrc:/QML/Zelmora/UI/Windows/PlanBreaksWindow.qml")
 
+    // The openings of the case's window: a count stays where a short
+    // opening's running may have ended before anyone looked.
+    SignalSpy { id: _openings; signalName: "started" }
+
     function init() {
         win = null
         breakRig.clearPlans()
@@ -42,6 +46,7 @@ TestCase {
             languages.setLocaleRequest("en")
         verify(breakRig.restoreDroppedPartner())
         breakRig.hideBreak()
+        _openings.target = null
         if (!win)
             return
         tryCompare(win, "visible", false)
@@ -57,11 +62,13 @@ TestCase {
     // The primary screen's window, made as the break screens make it, for
     // the case alone: the state the break screens show it for, then shown.
     function showBreak(breakPlan) {
+        _openings.clear()
         breakRig.showBreak(breakPlan || plan)
         if (!win) {
             win = createTemporaryObject(_windowComponent, null,
                                         {isPrimaryScreen: true, appWindow: breakRig.appWindow(), width: 1024, height: 768})
             verify(win, _windowComponent.errorString())
+            _openings.target = part("openAnimation")
             win.show()
         }
         tryCompare(win, "visible", true)
@@ -70,7 +77,7 @@ TestCase {
         // test watches it run in real time).
         const panel = win.contentItem.children[0]
         const opening = part("openAnimation")
-        tryVerify(() => opening.running)
+        tryVerify(() => _openings.count > 0)
         opening.complete()
         verify(panel.scale === 1 && panel.opacity === 1)
         // The test's own window may have taken the focus meanwhile.

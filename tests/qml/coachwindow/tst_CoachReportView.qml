@@ -60,8 +60,8 @@ CoachCase {
         else
             coachRig.clearReports()
         if (data.uploading) {
-            // The fresh token the upload needs takes 3 s to come.
-            coachRig.useSlowCoachToken(3000)
+            // The fresh token the upload needs comes when the case lets it.
+            coachRig.useHeldCoachToken()
             verify(coachRig.addActivityRows(1))
         }
         const window = openWindow()
@@ -84,6 +84,7 @@ CoachCase {
         const indicator = item(window, "loadingIndicator")
         fuzzyCompare(indicator.x + indicator.width / 2, window.width / 2, 1)
 
+        coachRig.releaseCoachToken()
         tryCompare(anonymousUploader, "uploading", false, 20000)
         if (data.loading) {
             tryVerify(() => coachRig.queued(), 10000)

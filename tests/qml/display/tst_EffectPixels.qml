@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zelmora.UI.Components as ZMUIC
+import "Frames.js" as Frames
 
 // What the effect layers draw, read back from the window: the panel's drop
 // shadow and the icon's colour overlay.
@@ -47,6 +48,8 @@ Rectangle {
     }
 
     TestCase {
+        id: _case
+
         name: "EffectPixels"
         when: windowShown
 
@@ -56,7 +59,7 @@ Rectangle {
 
         function test_panelShadow() {
             _panel.shadowBlur = 0
-            waitForRendering(_root)
+            Frames.drawn(_case, _root)
             let image = grabImage(_root)
             // The surface itself, and a hard copy of it in the shadow colour 8 px lower.
             verify(Qt.colorEqual(image.pixel(120, 80), Qt.color("#3360DC")), "" + image.pixel(120, 80))

@@ -4,6 +4,7 @@ import QtTest
 import Zelmora.Models.Plan as ZMMFP
 import Zelmora.Models.PlanProtectionHandler as ZMMFPH
 import "SettingsChecks.js" as Checks
+import "../display/Frames.js" as Frames
 
 // The General tab on the real controllers: the master password and what it
 // writes in which order, the update button against the update-service
@@ -105,7 +106,7 @@ SettingsHost {
         }
 
         // A row's label is level with its control, and a short choice is
-        // shown whole in the 126 px box.
+        // shown whole in the 126 px box; a longer German one widens the box.
         function test_rowLabelsLevelAndChoicesWhole_data() {
             // Start at Logon only shows its choice here, so it may be moved.
             return [
@@ -113,15 +114,34 @@ SettingsHost {
                 {tag: "Start at Logon, Current User", combo: "startWithSystemPolicyComboBox", choice: 1},
                 {tag: "Start at Logon, All Users", combo: "startWithSystemPolicyComboBox", choice: 2},
                 {tag: "Master Password", combo: "accessPasswordComboBox", choice: -1},
-                {tag: "Font Scale", combo: "fontScaleCombobox", choice: -1}
+                {tag: "Font Scale", combo: "fontScaleCombobox", choice: -1},
+                {tag: "Start at Logon, Current User, German", combo: "startWithSystemPolicyComboBox", choice: 1, language: "de"},
+                {tag: "Start at Logon, All Users, German", combo: "startWithSystemPolicyComboBox", choice: 2, language: "de"}
             ]
         }
 
         function test_rowLabelsLevelAndChoicesWhole(data) {
-            const combo = child(page(), data.combo)
+            try {
+                checkRowLevelAndWhole(data)
+            } finally {
+                languages.setLocaleRequest("en")
+            }
+        }
+
+        function checkRowLevelAndWhole(data) {
+            if (data.language) {
+                languages.setLocaleRequest(data.language)
+                compare(languages.currentLocale, data.language)
+            }
+            // The page's tab takes the name of the language it was made in.
+            const shown = createTemporaryObject(_host.pageComponent, _host)
+            controllerTabs.currentTab = shown.tabName
+            tryCompare(shown, "opacity", 1)
+            shown.openTab(0)
+            const combo = child(shown, data.combo)
             if (data.choice >= 0)
                 combo.currentIndex = data.choice
-            waitForRendering(combo)
+            Frames.drawn(_case, combo)
             verify(!combo.contentItem.truncated, combo.displayText)
             const row = combo.parent
             const label = row.children[0]

@@ -3,6 +3,7 @@ import QtTest
 import Zelmora.UI.Style as ZMUIS
 import "SettingsChecks.js" as Checks
 import "../display/TextContrast.js" as Contrast
+import "../display/Frames.js" as Frames
 
 // The settings tabs as drawn, in both themes: every shown text reaches WCAG
 // AA contrast against what it is drawn on.
@@ -34,7 +35,7 @@ SettingsHost {
             const ground = data.dark ? "#22304D" : "#FFFFFF"
             tryVerify(function() { return Qt.colorEqual(ZMUIS.ZelmoraTheme.settingsPageSettingPanelBackgroundColor, ground) })
             const page = Checks.newPage(_case, _host, data.tab)
-            waitForRendering(page)
+            Frames.drawn(_case, page)
             // The light theme's accent-on-white dialog buttons are fixed
             // colours that stay at 3:1.
             const kept = data.dark ? [] : ["Check Now", "Change Log", "Chrome", "Firefox"]

@@ -100,7 +100,7 @@ void publishThemeRoles(ScreenContext &context)
         for (int i = QObject::staticMetaObject.propertyCount() + 4; i < meta->propertyCount(); ++i)
             names.append(QString::fromLatin1(meta->property(i).name()));
     }
-    context.engine.rootContext()->setContextProperty(QStringLiteral("themeRoles"), names);
+    context.scope.setContextProperty(QStringLiteral("themeRoles"), names);
 }
 
 // The base controls' showcase opens its lists and popups once it is shown,
@@ -176,7 +176,7 @@ std::function<QImage(ScreenContext &)> galleryWithPopups(const QString &qmlFile,
 {
     return [=](ScreenContext &context) {
         QQmlComponent component(&context.engine, QUrl(qmlFile));
-        std::unique_ptr<QObject> root(component.create());
+        std::unique_ptr<QObject> root(component.create(&context.scope));
         auto *item = qobject_cast<QQuickItem *>(root.get());
         if (!item) {
             qWarning().noquote() << qmlFile << component.errorString();
@@ -636,7 +636,7 @@ void enforcedStop(WindowControllerMain &main, BreakProtections &protections, Pla
 std::function<void(ScreenContext &)> showcaseDialog(const QString &which)
 {
     return [which](ScreenContext &context) {
-        context.engine.rootContext()->setContextProperty(QStringLiteral("showcaseDialog"), which);
+        context.scope.setContextProperty(QStringLiteral("showcaseDialog"), which);
     };
 }
 
@@ -1187,7 +1187,7 @@ std::function<void(ScreenContext &)> quickTimerPlan(QuickShows shows)
             plan->updatePlanStatus(PlanStatusEnum::Active, true);
             schedule->setQuickTimeLeft(600);
         }
-        context.engine.rootContext()->setContextProperty(
+        context.scope.setContextProperty(
             QStringLiteral("quickTimerShowcase"),
             QVariantMap{{QStringLiteral("index"), context.main.planIndexById(plan->uuid())},
                         {QStringLiteral("planName"), plan->name()},
@@ -1211,7 +1211,7 @@ void refuseLowerLength(ScreenContext &context, QQuickWindow &window)
 std::function<void(ScreenContext &)> panels(const QString &which)
 {
     return [which](ScreenContext &context) {
-        context.engine.rootContext()->setContextProperty(QStringLiteral("panelsShowcase"), which);
+        context.scope.setContextProperty(QStringLiteral("panelsShowcase"), which);
     };
 }
 
@@ -1459,7 +1459,7 @@ std::function<QImage(ScreenContext &)> challengeWindow(protectionType::Type type
         cloud->setLoggedIn(password ? ControllerParseServer::LoggedIn : ControllerParseServer::LoggedOut);
 
         QQmlComponent component(&context.engine, QUrl(QStringLiteral("qrc:/QML/MainForm/PasswordRectangle.qml")));
-        std::unique_ptr<QObject> root(component.create());
+        std::unique_ptr<QObject> root(component.create(&context.scope));
         auto *window = qobject_cast<QQuickWindow *>(root.get());
         QImage image;
         if (window) {
@@ -1515,7 +1515,7 @@ std::function<QImage(ScreenContext &)> stopCodeDialog(StopCodeShows shows)
         cloud->setHasPartners(shows != StopCodeShows::Support);
         cloud->setLoggedIn(ControllerParseServer::LoggedOut);
         QQmlComponent component(&context.engine, QUrl(kRootWindow));
-        std::unique_ptr<QObject> root(component.create());
+        std::unique_ptr<QObject> root(component.create(&context.scope));
         auto *window = qobject_cast<QQuickWindow *>(root.get());
         QImage image;
         if (window) {
@@ -1986,8 +1986,9 @@ const QList<Screen> &screens()
          mainFormOf(QString(), QStringLiteral("Settings"))},
         {QStringLiteral("mainform-enterprise"), kRootWindow, QSize(1000, 700), mainFormSignedIn(false),
          mainFormOf(QStringLiteral("isParvenel"), QString())},
+        // Its brand flag stays set on the theme: an engine of its own.
         {QStringLiteral("mainform-secondbrand"), kRootWindow, QSize(1000, 699), secondBrand,
-         mainFormOf(QStringLiteral("isKalvoren"), QString())},
+         mainFormOf(QStringLiteral("isKalvoren"), QString()), {}, true},
         {QStringLiteral("plans-page"), kRootWindow, QSize(1200, 760), plansPage, onPlansPage(PlansPageOpens::Nothing)},
         {QStringLiteral("plans-page-empty"), kRootWindow, QSize(1200, 760), noPlans, onPlansPage(PlansPageOpens::Nothing)},
         {QStringLiteral("plans-page-invitation"), kRootWindow, QSize(1200, 760), plansPage, onPlansPage(PlansPageOpens::Invitation)},
@@ -2010,8 +2011,9 @@ const QList<Screen> &screens()
          QSize(900, 900), masterPassword(protectionType::Random), settingsTabShown(0)},
         {QStringLiteral("settings-general-password"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
          QSize(900, 900), masterPassword(protectionType::Password), settingsTabShown(0)},
+        // The attached tool tips share one tip that stays with the engine.
         {QStringLiteral("settings-general-tooltip"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
-         QSize(900, 900), plainRootWindow, settingsToolTipShown(0, QStringLiteral("fontScaleCombobox"))},
+         QSize(900, 900), plainRootWindow, settingsToolTipShown(0, QStringLiteral("fontScaleCombobox")), {}, true},
         {QStringLiteral("settings-browsers"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"), QSize(900, 700),
          plainRootWindow, settingsTabShown(1)},
         {QStringLiteral("settings-notification"), QStringLiteral("qrc:/ScreenshotRig/SettingsFrameShowcase.qml"),
@@ -2257,6 +2259,8 @@ const QList<Screen> &screens()
     };
     return list;
 }
+
+bool animating() { return g_animations && g_animations->isRunning(); }
 
 void setAnimations(const QAnimationDriver *driver)
 {

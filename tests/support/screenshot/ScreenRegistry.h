@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAnimationDriver;
+class QQmlContext;
 class QQmlEngine;
 class QQuickWindow;
 class QWidget;
@@ -19,9 +20,12 @@ class WindowControllerMain;
 // Window, or an item that is shown in a window of `size`) and, where the
 // screen needs it, a step that puts the controllers into the state to show
 // (open a dialog, pick a plan) before the file is loaded, and one after.
+// One engine serves the screens of a run; what a screen publishes to QML
+// goes into its own `scope`, a context below the engine's that goes with it.
 struct ScreenContext {
     WindowControllerMain &main;
     QQmlEngine &engine;
+    QQmlContext &scope;
 };
 
 struct Screen {
@@ -33,6 +37,9 @@ struct Screen {
     // A screen that is not one QML file (a widget dialog, a window of another
     // engine) shows itself and returns its image; qmlFile is then unused.
     std::function<QImage(ScreenContext &)> capture = {};
+    // A screen that changes what the engine keeps for every screen (a
+    // singleton's value) gets an engine of its own.
+    bool ownEngine = false;
 };
 
 namespace ScreenRegistry {
@@ -44,6 +51,8 @@ const Screen *find(const QString &name);
 int animationSpeed();
 // The driver of the animations, to tell when they have ended.
 void setAnimations(const QAnimationDriver *driver);
+// Whether an animation runs.
+bool animating();
 // What the pictures of a screen show, for the test to tell one screen from
 // another: the object names of the visible items and, in double quotes,
 // their texts, one a line. A grab records what it takes; takeShown() hands

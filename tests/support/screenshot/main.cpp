@@ -19,6 +19,7 @@
 #include "support/FastAnimationDriver.h"
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
+#include "support/TestTimeScale.h"
 #include "support/XvfbSession.h"
 #include "app/ControllerTranslations.h"
 #include "app/ControllerUI.h"
@@ -34,6 +35,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -42,6 +44,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -121,14 +124,29 @@ bool writeShown(const QString &picture)
            && file.write(ScreenRegistry::takeShown().join(QLatin1Char('\n')).toUtf8()) >= 0;
 }
 
-bool render(WindowControllerMain &main, const Job &job)
+// An engine as the program sets one up.
+void setUpEngine(QQmlEngine &engine, WindowControllerMain &main)
 {
-    main.getControllerUI()->setNightMode(job.dark ? 1 : 0);
-    QQmlEngine engine;
     QmlSetup::setUpEngine(engine, &main);
     // The recent applications' icons, as the program's engine serves them.
     engine.addImageProvider(QStringLiteral("pixmap"), new PixmapProvider());
-    ScreenContext context{main, engine};
+}
+
+bool render(WindowControllerMain &main, QQmlEngine &sharedEngine, const Job &job)
+{
+    if (main.getControllerUI()->nightMode() != (job.dark ? 1 : 0)) {
+        main.getControllerUI()->setNightMode(job.dark ? 1 : 0);
+        // The theme of the engine that lives on eases to the other colours:
+        // its animations start within a frame and end a few frames later.
+        (void)QTest::qWaitFor([] { return ScreenRegistry::animating(); }, 100);
+        (void)QTest::qWaitFor([] { return !ScreenRegistry::animating(); }, scaledTimeout(2000));
+    }
+    std::optional<QQmlEngine> ownEngine;
+    if (job.screen->ownEngine)
+        setUpEngine(ownEngine.emplace(), main);
+    QQmlEngine &engine = ownEngine ? *ownEngine : sharedEngine;
+    QQmlContext scope(engine.rootContext());
+    ScreenContext context{main, engine, scope};
     if (job.screen->prepare)
         job.screen->prepare(context);
 
@@ -143,7 +161,7 @@ bool render(WindowControllerMain &main, const Job &job)
         return true;
     }
     QQmlComponent component(&engine, QUrl(job.screen->qmlFile));
-    std::unique_ptr<QObject> root(component.create());
+    std::unique_ptr<QObject> root(component.create(&scope));
     if (!root) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(job.screen->name), qPrintable(component.errorString()));
         return false;
@@ -278,15 +296,18 @@ int main(int argc, char **argv)
             main.languageController()->setLocale(language);
         }
         SamplePlans::populate(main);
+        // One engine for the run: each screen's components are compiled once.
+        QQmlEngine engine;
+        setUpEngine(engine, main);
         for (const Job &job : std::as_const(jobs)) {
             // A screen that shows the empty list (the empty plans page) clears
             // the plans: the screens after it get the sample plans again.
             if (main.planCount() == 0)
                 SamplePlans::populate(main);
-            failures += render(main, job) ? 0 : 1;
-            // A screen's engine goes with it, and never closes what it
-            // opened: the plan wizard would stay open to the controllers
-            // ("Cannot Edit Plan" over every later wizard), and the
+            failures += render(main, engine, job) ? 0 : 1;
+            // A screen never closes what it opened: the plan wizard would
+            // stay open to the controllers ("Cannot Edit Plan" over every
+            // later wizard), and the
             // onboarding over every later main window, the login dialog
             // over every later wizard.
             main.getControllerPlanWizard()->setIsHidden(true);

@@ -10,6 +10,18 @@ Menu {
     id: _itm
 
     property color color: _privateProperties.defaultColor
+    // The width its widest shown entry's text takes, the menu's paddings
+    // included: a host that gives the menu a narrow width lets it grow to
+    // this for longer texts.
+    readonly property real entriesWidth: {
+        let widest = 0
+        for (let i = 0; i < count; ++i) {
+            const entry = itemAt(i)
+            if (entry && entry.visible && entry.contentItem)
+                widest = Math.max(widest, entry.contentItem.implicitWidth)
+        }
+        return Math.ceil(widest) + leftPadding + rightPadding
+    }
 
     focus: true
     // Kept clear of the window's edges wherever it is opened.

@@ -522,6 +522,27 @@ Item {
             dropdown().close()
         }
 
+        // German entries run longer than the menu's 180 px: the menu grows
+        // until each shows whole inside the list it clips to.
+        function test_germanMenuShowsItsEntriesWhole() {
+            const index = planWith(status.Disabled)
+            try {
+                languages.setLocaleRequest("de")
+                act(index, "showContextMenu", [index, Qt.point(0, 0), "Default"])
+                const menu = dropdown()
+                tryCompare(menu, "opened", true)
+                verify(menuNames().indexOf("Website zur Erlaubnisliste hinzufügen") >= 0, menuNames())
+                const list = menu.contentItem
+                for (let i = 0; i < menu.count; ++i) {
+                    const label = menu.itemAt(i).contentItem
+                    verify(label.implicitWidth <= list.width, label.text + ": " + label.implicitWidth + " in " + list.width)
+                }
+                menu.close()
+            } finally {
+                languages.setLocaleRequest("en")
+            }
+        }
+
         // A menu opened by the window's edge or corner keeps clear of the
         // window's edges.
         function test_menuKeepsClearOfTheWindowEdges_data() {

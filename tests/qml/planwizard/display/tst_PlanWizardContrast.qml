@@ -4,6 +4,7 @@ import Zelmora.UI.Style as ZMUIS
 import Zelmora.Models.Plan as ZMMFP
 import Zelmora.Models.PlanRuleHandler as ZMMFTH
 import "../../display/TextContrast.js" as Contrast
+import "../../display/Frames.js" as Frames
 import ".."
 
 // The plan wizard's steps as drawn on a real display, in both themes: every
@@ -56,7 +57,7 @@ Item {
                                            ZMMFP.blockingType.BlockTargets)
             _host.open(wizardRig.indexOf(plan), data.page)
             _host.settle()
-            waitForRendering(_host.frame)
+            Frames.drawn(_case, _host.frame)
             // Fixed colours that stay below AA: the white words on the light
             // accent and the accent on white (3:1), the green links on the
             // light page (2.4:1) and the table filter's half-strength
