@@ -5,6 +5,7 @@ import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Components.Basic as ZMUICB
 import Zelmora.UI.Style as ZMUIS
 import Zelmora.Utils.SteadyTimer
+import "../Zelmora/UI/JS/DateTexts.js" as DateTexts
 
 // Picks a range of days with two clicks in a month grid: the first sets the
 // start, a hover preview follows the pointer, the second sets the end (the
@@ -126,7 +127,7 @@ Rectangle {
                 font.family: ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.name
                 font.weight: ZMUIC.ZelmoraFontsFactory.segoeUISemiBold.font.weight
                 size: UI.fnt(13)
-                text: grid.calendarDate.toLocaleDateString(grid.locale, "MMMM yyyy")
+                text: grid.calendarDate.toLocaleDateString(grid.locale, qsTr("MMMM yyyy", "the calendar's month and year, as a date format"))
             }
 
             ZMUICB.ZelmoraToolButton {
@@ -182,7 +183,8 @@ Rectangle {
             Layout.preferredHeight: 240
             month: calendarDate.getMonth()
             year: calendarDate.getFullYear()
-            locale: Qt.locale("en_GB")
+            // The chosen language's names and week; English as in Britain.
+            locale: DateTexts.isEnglish(languages.currentLocale) ? Qt.locale("en_GB") : DateTexts.locale(languages.currentLocale)
             font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
             font.pixelSize: UI.fnt(12)
 
@@ -251,8 +253,8 @@ Rectangle {
             color: ZMUIS.ZelmoraTheme.textFieldTextColor
             opacity: 0.7
             size: UI.fnt(11)
-            text: _itm.rangeStart.toLocaleDateString(grid.locale, "d MMM yyyy") + "  —  "
-                  + _itm.rangeEnd.toLocaleDateString(grid.locale, "d MMM yyyy")
+            text: DateTexts.dateText(_itm.rangeStart, languages.currentLocale, "d MMM yyyy", Locale.ShortFormat) + "  —  "
+                  + DateTexts.dateText(_itm.rangeEnd, languages.currentLocale, "d MMM yyyy", Locale.ShortFormat)
         }
     }
 }

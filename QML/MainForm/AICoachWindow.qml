@@ -6,6 +6,7 @@ import Zelmora.UI.Components.Generic as ZMUICG
 import Zelmora.UI.Style as ZMUIS
 import Zelmora.Utils.SteadyTimer
 import "../Items"
+import "../Zelmora/UI/JS/DateTexts.js" as DateTexts
 
 // The AI coach window: a top-level window of its own, created hidden when
 // the main window is and kept to the end; closing it only hides it. It asks
@@ -985,11 +986,13 @@ Window {
                             d.getSeconds(), d.getMilliseconds())
         }
 
+        // As the chosen language writes a date.
         function rangeText(start, end) {
+            const language = languages.currentLocale
             if (start.getTime() === end.getTime())
-                return start.toLocaleDateString(Qt.locale(), "dddd d MMM yyyy")
-            return start.toLocaleDateString(Qt.locale(), "d MMM yyyy") + "  —  "
-                   + end.toLocaleDateString(Qt.locale(), "d MMM yyyy")
+                return DateTexts.dateText(start, language, "dddd d MMM yyyy", Locale.LongFormat)
+            return DateTexts.dateText(start, language, "d MMM yyyy", Locale.ShortFormat) + "  —  "
+                   + DateTexts.dateText(end, language, "d MMM yyyy", Locale.ShortFormat)
         }
 
         // The stored "x,y,width,height", applied only when it keeps the

@@ -504,7 +504,7 @@ Column {
                 model: ["Prompt", "Automatic"]
                 // With a plan enabled, only from Prompt to Automatic.
                 enabled: !windowControllerMain.planEnabled || currentIndex === 0
-                ToolTip.text: "Choose whether " + _tab._displayName + " will prompt about updates or install them automatically."
+                ToolTip.text: qsTr("Choose whether %1 will prompt about updates or install them automatically.").arg(_tab._displayName)
 
                 Component.onCompleted: {
                     currentIndex = controllerSettings.updateMethod

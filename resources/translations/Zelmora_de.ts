@@ -1339,6 +1339,11 @@ Grund: %1</translation>
         <source>Click the start date</source>
         <translation>Startdatum anklicken</translation>
     </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <comment>the calendar&apos;s month and year, as a date format</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceSync</name>
@@ -1791,6 +1796,10 @@ Grund: %1</translation>
     </message>
     <message>
         <source>Midnight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose whether %1 will prompt about updates or install them automatically.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3326,6 +3335,14 @@ Möchten Sie sich wirklich abmelden?</translation>
             <numerusform>%n Zeichen</numerusform>
             <numerusform>%n Zeichen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Delete Plan?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit plan to Library?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

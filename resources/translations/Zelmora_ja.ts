@@ -1336,6 +1336,11 @@ Reason: %1</source>
         <source>Click the start date</source>
         <translation>開始日をクリック</translation>
     </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <comment>the calendar&apos;s month and year, as a date format</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceSync</name>
@@ -1787,6 +1792,10 @@ Reason: %1</source>
     </message>
     <message>
         <source>Midnight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose whether %1 will prompt about updates or install them automatically.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3303,6 +3312,14 @@ Are you sure you want to logout?</source>
         <translation>
             <numerusform>%n 文字</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Delete Plan?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit plan to Library?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1342,6 +1342,11 @@ Reason: %1</source>
         <source>Click the start date</source>
         <translation>Выберите дату начала</translation>
     </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <comment>the calendar&apos;s month and year, as a date format</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceSync</name>
@@ -1795,6 +1800,10 @@ Reason: %1</source>
     </message>
     <message>
         <source>Midnight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose whether %1 will prompt about updates or install them automatically.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3349,6 +3358,14 @@ Are you sure you want to logout?</source>
             <numerusform>%n символа</numerusform>
             <numerusform>%n символов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Delete Plan?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit plan to Library?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

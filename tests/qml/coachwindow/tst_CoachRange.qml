@@ -74,6 +74,25 @@ TestCase {
         verify(item(window, "presetLabel").visible)
     }
 
+    // The range reads as the chosen language writes a date, at once on a switch.
+    function test_rangeTextInTheLanguage_data() {
+        return [
+            {tag: "de", text: "25.02.26  —  04.03.26"},
+            {tag: "ja", text: "2026/02/25  —  2026/03/04"}
+        ]
+    }
+
+    function test_rangeTextInTheLanguage(data) {
+        const window = shownWindow()
+        try {
+            languages.setLocaleRequest(data.tag)
+            compare(rangeText(window), data.text)
+        } finally {
+            languages.setLocaleRequest("en")
+        }
+        compare(rangeText(window), "25 Feb 2026  —  4 Mar 2026")
+    }
+
     function test_preset_data() {
         const wed = new Date(2025, 2, 12, 15, 20, 5)
         return [

@@ -75,6 +75,29 @@ Item {
             compare(findAll(calendar, i => i.text === "Click the start date").length, 1)
         }
 
+        // The day names, the week and the range follow the chosen language;
+        // English keeps its British week from Monday.
+        function test_namesInTheLanguage_data() {
+            return [
+                {tag: "en", first: "Mon", range: "10 Mar 2026  —  12 Mar 2026"},
+                {tag: "de", first: "Mo", range: "10.03.26  —  12.03.26"},
+                {tag: "ja", first: "日", range: "2026/03/10  —  2026/03/12"}
+            ]
+        }
+
+        function test_namesInTheLanguage(data) {
+            const calendar = openCalendar()
+            try {
+                languages.setLocaleRequest(data.tag)
+                const row = findAll(calendar, i => i.shortName !== undefined)
+                compare(row.length, 7)
+                compare(row[0].text, data.first)
+                compare(findAll(calendar, i => i.text === data.range).length, 1)
+            } finally {
+                languages.setLocaleRequest("en")
+            }
+        }
+
         // Today is the program's clock's day (4 March 2026 in this runner), not the system's.
         function test_todayFromTheProgramClock() {
             const calendar = openCalendar()

@@ -99,11 +99,25 @@ Item {
             compare(marked[0].month, 2)
         }
 
-        function test_weekStartsOnSunday() {
+        // In every language, with the language's day names.
+        function test_weekStartsOnSunday_data() {
+            return [
+                {tag: "en", names: ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"]},
+                {tag: "de", names: ["So.", "Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa."]},
+                {tag: "ja", names: ["日", "月", "火", "水", "木", "金", "土"]}
+            ]
+        }
+
+        function test_weekStartsOnSunday(data) {
             const popup = openCalendar()
             const row = findAll(popup.contentItem, i => i instanceof DayOfWeekRow)[0]
-            const names = findAll(row, i => i.hasOwnProperty("shortName")).map(i => i.text)
-            compare(names, ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"])
+            try {
+                languages.setLocaleRequest(data.tag)
+                const names = findAll(row, i => i.hasOwnProperty("day") && i.hasOwnProperty("text")).map(i => i.text)
+                compare(names, data.names)
+            } finally {
+                languages.setLocaleRequest("en")
+            }
             // March 2026 starts on a Sunday: the first row holds 1 to 7.
             compare(grid(popup).locale.firstDayOfWeek, Locale.Sunday)
         }

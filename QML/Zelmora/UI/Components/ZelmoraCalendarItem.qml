@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
+import "../JS/DateTexts.js" as DateTexts
 
 // A date picker in a modal popup: a month grid with month buttons and a year
 // header that flips to a list of years. A click on any day, also one of a
@@ -298,10 +299,11 @@ Popup {
                 locale: Qt.locale("en_US")
                 padding: 0
 
+                // The week starts on Sunday in every language; the names are the language's.
                 delegate: Text {
-                    required property string shortName
+                    required property int day
 
-                    text: shortName
+                    text: DateTexts.locale(languages.currentLocale).dayName(day, Locale.ShortFormat)
                     font.family: ZMUIC.ZelmoraFontsFactory.segoeUIRegular.name
                     font.pixelSize: UI.fnt(14)
                     color: _itm.textColor
