@@ -592,7 +592,7 @@ function preparePlanDeleteConfirmation(planIndex) {
     var plan = planAt(planIndex)
     if (!plan)
         return
-    confirm(plan, qsTr("Delete Plan?"), qsTr("Are you sure you want to delete this plan?"), function() { deletePlan(planIndex) })
+    confirm(plan, "Delete Plan?", qsTr("Are you sure you want to delete this plan?"), function() { deletePlan(planIndex) })
 }
 
 // The page's confirmation for the plan; the action runs on Confirm.
@@ -630,7 +630,7 @@ function preparePlanSubmissionConfirmation(planIndex) {
         editPlan(planIndex, ZMCPW.ControllerPlanWizard.DETAILS)
         return
     }
-    confirm(plan, qsTr("Submit plan to Library?"),
+    confirm(plan, "Submit plan to Library?",
             qsTr("This will submit your plan to the Zelmora Library. If approved it will be available to the Zelmora Community. Are you sure?"),
             function() { submitToLibrary(planIndex) })
 }

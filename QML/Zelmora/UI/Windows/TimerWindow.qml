@@ -102,7 +102,7 @@ ZMUICG.ZelmoraWindow {
                     wrapMode: Text.NoWrap
                     elide: Text.ElideRight
                     color: _itm.titleColor
-                    text: _itm.greyScale ? qsTr("%1 [Delay]", "a plan's name while it waits to start").arg(_itm.title) : _itm.title
+                    text: _itm.title + (_itm.greyScale ? " [Delay]" : "")
                 }
 
                 ZMUIC.ZelmoraLabel {
