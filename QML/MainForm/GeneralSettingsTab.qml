@@ -556,27 +556,19 @@ Column {
                 id: checkboxNextDayOffsetHours
                 objectName: "checkboxNextDayOffsetHours"
 
-                // The hours as the chosen language writes a time of day.
-                function relabelHours() {
-                    relabel([qsTr("Midnight"), ...[1, 2, 3, 4].map(hour => DateTexts.hourText(hour, languages.currentLocale))])
-                }
-
                 model: ListModel {}
                 textRole: "text"
                 enabled: !windowControllerMain.planEnabled
                 ToolTip.text: qsTr("Choose the offset hours from midnight to reset plans and statistics (default 4AM).")
 
+                // Fixed words in every language; a list model, as a new array
+                // on a language switch would reset the choice and save it.
                 Component.onCompleted: {
-                    relabelHours()
+                    relabel(["Midnight", "1AM", "2AM", "3AM", "4AM"])
                     currentIndex = controllerSettings.nextDayOffsetHours
                     loaded = true
                 }
                 onCurrentIndexChanged: if (loaded && currentIndex >= 0) controllerSettings.nextDayOffsetHours = currentIndex
-
-                Connections {
-                    target: languages
-                    function onCurrentLocaleChanged() { checkboxNextDayOffsetHours.relabelHours() }
-                }
             }
         }
         SettingsSeparator {}

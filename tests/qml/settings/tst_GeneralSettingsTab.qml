@@ -483,32 +483,28 @@ SettingsHost {
             verifyStored()
         }
 
-        // The hours a day may start at read as the chosen language writes a
-        // time of day, English as before; a switch keeps the hour chosen.
-        function test_dayStartHoursInTheLanguage_data() {
-            return [
-                {tag: "en", hours: ["1AM", "2AM", "3AM", "4AM"]},
-                {tag: "de", hours: ["01:00", "02:00", "03:00", "04:00"]},
-                {tag: "ja", hours: ["1:00", "2:00", "3:00", "4:00"]}
-            ]
+        // The hours a day may start at are fixed words in every language;
+        // a switch keeps the hour chosen.
+        function test_dayStartHoursStayInEveryLanguage_data() {
+            return [{tag: "de"}, {tag: "ja"}]
         }
 
-        function test_dayStartHoursInTheLanguage(data) {
+        function test_dayStartHoursStayInEveryLanguage(data) {
             const saved = controllerSettings.nextDayOffsetHours
             const combo = child(page(), "checkboxNextDayOffsetHours")
+            const hours = ["Midnight", "1AM", "2AM", "3AM", "4AM"]
             combo.currentIndex = 3
             try {
                 languages.setLocaleRequest(data.tag)
-                compare([1, 2, 3, 4].map(i => combo.textAt(i)), data.hours)
-                compare(combo.count, 5)
+                compare([0, 1, 2, 3, 4].map(i => combo.textAt(i)), hours)
                 compare(combo.currentIndex, 3)
-                compare(combo.displayText, data.hours[2])
+                compare(combo.displayText, "3AM")
                 compare(controllerSettings.nextDayOffsetHours, 3)
             } finally {
                 languages.setLocaleRequest("en")
                 combo.currentIndex = saved
             }
-            compare([0, 1, 2, 3, 4].map(i => combo.textAt(i)), ["Midnight", "1AM", "2AM", "3AM", "4AM"])
+            compare([0, 1, 2, 3, 4].map(i => combo.textAt(i)), hours)
         }
 
         function test_rowsWhilePlansRun_data() {

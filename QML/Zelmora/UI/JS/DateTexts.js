@@ -17,9 +17,3 @@ function locale(language) {
 function dateText(date, language, englishFormat, ownForm) {
     return date.toLocaleDateString(locale(language), isEnglish(language) ? englishFormat : ownForm)
 }
-
-// A whole hour of the day: "1AM" in English, else as the language writes a
-// time of day.
-function hourText(hour, language) {
-    return new Date(2000, 0, 1, hour).toLocaleTimeString(locale(language), isEnglish(language) ? "hAP" : 1 /* the short format */)
-}
