@@ -168,7 +168,7 @@
         <translation>Wählen Sie oben einen Zeitraum und klicken Sie auf „Bericht erstellen“, um persönliche Tipps vom Fokus-Coach zu erhalten.</translation>
     </message>
     <message>
-        <source>Tip: Use &apos;Add context&apos; to tell the coach about your goals or work setup for more relevant advice.</source>
+        <source>Tip: Use 'Add context' to tell the coach about your goals or work setup for more relevant advice.</source>
         <translation>Tipp: Erzählen Sie dem Coach über „Kontext hinzufügen“ von Ihren Zielen oder Ihrem Arbeitsumfeld, um passendere Ratschläge zu erhalten.</translation>
     </message>
     <message>
@@ -220,7 +220,7 @@
         <translation>Nicht jetzt</translation>
     </message>
     <message>
-        <source>Reports are more useful when the coach knows what you&apos;re trying to achieve. Would you like to set your context now?
+        <source>Reports are more useful when the coach knows what you're trying to achieve. Would you like to set your context now?
 
 For example: your goals, work setup, what you want to block or limit.</source>
         <translation>Berichte sind hilfreicher, wenn der Coach weiß, was Sie erreichen möchten. Möchten Sie Ihren Kontext jetzt festlegen?
@@ -348,7 +348,7 @@ Zum Beispiel: Ihre Ziele, Ihr Arbeitsumfeld, was Sie blockieren oder begrenzen m
         <translation>OK</translation>
     </message>
     <message>
-        <source>You won&apos;t be able to add or remove accountability partners until all your plans are stopped.
+        <source>You won't be able to add or remove accountability partners until all your plans are stopped.
 
 Are you sure?</source>
         <translation>Sie können erst wieder Kontrollpartner hinzufügen oder entfernen, wenn alle Ihre Pläne gestoppt sind.
@@ -487,7 +487,7 @@ Sind Sie sicher?</translation>
         <translation>Tageslimit erreicht (%1 Berichte pro Tag). Versuchen Sie es morgen erneut.</translation>
     </message>
     <message>
-        <source>Analysing your activity data... This can take a couple of minutes, but it&apos;s worth the wait!</source>
+        <source>Analysing your activity data... This can take a couple of minutes, but it's worth the wait!</source>
         <translation>Ihre Aktivitätsdaten werden analysiert... Das kann ein paar Minuten dauern, aber das Warten lohnt sich!</translation>
     </message>
     <message>
@@ -522,11 +522,11 @@ Sind Sie sicher?</translation>
 <context>
     <name>AppendTargetDialog</name>
     <message>
-        <source>&quot;%1&quot; is too broad for the whitelist: it would allow nearly everything.</source>
+        <source>"%1" is too broad for the whitelist: it would allow nearly everything.</source>
         <translation>„%1“ ist zu allgemein für die Erlaubnisliste: Damit wäre fast alles erlaubt.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is already in this list.</source>
+        <source>"%1" is already in this list.</source>
         <translation>„%1“ ist bereits in dieser Liste.</translation>
     </message>
     <message>
@@ -772,7 +772,7 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Request denied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage abgelehnt: %1</translation>
     </message>
 </context>
 <context>
@@ -835,7 +835,7 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished">Anfrage konnte nicht gesendet werden: %1</translation>
+        <translation>Anfrage konnte nicht gesendet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1046,7 +1046,7 @@ Grund: %1</translation>
         <translation>Unser Add-on für Firefox installieren.</translation>
     </message>
     <message>
-        <source>Without the add-on, Activity counts a browser&apos;s time under the site its window title names, or else under the browser itself. With the add-on, every page counts under its own address.</source>
+        <source>Without the add-on, Activity counts a browser's time under the site its window title names, or else under the browser itself. With the add-on, every page counts under its own address.</source>
         <translation>Ohne das Add-on zählt die Aktivität die Zeit eines Browsers für die Website, die im Fenstertitel steht, andernfalls für den Browser selbst. Mit dem Add-on zählt jede Seite unter ihrer eigenen Adresse.</translation>
     </message>
 </context>
@@ -1086,11 +1086,11 @@ Grund: %1</translation>
         <translation>Plan nicht gefunden: %1</translation>
     </message>
     <message>
-        <source>--time is only supported for Quick Timer plans (plan &apos;%1&apos; is %2).</source>
+        <source>--time is only supported for Quick Timer plans (plan '%1' is %2).</source>
         <translation>--time wird nur für Schnell-Timer-Pläne unterstützt (Plan „%1“ hat den Typ %2).</translation>
     </message>
     <message>
-        <source>--restart is only supported for Quick Timer plans (plan &apos;%1&apos; is %2). Use --start/--stop instead.</source>
+        <source>--restart is only supported for Quick Timer plans (plan '%1' is %2). Use --start/--stop instead.</source>
         <translation>--restart wird nur für Schnell-Timer-Pläne unterstützt (Plan „%1“ hat den Typ %2). Verwenden Sie stattdessen --start/--stop.</translation>
     </message>
     <message>
@@ -1098,39 +1098,39 @@ Grund: %1</translation>
         <translation>Die Zeit darf höchstens %1 Minuten betragen.</translation>
     </message>
     <message>
-        <source>Failed to start plan &apos;%1&apos;</source>
+        <source>Failed to start plan '%1'</source>
         <translation>Plan „%1“ konnte nicht gestartet werden</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; started</source>
+        <source>Plan '%1' started</source>
         <translation>Plan „%1“ gestartet</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is already active</source>
+        <source>Plan '%1' is already active</source>
         <translation>Plan „%1“ ist bereits aktiv</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is already stopped</source>
+        <source>Plan '%1' is already stopped</source>
         <translation>Plan „%1“ ist bereits gestoppt</translation>
     </message>
     <message>
-        <source>Cannot stop plan &apos;%1&apos;: it has Forced protection and cannot be stopped by any means until it expires.</source>
+        <source>Cannot stop plan '%1': it has Forced protection and cannot be stopped by any means until it expires.</source>
         <translation>Plan „%1“ kann nicht gestoppt werden: Er hat erzwungenen Schutz und kann bis zu seinem Ablauf auf keine Weise gestoppt werden.</translation>
     </message>
     <message>
-        <source>Cannot stop plan &apos;%1&apos;: it has Random Character protection and cannot be stopped via CLI.</source>
+        <source>Cannot stop plan '%1': it has Random Character protection and cannot be stopped via CLI.</source>
         <translation>Plan „%1“ kann nicht gestoppt werden: Er hat Zufallszeichen-Schutz und kann nicht über die Befehlszeile gestoppt werden.</translation>
     </message>
     <message>
-        <source>Incorrect password for plan &apos;%1&apos;.</source>
+        <source>Incorrect password for plan '%1'.</source>
         <translation>Falsches Passwort für Plan „%1“.</translation>
     </message>
     <message>
-        <source>Failed to stop plan &apos;%1&apos;</source>
+        <source>Failed to stop plan '%1'</source>
         <translation>Plan „%1“ konnte nicht gestoppt werden</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; stopped</source>
+        <source>Plan '%1' stopped</source>
         <translation>Plan „%1“ gestoppt</translation>
     </message>
     <message>
@@ -1138,7 +1138,7 @@ Grund: %1</translation>
         <translation>Die Zeit muss größer als die aktuelle Restzeit sein (%1:%2).</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; extended (%2 min)</source>
+        <source>Plan '%1' extended (%2 min)</source>
         <translation>Plan „%1“ verlängert (%2 min)</translation>
     </message>
     <message>
@@ -1146,11 +1146,11 @@ Grund: %1</translation>
         <translation>Unbekannter Befehl: %1</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is password-protected. Use: %2 --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation>Plan „%1“ ist passwortgeschützt. Verwenden Sie: %2 --stop &quot;%1&quot; --password &quot;Ihr_Passwort&quot;</translation>
+        <source>Plan '%1' is password-protected. Use: %2 --stop "%1" --password "your_password"</source>
+        <translation>Plan „%1“ ist passwortgeschützt. Verwenden Sie: %2 --stop "%1" --password "Ihr_Passwort"</translation>
     </message>
     <message>
-        <source>Too many wrong passwords for plan &apos;%1&apos;. Try again in %2 s.</source>
+        <source>Too many wrong passwords for plan '%1'. Try again in %2 s.</source>
         <translation>Zu viele falsche Passwörter für Plan „%1“. Versuchen Sie es in %2 s erneut.</translation>
     </message>
 </context>
@@ -1341,8 +1341,8 @@ Grund: %1</translation>
     </message>
     <message>
         <source>MMMM yyyy</source>
-        <comment>the calendar&apos;s month and year, as a date format</comment>
-        <translation type="unfinished"></translation>
+        <comment>the calendar's month and year, as a date format</comment>
+        <translation>MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -1625,7 +1625,7 @@ Grund: %1</translation>
         <translation>Passwörter stimmen überein</translation>
     </message>
     <message>
-        <source>Passwords don&apos;t match</source>
+        <source>Passwords don't match</source>
         <translation>Passwörter stimmen nicht überein</translation>
     </message>
     <message>
@@ -1795,12 +1795,8 @@ Grund: %1</translation>
         <translation>Update verfügbar: %1</translation>
     </message>
     <message>
-        <source>Midnight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Choose whether %1 will prompt about updates or install them automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie fest, ob %1 vor Updates nachfragt oder sie automatisch installiert.</translation>
     </message>
 </context>
 <context>
@@ -1861,7 +1857,7 @@ Grund: %1</translation>
         <translation>Übernehmen</translation>
     </message>
     <message>
-        <source>You may provide your Stop Request Code to Zelmora Support. Kindly allow time for us to review your request. If approved, you&apos;ll receive a Stop Code.</source>
+        <source>You may provide your Stop Request Code to Zelmora Support. Kindly allow time for us to review your request. If approved, you'll receive a Stop Code.</source>
         <translation>Sie können Ihren Stoppanfrage-Code an den Zelmora-Support senden. Bitte geben Sie uns Zeit, Ihre Anfrage zu prüfen. Bei Genehmigung erhalten Sie einen Stoppcode.</translation>
     </message>
     <message>
@@ -2113,7 +2109,7 @@ Grund: %1</translation>
         <translation>Listennamen eingeben</translation>
     </message>
     <message>
-        <source>List &quot;%1&quot; already exists</source>
+        <source>List "%1" already exists</source>
         <translation>Liste „%1“ existiert bereits</translation>
     </message>
 </context>
@@ -2440,7 +2436,7 @@ Möchten Sie sich wirklich abmelden?</translation>
         <translation>Alles bereit!</translation>
     </message>
     <message>
-        <source>Welcome to %1 - let&apos;s set things up for you</source>
+        <source>Welcome to %1 - let's set things up for you</source>
         <translation>Willkommen bei %1 – richten wir alles für Sie ein</translation>
     </message>
     <message>
@@ -2542,19 +2538,19 @@ Möchten Sie sich wirklich abmelden?</translation>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>Pause plan &apos;%1&apos;</source>
+        <source>Pause plan '%1'</source>
         <translation>Plan „%1“ unterbrechen</translation>
     </message>
     <message>
-        <source>Edit the allowlist of plan &apos;%1&apos;</source>
+        <source>Edit the allowlist of plan '%1'</source>
         <translation>Erlaubnisliste von Plan „%1“ bearbeiten</translation>
     </message>
     <message>
-        <source>Edit plan &apos;%1&apos;</source>
+        <source>Edit plan '%1'</source>
         <translation>Plan „%1“ bearbeiten</translation>
     </message>
     <message>
-        <source>Stop plan &apos;%1&apos;</source>
+        <source>Stop plan '%1'</source>
         <translation>Plan „%1“ stoppen</translation>
     </message>
     <message>
@@ -2571,7 +2567,7 @@ Möchten Sie sich wirklich abmelden?</translation>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished">Anfrage konnte nicht gesendet werden: %1</translation>
+        <translation>Anfrage konnte nicht gesendet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -2856,7 +2852,7 @@ Möchten Sie sich wirklich abmelden?</translation>
         <translation>Bildschirmzeit-Warnung</translation>
     </message>
     <message>
-        <source>You&apos;ve been at the screen for %1h %2m today.</source>
+        <source>You've been at the screen for %1h %2m today.</source>
         <translation>Sie sind heute schon %1 Std. %2 Min. am Bildschirm.</translation>
     </message>
     <message>
@@ -3035,11 +3031,11 @@ Möchten Sie sich wirklich abmelden?</translation>
 <context>
     <name>PlanWizard</name>
     <message>
-        <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before closing.</source>
+        <source>A plan with the name '%1' already exists. Please rename the plan before closing.</source>
         <translation>Ein Plan mit dem Namen „%1“ existiert bereits. Bitte benennen Sie den Plan vor dem Schließen um.</translation>
     </message>
     <message>
-        <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before saving.</source>
+        <source>A plan with the name '%1' already exists. Please rename the plan before saving.</source>
         <translation>Ein Plan mit dem Namen „%1“ existiert bereits. Bitte benennen Sie den Plan vor dem Speichern um.</translation>
     </message>
     <message>
@@ -3098,7 +3094,7 @@ Möchten Sie sich wirklich abmelden?</translation>
 <context>
     <name>PlansListRowDelegate</name>
     <message>
-        <source>Cannot change plan status while it&apos;s being edited!</source>
+        <source>Cannot change plan status while it's being edited!</source>
         <translation>Der Planstatus kann während der Bearbeitung nicht geändert werden!</translation>
     </message>
     <message>
@@ -3335,14 +3331,6 @@ Möchten Sie sich wirklich abmelden?</translation>
             <numerusform>%n Zeichen</numerusform>
             <numerusform>%n Zeichen</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Delete Plan?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Submit plan to Library?</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3617,7 +3605,7 @@ Möchten Sie sich wirklich abmelden?</translation>
         <translation>✉ Updates abonnieren</translation>
     </message>
     <message>
-        <source>✓ You&apos;ve been unsubscribed.</source>
+        <source>✓ You've been unsubscribed.</source>
         <translation>✓ Sie wurden abgemeldet.</translation>
     </message>
     <message>
@@ -3625,7 +3613,7 @@ Möchten Sie sich wirklich abmelden?</translation>
         <translation>✓ Einstellungen aktualisiert!</translation>
     </message>
     <message>
-        <source>✓ You&apos;re subscribed! Thanks for staying in the loop.</source>
+        <source>✓ You're subscribed! Thanks for staying in the loop.</source>
         <translation>✓ Sie haben abonniert! Danke, dass Sie auf dem Laufenden bleiben.</translation>
     </message>
     <message>
@@ -3637,7 +3625,7 @@ Möchten Sie sich wirklich abmelden?</translation>
         <translation>Abonnieren</translation>
     </message>
     <message>
-        <source>Choose what you&apos;d like to receive:</source>
+        <source>Choose what you'd like to receive:</source>
         <translation>Wählen Sie aus, was Sie erhalten möchten:</translation>
     </message>
     <message>
@@ -3669,10 +3657,10 @@ Möchten Sie sich wirklich abmelden?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>You don&apos;t have any plans yet.
+        <source>You don't have any plans yet.
 
-Click &apos;Quick Setup&apos; to get started in under a minute,
-or &apos;Add a Plan&apos; to create one from scratch.</source>
+Click 'Quick Setup' to get started in under a minute,
+or 'Add a Plan' to create one from scratch.</source>
         <translation>Sie haben noch keine Pläne.
 
 Klicken Sie auf „Schnelleinrichtung“, um in weniger als einer Minute loszulegen,
@@ -3804,11 +3792,11 @@ Pomodoro %2 von %3</translation>
 <context>
     <name>ProtectionPage</name>
     <message>
-        <source>You will NOT be able to stop the plan while it&apos;s active. Please be sure you know what you are doing</source>
+        <source>You will NOT be able to stop the plan while it's active. Please be sure you know what you are doing</source>
         <translation>Sie können den Plan NICHT stoppen, solange er aktiv ist. Bitte seien Sie sicher, dass Sie wissen, was Sie tun</translation>
     </message>
     <message>
-        <source>You will NOT be able to stop the plan while it&apos;s on standby. Please set an end date on previous page.</source>
+        <source>You will NOT be able to stop the plan while it's on standby. Please set an end date on previous page.</source>
         <translation>Sie können den Plan NICHT stoppen, solange er in Bereitschaft ist. Bitte legen Sie auf der vorherigen Seite ein Enddatum fest.</translation>
     </message>
     <message>
@@ -3995,7 +3983,7 @@ Pomodoro %2 von %3</translation>
         <translation>Fehlerfrei</translation>
     </message>
     <message>
-        <source>If you make a typo you&apos;ll have to start again!</source>
+        <source>If you make a typo you'll have to start again!</source>
         <translation>Bei einem Tippfehler müssen Sie von vorn beginnen!</translation>
     </message>
 </context>
@@ -4332,7 +4320,7 @@ Pomodoro %2 von %3</translation>
         <translation>Sie dürfen %1 nicht beenden.</translation>
     </message>
     <message>
-        <source>Cannot shutdown %1 as it&apos;s still loading.</source>
+        <source>Cannot shutdown %1 as it's still loading.</source>
         <translation>%1 kann nicht beendet werden, da es noch lädt.</translation>
     </message>
     <message>
@@ -4367,7 +4355,7 @@ Pomodoro %2 von %3</translation>
         <translation>Mindestpause (hh:mm)</translation>
     </message>
     <message>
-        <source>Skip won&apos;t be available until this time has passed. Set to 0 for no minimum.</source>
+        <source>Skip won't be available until this time has passed. Set to 0 for no minimum.</source>
         <translation>Überspringen ist erst möglich, wenn diese Zeit vergangen ist. 0 bedeutet kein Minimum.</translation>
     </message>
 </context>
@@ -4417,7 +4405,7 @@ Pomodoro %2 von %3</translation>
         <translation>Inaktivitäts-Timeout pro Aufruf (hh:mm)</translation>
     </message>
     <message>
-        <source>Launch will automatically end after this time if you didn&apos;t use the sites/apps.</source>
+        <source>Launch will automatically end after this time if you didn't use the sites/apps.</source>
         <translation>Der Aufruf endet automatisch nach dieser Zeit, wenn Sie die Websites/Apps nicht genutzt haben.</translation>
     </message>
     <message>
@@ -4460,11 +4448,11 @@ Pomodoro %2 von %3</translation>
         <translation>Gewählte Websites oder Anwendungen vollständig blockieren – für reine, ungestörte Konzentration.</translation>
     </message>
     <message>
-        <source>Set a &apos;time budget&apos; for using your computer, like 4 hours per day.</source>
+        <source>Set a 'time budget' for using your computer, like 4 hours per day.</source>
         <translation>Legen Sie ein „Zeitbudget“ für die Nutzung Ihres Computers fest, z. B. 4 Stunden pro Tag.</translation>
     </message>
     <message>
-        <source>Set a &apos;time budget&apos; for distracting websites or applications, like 15 minutes per hour.</source>
+        <source>Set a 'time budget' for distracting websites or applications, like 15 minutes per hour.</source>
         <translation>Legen Sie ein „Zeitbudget“ für ablenkende Websites oder Anwendungen fest, z. B. 15 Minuten pro Stunde.</translation>
     </message>
     <message>
@@ -4635,7 +4623,7 @@ Pomodoro %2 von %3</translation>
         <translation>Anzahl Pomodoros</translation>
     </message>
     <message>
-        <source>The total number of pomodoro&apos;s.</source>
+        <source>The total number of pomodoro's.</source>
         <translation>Die Gesamtzahl der Pomodoros.</translation>
     </message>
     <message>
@@ -4655,7 +4643,7 @@ Pomodoro %2 von %3</translation>
         <translation>Die Dauer jeder kurzen Pause. (hh:mm)</translation>
     </message>
     <message>
-        <source>Pomodoro&apos;s per set</source>
+        <source>Pomodoro's per set</source>
         <translation>Pomodoros pro Runde</translation>
     </message>
     <message>
@@ -4888,7 +4876,7 @@ Pomodoro %2 von %3</translation>
         <translation>Bis:</translation>
     </message>
     <message>
-        <source>All plans will be created as disabled. Enable them from the Plans tab when you&apos;re ready.</source>
+        <source>All plans will be created as disabled. Enable them from the Plans tab when you're ready.</source>
         <translation>Alle Pläne werden deaktiviert erstellt. Aktivieren Sie sie im Tab „Pläne“, wenn Sie bereit sind.</translation>
     </message>
 </context>
@@ -5105,7 +5093,7 @@ Pomodoro %2 von %3</translation>
         <translation>k. A.</translation>
     </message>
     <message>
-        <source>Cannot clear item while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
+        <source>Cannot clear item while 'Protect Statistics' is enabled! (Settings-&gt;System)</source>
         <translation>Eintrag kann nicht gelöscht werden, solange „Statistiken schützen“ aktiviert ist! (Einstellungen-&gt;System)</translation>
     </message>
     <message>
@@ -5166,7 +5154,7 @@ Pomodoro %2 von %3</translation>
 <context>
     <name>StatisticsTitleBar</name>
     <message>
-        <source>Cannot clear history while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
+        <source>Cannot clear history while 'Protect Statistics' is enabled! (Settings-&gt;System)</source>
         <translation>Verlauf kann nicht gelöscht werden, solange „Statistiken schützen“ aktiviert ist! (Einstellungen-&gt;System)</translation>
     </message>
     <message>
@@ -5449,7 +5437,7 @@ Pomodoro %2 von %3</translation>
         <translation>%1-Prozess schützen</translation>
     </message>
     <message>
-        <source>Restarts the %1 Process if it&apos;s ended with tools such as Task Manager or Activity Monitor</source>
+        <source>Restarts the %1 Process if it's ended with tools such as Task Manager or Activity Monitor</source>
         <translation>Startet den %1-Prozess neu, wenn er mit Tools wie dem Task-Manager oder der Aktivitätsanzeige beendet wird</translation>
     </message>
     <message>
@@ -5529,7 +5517,7 @@ Pomodoro %2 von %3</translation>
         <translation>Interne Uhr verwenden &amp; Zeit aus dem Internet beziehen</translation>
     </message>
     <message>
-        <source>With this option %1 will use it&apos;s own internal clock and verify the time from the Internet. If you change time zones on your computer, you need to stop all plans for %1 to accept the change.</source>
+        <source>With this option %1 will use it's own internal clock and verify the time from the Internet. If you change time zones on your computer, you need to stop all plans for %1 to accept the change.</source>
         <translation>Mit dieser Option verwendet %1 eine eigene interne Uhr und prüft die Zeit über das Internet. Wenn Sie die Zeitzone Ihres Computers ändern, müssen Sie alle Pläne stoppen, damit %1 die Änderung übernimmt.</translation>
     </message>
     <message>
@@ -5629,7 +5617,7 @@ Pomodoro %2 von %3</translation>
         <translation>App-Nutzung aufzeichnen (lokal)</translation>
     </message>
     <message>
-        <source>Enable Application Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
+        <source>Enable Application Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can't see it!</source>
         <translation>Statistiken zur Anwendungsnutzung aktivieren. Hinweis: Diese Daten werden nur lokal auf Ihrem Computer gespeichert, wir können sie nicht sehen!</translation>
     </message>
     <message>
@@ -5637,7 +5625,7 @@ Pomodoro %2 von %3</translation>
         <translation>Website-Nutzung aufzeichnen (lokal)</translation>
     </message>
     <message>
-        <source>Enable Website Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
+        <source>Enable Website Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can't see it!</source>
         <translation>Statistiken zur Website-Nutzung aktivieren. Hinweis: Diese Daten werden nur lokal auf Ihrem Computer gespeichert, wir können sie nicht sehen!</translation>
     </message>
     <message>
@@ -5661,7 +5649,7 @@ Pomodoro %2 von %3</translation>
         <translation>Deinstallation verhindern</translation>
     </message>
     <message>
-        <source>If you try to uninstall %1 you&apos;ll see a message that&apos;s it not allowed. This can only be turned off if no plans are enabled.</source>
+        <source>If you try to uninstall %1 you'll see a message that's it not allowed. This can only be turned off if no plans are enabled.</source>
         <translation>Wenn Sie versuchen, %1 zu deinstallieren, erhalten Sie eine Meldung, dass dies nicht erlaubt ist. Kann nur ausgeschaltet werden, wenn keine Pläne aktiviert sind.</translation>
     </message>
     <message>
@@ -5677,7 +5665,7 @@ Pomodoro %2 von %3</translation>
         <translation>Benutzerwechsel verhindern</translation>
     </message>
     <message>
-        <source>Disables the Windows &apos;Switch User&apos; functionality when a plan is enabled.</source>
+        <source>Disables the Windows 'Switch User' functionality when a plan is enabled.</source>
         <translation>Deaktiviert die Windows-Funktion „Benutzer wechseln“, wenn ein Plan aktiviert ist.</translation>
     </message>
     <message>
@@ -5697,11 +5685,11 @@ Pomodoro %2 von %3</translation>
         <translation>Verhindert, dass die Zwischenablage blockierte Websites und andere unzulässige Befehle enthält. Der Website-Schutz gilt bei Plänen vom Typ „Konzentriert bleiben“ oder wenn das Zeitlimit abgelaufen ist.</translation>
     </message>
     <message>
-        <source>Show &apos;Delete&apos; Application Block Method &lt;i&gt;(Advanced Users)&lt;/i&gt;</source>
+        <source>Show 'Delete' Application Block Method &lt;i&gt;(Advanced Users)&lt;/i&gt;</source>
         <translation>Sperrmethode „Löschen“ für Anwendungen anzeigen &lt;i&gt;(Fortgeschrittene)&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>Shows the &apos;Delete&apos; Block Method for Applications. Only for Advanced Users.</source>
+        <source>Shows the 'Delete' Block Method for Applications. Only for Advanced Users.</source>
         <translation>Zeigt die Sperrmethode „Löschen“ für Anwendungen an. Nur für fortgeschrittene Benutzer.</translation>
     </message>
     <message>
@@ -6153,14 +6141,6 @@ Pomodoro %2 von %3</translation>
     </message>
 </context>
 <context>
-    <name>TimerWindow</name>
-    <message>
-        <source>%1 [Delay]</source>
-        <comment>a plan&apos;s name while it waits to start</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TimerWindowControllerHelpers</name>
     <message>
         <source>Active all day</source>
@@ -6327,7 +6307,7 @@ Pomodoro %2 von %3</translation>
         <translation>Version %1 ist bereit zur Installation.</translation>
     </message>
     <message>
-        <source>What&apos;s New</source>
+        <source>What's New</source>
         <translation>Neuigkeiten</translation>
     </message>
     <message>
@@ -6478,7 +6458,7 @@ Pomodoro %2 von %3</translation>
         <translation>URL</translation>
     </message>
     <message>
-        <source>Enter website&apos;s URL</source>
+        <source>Enter website's URL</source>
         <translation>URL der Website eingeben</translation>
     </message>
     <message>
@@ -6486,7 +6466,7 @@ Pomodoro %2 von %3</translation>
         <translation>Titel</translation>
     </message>
     <message>
-        <source>Enter website&apos;s title</source>
+        <source>Enter website's title</source>
         <translation>Titel der Website eingeben</translation>
     </message>
 </context>
@@ -6530,7 +6510,7 @@ Pomodoro %2 von %3</translation>
     </message>
     <message>
         <source>This feature requires a shared folder that all machines can access.
-We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named &apos;ZelmoraSync&apos; (for example). Alternatively you could use a shared network folder.</source>
+We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named 'ZelmoraSync' (for example). Alternatively you could use a shared network folder.</source>
         <translation>Diese Funktion erfordert einen freigegebenen Ordner, auf den alle Rechner zugreifen können.
 Wir empfehlen, in Ihrer Dropbox / Ihrem OneDrive / Google Drive einen neuen Ordner anzulegen, z. B. mit dem Namen „ZelmoraSync“. Alternativ können Sie einen freigegebenen Netzwerkordner verwenden.</translation>
     </message>
@@ -6597,15 +6577,15 @@ Wir empfehlen, in Ihrer Dropbox / Ihrem OneDrive / Google Drive einen neuen Ordn
         <translation>%1 der Pläne in %2 konnten nicht gelesen werden: Dieser Teil der Datei ist beschädigt. Die anderen Pläne wurden importiert.</translation>
     </message>
     <message>
-        <source>Plan &quot;%1&quot; not found</source>
+        <source>Plan "%1" not found</source>
         <translation>Plan „%1“ nicht gefunden</translation>
     </message>
     <message>
-        <source>A plan named &quot;%1&quot; already exists</source>
+        <source>A plan named "%1" already exists</source>
         <translation>Ein Plan namens „%1“ existiert bereits</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is protected: meet its protection to apply this change</source>
+        <source>"%1" is protected: meet its protection to apply this change</source>
         <translation>„%1“ ist geschützt: Bestehen Sie die Schutzhürde, um diese Änderung anzuwenden</translation>
     </message>
     <message>
@@ -6787,7 +6767,7 @@ Wir empfehlen, in Ihrer Dropbox / Ihrem OneDrive / Google Drive einen neuen Ordn
         <translation>Anmeldedaten speichern</translation>
     </message>
     <message>
-        <source>Don&apos;t have an account? %1Sign up free%2</source>
+        <source>Don't have an account? %1Sign up free%2</source>
         <translation>Noch kein Konto? %1Kostenlos registrieren%2</translation>
     </message>
     <message>
@@ -6841,7 +6821,7 @@ Wir empfehlen, in Ihrer Dropbox / Ihrem OneDrive / Google Drive einen neuen Ordn
         <translation>Wiederholen:</translation>
     </message>
     <message>
-        <source>You can&apos;t set an empty password</source>
+        <source>You can't set an empty password</source>
         <translation>Sie können kein leeres Passwort festlegen</translation>
     </message>
     <message>

@@ -168,7 +168,7 @@
         <translation>Seleccione un intervalo de fechas arriba y haga clic en «Generar informe» para recibir consejos de concentración personalizados.</translation>
     </message>
     <message>
-        <source>Tip: Use &apos;Add context&apos; to tell the coach about your goals or work setup for more relevant advice.</source>
+        <source>Tip: Use 'Add context' to tell the coach about your goals or work setup for more relevant advice.</source>
         <translation>Consejo: use «Añadir contexto» para contarle al coach sus objetivos o su entorno de trabajo y recibir consejos más pertinentes.</translation>
     </message>
     <message>
@@ -220,7 +220,7 @@
         <translation>Ahora no</translation>
     </message>
     <message>
-        <source>Reports are more useful when the coach knows what you&apos;re trying to achieve. Would you like to set your context now?
+        <source>Reports are more useful when the coach knows what you're trying to achieve. Would you like to set your context now?
 
 For example: your goals, work setup, what you want to block or limit.</source>
         <translation>Los informes son más útiles cuando el coach sabe qué quiere conseguir. ¿Desea definir su contexto ahora?
@@ -348,7 +348,7 @@ Por ejemplo: sus objetivos, su entorno de trabajo, qué quiere bloquear o limita
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>You won&apos;t be able to add or remove accountability partners until all your plans are stopped.
+        <source>You won't be able to add or remove accountability partners until all your plans are stopped.
 
 Are you sure?</source>
         <translation>No podrá añadir ni quitar compañeros de confianza hasta que todos sus planes estén detenidos.
@@ -487,7 +487,7 @@ Are you sure?</source>
         <translation>Límite diario alcanzado (%1 informes al día). Inténtelo de nuevo mañana.</translation>
     </message>
     <message>
-        <source>Analysing your activity data... This can take a couple of minutes, but it&apos;s worth the wait!</source>
+        <source>Analysing your activity data... This can take a couple of minutes, but it's worth the wait!</source>
         <translation>Analizando sus datos de actividad... Puede tardar un par de minutos, ¡pero vale la pena esperar!</translation>
     </message>
     <message>
@@ -522,11 +522,11 @@ Are you sure?</source>
 <context>
     <name>AppendTargetDialog</name>
     <message>
-        <source>&quot;%1&quot; is too broad for the whitelist: it would allow nearly everything.</source>
+        <source>"%1" is too broad for the whitelist: it would allow nearly everything.</source>
         <translation>«%1» es demasiado amplio para la lista permitida: permitiría casi todo.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is already in this list.</source>
+        <source>"%1" is already in this list.</source>
         <translation>«%1» ya está en esta lista.</translation>
     </message>
     <message>
@@ -772,7 +772,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Request denied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud denegada: %1</translation>
     </message>
 </context>
 <context>
@@ -835,7 +835,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished">No se pudo enviar la solicitud: %1</translation>
+        <translation>No se pudo enviar la solicitud: %1</translation>
     </message>
 </context>
 <context>
@@ -1046,7 +1046,7 @@ Motivo: %1</translation>
         <translation>Instale nuestra extensión para Firefox.</translation>
     </message>
     <message>
-        <source>Without the add-on, Activity counts a browser&apos;s time under the site its window title names, or else under the browser itself. With the add-on, every page counts under its own address.</source>
+        <source>Without the add-on, Activity counts a browser's time under the site its window title names, or else under the browser itself. With the add-on, every page counts under its own address.</source>
         <translation>Sin la extensión, Actividad cuenta el tiempo de un navegador para el sitio que indica el título de su ventana o, si no, para el propio navegador. Con la extensión, cada página se cuenta con su propia dirección.</translation>
     </message>
 </context>
@@ -1086,11 +1086,11 @@ Motivo: %1</translation>
         <translation>Plan no encontrado: %1</translation>
     </message>
     <message>
-        <source>--time is only supported for Quick Timer plans (plan &apos;%1&apos; is %2).</source>
+        <source>--time is only supported for Quick Timer plans (plan '%1' is %2).</source>
         <translation>--time solo se admite en planes de Temporizador rápido (el plan «%1» es de tipo %2).</translation>
     </message>
     <message>
-        <source>--restart is only supported for Quick Timer plans (plan &apos;%1&apos; is %2). Use --start/--stop instead.</source>
+        <source>--restart is only supported for Quick Timer plans (plan '%1' is %2). Use --start/--stop instead.</source>
         <translation>--restart solo se admite en planes de Temporizador rápido (el plan «%1» es de tipo %2). Use --start/--stop en su lugar.</translation>
     </message>
     <message>
@@ -1098,39 +1098,39 @@ Motivo: %1</translation>
         <translation>El tiempo debe ser como máximo de %1 minutos.</translation>
     </message>
     <message>
-        <source>Failed to start plan &apos;%1&apos;</source>
+        <source>Failed to start plan '%1'</source>
         <translation>No se pudo iniciar el plan «%1»</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; started</source>
+        <source>Plan '%1' started</source>
         <translation>Plan «%1» iniciado</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is already active</source>
+        <source>Plan '%1' is already active</source>
         <translation>El plan «%1» ya está activo</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is already stopped</source>
+        <source>Plan '%1' is already stopped</source>
         <translation>El plan «%1» ya está detenido</translation>
     </message>
     <message>
-        <source>Cannot stop plan &apos;%1&apos;: it has Forced protection and cannot be stopped by any means until it expires.</source>
+        <source>Cannot stop plan '%1': it has Forced protection and cannot be stopped by any means until it expires.</source>
         <translation>No se puede detener el plan «%1»: tiene protección forzada y no se puede detener de ninguna forma hasta que caduque.</translation>
     </message>
     <message>
-        <source>Cannot stop plan &apos;%1&apos;: it has Random Character protection and cannot be stopped via CLI.</source>
+        <source>Cannot stop plan '%1': it has Random Character protection and cannot be stopped via CLI.</source>
         <translation>No se puede detener el plan «%1»: tiene protección de caracteres aleatorios y no se puede detener desde la línea de comandos.</translation>
     </message>
     <message>
-        <source>Incorrect password for plan &apos;%1&apos;.</source>
+        <source>Incorrect password for plan '%1'.</source>
         <translation>Contraseña incorrecta para el plan «%1».</translation>
     </message>
     <message>
-        <source>Failed to stop plan &apos;%1&apos;</source>
+        <source>Failed to stop plan '%1'</source>
         <translation>No se pudo detener el plan «%1»</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; stopped</source>
+        <source>Plan '%1' stopped</source>
         <translation>Plan «%1» detenido</translation>
     </message>
     <message>
@@ -1138,7 +1138,7 @@ Motivo: %1</translation>
         <translation>El tiempo debe ser mayor que el tiempo restante actual (%1:%2).</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; extended (%2 min)</source>
+        <source>Plan '%1' extended (%2 min)</source>
         <translation>Plan «%1» ampliado (%2 min)</translation>
     </message>
     <message>
@@ -1146,11 +1146,11 @@ Motivo: %1</translation>
         <translation>Comando desconocido: %1</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is password-protected. Use: %2 --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation>El plan «%1» está protegido con contraseña. Use: %2 --stop &quot;%1&quot; --password &quot;su_contraseña&quot;</translation>
+        <source>Plan '%1' is password-protected. Use: %2 --stop "%1" --password "your_password"</source>
+        <translation>El plan «%1» está protegido con contraseña. Use: %2 --stop "%1" --password "su_contraseña"</translation>
     </message>
     <message>
-        <source>Too many wrong passwords for plan &apos;%1&apos;. Try again in %2 s.</source>
+        <source>Too many wrong passwords for plan '%1'. Try again in %2 s.</source>
         <translation>Demasiadas contraseñas incorrectas para el plan «%1». Inténtelo de nuevo dentro de %2 s.</translation>
     </message>
 </context>
@@ -1341,8 +1341,8 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>MMMM yyyy</source>
-        <comment>the calendar&apos;s month and year, as a date format</comment>
-        <translation type="unfinished"></translation>
+        <comment>the calendar's month and year, as a date format</comment>
+        <translation>MMMM 'de' yyyy</translation>
     </message>
 </context>
 <context>
@@ -1625,7 +1625,7 @@ Motivo: %1</translation>
         <translation>Las contraseñas coinciden</translation>
     </message>
     <message>
-        <source>Passwords don&apos;t match</source>
+        <source>Passwords don't match</source>
         <translation>Las contraseñas no coinciden</translation>
     </message>
     <message>
@@ -1795,12 +1795,8 @@ Motivo: %1</translation>
         <translation>Actualización disponible: %1</translation>
     </message>
     <message>
-        <source>Midnight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Choose whether %1 will prompt about updates or install them automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija si %1 le avisará de las actualizaciones o las instalará automáticamente.</translation>
     </message>
 </context>
 <context>
@@ -1861,7 +1857,7 @@ Motivo: %1</translation>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>You may provide your Stop Request Code to Zelmora Support. Kindly allow time for us to review your request. If approved, you&apos;ll receive a Stop Code.</source>
+        <source>You may provide your Stop Request Code to Zelmora Support. Kindly allow time for us to review your request. If approved, you'll receive a Stop Code.</source>
         <translation>Puede facilitar su código de solicitud de parada al soporte de Zelmora. Denos algo de tiempo para revisar su solicitud. Si se aprueba, recibirá un código de parada.</translation>
     </message>
     <message>
@@ -2113,7 +2109,7 @@ Motivo: %1</translation>
         <translation>Introduzca el nombre de la lista</translation>
     </message>
     <message>
-        <source>List &quot;%1&quot; already exists</source>
+        <source>List "%1" already exists</source>
         <translation>La lista «%1» ya existe</translation>
     </message>
 </context>
@@ -2440,7 +2436,7 @@ Are you sure you want to logout?</source>
         <translation>¡Todo listo!</translation>
     </message>
     <message>
-        <source>Welcome to %1 - let&apos;s set things up for you</source>
+        <source>Welcome to %1 - let's set things up for you</source>
         <translation>Bienvenido a %1: vamos a configurarlo todo</translation>
     </message>
     <message>
@@ -2542,19 +2538,19 @@ Are you sure you want to logout?</source>
         <translation>Configuración</translation>
     </message>
     <message>
-        <source>Pause plan &apos;%1&apos;</source>
+        <source>Pause plan '%1'</source>
         <translation>Pausar el plan «%1»</translation>
     </message>
     <message>
-        <source>Edit the allowlist of plan &apos;%1&apos;</source>
+        <source>Edit the allowlist of plan '%1'</source>
         <translation>Editar la lista permitida del plan «%1»</translation>
     </message>
     <message>
-        <source>Edit plan &apos;%1&apos;</source>
+        <source>Edit plan '%1'</source>
         <translation>Editar el plan «%1»</translation>
     </message>
     <message>
-        <source>Stop plan &apos;%1&apos;</source>
+        <source>Stop plan '%1'</source>
         <translation>Detener el plan «%1»</translation>
     </message>
     <message>
@@ -2571,7 +2567,7 @@ Are you sure you want to logout?</source>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished">No se pudo enviar la solicitud: %1</translation>
+        <translation>No se pudo enviar la solicitud: %1</translation>
     </message>
 </context>
 <context>
@@ -2856,7 +2852,7 @@ Are you sure you want to logout?</source>
         <translation>Alerta de tiempo de pantalla</translation>
     </message>
     <message>
-        <source>You&apos;ve been at the screen for %1h %2m today.</source>
+        <source>You've been at the screen for %1h %2m today.</source>
         <translation>Hoy lleva %1 h %2 min delante de la pantalla.</translation>
     </message>
     <message>
@@ -3035,11 +3031,11 @@ Are you sure you want to logout?</source>
 <context>
     <name>PlanWizard</name>
     <message>
-        <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before closing.</source>
+        <source>A plan with the name '%1' already exists. Please rename the plan before closing.</source>
         <translation>Ya existe un plan llamado «%1». Cambie el nombre del plan antes de cerrar.</translation>
     </message>
     <message>
-        <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before saving.</source>
+        <source>A plan with the name '%1' already exists. Please rename the plan before saving.</source>
         <translation>Ya existe un plan llamado «%1». Cambie el nombre del plan antes de guardar.</translation>
     </message>
     <message>
@@ -3098,7 +3094,7 @@ Are you sure you want to logout?</source>
 <context>
     <name>PlansListRowDelegate</name>
     <message>
-        <source>Cannot change plan status while it&apos;s being edited!</source>
+        <source>Cannot change plan status while it's being edited!</source>
         <translation>¡No se puede cambiar el estado del plan mientras se está editando!</translation>
     </message>
     <message>
@@ -3335,14 +3331,6 @@ Are you sure you want to logout?</source>
             <numerusform>%n carácter</numerusform>
             <numerusform>%n caracteres</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Delete Plan?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Submit plan to Library?</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3617,7 +3605,7 @@ Are you sure you want to logout?</source>
         <translation>✉ Suscribirse a las novedades</translation>
     </message>
     <message>
-        <source>✓ You&apos;ve been unsubscribed.</source>
+        <source>✓ You've been unsubscribed.</source>
         <translation>✓ Se ha cancelado su suscripción.</translation>
     </message>
     <message>
@@ -3625,7 +3613,7 @@ Are you sure you want to logout?</source>
         <translation>✓ ¡Preferencias actualizadas!</translation>
     </message>
     <message>
-        <source>✓ You&apos;re subscribed! Thanks for staying in the loop.</source>
+        <source>✓ You're subscribed! Thanks for staying in the loop.</source>
         <translation>✓ ¡Se ha suscrito! Gracias por mantenerse al día.</translation>
     </message>
     <message>
@@ -3637,7 +3625,7 @@ Are you sure you want to logout?</source>
         <translation>Suscribirse</translation>
     </message>
     <message>
-        <source>Choose what you&apos;d like to receive:</source>
+        <source>Choose what you'd like to receive:</source>
         <translation>Elija qué quiere recibir:</translation>
     </message>
     <message>
@@ -3669,10 +3657,10 @@ Are you sure you want to logout?</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>You don&apos;t have any plans yet.
+        <source>You don't have any plans yet.
 
-Click &apos;Quick Setup&apos; to get started in under a minute,
-or &apos;Add a Plan&apos; to create one from scratch.</source>
+Click 'Quick Setup' to get started in under a minute,
+or 'Add a Plan' to create one from scratch.</source>
         <translation>Todavía no tiene planes.
 
 Haga clic en «Configuración rápida» para empezar en menos de un minuto,
@@ -3804,11 +3792,11 @@ Pomodoro %2 de %3</translation>
 <context>
     <name>ProtectionPage</name>
     <message>
-        <source>You will NOT be able to stop the plan while it&apos;s active. Please be sure you know what you are doing</source>
+        <source>You will NOT be able to stop the plan while it's active. Please be sure you know what you are doing</source>
         <translation>NO podrá detener el plan mientras esté activo. Asegúrese de saber lo que hace</translation>
     </message>
     <message>
-        <source>You will NOT be able to stop the plan while it&apos;s on standby. Please set an end date on previous page.</source>
+        <source>You will NOT be able to stop the plan while it's on standby. Please set an end date on previous page.</source>
         <translation>NO podrá detener el plan mientras esté en espera. Defina una fecha de fin en la página anterior.</translation>
     </message>
     <message>
@@ -3995,7 +3983,7 @@ Pomodoro %2 de %3</translation>
         <translation>Perfecto</translation>
     </message>
     <message>
-        <source>If you make a typo you&apos;ll have to start again!</source>
+        <source>If you make a typo you'll have to start again!</source>
         <translation>¡Si comete un error de escritura, tendrá que empezar de nuevo!</translation>
     </message>
 </context>
@@ -4332,7 +4320,7 @@ Pomodoro %2 de %3</translation>
         <translation>No tiene permiso para cerrar %1.</translation>
     </message>
     <message>
-        <source>Cannot shutdown %1 as it&apos;s still loading.</source>
+        <source>Cannot shutdown %1 as it's still loading.</source>
         <translation>No se puede cerrar %1 porque aún se está cargando.</translation>
     </message>
     <message>
@@ -4367,7 +4355,7 @@ Pomodoro %2 de %3</translation>
         <translation>Descanso mínimo (hh:mm)</translation>
     </message>
     <message>
-        <source>Skip won&apos;t be available until this time has passed. Set to 0 for no minimum.</source>
+        <source>Skip won't be available until this time has passed. Set to 0 for no minimum.</source>
         <translation>No se podrá omitir hasta que pase este tiempo. Ponga 0 para no fijar un mínimo.</translation>
     </message>
 </context>
@@ -4417,7 +4405,7 @@ Pomodoro %2 de %3</translation>
         <translation>Tiempo de inactividad por apertura (hh:mm)</translation>
     </message>
     <message>
-        <source>Launch will automatically end after this time if you didn&apos;t use the sites/apps.</source>
+        <source>Launch will automatically end after this time if you didn't use the sites/apps.</source>
         <translation>La apertura terminará automáticamente tras este tiempo si no ha usado los sitios/apps.</translation>
     </message>
     <message>
@@ -4460,11 +4448,11 @@ Pomodoro %2 de %3</translation>
         <translation>Bloquear por completo los sitios web o aplicaciones elegidos para una concentración pura e ininterrumpida.</translation>
     </message>
     <message>
-        <source>Set a &apos;time budget&apos; for using your computer, like 4 hours per day.</source>
+        <source>Set a 'time budget' for using your computer, like 4 hours per day.</source>
         <translation>Defina un «presupuesto de tiempo» para usar su equipo, por ejemplo 4 horas al día.</translation>
     </message>
     <message>
-        <source>Set a &apos;time budget&apos; for distracting websites or applications, like 15 minutes per hour.</source>
+        <source>Set a 'time budget' for distracting websites or applications, like 15 minutes per hour.</source>
         <translation>Defina un «presupuesto de tiempo» para los sitios web o aplicaciones que le distraen, por ejemplo 15 minutos por hora.</translation>
     </message>
     <message>
@@ -4635,7 +4623,7 @@ Pomodoro %2 de %3</translation>
         <translation>Número de pomodoros</translation>
     </message>
     <message>
-        <source>The total number of pomodoro&apos;s.</source>
+        <source>The total number of pomodoro's.</source>
         <translation>El número total de pomodoros.</translation>
     </message>
     <message>
@@ -4655,7 +4643,7 @@ Pomodoro %2 de %3</translation>
         <translation>La duración de cada descanso corto. (hh:mm)</translation>
     </message>
     <message>
-        <source>Pomodoro&apos;s per set</source>
+        <source>Pomodoro's per set</source>
         <translation>Pomodoros por serie</translation>
     </message>
     <message>
@@ -4888,7 +4876,7 @@ Pomodoro %2 de %3</translation>
         <translation>Hasta:</translation>
     </message>
     <message>
-        <source>All plans will be created as disabled. Enable them from the Plans tab when you&apos;re ready.</source>
+        <source>All plans will be created as disabled. Enable them from the Plans tab when you're ready.</source>
         <translation>Todos los planes se crearán desactivados. Actívelos desde la pestaña Planes cuando esté listo.</translation>
     </message>
 </context>
@@ -5105,7 +5093,7 @@ Pomodoro %2 de %3</translation>
         <translation>N/D</translation>
     </message>
     <message>
-        <source>Cannot clear item while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
+        <source>Cannot clear item while 'Protect Statistics' is enabled! (Settings-&gt;System)</source>
         <translation>¡No se puede borrar el elemento mientras «Proteger estadísticas» esté activado! (Configuración-&gt;Sistema)</translation>
     </message>
     <message>
@@ -5166,7 +5154,7 @@ Pomodoro %2 de %3</translation>
 <context>
     <name>StatisticsTitleBar</name>
     <message>
-        <source>Cannot clear history while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
+        <source>Cannot clear history while 'Protect Statistics' is enabled! (Settings-&gt;System)</source>
         <translation>¡No se puede borrar el historial mientras «Proteger estadísticas» esté activado! (Configuración-&gt;Sistema)</translation>
     </message>
     <message>
@@ -5449,7 +5437,7 @@ Pomodoro %2 de %3</translation>
         <translation>Proteger el proceso de %1</translation>
     </message>
     <message>
-        <source>Restarts the %1 Process if it&apos;s ended with tools such as Task Manager or Activity Monitor</source>
+        <source>Restarts the %1 Process if it's ended with tools such as Task Manager or Activity Monitor</source>
         <translation>Reinicia el proceso de %1 si se finaliza con herramientas como el Administrador de tareas o el Monitor de Actividad</translation>
     </message>
     <message>
@@ -5529,7 +5517,7 @@ Pomodoro %2 de %3</translation>
         <translation>Usar reloj interno y obtener la hora de Internet</translation>
     </message>
     <message>
-        <source>With this option %1 will use it&apos;s own internal clock and verify the time from the Internet. If you change time zones on your computer, you need to stop all plans for %1 to accept the change.</source>
+        <source>With this option %1 will use it's own internal clock and verify the time from the Internet. If you change time zones on your computer, you need to stop all plans for %1 to accept the change.</source>
         <translation>Con esta opción, %1 usará su propio reloj interno y verificará la hora a través de Internet. Si cambia de zona horaria en su equipo, deberá detener todos los planes para que %1 acepte el cambio.</translation>
     </message>
     <message>
@@ -5629,7 +5617,7 @@ Pomodoro %2 de %3</translation>
         <translation>Registrar uso de apps (localmente)</translation>
     </message>
     <message>
-        <source>Enable Application Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
+        <source>Enable Application Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can't see it!</source>
         <translation>Activa las estadísticas de uso de aplicaciones. Nota: estos datos solo se guardan localmente en su equipo, ¡nosotros no podemos verlos!</translation>
     </message>
     <message>
@@ -5637,7 +5625,7 @@ Pomodoro %2 de %3</translation>
         <translation>Registrar uso de sitios web (localmente)</translation>
     </message>
     <message>
-        <source>Enable Website Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
+        <source>Enable Website Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can't see it!</source>
         <translation>Activa las estadísticas de uso de sitios web. Nota: estos datos solo se guardan localmente en su equipo, ¡nosotros no podemos verlos!</translation>
     </message>
     <message>
@@ -5661,7 +5649,7 @@ Pomodoro %2 de %3</translation>
         <translation>Proteger la desinstalación</translation>
     </message>
     <message>
-        <source>If you try to uninstall %1 you&apos;ll see a message that&apos;s it not allowed. This can only be turned off if no plans are enabled.</source>
+        <source>If you try to uninstall %1 you'll see a message that's it not allowed. This can only be turned off if no plans are enabled.</source>
         <translation>Si intenta desinstalar %1, verá un mensaje indicando que no está permitido. Solo se puede desactivar si no hay planes activados.</translation>
     </message>
     <message>
@@ -5677,7 +5665,7 @@ Pomodoro %2 de %3</translation>
         <translation>Proteger el cambio de usuario</translation>
     </message>
     <message>
-        <source>Disables the Windows &apos;Switch User&apos; functionality when a plan is enabled.</source>
+        <source>Disables the Windows 'Switch User' functionality when a plan is enabled.</source>
         <translation>Desactiva la función «Cambiar de usuario» de Windows cuando hay un plan activado.</translation>
     </message>
     <message>
@@ -5697,11 +5685,11 @@ Pomodoro %2 de %3</translation>
         <translation>Impide que el portapapeles contenga sitios web bloqueados y otros comandos no permitidos. La protección de sitios web se aplica con planes de Mantener la concentración o cuando se ha agotado el límite de tiempo.</translation>
     </message>
     <message>
-        <source>Show &apos;Delete&apos; Application Block Method &lt;i&gt;(Advanced Users)&lt;/i&gt;</source>
+        <source>Show 'Delete' Application Block Method &lt;i&gt;(Advanced Users)&lt;/i&gt;</source>
         <translation>Mostrar el método de bloqueo «Eliminar» para aplicaciones &lt;i&gt;(Usuarios avanzados)&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>Shows the &apos;Delete&apos; Block Method for Applications. Only for Advanced Users.</source>
+        <source>Shows the 'Delete' Block Method for Applications. Only for Advanced Users.</source>
         <translation>Muestra el método de bloqueo «Eliminar» para aplicaciones. Solo para usuarios avanzados.</translation>
     </message>
     <message>
@@ -6153,14 +6141,6 @@ Pomodoro %2 de %3</translation>
     </message>
 </context>
 <context>
-    <name>TimerWindow</name>
-    <message>
-        <source>%1 [Delay]</source>
-        <comment>a plan&apos;s name while it waits to start</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TimerWindowControllerHelpers</name>
     <message>
         <source>Active all day</source>
@@ -6327,7 +6307,7 @@ Pomodoro %2 de %3</translation>
         <translation>La versión %1 está lista para instalarse.</translation>
     </message>
     <message>
-        <source>What&apos;s New</source>
+        <source>What's New</source>
         <translation>Novedades</translation>
     </message>
     <message>
@@ -6478,7 +6458,7 @@ Pomodoro %2 de %3</translation>
         <translation>URL</translation>
     </message>
     <message>
-        <source>Enter website&apos;s URL</source>
+        <source>Enter website's URL</source>
         <translation>Introduzca la URL del sitio web</translation>
     </message>
     <message>
@@ -6486,7 +6466,7 @@ Pomodoro %2 de %3</translation>
         <translation>Título</translation>
     </message>
     <message>
-        <source>Enter website&apos;s title</source>
+        <source>Enter website's title</source>
         <translation>Introduzca el título del sitio web</translation>
     </message>
 </context>
@@ -6530,7 +6510,7 @@ Pomodoro %2 de %3</translation>
     </message>
     <message>
         <source>This feature requires a shared folder that all machines can access.
-We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named &apos;ZelmoraSync&apos; (for example). Alternatively you could use a shared network folder.</source>
+We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named 'ZelmoraSync' (for example). Alternatively you could use a shared network folder.</source>
         <translation>Esta función requiere una carpeta compartida a la que puedan acceder todos los equipos.
 Le recomendamos crear una carpeta nueva en su Dropbox / OneDrive / Google Drive con el nombre «ZelmoraSync» (por ejemplo). También puede usar una carpeta de red compartida.</translation>
     </message>
@@ -6597,15 +6577,15 @@ Le recomendamos crear una carpeta nueva en su Dropbox / OneDrive / Google Drive 
         <translation>No se pudieron leer %1 de los planes de %2: esa parte del archivo está dañada. Los demás planes se han importado.</translation>
     </message>
     <message>
-        <source>Plan &quot;%1&quot; not found</source>
+        <source>Plan "%1" not found</source>
         <translation>No se encontró el plan «%1»</translation>
     </message>
     <message>
-        <source>A plan named &quot;%1&quot; already exists</source>
+        <source>A plan named "%1" already exists</source>
         <translation>Ya existe un plan llamado «%1»</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is protected: meet its protection to apply this change</source>
+        <source>"%1" is protected: meet its protection to apply this change</source>
         <translation>«%1» está protegido: supere su reto de protección para aplicar este cambio</translation>
     </message>
     <message>
@@ -6787,7 +6767,7 @@ Le recomendamos crear una carpeta nueva en su Dropbox / OneDrive / Google Drive 
         <translation>Recordar mis datos de inicio de sesión</translation>
     </message>
     <message>
-        <source>Don&apos;t have an account? %1Sign up free%2</source>
+        <source>Don't have an account? %1Sign up free%2</source>
         <translation>¿No tiene cuenta? %1Regístrese gratis%2</translation>
     </message>
     <message>
@@ -6841,7 +6821,7 @@ Le recomendamos crear una carpeta nueva en su Dropbox / OneDrive / Google Drive 
         <translation>Repetir:</translation>
     </message>
     <message>
-        <source>You can&apos;t set an empty password</source>
+        <source>You can't set an empty password</source>
         <translation>No puede establecer una contraseña vacía</translation>
     </message>
     <message>

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Apply Change?</source>
-        <translation>Appliquer la modification&#xa0;?</translation>
+        <translation>Appliquer la modification ?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Tip: Update your context above to help the coach understand your goals better.</source>
-        <translation>Astuce&#xa0;: mettez à jour votre contexte ci-dessus pour aider le coach à mieux comprendre vos objectifs.</translation>
+        <translation>Astuce : mettez à jour votre contexte ci-dessus pour aider le coach à mieux comprendre vos objectifs.</translation>
     </message>
 </context>
 <context>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>Applied: %1</source>
-        <translation>Appliqué&#xa0;: %1</translation>
+        <translation>Appliqué : %1</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation>Erreur&#xa0;: %1</translation>
+        <translation>Erreur : %1</translation>
     </message>
     <message>
         <source>Uploading data...</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>e.g. I work from home, my goal is to reduce social media, I use two monitors... To track personal devices separately add: PERSONAL DEVICES: GymPC, MediaCentre</source>
-        <translation>p. ex. Je travaille à domicile, mon objectif est de réduire les réseaux sociaux, j&apos;utilise deux écrans... Pour suivre séparément vos appareils personnels, ajoutez&#xa0;: PERSONAL DEVICES: GymPC, MediaCentre</translation>
+        <translation>p. ex. Je travaille à domicile, mon objectif est de réduire les réseaux sociaux, j'utilise deux écrans... Pour suivre séparément vos appareils personnels, ajoutez : PERSONAL DEVICES: GymPC, MediaCentre</translation>
     </message>
     <message>
         <source>%1Advanced</source>
@@ -137,15 +137,15 @@
     </message>
     <message>
         <source>Hide app, website &amp; device names</source>
-        <translation>Masquer les noms d&apos;applis, de sites &amp; d&apos;appareils</translation>
+        <translation>Masquer les noms d'applis, de sites &amp; d'appareils</translation>
     </message>
     <message>
         <source>When enabled, only usage counts are shared - specific app, website and device names are not included in your reports. This increases privacy but reduces report detail. Not recommended.</source>
-        <translation>Si activé, seuls les nombres d&apos;utilisations sont partagés&#xa0;: les noms précis des applis, sites web et appareils ne figurent pas dans vos rapports. Cela renforce la confidentialité mais réduit le niveau de détail. Non recommandé.</translation>
+        <translation>Si activé, seuls les nombres d'utilisations sont partagés : les noms précis des applis, sites web et appareils ne figurent pas dans vos rapports. Cela renforce la confidentialité mais réduit le niveau de détail. Non recommandé.</translation>
     </message>
     <message>
         <source>%1 / %2 reports used today</source>
-        <translation>%1 / %2 rapports utilisés aujourd&apos;hui</translation>
+        <translation>%1 / %2 rapports utilisés aujourd'hui</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -153,27 +153,27 @@
     </message>
     <message>
         <source>Sure?</source>
-        <translation>Sûr&#xa0;?</translation>
+        <translation>Sûr ?</translation>
     </message>
     <message>
         <source>Context: %1</source>
-        <translation>Contexte&#xa0;: %1</translation>
+        <translation>Contexte : %1</translation>
     </message>
     <message>
         <source>Uploading your activity data... Please wait.</source>
-        <translation>Envoi de vos données d&apos;activité... Veuillez patienter.</translation>
+        <translation>Envoi de vos données d'activité... Veuillez patienter.</translation>
     </message>
     <message>
         <source>Select a date range above and click Generate Report to get personalised focus coaching insights.</source>
-        <translation>Sélectionnez une période ci-dessus et cliquez sur «&#xa0;Générer le rapport&#xa0;» pour obtenir des conseils de concentration personnalisés.</translation>
+        <translation>Sélectionnez une période ci-dessus et cliquez sur « Générer le rapport » pour obtenir des conseils de concentration personnalisés.</translation>
     </message>
     <message>
-        <source>Tip: Use &apos;Add context&apos; to tell the coach about your goals or work setup for more relevant advice.</source>
-        <translation>Astuce&#xa0;: utilisez «&#xa0;Ajouter un contexte&#xa0;» pour parler au coach de vos objectifs ou de votre environnement de travail et obtenir des conseils plus pertinents.</translation>
+        <source>Tip: Use 'Add context' to tell the coach about your goals or work setup for more relevant advice.</source>
+        <translation>Astuce : utilisez « Ajouter un contexte » pour parler au coach de vos objectifs ou de votre environnement de travail et obtenir des conseils plus pertinents.</translation>
     </message>
     <message>
         <source>Thanks for your feedback!</source>
-        <translation>Merci pour votre avis&#xa0;!</translation>
+        <translation>Merci pour votre avis !</translation>
     </message>
     <message>
         <source>Last 90 Days</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd&apos;hui</translation>
+        <translation>Aujourd'hui</translation>
     </message>
     <message>
         <source>Help the coach understand your goals</source>
@@ -220,12 +220,12 @@
         <translation>Pas maintenant</translation>
     </message>
     <message>
-        <source>Reports are more useful when the coach knows what you&apos;re trying to achieve. Would you like to set your context now?
+        <source>Reports are more useful when the coach knows what you're trying to achieve. Would you like to set your context now?
 
 For example: your goals, work setup, what you want to block or limit.</source>
-        <translation>Les rapports sont plus utiles lorsque le coach sait ce que vous cherchez à accomplir. Voulez-vous définir votre contexte maintenant&#xa0;?
+        <translation>Les rapports sont plus utiles lorsque le coach sait ce que vous cherchez à accomplir. Voulez-vous définir votre contexte maintenant ?
 
-Par exemple&#xa0;: vos objectifs, votre environnement de travail, ce que vous voulez bloquer ou limiter.</translation>
+Par exemple : vos objectifs, votre environnement de travail, ce que vous voulez bloquer ou limiter.</translation>
     </message>
 </context>
 <context>
@@ -285,11 +285,11 @@ Par exemple&#xa0;: vos objectifs, votre environnement de travail, ce que vous vo
     </message>
     <message>
         <source>Add trusted partners who can receive unlock codes when you try to stop or modify your plans. Once a partner confirms, only they can remove themselves.</source>
-        <translation>Ajoutez des partenaires de confiance qui recevront des codes de déverrouillage lorsque vous essayez d&apos;arrêter ou de modifier vos plans. Une fois qu&apos;un partenaire a confirmé, lui seul peut se retirer.</translation>
+        <translation>Ajoutez des partenaires de confiance qui recevront des codes de déverrouillage lorsque vous essayez d'arrêter ou de modifier vos plans. Une fois qu'un partenaire a confirmé, lui seul peut se retirer.</translation>
     </message>
     <message>
         <source>Note: Partners added while plans are running will have a 24-hour activation delay.</source>
-        <translation>Remarque&#xa0;: les partenaires ajoutés pendant que des plans sont en cours ne seront actifs qu&apos;après un délai de 24 heures.</translation>
+        <translation>Remarque : les partenaires ajoutés pendant que des plans sont en cours ne seront actifs qu'après un délai de 24 heures.</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -348,12 +348,12 @@ Par exemple&#xa0;: vos objectifs, votre environnement de travail, ce que vous vo
         <translation>OK</translation>
     </message>
     <message>
-        <source>You won&apos;t be able to add or remove accountability partners until all your plans are stopped.
+        <source>You won't be able to add or remove accountability partners until all your plans are stopped.
 
 Are you sure?</source>
         <translation>Vous ne pourrez plus ajouter ni supprimer de partenaires de confiance tant que tous vos plans ne seront pas arrêtés.
 
-Êtes-vous sûr&#xa0;?</translation>
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>Lock</source>
@@ -369,7 +369,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Failed to add partner: %1</source>
-        <translation>Impossible d&apos;ajouter le partenaire&#xa0;: %1</translation>
+        <translation>Impossible d'ajouter le partenaire : %1</translation>
     </message>
 </context>
 <context>
@@ -419,7 +419,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Get a personalised AI-powered report on your digital habits, powered by your real activity data.</source>
-        <translation>Recevez un rapport personnalisé généré par IA sur vos habitudes numériques, basé sur vos vraies données d&apos;activité.</translation>
+        <translation>Recevez un rapport personnalisé généré par IA sur vos habitudes numériques, basé sur vos vraies données d'activité.</translation>
     </message>
     <message>
         <source>Your AI Coach will:
@@ -428,20 +428,20 @@ Are you sure?</source>
 • Analyse your break habits and flag marathon sessions
 • Evaluate your Zelmora plans - are your limits working or being bypassed?
 • Recommend specific plans to reclaim lost hours</source>
-        <translation>Votre Coach IA va&#xa0;:
-• Montrer précisément où passe votre temps d&apos;écran chaque jour
-• Repérer des tendances qui vous échappent&#xa0;: nuits tardives, surmenage, changements de contexte
+        <translation>Votre Coach IA va :
+• Montrer précisément où passe votre temps d'écran chaque jour
+• Repérer des tendances qui vous échappent : nuits tardives, surmenage, changements de contexte
 • Analyser vos habitudes de pause et signaler les sessions marathon
-• Évaluer vos plans Zelmora&#xa0;: vos limites fonctionnent-elles ou sont-elles contournées&#xa0;?
+• Évaluer vos plans Zelmora : vos limites fonctionnent-elles ou sont-elles contournées ?
 • Recommander des plans précis pour récupérer les heures perdues</translation>
     </message>
     <message>
         <source>Please log in first to use AI Coach.</source>
-        <translation>Veuillez d&apos;abord vous connecter pour utiliser le Coach IA.</translation>
+        <translation>Veuillez d'abord vous connecter pour utiliser le Coach IA.</translation>
     </message>
     <message>
         <source>This requires collecting anonymous usage data. Your data is stored under a random token and cannot be traced back to you. You can disable this or delete your data any time in Settings.</source>
-        <translation>Cela nécessite la collecte de données d&apos;utilisation anonymes. Vos données sont stockées sous un jeton aléatoire et ne peuvent pas être reliées à vous. Vous pouvez désactiver cette option ou supprimer vos données à tout moment dans les Paramètres.</translation>
+        <translation>Cela nécessite la collecte de données d'utilisation anonymes. Vos données sont stockées sous un jeton aléatoire et ne peuvent pas être reliées à vous. Vous pouvez désactiver cette option ou supprimer vos données à tout moment dans les Paramètres.</translation>
     </message>
 </context>
 <context>
@@ -452,11 +452,11 @@ Are you sure?</source>
     </message>
     <message>
         <source>Empty token received from anonymization proxy</source>
-        <translation>Jeton vide reçu du proxy d&apos;anonymisation</translation>
+        <translation>Jeton vide reçu du proxy d'anonymisation</translation>
     </message>
     <message>
         <source>Upload failed and no cached token. Please try again.</source>
-        <translation>Échec de l&apos;envoi et aucun jeton en cache. Veuillez réessayer.</translation>
+        <translation>Échec de l'envoi et aucun jeton en cache. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Request failed. Please try again.</source>
@@ -464,11 +464,11 @@ Are you sure?</source>
     </message>
     <message>
         <source>Failed to get anonymous token</source>
-        <translation>Impossible d&apos;obtenir un jeton anonyme</translation>
+        <translation>Impossible d'obtenir un jeton anonyme</translation>
     </message>
     <message>
         <source>Invalid action index</source>
-        <translation>Index d&apos;action non valide</translation>
+        <translation>Index d'action non valide</translation>
     </message>
     <message>
         <source>Already applied</source>
@@ -476,7 +476,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Action has no plan name</source>
-        <translation>L&apos;action n&apos;a pas de nom de plan</translation>
+        <translation>L'action n'a pas de nom de plan</translation>
     </message>
     <message>
         <source>Coaching reports need your consent to share anonymous data. Turn on sharing in the coach settings to ask for one.</source>
@@ -487,8 +487,8 @@ Are you sure?</source>
         <translation>Limite quotidienne atteinte (%1 rapports par jour). Réessayez demain.</translation>
     </message>
     <message>
-        <source>Analysing your activity data... This can take a couple of minutes, but it&apos;s worth the wait!</source>
-        <translation>Analyse de vos données d&apos;activité... Cela peut prendre quelques minutes, mais l&apos;attente en vaut la peine&#xa0;!</translation>
+        <source>Analysing your activity data... This can take a couple of minutes, but it's worth the wait!</source>
+        <translation>Analyse de vos données d'activité... Cela peut prendre quelques minutes, mais l'attente en vaut la peine !</translation>
     </message>
     <message>
         <source>Unexpected response from server</source>
@@ -504,7 +504,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Almost there... just finishing up!</source>
-        <translation>On y est presque... dernières finitions&#xa0;!</translation>
+        <translation>On y est presque... dernières finitions !</translation>
     </message>
     <message>
         <source>Lost connection to server. Please try again.</source>
@@ -522,12 +522,12 @@ Are you sure?</source>
 <context>
     <name>AppendTargetDialog</name>
     <message>
-        <source>&quot;%1&quot; is too broad for the whitelist: it would allow nearly everything.</source>
-        <translation>«&#xa0;%1&#xa0;» est trop large pour la liste autorisée&#xa0;: il autoriserait presque tout.</translation>
+        <source>"%1" is too broad for the whitelist: it would allow nearly everything.</source>
+        <translation>« %1 » est trop large pour la liste autorisée : il autoriserait presque tout.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is already in this list.</source>
-        <translation>«&#xa0;%1&#xa0;» figure déjà dans cette liste.</translation>
+        <source>"%1" is already in this list.</source>
+        <translation>« %1 » figure déjà dans cette liste.</translation>
     </message>
     <message>
         <source>Target not added</source>
@@ -559,7 +559,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Type target value</source>
-        <translation>Saisir la valeur de l&apos;élément</translation>
+        <translation>Saisir la valeur de l'élément</translation>
     </message>
 </context>
 <context>
@@ -586,11 +586,11 @@ Are you sure?</source>
     </message>
     <message>
         <source>Add Application Name</source>
-        <translation>Ajouter un nom d&apos;application</translation>
+        <translation>Ajouter un nom d'application</translation>
     </message>
     <message>
         <source>Enter Application Name</source>
-        <translation>Saisir le nom de l&apos;application</translation>
+        <translation>Saisir le nom de l'application</translation>
     </message>
 </context>
 <context>
@@ -617,7 +617,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Application Name</source>
-        <translation>Nom de l&apos;application</translation>
+        <translation>Nom de l'application</translation>
     </message>
     <message>
         <source>Process Name</source>
@@ -637,11 +637,11 @@ Are you sure?</source>
     </message>
     <message>
         <source>Enter apps here (one per line) Hint: Use the </source>
-        <translation>Saisissez les applis ici (une par ligne). Astuce&#xa0;: utilisez l&apos;assistant </translation>
+        <translation>Saisissez les applis ici (une par ligne). Astuce : utilisez l'assistant </translation>
     </message>
     <message>
         <source> Helper to know what to enter (see Help)</source>
-        <translation> pour savoir quoi saisir (voir l&apos;Aide)</translation>
+        <translation> pour savoir quoi saisir (voir l'Aide)</translation>
     </message>
 </context>
 <context>
@@ -652,11 +652,11 @@ Are you sure?</source>
     </message>
     <message>
         <source>%1 Some Apps</source>
-        <translation>%1&#xa0;: certaines applis</translation>
+        <translation>%1 : certaines applis</translation>
     </message>
     <message>
         <source>%1 All Apps</source>
-        <translation>%1&#xa0;: toutes les applis</translation>
+        <translation>%1 : toutes les applis</translation>
     </message>
     <message>
         <source>Add App</source>
@@ -672,7 +672,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Kill</source>
-        <translation>Forcer l&apos;arrêt</translation>
+        <translation>Forcer l'arrêt</translation>
     </message>
 </context>
 <context>
@@ -699,11 +699,11 @@ Are you sure?</source>
     </message>
     <message>
         <source>Application Name</source>
-        <translation>Nom de l&apos;application</translation>
+        <translation>Nom de l'application</translation>
     </message>
     <message>
         <source>Enter application name</source>
-        <translation>Saisir le nom de l&apos;application</translation>
+        <translation>Saisir le nom de l'application</translation>
     </message>
     <message>
         <source>Choose a file</source>
@@ -725,13 +725,13 @@ Are you sure?</source>
     </message>
     <message>
         <source>1 partner still in 24-hour activation period.</source>
-        <translation>1 partenaire est encore dans sa période d&apos;activation de 24 heures.</translation>
+        <translation>1 partenaire est encore dans sa période d'activation de 24 heures.</translation>
     </message>
     <message numerus="yes">
         <source>%n partners still in 24-hour activation period.</source>
         <translation>
-            <numerusform>%n partenaire est encore dans sa période d&apos;activation de 24 heures.</numerusform>
-            <numerusform>%n partenaires sont encore dans leur période d&apos;activation de 24 heures.</numerusform>
+            <numerusform>%n partenaire est encore dans sa période d'activation de 24 heures.</numerusform>
+            <numerusform>%n partenaires sont encore dans leur période d'activation de 24 heures.</numerusform>
         </translation>
     </message>
     <message>
@@ -740,7 +740,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Approved with delay - changes will apply at %1</source>
-        <translation>Approuvé avec délai - les modifications s&apos;appliqueront à %1</translation>
+        <translation>Approuvé avec délai - les modifications s'appliqueront à %1</translation>
     </message>
     <message>
         <source>Request denied</source>
@@ -768,30 +768,30 @@ Are you sure?</source>
     </message>
     <message>
         <source>Reason: %1</source>
-        <translation>Motif&#xa0;: %1</translation>
+        <translation>Motif : %1</translation>
     </message>
     <message>
         <source>Request denied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande refusée : %1</translation>
     </message>
 </context>
 <context>
     <name>BreakChallengeDialog</name>
     <message>
         <source>Request Partner Approval</source>
-        <translation>Demander l&apos;accord du partenaire</translation>
+        <translation>Demander l'accord du partenaire</translation>
     </message>
     <message>
         <source>Enter these %1 characters perfectly:</source>
-        <translation>Saisissez ces %1 caractères sans erreur&#xa0;:</translation>
+        <translation>Saisissez ces %1 caractères sans erreur :</translation>
     </message>
     <message>
         <source>Enter these %1 characters:</source>
-        <translation>Saisissez ces %1 caractères&#xa0;:</translation>
+        <translation>Saisissez ces %1 caractères :</translation>
     </message>
     <message>
         <source>Enter password:</source>
-        <translation>Saisissez le mot de passe&#xa0;:</translation>
+        <translation>Saisissez le mot de passe :</translation>
     </message>
     <message>
         <source>Requesting...</source>
@@ -811,7 +811,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Wait for their approval, or enter the code they provide:</source>
-        <translation>Attendez son accord ou saisissez le code qu&apos;il vous fournit&#xa0;:</translation>
+        <translation>Attendez son accord ou saisissez le code qu'il vous fournit :</translation>
     </message>
     <message>
         <source>Request Sent</source>
@@ -835,7 +835,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished">Échec de l&apos;envoi de la demande&#xa0;: %1</translation>
+        <translation>Impossible d'envoyer la demande : %1</translation>
     </message>
 </context>
 <context>
@@ -850,7 +850,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Wait for their approval, or enter the code they provide.</source>
-        <translation>Attendez son accord ou saisissez le code qu&apos;il vous fournit.</translation>
+        <translation>Attendez son accord ou saisissez le code qu'il vous fournit.</translation>
     </message>
     <message>
         <source>Requesting...</source>
@@ -858,11 +858,11 @@ Are you sure?</source>
     </message>
     <message>
         <source>Request Partner Approval</source>
-        <translation>Demander l&apos;accord du partenaire</translation>
+        <translation>Demander l'accord du partenaire</translation>
     </message>
     <message>
         <source>Or enter the code from your partner:</source>
-        <translation>Ou saisissez le code de votre partenaire&#xa0;:</translation>
+        <translation>Ou saisissez le code de votre partenaire :</translation>
     </message>
     <message>
         <source>Enter code here</source>
@@ -870,7 +870,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation>Échec de l&apos;envoi de la demande&#xa0;: %1</translation>
+        <translation>Échec de l'envoi de la demande : %1</translation>
     </message>
 </context>
 <context>
@@ -881,7 +881,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Your stop request has been approved. Selected plans have been stopped.</source>
-        <translation>Votre demande d&apos;arrêt a été approuvée. Les plans sélectionnés ont été arrêtés.</translation>
+        <translation>Votre demande d'arrêt a été approuvée. Les plans sélectionnés ont été arrêtés.</translation>
     </message>
     <message>
         <source>Request Approved</source>
@@ -897,7 +897,7 @@ Are you sure?</source>
 Reason: %1</source>
         <translation>Votre demande a été refusée.
 
-Motif&#xa0;: %1</translation>
+Motif : %1</translation>
     </message>
     <message>
         <source>Your request was denied.</source>
@@ -943,19 +943,19 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Detect Popular Websites By Title If URL Not Obtained</source>
-        <translation>Détecter les sites populaires par leur titre si l&apos;URL manque</translation>
+        <translation>Détecter les sites populaires par leur titre si l'URL manque</translation>
     </message>
     <message>
         <source>For popular sites, detect them by title in case browser does not return URL.</source>
-        <translation>Pour les sites populaires, les détecter par leur titre si le navigateur ne renvoie pas l&apos;URL.</translation>
+        <translation>Pour les sites populaires, les détecter par leur titre si le navigateur ne renvoie pas l'URL.</translation>
     </message>
     <message>
         <source>Cache Recent Website Title/URL</source>
-        <translation>Mettre en cache le titre/l&apos;URL des sites récents</translation>
+        <translation>Mettre en cache le titre/l'URL des sites récents</translation>
     </message>
     <message>
         <source>Cache recently visited website title/URL. Can improve URL detection.</source>
-        <translation>Mettre en cache le titre/l&apos;URL des sites récemment visités. Peut améliorer la détection des URL.</translation>
+        <translation>Mettre en cache le titre/l'URL des sites récemment visités. Peut améliorer la détection des URL.</translation>
     </message>
     <message>
         <source>Include Blank URL When Blocking All Websites</source>
@@ -963,63 +963,63 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>If blocking all websites and URL not obtained, block the site anyway.</source>
-        <translation>Si tous les sites sont bloqués et que l&apos;URL n&apos;est pas obtenue, bloquer le site quand même.</translation>
+        <translation>Si tous les sites sont bloqués et que l'URL n'est pas obtenue, bloquer le site quand même.</translation>
     </message>
     <message>
         <source>Block Browser When Website Block Fails &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation>Bloquer le navigateur si le blocage du site échoue &lt;i&gt;(Attention&#xa0;!)&lt;/i&gt;</translation>
+        <translation>Bloquer le navigateur si le blocage du site échoue &lt;i&gt;(Attention !)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Block browser if it does not close the website on command. Use with caution! Might result in lost work.</source>
-        <translation>Bloquer le navigateur s&apos;il ne ferme pas le site sur commande. À utiliser avec prudence&#xa0;! Risque de perte de travail.</translation>
+        <translation>Bloquer le navigateur s'il ne ferme pas le site sur commande. À utiliser avec prudence ! Risque de perte de travail.</translation>
     </message>
     <message>
         <source>Reload Browser Tab If URL Not Obtained &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation>Recharger l&apos;onglet si l&apos;URL n&apos;est pas obtenue &lt;i&gt;(Attention&#xa0;!)&lt;/i&gt;</translation>
+        <translation>Recharger l'onglet si l'URL n'est pas obtenue &lt;i&gt;(Attention !)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Reload browser tab if it does not return a URL. Safer than blocking browser but still use with caution! Might result in lost work.</source>
-        <translation>Recharger l&apos;onglet du navigateur s&apos;il ne renvoie pas d&apos;URL. Plus sûr que de bloquer le navigateur, mais à utiliser avec prudence&#xa0;! Risque de perte de travail.</translation>
+        <translation>Recharger l'onglet du navigateur s'il ne renvoie pas d'URL. Plus sûr que de bloquer le navigateur, mais à utiliser avec prudence ! Risque de perte de travail.</translation>
     </message>
     <message>
         <source>Block Browser If URL Not Obtained &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation>Bloquer le navigateur si l&apos;URL n&apos;est pas obtenue &lt;i&gt;(Attention&#xa0;!)&lt;/i&gt;</translation>
+        <translation>Bloquer le navigateur si l'URL n'est pas obtenue &lt;i&gt;(Attention !)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Block browser if it does not return a URL. Use with caution! Might result in lost work.</source>
-        <translation>Bloquer le navigateur s&apos;il ne renvoie pas d&apos;URL. À utiliser avec prudence&#xa0;! Risque de perte de travail.</translation>
+        <translation>Bloquer le navigateur s'il ne renvoie pas d'URL. À utiliser avec prudence ! Risque de perte de travail.</translation>
     </message>
     <message>
         <source>Block Browser If Addon Not Installed &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation>Bloquer le navigateur sans l&apos;extension &lt;i&gt;(Attention&#xa0;!)&lt;/i&gt;</translation>
+        <translation>Bloquer le navigateur sans l'extension &lt;i&gt;(Attention !)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Block browser if Addon not installed or enabled. Use with caution! Might result in lost work.</source>
-        <translation>Bloquer le navigateur si l&apos;extension n&apos;est pas installée ou activée. À utiliser avec prudence&#xa0;! Risque de perte de travail.</translation>
+        <translation>Bloquer le navigateur si l'extension n'est pas installée ou activée. À utiliser avec prudence ! Risque de perte de travail.</translation>
     </message>
     <message>
         <source>Block Browser If Accessibility Not Granted &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation>Bloquer le navigateur sans accès à l&apos;accessibilité &lt;i&gt;(Attention&#xa0;!)&lt;/i&gt;</translation>
+        <translation>Bloquer le navigateur sans accès à l'accessibilité &lt;i&gt;(Attention !)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Block all browsers when accessibility permission is revoked. Browsers will be blocked until permission is re-enabled in System Settings.</source>
-        <translation>Bloquer tous les navigateurs lorsque l&apos;autorisation d&apos;accessibilité est retirée. Les navigateurs restent bloqués jusqu&apos;à ce que l&apos;autorisation soit rétablie dans les Réglages système.</translation>
+        <translation>Bloquer tous les navigateurs lorsque l'autorisation d'accessibilité est retirée. Les navigateurs restent bloqués jusqu'à ce que l'autorisation soit rétablie dans les Réglages système.</translation>
     </message>
     <message>
         <source>Block Browser If Renamed &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation>Bloquer le navigateur s&apos;il est renommé &lt;i&gt;(Attention&#xa0;!)&lt;/i&gt;</translation>
+        <translation>Bloquer le navigateur s'il est renommé &lt;i&gt;(Attention !)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Block browser window if it was renamed. Use with caution! Might result in lost work.</source>
-        <translation>Bloquer la fenêtre du navigateur si elle a été renommée. À utiliser avec prudence&#xa0;! Risque de perte de travail.</translation>
+        <translation>Bloquer la fenêtre du navigateur si elle a été renommée. À utiliser avec prudence ! Risque de perte de travail.</translation>
     </message>
     <message>
         <source>Block Secondary Browser Windows &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation>Bloquer les fenêtres de navigateur secondaires &lt;i&gt;(Attention&#xa0;!)&lt;/i&gt;</translation>
+        <translation>Bloquer les fenêtres de navigateur secondaires &lt;i&gt;(Attention !)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Allows only ONE browser window to be used at a time.  Secondary windows from the same browser process will be closed.  Use with caution! Might result in lost work.</source>
-        <translation>N&apos;autorise qu&apos;UNE seule fenêtre de navigateur à la fois. Les fenêtres secondaires du même processus de navigateur seront fermées. À utiliser avec prudence&#xa0;! Risque de perte de travail.</translation>
+        <translation>N'autorise qu'UNE seule fenêtre de navigateur à la fois. Les fenêtres secondaires du même processus de navigateur seront fermées. À utiliser avec prudence ! Risque de perte de travail.</translation>
     </message>
     <message>
         <source>Browser Addons</source>
@@ -1027,7 +1027,7 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Click to install: </source>
-        <translation>Cliquez pour installer&#xa0;: </translation>
+        <translation>Cliquez pour installer : </translation>
     </message>
     <message>
         <source>Chrome</source>
@@ -1046,8 +1046,8 @@ Motif&#xa0;: %1</translation>
         <translation>Installer notre extension pour Firefox.</translation>
     </message>
     <message>
-        <source>Without the add-on, Activity counts a browser&apos;s time under the site its window title names, or else under the browser itself. With the add-on, every page counts under its own address.</source>
-        <translation>Sans l&apos;extension, l&apos;Activité compte le temps passé dans un navigateur sous le site indiqué par le titre de sa fenêtre, ou à défaut sous le navigateur lui-même. Avec l&apos;extension, chaque page est comptée sous sa propre adresse.</translation>
+        <source>Without the add-on, Activity counts a browser's time under the site its window title names, or else under the browser itself. With the add-on, every page counts under its own address.</source>
+        <translation>Sans l'extension, l'Activité compte le temps passé dans un navigateur sous le site indiqué par le titre de sa fenêtre, ou à défaut sous le navigateur lui-même. Avec l'extension, chaque page est comptée sous sa propre adresse.</translation>
     </message>
 </context>
 <context>
@@ -1075,7 +1075,7 @@ Motif&#xa0;: %1</translation>
     <name>CliCommandHandler</name>
     <message>
         <source>%1, but the change could not be saved: settings.ini cannot be written.</source>
-        <translation>%1, mais la modification n&apos;a pas pu être enregistrée : impossible d&apos;écrire settings.ini.</translation>
+        <translation>%1, mais la modification n'a pas pu être enregistrée : impossible d'écrire settings.ini.</translation>
     </message>
     <message>
         <source>No plan name specified</source>
@@ -1086,51 +1086,51 @@ Motif&#xa0;: %1</translation>
         <translation>Plan introuvable : %1</translation>
     </message>
     <message>
-        <source>--time is only supported for Quick Timer plans (plan &apos;%1&apos; is %2).</source>
-        <translation>--time n&apos;est pris en charge que pour les plans Minuteur rapide (le plan « %1 » est de type %2).</translation>
+        <source>--time is only supported for Quick Timer plans (plan '%1' is %2).</source>
+        <translation>--time n'est pris en charge que pour les plans Minuteur rapide (le plan « %1 » est de type %2).</translation>
     </message>
     <message>
-        <source>--restart is only supported for Quick Timer plans (plan &apos;%1&apos; is %2). Use --start/--stop instead.</source>
-        <translation>--restart n&apos;est pris en charge que pour les plans Minuteur rapide (le plan « %1 » est de type %2). Utilisez plutôt --start/--stop.</translation>
+        <source>--restart is only supported for Quick Timer plans (plan '%1' is %2). Use --start/--stop instead.</source>
+        <translation>--restart n'est pris en charge que pour les plans Minuteur rapide (le plan « %1 » est de type %2). Utilisez plutôt --start/--stop.</translation>
     </message>
     <message>
         <source>Time must be at most %1 minutes.</source>
-        <translation>La durée doit être d&apos;au plus %1 minutes.</translation>
+        <translation>La durée doit être d'au plus %1 minutes.</translation>
     </message>
     <message>
-        <source>Failed to start plan &apos;%1&apos;</source>
+        <source>Failed to start plan '%1'</source>
         <translation>Impossible de démarrer le plan « %1 »</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; started</source>
+        <source>Plan '%1' started</source>
         <translation>Plan « %1 » démarré</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is already active</source>
+        <source>Plan '%1' is already active</source>
         <translation>Le plan « %1 » est déjà actif</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is already stopped</source>
+        <source>Plan '%1' is already stopped</source>
         <translation>Le plan « %1 » est déjà arrêté</translation>
     </message>
     <message>
-        <source>Cannot stop plan &apos;%1&apos;: it has Forced protection and cannot be stopped by any means until it expires.</source>
-        <translation>Impossible d&apos;arrêter le plan « %1 » : il a une protection imposée et ne peut être arrêté d&apos;aucune manière avant son expiration.</translation>
+        <source>Cannot stop plan '%1': it has Forced protection and cannot be stopped by any means until it expires.</source>
+        <translation>Impossible d'arrêter le plan « %1 » : il a une protection imposée et ne peut être arrêté d'aucune manière avant son expiration.</translation>
     </message>
     <message>
-        <source>Cannot stop plan &apos;%1&apos;: it has Random Character protection and cannot be stopped via CLI.</source>
-        <translation>Impossible d&apos;arrêter le plan « %1 » : il a une protection par caractères aléatoires et ne peut pas être arrêté en ligne de commande.</translation>
+        <source>Cannot stop plan '%1': it has Random Character protection and cannot be stopped via CLI.</source>
+        <translation>Impossible d'arrêter le plan « %1 » : il a une protection par caractères aléatoires et ne peut pas être arrêté en ligne de commande.</translation>
     </message>
     <message>
-        <source>Incorrect password for plan &apos;%1&apos;.</source>
+        <source>Incorrect password for plan '%1'.</source>
         <translation>Mot de passe incorrect pour le plan « %1 ».</translation>
     </message>
     <message>
-        <source>Failed to stop plan &apos;%1&apos;</source>
-        <translation>Impossible d&apos;arrêter le plan « %1 »</translation>
+        <source>Failed to stop plan '%1'</source>
+        <translation>Impossible d'arrêter le plan « %1 »</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; stopped</source>
+        <source>Plan '%1' stopped</source>
         <translation>Plan « %1 » arrêté</translation>
     </message>
     <message>
@@ -1138,7 +1138,7 @@ Motif&#xa0;: %1</translation>
         <translation>La durée doit être supérieure au temps restant actuel (%1:%2).</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; extended (%2 min)</source>
+        <source>Plan '%1' extended (%2 min)</source>
         <translation>Plan « %1 » prolongé (%2 min)</translation>
     </message>
     <message>
@@ -1146,11 +1146,11 @@ Motif&#xa0;: %1</translation>
         <translation>Commande inconnue : %1</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is password-protected. Use: %2 --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation>Le plan « %1 » est protégé par mot de passe. Utilisez : %2 --stop &quot;%1&quot; --password &quot;votre_mot_de_passe&quot;</translation>
+        <source>Plan '%1' is password-protected. Use: %2 --stop "%1" --password "your_password"</source>
+        <translation>Le plan « %1 » est protégé par mot de passe. Utilisez : %2 --stop "%1" --password "votre_mot_de_passe"</translation>
     </message>
     <message>
-        <source>Too many wrong passwords for plan &apos;%1&apos;. Try again in %2 s.</source>
+        <source>Too many wrong passwords for plan '%1'. Try again in %2 s.</source>
         <translation>Trop de mots de passe incorrects pour le plan « %1 ». Réessayez dans %2 s.</translation>
     </message>
 </context>
@@ -1158,11 +1158,11 @@ Motif&#xa0;: %1</translation>
     <name>CloudFunctionHost</name>
     <message>
         <source>The cloud did not answer in time.</source>
-        <translation>Le cloud n&apos;a pas répondu à temps.</translation>
+        <translation>Le cloud n'a pas répondu à temps.</translation>
     </message>
     <message>
         <source>The cloud account is not set up.</source>
-        <translation>Le compte cloud n&apos;est pas configuré.</translation>
+        <translation>Le compte cloud n'est pas configuré.</translation>
     </message>
     <message>
         <source>You must be logged in.</source>
@@ -1205,7 +1205,7 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Take regular breaks from the screen</source>
-        <translation>Faire des pauses régulières loin de l&apos;écran</translation>
+        <translation>Faire des pauses régulières loin de l'écran</translation>
     </message>
     <message>
         <source>Digital Detox</source>
@@ -1272,15 +1272,15 @@ Motif&#xa0;: %1</translation>
     <name>ControllerSettings</name>
     <message>
         <source>Update file was removed. Restart the application for update.</source>
-        <translation>Le fichier de mise à jour a été supprimé. Redémarrez l&apos;application pour effectuer la mise à jour.</translation>
+        <translation>Le fichier de mise à jour a été supprimé. Redémarrez l'application pour effectuer la mise à jour.</translation>
     </message>
     <message>
         <source>The downloaded update failed verification and was deleted.</source>
-        <translation>La mise à jour téléchargée n&apos;a pas passé la vérification et a été supprimée.</translation>
+        <translation>La mise à jour téléchargée n'a pas passé la vérification et a été supprimée.</translation>
     </message>
     <message>
         <source>Update cancelled by user or failed to authenticate.</source>
-        <translation>Mise à jour annulée par l&apos;utilisateur ou échec de l&apos;authentification.</translation>
+        <translation>Mise à jour annulée par l'utilisateur ou échec de l'authentification.</translation>
     </message>
 </context>
 <context>
@@ -1314,7 +1314,7 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe&#xa0;:</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Show</source>
@@ -1341,8 +1341,8 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>MMMM yyyy</source>
-        <comment>the calendar&apos;s month and year, as a date format</comment>
-        <translation type="unfinished"></translation>
+        <comment>the calendar's month and year, as a date format</comment>
+        <translation>MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -1376,43 +1376,43 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Application Name:</source>
-        <translation>Nom de l&apos;application&#xa0;:</translation>
+        <translation>Nom de l'application :</translation>
     </message>
     <message>
         <source>Process Name:</source>
-        <translation>Nom du processus&#xa0;:</translation>
+        <translation>Nom du processus :</translation>
     </message>
     <message>
         <source>Process Path:</source>
-        <translation>Chemin du processus&#xa0;:</translation>
+        <translation>Chemin du processus :</translation>
     </message>
     <message>
         <source>Window Title:</source>
-        <translation>Titre de la fenêtre&#xa0;:</translation>
+        <translation>Titre de la fenêtre :</translation>
     </message>
     <message>
         <source>Window Class:</source>
-        <translation>Classe de fenêtre&#xa0;:</translation>
+        <translation>Classe de fenêtre :</translation>
     </message>
     <message>
         <source>Program Signature:</source>
-        <translation>Signature du programme&#xa0;:</translation>
+        <translation>Signature du programme :</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation>Type&#xa0;:</translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation>URL&#xa0;:</translation>
+        <translation>URL :</translation>
     </message>
     <message>
         <source>Folder Location:</source>
-        <translation>Emplacement du dossier&#xa0;:</translation>
+        <translation>Emplacement du dossier :</translation>
     </message>
     <message>
         <source>Active:</source>
-        <translation>Actif&#xa0;:</translation>
+        <translation>Actif :</translation>
     </message>
     <message>
         <source>ID</source>
@@ -1420,7 +1420,7 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Application Name</source>
-        <translation>Nom de l&apos;application</translation>
+        <translation>Nom de l'application</translation>
     </message>
     <message>
         <source>Process</source>
@@ -1451,15 +1451,15 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Active: %1m</source>
-        <translation>Actif&#xa0;: %1 min</translation>
+        <translation>Actif : %1 min</translation>
     </message>
     <message>
         <source>Idle: %1m</source>
-        <translation>Inactif&#xa0;: %1 min</translation>
+        <translation>Inactif : %1 min</translation>
     </message>
     <message>
         <source>Active Today: %1</source>
-        <translation>Actif aujourd&apos;hui&#xa0;: %1</translation>
+        <translation>Actif aujourd'hui : %1</translation>
     </message>
 </context>
 <context>
@@ -1478,23 +1478,23 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Your accountability partners must approve these changes:</source>
-        <translation>Vos partenaires de confiance doivent approuver ces modifications&#xa0;:</translation>
+        <translation>Vos partenaires de confiance doivent approuver ces modifications :</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation>Motif&#xa0;:</translation>
+        <translation>Motif :</translation>
     </message>
     <message>
         <source>Why do you want to make these changes?</source>
-        <translation>Pourquoi voulez-vous effectuer ces modifications&#xa0;?</translation>
+        <translation>Pourquoi voulez-vous effectuer ces modifications ?</translation>
     </message>
     <message>
         <source>Request Approval from Partners</source>
-        <translation>Demander l&apos;accord des partenaires</translation>
+        <translation>Demander l'accord des partenaires</translation>
     </message>
     <message>
         <source>Approval Code:</source>
-        <translation>Code d&apos;approbation&#xa0;:</translation>
+        <translation>Code d'approbation :</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -1509,29 +1509,29 @@ Motif&#xa0;: %1</translation>
     <name>EmergencyStopCodes</name>
     <message>
         <source>Emergency stop codes are not set up for this installation.</source>
-        <translation>Les codes d&apos;arrêt d&apos;urgence ne sont pas configurés pour cette installation.</translation>
+        <translation>Les codes d'arrêt d'urgence ne sont pas configurés pour cette installation.</translation>
     </message>
 </context>
 <context>
     <name>ErrorMask</name>
     <message>
         <source>(Click anywhere to close this message)</source>
-        <translation>(Cliquez n&apos;importe où pour fermer ce message)</translation>
+        <translation>(Cliquez n'importe où pour fermer ce message)</translation>
     </message>
 </context>
 <context>
     <name>ExtendTimeDialog</name>
     <message>
         <source>Would you like to add more time for plan:</source>
-        <translation>Voulez-vous ajouter du temps pour le plan&#xa0;:</translation>
+        <translation>Voulez-vous ajouter du temps pour le plan :</translation>
     </message>
     <message>
         <source>Ready for a break? Set your time for plan:</source>
-        <translation>Prêt pour une pause&#xa0;? Définissez la durée pour le plan&#xa0;:</translation>
+        <translation>Prêt pour une pause ? Définissez la durée pour le plan :</translation>
     </message>
     <message>
         <source>Ready to focus? Set your time for plan:</source>
-        <translation>Prêt à vous concentrer&#xa0;? Définissez la durée pour le plan&#xa0;:</translation>
+        <translation>Prêt à vous concentrer ? Définissez la durée pour le plan :</translation>
     </message>
     <message>
         <source>Delay before %1</source>
@@ -1582,7 +1582,7 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Start at Logon</source>
-        <translation>Démarrer à l&apos;ouverture de session</translation>
+        <translation>Démarrer à l'ouverture de session</translation>
     </message>
     <message>
         <source>None</source>
@@ -1602,7 +1602,7 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>This change is not allowed with plans enabled.</source>
-        <translation>Cette modification n&apos;est pas autorisée lorsque des plans sont activés.</translation>
+        <translation>Cette modification n'est pas autorisée lorsque des plans sont activés.</translation>
     </message>
     <message>
         <source>Master Password</source>
@@ -1625,7 +1625,7 @@ Motif&#xa0;: %1</translation>
         <translation>Les mots de passe correspondent</translation>
     </message>
     <message>
-        <source>Passwords don&apos;t match</source>
+        <source>Passwords don't match</source>
         <translation>Les mots de passe ne correspondent pas</translation>
     </message>
     <message>
@@ -1639,7 +1639,7 @@ Motif&#xa0;: %1</translation>
     <message>
         <source>When Master Password is set, %1 will ask for the password before allowing access to the main screen.
 (Recommended for business use or parental control)</source>
-        <translation>Si un mot de passe principal est défini, %1 le demandera avant d&apos;autoriser l&apos;accès à l&apos;écran principal.
+        <translation>Si un mot de passe principal est défini, %1 le demandera avant d'autoriser l'accès à l'écran principal.
 (Recommandé pour un usage professionnel ou le contrôle parental)</translation>
     </message>
     <message>
@@ -1648,11 +1648,11 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Start Minimized is required when using a Master Password.</source>
-        <translation>«&#xa0;Démarrer réduit&#xa0;» est obligatoire avec un mot de passe principal.</translation>
+        <translation>« Démarrer réduit » est obligatoire avec un mot de passe principal.</translation>
     </message>
     <message>
         <source>When enabled %1 will start up hidden. You can click the tray icon to show it.</source>
-        <translation>Si activé, %1 démarre masqué. Cliquez sur l&apos;icône de la zone de notification pour l&apos;afficher.</translation>
+        <translation>Si activé, %1 démarre masqué. Cliquez sur l'icône de la zone de notification pour l'afficher.</translation>
     </message>
     <message>
         <source>Font Scale</source>
@@ -1672,7 +1672,7 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Choose the font size. All changes will be applied after application restart</source>
-        <translation>Choisissez la taille du texte. Les modifications seront appliquées après le redémarrage de l&apos;application</translation>
+        <translation>Choisissez la taille du texte. Les modifications seront appliquées après le redémarrage de l'application</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1680,7 +1680,7 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Choose the application language. All changes will be applied after application restart</source>
-        <translation>Choisissez la langue de l&apos;application. Les modifications seront appliquées après le redémarrage de l&apos;application</translation>
+        <translation>Choisissez la langue de l'application. Les modifications seront appliquées après le redémarrage de l'application</translation>
     </message>
     <message>
         <source>Dark Theme</source>
@@ -1688,7 +1688,7 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>When enabled %1 will change the colors of the user interface to darker ones to reduce eye strain.</source>
-        <translation>Si activé, %1 utilise des couleurs plus sombres pour l&apos;interface afin de réduire la fatigue oculaire.</translation>
+        <translation>Si activé, %1 utilise des couleurs plus sombres pour l'interface afin de réduire la fatigue oculaire.</translation>
     </message>
     <message>
         <source>Update Channel</source>
@@ -1712,7 +1712,7 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Logging: On</source>
-        <translation>Journalisation&#xa0;: activée</translation>
+        <translation>Journalisation : activée</translation>
     </message>
     <message>
         <source>Turn off</source>
@@ -1776,15 +1776,15 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Whether to use the 24 hour clock. If disabled then AM/PM will be used where possible.</source>
-        <translation>Utiliser ou non le format 24 heures. Si désactivé, AM/PM sera utilisé lorsque c&apos;est possible.</translation>
+        <translation>Utiliser ou non le format 24 heures. Si désactivé, AM/PM sera utilisé lorsque c'est possible.</translation>
     </message>
     <message>
         <source>Changes for font scaling will be applied after application restart.</source>
-        <translation>Les modifications de la taille du texte seront appliquées après le redémarrage de l&apos;application.</translation>
+        <translation>Les modifications de la taille du texte seront appliquées après le redémarrage de l'application.</translation>
     </message>
     <message>
         <source>Changes for application language will be applied after application restart</source>
-        <translation>Les modifications de la langue seront appliquées après le redémarrage de l&apos;application</translation>
+        <translation>Les modifications de la langue seront appliquées après le redémarrage de l'application</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1792,15 +1792,11 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Update available: %1</source>
-        <translation>Mise à jour disponible&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Midnight</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible : %1</translation>
     </message>
     <message>
         <source>Choose whether %1 will prompt about updates or install them automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez si %1 vous demande avant d'installer les mises à jour ou les installe automatiquement.</translation>
     </message>
 </context>
 <context>
@@ -1846,11 +1842,11 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Sorry, code is not valid or has expired.</source>
-        <translation>Désolé, ce code n&apos;est pas valide ou a expiré.</translation>
+        <translation>Désolé, ce code n'est pas valide ou a expiré.</translation>
     </message>
     <message>
         <source>Legacy Stop Code (Offline)</source>
-        <translation>Ancien code d&apos;arrêt (hors ligne)</translation>
+        <translation>Ancien code d'arrêt (hors ligne)</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1861,12 +1857,12 @@ Motif&#xa0;: %1</translation>
         <translation>Accepter</translation>
     </message>
     <message>
-        <source>You may provide your Stop Request Code to Zelmora Support. Kindly allow time for us to review your request. If approved, you&apos;ll receive a Stop Code.</source>
-        <translation>Vous pouvez transmettre votre code de demande d&apos;arrêt au support Zelmora. Merci de nous laisser le temps d&apos;examiner votre demande. Si elle est approuvée, vous recevrez un code d&apos;arrêt.</translation>
+        <source>You may provide your Stop Request Code to Zelmora Support. Kindly allow time for us to review your request. If approved, you'll receive a Stop Code.</source>
+        <translation>Vous pouvez transmettre votre code de demande d'arrêt au support Zelmora. Merci de nous laisser le temps d'examiner votre demande. Si elle est approuvée, vous recevrez un code d'arrêt.</translation>
     </message>
     <message>
         <source>Stop Request Code:</source>
-        <translation>Code de demande d&apos;arrêt&#xa0;:</translation>
+        <translation>Code de demande d'arrêt :</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1874,7 +1870,7 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Stop Code:</source>
-        <translation>Code d&apos;arrêt&#xa0;:</translation>
+        <translation>Code d'arrêt :</translation>
     </message>
 </context>
 <context>
@@ -1885,7 +1881,7 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 left today</source>
-        <translation>Il reste %1 aujourd&apos;hui</translation>
+        <translation>Il reste %1 aujourd'hui</translation>
     </message>
     <message>
         <source>%1 left this week</source>
@@ -1922,40 +1918,40 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 goal this hour</source>
-        <translation>Encore %1 pour l&apos;objectif de l&apos;heure</translation>
+        <translation>Encore %1 pour l'objectif de l'heure</translation>
     </message>
     <message>
         <source>%1 goal today</source>
-        <translation>Encore %1 pour l&apos;objectif du jour</translation>
+        <translation>Encore %1 pour l'objectif du jour</translation>
     </message>
     <message>
         <source>%1 goal this week</source>
-        <translation>Encore %1 pour l&apos;objectif de la semaine</translation>
+        <translation>Encore %1 pour l'objectif de la semaine</translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n days</source>
         <translation>
-            <numerusform>Encore %1 pour l&apos;objectif de ce jour</numerusform>
-            <numerusform>Encore %1 pour l&apos;objectif de ces %n jours</numerusform>
+            <numerusform>Encore %1 pour l'objectif de ce jour</numerusform>
+            <numerusform>Encore %1 pour l'objectif de ces %n jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n weeks</source>
         <translation>
-            <numerusform>Encore %1 pour l&apos;objectif de cette semaine</numerusform>
-            <numerusform>Encore %1 pour l&apos;objectif de ces %n semaines</numerusform>
+            <numerusform>Encore %1 pour l'objectif de cette semaine</numerusform>
+            <numerusform>Encore %1 pour l'objectif de ces %n semaines</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n months</source>
         <translation>
-            <numerusform>Encore %1 pour l&apos;objectif de ce mois</numerusform>
-            <numerusform>Encore %1 pour l&apos;objectif de ces %n mois</numerusform>
+            <numerusform>Encore %1 pour l'objectif de ce mois</numerusform>
+            <numerusform>Encore %1 pour l'objectif de ces %n mois</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal in this %2</source>
-        <translation>Encore %1 pour l&apos;objectif de cette période de %2</translation>
+        <translation>Encore %1 pour l'objectif de cette période de %2</translation>
     </message>
     <message>
         <source>%1 goal in this goal set</source>
@@ -1963,36 +1959,36 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 use per day</source>
-        <translation>%1 d&apos;utilisation par jour</translation>
+        <translation>%1 d'utilisation par jour</translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n days</source>
         <translation>
-            <numerusform>%1 d&apos;utilisation par jour</numerusform>
-            <numerusform>%1 d&apos;utilisation tous les %n jours</numerusform>
+            <numerusform>%1 d'utilisation par jour</numerusform>
+            <numerusform>%1 d'utilisation tous les %n jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n weeks</source>
         <translation>
-            <numerusform>%1 d&apos;utilisation par semaine</numerusform>
-            <numerusform>%1 d&apos;utilisation toutes les %n semaines</numerusform>
+            <numerusform>%1 d'utilisation par semaine</numerusform>
+            <numerusform>%1 d'utilisation toutes les %n semaines</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 use per %n months</source>
         <translation>
-            <numerusform>%1 d&apos;utilisation par mois</numerusform>
-            <numerusform>%1 d&apos;utilisation tous les %n mois</numerusform>
+            <numerusform>%1 d'utilisation par mois</numerusform>
+            <numerusform>%1 d'utilisation tous les %n mois</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 use per %2</source>
-        <translation>%1 d&apos;utilisation par %2</translation>
+        <translation>%1 d'utilisation par %2</translation>
     </message>
     <message>
         <source>%1 use per limit set</source>
-        <translation>%1 d&apos;utilisation au total</translation>
+        <translation>%1 d'utilisation au total</translation>
     </message>
     <message numerus="yes">
         <source>%1 goal per %n days</source>
@@ -2029,7 +2025,7 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>No time left today</source>
-        <translation>Plus de temps restant aujourd&apos;hui</translation>
+        <translation>Plus de temps restant aujourd'hui</translation>
     </message>
     <message>
         <source>No time left this week</source>
@@ -2066,7 +2062,7 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Goal achieved this hour</source>
-        <translation>Objectif de l&apos;heure atteint</translation>
+        <translation>Objectif de l'heure atteint</translation>
     </message>
     <message>
         <source>Goal achieved today</source>
@@ -2113,8 +2109,8 @@ Motif&#xa0;: %1</translation>
         <translation>Saisir le nom de la liste</translation>
     </message>
     <message>
-        <source>List &quot;%1&quot; already exists</source>
-        <translation>La liste «&#xa0;%1&#xa0;» existe déjà</translation>
+        <source>List "%1" already exists</source>
+        <translation>La liste « %1 » existe déjà</translation>
     </message>
 </context>
 <context>
@@ -2129,11 +2125,11 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Status: OK</source>
-        <translation>État&#xa0;: OK</translation>
+        <translation>État : OK</translation>
     </message>
     <message>
         <source>Logged in as: %1</source>
-        <translation>Connecté en tant que&#xa0;: %1</translation>
+        <translation>Connecté en tant que : %1</translation>
     </message>
     <message>
         <source>This dialog will close automatically.</source>
@@ -2141,23 +2137,23 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Single Sign-On Failed!</source>
-        <translation>Échec de l&apos;authentification unique&#xa0;!</translation>
+        <translation>Échec de l'authentification unique !</translation>
     </message>
     <message>
         <source>Reason: %1</source>
-        <translation>Motif&#xa0;: %1</translation>
+        <translation>Motif : %1</translation>
     </message>
     <message>
         <source>Windows Username: %1</source>
-        <translation>Nom d&apos;utilisateur Windows&#xa0;: %1</translation>
+        <translation>Nom d'utilisateur Windows : %1</translation>
     </message>
     <message>
         <source>Windows Email: %1</source>
-        <translation>E-mail Windows&#xa0;: %1</translation>
+        <translation>E-mail Windows : %1</translation>
     </message>
     <message>
         <source>Please provide the above details to your &lt;b&gt;System Administrator&lt;/b&gt; for assistance.</source>
-        <translation>Veuillez communiquer les informations ci-dessus à votre &lt;b&gt;administrateur système&lt;/b&gt; pour obtenir de l&apos;aide.</translation>
+        <translation>Veuillez communiquer les informations ci-dessus à votre &lt;b&gt;administrateur système&lt;/b&gt; pour obtenir de l'aide.</translation>
     </message>
     <message>
         <source>Click OK to close this dialog.</source>
@@ -2169,11 +2165,11 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Username: %1</source>
-        <translation>Nom d&apos;utilisateur&#xa0;: %1</translation>
+        <translation>Nom d'utilisateur : %1</translation>
     </message>
     <message>
         <source>Email: %1</source>
-        <translation>E-mail&#xa0;: %1</translation>
+        <translation>E-mail : %1</translation>
     </message>
     <message>
         <source>Attempting to connect...</source>
@@ -2196,7 +2192,7 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Start a plan, or extend time if already active, by name or UUID</source>
-        <translation>Démarrer un plan, ou prolonger sa durée s&apos;il est déjà actif, par nom ou UUID</translation>
+        <translation>Démarrer un plan, ou prolonger sa durée s'il est déjà actif, par nom ou UUID</translation>
     </message>
     <message>
         <source>Time in minutes (for --start or --restart)</source>
@@ -2232,11 +2228,11 @@ Motif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation>Erreur&#xa0;: %1</translation>
+        <translation>Erreur : %1</translation>
     </message>
     <message>
         <source>--%1 goes with %2.</source>
-        <translation>--%1 s&apos;utilise avec %2.</translation>
+        <translation>--%1 s'utilise avec %2.</translation>
     </message>
 </context>
 <context>
@@ -2244,18 +2240,18 @@ Motif&#xa0;: %1</translation>
     <message>
         <source>Cannot logout while using auto-login mode!
 Currently logged in as: %1</source>
-        <translation>Impossible de se déconnecter en mode de connexion automatique&#xa0;!
-Connecté en tant que&#xa0;: %1</translation>
+        <translation>Impossible de se déconnecter en mode de connexion automatique !
+Connecté en tant que : %1</translation>
     </message>
     <message>
         <source>Logout?</source>
-        <translation>Se déconnecter&#xa0;?</translation>
+        <translation>Se déconnecter ?</translation>
     </message>
     <message>
         <source>Currently logged in as: %1
 Are you sure you want to logout?</source>
-        <translation>Connecté en tant que&#xa0;: %1
-Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
+        <translation>Connecté en tant que : %1
+Voulez-vous vraiment vous déconnecter ?</translation>
     </message>
     <message>
         <source>Plans</source>
@@ -2326,7 +2322,7 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Zelmora notification screen position</source>
-        <translation>Position à l&apos;écran des notifications Zelmora</translation>
+        <translation>Position à l'écran des notifications Zelmora</translation>
     </message>
     <message>
         <source>AI Coach Notification Position</source>
@@ -2334,7 +2330,7 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Choose where AI Coach report notifications appear on screen</source>
-        <translation>Choisissez où les notifications des rapports du Coach IA apparaissent à l&apos;écran</translation>
+        <translation>Choisissez où les notifications des rapports du Coach IA apparaissent à l'écran</translation>
     </message>
     <message>
         <source>Play Sounds</source>
@@ -2350,7 +2346,7 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Show a message when something was blocked and why</source>
-        <translation>Afficher un message lorsqu&apos;un élément a été bloqué, et pourquoi</translation>
+        <translation>Afficher un message lorsqu'un élément a été bloqué, et pourquoi</translation>
     </message>
     <message>
         <source>Quiet Hours</source>
@@ -2370,7 +2366,7 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Fixed Interval Normal/Low Threshold</source>
-        <translation>Intervalle fixe&#xa0;: seuil normal/bas</translation>
+        <translation>Intervalle fixe : seuil normal/bas</translation>
     </message>
     <message>
         <source>Separator for the Normal time and Low time notifications (hh:mm)</source>
@@ -2378,7 +2374,7 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Fixed Interval Notify Every (Normal)</source>
-        <translation>Intervalle fixe&#xa0;: notifier toutes les (normal)</translation>
+        <translation>Intervalle fixe : notifier toutes les (normal)</translation>
     </message>
     <message>
         <source>None</source>
@@ -2386,23 +2382,23 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>How often the notifications will appear above the threshold (hh:mm)</source>
-        <translation>Fréquence d&apos;affichage des notifications au-dessus du seuil (hh:mm)</translation>
+        <translation>Fréquence d'affichage des notifications au-dessus du seuil (hh:mm)</translation>
     </message>
     <message>
         <source>Fixed Interval Notify Every (Low)</source>
-        <translation>Intervalle fixe&#xa0;: notifier toutes les (bas)</translation>
+        <translation>Intervalle fixe : notifier toutes les (bas)</translation>
     </message>
     <message>
         <source>How often the notification will appear below the threshold (hh:mm)</source>
-        <translation>Fréquence d&apos;affichage de la notification sous le seuil (hh:mm)</translation>
+        <translation>Fréquence d'affichage de la notification sous le seuil (hh:mm)</translation>
     </message>
     <message>
         <source>Daily Screen Time Alert</source>
-        <translation>Alerte de temps d&apos;écran quotidien</translation>
+        <translation>Alerte de temps d'écran quotidien</translation>
     </message>
     <message>
         <source>Show a notification when daily screen time exceeds the threshold</source>
-        <translation>Afficher une notification lorsque le temps d&apos;écran quotidien dépasse le seuil</translation>
+        <translation>Afficher une notification lorsque le temps d'écran quotidien dépasse le seuil</translation>
     </message>
     <message>
         <source>Weekday Threshold (hours)</source>
@@ -2410,7 +2406,7 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Alert after this many hours of screen time on weekdays (Mon-Fri)</source>
-        <translation>Alerter après ce nombre d&apos;heures de temps d&apos;écran en semaine (lun-ven)</translation>
+        <translation>Alerter après ce nombre d'heures de temps d'écran en semaine (lun-ven)</translation>
     </message>
     <message>
         <source>Weekend Threshold (hours)</source>
@@ -2418,29 +2414,29 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Alert after this many hours of screen time on weekends (Sat-Sun)</source>
-        <translation>Alerter après ce nombre d&apos;heures de temps d&apos;écran le week-end (sam-dim)</translation>
+        <translation>Alerter après ce nombre d'heures de temps d'écran le week-end (sam-dim)</translation>
     </message>
 </context>
 <context>
     <name>OnboardingWizard</name>
     <message>
         <source>What do you want to achieve?</source>
-        <translation>Que voulez-vous accomplir&#xa0;?</translation>
+        <translation>Que voulez-vous accomplir ?</translation>
     </message>
     <message>
         <source>How strict should it be?</source>
-        <translation>Quel niveau de rigueur&#xa0;?</translation>
+        <translation>Quel niveau de rigueur ?</translation>
     </message>
     <message>
         <source>When should blocking apply?</source>
-        <translation>Quand le blocage doit-il s&apos;appliquer&#xa0;?</translation>
+        <translation>Quand le blocage doit-il s'appliquer ?</translation>
     </message>
     <message>
         <source>Ready to go!</source>
-        <translation>Tout est prêt&#xa0;!</translation>
+        <translation>Tout est prêt !</translation>
     </message>
     <message>
-        <source>Welcome to %1 - let&apos;s set things up for you</source>
+        <source>Welcome to %1 - let's set things up for you</source>
         <translation>Bienvenue dans %1 - configurons tout pour vous</translation>
     </message>
     <message>
@@ -2483,19 +2479,19 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     <name>PasswordRectangle</name>
     <message>
         <source>Request Partner Approval</source>
-        <translation>Demander l&apos;accord du partenaire</translation>
+        <translation>Demander l'accord du partenaire</translation>
     </message>
     <message>
         <source>Enter these %1 characters perfectly:</source>
-        <translation>Saisissez ces %1 caractères sans erreur&#xa0;:</translation>
+        <translation>Saisissez ces %1 caractères sans erreur :</translation>
     </message>
     <message>
         <source>Enter these %1 characters:</source>
-        <translation>Saisissez ces %1 caractères&#xa0;:</translation>
+        <translation>Saisissez ces %1 caractères :</translation>
     </message>
     <message>
         <source>Enter password:</source>
-        <translation>Saisissez le mot de passe&#xa0;:</translation>
+        <translation>Saisissez le mot de passe :</translation>
     </message>
     <message>
         <source>Request Sent</source>
@@ -2503,7 +2499,7 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Wait for their approval, or enter the code they provide:</source>
-        <translation>Attendez son accord ou saisissez le code qu&apos;il vous fournit&#xa0;:</translation>
+        <translation>Attendez son accord ou saisissez le code qu'il vous fournit :</translation>
     </message>
     <message>
         <source>Type Here</source>
@@ -2511,7 +2507,7 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Pause for:</source>
-        <translation>Suspendre pendant&#xa0;:</translation>
+        <translation>Suspendre pendant :</translation>
     </message>
     <message>
         <source>Add Accountability Partner</source>
@@ -2542,19 +2538,19 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <source>Pause plan &apos;%1&apos;</source>
+        <source>Pause plan '%1'</source>
         <translation>Suspendre le plan « %1 »</translation>
     </message>
     <message>
-        <source>Edit the allowlist of plan &apos;%1&apos;</source>
+        <source>Edit the allowlist of plan '%1'</source>
         <translation>Modifier la liste autorisée du plan « %1 »</translation>
     </message>
     <message>
-        <source>Edit plan &apos;%1&apos;</source>
+        <source>Edit plan '%1'</source>
         <translation>Modifier le plan « %1 »</translation>
     </message>
     <message>
-        <source>Stop plan &apos;%1&apos;</source>
+        <source>Stop plan '%1'</source>
         <translation>Arrêter le plan « %1 »</translation>
     </message>
     <message>
@@ -2571,7 +2567,7 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished">Échec de l&apos;envoi de la demande&#xa0;: %1</translation>
+        <translation>Impossible d'envoyer la demande : %1</translation>
     </message>
 </context>
 <context>
@@ -2594,11 +2590,11 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>This plan has changes pending approval from an accountability partner.</source>
-        <translation>Ce plan comporte des modifications en attente d&apos;approbation par un partenaire de confiance.</translation>
+        <translation>Ce plan comporte des modifications en attente d'approbation par un partenaire de confiance.</translation>
     </message>
     <message>
         <source>Enter code from partner, or wait for their approval:</source>
-        <translation>Saisissez le code du partenaire, ou attendez son accord&#xa0;:</translation>
+        <translation>Saisissez le code du partenaire, ou attendez son accord :</translation>
     </message>
     <message>
         <source>Enter code here</source>
@@ -2628,15 +2624,15 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     <name>PlanBreaksWindow</name>
     <message>
         <source>Your plan has enforced protection. Request your accountability partner to approve skipping this break.</source>
-        <translation>Votre plan a une protection imposée. Demandez à votre partenaire de confiance d&apos;approuver le saut de cette pause.</translation>
+        <translation>Votre plan a une protection imposée. Demandez à votre partenaire de confiance d'approuver le saut de cette pause.</translation>
     </message>
     <message>
         <source>Your plan has enforced protection. Request your accountability partner to approve postponing this break.</source>
-        <translation>Votre plan a une protection imposée. Demandez à votre partenaire de confiance d&apos;approuver le report de cette pause.</translation>
+        <translation>Votre plan a une protection imposée. Demandez à votre partenaire de confiance d'approuver le report de cette pause.</translation>
     </message>
     <message>
         <source>Your plan has enforced protection. Request your accountability partner to approve stopping this plan.</source>
-        <translation>Votre plan a une protection imposée. Demandez à votre partenaire de confiance d&apos;approuver l&apos;arrêt de ce plan.</translation>
+        <translation>Votre plan a une protection imposée. Demandez à votre partenaire de confiance d'approuver l'arrêt de ce plan.</translation>
     </message>
     <message>
         <source>Skip Break</source>
@@ -2652,19 +2648,19 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Request Stop Code</source>
-        <translation>Demander un code d&apos;arrêt</translation>
+        <translation>Demander un code d'arrêt</translation>
     </message>
     <message>
         <source>Postpone or Skip?</source>
-        <translation>Reporter ou passer&#xa0;?</translation>
+        <translation>Reporter ou passer ?</translation>
     </message>
     <message>
         <source>Skip?</source>
-        <translation>Passer&#xa0;?</translation>
+        <translation>Passer ?</translation>
     </message>
     <message>
         <source>Postpone?</source>
-        <translation>Reporter&#xa0;?</translation>
+        <translation>Reporter ?</translation>
     </message>
     <message>
         <source>Break</source>
@@ -2684,15 +2680,15 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to postpone or skip the break?</source>
-        <translation>Voulez-vous reporter ou passer la pause&#xa0;?</translation>
+        <translation>Voulez-vous reporter ou passer la pause ?</translation>
     </message>
     <message>
         <source>Do you want to skip the break?</source>
-        <translation>Voulez-vous passer la pause&#xa0;?</translation>
+        <translation>Voulez-vous passer la pause ?</translation>
     </message>
     <message>
         <source>Do you want to postpone the break?</source>
-        <translation>Voulez-vous reporter la pause&#xa0;?</translation>
+        <translation>Voulez-vous reporter la pause ?</translation>
     </message>
     <message>
         <source>Set postpone length</source>
@@ -2700,15 +2696,15 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Set postpone length:</source>
-        <translation>Définir la durée du report&#xa0;:</translation>
+        <translation>Définir la durée du report :</translation>
     </message>
     <message>
         <source>Stop Plan?</source>
-        <translation>Arrêter le plan&#xa0;?</translation>
+        <translation>Arrêter le plan ?</translation>
     </message>
     <message>
         <source>Are you sure you want to stop this plan? This will disable the plan completely.</source>
-        <translation>Voulez-vous vraiment arrêter ce plan&#xa0;? Le plan sera entièrement désactivé.</translation>
+        <translation>Voulez-vous vraiment arrêter ce plan ? Le plan sera entièrement désactivé.</translation>
     </message>
     <message>
         <source>You already have a pending request for this plan. Creating a new request will cancel the existing one.</source>
@@ -2716,11 +2712,11 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Waiting for User</source>
-        <translation>En attente de l&apos;utilisateur</translation>
+        <translation>En attente de l'utilisateur</translation>
     </message>
     <message>
         <source>Take a break!</source>
-        <translation>Faites une pause&#xa0;!</translation>
+        <translation>Faites une pause !</translation>
     </message>
     <message>
         <source>You can work again in %1.</source>
@@ -2739,7 +2735,7 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     <name>PlanConfirmationWindow</name>
     <message>
         <source>Confirm action</source>
-        <translation>Confirmer l&apos;action</translation>
+        <translation>Confirmer l'action</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2786,11 +2782,11 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Status Change</source>
-        <translation>Changement d&apos;état</translation>
+        <translation>Changement d'état</translation>
     </message>
     <message>
         <source>Time Goal Usage</source>
-        <translation>Utilisation de l&apos;objectif de temps</translation>
+        <translation>Utilisation de l'objectif de temps</translation>
     </message>
     <message>
         <source>Time Limit Usage</source>
@@ -2814,11 +2810,11 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Idle Timeout</source>
-        <translation>Délai d&apos;inactivité</translation>
+        <translation>Délai d'inactivité</translation>
     </message>
     <message>
         <source>Sync to Devices:</source>
-        <translation>Synchroniser avec les appareils&#xa0;:</translation>
+        <translation>Synchroniser avec les appareils :</translation>
     </message>
     <message>
         <source>Punish Me! (Websites)</source>
@@ -2826,7 +2822,7 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>You will be punished with NO Internet after repeated blocks (using your App block method). Caution! You may lose work!</source>
-        <translation>Après des blocages répétés, vous serez puni&#xa0;: PAS d&apos;Internet (avec votre méthode de blocage des applis). Attention&#xa0;! Vous risquez de perdre votre travail&#xa0;!</translation>
+        <translation>Après des blocages répétés, vous serez puni : PAS d'Internet (avec votre méthode de blocage des applis). Attention ! Vous risquez de perdre votre travail !</translation>
     </message>
     <message>
         <source>Punish Me! (Applications)</source>
@@ -2834,7 +2830,7 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>You will be punished with NO Apps after repeated blocks (using your App block method). Caution! You may lose work!</source>
-        <translation>Après des blocages répétés, vous serez puni&#xa0;: PAS d&apos;applis (avec votre méthode de blocage des applis). Attention&#xa0;! Vous risquez de perdre votre travail&#xa0;!</translation>
+        <translation>Après des blocages répétés, vous serez puni : PAS d'applis (avec votre méthode de blocage des applis). Attention ! Vous risquez de perdre votre travail !</translation>
     </message>
     <message>
         <source>Number of blocks</source>
@@ -2853,11 +2849,11 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     <name>PlanDuties</name>
     <message>
         <source>Screen Time Alert</source>
-        <translation>Alerte de temps d&apos;écran</translation>
+        <translation>Alerte de temps d'écran</translation>
     </message>
     <message>
-        <source>You&apos;ve been at the screen for %1h %2m today.</source>
-        <translation>Vous êtes devant l&apos;écran depuis %1 h %2 min aujourd&apos;hui.</translation>
+        <source>You've been at the screen for %1h %2m today.</source>
+        <translation>Vous êtes devant l'écran depuis %1 h %2 min aujourd'hui.</translation>
     </message>
     <message>
         <source>Pomodoro ending in 30s</source>
@@ -2881,31 +2877,31 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>5m usage left</source>
-        <translation>5 min d&apos;utilisation restantes</translation>
+        <translation>5 min d'utilisation restantes</translation>
     </message>
     <message>
         <source>1m usage left</source>
-        <translation>1 min d&apos;utilisation restante</translation>
+        <translation>1 min d'utilisation restante</translation>
     </message>
     <message>
         <source>30s usage left</source>
-        <translation>30 s d&apos;utilisation restantes</translation>
+        <translation>30 s d'utilisation restantes</translation>
     </message>
     <message>
         <source>10s usage left</source>
-        <translation>10 s d&apos;utilisation restantes</translation>
+        <translation>10 s d'utilisation restantes</translation>
     </message>
     <message>
         <source>5m goal left</source>
-        <translation>5 min restantes pour l&apos;objectif</translation>
+        <translation>5 min restantes pour l'objectif</translation>
     </message>
     <message>
         <source>Goal started!</source>
-        <translation>Objectif démarré&#xa0;!</translation>
+        <translation>Objectif démarré !</translation>
     </message>
     <message>
         <source>Goal achieved!</source>
-        <translation>Objectif atteint&#xa0;!</translation>
+        <translation>Objectif atteint !</translation>
     </message>
     <message>
         <source>Launch started
@@ -2949,7 +2945,7 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Browser was blocked because the URL could not be obtained. Please stop plans and install our addon!</source>
-        <translation>Le navigateur a été bloqué car l&apos;URL n&apos;a pas pu être obtenue. Veuillez arrêter les plans et installer notre extension&#xa0;!</translation>
+        <translation>Le navigateur a été bloqué car l'URL n'a pas pu être obtenue. Veuillez arrêter les plans et installer notre extension !</translation>
     </message>
     <message>
         <source>Protection</source>
@@ -2961,26 +2957,26 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Action protected by %1!</source>
-        <translation>Action protégée par %1&#xa0;!</translation>
+        <translation>Action protégée par %1 !</translation>
     </message>
     <message>
         <source>%1 blocked while any plan is enabled!</source>
-        <translation>%1 bloqué tant qu&apos;un plan est activé&#xa0;!</translation>
+        <translation>%1 bloqué tant qu'un plan est activé !</translation>
     </message>
     <message>
         <source>No date and time changes allowed while any plan running!</source>
-        <translation>Aucune modification de la date et de l&apos;heure tant qu&apos;un plan est en cours&#xa0;!</translation>
+        <translation>Aucune modification de la date et de l'heure tant qu'un plan est en cours !</translation>
     </message>
     <message>
         <source>%1 blocked while any plan running!</source>
-        <translation>%1 bloqué tant qu&apos;un plan est en cours&#xa0;!</translation>
+        <translation>%1 bloqué tant qu'un plan est en cours !</translation>
     </message>
 </context>
 <context>
     <name>PlanEdits</name>
     <message>
         <source>Cannot edit plan while another plan being edited.</source>
-        <translation>Impossible de modifier le plan pendant qu&apos;un autre plan est en cours de modification.</translation>
+        <translation>Impossible de modifier le plan pendant qu'un autre plan est en cours de modification.</translation>
     </message>
     <message>
         <source>Cannot Edit Plan</source>
@@ -3003,7 +2999,7 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>%1 punishment remaining</source>
-        <translation>Punition&#xa0;: %1 restant</translation>
+        <translation>Punition : %1 restant</translation>
     </message>
     <message>
         <source>Punisher is active</source>
@@ -3022,7 +3018,7 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     <name>PlanList</name>
     <message>
         <source>You have reached your maximum number of plans!</source>
-        <translation>Vous avez atteint le nombre maximal de plans&#xa0;!</translation>
+        <translation>Vous avez atteint le nombre maximal de plans !</translation>
     </message>
 </context>
 <context>
@@ -3035,12 +3031,12 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
 <context>
     <name>PlanWizard</name>
     <message>
-        <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before closing.</source>
-        <translation>Un plan nommé «&#xa0;%1&#xa0;» existe déjà. Veuillez renommer le plan avant de fermer.</translation>
+        <source>A plan with the name '%1' already exists. Please rename the plan before closing.</source>
+        <translation>Un plan nommé « %1 » existe déjà. Veuillez renommer le plan avant de fermer.</translation>
     </message>
     <message>
-        <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before saving.</source>
-        <translation>Un plan nommé «&#xa0;%1&#xa0;» existe déjà. Veuillez renommer le plan avant d&apos;enregistrer.</translation>
+        <source>A plan with the name '%1' already exists. Please rename the plan before saving.</source>
+        <translation>Un plan nommé « %1 » existe déjà. Veuillez renommer le plan avant d'enregistrer.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -3076,7 +3072,7 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>You have chosen to block all applications, but you do not have any applications in your allowlist. Are you sure you want to block all applications?</source>
-        <translation>Vous avez choisi de bloquer toutes les applications, mais votre liste autorisée ne contient aucune application. Voulez-vous vraiment bloquer toutes les applications&#xa0;?</translation>
+        <translation>Vous avez choisi de bloquer toutes les applications, mais votre liste autorisée ne contient aucune application. Voulez-vous vraiment bloquer toutes les applications ?</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
@@ -3092,22 +3088,22 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation>Voulez-vous enregistrer vos modifications&#xa0;?</translation>
+        <translation>Voulez-vous enregistrer vos modifications ?</translation>
     </message>
 </context>
 <context>
     <name>PlansListRowDelegate</name>
     <message>
-        <source>Cannot change plan status while it&apos;s being edited!</source>
-        <translation>Impossible de changer l&apos;état du plan pendant sa modification&#xa0;!</translation>
+        <source>Cannot change plan status while it's being edited!</source>
+        <translation>Impossible de changer l'état du plan pendant sa modification !</translation>
     </message>
     <message>
         <source>Cannot start plan with no schedule selected!</source>
-        <translation>Impossible de démarrer un plan sans planning sélectionné&#xa0;!</translation>
+        <translation>Impossible de démarrer un plan sans planning sélectionné !</translation>
     </message>
     <message>
         <source>Cannot start plan with no type selected!</source>
-        <translation>Impossible de démarrer un plan sans type sélectionné&#xa0;!</translation>
+        <translation>Impossible de démarrer un plan sans type sélectionné !</translation>
     </message>
     <message>
         <source>Plan has enforced mode run-up and cannot be stopped. Plan starts in %1.</source>
@@ -3131,11 +3127,11 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Plan has enforced protection whilst %1 and cannot be stopped.</source>
-        <translation>Le plan a une protection imposée lorsqu&apos;il est %1 et ne peut pas être arrêté.</translation>
+        <translation>Le plan a une protection imposée lorsqu'il est %1 et ne peut pas être arrêté.</translation>
     </message>
     <message>
         <source>Cannot start enforced plan with no end!</source>
-        <translation>Impossible de démarrer un plan imposé sans fin&#xa0;!</translation>
+        <translation>Impossible de démarrer un plan imposé sans fin !</translation>
     </message>
     <message>
         <source>%1h %2m</source>
@@ -3259,7 +3255,7 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Request Stop Code</source>
-        <translation>Demander un code d&apos;arrêt</translation>
+        <translation>Demander un code d'arrêt</translation>
     </message>
     <message>
         <source>Submit to Library</source>
@@ -3267,15 +3263,15 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Not allowed to edit plan with large target list while plans enabled.</source>
-        <translation>Impossible de modifier un plan avec une longue liste d&apos;éléments tant que des plans sont activés.</translation>
+        <translation>Impossible de modifier un plan avec une longue liste d'éléments tant que des plans sont activés.</translation>
     </message>
     <message>
         <source>You cannot rename an enabled plan while you have accountability partners. Stop the plan first to rename it.</source>
-        <translation>Vous ne pouvez pas renommer un plan activé tant que vous avez des partenaires de confiance. Arrêtez d&apos;abord le plan pour le renommer.</translation>
+        <translation>Vous ne pouvez pas renommer un plan activé tant que vous avez des partenaires de confiance. Arrêtez d'abord le plan pour le renommer.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this plan?</source>
-        <translation>Voulez-vous vraiment supprimer ce plan&#xa0;?</translation>
+        <translation>Voulez-vous vraiment supprimer ce plan ?</translation>
     </message>
     <message>
         <source>Please set a description for the plan before submission.</source>
@@ -3283,19 +3279,19 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>This will submit your plan to the Zelmora Library. If approved it will be available to the Zelmora Community. Are you sure?</source>
-        <translation>Votre plan sera soumis à la bibliothèque Zelmora. S&apos;il est approuvé, il sera disponible pour la communauté Zelmora. Êtes-vous sûr&#xa0;?</translation>
+        <translation>Votre plan sera soumis à la bibliothèque Zelmora. S'il est approuvé, il sera disponible pour la communauté Zelmora. Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>Plan submitted to the Library successfully. Thank you for your contribution!</source>
-        <translation>Plan soumis à la bibliothèque. Merci pour votre contribution&#xa0;!</translation>
+        <translation>Plan soumis à la bibliothèque. Merci pour votre contribution !</translation>
     </message>
     <message>
         <source>Plan could not be submitted to the Library.</source>
-        <translation>Le plan n&apos;a pas pu être soumis à la bibliothèque.</translation>
+        <translation>Le plan n'a pas pu être soumis à la bibliothèque.</translation>
     </message>
     <message>
         <source>Block Computer</source>
-        <translation>Bloquer l&apos;ordinateur</translation>
+        <translation>Bloquer l'ordinateur</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3336,14 +3332,6 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
             <numerusform>%n caractères</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Delete Plan?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Submit plan to Library?</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>PlansListView</name>
@@ -3381,14 +3369,14 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Skip length:</source>
-        <translation>Durée du saut&#xa0;:</translation>
+        <translation>Durée du saut :</translation>
     </message>
 </context>
 <context>
     <name>PlansPage</name>
     <message>
         <source>%1 use, %2 break</source>
-        <translation>%1 d&apos;utilisation, %2 de pause</translation>
+        <translation>%1 d'utilisation, %2 de pause</translation>
     </message>
     <message>
         <source>No time left</source>
@@ -3412,7 +3400,7 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>%1 use</source>
-        <translation>%1 d&apos;utilisation</translation>
+        <translation>%1 d'utilisation</translation>
     </message>
     <message>
         <source>%1 break</source>
@@ -3452,11 +3440,11 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>%1 until delayed stop</source>
-        <translation>%1 avant l&apos;arrêt différé</translation>
+        <translation>%1 avant l'arrêt différé</translation>
     </message>
     <message>
         <source>Waiting for User</source>
-        <translation>En attente de l&apos;utilisateur</translation>
+        <translation>En attente de l'utilisateur</translation>
     </message>
     <message>
         <source>No schedule selected</source>
@@ -3510,11 +3498,11 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>Until %1</source>
-        <translation>Jusqu&apos;à %1</translation>
+        <translation>Jusqu'à %1</translation>
     </message>
     <message>
         <source>%1 until end of time interval</source>
-        <translation>%1 avant la fin de l&apos;intervalle</translation>
+        <translation>%1 avant la fin de l'intervalle</translation>
     </message>
     <message>
         <source>%1 left in session</source>
@@ -3534,7 +3522,7 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>No sessions today</source>
-        <translation>Aucune session aujourd&apos;hui</translation>
+        <translation>Aucune session aujourd'hui</translation>
     </message>
     <message>
         <source>%1 until next session</source>
@@ -3614,35 +3602,35 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
     </message>
     <message>
         <source>✉ Subscribe to updates</source>
-        <translation>✉ S&apos;abonner aux nouveautés</translation>
+        <translation>✉ S'abonner aux nouveautés</translation>
     </message>
     <message>
-        <source>✓ You&apos;ve been unsubscribed.</source>
+        <source>✓ You've been unsubscribed.</source>
         <translation>✓ Vous avez été désabonné.</translation>
     </message>
     <message>
         <source>✓ Preferences updated!</source>
-        <translation>✓ Préférences mises à jour&#xa0;!</translation>
+        <translation>✓ Préférences mises à jour !</translation>
     </message>
     <message>
-        <source>✓ You&apos;re subscribed! Thanks for staying in the loop.</source>
-        <translation>✓ Vous êtes abonné&#xa0;! Merci de rester informé.</translation>
+        <source>✓ You're subscribed! Thanks for staying in the loop.</source>
+        <translation>✓ Vous êtes abonné ! Merci de rester informé.</translation>
     </message>
     <message>
         <source>Stay in the loop - get product updates, tips &amp; blog posts</source>
-        <translation>Restez informé&#xa0;: nouveautés produit, astuces &amp; articles de blog</translation>
+        <translation>Restez informé : nouveautés produit, astuces &amp; articles de blog</translation>
     </message>
     <message>
         <source>Subscribe</source>
-        <translation>S&apos;abonner</translation>
+        <translation>S'abonner</translation>
     </message>
     <message>
-        <source>Choose what you&apos;d like to receive:</source>
-        <translation>Choisissez ce que vous souhaitez recevoir&#xa0;:</translation>
+        <source>Choose what you'd like to receive:</source>
+        <translation>Choisissez ce que vous souhaitez recevoir :</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation>E-mail&#xa0;:</translation>
+        <translation>E-mail :</translation>
     </message>
     <message>
         <source>Getting Started</source>
@@ -3669,14 +3657,14 @@ Voulez-vous vraiment vous déconnecter&#xa0;?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>You don&apos;t have any plans yet.
+        <source>You don't have any plans yet.
 
-Click &apos;Quick Setup&apos; to get started in under a minute,
-or &apos;Add a Plan&apos; to create one from scratch.</source>
-        <translation>Vous n&apos;avez encore aucun plan.
+Click 'Quick Setup' to get started in under a minute,
+or 'Add a Plan' to create one from scratch.</source>
+        <translation>Vous n'avez encore aucun plan.
 
-Cliquez sur «&#xa0;Configuration rapide&#xa0;» pour démarrer en moins d&apos;une minute,
-ou sur «&#xa0;Ajouter un plan&#xa0;» pour en créer un de zéro.</translation>
+Cliquez sur « Configuration rapide » pour démarrer en moins d'une minute,
+ou sur « Ajouter un plan » pour en créer un de zéro.</translation>
     </message>
     <message>
         <source>Delete Plans</source>
@@ -3688,7 +3676,7 @@ ou sur «&#xa0;Ajouter un plan&#xa0;» pour en créer un de zéro.</translation>
     </message>
     <message>
         <source>Uncheck any plans you want to keep:</source>
-        <translation>Décochez les plans que vous voulez conserver&#xa0;:</translation>
+        <translation>Décochez les plans que vous voulez conserver :</translation>
     </message>
     <message>
         <source>unlimited launches</source>
@@ -3703,17 +3691,17 @@ ou sur «&#xa0;Ajouter un plan&#xa0;» pour en créer un de zéro.</translation>
     </message>
     <message>
         <source>%1 use until</source>
-        <translation>%1 d&apos;utilisation, puis</translation>
+        <translation>%1 d'utilisation, puis</translation>
     </message>
     <message>
         <source>%1/unlimited launches</source>
-        <translation>Lancements&#xa0;: %1/illimité</translation>
+        <translation>Lancements : %1/illimité</translation>
     </message>
     <message numerus="yes">
         <source>%1/%n launches</source>
         <translation>
-            <numerusform>Lancements&#xa0;: %1/%n</numerusform>
-            <numerusform>Lancements&#xa0;: %1/%n</numerusform>
+            <numerusform>Lancements : %1/%n</numerusform>
+            <numerusform>Lancements : %1/%n</numerusform>
         </translation>
     </message>
     <message>
@@ -3758,11 +3746,11 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Today at %1</source>
-        <translation>Aujourd&apos;hui à %1</translation>
+        <translation>Aujourd'hui à %1</translation>
     </message>
     <message>
         <source>%1 until start time</source>
-        <translation>%1 avant l&apos;heure de début</translation>
+        <translation>%1 avant l'heure de début</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
@@ -3775,41 +3763,41 @@ Pomodoro %2 sur %3</translation>
     <message numerus="yes">
         <source>Active protection: %n random chars</source>
         <translation>
-            <numerusform>Protection active&#xa0;: %n caractère aléatoire</numerusform>
-            <numerusform>Protection active&#xa0;: %n caractères aléatoires</numerusform>
+            <numerusform>Protection active : %n caractère aléatoire</numerusform>
+            <numerusform>Protection active : %n caractères aléatoires</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Inactive protection: %n random chars</source>
         <translation>
-            <numerusform>Protection inactive&#xa0;: %n caractère aléatoire</numerusform>
-            <numerusform>Protection inactive&#xa0;: %n caractères aléatoires</numerusform>
+            <numerusform>Protection inactive : %n caractère aléatoire</numerusform>
+            <numerusform>Protection inactive : %n caractères aléatoires</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n postpones used</source>
         <translation>
-            <numerusform>Reports utilisés&#xa0;: %1 sur %n</numerusform>
-            <numerusform>Reports utilisés&#xa0;: %1 sur %n</numerusform>
+            <numerusform>Reports utilisés : %1 sur %n</numerusform>
+            <numerusform>Reports utilisés : %1 sur %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n pauses used</source>
         <translation>
-            <numerusform>Suspensions utilisées&#xa0;: %1 sur %n</numerusform>
-            <numerusform>Suspensions utilisées&#xa0;: %1 sur %n</numerusform>
+            <numerusform>Suspensions utilisées : %1 sur %n</numerusform>
+            <numerusform>Suspensions utilisées : %1 sur %n</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>ProtectionPage</name>
     <message>
-        <source>You will NOT be able to stop the plan while it&apos;s active. Please be sure you know what you are doing</source>
-        <translation>Vous ne pourrez PAS arrêter le plan tant qu&apos;il est actif. Assurez-vous de savoir ce que vous faites</translation>
+        <source>You will NOT be able to stop the plan while it's active. Please be sure you know what you are doing</source>
+        <translation>Vous ne pourrez PAS arrêter le plan tant qu'il est actif. Assurez-vous de savoir ce que vous faites</translation>
     </message>
     <message>
-        <source>You will NOT be able to stop the plan while it&apos;s on standby. Please set an end date on previous page.</source>
-        <translation>Vous ne pourrez PAS arrêter le plan tant qu&apos;il est en veille. Veuillez définir une date de fin à la page précédente.</translation>
+        <source>You will NOT be able to stop the plan while it's on standby. Please set an end date on previous page.</source>
+        <translation>Vous ne pourrez PAS arrêter le plan tant qu'il est en veille. Veuillez définir une date de fin à la page précédente.</translation>
     </message>
     <message>
         <source>You will NOT be able to skip a break screen. Please be sure you know what you are doing</source>
@@ -3821,15 +3809,15 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Protection when active</source>
-        <translation>Protection à l&apos;état actif</translation>
+        <translation>Protection à l'état actif</translation>
     </message>
     <message>
         <source>Challenge to stop the plan while active</source>
-        <translation>Défi pour arrêter le plan à l&apos;état actif</translation>
+        <translation>Défi pour arrêter le plan à l'état actif</translation>
     </message>
     <message>
         <source>Stop delay when active (hh:mm)</source>
-        <translation>Délai d&apos;arrêt à l&apos;état actif (hh:mm)</translation>
+        <translation>Délai d'arrêt à l'état actif (hh:mm)</translation>
     </message>
     <message>
         <source>None</source>
@@ -3853,11 +3841,11 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Stop delay when on standby (hh:mm)</source>
-        <translation>Délai d&apos;arrêt en veille (hh:mm)</translation>
+        <translation>Délai d'arrêt en veille (hh:mm)</translation>
     </message>
     <message>
         <source>Waiting period before the plan actually stops</source>
-        <translation>Temps d&apos;attente avant l&apos;arrêt effectif du plan</translation>
+        <translation>Temps d'attente avant l'arrêt effectif du plan</translation>
     </message>
     <message>
         <source>Disallowed</source>
@@ -3995,8 +3983,8 @@ Pomodoro %2 sur %3</translation>
         <translation>Parfait</translation>
     </message>
     <message>
-        <source>If you make a typo you&apos;ll have to start again!</source>
-        <translation>En cas de faute de frappe, vous devrez recommencer&#xa0;!</translation>
+        <source>If you make a typo you'll have to start again!</source>
+        <translation>En cas de faute de frappe, vous devrez recommencer !</translation>
     </message>
 </context>
 <context>
@@ -4023,7 +4011,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Goal List</source>
-        <translation>Liste d&apos;objectifs</translation>
+        <translation>Liste d'objectifs</translation>
     </message>
     <message>
         <source>Block</source>
@@ -4179,7 +4167,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Copied to clipboard!</source>
-        <translation>Copié dans le presse-papiers&#xa0;!</translation>
+        <translation>Copié dans le presse-papiers !</translation>
     </message>
     <message>
         <source> (copy)</source>
@@ -4191,7 +4179,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Begin work!</source>
-        <translation>Au travail&#xa0;!</translation>
+        <translation>Au travail !</translation>
     </message>
     <message>
         <source>Plan started</source>
@@ -4199,7 +4187,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Plan completed. Well done!</source>
-        <translation>Plan terminé. Bravo&#xa0;!</translation>
+        <translation>Plan terminé. Bravo !</translation>
     </message>
     <message>
         <source>Plan stopped</source>
@@ -4211,7 +4199,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Time for a break</source>
-        <translation>C&apos;est l&apos;heure de la pause</translation>
+        <translation>C'est l'heure de la pause</translation>
     </message>
     <message>
         <source>Plan on standby</source>
@@ -4219,11 +4207,11 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Waiting for User</source>
-        <translation>En attente de l&apos;utilisateur</translation>
+        <translation>En attente de l'utilisateur</translation>
     </message>
     <message>
         <source>Waiting for activity</source>
-        <translation>En attente d&apos;activité</translation>
+        <translation>En attente d'activité</translation>
     </message>
     <message>
         <source>Plan paused</source>
@@ -4292,7 +4280,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Reshow on stop</source>
-        <translation>Réafficher à l&apos;arrêt</translation>
+        <translation>Réafficher à l'arrêt</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -4322,17 +4310,17 @@ Pomodoro %2 sur %3</translation>
     <name>QuickTimerMinimumTip</name>
     <message>
         <source>You cannot set a time period that is less than the previous one: %1</source>
-        <translation>Vous ne pouvez pas définir une période plus courte que la précédente&#xa0;: %1</translation>
+        <translation>Vous ne pouvez pas définir une période plus courte que la précédente : %1</translation>
     </message>
 </context>
 <context>
     <name>QuitHandler</name>
     <message>
         <source>You are not allowed to shutdown %1.</source>
-        <translation>Vous n&apos;êtes pas autorisé à quitter %1.</translation>
+        <translation>Vous n'êtes pas autorisé à quitter %1.</translation>
     </message>
     <message>
-        <source>Cannot shutdown %1 as it&apos;s still loading.</source>
+        <source>Cannot shutdown %1 as it's still loading.</source>
         <translation>Impossible de quitter %1 pendant son chargement.</translation>
     </message>
     <message>
@@ -4352,7 +4340,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>How long do you want to take a break for?</source>
-        <translation>Combien de temps voulez-vous faire une pause&#xa0;?</translation>
+        <translation>Combien de temps voulez-vous faire une pause ?</translation>
     </message>
     <message>
         <source>Break Every (hh:mm)</source>
@@ -4360,15 +4348,15 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Breaks will occur after this period of time using your computer/distractions.</source>
-        <translation>Les pauses auront lieu après cette durée d&apos;utilisation de votre ordinateur ou de vos distractions.</translation>
+        <translation>Les pauses auront lieu après cette durée d'utilisation de votre ordinateur ou de vos distractions.</translation>
     </message>
     <message>
         <source>Minimum Break (hh:mm)</source>
         <translation>Pause minimale (hh:mm)</translation>
     </message>
     <message>
-        <source>Skip won&apos;t be available until this time has passed. Set to 0 for no minimum.</source>
-        <translation>Il ne sera possible de passer la pause qu&apos;une fois ce délai écoulé. Mettez 0 pour aucun minimum.</translation>
+        <source>Skip won't be available until this time has passed. Set to 0 for no minimum.</source>
+        <translation>Il ne sera possible de passer la pause qu'une fois ce délai écoulé. Mettez 0 pour aucun minimum.</translation>
     </message>
 </context>
 <context>
@@ -4379,7 +4367,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>This plan will simply block your chosen apps/sites, whenever it is active.</source>
-        <translation>Ce plan bloque simplement les applis/sites choisis lorsqu&apos;il est actif.</translation>
+        <translation>Ce plan bloque simplement les applis/sites choisis lorsqu'il est actif.</translation>
     </message>
 </context>
 <context>
@@ -4414,11 +4402,11 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Launch inactivity time out (hh:mm)</source>
-        <translation>Délai d&apos;inactivité du lancement (hh:mm)</translation>
+        <translation>Délai d'inactivité du lancement (hh:mm)</translation>
     </message>
     <message>
-        <source>Launch will automatically end after this time if you didn&apos;t use the sites/apps.</source>
-        <translation>Le lancement se termine automatiquement après ce délai si vous n&apos;avez pas utilisé les sites/applis.</translation>
+        <source>Launch will automatically end after this time if you didn't use the sites/apps.</source>
+        <translation>Le lancement se termine automatiquement après ce délai si vous n'avez pas utilisé les sites/applis.</translation>
     </message>
     <message>
         <source>Minimum break time after launch (hh:mm)</source>
@@ -4460,12 +4448,12 @@ Pomodoro %2 sur %3</translation>
         <translation>Bloquer complètement les sites ou applications choisis pour une concentration pure et ininterrompue.</translation>
     </message>
     <message>
-        <source>Set a &apos;time budget&apos; for using your computer, like 4 hours per day.</source>
-        <translation>Définissez un «&#xa0;budget temps&#xa0;» pour l&apos;utilisation de votre ordinateur, par exemple 4 heures par jour.</translation>
+        <source>Set a 'time budget' for using your computer, like 4 hours per day.</source>
+        <translation>Définissez un « budget temps » pour l'utilisation de votre ordinateur, par exemple 4 heures par jour.</translation>
     </message>
     <message>
-        <source>Set a &apos;time budget&apos; for distracting websites or applications, like 15 minutes per hour.</source>
-        <translation>Définissez un «&#xa0;budget temps&#xa0;» pour les sites ou applications qui vous distraient, par exemple 15 minutes par heure.</translation>
+        <source>Set a 'time budget' for distracting websites or applications, like 15 minutes per hour.</source>
+        <translation>Définissez un « budget temps » pour les sites ou applications qui vous distraient, par exemple 15 minutes par heure.</translation>
     </message>
     <message>
         <source>Build intentional habits by limiting how many times you can launch specific websites or applications each day.</source>
@@ -4473,15 +4461,15 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Avoid burnout and eye strain by enforcing regular breaks away from your computer to recharge.</source>
-        <translation>Évitez l&apos;épuisement et la fatigue oculaire en imposant des pauses régulières loin de votre ordinateur pour recharger vos batteries.</translation>
+        <translation>Évitez l'épuisement et la fatigue oculaire en imposant des pauses régulières loin de votre ordinateur pour recharger vos batteries.</translation>
     </message>
     <message>
         <source>Limit Computer</source>
-        <translation>Limiter l&apos;ordinateur</translation>
+        <translation>Limiter l'ordinateur</translation>
     </message>
     <message>
         <source>Block Computer</source>
-        <translation>Bloquer l&apos;ordinateur</translation>
+        <translation>Bloquer l'ordinateur</translation>
     </message>
     <message>
         <source>Limit your computer instead of just specific apps/websites.</source>
@@ -4518,7 +4506,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Days:</source>
-        <translation>Jours&#xa0;:</translation>
+        <translation>Jours :</translation>
     </message>
     <message>
         <source>Back To Days</source>
@@ -4574,11 +4562,11 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Active sequence:</source>
-        <translation>Séquence active&#xa0;:</translation>
+        <translation>Séquence active :</translation>
     </message>
     <message>
         <source>Skip sequence:</source>
-        <translation>Séquence ignorée&#xa0;:</translation>
+        <translation>Séquence ignorée :</translation>
     </message>
 </context>
 <context>
@@ -4605,7 +4593,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Work in structured sprints with scheduled breaks. This popular technique helps maintain high energy and prevent burnout.</source>
-        <translation>Travaillez par sprints structurés avec des pauses programmées. Cette technique populaire aide à garder un haut niveau d&apos;énergie et à prévenir l&apos;épuisement.</translation>
+        <translation>Travaillez par sprints structurés avec des pauses programmées. Cette technique populaire aide à garder un haut niveau d'énergie et à prévenir l'épuisement.</translation>
     </message>
     <message>
         <source>Multi-Day Plan</source>
@@ -4635,12 +4623,12 @@ Pomodoro %2 sur %3</translation>
         <translation>Nombre de pomodoros</translation>
     </message>
     <message>
-        <source>The total number of pomodoro&apos;s.</source>
+        <source>The total number of pomodoro's.</source>
         <translation>Le nombre total de pomodoros.</translation>
     </message>
     <message>
         <source>Pomodoro duration</source>
-        <translation>Durée d&apos;un pomodoro</translation>
+        <translation>Durée d'un pomodoro</translation>
     </message>
     <message>
         <source>The duration of each pomodoro. (hh:mm)</source>
@@ -4655,7 +4643,7 @@ Pomodoro %2 sur %3</translation>
         <translation>La durée de chaque pause courte. (hh:mm)</translation>
     </message>
     <message>
-        <source>Pomodoro&apos;s per set</source>
+        <source>Pomodoro's per set</source>
         <translation>Pomodoros par cycle</translation>
     </message>
     <message>
@@ -4672,7 +4660,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Wait for User</source>
-        <translation>Attendre l&apos;utilisateur</translation>
+        <translation>Attendre l'utilisateur</translation>
     </message>
     <message>
         <source>Blank screen during breaks</source>
@@ -4680,7 +4668,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Countdown when computer asleep/shutdown</source>
-        <translation>Décompte quand l&apos;ordinateur est en veille/éteint</translation>
+        <translation>Décompte quand l'ordinateur est en veille/éteint</translation>
     </message>
 </context>
 <context>
@@ -4747,7 +4735,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>End Date: %1</source>
-        <translation>Date de fin&#xa0;: %1</translation>
+        <translation>Date de fin : %1</translation>
     </message>
     <message>
         <source>Set End Date</source>
@@ -4767,7 +4755,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>This action will clear all the existing time intervals data. Are you sure you want to continue?</source>
-        <translation>Cette action effacera toutes les données d&apos;intervalles de temps existantes. Voulez-vous vraiment continuer&#xa0;?</translation>
+        <translation>Cette action effacera toutes les données d'intervalles de temps existantes. Voulez-vous vraiment continuer ?</translation>
     </message>
 </context>
 <context>
@@ -4778,7 +4766,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>The plan will run for the specified duration once started.</source>
-        <translation>Une fois démarré, le plan s&apos;exécutera pendant la durée indiquée.</translation>
+        <translation>Une fois démarré, le plan s'exécutera pendant la durée indiquée.</translation>
     </message>
     <message>
         <source>Delay before %1</source>
@@ -4798,11 +4786,11 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Reshow on stop</source>
-        <translation>Réafficher à l&apos;arrêt</translation>
+        <translation>Réafficher à l'arrêt</translation>
     </message>
     <message>
         <source>Countdown when computer asleep/shutdown</source>
-        <translation>Décompte quand l&apos;ordinateur est en veille/éteint</translation>
+        <translation>Décompte quand l'ordinateur est en veille/éteint</translation>
     </message>
     <message>
         <source>Focus session time</source>
@@ -4881,15 +4869,15 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation>De&#xa0;:</translation>
+        <translation>De :</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>À&#xa0;:</translation>
+        <translation>À :</translation>
     </message>
     <message>
-        <source>All plans will be created as disabled. Enable them from the Plans tab when you&apos;re ready.</source>
-        <translation>Tous les plans seront créés désactivés. Activez-les depuis l&apos;onglet Plans quand vous êtes prêt.</translation>
+        <source>All plans will be created as disabled. Enable them from the Plans tab when you're ready.</source>
+        <translation>Tous les plans seront créés désactivés. Activez-les depuis l'onglet Plans quand vous êtes prêt.</translation>
     </message>
 </context>
 <context>
@@ -5055,7 +5043,7 @@ Pomodoro %2 sur %3</translation>
     <name>StatisticsChartPanel</name>
     <message>
         <source>On-Screen Time</source>
-        <translation>Temps à l&apos;écran</translation>
+        <translation>Temps à l'écran</translation>
     </message>
     <message>
         <source>Launches</source>
@@ -5067,23 +5055,23 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>First Activity: %1</source>
-        <translation>Première activité&#xa0;: %1</translation>
+        <translation>Première activité : %1</translation>
     </message>
     <message>
         <source>Last Activity: %1</source>
-        <translation>Dernière activité&#xa0;: %1</translation>
+        <translation>Dernière activité : %1</translation>
     </message>
     <message>
         <source>Active: %1</source>
-        <translation>Actif&#xa0;: %1</translation>
+        <translation>Actif : %1</translation>
     </message>
     <message>
         <source>On-screen: %1</source>
-        <translation>À l&apos;écran&#xa0;: %1</translation>
+        <translation>À l'écran : %1</translation>
     </message>
     <message>
         <source>Launches: %1</source>
-        <translation>Lancements&#xa0;: %1</translation>
+        <translation>Lancements : %1</translation>
     </message>
     <message>
         <source>Daily Totals</source>
@@ -5105,12 +5093,12 @@ Pomodoro %2 sur %3</translation>
         <translation>N/D</translation>
     </message>
     <message>
-        <source>Cannot clear item while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
-        <translation>Impossible d&apos;effacer cet élément tant que «&#xa0;Protéger les statistiques&#xa0;» est activé&#xa0;! (Paramètres-&gt;Système)</translation>
+        <source>Cannot clear item while 'Protect Statistics' is enabled! (Settings-&gt;System)</source>
+        <translation>Impossible d'effacer cet élément tant que « Protéger les statistiques » est activé ! (Paramètres-&gt;Système)</translation>
     </message>
     <message>
         <source>Remove Item</source>
-        <translation>Supprimer l&apos;élément</translation>
+        <translation>Supprimer l'élément</translation>
     </message>
     <message>
         <source>Last Month</source>
@@ -5134,7 +5122,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd&apos;hui</translation>
+        <translation>Aujourd'hui</translation>
     </message>
 </context>
 <context>
@@ -5156,7 +5144,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>On-screen Time</source>
-        <translation>Temps à l&apos;écran</translation>
+        <translation>Temps à l'écran</translation>
     </message>
     <message>
         <source>Launches</source>
@@ -5166,16 +5154,16 @@ Pomodoro %2 sur %3</translation>
 <context>
     <name>StatisticsTitleBar</name>
     <message>
-        <source>Cannot clear history while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
-        <translation>Impossible d&apos;effacer l&apos;historique tant que «&#xa0;Protéger les statistiques&#xa0;» est activé&#xa0;! (Paramètres-&gt;Système)</translation>
+        <source>Cannot clear history while 'Protect Statistics' is enabled! (Settings-&gt;System)</source>
+        <translation>Impossible d'effacer l'historique tant que « Protéger les statistiques » est activé ! (Paramètres-&gt;Système)</translation>
     </message>
     <message>
         <source>Confirm action</source>
-        <translation>Confirmer l&apos;action</translation>
+        <translation>Confirmer l'action</translation>
     </message>
     <message>
         <source>Clear all history ?</source>
-        <translation>Effacer tout l&apos;historique&#xa0;?</translation>
+        <translation>Effacer tout l'historique ?</translation>
     </message>
     <message>
         <source>Hide Browsers</source>
@@ -5193,7 +5181,7 @@ Pomodoro %2 sur %3</translation>
     <name>StopCodeRequestBase</name>
     <message>
         <source>Please provide a reason for your stop request.</source>
-        <translation>Veuillez indiquer le motif de votre demande d&apos;arrêt.</translation>
+        <translation>Veuillez indiquer le motif de votre demande d'arrêt.</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
@@ -5201,11 +5189,11 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Support stop requests are disabled for you!</source>
-        <translation>Les demandes d&apos;arrêt au support sont désactivées pour vous&#xa0;!</translation>
+        <translation>Les demandes d'arrêt au support sont désactivées pour vous !</translation>
     </message>
     <message>
         <source>Request Stop Code</source>
-        <translation>Demander un code d&apos;arrêt</translation>
+        <translation>Demander un code d'arrêt</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5225,7 +5213,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Request sent to Zelmora Support. Plans will stop automatically when approved, or enter the code below.</source>
-        <translation>Demande envoyée au support Zelmora. Les plans s&apos;arrêteront automatiquement une fois la demande approuvée, ou saisissez le code ci-dessous.</translation>
+        <translation>Demande envoyée au support Zelmora. Les plans s'arrêteront automatiquement une fois la demande approuvée, ou saisissez le code ci-dessous.</translation>
     </message>
     <message>
         <source>Logging in may help resolve this issue.</source>
@@ -5233,11 +5221,11 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Approved with delay - plans will stop at %1</source>
-        <translation>Approuvé avec délai - les plans s&apos;arrêteront à %1</translation>
+        <translation>Approuvé avec délai - les plans s'arrêteront à %1</translation>
     </message>
     <message>
         <source>Select plans to request a stop code for:</source>
-        <translation>Sélectionnez les plans pour lesquels demander un code d&apos;arrêt&#xa0;:</translation>
+        <translation>Sélectionnez les plans pour lesquels demander un code d'arrêt :</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -5245,7 +5233,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Reason:</source>
-        <translation>Motif&#xa0;:</translation>
+        <translation>Motif :</translation>
     </message>
     <message>
         <source>Your partner or Zelmora may require a reason to approve your request</source>
@@ -5253,7 +5241,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Request Partner Approval</source>
-        <translation>Demander l&apos;accord du partenaire</translation>
+        <translation>Demander l'accord du partenaire</translation>
     </message>
     <message>
         <source>Request from Zelmora</source>
@@ -5261,11 +5249,11 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Zelmora does not provide 24/7 support. We recommend setting up an accountability partner for faster responses.</source>
-        <translation>Zelmora n&apos;offre pas d&apos;assistance 24h/24, 7j/7. Nous vous recommandons de configurer un partenaire de confiance pour obtenir des réponses plus rapides.</translation>
+        <translation>Zelmora n'offre pas d'assistance 24h/24, 7j/7. Nous vous recommandons de configurer un partenaire de confiance pour obtenir des réponses plus rapides.</translation>
     </message>
     <message>
         <source>Your email (so we can respond):</source>
-        <translation>Votre e-mail (pour que nous puissions répondre)&#xa0;:</translation>
+        <translation>Votre e-mail (pour que nous puissions répondre) :</translation>
     </message>
     <message>
         <source>Send Request</source>
@@ -5273,7 +5261,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Stop Code:</source>
-        <translation>Code d&apos;arrêt&#xa0;:</translation>
+        <translation>Code d'arrêt :</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -5281,7 +5269,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Legacy Stop Code (Offline)</source>
-        <translation>Ancien code d&apos;arrêt (hors ligne)</translation>
+        <translation>Ancien code d'arrêt (hors ligne)</translation>
     </message>
 </context>
 <context>
@@ -5331,8 +5319,8 @@ Pomodoro %2 sur %3</translation>
     <message numerus="yes">
         <source>%n plan(s) will be created. Toggle on to enable right away.</source>
         <translation>
-            <numerusform>%n plan sera créé. Activez l&apos;interrupteur pour l&apos;activer tout de suite.</numerusform>
-            <numerusform>%n plans seront créés. Activez l&apos;interrupteur pour les activer tout de suite.</numerusform>
+            <numerusform>%n plan sera créé. Activez l'interrupteur pour l'activer tout de suite.</numerusform>
+            <numerusform>%n plans seront créés. Activez l'interrupteur pour les activer tout de suite.</numerusform>
         </translation>
     </message>
     <message>
@@ -5349,7 +5337,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Schedule:</source>
-        <translation>Planning&#xa0;:</translation>
+        <translation>Planning :</translation>
     </message>
     <message>
         <source>Always On (24/7)</source>
@@ -5396,7 +5384,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Remove from this device?</source>
-        <translation>Supprimer de cet appareil&#xa0;?</translation>
+        <translation>Supprimer de cet appareil ?</translation>
     </message>
     <message>
         <source>This plan will be removed from this device when you click Done.</source>
@@ -5419,7 +5407,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Cannot disable sync while any plan is enabled!</source>
-        <translation>Impossible de désactiver la synchronisation tant qu&apos;un plan est activé&#xa0;!</translation>
+        <translation>Impossible de désactiver la synchronisation tant qu'un plan est activé !</translation>
     </message>
     <message>
         <source>Direction</source>
@@ -5442,15 +5430,15 @@ Pomodoro %2 sur %3</translation>
     <name>SystemSettingsTab</name>
     <message>
         <source> (not needed when using Internal Clock)</source>
-        <translation> (inutile avec l&apos;horloge interne)</translation>
+        <translation> (inutile avec l'horloge interne)</translation>
     </message>
     <message>
         <source>Protect %1 Process</source>
         <translation>Protéger le processus %1</translation>
     </message>
     <message>
-        <source>Restarts the %1 Process if it&apos;s ended with tools such as Task Manager or Activity Monitor</source>
-        <translation>Redémarre le processus %1 s&apos;il est arrêté avec des outils comme le Gestionnaire des tâches ou le Moniteur d&apos;activité</translation>
+        <source>Restarts the %1 Process if it's ended with tools such as Task Manager or Activity Monitor</source>
+        <translation>Redémarre le processus %1 s'il est arrêté avec des outils comme le Gestionnaire des tâches ou le Moniteur d'activité</translation>
     </message>
     <message>
         <source>Protect %1 Configuration</source>
@@ -5470,7 +5458,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Block Activity Monitor</source>
-        <translation>Bloquer le Moniteur d&apos;activité</translation>
+        <translation>Bloquer le Moniteur d'activité</translation>
     </message>
     <message>
         <source>Block Task Manager(s)</source>
@@ -5478,7 +5466,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Blocks the Task Manager or Activity Monitor and known similar tools completely</source>
-        <translation>Bloque complètement le Gestionnaire des tâches ou le Moniteur d&apos;activité et les outils similaires connus</translation>
+        <translation>Bloque complètement le Gestionnaire des tâches ou le Moniteur d'activité et les outils similaires connus</translation>
     </message>
     <message>
         <source>Block Terminal / iTerm</source>
@@ -5486,19 +5474,19 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Block Command Prompt</source>
-        <translation>Bloquer l&apos;invite de commandes</translation>
+        <translation>Bloquer l'invite de commandes</translation>
     </message>
     <message>
         <source>This blocks the command prompt/terminal to prevent cheating</source>
-        <translation>Bloque l&apos;invite de commandes/le terminal pour empêcher la triche</translation>
+        <translation>Bloque l'invite de commandes/le terminal pour empêcher la triche</translation>
     </message>
     <message>
         <source>Disable Command Prompt/Scripts</source>
-        <translation>Désactiver l&apos;invite de commandes/les scripts</translation>
+        <translation>Désactiver l'invite de commandes/les scripts</translation>
     </message>
     <message>
         <source>This disables the command prompt / scripts system wide. Do not enable if you are a developer.</source>
-        <translation>Désactive l&apos;invite de commandes / les scripts pour tout le système. Ne l&apos;activez pas si vous êtes développeur.</translation>
+        <translation>Désactive l'invite de commandes / les scripts pour tout le système. Ne l'activez pas si vous êtes développeur.</translation>
     </message>
     <message>
         <source>Protect Terminal Commands</source>
@@ -5514,7 +5502,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Prevents users from viewing the %1 installation/settings directories in Explorer/Finder</source>
-        <translation>Empêche les utilisateurs d&apos;afficher les dossiers d&apos;installation/de paramètres de %1 dans l&apos;Explorateur/le Finder</translation>
+        <translation>Empêche les utilisateurs d'afficher les dossiers d'installation/de paramètres de %1 dans l'Explorateur/le Finder</translation>
     </message>
     <message>
         <source>Protect Statistics</source>
@@ -5522,15 +5510,15 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Protect the statistics from being cleared or disabled. This setting itself can only be disabled when all plans are stopped.</source>
-        <translation>Empêche l&apos;effacement ou la désactivation des statistiques. Ce paramètre ne peut lui-même être désactivé que lorsque tous les plans sont arrêtés.</translation>
+        <translation>Empêche l'effacement ou la désactivation des statistiques. Ce paramètre ne peut lui-même être désactivé que lorsque tous les plans sont arrêtés.</translation>
     </message>
     <message>
         <source>Use Internal Clock &amp; Get Time from Internet</source>
-        <translation>Utiliser l&apos;horloge interne &amp; l&apos;heure d&apos;Internet</translation>
+        <translation>Utiliser l'horloge interne &amp; l'heure d'Internet</translation>
     </message>
     <message>
-        <source>With this option %1 will use it&apos;s own internal clock and verify the time from the Internet. If you change time zones on your computer, you need to stop all plans for %1 to accept the change.</source>
-        <translation>Avec cette option, %1 utilise sa propre horloge interne et vérifie l&apos;heure sur Internet. Si vous changez de fuseau horaire sur votre ordinateur, vous devez arrêter tous les plans pour que %1 accepte le changement.</translation>
+        <source>With this option %1 will use it's own internal clock and verify the time from the Internet. If you change time zones on your computer, you need to stop all plans for %1 to accept the change.</source>
+        <translation>Avec cette option, %1 utilise sa propre horloge interne et vérifie l'heure sur Internet. Si vous changez de fuseau horaire sur votre ordinateur, vous devez arrêter tous les plans pour que %1 accepte le changement.</translation>
     </message>
     <message>
         <source>Block Date &amp; Time Preferences</source>
@@ -5538,11 +5526,11 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Block Date &amp; Time Changing</source>
-        <translation>Bloquer la modification de la date et de l&apos;heure</translation>
+        <translation>Bloquer la modification de la date et de l'heure</translation>
     </message>
     <message>
         <source>Blocks the date &amp; time settings on your computer</source>
-        <translation>Bloque les réglages de date et d&apos;heure de votre ordinateur</translation>
+        <translation>Bloque les réglages de date et d'heure de votre ordinateur</translation>
     </message>
     <message>
         <source>Block W10/W11 PC Settings</source>
@@ -5566,15 +5554,15 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>This option will prevent running of certain 3rd party uninstaller apps.</source>
-        <translation>Cette option empêche l&apos;exécution de certains désinstalleurs tiers.</translation>
+        <translation>Cette option empêche l'exécution de certains désinstalleurs tiers.</translation>
     </message>
     <message>
         <source>Protect PowerShell History</source>
-        <translation>Protéger l&apos;historique PowerShell</translation>
+        <translation>Protéger l'historique PowerShell</translation>
     </message>
     <message>
         <source>This option will protect PowerShell History.</source>
-        <translation>Cette option protège l&apos;historique PowerShell.</translation>
+        <translation>Cette option protège l'historique PowerShell.</translation>
     </message>
     <message>
         <source>Protect Guest Account</source>
@@ -5590,23 +5578,23 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>This option will keep %1 set to startup with computer even if disabled by a startup cleaner (only enable if needed)</source>
-        <translation>Cette option maintient le démarrage automatique de %1 même s&apos;il est désactivé par un nettoyeur de démarrage (à activer seulement si nécessaire)</translation>
+        <translation>Cette option maintient le démarrage automatique de %1 même s'il est désactivé par un nettoyeur de démarrage (à activer seulement si nécessaire)</translation>
     </message>
     <message>
         <source>Check Inactive App Windows</source>
-        <translation>Vérifier les fenêtres d&apos;applis inactives</translation>
+        <translation>Vérifier les fenêtres d'applis inactives</translation>
     </message>
     <message>
         <source>Allows %1 to block app windows that are open but not currently active. (Recommended)</source>
-        <translation>Permet à %1 de bloquer les fenêtres d&apos;applis ouvertes mais pas actives. (Recommandé)</translation>
+        <translation>Permet à %1 de bloquer les fenêtres d'applis ouvertes mais pas actives. (Recommandé)</translation>
     </message>
     <message>
         <source>Check Background App Processes</source>
-        <translation>Vérifier les processus d&apos;applis en arrière-plan</translation>
+        <translation>Vérifier les processus d'applis en arrière-plan</translation>
     </message>
     <message>
         <source>Allows %1 to block app processes that are running in the background. Requires more CPU.</source>
-        <translation>Permet à %1 de bloquer les processus d&apos;applis qui s&apos;exécutent en arrière-plan. Consomme davantage de CPU.</translation>
+        <translation>Permet à %1 de bloquer les processus d'applis qui s'exécutent en arrière-plan. Consomme davantage de CPU.</translation>
     </message>
     <message>
         <source>Check Secondary Browser Windows</source>
@@ -5614,7 +5602,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Allows %1 to block websites whenever browser is visible, but not neccessarily in focus.</source>
-        <translation>Permet à %1 de bloquer les sites dès que le navigateur est visible, même s&apos;il n&apos;a pas le focus.</translation>
+        <translation>Permet à %1 de bloquer les sites dès que le navigateur est visible, même s'il n'a pas le focus.</translation>
     </message>
     <message>
         <source>Check Minimized Browser Windows</source>
@@ -5626,19 +5614,19 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Record App Usage (Locally)</source>
-        <translation>Enregistrer l&apos;utilisation des applis (en local)</translation>
+        <translation>Enregistrer l'utilisation des applis (en local)</translation>
     </message>
     <message>
-        <source>Enable Application Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
-        <translation>Active les statistiques d&apos;utilisation des applications. Remarque&#xa0;: ces données sont stockées uniquement sur votre ordinateur, nous ne pouvons pas les voir&#xa0;!</translation>
+        <source>Enable Application Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can't see it!</source>
+        <translation>Active les statistiques d'utilisation des applications. Remarque : ces données sont stockées uniquement sur votre ordinateur, nous ne pouvons pas les voir !</translation>
     </message>
     <message>
         <source>Record Website Usage (Locally)</source>
-        <translation>Enregistrer l&apos;utilisation des sites (en local)</translation>
+        <translation>Enregistrer l'utilisation des sites (en local)</translation>
     </message>
     <message>
-        <source>Enable Website Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
-        <translation>Active les statistiques d&apos;utilisation des sites web. Remarque&#xa0;: ces données sont stockées uniquement sur votre ordinateur, nous ne pouvons pas les voir&#xa0;!</translation>
+        <source>Enable Website Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can't see it!</source>
+        <translation>Active les statistiques d'utilisation des sites web. Remarque : ces données sont stockées uniquement sur votre ordinateur, nous ne pouvons pas les voir !</translation>
     </message>
     <message>
         <source>Include Background Apps/Browsers In Statistics</source>
@@ -5646,7 +5634,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Track applications and websites when open, but not neccessarily in focus. Might not be 100% accurate on macOS due to OS limitations.</source>
-        <translation>Suivre les applications et sites ouverts, même s&apos;ils n&apos;ont pas le focus. Peut ne pas être précis à 100 % sur macOS en raison des limites du système.</translation>
+        <translation>Suivre les applications et sites ouverts, même s'ils n'ont pas le focus. Peut ne pas être précis à 100 % sur macOS en raison des limites du système.</translation>
     </message>
     <message>
         <source>Include Incognito Browsers In Statistics</source>
@@ -5661,24 +5649,24 @@ Pomodoro %2 sur %3</translation>
         <translation>Protéger la désinstallation</translation>
     </message>
     <message>
-        <source>If you try to uninstall %1 you&apos;ll see a message that&apos;s it not allowed. This can only be turned off if no plans are enabled.</source>
-        <translation>Si vous essayez de désinstaller %1, un message vous indiquera que ce n&apos;est pas autorisé. Ne peut être désactivé que si aucun plan n&apos;est activé.</translation>
+        <source>If you try to uninstall %1 you'll see a message that's it not allowed. This can only be turned off if no plans are enabled.</source>
+        <translation>Si vous essayez de désinstaller %1, un message vous indiquera que ce n'est pas autorisé. Ne peut être désactivé que si aucun plan n'est activé.</translation>
     </message>
     <message>
         <source>Protect Install/Updates (not recommended)</source>
-        <translation>Protéger l&apos;installation/les mises à jour (déconseillé)</translation>
+        <translation>Protéger l'installation/les mises à jour (déconseillé)</translation>
     </message>
     <message>
         <source>Prevents installing %1 updates while any plan is enabled (NOT recommended because your version may become out of date).</source>
-        <translation>Empêche l&apos;installation des mises à jour de %1 tant qu&apos;un plan est activé (DÉCONSEILLÉ car votre version risque de devenir obsolète).</translation>
+        <translation>Empêche l'installation des mises à jour de %1 tant qu'un plan est activé (DÉCONSEILLÉ car votre version risque de devenir obsolète).</translation>
     </message>
     <message>
         <source>Protect Switch User</source>
-        <translation>Protéger le changement d&apos;utilisateur</translation>
+        <translation>Protéger le changement d'utilisateur</translation>
     </message>
     <message>
-        <source>Disables the Windows &apos;Switch User&apos; functionality when a plan is enabled.</source>
-        <translation>Désactive la fonction «&#xa0;Changer d&apos;utilisateur&#xa0;» de Windows lorsqu&apos;un plan est activé.</translation>
+        <source>Disables the Windows 'Switch User' functionality when a plan is enabled.</source>
+        <translation>Désactive la fonction « Changer d'utilisateur » de Windows lorsqu'un plan est activé.</translation>
     </message>
     <message>
         <source>Protect Sign Out</source>
@@ -5686,7 +5674,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Protect signing out of Windows until other apps are closed or until all plans stopped. Also prevents Task Manager being used before %1 is launched.</source>
-        <translation>Empêche la déconnexion de Windows jusqu&apos;à la fermeture des autres applis ou l&apos;arrêt de tous les plans. Empêche aussi l&apos;utilisation du Gestionnaire des tâches avant le lancement de %1.</translation>
+        <translation>Empêche la déconnexion de Windows jusqu'à la fermeture des autres applis ou l'arrêt de tous les plans. Empêche aussi l'utilisation du Gestionnaire des tâches avant le lancement de %1.</translation>
     </message>
     <message>
         <source>Protect Clipboard</source>
@@ -5694,15 +5682,15 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Protect clipboard from containing websites that are blocked and other disallowed commands. Websites protection applies with Stay Focused plans or when Time Limit has run out.</source>
-        <translation>Empêche le presse-papiers de contenir des sites bloqués et d&apos;autres commandes interdites. La protection des sites s&apos;applique aux plans Rester concentré ou lorsque la limite de temps est épuisée.</translation>
+        <translation>Empêche le presse-papiers de contenir des sites bloqués et d'autres commandes interdites. La protection des sites s'applique aux plans Rester concentré ou lorsque la limite de temps est épuisée.</translation>
     </message>
     <message>
-        <source>Show &apos;Delete&apos; Application Block Method &lt;i&gt;(Advanced Users)&lt;/i&gt;</source>
-        <translation>Afficher la méthode de blocage «&#xa0;Supprimer&#xa0;» pour les applis &lt;i&gt;(Utilisateurs avancés)&lt;/i&gt;</translation>
+        <source>Show 'Delete' Application Block Method &lt;i&gt;(Advanced Users)&lt;/i&gt;</source>
+        <translation>Afficher la méthode de blocage « Supprimer » pour les applis &lt;i&gt;(Utilisateurs avancés)&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>Shows the &apos;Delete&apos; Block Method for Applications. Only for Advanced Users.</source>
-        <translation>Affiche la méthode de blocage «&#xa0;Supprimer&#xa0;» pour les applications. Réservé aux utilisateurs avancés.</translation>
+        <source>Shows the 'Delete' Block Method for Applications. Only for Advanced Users.</source>
+        <translation>Affiche la méthode de blocage « Supprimer » pour les applications. Réservé aux utilisateurs avancés.</translation>
     </message>
     <message>
         <source>Selectively Show Timer Windows (e.g. when Time Limit Used or Launch in Progress).</source>
@@ -5710,7 +5698,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Only show Timer Window for Time Limit plan when the time is being used.</source>
-        <translation>N&apos;afficher le minuteur des plans Limite de temps que lorsque le temps est utilisé.</translation>
+        <translation>N'afficher le minuteur des plans Limite de temps que lorsque le temps est utilisé.</translation>
     </message>
     <message>
         <source>Maximum Number of Plans</source>
@@ -5722,11 +5710,11 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Enable Import &amp; Export of Plans</source>
-        <translation>Activer l&apos;import et l&apos;export de plans</translation>
+        <translation>Activer l'import et l'export de plans</translation>
     </message>
     <message>
         <source>Allows importing and exporting of plans to .ZMP files.</source>
-        <translation>Permet d&apos;importer et d&apos;exporter des plans au format .ZMP.</translation>
+        <translation>Permet d'importer et d'exporter des plans au format .ZMP.</translation>
     </message>
     <message>
         <source>AI Focus Coach &amp; Anonymous Data Collection</source>
@@ -5734,7 +5722,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Share anonymized usage data to enable AI coaching and personalized recommendations. Your data is stored under an anonymous token that cannot be traced back to your account.</source>
-        <translation>Partagez des données d&apos;utilisation anonymisées pour activer le coaching IA et des recommandations personnalisées. Vos données sont stockées sous un jeton anonyme qui ne peut pas être relié à votre compte.</translation>
+        <translation>Partagez des données d'utilisation anonymisées pour activer le coaching IA et des recommandations personnalisées. Vos données sont stockées sous un jeton anonyme qui ne peut pas être relié à votre compte.</translation>
     </message>
     <message>
         <source>Auto AI Coach Reports</source>
@@ -5742,7 +5730,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Automatically generate AI Coach reports and notify you when ready</source>
-        <translation>Générer automatiquement les rapports du Coach IA et vous avertir lorsqu&apos;ils sont prêts</translation>
+        <translation>Générer automatiquement les rapports du Coach IA et vous avertir lorsqu'ils sont prêts</translation>
     </message>
     <message>
         <source>Off</source>
@@ -5762,15 +5750,15 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Permanently delete all your anonymous usage data from our servers</source>
-        <translation>Supprimer définitivement toutes vos données d&apos;utilisation anonymes de nos serveurs</translation>
+        <translation>Supprimer définitivement toutes vos données d'utilisation anonymes de nos serveurs</translation>
     </message>
     <message>
         <source>Opt-in reset. Dialog will re-appear when AI Coach is opened.</source>
-        <translation>Consentement réinitialisé. La fenêtre réapparaîtra à l&apos;ouverture du Coach IA.</translation>
+        <translation>Consentement réinitialisé. La fenêtre réapparaîtra à l'ouverture du Coach IA.</translation>
     </message>
     <message>
         <source>Upload state reset. Next upload will include all historical data.</source>
-        <translation>État de l&apos;envoi réinitialisé. Le prochain envoi inclura tout l&apos;historique.</translation>
+        <translation>État de l'envoi réinitialisé. Le prochain envoi inclura tout l'historique.</translation>
     </message>
     <message>
         <source>Your deletion request has been accepted. Your anonymous data will be permanently removed from our servers shortly.</source>
@@ -5778,11 +5766,11 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Activity data uploaded successfully.</source>
-        <translation>Données d&apos;activité envoyées avec succès.</translation>
+        <translation>Données d'activité envoyées avec succès.</translation>
     </message>
     <message>
         <source>Upload failed. Please check your internet connection and try again.</source>
-        <translation>Échec de l&apos;envoi. Vérifiez votre connexion Internet et réessayez.</translation>
+        <translation>Échec de l'envoi. Vérifiez votre connexion Internet et réessayez.</translation>
     </message>
     <message>
         <source>Delete Anonymous Data</source>
@@ -5790,7 +5778,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>This will permanently delete all your anonymous usage data from our servers. Continue?</source>
-        <translation>Toutes vos données d&apos;utilisation anonymes seront définitivement supprimées de nos serveurs. Continuer&#xa0;?</translation>
+        <translation>Toutes vos données d'utilisation anonymes seront définitivement supprimées de nos serveurs. Continuer ?</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5810,7 +5798,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Failed to delete data: %1</source>
-        <translation>Impossible de supprimer les données&#xa0;: %1</translation>
+        <translation>Impossible de supprimer les données : %1</translation>
     </message>
 </context>
 <context>
@@ -5829,7 +5817,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>Nom de l&apos;appli</translation>
+        <translation>Nom de l'appli</translation>
     </message>
     <message>
         <source>(app not in allowlist)</source>
@@ -5837,7 +5825,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>App Signature</source>
-        <translation>Signature de l&apos;appli</translation>
+        <translation>Signature de l'appli</translation>
     </message>
     <message>
         <source>Window Class</source>
@@ -5939,18 +5927,18 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Remove List?</source>
-        <translation>Supprimer la liste&#xa0;?</translation>
+        <translation>Supprimer la liste ?</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this list?</source>
-        <translation>Voulez-vous vraiment supprimer cette liste&#xa0;?</translation>
+        <translation>Voulez-vous vraiment supprimer cette liste ?</translation>
     </message>
 </context>
 <context>
     <name>TargetStepPage</name>
     <message>
         <source>Exclude List</source>
-        <translation>Liste d&apos;exclusion</translation>
+        <translation>Liste d'exclusion</translation>
     </message>
     <message>
         <source>Whitelist</source>
@@ -6053,7 +6041,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Add extra URLs separated by commas or new lines</source>
-        <translation>Ajoutez d&apos;autres URL séparées par des virgules ou des retours à la ligne</translation>
+        <translation>Ajoutez d'autres URL séparées par des virgules ou des retours à la ligne</translation>
     </message>
 </context>
 <context>
@@ -6153,14 +6141,6 @@ Pomodoro %2 sur %3</translation>
     </message>
 </context>
 <context>
-    <name>TimerWindow</name>
-    <message>
-        <source>%1 [Delay]</source>
-        <comment>a plan&apos;s name while it waits to start</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TimerWindowControllerHelpers</name>
     <message>
         <source>Active all day</source>
@@ -6168,7 +6148,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Until %1</source>
-        <translation>Jusqu&apos;à %1</translation>
+        <translation>Jusqu'à %1</translation>
     </message>
     <message>
         <source>%1 until idle reset</source>
@@ -6196,7 +6176,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>%1 until delayed stop</source>
-        <translation>%1 avant l&apos;arrêt différé</translation>
+        <translation>%1 avant l'arrêt différé</translation>
     </message>
     <message>
         <source>%1 until %2 start</source>
@@ -6236,11 +6216,11 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>No sessions today</source>
-        <translation>Aucune session aujourd&apos;hui</translation>
+        <translation>Aucune session aujourd'hui</translation>
     </message>
     <message>
         <source>Waiting for User</source>
-        <translation>En attente de l&apos;utilisateur</translation>
+        <translation>En attente de l'utilisateur</translation>
     </message>
     <message>
         <source>No schedule selected</source>
@@ -6256,7 +6236,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>%1 use</source>
-        <translation>%1 d&apos;utilisation</translation>
+        <translation>%1 d'utilisation</translation>
     </message>
     <message>
         <source>%1 until break</source>
@@ -6282,7 +6262,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Today at %1</source>
-        <translation>Aujourd&apos;hui à %1</translation>
+        <translation>Aujourd'hui à %1</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
@@ -6313,21 +6293,21 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Already added!</source>
-        <translation>Déjà ajouté&#xa0;!</translation>
+        <translation>Déjà ajouté !</translation>
     </message>
 </context>
 <context>
     <name>UpdateWindow</name>
     <message>
         <source>Update Available!</source>
-        <translation>Mise à jour disponible&#xa0;!</translation>
+        <translation>Mise à jour disponible !</translation>
     </message>
     <message>
         <source>Version %1 is ready to install.</source>
         <translation>La version %1 est prête à être installée.</translation>
     </message>
     <message>
-        <source>What&apos;s New</source>
+        <source>What's New</source>
         <translation>Nouveautés</translation>
     </message>
     <message>
@@ -6375,7 +6355,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Take regular breaks from the screen</source>
-        <translation>Faire des pauses régulières loin de l&apos;écran</translation>
+        <translation>Faire des pauses régulières loin de l'écran</translation>
     </message>
     <message>
         <source>Digital Detox</source>
@@ -6406,7 +6386,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Install Addon</source>
-        <translation>Installer l&apos;extension</translation>
+        <translation>Installer l'extension</translation>
     </message>
     <message>
         <source>Addon is not found. Browser will be blocked in %1 seconds.</source>
@@ -6414,15 +6394,15 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Browser was blocked because addon is not found. Please install our addon!</source>
-        <translation>Le navigateur a été bloqué car l&apos;extension est introuvable. Veuillez installer notre extension&#xa0;!</translation>
+        <translation>Le navigateur a été bloqué car l'extension est introuvable. Veuillez installer notre extension !</translation>
     </message>
     <message>
         <source>blocked during launch!</source>
-        <translation>bloqué pendant le lancement&#xa0;!</translation>
+        <translation>bloqué pendant le lancement !</translation>
     </message>
     <message>
         <source>blocked while any plan is enabled!</source>
-        <translation>bloqué tant qu&apos;un plan est activé&#xa0;!</translation>
+        <translation>bloqué tant qu'un plan est activé !</translation>
     </message>
 </context>
 <context>
@@ -6448,11 +6428,11 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>%1 Some Websites</source>
-        <translation>%1&#xa0;: certains sites</translation>
+        <translation>%1 : certains sites</translation>
     </message>
     <message>
         <source>%1 All Websites</source>
-        <translation>%1&#xa0;: tous les sites</translation>
+        <translation>%1 : tous les sites</translation>
     </message>
     <message>
         <source>Add Site</source>
@@ -6460,7 +6440,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Close the tab</source>
-        <translation>Fermer l&apos;onglet</translation>
+        <translation>Fermer l'onglet</translation>
     </message>
     <message>
         <source>Open new tab</source>
@@ -6468,7 +6448,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>Go to home</source>
-        <translation>Aller à l&apos;accueil</translation>
+        <translation>Aller à l'accueil</translation>
     </message>
 </context>
 <context>
@@ -6478,15 +6458,15 @@ Pomodoro %2 sur %3</translation>
         <translation>URL</translation>
     </message>
     <message>
-        <source>Enter website&apos;s URL</source>
-        <translation>Saisir l&apos;URL du site</translation>
+        <source>Enter website's URL</source>
+        <translation>Saisir l'URL du site</translation>
     </message>
     <message>
         <source>Title</source>
         <translation>Titre</translation>
     </message>
     <message>
-        <source>Enter website&apos;s title</source>
+        <source>Enter website's title</source>
         <translation>Saisir le titre du site</translation>
     </message>
 </context>
@@ -6494,7 +6474,7 @@ Pomodoro %2 sur %3</translation>
     <name>WindowControllerMain</name>
     <message>
         <source>Your AI Coach report is ready. Click to view.</source>
-        <translation>Votre rapport du Coach IA est prêt. Cliquez pour l&apos;afficher.</translation>
+        <translation>Votre rapport du Coach IA est prêt. Cliquez pour l'afficher.</translation>
     </message>
     <message>
         <source>AI Coach Report</source>
@@ -6502,23 +6482,23 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>The activity history was damaged. It is kept as %1, and a new, empty one was started.</source>
-        <translation>L&apos;historique d&apos;activité était endommagé. Il a été conservé sous %1, et un nouvel historique vide a été créé.</translation>
+        <translation>L'historique d'activité était endommagé. Il a été conservé sous %1, et un nouvel historique vide a été créé.</translation>
     </message>
     <message>
         <source>Damaged activity history</source>
-        <translation>Historique d&apos;activité endommagé</translation>
+        <translation>Historique d'activité endommagé</translation>
     </message>
     <message>
         <source>Your plans could not be saved: %1 cannot be written. Is the disk full? The changes are kept while Zelmora runs and saved as soon as the file can be written again.</source>
-        <translation>Vos plans n&apos;ont pas pu être enregistrés&#xa0;: impossible d&apos;écrire %1. Le disque est-il plein&#xa0;? Les modifications sont conservées tant que Zelmora fonctionne et seront enregistrées dès que le fichier pourra de nouveau être écrit.</translation>
+        <translation>Vos plans n'ont pas pu être enregistrés : impossible d'écrire %1. Le disque est-il plein ? Les modifications sont conservées tant que Zelmora fonctionne et seront enregistrées dès que le fichier pourra de nouveau être écrit.</translation>
     </message>
     <message>
         <source>Saving failed</source>
-        <translation>Échec de l&apos;enregistrement</translation>
+        <translation>Échec de l'enregistrement</translation>
     </message>
     <message>
         <source>Please install update manually!</source>
-        <translation>Veuillez installer la mise à jour manuellement&#xa0;!</translation>
+        <translation>Veuillez installer la mise à jour manuellement !</translation>
     </message>
     <message>
         <source>Plans</source>
@@ -6530,7 +6510,7 @@ Pomodoro %2 sur %3</translation>
     </message>
     <message>
         <source>This feature requires a shared folder that all machines can access.
-We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named &apos;ZelmoraSync&apos; (for example). Alternatively you could use a shared network folder.</source>
+We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named 'ZelmoraSync' (for example). Alternatively you could use a shared network folder.</source>
         <translation>Cette fonction nécessite un dossier partagé accessible par tous les ordinateurs.
 Nous vous recommandons de créer un nouveau dossier dans votre Dropbox / OneDrive / Google Drive, nommé par exemple « ZelmoraSync ». Vous pouvez aussi utiliser un dossier réseau partagé.</translation>
     </message>
@@ -6540,7 +6520,7 @@ Nous vous recommandons de créer un nouveau dossier dans votre Dropbox / OneDriv
     </message>
     <message>
         <source>Cannot enable sync with this location while any plan is enabled!</source>
-        <translation>Impossible d&apos;activer la synchronisation avec cet emplacement tant qu&apos;un plan est activé !</translation>
+        <translation>Impossible d'activer la synchronisation avec cet emplacement tant qu'un plan est activé !</translation>
     </message>
     <message>
         <source>Cannot Sync</source>
@@ -6556,12 +6536,12 @@ Nous vous recommandons de créer un nouveau dossier dans votre Dropbox / OneDriv
     </message>
     <message>
         <source>Settings exported successfully to sync location</source>
-        <translation>Paramètres exportés vers l&apos;emplacement de synchronisation</translation>
+        <translation>Paramètres exportés vers l'emplacement de synchronisation</translation>
     </message>
     <message>
         <source>Settings export failed to:
 %1</source>
-        <translation>Échec de l&apos;export des paramètres vers :
+        <translation>Échec de l'export des paramètres vers :
 %1</translation>
     </message>
     <message>
@@ -6578,7 +6558,7 @@ Nous vous recommandons de créer un nouveau dossier dans votre Dropbox / OneDriv
     </message>
     <message>
         <source>%1 cannot be opened: %2</source>
-        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
+        <translation>Impossible d'ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>Import plan</source>
@@ -6586,26 +6566,26 @@ Nous vous recommandons de créer un nouveau dossier dans votre Dropbox / OneDriv
     </message>
     <message>
         <source>%1 holds no plan: the file is empty.</source>
-        <translation>%1 ne contient aucun plan&#xa0;: le fichier est vide.</translation>
+        <translation>%1 ne contient aucun plan : le fichier est vide.</translation>
     </message>
     <message>
         <source>No plan could be imported from %1: the file is damaged or is no Zelmora plan file.</source>
-        <translation>Aucun plan n&apos;a pu être importé depuis %1&#xa0;: le fichier est endommagé ou n&apos;est pas un fichier de plan Zelmora.</translation>
+        <translation>Aucun plan n'a pu être importé depuis %1 : le fichier est endommagé ou n'est pas un fichier de plan Zelmora.</translation>
     </message>
     <message>
         <source>%1 of the plans in %2 could not be read: that part of the file is damaged. The other plans were imported.</source>
-        <translation>%1 des plans de %2 n&apos;ont pas pu être lus&#xa0;: cette partie du fichier est endommagée. Les autres plans ont été importés.</translation>
+        <translation>%1 des plans de %2 n'ont pas pu être lus : cette partie du fichier est endommagée. Les autres plans ont été importés.</translation>
     </message>
     <message>
-        <source>Plan &quot;%1&quot; not found</source>
+        <source>Plan "%1" not found</source>
         <translation>Plan « %1 » introuvable</translation>
     </message>
     <message>
-        <source>A plan named &quot;%1&quot; already exists</source>
+        <source>A plan named "%1" already exists</source>
         <translation>Un plan nommé « %1 » existe déjà</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is protected: meet its protection to apply this change</source>
+        <source>"%1" is protected: meet its protection to apply this change</source>
         <translation>« %1 » est protégé : relevez son défi de protection pour appliquer cette modification</translation>
     </message>
     <message>
@@ -6614,11 +6594,11 @@ Nous vous recommandons de créer un nouveau dossier dans votre Dropbox / OneDriv
     </message>
     <message>
         <source>Unsupported action type: %1</source>
-        <translation>Type d&apos;action non pris en charge : %1</translation>
+        <translation>Type d'action non pris en charge : %1</translation>
     </message>
     <message>
         <source>Browsers cannot reach Zelmora: the browser link cannot listen (%1). Websites are known only by their window titles until Zelmora is started again.</source>
-        <translation>Les navigateurs ne peuvent pas joindre Zelmora : la liaison avec les navigateurs ne peut pas accepter de connexions (%1). Jusqu&apos;au redémarrage de Zelmora, les sites ne sont reconnus que par le titre de leur fenêtre.</translation>
+        <translation>Les navigateurs ne peuvent pas joindre Zelmora : la liaison avec les navigateurs ne peut pas accepter de connexions (%1). Jusqu'au redémarrage de Zelmora, les sites ne sont reconnus que par le titre de leur fenêtre.</translation>
     </message>
     <message>
         <source>Browser link unavailable</source>
@@ -6626,7 +6606,7 @@ Nous vous recommandons de créer un nouveau dossier dans votre Dropbox / OneDriv
     </message>
     <message>
         <source>The command line cannot reach Zelmora: its socket cannot be listened on (%1). Commands such as --list, --start and --stop fail until Zelmora is started again.</source>
-        <translation>La ligne de commande ne peut pas joindre Zelmora : son socket ne peut pas accepter de connexions (%1). Les commandes comme --list, --start et --stop échouent jusqu&apos;au redémarrage de Zelmora.</translation>
+        <translation>La ligne de commande ne peut pas joindre Zelmora : son socket ne peut pas accepter de connexions (%1). Les commandes comme --list, --start et --stop échouent jusqu'au redémarrage de Zelmora.</translation>
     </message>
     <message>
         <source>Command line unavailable</source>
@@ -6637,11 +6617,11 @@ Nous vous recommandons de créer un nouveau dossier dans votre Dropbox / OneDriv
     <name>WizardCheckBox</name>
     <message>
         <source>Cannot enable this setting while any plan is enabled!</source>
-        <translation>Impossible d&apos;activer ce paramètre tant qu&apos;un plan est activé&#xa0;!</translation>
+        <translation>Impossible d'activer ce paramètre tant qu'un plan est activé !</translation>
     </message>
     <message>
         <source>Cannot disable this setting while any plan is enabled!</source>
-        <translation>Impossible de désactiver ce paramètre tant qu&apos;un plan est activé&#xa0;!</translation>
+        <translation>Impossible de désactiver ce paramètre tant qu'un plan est activé !</translation>
     </message>
 </context>
 <context>
@@ -6752,7 +6732,7 @@ Nous vous recommandons de créer un nouveau dossier dans votre Dropbox / OneDriv
     </message>
     <message>
         <source>Cannot login: %1</source>
-        <translation>Connexion impossible&#xa0;: %1</translation>
+        <translation>Connexion impossible : %1</translation>
     </message>
     <message>
         <source>Welcome to</source>
@@ -6764,7 +6744,7 @@ Nous vous recommandons de créer un nouveau dossier dans votre Dropbox / OneDriv
     </message>
     <message>
         <source>Username</source>
-        <translation>Nom d&apos;utilisateur</translation>
+        <translation>Nom d'utilisateur</translation>
     </message>
     <message>
         <source>Email address</source>
@@ -6787,8 +6767,8 @@ Nous vous recommandons de créer un nouveau dossier dans votre Dropbox / OneDriv
         <translation>Mémoriser mes identifiants</translation>
     </message>
     <message>
-        <source>Don&apos;t have an account? %1Sign up free%2</source>
-        <translation>Pas encore de compte&#xa0;? %1Inscrivez-vous gratuitement%2</translation>
+        <source>Don't have an account? %1Sign up free%2</source>
+        <translation>Pas encore de compte ? %1Inscrivez-vous gratuitement%2</translation>
     </message>
     <message>
         <source> | %1Reset password%2</source>
@@ -6834,14 +6814,14 @@ Nous vous recommandons de créer un nouveau dossier dans votre Dropbox / OneDriv
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe&#xa0;:</translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Retype:</source>
-        <translation>Confirmer&#xa0;:</translation>
+        <translation>Confirmer :</translation>
     </message>
     <message>
-        <source>You can&apos;t set an empty password</source>
+        <source>You can't set an empty password</source>
         <translation>Vous ne pouvez pas définir un mot de passe vide</translation>
     </message>
     <message>
@@ -6900,7 +6880,7 @@ Nous vous recommandons de créer un nouveau dossier dans votre Dropbox / OneDriv
     </message>
     <message>
         <source>This desktop has no system tray, so closing the window only minimises it: %1 and your plans keep running. Bring the window back from the task bar or the window list, or by starting %1 again.</source>
-        <translation>Ce bureau n&apos;a pas de zone de notification&#xa0;: fermer la fenêtre ne fait donc que la réduire, et %1 ainsi que vos plans continuent de fonctionner. Faites réapparaître la fenêtre depuis la barre des tâches ou la liste des fenêtres, ou en relançant %1.</translation>
+        <translation>Ce bureau n'a pas de zone de notification : fermer la fenêtre ne fait donc que la réduire, et %1 ainsi que vos plans continuent de fonctionner. Faites réapparaître la fenêtre depuis la barre des tâches ou la liste des fenêtres, ou en relançant %1.</translation>
     </message>
     <message>
         <source>File</source>
@@ -6928,7 +6908,7 @@ Nous vous recommandons de créer un nouveau dossier dans votre Dropbox / OneDriv
     </message>
     <message>
         <source>You have successfully logged in. The application window will now be hidden.</source>
-        <translation>Vous êtes bien connecté. La fenêtre de l&apos;application va maintenant être masquée.</translation>
+        <translation>Vous êtes bien connecté. La fenêtre de l'application va maintenant être masquée.</translation>
     </message>
     <message>
         <source>Settings</source>

@@ -39,7 +39,7 @@
     <name>AICoachFeedback</name>
     <message>
         <source>Share your thoughts (optional)</source>
-        <translation>Condividere un&apos;opinione (facoltativo)</translation>
+        <translation>Condividere un'opinione (facoltativo)</translation>
     </message>
     <message>
         <source>Send</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Include your Zelmora plans in reports so the AI Coach can evaluate their effectiveness. Recommended for the most actionable insights.</source>
-        <translation>Include i piani di Zelmora nei report, così il Coach IA può valutarne l&apos;efficacia. Consigliato per ottenere i suggerimenti più concreti.</translation>
+        <translation>Include i piani di Zelmora nei report, così il Coach IA può valutarne l'efficacia. Consigliato per ottenere i suggerimenti più concreti.</translation>
     </message>
     <message>
         <source>Hide app, website &amp; device names</source>
@@ -168,8 +168,8 @@
         <translation>Selezionare un intervallo di date qui sopra e fare clic su Genera report per ottenere consigli di concentrazione personalizzati.</translation>
     </message>
     <message>
-        <source>Tip: Use &apos;Add context&apos; to tell the coach about your goals or work setup for more relevant advice.</source>
-        <translation>Suggerimento: usare &quot;Aggiungi contesto&quot; per comunicare al coach obiettivi o configurazione di lavoro e ricevere consigli più pertinenti.</translation>
+        <source>Tip: Use 'Add context' to tell the coach about your goals or work setup for more relevant advice.</source>
+        <translation>Suggerimento: usare "Aggiungi contesto" per comunicare al coach obiettivi o configurazione di lavoro e ricevere consigli più pertinenti.</translation>
     </message>
     <message>
         <source>Thanks for your feedback!</source>
@@ -220,7 +220,7 @@
         <translation>Non ora</translation>
     </message>
     <message>
-        <source>Reports are more useful when the coach knows what you&apos;re trying to achieve. Would you like to set your context now?
+        <source>Reports are more useful when the coach knows what you're trying to achieve. Would you like to set your context now?
 
 For example: your goals, work setup, what you want to block or limit.</source>
         <translation>I report sono più utili quando il coach sa cosa si vuole ottenere. Impostare il contesto adesso?
@@ -348,7 +348,7 @@ Ad esempio: obiettivi, configurazione di lavoro, cosa si desidera bloccare o lim
         <translation>OK</translation>
     </message>
     <message>
-        <source>You won&apos;t be able to add or remove accountability partners until all your plans are stopped.
+        <source>You won't be able to add or remove accountability partners until all your plans are stopped.
 
 Are you sure?</source>
         <translation>Non sarà possibile aggiungere o rimuovere partner di fiducia finché tutti i piani non saranno arrestati.
@@ -365,7 +365,7 @@ Continuare?</translation>
     </message>
     <message>
         <source>Invitation sent to %1. Ask them to check their email and click the confirmation link.</source>
-        <translation>Invito inviato a %1. Chiedere al destinatario di controllare l&apos;email e fare clic sul link di conferma.</translation>
+        <translation>Invito inviato a %1. Chiedere al destinatario di controllare l'email e fare clic sul link di conferma.</translation>
     </message>
     <message>
         <source>Failed to add partner: %1</source>
@@ -419,7 +419,7 @@ Continuare?</translation>
     </message>
     <message>
         <source>Get a personalised AI-powered report on your digital habits, powered by your real activity data.</source>
-        <translation>Un report personalizzato basato sull&apos;IA sulle abitudini digitali, generato dai dati di attività reali.</translation>
+        <translation>Un report personalizzato basato sull'IA sulle abitudini digitali, generato dai dati di attività reali.</translation>
     </message>
     <message>
         <source>Your AI Coach will:
@@ -441,7 +441,7 @@ Continuare?</translation>
     </message>
     <message>
         <source>This requires collecting anonymous usage data. Your data is stored under a random token and cannot be traced back to you. You can disable this or delete your data any time in Settings.</source>
-        <translation>Questa funzione richiede la raccolta di dati di utilizzo anonimi. I dati sono archiviati con un token casuale e non possono essere ricondotti all&apos;utente. È possibile disattivare la funzione o eliminare i dati in qualsiasi momento dalle Impostazioni.</translation>
+        <translation>Questa funzione richiede la raccolta di dati di utilizzo anonimi. I dati sono archiviati con un token casuale e non possono essere ricondotti all'utente. È possibile disattivare la funzione o eliminare i dati in qualsiasi momento dalle Impostazioni.</translation>
     </message>
 </context>
 <context>
@@ -476,7 +476,7 @@ Continuare?</translation>
     </message>
     <message>
         <source>Action has no plan name</source>
-        <translation>L&apos;azione non ha un nome di piano</translation>
+        <translation>L'azione non ha un nome di piano</translation>
     </message>
     <message>
         <source>Coaching reports need your consent to share anonymous data. Turn on sharing in the coach settings to ask for one.</source>
@@ -487,7 +487,7 @@ Continuare?</translation>
         <translation>Limite giornaliero raggiunto (%1 report al giorno). Riprovare domani.</translation>
     </message>
     <message>
-        <source>Analysing your activity data... This can take a couple of minutes, but it&apos;s worth the wait!</source>
+        <source>Analysing your activity data... This can take a couple of minutes, but it's worth the wait!</source>
         <translation>Analisi dei dati di attività in corso... Potrebbe richiedere un paio di minuti, ma ne vale la pena!</translation>
     </message>
     <message>
@@ -522,12 +522,12 @@ Continuare?</translation>
 <context>
     <name>AppendTargetDialog</name>
     <message>
-        <source>&quot;%1&quot; is too broad for the whitelist: it would allow nearly everything.</source>
-        <translation>&quot;%1&quot; è troppo generico per la lista consentiti: consentirebbe quasi tutto.</translation>
+        <source>"%1" is too broad for the whitelist: it would allow nearly everything.</source>
+        <translation>"%1" è troppo generico per la lista consentiti: consentirebbe quasi tutto.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is already in this list.</source>
-        <translation>&quot;%1&quot; è già presente in questa lista.</translation>
+        <source>"%1" is already in this list.</source>
+        <translation>"%1" è già presente in questa lista.</translation>
     </message>
     <message>
         <source>Target not added</source>
@@ -559,7 +559,7 @@ Continuare?</translation>
     </message>
     <message>
         <source>Type target value</source>
-        <translation>Digitare il valore dell&apos;elemento</translation>
+        <translation>Digitare il valore dell'elemento</translation>
     </message>
 </context>
 <context>
@@ -590,7 +590,7 @@ Continuare?</translation>
     </message>
     <message>
         <source>Enter Application Name</source>
-        <translation>Inserire il nome dell&apos;applicazione</translation>
+        <translation>Inserire il nome dell'applicazione</translation>
     </message>
 </context>
 <context>
@@ -637,7 +637,7 @@ Continuare?</translation>
     </message>
     <message>
         <source>Enter apps here (one per line) Hint: Use the </source>
-        <translation>Inserire qui le app (una per riga). Suggerimento: usare l&apos;Helper di </translation>
+        <translation>Inserire qui le app (una per riga). Suggerimento: usare l'Helper di </translation>
     </message>
     <message>
         <source> Helper to know what to enter (see Help)</source>
@@ -703,7 +703,7 @@ Continuare?</translation>
     </message>
     <message>
         <source>Enter application name</source>
-        <translation>Inserire il nome dell&apos;applicazione</translation>
+        <translation>Inserire il nome dell'applicazione</translation>
     </message>
     <message>
         <source>Choose a file</source>
@@ -772,14 +772,14 @@ Continuare?</translation>
     </message>
     <message>
         <source>Request denied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta rifiutata: %1</translation>
     </message>
 </context>
 <context>
     <name>BreakChallengeDialog</name>
     <message>
         <source>Request Partner Approval</source>
-        <translation>Richiedi l&apos;approvazione del partner</translation>
+        <translation>Richiedi l'approvazione del partner</translation>
     </message>
     <message>
         <source>Enter these %1 characters perfectly:</source>
@@ -811,7 +811,7 @@ Continuare?</translation>
     </message>
     <message>
         <source>Wait for their approval, or enter the code they provide:</source>
-        <translation>Attendere l&apos;approvazione o inserire il codice fornito dal partner:</translation>
+        <translation>Attendere l'approvazione o inserire il codice fornito dal partner:</translation>
     </message>
     <message>
         <source>Request Sent</source>
@@ -835,7 +835,7 @@ Continuare?</translation>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished">Impossibile inviare la richiesta: %1</translation>
+        <translation>Impossibile inviare la richiesta: %1</translation>
     </message>
 </context>
 <context>
@@ -850,7 +850,7 @@ Continuare?</translation>
     </message>
     <message>
         <source>Wait for their approval, or enter the code they provide.</source>
-        <translation>Attendere l&apos;approvazione o inserire il codice fornito dal partner.</translation>
+        <translation>Attendere l'approvazione o inserire il codice fornito dal partner.</translation>
     </message>
     <message>
         <source>Requesting...</source>
@@ -858,7 +858,7 @@ Continuare?</translation>
     </message>
     <message>
         <source>Request Partner Approval</source>
-        <translation>Richiedi l&apos;approvazione del partner</translation>
+        <translation>Richiedi l'approvazione del partner</translation>
     </message>
     <message>
         <source>Or enter the code from your partner:</source>
@@ -943,11 +943,11 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>Detect Popular Websites By Title If URL Not Obtained</source>
-        <translation>Rileva i siti popolari dal titolo se l&apos;URL non è disponibile</translation>
+        <translation>Rileva i siti popolari dal titolo se l'URL non è disponibile</translation>
     </message>
     <message>
         <source>For popular sites, detect them by title in case browser does not return URL.</source>
-        <translation>Per i siti popolari, rileva dal titolo se il browser non restituisce l&apos;URL.</translation>
+        <translation>Per i siti popolari, rileva dal titolo se il browser non restituisce l'URL.</translation>
     </message>
     <message>
         <source>Cache Recent Website Title/URL</source>
@@ -963,7 +963,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>If blocking all websites and URL not obtained, block the site anyway.</source>
-        <translation>Se si bloccano tutti i siti e l&apos;URL non è disponibile, blocca comunque il sito.</translation>
+        <translation>Se si bloccano tutti i siti e l'URL non è disponibile, blocca comunque il sito.</translation>
     </message>
     <message>
         <source>Block Browser When Website Block Fails &lt;i&gt;(Caution!)&lt;/i&gt;</source>
@@ -975,7 +975,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>Reload Browser Tab If URL Not Obtained &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation>Ricarica la scheda se l&apos;URL non è disponibile &lt;i&gt;(Attenzione!)&lt;/i&gt;</translation>
+        <translation>Ricarica la scheda se l'URL non è disponibile &lt;i&gt;(Attenzione!)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Reload browser tab if it does not return a URL. Safer than blocking browser but still use with caution! Might result in lost work.</source>
@@ -983,7 +983,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>Block Browser If URL Not Obtained &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation>Blocca il browser se l&apos;URL non è disponibile &lt;i&gt;(Attenzione!)&lt;/i&gt;</translation>
+        <translation>Blocca il browser se l'URL non è disponibile &lt;i&gt;(Attenzione!)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Block browser if it does not return a URL. Use with caution! Might result in lost work.</source>
@@ -999,7 +999,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>Block Browser If Accessibility Not Granted &lt;i&gt;(Caution!)&lt;/i&gt;</source>
-        <translation>Blocca il browser se l&apos;accessibilità non è concessa &lt;i&gt;(Attenzione!)&lt;/i&gt;</translation>
+        <translation>Blocca il browser se l'accessibilità non è concessa &lt;i&gt;(Attenzione!)&lt;/i&gt;</translation>
     </message>
     <message>
         <source>Block all browsers when accessibility permission is revoked. Browsers will be blocked until permission is re-enabled in System Settings.</source>
@@ -1046,7 +1046,7 @@ Motivo: %1</translation>
         <translation>Installa il nostro componente aggiuntivo per Firefox.</translation>
     </message>
     <message>
-        <source>Without the add-on, Activity counts a browser&apos;s time under the site its window title names, or else under the browser itself. With the add-on, every page counts under its own address.</source>
+        <source>Without the add-on, Activity counts a browser's time under the site its window title names, or else under the browser itself. With the add-on, every page counts under its own address.</source>
         <translation>Senza il componente aggiuntivo, Attività conteggia il tempo di un browser sotto il sito indicato dal titolo della finestra, oppure sotto il browser stesso. Con il componente aggiuntivo, ogni pagina viene conteggiata sotto il proprio indirizzo.</translation>
     </message>
 </context>
@@ -1086,72 +1086,72 @@ Motivo: %1</translation>
         <translation>Piano non trovato: %1</translation>
     </message>
     <message>
-        <source>--time is only supported for Quick Timer plans (plan &apos;%1&apos; is %2).</source>
-        <translation>--time è supportato solo per i piani Timer rapido (il piano &apos;%1&apos; è di tipo %2).</translation>
+        <source>--time is only supported for Quick Timer plans (plan '%1' is %2).</source>
+        <translation>--time è supportato solo per i piani Timer rapido (il piano '%1' è di tipo %2).</translation>
     </message>
     <message>
-        <source>--restart is only supported for Quick Timer plans (plan &apos;%1&apos; is %2). Use --start/--stop instead.</source>
-        <translation>--restart è supportato solo per i piani Timer rapido (il piano &apos;%1&apos; è di tipo %2). Usare invece --start/--stop.</translation>
+        <source>--restart is only supported for Quick Timer plans (plan '%1' is %2). Use --start/--stop instead.</source>
+        <translation>--restart è supportato solo per i piani Timer rapido (il piano '%1' è di tipo %2). Usare invece --start/--stop.</translation>
     </message>
     <message>
         <source>Time must be at most %1 minutes.</source>
         <translation>Il tempo deve essere al massimo di %1 minuti.</translation>
     </message>
     <message>
-        <source>Failed to start plan &apos;%1&apos;</source>
-        <translation>Impossibile avviare il piano &apos;%1&apos;</translation>
+        <source>Failed to start plan '%1'</source>
+        <translation>Impossibile avviare il piano '%1'</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; started</source>
-        <translation>Piano &apos;%1&apos; avviato</translation>
+        <source>Plan '%1' started</source>
+        <translation>Piano '%1' avviato</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is already active</source>
-        <translation>Il piano &apos;%1&apos; è già attivo</translation>
+        <source>Plan '%1' is already active</source>
+        <translation>Il piano '%1' è già attivo</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is already stopped</source>
-        <translation>Il piano &apos;%1&apos; è già arrestato</translation>
+        <source>Plan '%1' is already stopped</source>
+        <translation>Il piano '%1' è già arrestato</translation>
     </message>
     <message>
-        <source>Cannot stop plan &apos;%1&apos;: it has Forced protection and cannot be stopped by any means until it expires.</source>
-        <translation>Impossibile arrestare il piano &apos;%1&apos;: ha una protezione forzata e non può essere arrestato in alcun modo fino alla scadenza.</translation>
+        <source>Cannot stop plan '%1': it has Forced protection and cannot be stopped by any means until it expires.</source>
+        <translation>Impossibile arrestare il piano '%1': ha una protezione forzata e non può essere arrestato in alcun modo fino alla scadenza.</translation>
     </message>
     <message>
-        <source>Cannot stop plan &apos;%1&apos;: it has Random Character protection and cannot be stopped via CLI.</source>
-        <translation>Impossibile arrestare il piano &apos;%1&apos;: ha una protezione con caratteri casuali e non può essere arrestato dalla riga di comando.</translation>
+        <source>Cannot stop plan '%1': it has Random Character protection and cannot be stopped via CLI.</source>
+        <translation>Impossibile arrestare il piano '%1': ha una protezione con caratteri casuali e non può essere arrestato dalla riga di comando.</translation>
     </message>
     <message>
-        <source>Incorrect password for plan &apos;%1&apos;.</source>
-        <translation>Password errata per il piano &apos;%1&apos;.</translation>
+        <source>Incorrect password for plan '%1'.</source>
+        <translation>Password errata per il piano '%1'.</translation>
     </message>
     <message>
-        <source>Failed to stop plan &apos;%1&apos;</source>
-        <translation>Impossibile arrestare il piano &apos;%1&apos;</translation>
+        <source>Failed to stop plan '%1'</source>
+        <translation>Impossibile arrestare il piano '%1'</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; stopped</source>
-        <translation>Piano &apos;%1&apos; arrestato</translation>
+        <source>Plan '%1' stopped</source>
+        <translation>Piano '%1' arrestato</translation>
     </message>
     <message>
         <source>Time must be greater than current time remaining (%1:%2).</source>
         <translation>Il tempo deve essere maggiore del tempo rimanente attuale (%1:%2).</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; extended (%2 min)</source>
-        <translation>Piano &apos;%1&apos; esteso (%2 min)</translation>
+        <source>Plan '%1' extended (%2 min)</source>
+        <translation>Piano '%1' esteso (%2 min)</translation>
     </message>
     <message>
         <source>Unknown command: %1</source>
         <translation>Comando sconosciuto: %1</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is password-protected. Use: %2 --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation>Il piano &apos;%1&apos; è protetto da password. Usare: %2 --stop &quot;%1&quot; --password &quot;propria_password&quot;</translation>
+        <source>Plan '%1' is password-protected. Use: %2 --stop "%1" --password "your_password"</source>
+        <translation>Il piano '%1' è protetto da password. Usare: %2 --stop "%1" --password "propria_password"</translation>
     </message>
     <message>
-        <source>Too many wrong passwords for plan &apos;%1&apos;. Try again in %2 s.</source>
-        <translation>Troppe password errate per il piano &apos;%1&apos;. Riprovare tra %2 s.</translation>
+        <source>Too many wrong passwords for plan '%1'. Try again in %2 s.</source>
+        <translation>Troppe password errate per il piano '%1'. Riprovare tra %2 s.</translation>
     </message>
 </context>
 <context>
@@ -1162,7 +1162,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>The cloud account is not set up.</source>
-        <translation>L&apos;account cloud non è configurato.</translation>
+        <translation>L'account cloud non è configurato.</translation>
     </message>
     <message>
         <source>You must be logged in.</source>
@@ -1181,7 +1181,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>Block distractions during work hours</source>
-        <translation>Blocca le distrazioni durante l&apos;orario di lavoro</translation>
+        <translation>Blocca le distrazioni durante l'orario di lavoro</translation>
     </message>
     <message>
         <source>Limit Social Media</source>
@@ -1272,15 +1272,15 @@ Motivo: %1</translation>
     <name>ControllerSettings</name>
     <message>
         <source>Update file was removed. Restart the application for update.</source>
-        <translation>Il file di aggiornamento è stato rimosso. Riavviare l&apos;applicazione per aggiornare.</translation>
+        <translation>Il file di aggiornamento è stato rimosso. Riavviare l'applicazione per aggiornare.</translation>
     </message>
     <message>
         <source>The downloaded update failed verification and was deleted.</source>
-        <translation>L&apos;aggiornamento scaricato non ha superato la verifica ed è stato eliminato.</translation>
+        <translation>L'aggiornamento scaricato non ha superato la verifica ed è stato eliminato.</translation>
     </message>
     <message>
         <source>Update cancelled by user or failed to authenticate.</source>
-        <translation>Aggiornamento annullato dall&apos;utente o autenticazione non riuscita.</translation>
+        <translation>Aggiornamento annullato dall'utente o autenticazione non riuscita.</translation>
     </message>
 </context>
 <context>
@@ -1341,8 +1341,8 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>MMMM yyyy</source>
-        <comment>the calendar&apos;s month and year, as a date format</comment>
-        <translation type="unfinished"></translation>
+        <comment>the calendar's month and year, as a date format</comment>
+        <translation>MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -1582,7 +1582,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>Start at Logon</source>
-        <translation>Avvia all&apos;accesso</translation>
+        <translation>Avvia all'accesso</translation>
     </message>
     <message>
         <source>None</source>
@@ -1625,7 +1625,7 @@ Motivo: %1</translation>
         <translation>Le password corrispondono</translation>
     </message>
     <message>
-        <source>Passwords don&apos;t match</source>
+        <source>Passwords don't match</source>
         <translation>Le password non corrispondono</translation>
     </message>
     <message>
@@ -1639,7 +1639,7 @@ Motivo: %1</translation>
     <message>
         <source>When Master Password is set, %1 will ask for the password before allowing access to the main screen.
 (Recommended for business use or parental control)</source>
-        <translation>Se è impostata una password principale, %1 la richiederà prima di consentire l&apos;accesso alla schermata principale.
+        <translation>Se è impostata una password principale, %1 la richiederà prima di consentire l'accesso alla schermata principale.
 (Consigliato per uso aziendale o controllo parentale)</translation>
     </message>
     <message>
@@ -1648,11 +1648,11 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>Start Minimized is required when using a Master Password.</source>
-        <translation>L&apos;avvio ridotto a icona è obbligatorio quando si usa una password principale.</translation>
+        <translation>L'avvio ridotto a icona è obbligatorio quando si usa una password principale.</translation>
     </message>
     <message>
         <source>When enabled %1 will start up hidden. You can click the tray icon to show it.</source>
-        <translation>Se attivo, %1 si avvierà nascosto. Fare clic sull&apos;icona nell&apos;area di notifica per mostrarlo.</translation>
+        <translation>Se attivo, %1 si avvierà nascosto. Fare clic sull'icona nell'area di notifica per mostrarlo.</translation>
     </message>
     <message>
         <source>Font Scale</source>
@@ -1672,7 +1672,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>Choose the font size. All changes will be applied after application restart</source>
-        <translation>Scegliere la dimensione del carattere. Le modifiche verranno applicate dopo il riavvio dell&apos;applicazione</translation>
+        <translation>Scegliere la dimensione del carattere. Le modifiche verranno applicate dopo il riavvio dell'applicazione</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1680,7 +1680,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>Choose the application language. All changes will be applied after application restart</source>
-        <translation>Scegliere la lingua dell&apos;applicazione. Le modifiche verranno applicate dopo il riavvio dell&apos;applicazione</translation>
+        <translation>Scegliere la lingua dell'applicazione. Le modifiche verranno applicate dopo il riavvio dell'applicazione</translation>
     </message>
     <message>
         <source>Dark Theme</source>
@@ -1688,7 +1688,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>When enabled %1 will change the colors of the user interface to darker ones to reduce eye strain.</source>
-        <translation>Se attivo, %1 userà colori più scuri per l&apos;interfaccia, per ridurre l&apos;affaticamento degli occhi.</translation>
+        <translation>Se attivo, %1 userà colori più scuri per l'interfaccia, per ridurre l'affaticamento degli occhi.</translation>
     </message>
     <message>
         <source>Update Channel</source>
@@ -1760,7 +1760,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>Choose the offset hours from midnight to reset plans and statistics (default 4AM).</source>
-        <translation>Scegliere lo scarto in ore dalla mezzanotte per l&apos;azzeramento di piani e statistiche (predefinito 4:00).</translation>
+        <translation>Scegliere lo scarto in ore dalla mezzanotte per l'azzeramento di piani e statistiche (predefinito 4:00).</translation>
     </message>
     <message>
         <source>Backup Settings Daily</source>
@@ -1780,11 +1780,11 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>Changes for font scaling will be applied after application restart.</source>
-        <translation>Le modifiche alla dimensione del carattere verranno applicate dopo il riavvio dell&apos;applicazione.</translation>
+        <translation>Le modifiche alla dimensione del carattere verranno applicate dopo il riavvio dell'applicazione.</translation>
     </message>
     <message>
         <source>Changes for application language will be applied after application restart</source>
-        <translation>Le modifiche alla lingua dell&apos;applicazione verranno applicate dopo il riavvio</translation>
+        <translation>Le modifiche alla lingua dell'applicazione verranno applicate dopo il riavvio</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1795,12 +1795,8 @@ Motivo: %1</translation>
         <translation>Aggiornamento disponibile: %1</translation>
     </message>
     <message>
-        <source>Midnight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Choose whether %1 will prompt about updates or install them automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli se %1 chiederà conferma per gli aggiornamenti o li installerà automaticamente.</translation>
     </message>
 </context>
 <context>
@@ -1861,8 +1857,8 @@ Motivo: %1</translation>
         <translation>Accetta</translation>
     </message>
     <message>
-        <source>You may provide your Stop Request Code to Zelmora Support. Kindly allow time for us to review your request. If approved, you&apos;ll receive a Stop Code.</source>
-        <translation>È possibile fornire il codice di richiesta di arresto al supporto Zelmora. Attendere il tempo necessario per l&apos;esame della richiesta. Se approvata, si riceverà un codice di arresto.</translation>
+        <source>You may provide your Stop Request Code to Zelmora Support. Kindly allow time for us to review your request. If approved, you'll receive a Stop Code.</source>
+        <translation>È possibile fornire il codice di richiesta di arresto al supporto Zelmora. Attendere il tempo necessario per l'esame della richiesta. Se approvata, si riceverà un codice di arresto.</translation>
     </message>
     <message>
         <source>Stop Request Code:</source>
@@ -1881,7 +1877,7 @@ Motivo: %1</translation>
     <name>LimitSentences</name>
     <message>
         <source>%1 left this hour</source>
-        <translation>%1 rimanenti in quest&apos;ora</translation>
+        <translation>%1 rimanenti in quest'ora</translation>
     </message>
     <message>
         <source>%1 left today</source>
@@ -1922,44 +1918,44 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>%1 goal this hour</source>
-        <translation>%1 all&apos;obiettivo in quest&apos;ora</translation>
+        <translation>%1 all'obiettivo in quest'ora</translation>
     </message>
     <message>
         <source>%1 goal today</source>
-        <translation>%1 all&apos;obiettivo oggi</translation>
+        <translation>%1 all'obiettivo oggi</translation>
     </message>
     <message>
         <source>%1 goal this week</source>
-        <translation>%1 all&apos;obiettivo questa settimana</translation>
+        <translation>%1 all'obiettivo questa settimana</translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n days</source>
         <translation>
-            <numerusform>%1 all&apos;obiettivo in questo periodo di %n giorno</numerusform>
-            <numerusform>%1 all&apos;obiettivo in questo periodo di %n giorni</numerusform>
+            <numerusform>%1 all'obiettivo in questo periodo di %n giorno</numerusform>
+            <numerusform>%1 all'obiettivo in questo periodo di %n giorni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n weeks</source>
         <translation>
-            <numerusform>%1 all&apos;obiettivo in questo periodo di %n settimana</numerusform>
-            <numerusform>%1 all&apos;obiettivo in questo periodo di %n settimane</numerusform>
+            <numerusform>%1 all'obiettivo in questo periodo di %n settimana</numerusform>
+            <numerusform>%1 all'obiettivo in questo periodo di %n settimane</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 goal in this %n months</source>
         <translation>
-            <numerusform>%1 all&apos;obiettivo in questo periodo di %n mese</numerusform>
-            <numerusform>%1 all&apos;obiettivo in questo periodo di %n mesi</numerusform>
+            <numerusform>%1 all'obiettivo in questo periodo di %n mese</numerusform>
+            <numerusform>%1 all'obiettivo in questo periodo di %n mesi</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 goal in this %2</source>
-        <translation>%1 all&apos;obiettivo in questo periodo di %2</translation>
+        <translation>%1 all'obiettivo in questo periodo di %2</translation>
     </message>
     <message>
         <source>%1 goal in this goal set</source>
-        <translation>%1 all&apos;obiettivo impostato</translation>
+        <translation>%1 all'obiettivo impostato</translation>
     </message>
     <message>
         <source>%1 use per day</source>
@@ -2025,7 +2021,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>No time left this hour</source>
-        <translation>Tempo esaurito in quest&apos;ora</translation>
+        <translation>Tempo esaurito in quest'ora</translation>
     </message>
     <message>
         <source>No time left today</source>
@@ -2066,7 +2062,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>Goal achieved this hour</source>
-        <translation>Obiettivo raggiunto in quest&apos;ora</translation>
+        <translation>Obiettivo raggiunto in quest'ora</translation>
     </message>
     <message>
         <source>Goal achieved today</source>
@@ -2113,8 +2109,8 @@ Motivo: %1</translation>
         <translation>Inserire il nome della lista</translation>
     </message>
     <message>
-        <source>List &quot;%1&quot; already exists</source>
-        <translation>La lista &quot;%1&quot; esiste già</translation>
+        <source>List "%1" already exists</source>
+        <translation>La lista "%1" esiste già</translation>
     </message>
 </context>
 <context>
@@ -2157,7 +2153,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>Please provide the above details to your &lt;b&gt;System Administrator&lt;/b&gt; for assistance.</source>
-        <translation>Fornire i dati qui sopra all&apos;&lt;b&gt;amministratore di sistema&lt;/b&gt; per ricevere assistenza.</translation>
+        <translation>Fornire i dati qui sopra all'&lt;b&gt;amministratore di sistema&lt;/b&gt; per ricevere assistenza.</translation>
     </message>
     <message>
         <source>Click OK to close this dialog.</source>
@@ -2440,7 +2436,7 @@ Disconnettersi?</translation>
         <translation>Tutto pronto!</translation>
     </message>
     <message>
-        <source>Welcome to %1 - let&apos;s set things up for you</source>
+        <source>Welcome to %1 - let's set things up for you</source>
         <translation>Benvenuti in %1 - configuriamo tutto insieme</translation>
     </message>
     <message>
@@ -2483,7 +2479,7 @@ Disconnettersi?</translation>
     <name>PasswordRectangle</name>
     <message>
         <source>Request Partner Approval</source>
-        <translation>Richiedi l&apos;approvazione del partner</translation>
+        <translation>Richiedi l'approvazione del partner</translation>
     </message>
     <message>
         <source>Enter these %1 characters perfectly:</source>
@@ -2503,7 +2499,7 @@ Disconnettersi?</translation>
     </message>
     <message>
         <source>Wait for their approval, or enter the code they provide:</source>
-        <translation>Attendere l&apos;approvazione o inserire il codice fornito dal partner:</translation>
+        <translation>Attendere l'approvazione o inserire il codice fornito dal partner:</translation>
     </message>
     <message>
         <source>Type Here</source>
@@ -2542,20 +2538,20 @@ Disconnettersi?</translation>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <source>Pause plan &apos;%1&apos;</source>
-        <translation>Sospendi il piano &apos;%1&apos;</translation>
+        <source>Pause plan '%1'</source>
+        <translation>Sospendi il piano '%1'</translation>
     </message>
     <message>
-        <source>Edit the allowlist of plan &apos;%1&apos;</source>
-        <translation>Modifica la lista consentiti del piano &apos;%1&apos;</translation>
+        <source>Edit the allowlist of plan '%1'</source>
+        <translation>Modifica la lista consentiti del piano '%1'</translation>
     </message>
     <message>
-        <source>Edit plan &apos;%1&apos;</source>
-        <translation>Modifica il piano &apos;%1&apos;</translation>
+        <source>Edit plan '%1'</source>
+        <translation>Modifica il piano '%1'</translation>
     </message>
     <message>
-        <source>Stop plan &apos;%1&apos;</source>
-        <translation>Arresta il piano &apos;%1&apos;</translation>
+        <source>Stop plan '%1'</source>
+        <translation>Arresta il piano '%1'</translation>
     </message>
     <message>
         <source>Too many wrong passwords. Try again in %1 s.</source>
@@ -2571,7 +2567,7 @@ Disconnettersi?</translation>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished">Impossibile inviare la richiesta: %1</translation>
+        <translation>Impossibile inviare la richiesta: %1</translation>
     </message>
 </context>
 <context>
@@ -2598,7 +2594,7 @@ Disconnettersi?</translation>
     </message>
     <message>
         <source>Enter code from partner, or wait for their approval:</source>
-        <translation>Inserire il codice del partner o attendere l&apos;approvazione:</translation>
+        <translation>Inserire il codice del partner o attendere l'approvazione:</translation>
     </message>
     <message>
         <source>Enter code here</source>
@@ -2636,7 +2632,7 @@ Disconnettersi?</translation>
     </message>
     <message>
         <source>Your plan has enforced protection. Request your accountability partner to approve stopping this plan.</source>
-        <translation>Il piano ha una protezione forzata. Chiedere al partner di fiducia di approvare l&apos;arresto di questo piano.</translation>
+        <translation>Il piano ha una protezione forzata. Chiedere al partner di fiducia di approvare l'arresto di questo piano.</translation>
     </message>
     <message>
         <source>Skip Break</source>
@@ -2716,7 +2712,7 @@ Disconnettersi?</translation>
     </message>
     <message>
         <source>Waiting for User</source>
-        <translation>In attesa dell&apos;utente</translation>
+        <translation>In attesa dell'utente</translation>
     </message>
     <message>
         <source>Take a break!</source>
@@ -2790,7 +2786,7 @@ Disconnettersi?</translation>
     </message>
     <message>
         <source>Time Goal Usage</source>
-        <translation>Uso dell&apos;obiettivo di tempo</translation>
+        <translation>Uso dell'obiettivo di tempo</translation>
     </message>
     <message>
         <source>Time Limit Usage</source>
@@ -2856,7 +2852,7 @@ Disconnettersi?</translation>
         <translation>Avviso tempo schermo</translation>
     </message>
     <message>
-        <source>You&apos;ve been at the screen for %1h %2m today.</source>
+        <source>You've been at the screen for %1h %2m today.</source>
         <translation>Oggi si è stati davanti allo schermo per %1 h %2 min.</translation>
     </message>
     <message>
@@ -2897,7 +2893,7 @@ Disconnettersi?</translation>
     </message>
     <message>
         <source>5m goal left</source>
-        <translation>5 min all&apos;obiettivo</translation>
+        <translation>5 min all'obiettivo</translation>
     </message>
     <message>
         <source>Goal started!</source>
@@ -2949,7 +2945,7 @@ Disconnettersi?</translation>
     </message>
     <message>
         <source>Browser was blocked because the URL could not be obtained. Please stop plans and install our addon!</source>
-        <translation>Il browser è stato bloccato perché non è stato possibile ottenere l&apos;URL. Arrestare i piani e installare il nostro componente aggiuntivo!</translation>
+        <translation>Il browser è stato bloccato perché non è stato possibile ottenere l'URL. Arrestare i piani e installare il nostro componente aggiuntivo!</translation>
     </message>
     <message>
         <source>Protection</source>
@@ -3035,12 +3031,12 @@ Disconnettersi?</translation>
 <context>
     <name>PlanWizard</name>
     <message>
-        <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before closing.</source>
-        <translation>Esiste già un piano con il nome &apos;%1&apos;. Rinominare il piano prima di chiudere.</translation>
+        <source>A plan with the name '%1' already exists. Please rename the plan before closing.</source>
+        <translation>Esiste già un piano con il nome '%1'. Rinominare il piano prima di chiudere.</translation>
     </message>
     <message>
-        <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before saving.</source>
-        <translation>Esiste già un piano con il nome &apos;%1&apos;. Rinominare il piano prima di salvare.</translation>
+        <source>A plan with the name '%1' already exists. Please rename the plan before saving.</source>
+        <translation>Esiste già un piano con il nome '%1'. Rinominare il piano prima di salvare.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -3052,7 +3048,7 @@ Disconnettersi?</translation>
     </message>
     <message>
         <source>These changes will require approval from an accountability partner before they can be applied.</source>
-        <translation>Queste modifiche richiederanno l&apos;approvazione di un partner di fiducia prima di poter essere applicate.</translation>
+        <translation>Queste modifiche richiederanno l'approvazione di un partner di fiducia prima di poter essere applicate.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -3098,7 +3094,7 @@ Disconnettersi?</translation>
 <context>
     <name>PlansListRowDelegate</name>
     <message>
-        <source>Cannot change plan status while it&apos;s being edited!</source>
+        <source>Cannot change plan status while it's being edited!</source>
         <translation>Impossibile cambiare lo stato del piano mentre è in modifica!</translation>
     </message>
     <message>
@@ -3279,7 +3275,7 @@ Disconnettersi?</translation>
     </message>
     <message>
         <source>Please set a description for the plan before submission.</source>
-        <translation>Impostare una descrizione per il piano prima dell&apos;invio.</translation>
+        <translation>Impostare una descrizione per il piano prima dell'invio.</translation>
     </message>
     <message>
         <source>This will submit your plan to the Zelmora Library. If approved it will be available to the Zelmora Community. Are you sure?</source>
@@ -3335,14 +3331,6 @@ Disconnettersi?</translation>
             <numerusform>%n carattere</numerusform>
             <numerusform>%n caratteri</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Delete Plan?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Submit plan to Library?</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3424,7 +3412,7 @@ Disconnettersi?</translation>
     </message>
     <message>
         <source>%1 until idle reset</source>
-        <translation>%1 all&apos;azzeramento per inattività</translation>
+        <translation>%1 all'azzeramento per inattività</translation>
     </message>
     <message>
         <source>%1 break in %2</source>
@@ -3452,11 +3440,11 @@ Disconnettersi?</translation>
     </message>
     <message>
         <source>%1 until delayed stop</source>
-        <translation>%1 all&apos;arresto ritardato</translation>
+        <translation>%1 all'arresto ritardato</translation>
     </message>
     <message>
         <source>Waiting for User</source>
-        <translation>In attesa dell&apos;utente</translation>
+        <translation>In attesa dell'utente</translation>
     </message>
     <message>
         <source>No schedule selected</source>
@@ -3470,7 +3458,7 @@ Disconnettersi?</translation>
     </message>
     <message>
         <source>%1 until %2 start</source>
-        <translation>%1 all&apos;inizio: %2</translation>
+        <translation>%1 all'inizio: %2</translation>
     </message>
     <message>
         <source>%1 until break end</source>
@@ -3490,7 +3478,7 @@ Disconnettersi?</translation>
     </message>
     <message>
         <source>%1 start delay</source>
-        <translation>%1 di ritardo all&apos;avvio</translation>
+        <translation>%1 di ritardo all'avvio</translation>
     </message>
     <message>
         <source>%1 short break</source>
@@ -3514,7 +3502,7 @@ Disconnettersi?</translation>
     </message>
     <message>
         <source>%1 until end of time interval</source>
-        <translation>%1 alla fine dell&apos;intervallo di tempo</translation>
+        <translation>%1 alla fine dell'intervallo di tempo</translation>
     </message>
     <message>
         <source>%1 left in session</source>
@@ -3617,7 +3605,7 @@ Disconnettersi?</translation>
         <translation>✉ Iscriviti agli aggiornamenti</translation>
     </message>
     <message>
-        <source>✓ You&apos;ve been unsubscribed.</source>
+        <source>✓ You've been unsubscribed.</source>
         <translation>✓ Iscrizione annullata.</translation>
     </message>
     <message>
@@ -3625,7 +3613,7 @@ Disconnettersi?</translation>
         <translation>✓ Preferenze aggiornate!</translation>
     </message>
     <message>
-        <source>✓ You&apos;re subscribed! Thanks for staying in the loop.</source>
+        <source>✓ You're subscribed! Thanks for staying in the loop.</source>
         <translation>✓ Iscrizione completata! Grazie per restare aggiornati.</translation>
     </message>
     <message>
@@ -3637,7 +3625,7 @@ Disconnettersi?</translation>
         <translation>Iscriviti</translation>
     </message>
     <message>
-        <source>Choose what you&apos;d like to receive:</source>
+        <source>Choose what you'd like to receive:</source>
         <translation>Scegliere cosa ricevere:</translation>
     </message>
     <message>
@@ -3669,14 +3657,14 @@ Disconnettersi?</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>You don&apos;t have any plans yet.
+        <source>You don't have any plans yet.
 
-Click &apos;Quick Setup&apos; to get started in under a minute,
-or &apos;Add a Plan&apos; to create one from scratch.</source>
+Click 'Quick Setup' to get started in under a minute,
+or 'Add a Plan' to create one from scratch.</source>
         <translation>Non ci sono ancora piani.
 
-Fare clic su &apos;Configurazione rapida&apos; per iniziare in meno di un minuto,
-oppure su &apos;Aggiungi un piano&apos; per crearne uno da zero.</translation>
+Fare clic su 'Configurazione rapida' per iniziare in meno di un minuto,
+oppure su 'Aggiungi un piano' per crearne uno da zero.</translation>
     </message>
     <message>
         <source>Delete Plans</source>
@@ -3762,7 +3750,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>%1 until start time</source>
-        <translation>%1 all&apos;ora di inizio</translation>
+        <translation>%1 all'ora di inizio</translation>
     </message>
     <message>
         <source>Tomorrow at %1</source>
@@ -3804,11 +3792,11 @@ Pomodoro %2 di %3</translation>
 <context>
     <name>ProtectionPage</name>
     <message>
-        <source>You will NOT be able to stop the plan while it&apos;s active. Please be sure you know what you are doing</source>
+        <source>You will NOT be able to stop the plan while it's active. Please be sure you know what you are doing</source>
         <translation>NON sarà possibile arrestare il piano mentre è attivo. Procedere solo se si è sicuri</translation>
     </message>
     <message>
-        <source>You will NOT be able to stop the plan while it&apos;s on standby. Please set an end date on previous page.</source>
+        <source>You will NOT be able to stop the plan while it's on standby. Please set an end date on previous page.</source>
         <translation>NON sarà possibile arrestare il piano mentre è in attesa. Impostare una data di fine nella pagina precedente.</translation>
     </message>
     <message>
@@ -3837,11 +3825,11 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>Apply active protection before start (hh:mm)</source>
-        <translation>Applica la protezione attiva prima dell&apos;inizio (hh:mm)</translation>
+        <translation>Applica la protezione attiva prima dell'inizio (hh:mm)</translation>
     </message>
     <message>
         <source>Uses active protection during run-up to scheduled start whilst on standby</source>
-        <translation>Usa la protezione attiva durante la fase preliminare all&apos;inizio programmato, mentre il piano è in attesa</translation>
+        <translation>Usa la protezione attiva durante la fase preliminare all'inizio programmato, mentre il piano è in attesa</translation>
     </message>
     <message>
         <source>Protection when on standby</source>
@@ -3995,7 +3983,7 @@ Pomodoro %2 di %3</translation>
         <translation>Perfetto</translation>
     </message>
     <message>
-        <source>If you make a typo you&apos;ll have to start again!</source>
+        <source>If you make a typo you'll have to start again!</source>
         <translation>In caso di errore di battitura si dovrà ricominciare!</translation>
     </message>
 </context>
@@ -4219,7 +4207,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>Waiting for User</source>
-        <translation>In attesa dell&apos;utente</translation>
+        <translation>In attesa dell'utente</translation>
     </message>
     <message>
         <source>Waiting for activity</source>
@@ -4280,7 +4268,7 @@ Pomodoro %2 di %3</translation>
     <name>QuickTimeScheduleWindow</name>
     <message>
         <source>Delay before start</source>
-        <translation>Ritardo prima dell&apos;avvio</translation>
+        <translation>Ritardo prima dell'avvio</translation>
     </message>
     <message>
         <source>Focus session</source>
@@ -4292,7 +4280,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>Reshow on stop</source>
-        <translation>Mostra di nuovo all&apos;arresto</translation>
+        <translation>Mostra di nuovo all'arresto</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -4332,7 +4320,7 @@ Pomodoro %2 di %3</translation>
         <translation>Non è consentito chiudere %1.</translation>
     </message>
     <message>
-        <source>Cannot shutdown %1 as it&apos;s still loading.</source>
+        <source>Cannot shutdown %1 as it's still loading.</source>
         <translation>Impossibile chiudere %1 perché è ancora in caricamento.</translation>
     </message>
     <message>
@@ -4367,7 +4355,7 @@ Pomodoro %2 di %3</translation>
         <translation>Pausa minima (hh:mm)</translation>
     </message>
     <message>
-        <source>Skip won&apos;t be available until this time has passed. Set to 0 for no minimum.</source>
+        <source>Skip won't be available until this time has passed. Set to 0 for no minimum.</source>
         <translation>Il salto non sarà disponibile finché non sarà trascorso questo tempo. Impostare 0 per nessun minimo.</translation>
     </message>
 </context>
@@ -4414,15 +4402,15 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>Launch inactivity time out (hh:mm)</source>
-        <translation>Timeout di inattività dell&apos;avvio (hh:mm)</translation>
+        <translation>Timeout di inattività dell'avvio (hh:mm)</translation>
     </message>
     <message>
-        <source>Launch will automatically end after this time if you didn&apos;t use the sites/apps.</source>
-        <translation>L&apos;avvio terminerà automaticamente dopo questo tempo se i siti/le app non sono stati usati.</translation>
+        <source>Launch will automatically end after this time if you didn't use the sites/apps.</source>
+        <translation>L'avvio terminerà automaticamente dopo questo tempo se i siti/le app non sono stati usati.</translation>
     </message>
     <message>
         <source>Minimum break time after launch (hh:mm)</source>
-        <translation>Pausa minima dopo l&apos;avvio (hh:mm)</translation>
+        <translation>Pausa minima dopo l'avvio (hh:mm)</translation>
     </message>
     <message>
         <source>How long you have to wait before using the sites/apps again.</source>
@@ -4460,12 +4448,12 @@ Pomodoro %2 di %3</translation>
         <translation>Blocca completamente siti web o applicazioni scelti per una concentrazione pura e ininterrotta.</translation>
     </message>
     <message>
-        <source>Set a &apos;time budget&apos; for using your computer, like 4 hours per day.</source>
-        <translation>Imposta un &apos;budget di tempo&apos; per l&apos;uso del computer, ad esempio 4 ore al giorno.</translation>
+        <source>Set a 'time budget' for using your computer, like 4 hours per day.</source>
+        <translation>Imposta un 'budget di tempo' per l'uso del computer, ad esempio 4 ore al giorno.</translation>
     </message>
     <message>
-        <source>Set a &apos;time budget&apos; for distracting websites or applications, like 15 minutes per hour.</source>
-        <translation>Imposta un &apos;budget di tempo&apos; per siti web o applicazioni che distraggono, ad esempio 15 minuti all&apos;ora.</translation>
+        <source>Set a 'time budget' for distracting websites or applications, like 15 minutes per hour.</source>
+        <translation>Imposta un 'budget di tempo' per siti web o applicazioni che distraggono, ad esempio 15 minuti all'ora.</translation>
     </message>
     <message>
         <source>Build intentional habits by limiting how many times you can launch specific websites or applications each day.</source>
@@ -4485,11 +4473,11 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>Limit your computer instead of just specific apps/websites.</source>
-        <translation>Limita l&apos;intero computer invece di sole app/siti specifici.</translation>
+        <translation>Limita l'intero computer invece di sole app/siti specifici.</translation>
     </message>
     <message>
         <source>Block your computer instead of just specific apps/websites.</source>
-        <translation>Blocca l&apos;intero computer invece di sole app/siti specifici.</translation>
+        <translation>Blocca l'intero computer invece di sole app/siti specifici.</translation>
     </message>
 </context>
 <context>
@@ -4589,7 +4577,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>Run a timed focus session. Perfect for work sprints, with options for a start delay, automatic screen break, and scheduled start.</source>
-        <translation>Avvia una sessione di concentrazione a tempo. Perfetta per sprint di lavoro, con opzioni per ritardo d&apos;avvio, pausa automatica dallo schermo e avvio programmato.</translation>
+        <translation>Avvia una sessione di concentrazione a tempo. Perfetta per sprint di lavoro, con opzioni per ritardo d'avvio, pausa automatica dallo schermo e avvio programmato.</translation>
     </message>
     <message>
         <source>Weekly Schedule</source>
@@ -4605,7 +4593,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>Work in structured sprints with scheduled breaks. This popular technique helps maintain high energy and prevent burnout.</source>
-        <translation>Lavora in sprint strutturati con pause programmate. Questa tecnica diffusa aiuta a mantenere alta l&apos;energia e a prevenire il burnout.</translation>
+        <translation>Lavora in sprint strutturati con pause programmate. Questa tecnica diffusa aiuta a mantenere alta l'energia e a prevenire il burnout.</translation>
     </message>
     <message>
         <source>Multi-Day Plan</source>
@@ -4635,7 +4623,7 @@ Pomodoro %2 di %3</translation>
         <translation>Numero di pomodori</translation>
     </message>
     <message>
-        <source>The total number of pomodoro&apos;s.</source>
+        <source>The total number of pomodoro's.</source>
         <translation>Numero totale di pomodori.</translation>
     </message>
     <message>
@@ -4655,7 +4643,7 @@ Pomodoro %2 di %3</translation>
         <translation>Durata di ogni pausa breve. (hh:mm)</translation>
     </message>
     <message>
-        <source>Pomodoro&apos;s per set</source>
+        <source>Pomodoro's per set</source>
         <translation>Pomodori per serie</translation>
     </message>
     <message>
@@ -4672,7 +4660,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>Wait for User</source>
-        <translation>Attendi l&apos;utente</translation>
+        <translation>Attendi l'utente</translation>
     </message>
     <message>
         <source>Blank screen during breaks</source>
@@ -4719,7 +4707,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>Office Hours</source>
-        <translation>Orario d&apos;ufficio</translation>
+        <translation>Orario d'ufficio</translation>
     </message>
     <message>
         <source>Weekdays</source>
@@ -4798,7 +4786,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>Reshow on stop</source>
-        <translation>Mostra di nuovo all&apos;arresto</translation>
+        <translation>Mostra di nuovo all'arresto</translation>
     </message>
     <message>
         <source>Countdown when computer asleep/shutdown</source>
@@ -4888,7 +4876,7 @@ Pomodoro %2 di %3</translation>
         <translation>A:</translation>
     </message>
     <message>
-        <source>All plans will be created as disabled. Enable them from the Plans tab when you&apos;re ready.</source>
+        <source>All plans will be created as disabled. Enable them from the Plans tab when you're ready.</source>
         <translation>Tutti i piani verranno creati disattivati. Attivarli dalla scheda Piani quando si è pronti.</translation>
     </message>
 </context>
@@ -5105,8 +5093,8 @@ Pomodoro %2 di %3</translation>
         <translation>N/D</translation>
     </message>
     <message>
-        <source>Cannot clear item while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
-        <translation>Impossibile cancellare l&apos;elemento mentre &apos;Proteggi statistiche&apos; è attivo! (Impostazioni-&gt;Sistema)</translation>
+        <source>Cannot clear item while 'Protect Statistics' is enabled! (Settings-&gt;System)</source>
+        <translation>Impossibile cancellare l'elemento mentre 'Proteggi statistiche' è attivo! (Impostazioni-&gt;Sistema)</translation>
     </message>
     <message>
         <source>Remove Item</source>
@@ -5166,8 +5154,8 @@ Pomodoro %2 di %3</translation>
 <context>
     <name>StatisticsTitleBar</name>
     <message>
-        <source>Cannot clear history while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
-        <translation>Impossibile cancellare la cronologia mentre &apos;Proteggi statistiche&apos; è attivo! (Impostazioni-&gt;Sistema)</translation>
+        <source>Cannot clear history while 'Protect Statistics' is enabled! (Settings-&gt;System)</source>
+        <translation>Impossibile cancellare la cronologia mentre 'Proteggi statistiche' è attivo! (Impostazioni-&gt;Sistema)</translation>
     </message>
     <message>
         <source>Confirm action</source>
@@ -5229,7 +5217,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>Logging in may help resolve this issue.</source>
-        <translation>L&apos;accesso potrebbe aiutare a risolvere il problema.</translation>
+        <translation>L'accesso potrebbe aiutare a risolvere il problema.</translation>
     </message>
     <message>
         <source>Approved with delay - plans will stop at %1</source>
@@ -5253,7 +5241,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>Request Partner Approval</source>
-        <translation>Richiedi l&apos;approvazione del partner</translation>
+        <translation>Richiedi l'approvazione del partner</translation>
     </message>
     <message>
         <source>Request from Zelmora</source>
@@ -5331,8 +5319,8 @@ Pomodoro %2 di %3</translation>
     <message numerus="yes">
         <source>%n plan(s) will be created. Toggle on to enable right away.</source>
         <translation>
-            <numerusform>Verrà creato %n piano. Attivare l&apos;interruttore per abilitarlo subito.</numerusform>
-            <numerusform>Verranno creati %n piani. Attivare l&apos;interruttore per abilitarli subito.</numerusform>
+            <numerusform>Verrà creato %n piano. Attivare l'interruttore per abilitarlo subito.</numerusform>
+            <numerusform>Verranno creati %n piani. Attivare l'interruttore per abilitarli subito.</numerusform>
         </translation>
     </message>
     <message>
@@ -5442,14 +5430,14 @@ Pomodoro %2 di %3</translation>
     <name>SystemSettingsTab</name>
     <message>
         <source> (not needed when using Internal Clock)</source>
-        <translation> (non necessario con l&apos;orologio interno)</translation>
+        <translation> (non necessario con l'orologio interno)</translation>
     </message>
     <message>
         <source>Protect %1 Process</source>
         <translation>Proteggi il processo di %1</translation>
     </message>
     <message>
-        <source>Restarts the %1 Process if it&apos;s ended with tools such as Task Manager or Activity Monitor</source>
+        <source>Restarts the %1 Process if it's ended with tools such as Task Manager or Activity Monitor</source>
         <translation>Riavvia il processo di %1 se viene terminato con strumenti come Gestione attività o Monitoraggio Attività</translation>
     </message>
     <message>
@@ -5529,8 +5517,8 @@ Pomodoro %2 di %3</translation>
         <translation>Usa orologio interno e ora da Internet</translation>
     </message>
     <message>
-        <source>With this option %1 will use it&apos;s own internal clock and verify the time from the Internet. If you change time zones on your computer, you need to stop all plans for %1 to accept the change.</source>
-        <translation>Con questa opzione %1 userà il proprio orologio interno e verificherà l&apos;ora da Internet. Se si cambia fuso orario sul computer, è necessario arrestare tutti i piani perché %1 accetti la modifica.</translation>
+        <source>With this option %1 will use it's own internal clock and verify the time from the Internet. If you change time zones on your computer, you need to stop all plans for %1 to accept the change.</source>
+        <translation>Con questa opzione %1 userà il proprio orologio interno e verificherà l'ora da Internet. Se si cambia fuso orario sul computer, è necessario arrestare tutti i piani perché %1 accetti la modifica.</translation>
     </message>
     <message>
         <source>Block Date &amp; Time Preferences</source>
@@ -5566,7 +5554,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>This option will prevent running of certain 3rd party uninstaller apps.</source>
-        <translation>Questa opzione impedisce l&apos;esecuzione di alcuni programmi di disinstallazione di terze parti.</translation>
+        <translation>Questa opzione impedisce l'esecuzione di alcuni programmi di disinstallazione di terze parti.</translation>
     </message>
     <message>
         <source>Protect PowerShell History</source>
@@ -5582,7 +5570,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>This option will protect the macOS guest account.</source>
-        <translation>Questa opzione protegge l&apos;account ospite di macOS.</translation>
+        <translation>Questa opzione protegge l'account ospite di macOS.</translation>
     </message>
     <message>
         <source>Protect Startup Cleaners</source>
@@ -5590,7 +5578,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>This option will keep %1 set to startup with computer even if disabled by a startup cleaner (only enable if needed)</source>
-        <translation>Questa opzione mantiene %1 impostato per l&apos;avvio con il computer anche se disattivato da un pulitore di avvio (attivare solo se necessario)</translation>
+        <translation>Questa opzione mantiene %1 impostato per l'avvio con il computer anche se disattivato da un pulitore di avvio (attivare solo se necessario)</translation>
     </message>
     <message>
         <source>Check Inactive App Windows</source>
@@ -5622,14 +5610,14 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>Allows %1 to block websites when browser is minimized or covered by another full screen app. (Not usually recommended)</source>
-        <translation>Consente a %1 di bloccare siti web quando il browser è ridotto a icona o coperto da un&apos;altra app a schermo intero. (Di solito non consigliato)</translation>
+        <translation>Consente a %1 di bloccare siti web quando il browser è ridotto a icona o coperto da un'altra app a schermo intero. (Di solito non consigliato)</translation>
     </message>
     <message>
         <source>Record App Usage (Locally)</source>
         <translation>Registra uso delle app (localmente)</translation>
     </message>
     <message>
-        <source>Enable Application Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
+        <source>Enable Application Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can't see it!</source>
         <translation>Attiva le statistiche di utilizzo delle applicazioni. Nota: questi dati vengono salvati solo localmente sul computer, noi non possiamo vederli!</translation>
     </message>
     <message>
@@ -5637,7 +5625,7 @@ Pomodoro %2 di %3</translation>
         <translation>Registra uso dei siti web (localmente)</translation>
     </message>
     <message>
-        <source>Enable Website Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
+        <source>Enable Website Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can't see it!</source>
         <translation>Attiva le statistiche di utilizzo dei siti web. Nota: questi dati vengono salvati solo localmente sul computer, noi non possiamo vederli!</translation>
     </message>
     <message>
@@ -5661,7 +5649,7 @@ Pomodoro %2 di %3</translation>
         <translation>Proteggi disinstallazione</translation>
     </message>
     <message>
-        <source>If you try to uninstall %1 you&apos;ll see a message that&apos;s it not allowed. This can only be turned off if no plans are enabled.</source>
+        <source>If you try to uninstall %1 you'll see a message that's it not allowed. This can only be turned off if no plans are enabled.</source>
         <translation>Se si tenta di disinstallare %1, apparirà un messaggio che indica che non è consentito. Può essere disattivato solo se nessun piano è attivo.</translation>
     </message>
     <message>
@@ -5677,8 +5665,8 @@ Pomodoro %2 di %3</translation>
         <translation>Proteggi cambio utente</translation>
     </message>
     <message>
-        <source>Disables the Windows &apos;Switch User&apos; functionality when a plan is enabled.</source>
-        <translation>Disattiva la funzione &apos;Cambia utente&apos; di Windows quando un piano è attivo.</translation>
+        <source>Disables the Windows 'Switch User' functionality when a plan is enabled.</source>
+        <translation>Disattiva la funzione 'Cambia utente' di Windows quando un piano è attivo.</translation>
     </message>
     <message>
         <source>Protect Sign Out</source>
@@ -5686,7 +5674,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>Protect signing out of Windows until other apps are closed or until all plans stopped. Also prevents Task Manager being used before %1 is launched.</source>
-        <translation>Impedisce la disconnessione da Windows finché le altre app non sono chiuse o tutti i piani non sono arrestati. Impedisce anche l&apos;uso di Gestione attività prima dell&apos;avvio di %1.</translation>
+        <translation>Impedisce la disconnessione da Windows finché le altre app non sono chiuse o tutti i piani non sono arrestati. Impedisce anche l'uso di Gestione attività prima dell'avvio di %1.</translation>
     </message>
     <message>
         <source>Protect Clipboard</source>
@@ -5697,12 +5685,12 @@ Pomodoro %2 di %3</translation>
         <translation>Impedisce che gli appunti contengano siti web bloccati e altri comandi non consentiti. La protezione dei siti si applica ai piani Concentrazione o quando il limite di tempo è esaurito.</translation>
     </message>
     <message>
-        <source>Show &apos;Delete&apos; Application Block Method &lt;i&gt;(Advanced Users)&lt;/i&gt;</source>
-        <translation>Mostra metodo di blocco app &apos;Elimina&apos; &lt;i&gt;(Utenti esperti)&lt;/i&gt;</translation>
+        <source>Show 'Delete' Application Block Method &lt;i&gt;(Advanced Users)&lt;/i&gt;</source>
+        <translation>Mostra metodo di blocco app 'Elimina' &lt;i&gt;(Utenti esperti)&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>Shows the &apos;Delete&apos; Block Method for Applications. Only for Advanced Users.</source>
-        <translation>Mostra il metodo di blocco &apos;Elimina&apos; per le applicazioni. Solo per utenti esperti.</translation>
+        <source>Shows the 'Delete' Block Method for Applications. Only for Advanced Users.</source>
+        <translation>Mostra il metodo di blocco 'Elimina' per le applicazioni. Solo per utenti esperti.</translation>
     </message>
     <message>
         <source>Selectively Show Timer Windows (e.g. when Time Limit Used or Launch in Progress).</source>
@@ -5734,7 +5722,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>Share anonymized usage data to enable AI coaching and personalized recommendations. Your data is stored under an anonymous token that cannot be traced back to your account.</source>
-        <translation>Condivide dati di utilizzo anonimizzati per attivare il coaching IA e consigli personalizzati. I dati sono archiviati con un token anonimo che non può essere ricondotto all&apos;account.</translation>
+        <translation>Condivide dati di utilizzo anonimizzati per attivare il coaching IA e consigli personalizzati. I dati sono archiviati con un token anonimo che non può essere ricondotto all'account.</translation>
     </message>
     <message>
         <source>Auto AI Coach Reports</source>
@@ -5766,7 +5754,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>Opt-in reset. Dialog will re-appear when AI Coach is opened.</source>
-        <translation>Consenso azzerato. La finestra riapparirà all&apos;apertura del Coach IA.</translation>
+        <translation>Consenso azzerato. La finestra riapparirà all'apertura del Coach IA.</translation>
     </message>
     <message>
         <source>Upload state reset. Next upload will include all historical data.</source>
@@ -6153,14 +6141,6 @@ Pomodoro %2 di %3</translation>
     </message>
 </context>
 <context>
-    <name>TimerWindow</name>
-    <message>
-        <source>%1 [Delay]</source>
-        <comment>a plan&apos;s name while it waits to start</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TimerWindowControllerHelpers</name>
     <message>
         <source>Active all day</source>
@@ -6172,7 +6152,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>%1 until idle reset</source>
-        <translation>%1 all&apos;azzeramento per inattività</translation>
+        <translation>%1 all'azzeramento per inattività</translation>
     </message>
     <message>
         <source>%1 break in %2</source>
@@ -6196,11 +6176,11 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>%1 until delayed stop</source>
-        <translation>%1 all&apos;arresto ritardato</translation>
+        <translation>%1 all'arresto ritardato</translation>
     </message>
     <message>
         <source>%1 until %2 start</source>
-        <translation>%1 all&apos;inizio: %2</translation>
+        <translation>%1 all'inizio: %2</translation>
     </message>
     <message>
         <source>%1 until %2 end</source>
@@ -6216,7 +6196,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>%1 start delay</source>
-        <translation>%1 di ritardo all&apos;avvio</translation>
+        <translation>%1 di ritardo all'avvio</translation>
     </message>
     <message>
         <source>%1 left in session</source>
@@ -6232,7 +6212,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>No more sessions</source>
-        <translation>Nessun&apos;altra sessione</translation>
+        <translation>Nessun'altra sessione</translation>
     </message>
     <message>
         <source>No sessions today</source>
@@ -6240,7 +6220,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>Waiting for User</source>
-        <translation>In attesa dell&apos;utente</translation>
+        <translation>In attesa dell'utente</translation>
     </message>
     <message>
         <source>No schedule selected</source>
@@ -6324,10 +6304,10 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>Version %1 is ready to install.</source>
-        <translation>La versione %1 è pronta per l&apos;installazione.</translation>
+        <translation>La versione %1 è pronta per l'installazione.</translation>
     </message>
     <message>
-        <source>What&apos;s New</source>
+        <source>What's New</source>
         <translation>Novità</translation>
     </message>
     <message>
@@ -6351,7 +6331,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>Block distractions during work hours</source>
-        <translation>Blocca le distrazioni durante l&apos;orario di lavoro</translation>
+        <translation>Blocca le distrazioni durante l'orario di lavoro</translation>
     </message>
     <message>
         <source>Limit Social Media</source>
@@ -6418,7 +6398,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>blocked during launch!</source>
-        <translation>bloccato durante l&apos;avvio!</translation>
+        <translation>bloccato durante l'avvio!</translation>
     </message>
     <message>
         <source>blocked while any plan is enabled!</source>
@@ -6478,15 +6458,15 @@ Pomodoro %2 di %3</translation>
         <translation>URL</translation>
     </message>
     <message>
-        <source>Enter website&apos;s URL</source>
-        <translation>Inserire l&apos;URL del sito web</translation>
+        <source>Enter website's URL</source>
+        <translation>Inserire l'URL del sito web</translation>
     </message>
     <message>
         <source>Title</source>
         <translation>Titolo</translation>
     </message>
     <message>
-        <source>Enter website&apos;s title</source>
+        <source>Enter website's title</source>
         <translation>Inserire il titolo del sito web</translation>
     </message>
 </context>
@@ -6518,7 +6498,7 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>Please install update manually!</source>
-        <translation>Installare l&apos;aggiornamento manualmente!</translation>
+        <translation>Installare l'aggiornamento manualmente!</translation>
     </message>
     <message>
         <source>Plans</source>
@@ -6530,9 +6510,9 @@ Pomodoro %2 di %3</translation>
     </message>
     <message>
         <source>This feature requires a shared folder that all machines can access.
-We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named &apos;ZelmoraSync&apos; (for example). Alternatively you could use a shared network folder.</source>
+We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named 'ZelmoraSync' (for example). Alternatively you could use a shared network folder.</source>
         <translation>Questa funzione richiede una cartella condivisa accessibile da tutti i computer.
-Si consiglia di creare una nuova cartella in Dropbox / OneDrive / Google Drive denominata, ad esempio, &apos;ZelmoraSync&apos;. In alternativa è possibile usare una cartella di rete condivisa.</translation>
+Si consiglia di creare una nuova cartella in Dropbox / OneDrive / Google Drive denominata, ad esempio, 'ZelmoraSync'. In alternativa è possibile usare una cartella di rete condivisa.</translation>
     </message>
     <message>
         <source>Select Sync Folder</source>
@@ -6552,7 +6532,7 @@ Si consiglia di creare una nuova cartella in Dropbox / OneDrive / Google Drive d
     </message>
     <message>
         <source>The existing data will overwrite your current plans and settings, and cannot be reversed. Are you sure?</source>
-        <translation>I dati esistenti sovrascriveranno i piani e le impostazioni attuali e l&apos;operazione non può essere annullata. Continuare?</translation>
+        <translation>I dati esistenti sovrascriveranno i piani e le impostazioni attuali e l'operazione non può essere annullata. Continuare?</translation>
     </message>
     <message>
         <source>Settings exported successfully to sync location</source>
@@ -6597,16 +6577,16 @@ Si consiglia di creare una nuova cartella in Dropbox / OneDrive / Google Drive d
         <translation>Impossibile leggere %1 dei piani in %2: quella parte del file è danneggiata. Gli altri piani sono stati importati.</translation>
     </message>
     <message>
-        <source>Plan &quot;%1&quot; not found</source>
-        <translation>Piano &quot;%1&quot; non trovato</translation>
+        <source>Plan "%1" not found</source>
+        <translation>Piano "%1" non trovato</translation>
     </message>
     <message>
-        <source>A plan named &quot;%1&quot; already exists</source>
-        <translation>Esiste già un piano denominato &quot;%1&quot;</translation>
+        <source>A plan named "%1" already exists</source>
+        <translation>Esiste già un piano denominato "%1"</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is protected: meet its protection to apply this change</source>
-        <translation>&quot;%1&quot; è protetto: superare la verifica di protezione per applicare questa modifica</translation>
+        <source>"%1" is protected: meet its protection to apply this change</source>
+        <translation>"%1" è protetto: superare la verifica di protezione per applicare questa modifica</translation>
     </message>
     <message>
         <source>No valid changes to apply</source>
@@ -6787,7 +6767,7 @@ Si consiglia di creare una nuova cartella in Dropbox / OneDrive / Google Drive d
         <translation>Memorizza i dati di accesso</translation>
     </message>
     <message>
-        <source>Don&apos;t have an account? %1Sign up free%2</source>
+        <source>Don't have an account? %1Sign up free%2</source>
         <translation>Nessun account? %1Registrati gratis%2</translation>
     </message>
     <message>
@@ -6800,7 +6780,7 @@ Si consiglia di creare una nuova cartella in Dropbox / OneDrive / Google Drive d
     </message>
     <message>
         <source>When logged in, your data will be stored securely. For more information, please see our %1privacy policy%2</source>
-        <translation>Dopo l&apos;accesso, i dati verranno archiviati in modo sicuro. Per ulteriori informazioni, consultare la nostra %1informativa sulla privacy%2</translation>
+        <translation>Dopo l'accesso, i dati verranno archiviati in modo sicuro. Per ulteriori informazioni, consultare la nostra %1informativa sulla privacy%2</translation>
     </message>
 </context>
 <context>
@@ -6841,7 +6821,7 @@ Si consiglia di creare una nuova cartella in Dropbox / OneDrive / Google Drive d
         <translation>Ripeti:</translation>
     </message>
     <message>
-        <source>You can&apos;t set an empty password</source>
+        <source>You can't set an empty password</source>
         <translation>Impossibile impostare una password vuota</translation>
     </message>
     <message>
@@ -6900,7 +6880,7 @@ Si consiglia di creare una nuova cartella in Dropbox / OneDrive / Google Drive d
     </message>
     <message>
         <source>This desktop has no system tray, so closing the window only minimises it: %1 and your plans keep running. Bring the window back from the task bar or the window list, or by starting %1 again.</source>
-        <translation>Questo desktop non ha un&apos;area di notifica, quindi chiudere la finestra la riduce solo a icona: %1 e i piani restano in esecuzione. Per riaprire la finestra, usare la barra delle applicazioni o l&apos;elenco delle finestre, oppure avviare di nuovo %1.</translation>
+        <translation>Questo desktop non ha un'area di notifica, quindi chiudere la finestra la riduce solo a icona: %1 e i piani restano in esecuzione. Per riaprire la finestra, usare la barra delle applicazioni o l'elenco delle finestre, oppure avviare di nuovo %1.</translation>
     </message>
     <message>
         <source>File</source>
@@ -6928,7 +6908,7 @@ Si consiglia di creare una nuova cartella in Dropbox / OneDrive / Google Drive d
     </message>
     <message>
         <source>You have successfully logged in. The application window will now be hidden.</source>
-        <translation>Accesso eseguito correttamente. La finestra dell&apos;applicazione verrà ora nascosta.</translation>
+        <translation>Accesso eseguito correttamente. La finestra dell'applicazione verrà ora nascosta.</translation>
     </message>
     <message>
         <source>Settings</source>

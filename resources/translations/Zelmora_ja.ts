@@ -168,7 +168,7 @@
         <translation>上で期間を選択し、[レポートを生成] をクリックすると、あなたに合わせた集中コーチングの分析が得られます。</translation>
     </message>
     <message>
-        <source>Tip: Use &apos;Add context&apos; to tell the coach about your goals or work setup for more relevant advice.</source>
+        <source>Tip: Use 'Add context' to tell the coach about your goals or work setup for more relevant advice.</source>
         <translation>ヒント: [コンテキストを追加] で目標や作業環境をコーチに伝えると、より的確なアドバイスが得られます。</translation>
     </message>
     <message>
@@ -220,7 +220,7 @@
         <translation>後で</translation>
     </message>
     <message>
-        <source>Reports are more useful when the coach knows what you&apos;re trying to achieve. Would you like to set your context now?
+        <source>Reports are more useful when the coach knows what you're trying to achieve. Would you like to set your context now?
 
 For example: your goals, work setup, what you want to block or limit.</source>
         <translation>コーチがあなたの目指すことを把握していると、レポートはより役立ちます。今すぐコンテキストを設定しますか?
@@ -347,7 +347,7 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>You won&apos;t be able to add or remove accountability partners until all your plans are stopped.
+        <source>You won't be able to add or remove accountability partners until all your plans are stopped.
 
 Are you sure?</source>
         <translation>すべてのプランを停止するまで、見守りパートナーの追加や削除はできなくなります。
@@ -486,7 +486,7 @@ Are you sure?</source>
         <translation>1 日の上限に達しました (1 日 %1 件のレポートまで)。明日もう一度お試しください。</translation>
     </message>
     <message>
-        <source>Analysing your activity data... This can take a couple of minutes, but it&apos;s worth the wait!</source>
+        <source>Analysing your activity data... This can take a couple of minutes, but it's worth the wait!</source>
         <translation>アクティビティデータを分析しています... 数分かかることがありますが、待つ価値はあります!</translation>
     </message>
     <message>
@@ -521,12 +521,12 @@ Are you sure?</source>
 <context>
     <name>AppendTargetDialog</name>
     <message>
-        <source>&quot;%1&quot; is too broad for the whitelist: it would allow nearly everything.</source>
-        <translation>&quot;%1&quot; は許可リストには広すぎます: ほぼすべてが許可されてしまいます。</translation>
+        <source>"%1" is too broad for the whitelist: it would allow nearly everything.</source>
+        <translation>"%1" は許可リストには広すぎます: ほぼすべてが許可されてしまいます。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is already in this list.</source>
-        <translation>&quot;%1&quot; はすでにこのリストにあります。</translation>
+        <source>"%1" is already in this list.</source>
+        <translation>"%1" はすでにこのリストにあります。</translation>
     </message>
     <message>
         <source>Target not added</source>
@@ -769,7 +769,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Request denied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストが拒否されました: %1</translation>
     </message>
 </context>
 <context>
@@ -832,7 +832,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished">リクエストを送信できませんでした: %1</translation>
+        <translation>リクエストを送信できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,7 @@ Reason: %1</source>
         <translation>Firefox ブラウザー用アドオンをインストールします。</translation>
     </message>
     <message>
-        <source>Without the add-on, Activity counts a browser&apos;s time under the site its window title names, or else under the browser itself. With the add-on, every page counts under its own address.</source>
+        <source>Without the add-on, Activity counts a browser's time under the site its window title names, or else under the browser itself. With the add-on, every page counts under its own address.</source>
         <translation>アドオンがない場合、アクティビティではブラウザーの時間を、ウィンドウタイトルに示されたサイト、またはブラウザー自体の時間として記録します。アドオンがある場合、各ページの時間はそれぞれのアドレスで記録されます。</translation>
     </message>
 </context>
@@ -1083,72 +1083,72 @@ Reason: %1</source>
         <translation>プランが見つかりません: %1</translation>
     </message>
     <message>
-        <source>--time is only supported for Quick Timer plans (plan &apos;%1&apos; is %2).</source>
-        <translation>--time はクイックタイマーのプランでのみ使用できます (プラン &apos;%1&apos; の種類は %2 です)。</translation>
+        <source>--time is only supported for Quick Timer plans (plan '%1' is %2).</source>
+        <translation>--time はクイックタイマーのプランでのみ使用できます (プラン '%1' の種類は %2 です)。</translation>
     </message>
     <message>
-        <source>--restart is only supported for Quick Timer plans (plan &apos;%1&apos; is %2). Use --start/--stop instead.</source>
-        <translation>--restart はクイックタイマーのプランでのみ使用できます (プラン &apos;%1&apos; の種類は %2 です)。代わりに --start/--stop を使用してください。</translation>
+        <source>--restart is only supported for Quick Timer plans (plan '%1' is %2). Use --start/--stop instead.</source>
+        <translation>--restart はクイックタイマーのプランでのみ使用できます (プラン '%1' の種類は %2 です)。代わりに --start/--stop を使用してください。</translation>
     </message>
     <message>
         <source>Time must be at most %1 minutes.</source>
         <translation>時間は %1 分以下にしてください。</translation>
     </message>
     <message>
-        <source>Failed to start plan &apos;%1&apos;</source>
-        <translation>プラン &apos;%1&apos; を開始できませんでした</translation>
+        <source>Failed to start plan '%1'</source>
+        <translation>プラン '%1' を開始できませんでした</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; started</source>
-        <translation>プラン &apos;%1&apos; を開始しました</translation>
+        <source>Plan '%1' started</source>
+        <translation>プラン '%1' を開始しました</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is already active</source>
-        <translation>プラン &apos;%1&apos; はすでに実行中です</translation>
+        <source>Plan '%1' is already active</source>
+        <translation>プラン '%1' はすでに実行中です</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is already stopped</source>
-        <translation>プラン &apos;%1&apos; はすでに停止しています</translation>
+        <source>Plan '%1' is already stopped</source>
+        <translation>プラン '%1' はすでに停止しています</translation>
     </message>
     <message>
-        <source>Cannot stop plan &apos;%1&apos;: it has Forced protection and cannot be stopped by any means until it expires.</source>
-        <translation>プラン &apos;%1&apos; を停止できません: 強制保護が設定されているため、期限が切れるまでどの方法でも停止できません。</translation>
+        <source>Cannot stop plan '%1': it has Forced protection and cannot be stopped by any means until it expires.</source>
+        <translation>プラン '%1' を停止できません: 強制保護が設定されているため、期限が切れるまでどの方法でも停止できません。</translation>
     </message>
     <message>
-        <source>Cannot stop plan &apos;%1&apos;: it has Random Character protection and cannot be stopped via CLI.</source>
-        <translation>プラン &apos;%1&apos; を停止できません: ランダム文字保護が設定されているため、コマンドラインからは停止できません。</translation>
+        <source>Cannot stop plan '%1': it has Random Character protection and cannot be stopped via CLI.</source>
+        <translation>プラン '%1' を停止できません: ランダム文字保護が設定されているため、コマンドラインからは停止できません。</translation>
     </message>
     <message>
-        <source>Incorrect password for plan &apos;%1&apos;.</source>
-        <translation>プラン &apos;%1&apos; のパスワードが正しくありません。</translation>
+        <source>Incorrect password for plan '%1'.</source>
+        <translation>プラン '%1' のパスワードが正しくありません。</translation>
     </message>
     <message>
-        <source>Failed to stop plan &apos;%1&apos;</source>
-        <translation>プラン &apos;%1&apos; を停止できませんでした</translation>
+        <source>Failed to stop plan '%1'</source>
+        <translation>プラン '%1' を停止できませんでした</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; stopped</source>
-        <translation>プラン &apos;%1&apos; を停止しました</translation>
+        <source>Plan '%1' stopped</source>
+        <translation>プラン '%1' を停止しました</translation>
     </message>
     <message>
         <source>Time must be greater than current time remaining (%1:%2).</source>
         <translation>時間は現在の残り時間 (%1:%2) より長くしてください。</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; extended (%2 min)</source>
-        <translation>プラン &apos;%1&apos; を延長しました (%2 分)</translation>
+        <source>Plan '%1' extended (%2 min)</source>
+        <translation>プラン '%1' を延長しました (%2 分)</translation>
     </message>
     <message>
         <source>Unknown command: %1</source>
         <translation>不明なコマンド: %1</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is password-protected. Use: %2 --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation>プラン &apos;%1&apos; はパスワードで保護されています。使用方法: %2 --stop &quot;%1&quot; --password &quot;パスワード&quot;</translation>
+        <source>Plan '%1' is password-protected. Use: %2 --stop "%1" --password "your_password"</source>
+        <translation>プラン '%1' はパスワードで保護されています。使用方法: %2 --stop "%1" --password "パスワード"</translation>
     </message>
     <message>
-        <source>Too many wrong passwords for plan &apos;%1&apos;. Try again in %2 s.</source>
-        <translation>プラン &apos;%1&apos; のパスワードの入力ミスが多すぎます。%2 秒後にもう一度お試しください。</translation>
+        <source>Too many wrong passwords for plan '%1'. Try again in %2 s.</source>
+        <translation>プラン '%1' のパスワードの入力ミスが多すぎます。%2 秒後にもう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -1338,8 +1338,8 @@ Reason: %1</source>
     </message>
     <message>
         <source>MMMM yyyy</source>
-        <comment>the calendar&apos;s month and year, as a date format</comment>
-        <translation type="unfinished"></translation>
+        <comment>the calendar's month and year, as a date format</comment>
+        <translation>yyyy年M月</translation>
     </message>
 </context>
 <context>
@@ -1621,7 +1621,7 @@ Reason: %1</source>
         <translation>パスワードが一致しています</translation>
     </message>
     <message>
-        <source>Passwords don&apos;t match</source>
+        <source>Passwords don't match</source>
         <translation>パスワードが一致しません</translation>
     </message>
     <message>
@@ -1791,12 +1791,8 @@ Reason: %1</source>
         <translation>アップデートがあります: %1</translation>
     </message>
     <message>
-        <source>Midnight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Choose whether %1 will prompt about updates or install them automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が更新について確認するか、自動的にインストールするかを選択します。</translation>
     </message>
 </context>
 <context>
@@ -1857,7 +1853,7 @@ Reason: %1</source>
         <translation>承諾</translation>
     </message>
     <message>
-        <source>You may provide your Stop Request Code to Zelmora Support. Kindly allow time for us to review your request. If approved, you&apos;ll receive a Stop Code.</source>
+        <source>You may provide your Stop Request Code to Zelmora Support. Kindly allow time for us to review your request. If approved, you'll receive a Stop Code.</source>
         <translation>停止リクエストコードを Zelmora サポートに提出できます。リクエストの審査にはお時間をいただきます。承認されると停止コードが届きます。</translation>
     </message>
     <message>
@@ -2091,8 +2087,8 @@ Reason: %1</source>
         <translation>リスト名を入力</translation>
     </message>
     <message>
-        <source>List &quot;%1&quot; already exists</source>
-        <translation>リスト &quot;%1&quot; はすでに存在します</translation>
+        <source>List "%1" already exists</source>
+        <translation>リスト "%1" はすでに存在します</translation>
     </message>
 </context>
 <context>
@@ -2418,7 +2414,7 @@ Are you sure you want to logout?</source>
         <translation>準備完了!</translation>
     </message>
     <message>
-        <source>Welcome to %1 - let&apos;s set things up for you</source>
+        <source>Welcome to %1 - let's set things up for you</source>
         <translation>%1 へようこそ - セットアップを始めましょう</translation>
     </message>
     <message>
@@ -2520,20 +2516,20 @@ Are you sure you want to logout?</source>
         <translation>設定</translation>
     </message>
     <message>
-        <source>Pause plan &apos;%1&apos;</source>
-        <translation>プラン &apos;%1&apos; を一時停止</translation>
+        <source>Pause plan '%1'</source>
+        <translation>プラン '%1' を一時停止</translation>
     </message>
     <message>
-        <source>Edit the allowlist of plan &apos;%1&apos;</source>
-        <translation>プラン &apos;%1&apos; の許可リストを編集</translation>
+        <source>Edit the allowlist of plan '%1'</source>
+        <translation>プラン '%1' の許可リストを編集</translation>
     </message>
     <message>
-        <source>Edit plan &apos;%1&apos;</source>
-        <translation>プラン &apos;%1&apos; を編集</translation>
+        <source>Edit plan '%1'</source>
+        <translation>プラン '%1' を編集</translation>
     </message>
     <message>
-        <source>Stop plan &apos;%1&apos;</source>
-        <translation>プラン &apos;%1&apos; を停止</translation>
+        <source>Stop plan '%1'</source>
+        <translation>プラン '%1' を停止</translation>
     </message>
     <message>
         <source>Too many wrong passwords. Try again in %1 s.</source>
@@ -2549,7 +2545,7 @@ Are you sure you want to logout?</source>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished">リクエストを送信できませんでした: %1</translation>
+        <translation>リクエストを送信できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -2834,7 +2830,7 @@ Are you sure you want to logout?</source>
         <translation>スクリーンタイム警告</translation>
     </message>
     <message>
-        <source>You&apos;ve been at the screen for %1h %2m today.</source>
+        <source>You've been at the screen for %1h %2m today.</source>
         <translation>今日は %1 時間 %2 分画面に向かっています。</translation>
     </message>
     <message>
@@ -3013,12 +3009,12 @@ Are you sure you want to logout?</source>
 <context>
     <name>PlanWizard</name>
     <message>
-        <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before closing.</source>
-        <translation>&apos;%1&apos; という名前のプランはすでに存在します。閉じる前にプランの名前を変更してください。</translation>
+        <source>A plan with the name '%1' already exists. Please rename the plan before closing.</source>
+        <translation>'%1' という名前のプランはすでに存在します。閉じる前にプランの名前を変更してください。</translation>
     </message>
     <message>
-        <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before saving.</source>
-        <translation>&apos;%1&apos; という名前のプランはすでに存在します。保存する前にプランの名前を変更してください。</translation>
+        <source>A plan with the name '%1' already exists. Please rename the plan before saving.</source>
+        <translation>'%1' という名前のプランはすでに存在します。保存する前にプランの名前を変更してください。</translation>
     </message>
     <message>
         <source>Back</source>
@@ -3076,7 +3072,7 @@ Are you sure you want to logout?</source>
 <context>
     <name>PlansListRowDelegate</name>
     <message>
-        <source>Cannot change plan status while it&apos;s being edited!</source>
+        <source>Cannot change plan status while it's being edited!</source>
         <translation>編集中のプランの状態は変更できません!</translation>
     </message>
     <message>
@@ -3312,14 +3308,6 @@ Are you sure you want to logout?</source>
         <translation>
             <numerusform>%n 文字</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Delete Plan?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Submit plan to Library?</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3594,7 +3582,7 @@ Are you sure you want to logout?</source>
         <translation>✉ 更新情報を購読</translation>
     </message>
     <message>
-        <source>✓ You&apos;ve been unsubscribed.</source>
+        <source>✓ You've been unsubscribed.</source>
         <translation>✓ 購読を解除しました。</translation>
     </message>
     <message>
@@ -3602,7 +3590,7 @@ Are you sure you want to logout?</source>
         <translation>✓ 設定を更新しました!</translation>
     </message>
     <message>
-        <source>✓ You&apos;re subscribed! Thanks for staying in the loop.</source>
+        <source>✓ You're subscribed! Thanks for staying in the loop.</source>
         <translation>✓ 購読しました! 最新情報をお届けします。</translation>
     </message>
     <message>
@@ -3614,7 +3602,7 @@ Are you sure you want to logout?</source>
         <translation>購読</translation>
     </message>
     <message>
-        <source>Choose what you&apos;d like to receive:</source>
+        <source>Choose what you'd like to receive:</source>
         <translation>受け取りたい内容を選択してください:</translation>
     </message>
     <message>
@@ -3646,10 +3634,10 @@ Are you sure you want to logout?</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>You don&apos;t have any plans yet.
+        <source>You don't have any plans yet.
 
-Click &apos;Quick Setup&apos; to get started in under a minute,
-or &apos;Add a Plan&apos; to create one from scratch.</source>
+Click 'Quick Setup' to get started in under a minute,
+or 'Add a Plan' to create one from scratch.</source>
         <translation>プランはまだありません。
 
 [クイックセットアップ] をクリックすると 1 分以内に始められます。
@@ -3773,11 +3761,11 @@ Pomodoro %2 of %3</source>
 <context>
     <name>ProtectionPage</name>
     <message>
-        <source>You will NOT be able to stop the plan while it&apos;s active. Please be sure you know what you are doing</source>
+        <source>You will NOT be able to stop the plan while it's active. Please be sure you know what you are doing</source>
         <translation>プランの実行中は停止できなくなります。内容を十分に理解したうえで設定してください</translation>
     </message>
     <message>
-        <source>You will NOT be able to stop the plan while it&apos;s on standby. Please set an end date on previous page.</source>
+        <source>You will NOT be able to stop the plan while it's on standby. Please set an end date on previous page.</source>
         <translation>プランの待機中は停止できなくなります。前のページで終了日を設定してください。</translation>
     </message>
     <message>
@@ -3964,7 +3952,7 @@ Pomodoro %2 of %3</source>
         <translation>完全一致</translation>
     </message>
     <message>
-        <source>If you make a typo you&apos;ll have to start again!</source>
+        <source>If you make a typo you'll have to start again!</source>
         <translation>入力を間違えると最初からやり直しになります!</translation>
     </message>
 </context>
@@ -4299,7 +4287,7 @@ Pomodoro %2 of %3</source>
         <translation>%1 を終了することは許可されていません。</translation>
     </message>
     <message>
-        <source>Cannot shutdown %1 as it&apos;s still loading.</source>
+        <source>Cannot shutdown %1 as it's still loading.</source>
         <translation>%1 はまだ読み込み中のため終了できません。</translation>
     </message>
     <message>
@@ -4334,7 +4322,7 @@ Pomodoro %2 of %3</source>
         <translation>最短休憩時間 (hh:mm)</translation>
     </message>
     <message>
-        <source>Skip won&apos;t be available until this time has passed. Set to 0 for no minimum.</source>
+        <source>Skip won't be available until this time has passed. Set to 0 for no minimum.</source>
         <translation>この時間が経過するまでスキップはできません。最短時間を設けない場合は 0 に設定します。</translation>
     </message>
 </context>
@@ -4384,7 +4372,7 @@ Pomodoro %2 of %3</source>
         <translation>起動の無操作タイムアウト (hh:mm)</translation>
     </message>
     <message>
-        <source>Launch will automatically end after this time if you didn&apos;t use the sites/apps.</source>
+        <source>Launch will automatically end after this time if you didn't use the sites/apps.</source>
         <translation>サイト/アプリを使用しなかった場合、この時間が経過すると起動は自動的に終了します。</translation>
     </message>
     <message>
@@ -4427,11 +4415,11 @@ Pomodoro %2 of %3</source>
         <translation>選択した Web サイトやアプリケーションを完全にブロックし、途切れない集中を実現します。</translation>
     </message>
     <message>
-        <source>Set a &apos;time budget&apos; for using your computer, like 4 hours per day.</source>
+        <source>Set a 'time budget' for using your computer, like 4 hours per day.</source>
         <translation>1 日 4 時間など、コンピューターの使用に「時間の予算」を設定します。</translation>
     </message>
     <message>
-        <source>Set a &apos;time budget&apos; for distracting websites or applications, like 15 minutes per hour.</source>
+        <source>Set a 'time budget' for distracting websites or applications, like 15 minutes per hour.</source>
         <translation>1 時間あたり 15 分など、気が散る Web サイトやアプリケーションに「時間の予算」を設定します。</translation>
     </message>
     <message>
@@ -4602,7 +4590,7 @@ Pomodoro %2 of %3</source>
         <translation>ポモドーロの回数</translation>
     </message>
     <message>
-        <source>The total number of pomodoro&apos;s.</source>
+        <source>The total number of pomodoro's.</source>
         <translation>ポモドーロの合計回数。</translation>
     </message>
     <message>
@@ -4622,7 +4610,7 @@ Pomodoro %2 of %3</source>
         <translation>各短い休憩の長さ。(hh:mm)</translation>
     </message>
     <message>
-        <source>Pomodoro&apos;s per set</source>
+        <source>Pomodoro's per set</source>
         <translation>1 セットあたりのポモドーロ数</translation>
     </message>
     <message>
@@ -4855,7 +4843,7 @@ Pomodoro %2 of %3</source>
         <translation>終了:</translation>
     </message>
     <message>
-        <source>All plans will be created as disabled. Enable them from the Plans tab when you&apos;re ready.</source>
+        <source>All plans will be created as disabled. Enable them from the Plans tab when you're ready.</source>
         <translation>すべてのプランは無効の状態で作成されます。準備ができたら [プラン] タブで有効にしてください。</translation>
     </message>
 </context>
@@ -5072,7 +5060,7 @@ Pomodoro %2 of %3</source>
         <translation>該当なし</translation>
     </message>
     <message>
-        <source>Cannot clear item while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
+        <source>Cannot clear item while 'Protect Statistics' is enabled! (Settings-&gt;System)</source>
         <translation>[統計を保護] が有効な間は項目を消去できません! (設定 -&gt; システム)</translation>
     </message>
     <message>
@@ -5133,7 +5121,7 @@ Pomodoro %2 of %3</source>
 <context>
     <name>StatisticsTitleBar</name>
     <message>
-        <source>Cannot clear history while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
+        <source>Cannot clear history while 'Protect Statistics' is enabled! (Settings-&gt;System)</source>
         <translation>[統計を保護] が有効な間は履歴を消去できません! (設定 -&gt; システム)</translation>
     </message>
     <message>
@@ -5415,7 +5403,7 @@ Pomodoro %2 of %3</source>
         <translation>%1 のプロセスを保護</translation>
     </message>
     <message>
-        <source>Restarts the %1 Process if it&apos;s ended with tools such as Task Manager or Activity Monitor</source>
+        <source>Restarts the %1 Process if it's ended with tools such as Task Manager or Activity Monitor</source>
         <translation>タスク マネージャーやアクティビティモニタなどのツールで終了された場合、%1 のプロセスを再起動します</translation>
     </message>
     <message>
@@ -5495,7 +5483,7 @@ Pomodoro %2 of %3</source>
         <translation>内部時計を使用し、インターネットから時刻を取得</translation>
     </message>
     <message>
-        <source>With this option %1 will use it&apos;s own internal clock and verify the time from the Internet. If you change time zones on your computer, you need to stop all plans for %1 to accept the change.</source>
+        <source>With this option %1 will use it's own internal clock and verify the time from the Internet. If you change time zones on your computer, you need to stop all plans for %1 to accept the change.</source>
         <translation>このオプションを使用すると、%1 は独自の内部時計を使用し、インターネットで時刻を確認します。コンピューターのタイムゾーンを変更した場合、%1 に変更を反映させるにはすべてのプランを停止する必要があります。</translation>
     </message>
     <message>
@@ -5595,7 +5583,7 @@ Pomodoro %2 of %3</source>
         <translation>アプリの使用状況を記録 (ローカル)</translation>
     </message>
     <message>
-        <source>Enable Application Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
+        <source>Enable Application Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can't see it!</source>
         <translation>アプリケーションの使用状況の統計記録を有効にします。注: このデータはお使いのコンピューターにのみ保存され、私たちが見ることはできません!</translation>
     </message>
     <message>
@@ -5603,7 +5591,7 @@ Pomodoro %2 of %3</source>
         <translation>Web サイトの使用状況を記録 (ローカル)</translation>
     </message>
     <message>
-        <source>Enable Website Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
+        <source>Enable Website Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can't see it!</source>
         <translation>Web サイトの使用状況の統計記録を有効にします。注: このデータはお使いのコンピューターにのみ保存され、私たちが見ることはできません!</translation>
     </message>
     <message>
@@ -5627,7 +5615,7 @@ Pomodoro %2 of %3</source>
         <translation>アンインストールを防止</translation>
     </message>
     <message>
-        <source>If you try to uninstall %1 you&apos;ll see a message that&apos;s it not allowed. This can only be turned off if no plans are enabled.</source>
+        <source>If you try to uninstall %1 you'll see a message that's it not allowed. This can only be turned off if no plans are enabled.</source>
         <translation>%1 をアンインストールしようとすると、許可されていないというメッセージが表示されます。この設定は、有効なプランがない場合にのみオフにできます。</translation>
     </message>
     <message>
@@ -5643,7 +5631,7 @@ Pomodoro %2 of %3</source>
         <translation>ユーザーの切り替えを防止</translation>
     </message>
     <message>
-        <source>Disables the Windows &apos;Switch User&apos; functionality when a plan is enabled.</source>
+        <source>Disables the Windows 'Switch User' functionality when a plan is enabled.</source>
         <translation>プランが有効な間、Windows の「ユーザーの切り替え」機能を無効にします。</translation>
     </message>
     <message>
@@ -5663,11 +5651,11 @@ Pomodoro %2 of %3</source>
         <translation>ブロック対象の Web サイトやその他の禁止されたコマンドがクリップボードに含まれないよう保護します。Web サイトの保護は、集中プランの場合、または時間制限を使い切った場合に適用されます。</translation>
     </message>
     <message>
-        <source>Show &apos;Delete&apos; Application Block Method &lt;i&gt;(Advanced Users)&lt;/i&gt;</source>
+        <source>Show 'Delete' Application Block Method &lt;i&gt;(Advanced Users)&lt;/i&gt;</source>
         <translation>アプリケーションのブロック方法「削除」を表示 &lt;i&gt;(上級者向け)&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>Shows the &apos;Delete&apos; Block Method for Applications. Only for Advanced Users.</source>
+        <source>Shows the 'Delete' Block Method for Applications. Only for Advanced Users.</source>
         <translation>アプリケーションのブロック方法「削除」を表示します。上級者専用です。</translation>
     </message>
     <message>
@@ -6119,14 +6107,6 @@ Pomodoro %2 of %3</source>
     </message>
 </context>
 <context>
-    <name>TimerWindow</name>
-    <message>
-        <source>%1 [Delay]</source>
-        <comment>a plan&apos;s name while it waits to start</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TimerWindowControllerHelpers</name>
     <message>
         <source>Active all day</source>
@@ -6293,7 +6273,7 @@ Pomodoro %2 of %3</source>
         <translation>バージョン %1 をインストールする準備ができました。</translation>
     </message>
     <message>
-        <source>What&apos;s New</source>
+        <source>What's New</source>
         <translation>新機能</translation>
     </message>
     <message>
@@ -6444,7 +6424,7 @@ Pomodoro %2 of %3</source>
         <translation>URL</translation>
     </message>
     <message>
-        <source>Enter website&apos;s URL</source>
+        <source>Enter website's URL</source>
         <translation>Web サイトの URL を入力</translation>
     </message>
     <message>
@@ -6452,7 +6432,7 @@ Pomodoro %2 of %3</source>
         <translation>タイトル</translation>
     </message>
     <message>
-        <source>Enter website&apos;s title</source>
+        <source>Enter website's title</source>
         <translation>Web サイトのタイトルを入力</translation>
     </message>
 </context>
@@ -6496,9 +6476,9 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>This feature requires a shared folder that all machines can access.
-We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named &apos;ZelmoraSync&apos; (for example). Alternatively you could use a shared network folder.</source>
+We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named 'ZelmoraSync' (for example). Alternatively you could use a shared network folder.</source>
         <translation>この機能には、すべてのコンピューターからアクセスできる共有フォルダーが必要です。
-Dropbox / OneDrive / Google Drive に、たとえば &apos;ZelmoraSync&apos; という名前の新しいフォルダーを作成することをお勧めします。共有ネットワークフォルダーを使用することもできます。</translation>
+Dropbox / OneDrive / Google Drive に、たとえば 'ZelmoraSync' という名前の新しいフォルダーを作成することをお勧めします。共有ネットワークフォルダーを使用することもできます。</translation>
     </message>
     <message>
         <source>Select Sync Folder</source>
@@ -6563,16 +6543,16 @@ Dropbox / OneDrive / Google Drive に、たとえば &apos;ZelmoraSync&apos; と
         <translation>%2 内の %1 件のプランを読み込めませんでした: ファイルのその部分が破損しています。その他のプランはインポートされました。</translation>
     </message>
     <message>
-        <source>Plan &quot;%1&quot; not found</source>
-        <translation>プラン &quot;%1&quot; が見つかりません</translation>
+        <source>Plan "%1" not found</source>
+        <translation>プラン "%1" が見つかりません</translation>
     </message>
     <message>
-        <source>A plan named &quot;%1&quot; already exists</source>
-        <translation>&quot;%1&quot; という名前のプランはすでに存在します</translation>
+        <source>A plan named "%1" already exists</source>
+        <translation>"%1" という名前のプランはすでに存在します</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is protected: meet its protection to apply this change</source>
-        <translation>&quot;%1&quot; は保護されています: この変更を適用するには保護のチャレンジをクリアしてください</translation>
+        <source>"%1" is protected: meet its protection to apply this change</source>
+        <translation>"%1" は保護されています: この変更を適用するには保護のチャレンジをクリアしてください</translation>
     </message>
     <message>
         <source>No valid changes to apply</source>
@@ -6753,7 +6733,7 @@ Dropbox / OneDrive / Google Drive に、たとえば &apos;ZelmoraSync&apos; と
         <translation>ログイン情報を保存</translation>
     </message>
     <message>
-        <source>Don&apos;t have an account? %1Sign up free%2</source>
+        <source>Don't have an account? %1Sign up free%2</source>
         <translation>アカウントをお持ちでない場合は %1無料で登録%2</translation>
     </message>
     <message>
@@ -6807,7 +6787,7 @@ Dropbox / OneDrive / Google Drive に、たとえば &apos;ZelmoraSync&apos; と
         <translation>再入力:</translation>
     </message>
     <message>
-        <source>You can&apos;t set an empty password</source>
+        <source>You can't set an empty password</source>
         <translation>空のパスワードは設定できません</translation>
     </message>
     <message>

@@ -168,8 +168,8 @@
         <translation>위에서 기간을 선택하고 [보고서 생성]을 클릭하면 맞춤형 집중 코칭 분석을 받을 수 있습니다.</translation>
     </message>
     <message>
-        <source>Tip: Use &apos;Add context&apos; to tell the coach about your goals or work setup for more relevant advice.</source>
-        <translation>팁: &apos;컨텍스트 추가&apos;를 사용해 목표나 작업 환경을 코치에게 알려 주면 더 적절한 조언을 받을 수 있습니다.</translation>
+        <source>Tip: Use 'Add context' to tell the coach about your goals or work setup for more relevant advice.</source>
+        <translation>팁: '컨텍스트 추가'를 사용해 목표나 작업 환경을 코치에게 알려 주면 더 적절한 조언을 받을 수 있습니다.</translation>
     </message>
     <message>
         <source>Thanks for your feedback!</source>
@@ -220,7 +220,7 @@
         <translation>나중에</translation>
     </message>
     <message>
-        <source>Reports are more useful when the coach knows what you&apos;re trying to achieve. Would you like to set your context now?
+        <source>Reports are more useful when the coach knows what you're trying to achieve. Would you like to set your context now?
 
 For example: your goals, work setup, what you want to block or limit.</source>
         <translation>코치가 달성하려는 목표를 알면 보고서가 더 유용해집니다. 지금 컨텍스트를 설정하시겠습니까?
@@ -347,7 +347,7 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>확인</translation>
     </message>
     <message>
-        <source>You won&apos;t be able to add or remove accountability partners until all your plans are stopped.
+        <source>You won't be able to add or remove accountability partners until all your plans are stopped.
 
 Are you sure?</source>
         <translation>모든 플랜을 중지할 때까지 책임 파트너를 추가하거나 제거할 수 없습니다.
@@ -486,7 +486,7 @@ Are you sure?</source>
         <translation>일일 한도에 도달했습니다(하루 보고서 %1개). 내일 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>Analysing your activity data... This can take a couple of minutes, but it&apos;s worth the wait!</source>
+        <source>Analysing your activity data... This can take a couple of minutes, but it's worth the wait!</source>
         <translation>활동 데이터를 분석하는 중입니다... 몇 분 정도 걸릴 수 있지만 기다릴 만한 가치가 있습니다!</translation>
     </message>
     <message>
@@ -521,12 +521,12 @@ Are you sure?</source>
 <context>
     <name>AppendTargetDialog</name>
     <message>
-        <source>&quot;%1&quot; is too broad for the whitelist: it would allow nearly everything.</source>
-        <translation>&quot;%1&quot;은(는) 허용 목록에 넣기에는 범위가 너무 넓습니다. 거의 모든 것이 허용됩니다.</translation>
+        <source>"%1" is too broad for the whitelist: it would allow nearly everything.</source>
+        <translation>"%1"은(는) 허용 목록에 넣기에는 범위가 너무 넓습니다. 거의 모든 것이 허용됩니다.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is already in this list.</source>
-        <translation>&quot;%1&quot;은(는) 이미 이 목록에 있습니다.</translation>
+        <source>"%1" is already in this list.</source>
+        <translation>"%1"은(는) 이미 이 목록에 있습니다.</translation>
     </message>
     <message>
         <source>Target not added</source>
@@ -769,7 +769,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Request denied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>요청이 거부되었습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -832,7 +832,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished">요청을 보내지 못했습니다: %1</translation>
+        <translation>요청을 보내지 못했습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,7 @@ Reason: %1</source>
         <translation>Firefox 브라우저 애드온을 설치합니다.</translation>
     </message>
     <message>
-        <source>Without the add-on, Activity counts a browser&apos;s time under the site its window title names, or else under the browser itself. With the add-on, every page counts under its own address.</source>
+        <source>Without the add-on, Activity counts a browser's time under the site its window title names, or else under the browser itself. With the add-on, every page counts under its own address.</source>
         <translation>애드온이 없으면 활동에서 브라우저 사용 시간을 창 제목에 표시된 사이트 또는 브라우저 자체의 시간으로 기록합니다. 애드온이 있으면 각 페이지가 자체 주소로 기록됩니다.</translation>
     </message>
 </context>
@@ -1083,72 +1083,72 @@ Reason: %1</source>
         <translation>플랜을 찾을 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>--time is only supported for Quick Timer plans (plan &apos;%1&apos; is %2).</source>
-        <translation>--time은 빠른 타이머 플랜에서만 지원됩니다(플랜 &apos;%1&apos;의 유형: %2).</translation>
+        <source>--time is only supported for Quick Timer plans (plan '%1' is %2).</source>
+        <translation>--time은 빠른 타이머 플랜에서만 지원됩니다(플랜 '%1'의 유형: %2).</translation>
     </message>
     <message>
-        <source>--restart is only supported for Quick Timer plans (plan &apos;%1&apos; is %2). Use --start/--stop instead.</source>
-        <translation>--restart는 빠른 타이머 플랜에서만 지원됩니다(플랜 &apos;%1&apos;의 유형: %2). 대신 --start/--stop을 사용하세요.</translation>
+        <source>--restart is only supported for Quick Timer plans (plan '%1' is %2). Use --start/--stop instead.</source>
+        <translation>--restart는 빠른 타이머 플랜에서만 지원됩니다(플랜 '%1'의 유형: %2). 대신 --start/--stop을 사용하세요.</translation>
     </message>
     <message>
         <source>Time must be at most %1 minutes.</source>
         <translation>시간은 최대 %1분이어야 합니다.</translation>
     </message>
     <message>
-        <source>Failed to start plan &apos;%1&apos;</source>
-        <translation>플랜 &apos;%1&apos;을(를) 시작하지 못했습니다</translation>
+        <source>Failed to start plan '%1'</source>
+        <translation>플랜 '%1'을(를) 시작하지 못했습니다</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; started</source>
-        <translation>플랜 &apos;%1&apos;이(가) 시작되었습니다</translation>
+        <source>Plan '%1' started</source>
+        <translation>플랜 '%1'이(가) 시작되었습니다</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is already active</source>
-        <translation>플랜 &apos;%1&apos;은(는) 이미 실행 중입니다</translation>
+        <source>Plan '%1' is already active</source>
+        <translation>플랜 '%1'은(는) 이미 실행 중입니다</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is already stopped</source>
-        <translation>플랜 &apos;%1&apos;은(는) 이미 중지되었습니다</translation>
+        <source>Plan '%1' is already stopped</source>
+        <translation>플랜 '%1'은(는) 이미 중지되었습니다</translation>
     </message>
     <message>
-        <source>Cannot stop plan &apos;%1&apos;: it has Forced protection and cannot be stopped by any means until it expires.</source>
-        <translation>플랜 &apos;%1&apos;을(를) 중지할 수 없습니다: 강제 보호가 설정되어 있어 만료될 때까지 어떤 방법으로도 중지할 수 없습니다.</translation>
+        <source>Cannot stop plan '%1': it has Forced protection and cannot be stopped by any means until it expires.</source>
+        <translation>플랜 '%1'을(를) 중지할 수 없습니다: 강제 보호가 설정되어 있어 만료될 때까지 어떤 방법으로도 중지할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Cannot stop plan &apos;%1&apos;: it has Random Character protection and cannot be stopped via CLI.</source>
-        <translation>플랜 &apos;%1&apos;을(를) 중지할 수 없습니다: 무작위 문자 보호가 설정되어 있어 명령줄에서 중지할 수 없습니다.</translation>
+        <source>Cannot stop plan '%1': it has Random Character protection and cannot be stopped via CLI.</source>
+        <translation>플랜 '%1'을(를) 중지할 수 없습니다: 무작위 문자 보호가 설정되어 있어 명령줄에서 중지할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Incorrect password for plan &apos;%1&apos;.</source>
-        <translation>플랜 &apos;%1&apos;의 비밀번호가 올바르지 않습니다.</translation>
+        <source>Incorrect password for plan '%1'.</source>
+        <translation>플랜 '%1'의 비밀번호가 올바르지 않습니다.</translation>
     </message>
     <message>
-        <source>Failed to stop plan &apos;%1&apos;</source>
-        <translation>플랜 &apos;%1&apos;을(를) 중지하지 못했습니다</translation>
+        <source>Failed to stop plan '%1'</source>
+        <translation>플랜 '%1'을(를) 중지하지 못했습니다</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; stopped</source>
-        <translation>플랜 &apos;%1&apos;이(가) 중지되었습니다</translation>
+        <source>Plan '%1' stopped</source>
+        <translation>플랜 '%1'이(가) 중지되었습니다</translation>
     </message>
     <message>
         <source>Time must be greater than current time remaining (%1:%2).</source>
         <translation>시간은 현재 남은 시간(%1:%2)보다 커야 합니다.</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; extended (%2 min)</source>
-        <translation>플랜 &apos;%1&apos;이(가) 연장되었습니다(%2분)</translation>
+        <source>Plan '%1' extended (%2 min)</source>
+        <translation>플랜 '%1'이(가) 연장되었습니다(%2분)</translation>
     </message>
     <message>
         <source>Unknown command: %1</source>
         <translation>알 수 없는 명령: %1</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is password-protected. Use: %2 --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation>플랜 &apos;%1&apos;은(는) 비밀번호로 보호되어 있습니다. 사용법: %2 --stop &quot;%1&quot; --password &quot;비밀번호&quot;</translation>
+        <source>Plan '%1' is password-protected. Use: %2 --stop "%1" --password "your_password"</source>
+        <translation>플랜 '%1'은(는) 비밀번호로 보호되어 있습니다. 사용법: %2 --stop "%1" --password "비밀번호"</translation>
     </message>
     <message>
-        <source>Too many wrong passwords for plan &apos;%1&apos;. Try again in %2 s.</source>
-        <translation>플랜 &apos;%1&apos;의 비밀번호를 너무 많이 틀렸습니다. %2초 후에 다시 시도하세요.</translation>
+        <source>Too many wrong passwords for plan '%1'. Try again in %2 s.</source>
+        <translation>플랜 '%1'의 비밀번호를 너무 많이 틀렸습니다. %2초 후에 다시 시도하세요.</translation>
     </message>
 </context>
 <context>
@@ -1338,8 +1338,8 @@ Reason: %1</source>
     </message>
     <message>
         <source>MMMM yyyy</source>
-        <comment>the calendar&apos;s month and year, as a date format</comment>
-        <translation type="unfinished"></translation>
+        <comment>the calendar's month and year, as a date format</comment>
+        <translation>yyyy년 M월</translation>
     </message>
 </context>
 <context>
@@ -1621,7 +1621,7 @@ Reason: %1</source>
         <translation>비밀번호가 일치합니다</translation>
     </message>
     <message>
-        <source>Passwords don&apos;t match</source>
+        <source>Passwords don't match</source>
         <translation>비밀번호가 일치하지 않습니다</translation>
     </message>
     <message>
@@ -1644,7 +1644,7 @@ Reason: %1</source>
     </message>
     <message>
         <source>Start Minimized is required when using a Master Password.</source>
-        <translation>마스터 비밀번호를 사용할 때는 &apos;최소화 상태로 시작&apos;이 필요합니다.</translation>
+        <translation>마스터 비밀번호를 사용할 때는 '최소화 상태로 시작'이 필요합니다.</translation>
     </message>
     <message>
         <source>When enabled %1 will start up hidden. You can click the tray icon to show it.</source>
@@ -1791,12 +1791,8 @@ Reason: %1</source>
         <translation>업데이트 가능: %1</translation>
     </message>
     <message>
-        <source>Midnight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Choose whether %1 will prompt about updates or install them automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 업데이트를 묻고 설치할지, 자동으로 설치할지 선택합니다.</translation>
     </message>
 </context>
 <context>
@@ -1857,7 +1853,7 @@ Reason: %1</source>
         <translation>수락</translation>
     </message>
     <message>
-        <source>You may provide your Stop Request Code to Zelmora Support. Kindly allow time for us to review your request. If approved, you&apos;ll receive a Stop Code.</source>
+        <source>You may provide your Stop Request Code to Zelmora Support. Kindly allow time for us to review your request. If approved, you'll receive a Stop Code.</source>
         <translation>중지 요청 코드를 Zelmora 지원팀에 제출할 수 있습니다. 요청을 검토하는 데 시간이 걸릴 수 있으니 양해해 주세요. 승인되면 중지 코드를 받게 됩니다.</translation>
     </message>
     <message>
@@ -2091,8 +2087,8 @@ Reason: %1</source>
         <translation>목록 이름 입력</translation>
     </message>
     <message>
-        <source>List &quot;%1&quot; already exists</source>
-        <translation>&quot;%1&quot; 목록이 이미 있습니다</translation>
+        <source>List "%1" already exists</source>
+        <translation>"%1" 목록이 이미 있습니다</translation>
     </message>
 </context>
 <context>
@@ -2418,7 +2414,7 @@ Are you sure you want to logout?</source>
         <translation>준비 완료!</translation>
     </message>
     <message>
-        <source>Welcome to %1 - let&apos;s set things up for you</source>
+        <source>Welcome to %1 - let's set things up for you</source>
         <translation>%1에 오신 것을 환영합니다 - 설정을 시작하겠습니다</translation>
     </message>
     <message>
@@ -2520,20 +2516,20 @@ Are you sure you want to logout?</source>
         <translation>설정</translation>
     </message>
     <message>
-        <source>Pause plan &apos;%1&apos;</source>
-        <translation>플랜 &apos;%1&apos; 일시 중지</translation>
+        <source>Pause plan '%1'</source>
+        <translation>플랜 '%1' 일시 중지</translation>
     </message>
     <message>
-        <source>Edit the allowlist of plan &apos;%1&apos;</source>
-        <translation>플랜 &apos;%1&apos;의 허용 목록 편집</translation>
+        <source>Edit the allowlist of plan '%1'</source>
+        <translation>플랜 '%1'의 허용 목록 편집</translation>
     </message>
     <message>
-        <source>Edit plan &apos;%1&apos;</source>
-        <translation>플랜 &apos;%1&apos; 편집</translation>
+        <source>Edit plan '%1'</source>
+        <translation>플랜 '%1' 편집</translation>
     </message>
     <message>
-        <source>Stop plan &apos;%1&apos;</source>
-        <translation>플랜 &apos;%1&apos; 중지</translation>
+        <source>Stop plan '%1'</source>
+        <translation>플랜 '%1' 중지</translation>
     </message>
     <message>
         <source>Too many wrong passwords. Try again in %1 s.</source>
@@ -2549,7 +2545,7 @@ Are you sure you want to logout?</source>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished">요청을 보내지 못했습니다: %1</translation>
+        <translation>요청을 보내지 못했습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -2834,7 +2830,7 @@ Are you sure you want to logout?</source>
         <translation>화면 사용 시간 알림</translation>
     </message>
     <message>
-        <source>You&apos;ve been at the screen for %1h %2m today.</source>
+        <source>You've been at the screen for %1h %2m today.</source>
         <translation>오늘 화면 앞에서 %1시간 %2분을 보냈습니다.</translation>
     </message>
     <message>
@@ -3013,12 +3009,12 @@ Are you sure you want to logout?</source>
 <context>
     <name>PlanWizard</name>
     <message>
-        <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before closing.</source>
-        <translation>&apos;%1&apos; 이름의 플랜이 이미 있습니다. 닫기 전에 플랜 이름을 변경하세요.</translation>
+        <source>A plan with the name '%1' already exists. Please rename the plan before closing.</source>
+        <translation>'%1' 이름의 플랜이 이미 있습니다. 닫기 전에 플랜 이름을 변경하세요.</translation>
     </message>
     <message>
-        <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before saving.</source>
-        <translation>&apos;%1&apos; 이름의 플랜이 이미 있습니다. 저장하기 전에 플랜 이름을 변경하세요.</translation>
+        <source>A plan with the name '%1' already exists. Please rename the plan before saving.</source>
+        <translation>'%1' 이름의 플랜이 이미 있습니다. 저장하기 전에 플랜 이름을 변경하세요.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -3076,7 +3072,7 @@ Are you sure you want to logout?</source>
 <context>
     <name>PlansListRowDelegate</name>
     <message>
-        <source>Cannot change plan status while it&apos;s being edited!</source>
+        <source>Cannot change plan status while it's being edited!</source>
         <translation>편집 중인 플랜의 상태는 변경할 수 없습니다!</translation>
     </message>
     <message>
@@ -3312,14 +3308,6 @@ Are you sure you want to logout?</source>
         <translation>
             <numerusform>%n자</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Delete Plan?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Submit plan to Library?</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3594,7 +3582,7 @@ Are you sure you want to logout?</source>
         <translation>✉ 업데이트 구독</translation>
     </message>
     <message>
-        <source>✓ You&apos;ve been unsubscribed.</source>
+        <source>✓ You've been unsubscribed.</source>
         <translation>✓ 구독이 취소되었습니다.</translation>
     </message>
     <message>
@@ -3602,7 +3590,7 @@ Are you sure you want to logout?</source>
         <translation>✓ 환경설정이 업데이트되었습니다!</translation>
     </message>
     <message>
-        <source>✓ You&apos;re subscribed! Thanks for staying in the loop.</source>
+        <source>✓ You're subscribed! Thanks for staying in the loop.</source>
         <translation>✓ 구독되었습니다! 소식을 받아 주셔서 감사합니다.</translation>
     </message>
     <message>
@@ -3614,7 +3602,7 @@ Are you sure you want to logout?</source>
         <translation>구독</translation>
     </message>
     <message>
-        <source>Choose what you&apos;d like to receive:</source>
+        <source>Choose what you'd like to receive:</source>
         <translation>받고 싶은 항목을 선택하세요:</translation>
     </message>
     <message>
@@ -3646,14 +3634,14 @@ Are you sure you want to logout?</source>
         <translation>취소</translation>
     </message>
     <message>
-        <source>You don&apos;t have any plans yet.
+        <source>You don't have any plans yet.
 
-Click &apos;Quick Setup&apos; to get started in under a minute,
-or &apos;Add a Plan&apos; to create one from scratch.</source>
+Click 'Quick Setup' to get started in under a minute,
+or 'Add a Plan' to create one from scratch.</source>
         <translation>아직 플랜이 없습니다.
 
-&apos;빠른 설정&apos;을 클릭하면 1분 안에 시작할 수 있고,
-&apos;플랜 추가&apos;를 클릭하면 처음부터 만들 수 있습니다.</translation>
+'빠른 설정'을 클릭하면 1분 안에 시작할 수 있고,
+'플랜 추가'를 클릭하면 처음부터 만들 수 있습니다.</translation>
     </message>
     <message>
         <source>Delete Plans</source>
@@ -3773,11 +3761,11 @@ Pomodoro %2 of %3</source>
 <context>
     <name>ProtectionPage</name>
     <message>
-        <source>You will NOT be able to stop the plan while it&apos;s active. Please be sure you know what you are doing</source>
+        <source>You will NOT be able to stop the plan while it's active. Please be sure you know what you are doing</source>
         <translation>플랜이 실행 중인 동안에는 플랜을 중지할 수 없습니다. 무엇을 하는지 잘 알고 설정하세요</translation>
     </message>
     <message>
-        <source>You will NOT be able to stop the plan while it&apos;s on standby. Please set an end date on previous page.</source>
+        <source>You will NOT be able to stop the plan while it's on standby. Please set an end date on previous page.</source>
         <translation>플랜이 대기 중인 동안에는 플랜을 중지할 수 없습니다. 이전 페이지에서 종료 날짜를 설정하세요.</translation>
     </message>
     <message>
@@ -3964,7 +3952,7 @@ Pomodoro %2 of %3</source>
         <translation>완벽하게</translation>
     </message>
     <message>
-        <source>If you make a typo you&apos;ll have to start again!</source>
+        <source>If you make a typo you'll have to start again!</source>
         <translation>오타가 나면 처음부터 다시 입력해야 합니다!</translation>
     </message>
 </context>
@@ -4299,7 +4287,7 @@ Pomodoro %2 of %3</source>
         <translation>%1을(를) 종료할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Cannot shutdown %1 as it&apos;s still loading.</source>
+        <source>Cannot shutdown %1 as it's still loading.</source>
         <translation>%1이(가) 아직 로드 중이므로 종료할 수 없습니다.</translation>
     </message>
     <message>
@@ -4334,7 +4322,7 @@ Pomodoro %2 of %3</source>
         <translation>최소 휴식 시간 (hh:mm)</translation>
     </message>
     <message>
-        <source>Skip won&apos;t be available until this time has passed. Set to 0 for no minimum.</source>
+        <source>Skip won't be available until this time has passed. Set to 0 for no minimum.</source>
         <translation>이 시간이 지나야 건너뛸 수 있습니다. 최소 시간을 두지 않으려면 0으로 설정하세요.</translation>
     </message>
 </context>
@@ -4384,7 +4372,7 @@ Pomodoro %2 of %3</source>
         <translation>실행 비활성 시간 제한 (hh:mm)</translation>
     </message>
     <message>
-        <source>Launch will automatically end after this time if you didn&apos;t use the sites/apps.</source>
+        <source>Launch will automatically end after this time if you didn't use the sites/apps.</source>
         <translation>사이트/앱을 사용하지 않으면 이 시간이 지난 후 실행이 자동으로 종료됩니다.</translation>
     </message>
     <message>
@@ -4427,12 +4415,12 @@ Pomodoro %2 of %3</source>
         <translation>선택한 웹사이트나 애플리케이션을 완전히 차단하여 방해 없이 순수하게 집중할 수 있습니다.</translation>
     </message>
     <message>
-        <source>Set a &apos;time budget&apos; for using your computer, like 4 hours per day.</source>
-        <translation>하루 4시간처럼 컴퓨터 사용에 &apos;시간 예산&apos;을 설정합니다.</translation>
+        <source>Set a 'time budget' for using your computer, like 4 hours per day.</source>
+        <translation>하루 4시간처럼 컴퓨터 사용에 '시간 예산'을 설정합니다.</translation>
     </message>
     <message>
-        <source>Set a &apos;time budget&apos; for distracting websites or applications, like 15 minutes per hour.</source>
-        <translation>시간당 15분처럼 방해가 되는 웹사이트나 애플리케이션에 &apos;시간 예산&apos;을 설정합니다.</translation>
+        <source>Set a 'time budget' for distracting websites or applications, like 15 minutes per hour.</source>
+        <translation>시간당 15분처럼 방해가 되는 웹사이트나 애플리케이션에 '시간 예산'을 설정합니다.</translation>
     </message>
     <message>
         <source>Build intentional habits by limiting how many times you can launch specific websites or applications each day.</source>
@@ -4602,7 +4590,7 @@ Pomodoro %2 of %3</source>
         <translation>뽀모도로 횟수</translation>
     </message>
     <message>
-        <source>The total number of pomodoro&apos;s.</source>
+        <source>The total number of pomodoro's.</source>
         <translation>뽀모도로의 총 횟수입니다.</translation>
     </message>
     <message>
@@ -4622,7 +4610,7 @@ Pomodoro %2 of %3</source>
         <translation>각 짧은 휴식의 시간입니다. (hh:mm)</translation>
     </message>
     <message>
-        <source>Pomodoro&apos;s per set</source>
+        <source>Pomodoro's per set</source>
         <translation>세트당 뽀모도로 수</translation>
     </message>
     <message>
@@ -4855,7 +4843,7 @@ Pomodoro %2 of %3</source>
         <translation>종료:</translation>
     </message>
     <message>
-        <source>All plans will be created as disabled. Enable them from the Plans tab when you&apos;re ready.</source>
+        <source>All plans will be created as disabled. Enable them from the Plans tab when you're ready.</source>
         <translation>모든 플랜은 사용 안 함 상태로 만들어집니다. 준비가 되면 플랜 탭에서 사용하도록 설정하세요.</translation>
     </message>
 </context>
@@ -5072,8 +5060,8 @@ Pomodoro %2 of %3</source>
         <translation>해당 없음</translation>
     </message>
     <message>
-        <source>Cannot clear item while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
-        <translation>&apos;통계 보호&apos;가 사용 중일 때는 항목을 지울 수 없습니다! (설정-&gt;시스템)</translation>
+        <source>Cannot clear item while 'Protect Statistics' is enabled! (Settings-&gt;System)</source>
+        <translation>'통계 보호'가 사용 중일 때는 항목을 지울 수 없습니다! (설정-&gt;시스템)</translation>
     </message>
     <message>
         <source>Remove Item</source>
@@ -5133,8 +5121,8 @@ Pomodoro %2 of %3</source>
 <context>
     <name>StatisticsTitleBar</name>
     <message>
-        <source>Cannot clear history while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
-        <translation>&apos;통계 보호&apos;가 사용 중일 때는 기록을 지울 수 없습니다! (설정-&gt;시스템)</translation>
+        <source>Cannot clear history while 'Protect Statistics' is enabled! (Settings-&gt;System)</source>
+        <translation>'통계 보호'가 사용 중일 때는 기록을 지울 수 없습니다! (설정-&gt;시스템)</translation>
     </message>
     <message>
         <source>Confirm action</source>
@@ -5415,7 +5403,7 @@ Pomodoro %2 of %3</source>
         <translation>%1 프로세스 보호</translation>
     </message>
     <message>
-        <source>Restarts the %1 Process if it&apos;s ended with tools such as Task Manager or Activity Monitor</source>
+        <source>Restarts the %1 Process if it's ended with tools such as Task Manager or Activity Monitor</source>
         <translation>작업 관리자나 활성 상태 보기 등의 도구로 %1 프로세스가 종료되면 다시 시작합니다</translation>
     </message>
     <message>
@@ -5495,7 +5483,7 @@ Pomodoro %2 of %3</source>
         <translation>내부 시계 사용 및 인터넷에서 시간 가져오기</translation>
     </message>
     <message>
-        <source>With this option %1 will use it&apos;s own internal clock and verify the time from the Internet. If you change time zones on your computer, you need to stop all plans for %1 to accept the change.</source>
+        <source>With this option %1 will use it's own internal clock and verify the time from the Internet. If you change time zones on your computer, you need to stop all plans for %1 to accept the change.</source>
         <translation>이 옵션을 사용하면 %1이(가) 자체 내부 시계를 사용하고 인터넷에서 시간을 확인합니다. 컴퓨터의 시간대를 변경하면 %1이(가) 변경 사항을 적용하도록 모든 플랜을 중지해야 합니다.</translation>
     </message>
     <message>
@@ -5595,7 +5583,7 @@ Pomodoro %2 of %3</source>
         <translation>앱 사용 기록 (로컬)</translation>
     </message>
     <message>
-        <source>Enable Application Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
+        <source>Enable Application Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can't see it!</source>
         <translation>애플리케이션 사용 통계 추적을 사용합니다. 참고: 이 데이터는 컴퓨터에만 저장되며 저희는 볼 수 없습니다!</translation>
     </message>
     <message>
@@ -5603,7 +5591,7 @@ Pomodoro %2 of %3</source>
         <translation>웹사이트 사용 기록 (로컬)</translation>
     </message>
     <message>
-        <source>Enable Website Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
+        <source>Enable Website Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can't see it!</source>
         <translation>웹사이트 사용 통계 추적을 사용합니다. 참고: 이 데이터는 컴퓨터에만 저장되며 저희는 볼 수 없습니다!</translation>
     </message>
     <message>
@@ -5627,7 +5615,7 @@ Pomodoro %2 of %3</source>
         <translation>제거 방지</translation>
     </message>
     <message>
-        <source>If you try to uninstall %1 you&apos;ll see a message that&apos;s it not allowed. This can only be turned off if no plans are enabled.</source>
+        <source>If you try to uninstall %1 you'll see a message that's it not allowed. This can only be turned off if no plans are enabled.</source>
         <translation>%1을(를) 제거하려고 하면 허용되지 않는다는 메시지가 표시됩니다. 사용 중인 플랜이 없을 때만 끌 수 있습니다.</translation>
     </message>
     <message>
@@ -5643,8 +5631,8 @@ Pomodoro %2 of %3</source>
         <translation>사용자 전환 방지</translation>
     </message>
     <message>
-        <source>Disables the Windows &apos;Switch User&apos; functionality when a plan is enabled.</source>
-        <translation>플랜이 사용 중일 때 Windows의 &apos;사용자 전환&apos; 기능을 사용 중지합니다.</translation>
+        <source>Disables the Windows 'Switch User' functionality when a plan is enabled.</source>
+        <translation>플랜이 사용 중일 때 Windows의 '사용자 전환' 기능을 사용 중지합니다.</translation>
     </message>
     <message>
         <source>Protect Sign Out</source>
@@ -5663,12 +5651,12 @@ Pomodoro %2 of %3</source>
         <translation>차단된 웹사이트나 기타 허용되지 않는 명령이 클립보드에 들어가지 않도록 보호합니다. 웹사이트 보호는 집중 유지 플랜이거나 시간 제한이 소진되었을 때 적용됩니다.</translation>
     </message>
     <message>
-        <source>Show &apos;Delete&apos; Application Block Method &lt;i&gt;(Advanced Users)&lt;/i&gt;</source>
-        <translation>&apos;삭제&apos; 애플리케이션 차단 방식 표시 &lt;i&gt;(고급 사용자)&lt;/i&gt;</translation>
+        <source>Show 'Delete' Application Block Method &lt;i&gt;(Advanced Users)&lt;/i&gt;</source>
+        <translation>'삭제' 애플리케이션 차단 방식 표시 &lt;i&gt;(고급 사용자)&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>Shows the &apos;Delete&apos; Block Method for Applications. Only for Advanced Users.</source>
-        <translation>애플리케이션에 대한 &apos;삭제&apos; 차단 방식을 표시합니다. 고급 사용자 전용입니다.</translation>
+        <source>Shows the 'Delete' Block Method for Applications. Only for Advanced Users.</source>
+        <translation>애플리케이션에 대한 '삭제' 차단 방식을 표시합니다. 고급 사용자 전용입니다.</translation>
     </message>
     <message>
         <source>Selectively Show Timer Windows (e.g. when Time Limit Used or Launch in Progress).</source>
@@ -6119,14 +6107,6 @@ Pomodoro %2 of %3</source>
     </message>
 </context>
 <context>
-    <name>TimerWindow</name>
-    <message>
-        <source>%1 [Delay]</source>
-        <comment>a plan&apos;s name while it waits to start</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TimerWindowControllerHelpers</name>
     <message>
         <source>Active all day</source>
@@ -6293,7 +6273,7 @@ Pomodoro %2 of %3</source>
         <translation>버전 %1을(를) 설치할 준비가 되었습니다.</translation>
     </message>
     <message>
-        <source>What&apos;s New</source>
+        <source>What's New</source>
         <translation>새로운 기능</translation>
     </message>
     <message>
@@ -6444,7 +6424,7 @@ Pomodoro %2 of %3</source>
         <translation>URL</translation>
     </message>
     <message>
-        <source>Enter website&apos;s URL</source>
+        <source>Enter website's URL</source>
         <translation>웹사이트 URL 입력</translation>
     </message>
     <message>
@@ -6452,7 +6432,7 @@ Pomodoro %2 of %3</source>
         <translation>제목</translation>
     </message>
     <message>
-        <source>Enter website&apos;s title</source>
+        <source>Enter website's title</source>
         <translation>웹사이트 제목 입력</translation>
     </message>
 </context>
@@ -6496,9 +6476,9 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>This feature requires a shared folder that all machines can access.
-We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named &apos;ZelmoraSync&apos; (for example). Alternatively you could use a shared network folder.</source>
+We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named 'ZelmoraSync' (for example). Alternatively you could use a shared network folder.</source>
         <translation>이 기능을 사용하려면 모든 컴퓨터에서 액세스할 수 있는 공유 폴더가 필요합니다.
-Dropbox / OneDrive / Google Drive에 &apos;ZelmoraSync&apos;(예시) 같은 이름으로 새 폴더를 만드는 것이 좋습니다. 공유 네트워크 폴더를 사용할 수도 있습니다.</translation>
+Dropbox / OneDrive / Google Drive에 'ZelmoraSync'(예시) 같은 이름으로 새 폴더를 만드는 것이 좋습니다. 공유 네트워크 폴더를 사용할 수도 있습니다.</translation>
     </message>
     <message>
         <source>Select Sync Folder</source>
@@ -6563,16 +6543,16 @@ Dropbox / OneDrive / Google Drive에 &apos;ZelmoraSync&apos;(예시) 같은 이�
         <translation>%2의 플랜 중 %1개를 읽을 수 없습니다: 파일의 해당 부분이 손상되었습니다. 나머지 플랜은 가져왔습니다.</translation>
     </message>
     <message>
-        <source>Plan &quot;%1&quot; not found</source>
-        <translation>플랜 &quot;%1&quot;을(를) 찾을 수 없습니다</translation>
+        <source>Plan "%1" not found</source>
+        <translation>플랜 "%1"을(를) 찾을 수 없습니다</translation>
     </message>
     <message>
-        <source>A plan named &quot;%1&quot; already exists</source>
-        <translation>&quot;%1&quot; 이름의 플랜이 이미 있습니다</translation>
+        <source>A plan named "%1" already exists</source>
+        <translation>"%1" 이름의 플랜이 이미 있습니다</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is protected: meet its protection to apply this change</source>
-        <translation>&quot;%1&quot;은(는) 보호되어 있습니다: 이 변경 사항을 적용하려면 보호 확인을 완료하세요</translation>
+        <source>"%1" is protected: meet its protection to apply this change</source>
+        <translation>"%1"은(는) 보호되어 있습니다: 이 변경 사항을 적용하려면 보호 확인을 완료하세요</translation>
     </message>
     <message>
         <source>No valid changes to apply</source>
@@ -6753,7 +6733,7 @@ Dropbox / OneDrive / Google Drive에 &apos;ZelmoraSync&apos;(예시) 같은 이�
         <translation>로그인 정보 저장</translation>
     </message>
     <message>
-        <source>Don&apos;t have an account? %1Sign up free%2</source>
+        <source>Don't have an account? %1Sign up free%2</source>
         <translation>계정이 없으신가요? %1무료로 가입하기%2</translation>
     </message>
     <message>
@@ -6807,7 +6787,7 @@ Dropbox / OneDrive / Google Drive에 &apos;ZelmoraSync&apos;(예시) 같은 이�
         <translation>다시 입력:</translation>
     </message>
     <message>
-        <source>You can&apos;t set an empty password</source>
+        <source>You can't set an empty password</source>
         <translation>빈 비밀번호는 설정할 수 없습니다</translation>
     </message>
     <message>

@@ -168,8 +168,8 @@
         <translation>Selecione um período acima e clique em Gerar relatório para receber orientações de foco personalizadas.</translation>
     </message>
     <message>
-        <source>Tip: Use &apos;Add context&apos; to tell the coach about your goals or work setup for more relevant advice.</source>
-        <translation>Dica: use &quot;Adicionar contexto&quot; para contar ao coach sobre seus objetivos ou sua rotina de trabalho e receber conselhos mais relevantes.</translation>
+        <source>Tip: Use 'Add context' to tell the coach about your goals or work setup for more relevant advice.</source>
+        <translation>Dica: use "Adicionar contexto" para contar ao coach sobre seus objetivos ou sua rotina de trabalho e receber conselhos mais relevantes.</translation>
     </message>
     <message>
         <source>Thanks for your feedback!</source>
@@ -220,7 +220,7 @@
         <translation>Agora não</translation>
     </message>
     <message>
-        <source>Reports are more useful when the coach knows what you&apos;re trying to achieve. Would you like to set your context now?
+        <source>Reports are more useful when the coach knows what you're trying to achieve. Would you like to set your context now?
 
 For example: your goals, work setup, what you want to block or limit.</source>
         <translation>Os relatórios são mais úteis quando o coach sabe o que você quer alcançar. Deseja definir seu contexto agora?
@@ -348,7 +348,7 @@ Por exemplo: seus objetivos, sua rotina de trabalho, o que você quer bloquear o
         <translation>OK</translation>
     </message>
     <message>
-        <source>You won&apos;t be able to add or remove accountability partners until all your plans are stopped.
+        <source>You won't be able to add or remove accountability partners until all your plans are stopped.
 
 Are you sure?</source>
         <translation>Você não poderá adicionar nem remover parceiros de confiança até que todos os seus planos sejam parados.
@@ -487,7 +487,7 @@ Tem certeza?</translation>
         <translation>Limite diário atingido (%1 relatórios por dia). Tente novamente amanhã.</translation>
     </message>
     <message>
-        <source>Analysing your activity data... This can take a couple of minutes, but it&apos;s worth the wait!</source>
+        <source>Analysing your activity data... This can take a couple of minutes, but it's worth the wait!</source>
         <translation>Analisando seus dados de atividade... Isso pode levar alguns minutos, mas vale a espera!</translation>
     </message>
     <message>
@@ -522,12 +522,12 @@ Tem certeza?</translation>
 <context>
     <name>AppendTargetDialog</name>
     <message>
-        <source>&quot;%1&quot; is too broad for the whitelist: it would allow nearly everything.</source>
-        <translation>&quot;%1&quot; é amplo demais para a lista de permissões: permitiria quase tudo.</translation>
+        <source>"%1" is too broad for the whitelist: it would allow nearly everything.</source>
+        <translation>"%1" é amplo demais para a lista de permissões: permitiria quase tudo.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is already in this list.</source>
-        <translation>&quot;%1&quot; já está nesta lista.</translation>
+        <source>"%1" is already in this list.</source>
+        <translation>"%1" já está nesta lista.</translation>
     </message>
     <message>
         <source>Target not added</source>
@@ -772,7 +772,7 @@ Tem certeza?</translation>
     </message>
     <message>
         <source>Request denied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido recusado: %1</translation>
     </message>
 </context>
 <context>
@@ -835,7 +835,7 @@ Tem certeza?</translation>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished">Falha ao enviar a solicitação: %1</translation>
+        <translation>Não foi possível enviar o pedido: %1</translation>
     </message>
 </context>
 <context>
@@ -1046,7 +1046,7 @@ Motivo: %1</translation>
         <translation>Instale nossa extensão para o Firefox.</translation>
     </message>
     <message>
-        <source>Without the add-on, Activity counts a browser&apos;s time under the site its window title names, or else under the browser itself. With the add-on, every page counts under its own address.</source>
+        <source>Without the add-on, Activity counts a browser's time under the site its window title names, or else under the browser itself. With the add-on, every page counts under its own address.</source>
         <translation>Sem a extensão, a Atividade conta o tempo de um navegador no site indicado pelo título da janela ou, caso contrário, no próprio navegador. Com a extensão, cada página é contada no seu próprio endereço.</translation>
     </message>
 </context>
@@ -1086,72 +1086,72 @@ Motivo: %1</translation>
         <translation>Plano não encontrado: %1</translation>
     </message>
     <message>
-        <source>--time is only supported for Quick Timer plans (plan &apos;%1&apos; is %2).</source>
-        <translation>--time só é compatível com planos de Timer rápido (o plano &apos;%1&apos; é do tipo %2).</translation>
+        <source>--time is only supported for Quick Timer plans (plan '%1' is %2).</source>
+        <translation>--time só é compatível com planos de Timer rápido (o plano '%1' é do tipo %2).</translation>
     </message>
     <message>
-        <source>--restart is only supported for Quick Timer plans (plan &apos;%1&apos; is %2). Use --start/--stop instead.</source>
-        <translation>--restart só é compatível com planos de Timer rápido (o plano &apos;%1&apos; é do tipo %2). Use --start/--stop.</translation>
+        <source>--restart is only supported for Quick Timer plans (plan '%1' is %2). Use --start/--stop instead.</source>
+        <translation>--restart só é compatível com planos de Timer rápido (o plano '%1' é do tipo %2). Use --start/--stop.</translation>
     </message>
     <message>
         <source>Time must be at most %1 minutes.</source>
         <translation>O tempo deve ser de no máximo %1 minutos.</translation>
     </message>
     <message>
-        <source>Failed to start plan &apos;%1&apos;</source>
-        <translation>Falha ao iniciar o plano &apos;%1&apos;</translation>
+        <source>Failed to start plan '%1'</source>
+        <translation>Falha ao iniciar o plano '%1'</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; started</source>
-        <translation>Plano &apos;%1&apos; iniciado</translation>
+        <source>Plan '%1' started</source>
+        <translation>Plano '%1' iniciado</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is already active</source>
-        <translation>O plano &apos;%1&apos; já está ativo</translation>
+        <source>Plan '%1' is already active</source>
+        <translation>O plano '%1' já está ativo</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is already stopped</source>
-        <translation>O plano &apos;%1&apos; já está parado</translation>
+        <source>Plan '%1' is already stopped</source>
+        <translation>O plano '%1' já está parado</translation>
     </message>
     <message>
-        <source>Cannot stop plan &apos;%1&apos;: it has Forced protection and cannot be stopped by any means until it expires.</source>
-        <translation>Não é possível parar o plano &apos;%1&apos;: ele tem proteção forçada e não pode ser parado de forma alguma até expirar.</translation>
+        <source>Cannot stop plan '%1': it has Forced protection and cannot be stopped by any means until it expires.</source>
+        <translation>Não é possível parar o plano '%1': ele tem proteção forçada e não pode ser parado de forma alguma até expirar.</translation>
     </message>
     <message>
-        <source>Cannot stop plan &apos;%1&apos;: it has Random Character protection and cannot be stopped via CLI.</source>
-        <translation>Não é possível parar o plano &apos;%1&apos;: ele tem proteção por caracteres aleatórios e não pode ser parado pela linha de comando.</translation>
+        <source>Cannot stop plan '%1': it has Random Character protection and cannot be stopped via CLI.</source>
+        <translation>Não é possível parar o plano '%1': ele tem proteção por caracteres aleatórios e não pode ser parado pela linha de comando.</translation>
     </message>
     <message>
-        <source>Incorrect password for plan &apos;%1&apos;.</source>
-        <translation>Senha incorreta para o plano &apos;%1&apos;.</translation>
+        <source>Incorrect password for plan '%1'.</source>
+        <translation>Senha incorreta para o plano '%1'.</translation>
     </message>
     <message>
-        <source>Failed to stop plan &apos;%1&apos;</source>
-        <translation>Falha ao parar o plano &apos;%1&apos;</translation>
+        <source>Failed to stop plan '%1'</source>
+        <translation>Falha ao parar o plano '%1'</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; stopped</source>
-        <translation>Plano &apos;%1&apos; parado</translation>
+        <source>Plan '%1' stopped</source>
+        <translation>Plano '%1' parado</translation>
     </message>
     <message>
         <source>Time must be greater than current time remaining (%1:%2).</source>
         <translation>O tempo deve ser maior que o tempo restante atual (%1:%2).</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; extended (%2 min)</source>
-        <translation>Plano &apos;%1&apos; estendido (%2 min)</translation>
+        <source>Plan '%1' extended (%2 min)</source>
+        <translation>Plano '%1' estendido (%2 min)</translation>
     </message>
     <message>
         <source>Unknown command: %1</source>
         <translation>Comando desconhecido: %1</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is password-protected. Use: %2 --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation>O plano &apos;%1&apos; é protegido por senha. Use: %2 --stop &quot;%1&quot; --password &quot;sua_senha&quot;</translation>
+        <source>Plan '%1' is password-protected. Use: %2 --stop "%1" --password "your_password"</source>
+        <translation>O plano '%1' é protegido por senha. Use: %2 --stop "%1" --password "sua_senha"</translation>
     </message>
     <message>
-        <source>Too many wrong passwords for plan &apos;%1&apos;. Try again in %2 s.</source>
-        <translation>Muitas senhas incorretas para o plano &apos;%1&apos;. Tente novamente em %2 s.</translation>
+        <source>Too many wrong passwords for plan '%1'. Try again in %2 s.</source>
+        <translation>Muitas senhas incorretas para o plano '%1'. Tente novamente em %2 s.</translation>
     </message>
 </context>
 <context>
@@ -1341,8 +1341,8 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>MMMM yyyy</source>
-        <comment>the calendar&apos;s month and year, as a date format</comment>
-        <translation type="unfinished"></translation>
+        <comment>the calendar's month and year, as a date format</comment>
+        <translation>MMMM 'de' yyyy</translation>
     </message>
 </context>
 <context>
@@ -1625,7 +1625,7 @@ Motivo: %1</translation>
         <translation>As senhas coincidem</translation>
     </message>
     <message>
-        <source>Passwords don&apos;t match</source>
+        <source>Passwords don't match</source>
         <translation>As senhas não coincidem</translation>
     </message>
     <message>
@@ -1795,12 +1795,8 @@ Motivo: %1</translation>
         <translation>Atualização disponível: %1</translation>
     </message>
     <message>
-        <source>Midnight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Choose whether %1 will prompt about updates or install them automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha se o %1 perguntará sobre as atualizações ou as instalará automaticamente.</translation>
     </message>
 </context>
 <context>
@@ -1861,7 +1857,7 @@ Motivo: %1</translation>
         <translation>Aceitar</translation>
     </message>
     <message>
-        <source>You may provide your Stop Request Code to Zelmora Support. Kindly allow time for us to review your request. If approved, you&apos;ll receive a Stop Code.</source>
+        <source>You may provide your Stop Request Code to Zelmora Support. Kindly allow time for us to review your request. If approved, you'll receive a Stop Code.</source>
         <translation>Você pode fornecer seu código de solicitação de parada ao Suporte do Zelmora. Aguarde o tempo necessário para analisarmos sua solicitação. Se aprovada, você receberá um código de parada.</translation>
     </message>
     <message>
@@ -2113,8 +2109,8 @@ Motivo: %1</translation>
         <translation>Digite o nome da lista</translation>
     </message>
     <message>
-        <source>List &quot;%1&quot; already exists</source>
-        <translation>A lista &quot;%1&quot; já existe</translation>
+        <source>List "%1" already exists</source>
+        <translation>A lista "%1" já existe</translation>
     </message>
 </context>
 <context>
@@ -2440,7 +2436,7 @@ Tem certeza de que deseja sair?</translation>
         <translation>Tudo pronto!</translation>
     </message>
     <message>
-        <source>Welcome to %1 - let&apos;s set things up for you</source>
+        <source>Welcome to %1 - let's set things up for you</source>
         <translation>Bem-vindo ao %1 - vamos configurar tudo para você</translation>
     </message>
     <message>
@@ -2542,20 +2538,20 @@ Tem certeza de que deseja sair?</translation>
         <translation>Configurações</translation>
     </message>
     <message>
-        <source>Pause plan &apos;%1&apos;</source>
-        <translation>Pausar o plano &apos;%1&apos;</translation>
+        <source>Pause plan '%1'</source>
+        <translation>Pausar o plano '%1'</translation>
     </message>
     <message>
-        <source>Edit the allowlist of plan &apos;%1&apos;</source>
-        <translation>Editar a lista de permissões do plano &apos;%1&apos;</translation>
+        <source>Edit the allowlist of plan '%1'</source>
+        <translation>Editar a lista de permissões do plano '%1'</translation>
     </message>
     <message>
-        <source>Edit plan &apos;%1&apos;</source>
-        <translation>Editar o plano &apos;%1&apos;</translation>
+        <source>Edit plan '%1'</source>
+        <translation>Editar o plano '%1'</translation>
     </message>
     <message>
-        <source>Stop plan &apos;%1&apos;</source>
-        <translation>Parar o plano &apos;%1&apos;</translation>
+        <source>Stop plan '%1'</source>
+        <translation>Parar o plano '%1'</translation>
     </message>
     <message>
         <source>Too many wrong passwords. Try again in %1 s.</source>
@@ -2571,7 +2567,7 @@ Tem certeza de que deseja sair?</translation>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished">Falha ao enviar a solicitação: %1</translation>
+        <translation>Não foi possível enviar o pedido: %1</translation>
     </message>
 </context>
 <context>
@@ -2856,7 +2852,7 @@ Tem certeza de que deseja sair?</translation>
         <translation>Alerta de tempo de tela</translation>
     </message>
     <message>
-        <source>You&apos;ve been at the screen for %1h %2m today.</source>
+        <source>You've been at the screen for %1h %2m today.</source>
         <translation>Você passou %1h %2min na frente da tela hoje.</translation>
     </message>
     <message>
@@ -3035,12 +3031,12 @@ Tem certeza de que deseja sair?</translation>
 <context>
     <name>PlanWizard</name>
     <message>
-        <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before closing.</source>
-        <translation>Já existe um plano com o nome &apos;%1&apos;. Renomeie o plano antes de fechar.</translation>
+        <source>A plan with the name '%1' already exists. Please rename the plan before closing.</source>
+        <translation>Já existe um plano com o nome '%1'. Renomeie o plano antes de fechar.</translation>
     </message>
     <message>
-        <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before saving.</source>
-        <translation>Já existe um plano com o nome &apos;%1&apos;. Renomeie o plano antes de salvar.</translation>
+        <source>A plan with the name '%1' already exists. Please rename the plan before saving.</source>
+        <translation>Já existe um plano com o nome '%1'. Renomeie o plano antes de salvar.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -3098,7 +3094,7 @@ Tem certeza de que deseja sair?</translation>
 <context>
     <name>PlansListRowDelegate</name>
     <message>
-        <source>Cannot change plan status while it&apos;s being edited!</source>
+        <source>Cannot change plan status while it's being edited!</source>
         <translation>Não é possível alterar o status do plano enquanto ele está sendo editado!</translation>
     </message>
     <message>
@@ -3335,14 +3331,6 @@ Tem certeza de que deseja sair?</translation>
             <numerusform>%n caractere</numerusform>
             <numerusform>%n caracteres</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Delete Plan?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Submit plan to Library?</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3617,7 +3605,7 @@ Tem certeza de que deseja sair?</translation>
         <translation>✉ Inscreva-se nas novidades</translation>
     </message>
     <message>
-        <source>✓ You&apos;ve been unsubscribed.</source>
+        <source>✓ You've been unsubscribed.</source>
         <translation>✓ Sua inscrição foi cancelada.</translation>
     </message>
     <message>
@@ -3625,7 +3613,7 @@ Tem certeza de que deseja sair?</translation>
         <translation>✓ Preferências atualizadas!</translation>
     </message>
     <message>
-        <source>✓ You&apos;re subscribed! Thanks for staying in the loop.</source>
+        <source>✓ You're subscribed! Thanks for staying in the loop.</source>
         <translation>✓ Inscrição feita! Obrigado por acompanhar as novidades.</translation>
     </message>
     <message>
@@ -3637,7 +3625,7 @@ Tem certeza de que deseja sair?</translation>
         <translation>Inscrever-se</translation>
     </message>
     <message>
-        <source>Choose what you&apos;d like to receive:</source>
+        <source>Choose what you'd like to receive:</source>
         <translation>Escolha o que você gostaria de receber:</translation>
     </message>
     <message>
@@ -3669,14 +3657,14 @@ Tem certeza de que deseja sair?</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>You don&apos;t have any plans yet.
+        <source>You don't have any plans yet.
 
-Click &apos;Quick Setup&apos; to get started in under a minute,
-or &apos;Add a Plan&apos; to create one from scratch.</source>
+Click 'Quick Setup' to get started in under a minute,
+or 'Add a Plan' to create one from scratch.</source>
         <translation>Você ainda não tem nenhum plano.
 
-Clique em &apos;Configuração rápida&apos; para começar em menos de um minuto,
-ou em &apos;Adicionar um plano&apos; para criar um do zero.</translation>
+Clique em 'Configuração rápida' para começar em menos de um minuto,
+ou em 'Adicionar um plano' para criar um do zero.</translation>
     </message>
     <message>
         <source>Delete Plans</source>
@@ -3804,11 +3792,11 @@ Pomodoro %2 de %3</translation>
 <context>
     <name>ProtectionPage</name>
     <message>
-        <source>You will NOT be able to stop the plan while it&apos;s active. Please be sure you know what you are doing</source>
+        <source>You will NOT be able to stop the plan while it's active. Please be sure you know what you are doing</source>
         <translation>Você NÃO poderá parar o plano enquanto ele estiver ativo. Tenha certeza do que está fazendo</translation>
     </message>
     <message>
-        <source>You will NOT be able to stop the plan while it&apos;s on standby. Please set an end date on previous page.</source>
+        <source>You will NOT be able to stop the plan while it's on standby. Please set an end date on previous page.</source>
         <translation>Você NÃO poderá parar o plano enquanto ele estiver em espera. Defina uma data final na página anterior.</translation>
     </message>
     <message>
@@ -3995,7 +3983,7 @@ Pomodoro %2 de %3</translation>
         <translation>Perfeito</translation>
     </message>
     <message>
-        <source>If you make a typo you&apos;ll have to start again!</source>
+        <source>If you make a typo you'll have to start again!</source>
         <translation>Se você errar a digitação, terá que começar de novo!</translation>
     </message>
 </context>
@@ -4332,7 +4320,7 @@ Pomodoro %2 de %3</translation>
         <translation>Você não tem permissão para encerrar o %1.</translation>
     </message>
     <message>
-        <source>Cannot shutdown %1 as it&apos;s still loading.</source>
+        <source>Cannot shutdown %1 as it's still loading.</source>
         <translation>Não é possível encerrar o %1 enquanto ele ainda está carregando.</translation>
     </message>
     <message>
@@ -4367,7 +4355,7 @@ Pomodoro %2 de %3</translation>
         <translation>Intervalo mínimo (hh:mm)</translation>
     </message>
     <message>
-        <source>Skip won&apos;t be available until this time has passed. Set to 0 for no minimum.</source>
+        <source>Skip won't be available until this time has passed. Set to 0 for no minimum.</source>
         <translation>Pular não estará disponível até que este tempo tenha passado. Defina 0 para nenhum mínimo.</translation>
     </message>
 </context>
@@ -4417,7 +4405,7 @@ Pomodoro %2 de %3</translation>
         <translation>Tempo limite de inatividade da abertura (hh:mm)</translation>
     </message>
     <message>
-        <source>Launch will automatically end after this time if you didn&apos;t use the sites/apps.</source>
+        <source>Launch will automatically end after this time if you didn't use the sites/apps.</source>
         <translation>A abertura terminará automaticamente após este tempo se você não usar os sites/apps.</translation>
     </message>
     <message>
@@ -4460,12 +4448,12 @@ Pomodoro %2 de %3</translation>
         <translation>Bloqueia completamente os sites ou aplicativos escolhidos para um foco puro e sem interrupções.</translation>
     </message>
     <message>
-        <source>Set a &apos;time budget&apos; for using your computer, like 4 hours per day.</source>
-        <translation>Defina um &apos;orçamento de tempo&apos; para usar o computador, como 4 horas por dia.</translation>
+        <source>Set a 'time budget' for using your computer, like 4 hours per day.</source>
+        <translation>Defina um 'orçamento de tempo' para usar o computador, como 4 horas por dia.</translation>
     </message>
     <message>
-        <source>Set a &apos;time budget&apos; for distracting websites or applications, like 15 minutes per hour.</source>
-        <translation>Defina um &apos;orçamento de tempo&apos; para sites ou aplicativos que distraem, como 15 minutos por hora.</translation>
+        <source>Set a 'time budget' for distracting websites or applications, like 15 minutes per hour.</source>
+        <translation>Defina um 'orçamento de tempo' para sites ou aplicativos que distraem, como 15 minutos por hora.</translation>
     </message>
     <message>
         <source>Build intentional habits by limiting how many times you can launch specific websites or applications each day.</source>
@@ -4635,7 +4623,7 @@ Pomodoro %2 de %3</translation>
         <translation>Quantidade de pomodoros</translation>
     </message>
     <message>
-        <source>The total number of pomodoro&apos;s.</source>
+        <source>The total number of pomodoro's.</source>
         <translation>O número total de pomodoros.</translation>
     </message>
     <message>
@@ -4655,7 +4643,7 @@ Pomodoro %2 de %3</translation>
         <translation>A duração de cada intervalo curto. (hh:mm)</translation>
     </message>
     <message>
-        <source>Pomodoro&apos;s per set</source>
+        <source>Pomodoro's per set</source>
         <translation>Pomodoros por ciclo</translation>
     </message>
     <message>
@@ -4888,7 +4876,7 @@ Pomodoro %2 de %3</translation>
         <translation>Até:</translation>
     </message>
     <message>
-        <source>All plans will be created as disabled. Enable them from the Plans tab when you&apos;re ready.</source>
+        <source>All plans will be created as disabled. Enable them from the Plans tab when you're ready.</source>
         <translation>Todos os planos serão criados desativados. Ative-os na aba Planos quando estiver pronto.</translation>
     </message>
 </context>
@@ -5105,8 +5093,8 @@ Pomodoro %2 de %3</translation>
         <translation>N/D</translation>
     </message>
     <message>
-        <source>Cannot clear item while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
-        <translation>Não é possível limpar o item enquanto &apos;Proteger estatísticas&apos; estiver ativado! (Configurações-&gt;Sistema)</translation>
+        <source>Cannot clear item while 'Protect Statistics' is enabled! (Settings-&gt;System)</source>
+        <translation>Não é possível limpar o item enquanto 'Proteger estatísticas' estiver ativado! (Configurações-&gt;Sistema)</translation>
     </message>
     <message>
         <source>Remove Item</source>
@@ -5166,8 +5154,8 @@ Pomodoro %2 de %3</translation>
 <context>
     <name>StatisticsTitleBar</name>
     <message>
-        <source>Cannot clear history while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
-        <translation>Não é possível limpar o histórico enquanto &apos;Proteger estatísticas&apos; estiver ativado! (Configurações-&gt;Sistema)</translation>
+        <source>Cannot clear history while 'Protect Statistics' is enabled! (Settings-&gt;System)</source>
+        <translation>Não é possível limpar o histórico enquanto 'Proteger estatísticas' estiver ativado! (Configurações-&gt;Sistema)</translation>
     </message>
     <message>
         <source>Confirm action</source>
@@ -5449,7 +5437,7 @@ Pomodoro %2 de %3</translation>
         <translation>Proteger processo do %1</translation>
     </message>
     <message>
-        <source>Restarts the %1 Process if it&apos;s ended with tools such as Task Manager or Activity Monitor</source>
+        <source>Restarts the %1 Process if it's ended with tools such as Task Manager or Activity Monitor</source>
         <translation>Reinicia o processo do %1 se ele for encerrado com ferramentas como o Gerenciador de Tarefas ou o Monitor de Atividade</translation>
     </message>
     <message>
@@ -5529,7 +5517,7 @@ Pomodoro %2 de %3</translation>
         <translation>Usar relógio interno e obter a hora da internet</translation>
     </message>
     <message>
-        <source>With this option %1 will use it&apos;s own internal clock and verify the time from the Internet. If you change time zones on your computer, you need to stop all plans for %1 to accept the change.</source>
+        <source>With this option %1 will use it's own internal clock and verify the time from the Internet. If you change time zones on your computer, you need to stop all plans for %1 to accept the change.</source>
         <translation>Com esta opção, o %1 usará seu próprio relógio interno e verificará a hora pela internet. Se você mudar o fuso horário do computador, precisará parar todos os planos para que o %1 aceite a mudança.</translation>
     </message>
     <message>
@@ -5629,7 +5617,7 @@ Pomodoro %2 de %3</translation>
         <translation>Registrar uso de apps (localmente)</translation>
     </message>
     <message>
-        <source>Enable Application Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
+        <source>Enable Application Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can't see it!</source>
         <translation>Ativa as estatísticas de uso de aplicativos. Observação: esses dados ficam armazenados apenas no seu computador, nós não podemos vê-los!</translation>
     </message>
     <message>
@@ -5637,7 +5625,7 @@ Pomodoro %2 de %3</translation>
         <translation>Registrar uso de sites (localmente)</translation>
     </message>
     <message>
-        <source>Enable Website Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
+        <source>Enable Website Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can't see it!</source>
         <translation>Ativa as estatísticas de uso de sites. Observação: esses dados ficam armazenados apenas no seu computador, nós não podemos vê-los!</translation>
     </message>
     <message>
@@ -5661,7 +5649,7 @@ Pomodoro %2 de %3</translation>
         <translation>Proteger desinstalação</translation>
     </message>
     <message>
-        <source>If you try to uninstall %1 you&apos;ll see a message that&apos;s it not allowed. This can only be turned off if no plans are enabled.</source>
+        <source>If you try to uninstall %1 you'll see a message that's it not allowed. This can only be turned off if no plans are enabled.</source>
         <translation>Se você tentar desinstalar o %1, verá uma mensagem dizendo que não é permitido. Só pode ser desativado se nenhum plano estiver ativado.</translation>
     </message>
     <message>
@@ -5677,8 +5665,8 @@ Pomodoro %2 de %3</translation>
         <translation>Proteger troca de usuário</translation>
     </message>
     <message>
-        <source>Disables the Windows &apos;Switch User&apos; functionality when a plan is enabled.</source>
-        <translation>Desativa a função &apos;Trocar usuário&apos; do Windows quando um plano está ativado.</translation>
+        <source>Disables the Windows 'Switch User' functionality when a plan is enabled.</source>
+        <translation>Desativa a função 'Trocar usuário' do Windows quando um plano está ativado.</translation>
     </message>
     <message>
         <source>Protect Sign Out</source>
@@ -5697,12 +5685,12 @@ Pomodoro %2 de %3</translation>
         <translation>Impede que a área de transferência contenha sites bloqueados e outros comandos não permitidos. A proteção de sites se aplica a planos Manter o foco ou quando o limite de tempo tiver acabado.</translation>
     </message>
     <message>
-        <source>Show &apos;Delete&apos; Application Block Method &lt;i&gt;(Advanced Users)&lt;/i&gt;</source>
-        <translation>Mostrar método de bloqueio de apps &apos;Excluir&apos; &lt;i&gt;(Usuários avançados)&lt;/i&gt;</translation>
+        <source>Show 'Delete' Application Block Method &lt;i&gt;(Advanced Users)&lt;/i&gt;</source>
+        <translation>Mostrar método de bloqueio de apps 'Excluir' &lt;i&gt;(Usuários avançados)&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>Shows the &apos;Delete&apos; Block Method for Applications. Only for Advanced Users.</source>
-        <translation>Mostra o método de bloqueio &apos;Excluir&apos; para aplicativos. Somente para usuários avançados.</translation>
+        <source>Shows the 'Delete' Block Method for Applications. Only for Advanced Users.</source>
+        <translation>Mostra o método de bloqueio 'Excluir' para aplicativos. Somente para usuários avançados.</translation>
     </message>
     <message>
         <source>Selectively Show Timer Windows (e.g. when Time Limit Used or Launch in Progress).</source>
@@ -6153,14 +6141,6 @@ Pomodoro %2 de %3</translation>
     </message>
 </context>
 <context>
-    <name>TimerWindow</name>
-    <message>
-        <source>%1 [Delay]</source>
-        <comment>a plan&apos;s name while it waits to start</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TimerWindowControllerHelpers</name>
     <message>
         <source>Active all day</source>
@@ -6327,7 +6307,7 @@ Pomodoro %2 de %3</translation>
         <translation>A versão %1 está pronta para instalar.</translation>
     </message>
     <message>
-        <source>What&apos;s New</source>
+        <source>What's New</source>
         <translation>Novidades</translation>
     </message>
     <message>
@@ -6478,7 +6458,7 @@ Pomodoro %2 de %3</translation>
         <translation>URL</translation>
     </message>
     <message>
-        <source>Enter website&apos;s URL</source>
+        <source>Enter website's URL</source>
         <translation>Digite a URL do site</translation>
     </message>
     <message>
@@ -6486,7 +6466,7 @@ Pomodoro %2 de %3</translation>
         <translation>Título</translation>
     </message>
     <message>
-        <source>Enter website&apos;s title</source>
+        <source>Enter website's title</source>
         <translation>Digite o título do site</translation>
     </message>
 </context>
@@ -6530,9 +6510,9 @@ Pomodoro %2 de %3</translation>
     </message>
     <message>
         <source>This feature requires a shared folder that all machines can access.
-We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named &apos;ZelmoraSync&apos; (for example). Alternatively you could use a shared network folder.</source>
+We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named 'ZelmoraSync' (for example). Alternatively you could use a shared network folder.</source>
         <translation>Este recurso requer uma pasta compartilhada que todos os computadores possam acessar.
-Recomendamos criar uma nova pasta no seu Dropbox / OneDrive / Google Drive com o nome &apos;ZelmoraSync&apos; (por exemplo). Como alternativa, você pode usar uma pasta de rede compartilhada.</translation>
+Recomendamos criar uma nova pasta no seu Dropbox / OneDrive / Google Drive com o nome 'ZelmoraSync' (por exemplo). Como alternativa, você pode usar uma pasta de rede compartilhada.</translation>
     </message>
     <message>
         <source>Select Sync Folder</source>
@@ -6597,16 +6577,16 @@ Recomendamos criar uma nova pasta no seu Dropbox / OneDrive / Google Drive com o
         <translation>%1 dos planos em %2 não puderam ser lidos: essa parte do arquivo está danificada. Os outros planos foram importados.</translation>
     </message>
     <message>
-        <source>Plan &quot;%1&quot; not found</source>
-        <translation>Plano &quot;%1&quot; não encontrado</translation>
+        <source>Plan "%1" not found</source>
+        <translation>Plano "%1" não encontrado</translation>
     </message>
     <message>
-        <source>A plan named &quot;%1&quot; already exists</source>
-        <translation>Já existe um plano com o nome &quot;%1&quot;</translation>
+        <source>A plan named "%1" already exists</source>
+        <translation>Já existe um plano com o nome "%1"</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is protected: meet its protection to apply this change</source>
-        <translation>&quot;%1&quot; está protegido: cumpra o desafio de proteção para aplicar esta alteração</translation>
+        <source>"%1" is protected: meet its protection to apply this change</source>
+        <translation>"%1" está protegido: cumpra o desafio de proteção para aplicar esta alteração</translation>
     </message>
     <message>
         <source>No valid changes to apply</source>
@@ -6787,7 +6767,7 @@ Recomendamos criar uma nova pasta no seu Dropbox / OneDrive / Google Drive com o
         <translation>Salvar minhas informações de login</translation>
     </message>
     <message>
-        <source>Don&apos;t have an account? %1Sign up free%2</source>
+        <source>Don't have an account? %1Sign up free%2</source>
         <translation>Não tem uma conta? %1Cadastre-se grátis%2</translation>
     </message>
     <message>
@@ -6841,7 +6821,7 @@ Recomendamos criar uma nova pasta no seu Dropbox / OneDrive / Google Drive com o
         <translation>Digite novamente:</translation>
     </message>
     <message>
-        <source>You can&apos;t set an empty password</source>
+        <source>You can't set an empty password</source>
         <translation>Você não pode definir uma senha vazia</translation>
     </message>
     <message>

@@ -168,7 +168,7 @@
         <translation>Выберите период выше и нажмите «Создать отчёт», чтобы получить персональные рекомендации по концентрации.</translation>
     </message>
     <message>
-        <source>Tip: Use &apos;Add context&apos; to tell the coach about your goals or work setup for more relevant advice.</source>
+        <source>Tip: Use 'Add context' to tell the coach about your goals or work setup for more relevant advice.</source>
         <translation>Совет: с помощью «Добавить контекст» расскажите коучу о своих целях или рабочей обстановке, чтобы получать более точные советы.</translation>
     </message>
     <message>
@@ -220,7 +220,7 @@
         <translation>Не сейчас</translation>
     </message>
     <message>
-        <source>Reports are more useful when the coach knows what you&apos;re trying to achieve. Would you like to set your context now?
+        <source>Reports are more useful when the coach knows what you're trying to achieve. Would you like to set your context now?
 
 For example: your goals, work setup, what you want to block or limit.</source>
         <translation>Отчёты полезнее, когда коуч знает, чего вы хотите добиться. Задать контекст сейчас?
@@ -349,7 +349,7 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>ОК</translation>
     </message>
     <message>
-        <source>You won&apos;t be able to add or remove accountability partners until all your plans are stopped.
+        <source>You won't be able to add or remove accountability partners until all your plans are stopped.
 
 Are you sure?</source>
         <translation>Вы не сможете добавлять или удалять партнёров по ответственности, пока все ваши планы не будут остановлены.
@@ -488,7 +488,7 @@ Are you sure?</source>
         <translation>Достигнут дневной лимит отчётов (%1 в день). Повторите попытку завтра.</translation>
     </message>
     <message>
-        <source>Analysing your activity data... This can take a couple of minutes, but it&apos;s worth the wait!</source>
+        <source>Analysing your activity data... This can take a couple of minutes, but it's worth the wait!</source>
         <translation>Анализ данных об активности... Это может занять пару минут, но ожидание того стоит!</translation>
     </message>
     <message>
@@ -523,11 +523,11 @@ Are you sure?</source>
 <context>
     <name>AppendTargetDialog</name>
     <message>
-        <source>&quot;%1&quot; is too broad for the whitelist: it would allow nearly everything.</source>
+        <source>"%1" is too broad for the whitelist: it would allow nearly everything.</source>
         <translation>«%1» — слишком широкое правило для белого списка: оно разрешит почти всё.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is already in this list.</source>
+        <source>"%1" is already in this list.</source>
         <translation>«%1» уже есть в этом списке.</translation>
     </message>
     <message>
@@ -775,7 +775,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Request denied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос отклонён: %1</translation>
     </message>
 </context>
 <context>
@@ -838,7 +838,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished">Не удалось отправить запрос: %1</translation>
+        <translation>Не удалось отправить запрос: %1</translation>
     </message>
 </context>
 <context>
@@ -1049,7 +1049,7 @@ Reason: %1</source>
         <translation>Установить наше дополнение для Firefox.</translation>
     </message>
     <message>
-        <source>Without the add-on, Activity counts a browser&apos;s time under the site its window title names, or else under the browser itself. With the add-on, every page counts under its own address.</source>
+        <source>Without the add-on, Activity counts a browser's time under the site its window title names, or else under the browser itself. With the add-on, every page counts under its own address.</source>
         <translation>Без дополнения «Активность» учитывает время в браузере под сайтом, указанным в заголовке окна, или под самим браузером. С дополнением каждая страница учитывается под собственным адресом.</translation>
     </message>
 </context>
@@ -1089,11 +1089,11 @@ Reason: %1</source>
         <translation>План не найден: %1</translation>
     </message>
     <message>
-        <source>--time is only supported for Quick Timer plans (plan &apos;%1&apos; is %2).</source>
+        <source>--time is only supported for Quick Timer plans (plan '%1' is %2).</source>
         <translation>--time поддерживается только для планов «Быстрый таймер» (план «%1» имеет тип %2).</translation>
     </message>
     <message>
-        <source>--restart is only supported for Quick Timer plans (plan &apos;%1&apos; is %2). Use --start/--stop instead.</source>
+        <source>--restart is only supported for Quick Timer plans (plan '%1' is %2). Use --start/--stop instead.</source>
         <translation>--restart поддерживается только для планов «Быстрый таймер» (план «%1» имеет тип %2). Используйте вместо этого --start/--stop.</translation>
     </message>
     <message>
@@ -1101,39 +1101,39 @@ Reason: %1</source>
         <translation>Время должно быть не больше %1 мин.</translation>
     </message>
     <message>
-        <source>Failed to start plan &apos;%1&apos;</source>
+        <source>Failed to start plan '%1'</source>
         <translation>Не удалось запустить план «%1»</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; started</source>
+        <source>Plan '%1' started</source>
         <translation>План «%1» запущен</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is already active</source>
+        <source>Plan '%1' is already active</source>
         <translation>План «%1» уже активен</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is already stopped</source>
+        <source>Plan '%1' is already stopped</source>
         <translation>План «%1» уже остановлен</translation>
     </message>
     <message>
-        <source>Cannot stop plan &apos;%1&apos;: it has Forced protection and cannot be stopped by any means until it expires.</source>
+        <source>Cannot stop plan '%1': it has Forced protection and cannot be stopped by any means until it expires.</source>
         <translation>Нельзя остановить план «%1»: у него принудительная защита, и его невозможно остановить никаким способом до истечения срока.</translation>
     </message>
     <message>
-        <source>Cannot stop plan &apos;%1&apos;: it has Random Character protection and cannot be stopped via CLI.</source>
+        <source>Cannot stop plan '%1': it has Random Character protection and cannot be stopped via CLI.</source>
         <translation>Нельзя остановить план «%1»: у него защита случайными символами, и его нельзя остановить из командной строки.</translation>
     </message>
     <message>
-        <source>Incorrect password for plan &apos;%1&apos;.</source>
+        <source>Incorrect password for plan '%1'.</source>
         <translation>Неверный пароль для плана «%1».</translation>
     </message>
     <message>
-        <source>Failed to stop plan &apos;%1&apos;</source>
+        <source>Failed to stop plan '%1'</source>
         <translation>Не удалось остановить план «%1»</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; stopped</source>
+        <source>Plan '%1' stopped</source>
         <translation>План «%1» остановлен</translation>
     </message>
     <message>
@@ -1141,7 +1141,7 @@ Reason: %1</source>
         <translation>Время должно быть больше текущего оставшегося времени (%1:%2).</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; extended (%2 min)</source>
+        <source>Plan '%1' extended (%2 min)</source>
         <translation>План «%1» продлён (%2 мин)</translation>
     </message>
     <message>
@@ -1149,11 +1149,11 @@ Reason: %1</source>
         <translation>Неизвестная команда: %1</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is password-protected. Use: %2 --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation>План «%1» защищён паролем. Используйте: %2 --stop &quot;%1&quot; --password &quot;ваш_пароль&quot;</translation>
+        <source>Plan '%1' is password-protected. Use: %2 --stop "%1" --password "your_password"</source>
+        <translation>План «%1» защищён паролем. Используйте: %2 --stop "%1" --password "ваш_пароль"</translation>
     </message>
     <message>
-        <source>Too many wrong passwords for plan &apos;%1&apos;. Try again in %2 s.</source>
+        <source>Too many wrong passwords for plan '%1'. Try again in %2 s.</source>
         <translation>Слишком много неверных паролей для плана «%1». Повторите попытку через %2 с.</translation>
     </message>
 </context>
@@ -1344,8 +1344,8 @@ Reason: %1</source>
     </message>
     <message>
         <source>MMMM yyyy</source>
-        <comment>the calendar&apos;s month and year, as a date format</comment>
-        <translation type="unfinished"></translation>
+        <comment>the calendar's month and year, as a date format</comment>
+        <translation>MMMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -1629,7 +1629,7 @@ Reason: %1</source>
         <translation>Пароли совпадают</translation>
     </message>
     <message>
-        <source>Passwords don&apos;t match</source>
+        <source>Passwords don't match</source>
         <translation>Пароли не совпадают</translation>
     </message>
     <message>
@@ -1799,12 +1799,8 @@ Reason: %1</source>
         <translation>Доступно обновление: %1</translation>
     </message>
     <message>
-        <source>Midnight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Choose whether %1 will prompt about updates or install them automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите, будет ли %1 спрашивать об обновлениях или устанавливать их автоматически.</translation>
     </message>
 </context>
 <context>
@@ -1865,7 +1861,7 @@ Reason: %1</source>
         <translation>Принять</translation>
     </message>
     <message>
-        <source>You may provide your Stop Request Code to Zelmora Support. Kindly allow time for us to review your request. If approved, you&apos;ll receive a Stop Code.</source>
+        <source>You may provide your Stop Request Code to Zelmora Support. Kindly allow time for us to review your request. If approved, you'll receive a Stop Code.</source>
         <translation>Вы можете передать код запроса на остановку в службу поддержки Zelmora. Пожалуйста, дайте нам время на рассмотрение запроса. В случае одобрения вы получите код остановки.</translation>
     </message>
     <message>
@@ -2135,7 +2131,7 @@ Reason: %1</source>
         <translation>Введите название списка</translation>
     </message>
     <message>
-        <source>List &quot;%1&quot; already exists</source>
+        <source>List "%1" already exists</source>
         <translation>Список «%1» уже существует</translation>
     </message>
 </context>
@@ -2462,7 +2458,7 @@ Are you sure you want to logout?</source>
         <translation>Всё готово!</translation>
     </message>
     <message>
-        <source>Welcome to %1 - let&apos;s set things up for you</source>
+        <source>Welcome to %1 - let's set things up for you</source>
         <translation>Добро пожаловать в %1 — давайте всё настроим</translation>
     </message>
     <message>
@@ -2564,19 +2560,19 @@ Are you sure you want to logout?</source>
         <translation>Настройки</translation>
     </message>
     <message>
-        <source>Pause plan &apos;%1&apos;</source>
+        <source>Pause plan '%1'</source>
         <translation>Приостановить план «%1»</translation>
     </message>
     <message>
-        <source>Edit the allowlist of plan &apos;%1&apos;</source>
+        <source>Edit the allowlist of plan '%1'</source>
         <translation>Изменить белый список плана «%1»</translation>
     </message>
     <message>
-        <source>Edit plan &apos;%1&apos;</source>
+        <source>Edit plan '%1'</source>
         <translation>Изменить план «%1»</translation>
     </message>
     <message>
-        <source>Stop plan &apos;%1&apos;</source>
+        <source>Stop plan '%1'</source>
         <translation>Остановить план «%1»</translation>
     </message>
     <message>
@@ -2593,7 +2589,7 @@ Are you sure you want to logout?</source>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished">Не удалось отправить запрос: %1</translation>
+        <translation>Не удалось отправить запрос: %1</translation>
     </message>
 </context>
 <context>
@@ -2878,7 +2874,7 @@ Are you sure you want to logout?</source>
         <translation>Оповещение об экранном времени</translation>
     </message>
     <message>
-        <source>You&apos;ve been at the screen for %1h %2m today.</source>
+        <source>You've been at the screen for %1h %2m today.</source>
         <translation>Сегодня вы провели за экраном %1 ч %2 мин.</translation>
     </message>
     <message>
@@ -3057,11 +3053,11 @@ Are you sure you want to logout?</source>
 <context>
     <name>PlanWizard</name>
     <message>
-        <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before closing.</source>
+        <source>A plan with the name '%1' already exists. Please rename the plan before closing.</source>
         <translation>План с названием «%1» уже существует. Переименуйте план перед закрытием.</translation>
     </message>
     <message>
-        <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before saving.</source>
+        <source>A plan with the name '%1' already exists. Please rename the plan before saving.</source>
         <translation>План с названием «%1» уже существует. Переименуйте план перед сохранением.</translation>
     </message>
     <message>
@@ -3120,7 +3116,7 @@ Are you sure you want to logout?</source>
 <context>
     <name>PlansListRowDelegate</name>
     <message>
-        <source>Cannot change plan status while it&apos;s being edited!</source>
+        <source>Cannot change plan status while it's being edited!</source>
         <translation>Нельзя изменить состояние плана во время его редактирования!</translation>
     </message>
     <message>
@@ -3358,14 +3354,6 @@ Are you sure you want to logout?</source>
             <numerusform>%n символа</numerusform>
             <numerusform>%n символов</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Delete Plan?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Submit plan to Library?</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3640,7 +3628,7 @@ Are you sure you want to logout?</source>
         <translation>✉ Подписаться на новости</translation>
     </message>
     <message>
-        <source>✓ You&apos;ve been unsubscribed.</source>
+        <source>✓ You've been unsubscribed.</source>
         <translation>✓ Вы отписались.</translation>
     </message>
     <message>
@@ -3648,7 +3636,7 @@ Are you sure you want to logout?</source>
         <translation>✓ Настройки обновлены!</translation>
     </message>
     <message>
-        <source>✓ You&apos;re subscribed! Thanks for staying in the loop.</source>
+        <source>✓ You're subscribed! Thanks for staying in the loop.</source>
         <translation>✓ Вы подписаны! Спасибо, что следите за новостями.</translation>
     </message>
     <message>
@@ -3660,7 +3648,7 @@ Are you sure you want to logout?</source>
         <translation>Подписаться</translation>
     </message>
     <message>
-        <source>Choose what you&apos;d like to receive:</source>
+        <source>Choose what you'd like to receive:</source>
         <translation>Выберите, что вы хотите получать:</translation>
     </message>
     <message>
@@ -3692,10 +3680,10 @@ Are you sure you want to logout?</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>You don&apos;t have any plans yet.
+        <source>You don't have any plans yet.
 
-Click &apos;Quick Setup&apos; to get started in under a minute,
-or &apos;Add a Plan&apos; to create one from scratch.</source>
+Click 'Quick Setup' to get started in under a minute,
+or 'Add a Plan' to create one from scratch.</source>
         <translation>У вас пока нет планов.
 
 Нажмите «Быстрая настройка», чтобы начать меньше чем за минуту,
@@ -3835,11 +3823,11 @@ Pomodoro %2 of %3</source>
 <context>
     <name>ProtectionPage</name>
     <message>
-        <source>You will NOT be able to stop the plan while it&apos;s active. Please be sure you know what you are doing</source>
+        <source>You will NOT be able to stop the plan while it's active. Please be sure you know what you are doing</source>
         <translation>Вы НЕ сможете остановить план, пока он активен. Убедитесь, что понимаете, что делаете</translation>
     </message>
     <message>
-        <source>You will NOT be able to stop the plan while it&apos;s on standby. Please set an end date on previous page.</source>
+        <source>You will NOT be able to stop the plan while it's on standby. Please set an end date on previous page.</source>
         <translation>Вы НЕ сможете остановить план, пока он в ожидании. Задайте дату окончания на предыдущей странице.</translation>
     </message>
     <message>
@@ -4026,7 +4014,7 @@ Pomodoro %2 of %3</source>
         <translation>Без ошибок</translation>
     </message>
     <message>
-        <source>If you make a typo you&apos;ll have to start again!</source>
+        <source>If you make a typo you'll have to start again!</source>
         <translation>Если ошибётесь при вводе, придётся начать заново!</translation>
     </message>
 </context>
@@ -4365,7 +4353,7 @@ Pomodoro %2 of %3</source>
         <translation>Вам не разрешено завершать %1.</translation>
     </message>
     <message>
-        <source>Cannot shutdown %1 as it&apos;s still loading.</source>
+        <source>Cannot shutdown %1 as it's still loading.</source>
         <translation>Невозможно завершить %1, пока он загружается.</translation>
     </message>
     <message>
@@ -4400,7 +4388,7 @@ Pomodoro %2 of %3</source>
         <translation>Минимальный перерыв (чч:мм)</translation>
     </message>
     <message>
-        <source>Skip won&apos;t be available until this time has passed. Set to 0 for no minimum.</source>
+        <source>Skip won't be available until this time has passed. Set to 0 for no minimum.</source>
         <translation>Пропуск будет недоступен, пока не пройдёт это время. Укажите 0, чтобы не задавать минимум.</translation>
     </message>
 </context>
@@ -4450,7 +4438,7 @@ Pomodoro %2 of %3</source>
         <translation>Тайм-аут бездействия запуска (чч:мм)</translation>
     </message>
     <message>
-        <source>Launch will automatically end after this time if you didn&apos;t use the sites/apps.</source>
+        <source>Launch will automatically end after this time if you didn't use the sites/apps.</source>
         <translation>Запуск автоматически завершится по истечении этого времени, если вы не пользовались сайтами/приложениями.</translation>
     </message>
     <message>
@@ -4493,11 +4481,11 @@ Pomodoro %2 of %3</source>
         <translation>Полностью блокирует выбранные сайты или приложения для чистой, непрерывной концентрации.</translation>
     </message>
     <message>
-        <source>Set a &apos;time budget&apos; for using your computer, like 4 hours per day.</source>
+        <source>Set a 'time budget' for using your computer, like 4 hours per day.</source>
         <translation>Задайте «бюджет времени» на использование компьютера, например 4 часа в день.</translation>
     </message>
     <message>
-        <source>Set a &apos;time budget&apos; for distracting websites or applications, like 15 minutes per hour.</source>
+        <source>Set a 'time budget' for distracting websites or applications, like 15 minutes per hour.</source>
         <translation>Задайте «бюджет времени» для отвлекающих сайтов или приложений, например 15 минут в час.</translation>
     </message>
     <message>
@@ -4668,7 +4656,7 @@ Pomodoro %2 of %3</source>
         <translation>Число помодоро</translation>
     </message>
     <message>
-        <source>The total number of pomodoro&apos;s.</source>
+        <source>The total number of pomodoro's.</source>
         <translation>Общее число помодоро.</translation>
     </message>
     <message>
@@ -4688,7 +4676,7 @@ Pomodoro %2 of %3</source>
         <translation>Длительность каждого короткого перерыва. (чч:мм)</translation>
     </message>
     <message>
-        <source>Pomodoro&apos;s per set</source>
+        <source>Pomodoro's per set</source>
         <translation>Помодоро в подходе</translation>
     </message>
     <message>
@@ -4921,7 +4909,7 @@ Pomodoro %2 of %3</source>
         <translation>До:</translation>
     </message>
     <message>
-        <source>All plans will be created as disabled. Enable them from the Plans tab when you&apos;re ready.</source>
+        <source>All plans will be created as disabled. Enable them from the Plans tab when you're ready.</source>
         <translation>Все планы будут созданы отключёнными. Включите их на вкладке «Планы», когда будете готовы.</translation>
     </message>
 </context>
@@ -5138,7 +5126,7 @@ Pomodoro %2 of %3</source>
         <translation>Н/Д</translation>
     </message>
     <message>
-        <source>Cannot clear item while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
+        <source>Cannot clear item while 'Protect Statistics' is enabled! (Settings-&gt;System)</source>
         <translation>Нельзя удалить элемент, пока включена «Защита статистики»! (Настройки -&gt; Система)</translation>
     </message>
     <message>
@@ -5199,7 +5187,7 @@ Pomodoro %2 of %3</source>
 <context>
     <name>StatisticsTitleBar</name>
     <message>
-        <source>Cannot clear history while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
+        <source>Cannot clear history while 'Protect Statistics' is enabled! (Settings-&gt;System)</source>
         <translation>Нельзя очистить историю, пока включена «Защита статистики»! (Настройки -&gt; Система)</translation>
     </message>
     <message>
@@ -5483,7 +5471,7 @@ Pomodoro %2 of %3</source>
         <translation>Защищать процесс %1</translation>
     </message>
     <message>
-        <source>Restarts the %1 Process if it&apos;s ended with tools such as Task Manager or Activity Monitor</source>
+        <source>Restarts the %1 Process if it's ended with tools such as Task Manager or Activity Monitor</source>
         <translation>Перезапускает процесс %1, если он завершён такими инструментами, как Диспетчер задач или Мониторинг системы</translation>
     </message>
     <message>
@@ -5563,7 +5551,7 @@ Pomodoro %2 of %3</source>
         <translation>Внутренние часы и время из интернета</translation>
     </message>
     <message>
-        <source>With this option %1 will use it&apos;s own internal clock and verify the time from the Internet. If you change time zones on your computer, you need to stop all plans for %1 to accept the change.</source>
+        <source>With this option %1 will use it's own internal clock and verify the time from the Internet. If you change time zones on your computer, you need to stop all plans for %1 to accept the change.</source>
         <translation>С этим параметром %1 использует собственные внутренние часы и сверяет время через интернет. Если вы меняете часовой пояс на компьютере, остановите все планы, чтобы %1 принял изменение.</translation>
     </message>
     <message>
@@ -5663,7 +5651,7 @@ Pomodoro %2 of %3</source>
         <translation>Записывать использование приложений (локально)</translation>
     </message>
     <message>
-        <source>Enable Application Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
+        <source>Enable Application Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can't see it!</source>
         <translation>Включить статистику использования приложений. Примечание: эти данные хранятся только на вашем компьютере, мы их не видим!</translation>
     </message>
     <message>
@@ -5671,7 +5659,7 @@ Pomodoro %2 of %3</source>
         <translation>Записывать использование сайтов (локально)</translation>
     </message>
     <message>
-        <source>Enable Website Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
+        <source>Enable Website Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can't see it!</source>
         <translation>Включить статистику использования сайтов. Примечание: эти данные хранятся только на вашем компьютере, мы их не видим!</translation>
     </message>
     <message>
@@ -5695,7 +5683,7 @@ Pomodoro %2 of %3</source>
         <translation>Защита от удаления</translation>
     </message>
     <message>
-        <source>If you try to uninstall %1 you&apos;ll see a message that&apos;s it not allowed. This can only be turned off if no plans are enabled.</source>
+        <source>If you try to uninstall %1 you'll see a message that's it not allowed. This can only be turned off if no plans are enabled.</source>
         <translation>При попытке удалить %1 появится сообщение, что это запрещено. Отключить можно, только если нет включённых планов.</translation>
     </message>
     <message>
@@ -5711,7 +5699,7 @@ Pomodoro %2 of %3</source>
         <translation>Защита от смены пользователя</translation>
     </message>
     <message>
-        <source>Disables the Windows &apos;Switch User&apos; functionality when a plan is enabled.</source>
+        <source>Disables the Windows 'Switch User' functionality when a plan is enabled.</source>
         <translation>Отключает функцию Windows «Сменить пользователя», когда включён план.</translation>
     </message>
     <message>
@@ -5731,11 +5719,11 @@ Pomodoro %2 of %3</source>
         <translation>Не допускает попадания в буфер обмена заблокированных сайтов и других запрещённых команд. Защита сайтов действует в планах «Фокус» или когда лимит времени исчерпан.</translation>
     </message>
     <message>
-        <source>Show &apos;Delete&apos; Application Block Method &lt;i&gt;(Advanced Users)&lt;/i&gt;</source>
+        <source>Show 'Delete' Application Block Method &lt;i&gt;(Advanced Users)&lt;/i&gt;</source>
         <translation>Показывать способ блокировки приложений «Удаление» &lt;i&gt;(для опытных)&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>Shows the &apos;Delete&apos; Block Method for Applications. Only for Advanced Users.</source>
+        <source>Shows the 'Delete' Block Method for Applications. Only for Advanced Users.</source>
         <translation>Показывает способ блокировки приложений «Удаление». Только для опытных пользователей.</translation>
     </message>
     <message>
@@ -6187,14 +6175,6 @@ Pomodoro %2 of %3</source>
     </message>
 </context>
 <context>
-    <name>TimerWindow</name>
-    <message>
-        <source>%1 [Delay]</source>
-        <comment>a plan&apos;s name while it waits to start</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TimerWindowControllerHelpers</name>
     <message>
         <source>Active all day</source>
@@ -6361,7 +6341,7 @@ Pomodoro %2 of %3</source>
         <translation>Версия %1 готова к установке.</translation>
     </message>
     <message>
-        <source>What&apos;s New</source>
+        <source>What's New</source>
         <translation>Что нового</translation>
     </message>
     <message>
@@ -6512,7 +6492,7 @@ Pomodoro %2 of %3</source>
         <translation>URL</translation>
     </message>
     <message>
-        <source>Enter website&apos;s URL</source>
+        <source>Enter website's URL</source>
         <translation>Введите URL сайта</translation>
     </message>
     <message>
@@ -6520,7 +6500,7 @@ Pomodoro %2 of %3</source>
         <translation>Заголовок</translation>
     </message>
     <message>
-        <source>Enter website&apos;s title</source>
+        <source>Enter website's title</source>
         <translation>Введите заголовок сайта</translation>
     </message>
 </context>
@@ -6564,7 +6544,7 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>This feature requires a shared folder that all machines can access.
-We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named &apos;ZelmoraSync&apos; (for example). Alternatively you could use a shared network folder.</source>
+We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named 'ZelmoraSync' (for example). Alternatively you could use a shared network folder.</source>
         <translation>Для этой функции нужна общая папка, доступная со всех компьютеров.
 Рекомендуем создать в Dropbox / OneDrive / Google Drive новую папку, например с именем «ZelmoraSync». Также можно использовать общую сетевую папку.</translation>
     </message>
@@ -6631,15 +6611,15 @@ We recommend you create a new folder in your Dropbox / OneDrive / Google Drive n
         <translation>Не удалось прочитать планы из %2 (%1): эта часть файла повреждена. Остальные планы импортированы.</translation>
     </message>
     <message>
-        <source>Plan &quot;%1&quot; not found</source>
+        <source>Plan "%1" not found</source>
         <translation>План «%1» не найден</translation>
     </message>
     <message>
-        <source>A plan named &quot;%1&quot; already exists</source>
+        <source>A plan named "%1" already exists</source>
         <translation>План с названием «%1» уже существует</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is protected: meet its protection to apply this change</source>
+        <source>"%1" is protected: meet its protection to apply this change</source>
         <translation>«%1» защищён: пройдите проверку защиты, чтобы применить это изменение</translation>
     </message>
     <message>
@@ -6821,7 +6801,7 @@ We recommend you create a new folder in your Dropbox / OneDrive / Google Drive n
         <translation>Запомнить данные для входа</translation>
     </message>
     <message>
-        <source>Don&apos;t have an account? %1Sign up free%2</source>
+        <source>Don't have an account? %1Sign up free%2</source>
         <translation>Нет учётной записи? %1Зарегистрируйтесь бесплатно%2</translation>
     </message>
     <message>
@@ -6875,7 +6855,7 @@ We recommend you create a new folder in your Dropbox / OneDrive / Google Drive n
         <translation>Повторите:</translation>
     </message>
     <message>
-        <source>You can&apos;t set an empty password</source>
+        <source>You can't set an empty password</source>
         <translation>Нельзя задать пустой пароль</translation>
     </message>
     <message>

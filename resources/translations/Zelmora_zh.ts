@@ -168,7 +168,7 @@
         <translation>在上方选择日期范围，然后点击“生成报告”，即可获得个性化的专注指导建议。</translation>
     </message>
     <message>
-        <source>Tip: Use &apos;Add context&apos; to tell the coach about your goals or work setup for more relevant advice.</source>
+        <source>Tip: Use 'Add context' to tell the coach about your goals or work setup for more relevant advice.</source>
         <translation>提示：使用“添加背景信息”告诉教练您的目标或工作环境，以获得更有针对性的建议。</translation>
     </message>
     <message>
@@ -220,7 +220,7 @@
         <translation>暂不</translation>
     </message>
     <message>
-        <source>Reports are more useful when the coach knows what you&apos;re trying to achieve. Would you like to set your context now?
+        <source>Reports are more useful when the coach knows what you're trying to achieve. Would you like to set your context now?
 
 For example: your goals, work setup, what you want to block or limit.</source>
         <translation>当教练了解您想要实现的目标时，报告会更有用。是否现在设置背景信息？
@@ -347,7 +347,7 @@ For example: your goals, work setup, what you want to block or limit.</source>
         <translation>确定</translation>
     </message>
     <message>
-        <source>You won&apos;t be able to add or remove accountability partners until all your plans are stopped.
+        <source>You won't be able to add or remove accountability partners until all your plans are stopped.
 
 Are you sure?</source>
         <translation>在停止所有计划之前，您将无法添加或移除监督伙伴。
@@ -486,7 +486,7 @@ Are you sure?</source>
         <translation>已达到每日上限（每天 %1 份报告）。请明天再试。</translation>
     </message>
     <message>
-        <source>Analysing your activity data... This can take a couple of minutes, but it&apos;s worth the wait!</source>
+        <source>Analysing your activity data... This can take a couple of minutes, but it's worth the wait!</source>
         <translation>正在分析您的活动数据... 这可能需要几分钟，但值得等待！</translation>
     </message>
     <message>
@@ -521,11 +521,11 @@ Are you sure?</source>
 <context>
     <name>AppendTargetDialog</name>
     <message>
-        <source>&quot;%1&quot; is too broad for the whitelist: it would allow nearly everything.</source>
+        <source>"%1" is too broad for the whitelist: it would allow nearly everything.</source>
         <translation>“%1”对于白名单来说范围太广：它几乎会允许所有内容。</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is already in this list.</source>
+        <source>"%1" is already in this list.</source>
         <translation>“%1”已在此列表中。</translation>
     </message>
     <message>
@@ -769,7 +769,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Request denied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>请求被拒绝：%1</translation>
     </message>
 </context>
 <context>
@@ -832,7 +832,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished">发送请求失败：%1</translation>
+        <translation>无法发送请求：%1</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,7 @@ Reason: %1</source>
         <translation>安装我们的 Firefox 浏览器扩展。</translation>
     </message>
     <message>
-        <source>Without the add-on, Activity counts a browser&apos;s time under the site its window title names, or else under the browser itself. With the add-on, every page counts under its own address.</source>
+        <source>Without the add-on, Activity counts a browser's time under the site its window title names, or else under the browser itself. With the add-on, every page counts under its own address.</source>
         <translation>没有扩展时，“活动”会将浏览器的时间计入其窗口标题所指的网站，否则计入浏览器本身。安装扩展后，每个页面都会计入其自身的地址。</translation>
     </message>
 </context>
@@ -1083,11 +1083,11 @@ Reason: %1</source>
         <translation>未找到计划：%1</translation>
     </message>
     <message>
-        <source>--time is only supported for Quick Timer plans (plan &apos;%1&apos; is %2).</source>
+        <source>--time is only supported for Quick Timer plans (plan '%1' is %2).</source>
         <translation>--time 仅支持快速计时器计划（计划“%1”的类型为 %2）。</translation>
     </message>
     <message>
-        <source>--restart is only supported for Quick Timer plans (plan &apos;%1&apos; is %2). Use --start/--stop instead.</source>
+        <source>--restart is only supported for Quick Timer plans (plan '%1' is %2). Use --start/--stop instead.</source>
         <translation>--restart 仅支持快速计时器计划（计划“%1”的类型为 %2）。请改用 --start/--stop。</translation>
     </message>
     <message>
@@ -1095,39 +1095,39 @@ Reason: %1</source>
         <translation>时间不能超过 %1 分钟。</translation>
     </message>
     <message>
-        <source>Failed to start plan &apos;%1&apos;</source>
+        <source>Failed to start plan '%1'</source>
         <translation>无法启动计划“%1”</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; started</source>
+        <source>Plan '%1' started</source>
         <translation>计划“%1”已启动</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is already active</source>
+        <source>Plan '%1' is already active</source>
         <translation>计划“%1”已处于活动状态</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is already stopped</source>
+        <source>Plan '%1' is already stopped</source>
         <translation>计划“%1”已停止</translation>
     </message>
     <message>
-        <source>Cannot stop plan &apos;%1&apos;: it has Forced protection and cannot be stopped by any means until it expires.</source>
+        <source>Cannot stop plan '%1': it has Forced protection and cannot be stopped by any means until it expires.</source>
         <translation>无法停止计划“%1”：该计划启用了强制保护，在到期前无法以任何方式停止。</translation>
     </message>
     <message>
-        <source>Cannot stop plan &apos;%1&apos;: it has Random Character protection and cannot be stopped via CLI.</source>
+        <source>Cannot stop plan '%1': it has Random Character protection and cannot be stopped via CLI.</source>
         <translation>无法停止计划“%1”：该计划启用了随机字符保护，无法通过命令行停止。</translation>
     </message>
     <message>
-        <source>Incorrect password for plan &apos;%1&apos;.</source>
+        <source>Incorrect password for plan '%1'.</source>
         <translation>计划“%1”的密码不正确。</translation>
     </message>
     <message>
-        <source>Failed to stop plan &apos;%1&apos;</source>
+        <source>Failed to stop plan '%1'</source>
         <translation>无法停止计划“%1”</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; stopped</source>
+        <source>Plan '%1' stopped</source>
         <translation>计划“%1”已停止</translation>
     </message>
     <message>
@@ -1135,7 +1135,7 @@ Reason: %1</source>
         <translation>时间必须大于当前剩余时间（%1:%2）。</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; extended (%2 min)</source>
+        <source>Plan '%1' extended (%2 min)</source>
         <translation>计划“%1”已延长（%2 分钟）</translation>
     </message>
     <message>
@@ -1143,11 +1143,11 @@ Reason: %1</source>
         <translation>未知命令：%1</translation>
     </message>
     <message>
-        <source>Plan &apos;%1&apos; is password-protected. Use: %2 --stop &quot;%1&quot; --password &quot;your_password&quot;</source>
-        <translation>计划“%1”受密码保护。请使用：%2 --stop &quot;%1&quot; --password &quot;您的密码&quot;</translation>
+        <source>Plan '%1' is password-protected. Use: %2 --stop "%1" --password "your_password"</source>
+        <translation>计划“%1”受密码保护。请使用：%2 --stop "%1" --password "您的密码"</translation>
     </message>
     <message>
-        <source>Too many wrong passwords for plan &apos;%1&apos;. Try again in %2 s.</source>
+        <source>Too many wrong passwords for plan '%1'. Try again in %2 s.</source>
         <translation>计划“%1”的密码错误次数过多。请在 %2 秒后重试。</translation>
     </message>
 </context>
@@ -1338,8 +1338,8 @@ Reason: %1</source>
     </message>
     <message>
         <source>MMMM yyyy</source>
-        <comment>the calendar&apos;s month and year, as a date format</comment>
-        <translation type="unfinished"></translation>
+        <comment>the calendar's month and year, as a date format</comment>
+        <translation>yyyy年M月</translation>
     </message>
 </context>
 <context>
@@ -1621,7 +1621,7 @@ Reason: %1</source>
         <translation>密码一致</translation>
     </message>
     <message>
-        <source>Passwords don&apos;t match</source>
+        <source>Passwords don't match</source>
         <translation>密码不一致</translation>
     </message>
     <message>
@@ -1791,12 +1791,8 @@ Reason: %1</source>
         <translation>有可用更新：%1</translation>
     </message>
     <message>
-        <source>Midnight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Choose whether %1 will prompt about updates or install them automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 %1 在有更新时提示您，还是自动安装更新。</translation>
     </message>
 </context>
 <context>
@@ -1857,7 +1853,7 @@ Reason: %1</source>
         <translation>接受</translation>
     </message>
     <message>
-        <source>You may provide your Stop Request Code to Zelmora Support. Kindly allow time for us to review your request. If approved, you&apos;ll receive a Stop Code.</source>
+        <source>You may provide your Stop Request Code to Zelmora Support. Kindly allow time for us to review your request. If approved, you'll receive a Stop Code.</source>
         <translation>您可以将停止请求码提供给 Zelmora 支持团队。请给我们留出审核请求的时间。如获批准，您将收到一个停止码。</translation>
     </message>
     <message>
@@ -2091,7 +2087,7 @@ Reason: %1</source>
         <translation>输入列表名称</translation>
     </message>
     <message>
-        <source>List &quot;%1&quot; already exists</source>
+        <source>List "%1" already exists</source>
         <translation>列表“%1”已存在</translation>
     </message>
 </context>
@@ -2418,7 +2414,7 @@ Are you sure you want to logout?</source>
         <translation>准备就绪！</translation>
     </message>
     <message>
-        <source>Welcome to %1 - let&apos;s set things up for you</source>
+        <source>Welcome to %1 - let's set things up for you</source>
         <translation>欢迎使用 %1 - 让我们为您完成设置</translation>
     </message>
     <message>
@@ -2520,19 +2516,19 @@ Are you sure you want to logout?</source>
         <translation>设置</translation>
     </message>
     <message>
-        <source>Pause plan &apos;%1&apos;</source>
+        <source>Pause plan '%1'</source>
         <translation>暂停计划“%1”</translation>
     </message>
     <message>
-        <source>Edit the allowlist of plan &apos;%1&apos;</source>
+        <source>Edit the allowlist of plan '%1'</source>
         <translation>编辑计划“%1”的白名单</translation>
     </message>
     <message>
-        <source>Edit plan &apos;%1&apos;</source>
+        <source>Edit plan '%1'</source>
         <translation>编辑计划“%1”</translation>
     </message>
     <message>
-        <source>Stop plan &apos;%1&apos;</source>
+        <source>Stop plan '%1'</source>
         <translation>停止计划“%1”</translation>
     </message>
     <message>
@@ -2549,7 +2545,7 @@ Are you sure you want to logout?</source>
     </message>
     <message>
         <source>Failed to send request: %1</source>
-        <translation type="unfinished">发送请求失败：%1</translation>
+        <translation>无法发送请求：%1</translation>
     </message>
 </context>
 <context>
@@ -2834,7 +2830,7 @@ Are you sure you want to logout?</source>
         <translation>屏幕时间提醒</translation>
     </message>
     <message>
-        <source>You&apos;ve been at the screen for %1h %2m today.</source>
+        <source>You've been at the screen for %1h %2m today.</source>
         <translation>您今天已使用屏幕 %1 小时 %2 分钟。</translation>
     </message>
     <message>
@@ -3013,11 +3009,11 @@ Are you sure you want to logout?</source>
 <context>
     <name>PlanWizard</name>
     <message>
-        <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before closing.</source>
+        <source>A plan with the name '%1' already exists. Please rename the plan before closing.</source>
         <translation>名为“%1”的计划已存在。请在关闭前重命名该计划。</translation>
     </message>
     <message>
-        <source>A plan with the name &apos;%1&apos; already exists. Please rename the plan before saving.</source>
+        <source>A plan with the name '%1' already exists. Please rename the plan before saving.</source>
         <translation>名为“%1”的计划已存在。请在保存前重命名该计划。</translation>
     </message>
     <message>
@@ -3076,7 +3072,7 @@ Are you sure you want to logout?</source>
 <context>
     <name>PlansListRowDelegate</name>
     <message>
-        <source>Cannot change plan status while it&apos;s being edited!</source>
+        <source>Cannot change plan status while it's being edited!</source>
         <translation>计划正在编辑时无法更改其状态！</translation>
     </message>
     <message>
@@ -3312,14 +3308,6 @@ Are you sure you want to logout?</source>
         <translation>
             <numerusform>%n 个字符</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Delete Plan?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Submit plan to Library?</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3594,7 +3582,7 @@ Are you sure you want to logout?</source>
         <translation>✉ 订阅更新</translation>
     </message>
     <message>
-        <source>✓ You&apos;ve been unsubscribed.</source>
+        <source>✓ You've been unsubscribed.</source>
         <translation>✓ 您已取消订阅。</translation>
     </message>
     <message>
@@ -3602,7 +3590,7 @@ Are you sure you want to logout?</source>
         <translation>✓ 偏好已更新！</translation>
     </message>
     <message>
-        <source>✓ You&apos;re subscribed! Thanks for staying in the loop.</source>
+        <source>✓ You're subscribed! Thanks for staying in the loop.</source>
         <translation>✓ 订阅成功！感谢您持续关注。</translation>
     </message>
     <message>
@@ -3614,7 +3602,7 @@ Are you sure you want to logout?</source>
         <translation>订阅</translation>
     </message>
     <message>
-        <source>Choose what you&apos;d like to receive:</source>
+        <source>Choose what you'd like to receive:</source>
         <translation>选择您希望接收的内容：</translation>
     </message>
     <message>
@@ -3646,10 +3634,10 @@ Are you sure you want to logout?</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>You don&apos;t have any plans yet.
+        <source>You don't have any plans yet.
 
-Click &apos;Quick Setup&apos; to get started in under a minute,
-or &apos;Add a Plan&apos; to create one from scratch.</source>
+Click 'Quick Setup' to get started in under a minute,
+or 'Add a Plan' to create one from scratch.</source>
         <translation>您还没有任何计划。
 
 点击“快速设置”，一分钟内即可开始，
@@ -3773,11 +3761,11 @@ Pomodoro %2 of %3</source>
 <context>
     <name>ProtectionPage</name>
     <message>
-        <source>You will NOT be able to stop the plan while it&apos;s active. Please be sure you know what you are doing</source>
+        <source>You will NOT be able to stop the plan while it's active. Please be sure you know what you are doing</source>
         <translation>计划运行期间您将无法停止它。请确保您清楚自己在做什么</translation>
     </message>
     <message>
-        <source>You will NOT be able to stop the plan while it&apos;s on standby. Please set an end date on previous page.</source>
+        <source>You will NOT be able to stop the plan while it's on standby. Please set an end date on previous page.</source>
         <translation>计划待命期间您将无法停止它。请在上一页设置结束日期。</translation>
     </message>
     <message>
@@ -3964,7 +3952,7 @@ Pomodoro %2 of %3</source>
         <translation>完全准确</translation>
     </message>
     <message>
-        <source>If you make a typo you&apos;ll have to start again!</source>
+        <source>If you make a typo you'll have to start again!</source>
         <translation>如果输错，您将不得不重新开始！</translation>
     </message>
 </context>
@@ -4299,7 +4287,7 @@ Pomodoro %2 of %3</source>
         <translation>不允许关闭 %1。</translation>
     </message>
     <message>
-        <source>Cannot shutdown %1 as it&apos;s still loading.</source>
+        <source>Cannot shutdown %1 as it's still loading.</source>
         <translation>%1 仍在加载，无法关闭。</translation>
     </message>
     <message>
@@ -4334,7 +4322,7 @@ Pomodoro %2 of %3</source>
         <translation>最短休息时间 (hh:mm)</translation>
     </message>
     <message>
-        <source>Skip won&apos;t be available until this time has passed. Set to 0 for no minimum.</source>
+        <source>Skip won't be available until this time has passed. Set to 0 for no minimum.</source>
         <translation>经过此时间后才能跳过。设为 0 表示无最短时间。</translation>
     </message>
 </context>
@@ -4384,7 +4372,7 @@ Pomodoro %2 of %3</source>
         <translation>启动闲置超时 (hh:mm)</translation>
     </message>
     <message>
-        <source>Launch will automatically end after this time if you didn&apos;t use the sites/apps.</source>
+        <source>Launch will automatically end after this time if you didn't use the sites/apps.</source>
         <translation>如果您未使用这些网站/应用，启动将在此时间后自动结束。</translation>
     </message>
     <message>
@@ -4427,11 +4415,11 @@ Pomodoro %2 of %3</source>
         <translation>完全屏蔽所选网站或应用程序，实现纯粹、不受打扰的专注。</translation>
     </message>
     <message>
-        <source>Set a &apos;time budget&apos; for using your computer, like 4 hours per day.</source>
+        <source>Set a 'time budget' for using your computer, like 4 hours per day.</source>
         <translation>为使用计算机设置“时间预算”，例如每天 4 小时。</translation>
     </message>
     <message>
-        <source>Set a &apos;time budget&apos; for distracting websites or applications, like 15 minutes per hour.</source>
+        <source>Set a 'time budget' for distracting websites or applications, like 15 minutes per hour.</source>
         <translation>为分散注意力的网站或应用程序设置“时间预算”，例如每小时 15 分钟。</translation>
     </message>
     <message>
@@ -4602,7 +4590,7 @@ Pomodoro %2 of %3</source>
         <translation>番茄钟数量</translation>
     </message>
     <message>
-        <source>The total number of pomodoro&apos;s.</source>
+        <source>The total number of pomodoro's.</source>
         <translation>番茄钟的总数。</translation>
     </message>
     <message>
@@ -4622,7 +4610,7 @@ Pomodoro %2 of %3</source>
         <translation>每次短休息的时长。(hh:mm)</translation>
     </message>
     <message>
-        <source>Pomodoro&apos;s per set</source>
+        <source>Pomodoro's per set</source>
         <translation>每组番茄钟数</translation>
     </message>
     <message>
@@ -4855,7 +4843,7 @@ Pomodoro %2 of %3</source>
         <translation>到：</translation>
     </message>
     <message>
-        <source>All plans will be created as disabled. Enable them from the Plans tab when you&apos;re ready.</source>
+        <source>All plans will be created as disabled. Enable them from the Plans tab when you're ready.</source>
         <translation>所有计划创建后均为禁用状态。准备好后，请在“计划”选项卡中启用它们。</translation>
     </message>
 </context>
@@ -5072,7 +5060,7 @@ Pomodoro %2 of %3</source>
         <translation>不适用</translation>
     </message>
     <message>
-        <source>Cannot clear item while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
+        <source>Cannot clear item while 'Protect Statistics' is enabled! (Settings-&gt;System)</source>
         <translation>启用“保护统计数据”时无法清除项目！（设置-&gt;系统）</translation>
     </message>
     <message>
@@ -5133,7 +5121,7 @@ Pomodoro %2 of %3</source>
 <context>
     <name>StatisticsTitleBar</name>
     <message>
-        <source>Cannot clear history while &apos;Protect Statistics&apos; is enabled! (Settings-&gt;System)</source>
+        <source>Cannot clear history while 'Protect Statistics' is enabled! (Settings-&gt;System)</source>
         <translation>启用“保护统计数据”时无法清除历史记录！（设置-&gt;系统）</translation>
     </message>
     <message>
@@ -5415,7 +5403,7 @@ Pomodoro %2 of %3</source>
         <translation>保护 %1 进程</translation>
     </message>
     <message>
-        <source>Restarts the %1 Process if it&apos;s ended with tools such as Task Manager or Activity Monitor</source>
+        <source>Restarts the %1 Process if it's ended with tools such as Task Manager or Activity Monitor</source>
         <translation>如果 %1 进程被任务管理器或活动监视器等工具结束，则重新启动它</translation>
     </message>
     <message>
@@ -5495,7 +5483,7 @@ Pomodoro %2 of %3</source>
         <translation>使用内部时钟并从互联网获取时间</translation>
     </message>
     <message>
-        <source>With this option %1 will use it&apos;s own internal clock and verify the time from the Internet. If you change time zones on your computer, you need to stop all plans for %1 to accept the change.</source>
+        <source>With this option %1 will use it's own internal clock and verify the time from the Internet. If you change time zones on your computer, you need to stop all plans for %1 to accept the change.</source>
         <translation>启用此选项后，%1 将使用自己的内部时钟并通过互联网校验时间。如果您更改了计算机的时区，则需要停止所有计划，%1 才会接受该更改。</translation>
     </message>
     <message>
@@ -5595,7 +5583,7 @@ Pomodoro %2 of %3</source>
         <translation>记录应用使用情况（本地）</translation>
     </message>
     <message>
-        <source>Enable Application Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
+        <source>Enable Application Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can't see it!</source>
         <translation>启用应用程序使用情况统计。注意：这些数据仅存储在您的计算机本地，我们无法查看！</translation>
     </message>
     <message>
@@ -5603,7 +5591,7 @@ Pomodoro %2 of %3</source>
         <translation>记录网站使用情况（本地）</translation>
     </message>
     <message>
-        <source>Enable Website Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can&apos;t see it!</source>
+        <source>Enable Website Usage Tracking Statistics. Note: this data is only stored locally on your computer, we can't see it!</source>
         <translation>启用网站使用情况统计。注意：这些数据仅存储在您的计算机本地，我们无法查看！</translation>
     </message>
     <message>
@@ -5627,7 +5615,7 @@ Pomodoro %2 of %3</source>
         <translation>防止卸载</translation>
     </message>
     <message>
-        <source>If you try to uninstall %1 you&apos;ll see a message that&apos;s it not allowed. This can only be turned off if no plans are enabled.</source>
+        <source>If you try to uninstall %1 you'll see a message that's it not allowed. This can only be turned off if no plans are enabled.</source>
         <translation>如果您尝试卸载 %1，将看到不允许卸载的提示。只有在没有启用任何计划时才能关闭此项。</translation>
     </message>
     <message>
@@ -5643,7 +5631,7 @@ Pomodoro %2 of %3</source>
         <translation>防止切换用户</translation>
     </message>
     <message>
-        <source>Disables the Windows &apos;Switch User&apos; functionality when a plan is enabled.</source>
+        <source>Disables the Windows 'Switch User' functionality when a plan is enabled.</source>
         <translation>启用计划时禁用 Windows 的“切换用户”功能。</translation>
     </message>
     <message>
@@ -5663,11 +5651,11 @@ Pomodoro %2 of %3</source>
         <translation>防止剪贴板中包含被屏蔽的网站及其他不允许的命令。网站保护适用于“保持专注”计划或时间限制已用完时。</translation>
     </message>
     <message>
-        <source>Show &apos;Delete&apos; Application Block Method &lt;i&gt;(Advanced Users)&lt;/i&gt;</source>
+        <source>Show 'Delete' Application Block Method &lt;i&gt;(Advanced Users)&lt;/i&gt;</source>
         <translation>显示“删除”应用屏蔽方式 &lt;i&gt;（高级用户）&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>Shows the &apos;Delete&apos; Block Method for Applications. Only for Advanced Users.</source>
+        <source>Shows the 'Delete' Block Method for Applications. Only for Advanced Users.</source>
         <translation>显示应用程序的“删除”屏蔽方式。仅适用于高级用户。</translation>
     </message>
     <message>
@@ -6119,14 +6107,6 @@ Pomodoro %2 of %3</source>
     </message>
 </context>
 <context>
-    <name>TimerWindow</name>
-    <message>
-        <source>%1 [Delay]</source>
-        <comment>a plan&apos;s name while it waits to start</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TimerWindowControllerHelpers</name>
     <message>
         <source>Active all day</source>
@@ -6293,7 +6273,7 @@ Pomodoro %2 of %3</source>
         <translation>版本 %1 已可安装。</translation>
     </message>
     <message>
-        <source>What&apos;s New</source>
+        <source>What's New</source>
         <translation>新功能</translation>
     </message>
     <message>
@@ -6444,7 +6424,7 @@ Pomodoro %2 of %3</source>
         <translation>网址</translation>
     </message>
     <message>
-        <source>Enter website&apos;s URL</source>
+        <source>Enter website's URL</source>
         <translation>输入网站的网址</translation>
     </message>
     <message>
@@ -6452,7 +6432,7 @@ Pomodoro %2 of %3</source>
         <translation>标题</translation>
     </message>
     <message>
-        <source>Enter website&apos;s title</source>
+        <source>Enter website's title</source>
         <translation>输入网站的标题</translation>
     </message>
 </context>
@@ -6496,7 +6476,7 @@ Pomodoro %2 of %3</source>
     </message>
     <message>
         <source>This feature requires a shared folder that all machines can access.
-We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named &apos;ZelmoraSync&apos; (for example). Alternatively you could use a shared network folder.</source>
+We recommend you create a new folder in your Dropbox / OneDrive / Google Drive named 'ZelmoraSync' (for example). Alternatively you could use a shared network folder.</source>
         <translation>此功能需要一个所有计算机都能访问的共享文件夹。
 我们建议您在 Dropbox / OneDrive / Google Drive 中新建一个文件夹，例如命名为“ZelmoraSync”。您也可以使用共享网络文件夹。</translation>
     </message>
@@ -6563,15 +6543,15 @@ We recommend you create a new folder in your Dropbox / OneDrive / Google Drive n
         <translation>%2 中有 %1 个计划无法读取：文件的该部分已损坏。其他计划已导入。</translation>
     </message>
     <message>
-        <source>Plan &quot;%1&quot; not found</source>
+        <source>Plan "%1" not found</source>
         <translation>未找到计划“%1”</translation>
     </message>
     <message>
-        <source>A plan named &quot;%1&quot; already exists</source>
+        <source>A plan named "%1" already exists</source>
         <translation>名为“%1”的计划已存在</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is protected: meet its protection to apply this change</source>
+        <source>"%1" is protected: meet its protection to apply this change</source>
         <translation>“%1”受保护：请完成其保护验证以应用此更改</translation>
     </message>
     <message>
@@ -6753,7 +6733,7 @@ We recommend you create a new folder in your Dropbox / OneDrive / Google Drive n
         <translation>保存我的登录信息</translation>
     </message>
     <message>
-        <source>Don&apos;t have an account? %1Sign up free%2</source>
+        <source>Don't have an account? %1Sign up free%2</source>
         <translation>还没有账户？%1免费注册%2</translation>
     </message>
     <message>
@@ -6807,7 +6787,7 @@ We recommend you create a new folder in your Dropbox / OneDrive / Google Drive n
         <translation>再次输入：</translation>
     </message>
     <message>
-        <source>You can&apos;t set an empty password</source>
+        <source>You can't set an empty password</source>
         <translation>不能设置空密码</translation>
     </message>
     <message>
