@@ -222,6 +222,9 @@ Item {
                     objectName: "activeTimeText"
                     width: _itm.headerWidths[1]
                     wrapMode: Text.WordWrap
+                    // Some languages write a duration longer: smaller before cut.
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: UI.fnt(12)
                     elide: Text.ElideRight
                     text: utilsFunctions.secsToHMS(_row.focusTime, false, false)
                 }
@@ -229,6 +232,9 @@ Item {
                 RowText {
                     objectName: "onscreenTimeText"
                     width: _itm.headerWidths[2]
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: UI.fnt(12)
+                    elide: Text.ElideRight
                     text: utilsFunctions.secsToHMS(_row.visibleTime, false, false)
                 }
 

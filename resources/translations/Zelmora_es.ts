@@ -1798,6 +1798,14 @@ Motivo: %1</translation>
         <source>Choose whether %1 will prompt about updates or install them automatically.</source>
         <translation>Elija si %1 le avisará de las actualizaciones o las instalará automáticamente.</translation>
     </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
@@ -6834,6 +6842,62 @@ Le recomendamos crear una carpeta nueva en su Dropbox / OneDrive / Google Drive 
     <message>
         <source>Filter...</source>
         <translation>Filtrar...</translation>
+    </message>
+    <message>
+        <source>Application Name</source>
+        <translation type="unfinished">Nombre de la aplicación</translation>
+    </message>
+    <message>
+        <source>Process Name</source>
+        <translation type="unfinished">Nombre del proceso</translation>
+    </message>
+    <message>
+        <source>Process Path</source>
+        <translation type="unfinished">Ruta del proceso</translation>
+    </message>
+    <message>
+        <source>Window Title</source>
+        <translation type="unfinished">Título de la ventana</translation>
+    </message>
+    <message>
+        <source>Window Class</source>
+        <translation type="unfinished">Clase de ventana</translation>
+    </message>
+    <message>
+        <source>Program Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder Location</source>
+        <translation type="unfinished">Ubicación de la carpeta</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation type="unfinished">URL</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished">Título</translation>
+    </message>
+    <message>
+        <source>Contains</source>
+        <translation type="unfinished">Contiene</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation type="unfinished">Exacto</translation>
+    </message>
+    <message>
+        <source>Starts With</source>
+        <translation type="unfinished">Empieza por</translation>
+    </message>
+    <message>
+        <source>Ends With</source>
+        <translation type="unfinished">Termina en</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation type="unfinished">Regex</translation>
     </message>
 </context>
 <context>

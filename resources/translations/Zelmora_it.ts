@@ -1798,6 +1798,14 @@ Motivo: %1</translation>
         <source>Choose whether %1 will prompt about updates or install them automatically.</source>
         <translation>Scegli se %1 chiederà conferma per gli aggiornamenti o li installerà automaticamente.</translation>
     </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
@@ -6834,6 +6842,62 @@ Si consiglia di creare una nuova cartella in Dropbox / OneDrive / Google Drive d
     <message>
         <source>Filter...</source>
         <translation>Filtro...</translation>
+    </message>
+    <message>
+        <source>Application Name</source>
+        <translation type="unfinished">Nome applicazione</translation>
+    </message>
+    <message>
+        <source>Process Name</source>
+        <translation type="unfinished">Nome processo</translation>
+    </message>
+    <message>
+        <source>Process Path</source>
+        <translation type="unfinished">Percorso processo</translation>
+    </message>
+    <message>
+        <source>Window Title</source>
+        <translation type="unfinished">Titolo finestra</translation>
+    </message>
+    <message>
+        <source>Window Class</source>
+        <translation type="unfinished">Classe finestra</translation>
+    </message>
+    <message>
+        <source>Program Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder Location</source>
+        <translation type="unfinished">Posizione cartella</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation type="unfinished">URL</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished">Titolo</translation>
+    </message>
+    <message>
+        <source>Contains</source>
+        <translation type="unfinished">Contiene</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation type="unfinished">Esatto</translation>
+    </message>
+    <message>
+        <source>Starts With</source>
+        <translation type="unfinished">Inizia con</translation>
+    </message>
+    <message>
+        <source>Ends With</source>
+        <translation type="unfinished">Termina con</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation type="unfinished">Regex</translation>
     </message>
 </context>
 <context>

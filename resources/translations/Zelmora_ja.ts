@@ -1794,6 +1794,14 @@ Reason: %1</source>
         <source>Choose whether %1 will prompt about updates or install them automatically.</source>
         <translation>%1 が更新について確認するか、自動的にインストールするかを選択します。</translation>
     </message>
+    <message>
+        <source>Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
@@ -6800,6 +6808,62 @@ Dropbox / OneDrive / Google Drive に、たとえば 'ZelmoraSync' という名�
     <message>
         <source>Filter...</source>
         <translation>フィルター...</translation>
+    </message>
+    <message>
+        <source>Application Name</source>
+        <translation type="unfinished">アプリケーション名</translation>
+    </message>
+    <message>
+        <source>Process Name</source>
+        <translation type="unfinished">プロセス名</translation>
+    </message>
+    <message>
+        <source>Process Path</source>
+        <translation type="unfinished">プロセスのパス</translation>
+    </message>
+    <message>
+        <source>Window Title</source>
+        <translation type="unfinished">ウィンドウタイトル</translation>
+    </message>
+    <message>
+        <source>Window Class</source>
+        <translation type="unfinished">ウィンドウクラス</translation>
+    </message>
+    <message>
+        <source>Program Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder Location</source>
+        <translation type="unfinished">フォルダーの場所</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation type="unfinished">URL</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished">タイトル</translation>
+    </message>
+    <message>
+        <source>Contains</source>
+        <translation type="unfinished">含む</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation type="unfinished">完全一致</translation>
+    </message>
+    <message>
+        <source>Starts With</source>
+        <translation type="unfinished">前方一致</translation>
+    </message>
+    <message>
+        <source>Ends With</source>
+        <translation type="unfinished">後方一致</translation>
+    </message>
+    <message>
+        <source>Regex</source>
+        <translation type="unfinished">正規表現</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -133,6 +134,7 @@ private slots:
     void cardTextsFollowTheRefresh_data();
     void cardTextsFollowTheRefresh();
     void waitingQuickPlanSaysDelay();
+    void longLineShrinksBeforeItIsCut();
     void planTickFollowsTheCountedUse();
     void draggedCardIsReportedOnceItRests();
     void closeMarkHidesTheTimer();
@@ -702,6 +704,27 @@ void TestTimerWindows::waitingQuickPlanSaysDelay()
     QCOMPARE(cardOf(QStringLiteral("Later")), card);
     QCOMPARE(title->property("text").toString(), QStringLiteral("Later"));
     QCOMPARE(title->property("font").value<QFont>().weight(), QFont::Bold);
+}
+
+// A line somewhat wider than the card (longer sentences of other languages)
+// is drawn smaller rather than cut off.
+void TestTimerWindows::longLineShrinksBeforeItIsCut()
+{
+    Plan *plan = addPlan(QStringLiteral("Long"), PlanStatusEnum::Standby, scheduleStyle::Quick);
+    plan->schedule()->setQuickDelayEnabled(true);
+    plan->schedule()->setQuickDelayLeft(90);
+    tick();
+    QQuickWindow *card = restingCard(QStringLiteral("Long"));
+    QVERIFY(card);
+    QQuickItem *label = card->findChild<QQuickItem *>(QStringLiteral("timerAdditionalMessage"));
+    QVERIFY(label);
+    const QFontMetricsF metrics(label->property("font").value<QFont>());
+    QString line = QStringLiteral("1m 30s until focus session start");
+    while (metrics.horizontalAdvance(line) < label->width() * 1.2)
+        line += QStringLiteral(" x");
+    card->setProperty("additionalMessage", line);
+    QCOMPARE(textOf(card, "timerAdditionalMessage"), line);
+    QTRY_VERIFY(!label->property("truncated").toBool());
 }
 
 // The plan tick shows a limit plan's card while its rule counts use and

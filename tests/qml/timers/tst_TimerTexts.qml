@@ -203,6 +203,25 @@ TestCase {
         verify(end.toLocaleDateString().indexOf("2026") >= 0)
     }
 
+    function test_endDateInTheLanguage_data() {
+        return [
+            {tag: "de", text: "Dienstag, 30. Juni 2026"},
+            {tag: "ja", text: "2026年6月30日火曜日"}
+        ]
+    }
+
+    function test_endDateInTheLanguage(data) {
+        const end = new Date(2026, 5, 30, 12, 0)
+        const index = makePlan({at: "12:00", week: {6: [[hours(9), hours(10)]]},
+                                scheduleValues: {scheduleEndDateEnabled: true, scheduleEndDate: end}})
+        try {
+            languages.setLocaleRequest(data.tag)
+            verify(TWCHJS.getSchedulingText(index).endsWith(data.text), TWCHJS.getSchedulingText(index))
+        } finally {
+            languages.setLocaleRequest("en")
+        }
+    }
+
     function test_quick_data() {
         return [
             {tag: "start delay", status: standby, scheduleValues: {quickDelayEnabled: true, quickDelayLeft: 125},

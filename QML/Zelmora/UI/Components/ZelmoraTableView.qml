@@ -63,6 +63,30 @@ Item {
     // The match words by number, and in the order the chooser offers them.
     readonly property var _matchWords: ["Contains", "Regex", "Exact", "Starts With", "Ends With"]
     readonly property var _matchChoices: ["Contains", "Exact", "Starts With", "Ends With", "Regex"]
+    // The stored words stay in the list and in the choosers' entries; only
+    // what the user reads is translated.
+    readonly property var _shownWords: ({
+        "Application Name": qsTr("Application Name"),
+        "Process Name": qsTr("Process Name"),
+        "Process Path": qsTr("Process Path"),
+        "Window Title": qsTr("Window Title"),
+        "Window Class": qsTr("Window Class"),
+        "Program Signature": qsTr("Program Signature"),
+        "Folder Location": qsTr("Folder Location"),
+        "URL": qsTr("URL"),
+        "Title": qsTr("Title"),
+        "Contains": qsTr("Contains"),
+        "Exact": qsTr("Exact"),
+        "Starts With": qsTr("Starts With"),
+        "Ends With": qsTr("Ends With"),
+        "Regex": qsTr("Regex")
+    })
+
+    function shownWord(word) {
+        const shown = _shownWords[word]
+        return shown !== undefined ? shown : word
+    }
+
     // One array for every type chooser, made again only when the words change.
     readonly property var _typeOptions: isTargetsPage && model && model.typeOptions ? model.typeOptions : []
 
@@ -598,7 +622,7 @@ Item {
                         font.letterSpacing: 0
                         color: _itm.labelTextColor
                         elide: Text.ElideRight
-                        text: _box.currentIndex >= 0 ? _box.displayText : ""
+                        text: _box.currentIndex >= 0 ? _itm.shownWord(_box.displayText) : ""
                     }
 
                     Image {
@@ -616,7 +640,7 @@ Item {
                     required property var modelData
 
                     width: ListView.view ? ListView.view.width : implicitWidth
-                    text: modelData
+                    text: _itm.shownWord(modelData)
                     color: ZMUIS.ZelmoraTheme.dropdownListItemColor
                     activeColor: ZMUIS.ZelmoraTheme.dropdownListItemActiveColor
                     highlighted: _box.highlightedIndex === index

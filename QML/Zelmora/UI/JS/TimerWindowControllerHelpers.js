@@ -10,6 +10,7 @@
 .import "ShortHumanizer.js" as ShortHumanizerJS
 .import "ScheduleWalk.js" as WalkJS
 .import "LimitSentences.js" as LimitJS
+.import "DateTexts.js" as DateTextsJS
 
 // ---------------------------------------------------------------- helpers
 
@@ -187,8 +188,15 @@ function weeklyText(text, schedule) {
     if (text === "")
         text = qsTr("No schedule set")
     if (schedule.scheduleEndDateEnabled)
-        text += "\n" + qsTr("Plan ends %1").arg(schedule.scheduleEndDate.toLocaleDateString())
+        text += "\n" + qsTr("Plan ends %1").arg(endDateText(schedule.scheduleEndDate))
     return text
+}
+
+// The plan's last day as the chosen language writes it; English as before.
+function endDateText(date) {
+    const language = languages.currentLocale
+    return DateTextsJS.isEnglish(language) ? date.toLocaleDateString()
+                                           : date.toLocaleDateString(DateTextsJS.locale(language), 0 /* the long format */)
 }
 
 // "No more sessions" after the last session of the sequence, else the

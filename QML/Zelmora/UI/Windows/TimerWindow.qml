@@ -114,6 +114,10 @@ ZMUICG.ZelmoraWindow {
                     size: UI.fnt(13)
                     lineHeight: UI.fnt(14)
                     wrapMode: Text.WordWrap
+                    // A longer sentence (the time comes last in some languages) shrinks
+                    // to fit before it is cut.
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: Math.round(size * 0.7)
                     elide: Text.ElideRight
                     color: _itm.messageColor
                     text: _itm.message
@@ -128,6 +132,8 @@ ZMUICG.ZelmoraWindow {
                     size: UI.fnt(12)
                     lineHeight: UI.fnt(12)
                     wrapMode: Text.NoWrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.round(size * 0.7)
                     elide: Text.ElideRight
                     color: _itm.messageColor
                     text: _itm.message
@@ -142,6 +148,8 @@ ZMUICG.ZelmoraWindow {
                     size: UI.fnt(12)
                     lineHeight: UI.fnt(12)
                     wrapMode: Text.NoWrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.round(size * 0.7)
                     elide: Text.ElideRight
                     color: _itm.additionalMessageColor
                     text: _itm.additionalMessage

@@ -151,6 +151,30 @@ Item {
             compare(table.headerWidths[0], table.width - 420)
         }
 
+        // A long duration is shown whole in every language's own words.
+        function test_longDurationShownWhole_data() {
+            return [{tag: "en", text: "1h 20m 0s"}, {tag: "de"}, {tag: "ja"}]
+        }
+
+        function test_longDurationShownWhole(data) {
+            activityRig.addSession("Long", "", "2026-12-16T06:00:00", 4800, 4800)
+            activityRig.refresh()
+            try {
+                languages.setLocaleRequest(data.tag)
+                view = createTemporaryObject(_viewComponent, _root)
+                const row = rowItem(names().indexOf("Long"))
+                for (const name of ["activeTimeText", "onscreenTimeText"]) {
+                    const cell = findChild(row, name)
+                    if (data.text)
+                        compare(cell.text, data.text)
+                    waitForRendering(cell)
+                    verify(!cell.truncated, name + ": " + cell.text)
+                }
+            } finally {
+                languages.setLocaleRequest("en")
+            }
+        }
+
         function test_noRowsOnlyTheHeader() {
             activityRig.clearSessions()
             activityRig.refresh()

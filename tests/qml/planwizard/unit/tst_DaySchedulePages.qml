@@ -318,7 +318,24 @@ Item {
             compare(sched.scheduleEndDate.getMonth(), 4)
         }
 
-        function test_endDateOnARunningPlan() {
+        function test_endDateOnARunningPlan_data() {
+            return [
+                {tag: "en", date: "End Date: Tue 30 June, 2026"},
+                {tag: "de", date: "Dienstag, 30. Juni 2026"},
+                {tag: "ja", date: "2026年6月30日火曜日"}
+            ]
+        }
+
+        function test_endDateOnARunningPlan(data) {
+            languages.setLocaleRequest(data.tag)
+            try {
+                checkEndDateOnARunningPlan(data.date)
+            } finally {
+                languages.setLocaleRequest("en")
+            }
+        }
+
+        function checkEndDateOnARunningPlan(date) {
             const listed = wizardRig.addPlan("Ends", ZMMFTH.ruleType.JustBlock, ZMMFP.planStatus.Active, ZMMFP.blockingType.BlockTargets)
             listed.schedule.style = ZMMFPSH.scheduleStyle.Weekly
             listed.schedule.scheduleEndDateEnabled = true
@@ -326,7 +343,7 @@ Item {
             _host.open(wizardRig.indexOf(listed), 3)
             // On a running plan the end date is shown, not changed.
             const link = item("endDateLink")
-            compare(link.text, "End Date: Tue 30 June, 2026")
+            verify(link.text.endsWith(date), link.text)
             verify(link.visible)
             verify(!link.enabled)
             verify(!item("removeEndDateIcon").visible)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
+import "../../JS/DateTexts.js" as DateTexts
 
 // The weekly schedule: the days of the week in the order the week-start
 // setting gives, one or more of them opened together in the 24-hour editor,
@@ -343,7 +344,8 @@ RulePage {
                     visible: _page.endDate !== null || !_page.planIsRunning
                     color: ZMUIS.ZelmoraTheme.scheduleModeSchedulePageLinkLabelColor
                     size: UI.fnt(15)
-                    text: _page.endDate ? qsTr("End Date: %1").arg(_page.endDate.toLocaleDateString(Qt.locale("en_US"), "ddd d MMMM, yyyy"))
+                    text: _page.endDate ? qsTr("End Date: %1").arg(DateTexts.dateText(_page.endDate, languages.currentLocale,
+                                                                                          "ddd d MMMM, yyyy", Locale.LongFormat))
                                         : qsTr("Set End Date")
                     onClicked: _page.openCalendar()
                 }
