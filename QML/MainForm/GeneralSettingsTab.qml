@@ -500,8 +500,8 @@ Column {
                 id: checkboxUpdateMethod
                 objectName: "checkboxUpdateMethod"
 
-                // The setting stores the index; the words are only shown.
-                model: [qsTr("Prompt"), qsTr("Automatic")]
+                // Fixed words, as the prompt names them.
+                model: ["Prompt", "Automatic"]
                 // With a plan enabled, only from Prompt to Automatic.
                 enabled: !windowControllerMain.planEnabled || currentIndex === 0
                 ToolTip.text: qsTr("Choose whether %1 will prompt about updates or install them automatically.").arg(_tab._displayName)
