@@ -1798,14 +1798,6 @@ Grund: %1</translation>
         <source>Choose whether %1 will prompt about updates or install them automatically.</source>
         <translation>Legen Sie fest, ob %1 vor Updates nachfragt oder sie automatisch installiert.</translation>
     </message>
-    <message>
-        <source>Prompt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
@@ -6845,59 +6837,59 @@ Wir empfehlen, in Ihrer Dropbox / Ihrem OneDrive / Google Drive einen neuen Ordn
     </message>
     <message>
         <source>Application Name</source>
-        <translation type="unfinished">App-Name</translation>
+        <translation>App-Name</translation>
     </message>
     <message>
         <source>Process Name</source>
-        <translation type="unfinished">Prozessname</translation>
+        <translation>Prozessname</translation>
     </message>
     <message>
         <source>Process Path</source>
-        <translation type="unfinished">Prozesspfad</translation>
+        <translation>Prozesspfad</translation>
     </message>
     <message>
         <source>Window Title</source>
-        <translation type="unfinished">Fenstertitel</translation>
+        <translation>Fenstertitel</translation>
     </message>
     <message>
         <source>Window Class</source>
-        <translation type="unfinished">Fensterklasse</translation>
+        <translation>Fensterklasse</translation>
     </message>
     <message>
         <source>Program Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmsignatur</translation>
     </message>
     <message>
         <source>Folder Location</source>
-        <translation type="unfinished">Ordner</translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished">URL</translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished">Titel</translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished">Enthält</translation>
+        <translation>Enthält</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished">Exakt</translation>
+        <translation>Exakt</translation>
     </message>
     <message>
         <source>Starts With</source>
-        <translation type="unfinished">Beginnt mit</translation>
+        <translation>Beginnt mit</translation>
     </message>
     <message>
         <source>Ends With</source>
-        <translation type="unfinished">Endet mit</translation>
+        <translation>Endet mit</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished">Regex</translation>
+        <translation>Regex</translation>
     </message>
 </context>
 <context>

@@ -1798,14 +1798,6 @@ Motivo: %1</translation>
         <source>Choose whether %1 will prompt about updates or install them automatically.</source>
         <translation>Elija si %1 le avisará de las actualizaciones o las instalará automáticamente.</translation>
     </message>
-    <message>
-        <source>Prompt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
@@ -6845,59 +6837,59 @@ Le recomendamos crear una carpeta nueva en su Dropbox / OneDrive / Google Drive 
     </message>
     <message>
         <source>Application Name</source>
-        <translation type="unfinished">Nombre de la aplicación</translation>
+        <translation>Nombre de la aplicación</translation>
     </message>
     <message>
         <source>Process Name</source>
-        <translation type="unfinished">Nombre del proceso</translation>
+        <translation>Nombre del proceso</translation>
     </message>
     <message>
         <source>Process Path</source>
-        <translation type="unfinished">Ruta del proceso</translation>
+        <translation>Ruta del proceso</translation>
     </message>
     <message>
         <source>Window Title</source>
-        <translation type="unfinished">Título de la ventana</translation>
+        <translation>Título de la ventana</translation>
     </message>
     <message>
         <source>Window Class</source>
-        <translation type="unfinished">Clase de ventana</translation>
+        <translation>Clase de ventana</translation>
     </message>
     <message>
         <source>Program Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma del programa</translation>
     </message>
     <message>
         <source>Folder Location</source>
-        <translation type="unfinished">Ubicación de la carpeta</translation>
+        <translation>Ubicación de la carpeta</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished">URL</translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished">Título</translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished">Contiene</translation>
+        <translation>Contiene</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished">Exacto</translation>
+        <translation>Exacto</translation>
     </message>
     <message>
         <source>Starts With</source>
-        <translation type="unfinished">Empieza por</translation>
+        <translation>Empieza por</translation>
     </message>
     <message>
         <source>Ends With</source>
-        <translation type="unfinished">Termina en</translation>
+        <translation>Termina en</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished">Regex</translation>
+        <translation>Regex</translation>
     </message>
 </context>
 <context>

@@ -1798,14 +1798,6 @@ Motif : %1</translation>
         <source>Choose whether %1 will prompt about updates or install them automatically.</source>
         <translation>Choisissez si %1 vous demande avant d'installer les mises à jour ou les installe automatiquement.</translation>
     </message>
-    <message>
-        <source>Prompt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
@@ -6845,59 +6837,59 @@ Nous vous recommandons de créer un nouveau dossier dans votre Dropbox / OneDriv
     </message>
     <message>
         <source>Application Name</source>
-        <translation type="unfinished">Nom de l&apos;application</translation>
+        <translation>Nom de l'application</translation>
     </message>
     <message>
         <source>Process Name</source>
-        <translation type="unfinished">Nom du processus</translation>
+        <translation>Nom du processus</translation>
     </message>
     <message>
         <source>Process Path</source>
-        <translation type="unfinished">Chemin du processus</translation>
+        <translation>Chemin du processus</translation>
     </message>
     <message>
         <source>Window Title</source>
-        <translation type="unfinished">Titre de la fenêtre</translation>
+        <translation>Titre de la fenêtre</translation>
     </message>
     <message>
         <source>Window Class</source>
-        <translation type="unfinished">Classe de fenêtre</translation>
+        <translation>Classe de fenêtre</translation>
     </message>
     <message>
         <source>Program Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Signature du programme</translation>
     </message>
     <message>
         <source>Folder Location</source>
-        <translation type="unfinished">Emplacement du dossier</translation>
+        <translation>Emplacement du dossier</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished">URL</translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished">Titre</translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished">Contient</translation>
+        <translation>Contient</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished">Exact</translation>
+        <translation>Exact</translation>
     </message>
     <message>
         <source>Starts With</source>
-        <translation type="unfinished">Commence par</translation>
+        <translation>Commence par</translation>
     </message>
     <message>
         <source>Ends With</source>
-        <translation type="unfinished">Se termine par</translation>
+        <translation>Se termine par</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished">Regex</translation>
+        <translation>Regex</translation>
     </message>
 </context>
 <context>

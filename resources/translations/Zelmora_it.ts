@@ -1798,14 +1798,6 @@ Motivo: %1</translation>
         <source>Choose whether %1 will prompt about updates or install them automatically.</source>
         <translation>Scegli se %1 chiederà conferma per gli aggiornamenti o li installerà automaticamente.</translation>
     </message>
-    <message>
-        <source>Prompt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
@@ -6845,59 +6837,59 @@ Si consiglia di creare una nuova cartella in Dropbox / OneDrive / Google Drive d
     </message>
     <message>
         <source>Application Name</source>
-        <translation type="unfinished">Nome applicazione</translation>
+        <translation>Nome applicazione</translation>
     </message>
     <message>
         <source>Process Name</source>
-        <translation type="unfinished">Nome processo</translation>
+        <translation>Nome processo</translation>
     </message>
     <message>
         <source>Process Path</source>
-        <translation type="unfinished">Percorso processo</translation>
+        <translation>Percorso processo</translation>
     </message>
     <message>
         <source>Window Title</source>
-        <translation type="unfinished">Titolo finestra</translation>
+        <translation>Titolo finestra</translation>
     </message>
     <message>
         <source>Window Class</source>
-        <translation type="unfinished">Classe finestra</translation>
+        <translation>Classe finestra</translation>
     </message>
     <message>
         <source>Program Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma programma</translation>
     </message>
     <message>
         <source>Folder Location</source>
-        <translation type="unfinished">Posizione cartella</translation>
+        <translation>Posizione cartella</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished">URL</translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished">Titolo</translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished">Contiene</translation>
+        <translation>Contiene</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished">Esatto</translation>
+        <translation>Esatto</translation>
     </message>
     <message>
         <source>Starts With</source>
-        <translation type="unfinished">Inizia con</translation>
+        <translation>Inizia con</translation>
     </message>
     <message>
         <source>Ends With</source>
-        <translation type="unfinished">Termina con</translation>
+        <translation>Termina con</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished">Regex</translation>
+        <translation>Regex</translation>
     </message>
 </context>
 <context>

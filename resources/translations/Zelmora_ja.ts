@@ -1794,14 +1794,6 @@ Reason: %1</source>
         <source>Choose whether %1 will prompt about updates or install them automatically.</source>
         <translation>%1 が更新について確認するか、自動的にインストールするかを選択します。</translation>
     </message>
-    <message>
-        <source>Prompt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
@@ -6811,59 +6803,59 @@ Dropbox / OneDrive / Google Drive に、たとえば 'ZelmoraSync' という名�
     </message>
     <message>
         <source>Application Name</source>
-        <translation type="unfinished">アプリケーション名</translation>
+        <translation>アプリケーション名</translation>
     </message>
     <message>
         <source>Process Name</source>
-        <translation type="unfinished">プロセス名</translation>
+        <translation>プロセス名</translation>
     </message>
     <message>
         <source>Process Path</source>
-        <translation type="unfinished">プロセスのパス</translation>
+        <translation>プロセスのパス</translation>
     </message>
     <message>
         <source>Window Title</source>
-        <translation type="unfinished">ウィンドウタイトル</translation>
+        <translation>ウィンドウタイトル</translation>
     </message>
     <message>
         <source>Window Class</source>
-        <translation type="unfinished">ウィンドウクラス</translation>
+        <translation>ウィンドウクラス</translation>
     </message>
     <message>
         <source>Program Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムの署名</translation>
     </message>
     <message>
         <source>Folder Location</source>
-        <translation type="unfinished">フォルダーの場所</translation>
+        <translation>フォルダーの場所</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished">URL</translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished">タイトル</translation>
+        <translation>タイトル</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished">含む</translation>
+        <translation>含む</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished">完全一致</translation>
+        <translation>完全一致</translation>
     </message>
     <message>
         <source>Starts With</source>
-        <translation type="unfinished">前方一致</translation>
+        <translation>前方一致</translation>
     </message>
     <message>
         <source>Ends With</source>
-        <translation type="unfinished">後方一致</translation>
+        <translation>後方一致</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished">正規表現</translation>
+        <translation>正規表現</translation>
     </message>
 </context>
 <context>

@@ -1794,14 +1794,6 @@ Reason: %1</source>
         <source>Choose whether %1 will prompt about updates or install them automatically.</source>
         <translation>%1에서 업데이트를 묻고 설치할지, 자동으로 설치할지 선택합니다.</translation>
     </message>
-    <message>
-        <source>Prompt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
@@ -6811,59 +6803,59 @@ Dropbox / OneDrive / Google Drive에 'ZelmoraSync'(예시) 같은 이름으로 �
     </message>
     <message>
         <source>Application Name</source>
-        <translation type="unfinished">애플리케이션 이름</translation>
+        <translation>애플리케이션 이름</translation>
     </message>
     <message>
         <source>Process Name</source>
-        <translation type="unfinished">프로세스 이름</translation>
+        <translation>프로세스 이름</translation>
     </message>
     <message>
         <source>Process Path</source>
-        <translation type="unfinished">프로세스 경로</translation>
+        <translation>프로세스 경로</translation>
     </message>
     <message>
         <source>Window Title</source>
-        <translation type="unfinished">창 제목</translation>
+        <translation>창 제목</translation>
     </message>
     <message>
         <source>Window Class</source>
-        <translation type="unfinished">창 클래스</translation>
+        <translation>창 클래스</translation>
     </message>
     <message>
         <source>Program Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 서명</translation>
     </message>
     <message>
         <source>Folder Location</source>
-        <translation type="unfinished">폴더 위치</translation>
+        <translation>폴더 위치</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished">URL</translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished">제목</translation>
+        <translation>제목</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished">포함</translation>
+        <translation>포함</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished">정확히 일치</translation>
+        <translation>정확히 일치</translation>
     </message>
     <message>
         <source>Starts With</source>
-        <translation type="unfinished">시작 문자</translation>
+        <translation>시작 문자</translation>
     </message>
     <message>
         <source>Ends With</source>
-        <translation type="unfinished">끝 문자</translation>
+        <translation>끝 문자</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished">정규식</translation>
+        <translation>정규식</translation>
     </message>
 </context>
 <context>

@@ -1798,14 +1798,6 @@ Motivo: %1</translation>
         <source>Choose whether %1 will prompt about updates or install them automatically.</source>
         <translation>Escolha se o %1 perguntará sobre as atualizações ou as instalará automaticamente.</translation>
     </message>
-    <message>
-        <source>Prompt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
@@ -6845,59 +6837,59 @@ Recomendamos criar uma nova pasta no seu Dropbox / OneDrive / Google Drive com o
     </message>
     <message>
         <source>Application Name</source>
-        <translation type="unfinished">Nome do aplicativo</translation>
+        <translation>Nome do aplicativo</translation>
     </message>
     <message>
         <source>Process Name</source>
-        <translation type="unfinished">Nome do processo</translation>
+        <translation>Nome do processo</translation>
     </message>
     <message>
         <source>Process Path</source>
-        <translation type="unfinished">Caminho do processo</translation>
+        <translation>Caminho do processo</translation>
     </message>
     <message>
         <source>Window Title</source>
-        <translation type="unfinished">Título da janela</translation>
+        <translation>Título da janela</translation>
     </message>
     <message>
         <source>Window Class</source>
-        <translation type="unfinished">Classe da janela</translation>
+        <translation>Classe da janela</translation>
     </message>
     <message>
         <source>Program Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Assinatura do programa</translation>
     </message>
     <message>
         <source>Folder Location</source>
-        <translation type="unfinished">Local da pasta</translation>
+        <translation>Local da pasta</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished">URL</translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished">Título</translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished">Contém</translation>
+        <translation>Contém</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished">Exato</translation>
+        <translation>Exato</translation>
     </message>
     <message>
         <source>Starts With</source>
-        <translation type="unfinished">Começa com</translation>
+        <translation>Começa com</translation>
     </message>
     <message>
         <source>Ends With</source>
-        <translation type="unfinished">Termina com</translation>
+        <translation>Termina com</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished">Regex</translation>
+        <translation>Regex</translation>
     </message>
 </context>
 <context>

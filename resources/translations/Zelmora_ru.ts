@@ -1802,14 +1802,6 @@ Reason: %1</source>
         <source>Choose whether %1 will prompt about updates or install them automatically.</source>
         <translation>Выберите, будет ли %1 спрашивать об обновлениях или устанавливать их автоматически.</translation>
     </message>
-    <message>
-        <source>Prompt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
@@ -6879,59 +6871,59 @@ We recommend you create a new folder in your Dropbox / OneDrive / Google Drive n
     </message>
     <message>
         <source>Application Name</source>
-        <translation type="unfinished">Имя приложения</translation>
+        <translation>Имя приложения</translation>
     </message>
     <message>
         <source>Process Name</source>
-        <translation type="unfinished">Имя процесса</translation>
+        <translation>Имя процесса</translation>
     </message>
     <message>
         <source>Process Path</source>
-        <translation type="unfinished">Путь процесса</translation>
+        <translation>Путь процесса</translation>
     </message>
     <message>
         <source>Window Title</source>
-        <translation type="unfinished">Заголовок окна</translation>
+        <translation>Заголовок окна</translation>
     </message>
     <message>
         <source>Window Class</source>
-        <translation type="unfinished">Класс окна</translation>
+        <translation>Класс окна</translation>
     </message>
     <message>
         <source>Program Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпись программы</translation>
     </message>
     <message>
         <source>Folder Location</source>
-        <translation type="unfinished">Расположение папки</translation>
+        <translation>Расположение папки</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished">URL</translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished">Заголовок</translation>
+        <translation>Заголовок</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished">Содержит</translation>
+        <translation>Содержит</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished">Точно</translation>
+        <translation>Точно</translation>
     </message>
     <message>
         <source>Starts With</source>
-        <translation type="unfinished">Начинается с</translation>
+        <translation>Начинается с</translation>
     </message>
     <message>
         <source>Ends With</source>
-        <translation type="unfinished">Заканчивается на</translation>
+        <translation>Заканчивается на</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished">Рег. выражение</translation>
+        <translation>Рег. выражение</translation>
     </message>
 </context>
 <context>

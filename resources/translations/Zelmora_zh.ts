@@ -1794,14 +1794,6 @@ Reason: %1</source>
         <source>Choose whether %1 will prompt about updates or install them automatically.</source>
         <translation>选择 %1 在有更新时提示您，还是自动安装更新。</translation>
     </message>
-    <message>
-        <source>Prompt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ImportPlanTemplate</name>
@@ -6811,59 +6803,59 @@ We recommend you create a new folder in your Dropbox / OneDrive / Google Drive n
     </message>
     <message>
         <source>Application Name</source>
-        <translation type="unfinished">应用程序名称</translation>
+        <translation>应用程序名称</translation>
     </message>
     <message>
         <source>Process Name</source>
-        <translation type="unfinished">进程名称</translation>
+        <translation>进程名称</translation>
     </message>
     <message>
         <source>Process Path</source>
-        <translation type="unfinished">进程路径</translation>
+        <translation>进程路径</translation>
     </message>
     <message>
         <source>Window Title</source>
-        <translation type="unfinished">窗口标题</translation>
+        <translation>窗口标题</translation>
     </message>
     <message>
         <source>Window Class</source>
-        <translation type="unfinished">窗口类</translation>
+        <translation>窗口类</translation>
     </message>
     <message>
         <source>Program Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>程序签名</translation>
     </message>
     <message>
         <source>Folder Location</source>
-        <translation type="unfinished">文件夹位置</translation>
+        <translation>文件夹位置</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished">网址</translation>
+        <translation>网址</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished">标题</translation>
+        <translation>标题</translation>
     </message>
     <message>
         <source>Contains</source>
-        <translation type="unfinished">包含</translation>
+        <translation>包含</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished">完全匹配</translation>
+        <translation>完全匹配</translation>
     </message>
     <message>
         <source>Starts With</source>
-        <translation type="unfinished">开头为</translation>
+        <translation>开头为</translation>
     </message>
     <message>
         <source>Ends With</source>
-        <translation type="unfinished">结尾为</translation>
+        <translation>结尾为</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished">正则表达式</translation>
+        <translation>正则表达式</translation>
     </message>
 </context>
 <context>
