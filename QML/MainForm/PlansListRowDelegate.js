@@ -110,9 +110,19 @@ function updateTimes() {
     if (planIndex === undefined || planIndex < 0 || !planAt(planIndex))
         return
     setRole("limitType", PlansJS.getLimitTypeText(planIndex))
-    setRole("limitTypeValue", PlansJS.getLimitTypeValue(planIndex))
+    setBar("limitTypeValue", PlansJS.getLimitTypeValue(planIndex), stripWidth(3))
     setRole("planSchedulingText", PlansJS.getSchedulingText(planIndex))
-    setRole("planSchedulingValue", PlansJS.getSchedulingValue(planIndex))
+    setBar("planSchedulingValue", PlansJS.getSchedulingValue(planIndex), stripWidth(4))
+}
+
+// A bar's share is stored only when its strip, drawn in whole pixels, grows
+// or shrinks by one: a weekly plan's share moves a few thousandths of a pixel
+// a second, and each store would have every binding on the row read again.
+function setBar(role, value, width) {
+    var old = record[role]
+    if (width > 0 && typeof old === "number" && Math.round(old * width) === Math.round(value * width))
+        return
+    setRole(role, value)
 }
 
 // --------------------------------------------------------- Start/Stop button

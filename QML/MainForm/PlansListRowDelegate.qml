@@ -46,7 +46,7 @@ Item {
 
     // The plan the row listens to: set once it exists, dropped before a clear.
     property var connectedPlan: null
-    // Raised on every change of the table's records, for the neighbours' look.
+    // Raised when the table gains or loses rows, for the neighbours' look.
     property int _recordsRevision: 0
     // Nobody sees a hidden or minimised window's rows.
     readonly property bool resting: Window.visibility === Window.Hidden || Window.visibility === Window.Minimized
@@ -110,6 +110,8 @@ Item {
     function openMenu(item, type) { JS.showContextMenu(planIndex, item.mapToGlobal(0, 0), type) }
     // Where the keyboard opens the row's menu: by the settings cell, as a click there does.
     readonly property Item menuAnchor: _settingsCell
+    // The width of the bar in a column's cell, inside the cell's margins.
+    function stripWidth(column) { return (widths[column] || 0) - 10 }
     function lineCount(text) { return text === "" ? 0 : text.split("\n").length }
     function leftOf(column) {
         let x = 0
@@ -153,10 +155,12 @@ Item {
     }
 
     Component.onCompleted: connectedPlan = plan()
+    // The neighbours' shadows follow the status alone: the other roles change
+    // every second and would have every row look at its neighbours again.
+    onPlanStatusChanged: if (view) ++view.statusRevision
 
     Connections {
         target: _itm.view ? _itm.view.plansModel : null
-        function onDataChanged() { ++_itm._recordsRevision }
         function onRowsInserted() { ++_itm._recordsRevision }
         function onRowsRemoved() { ++_itm._recordsRevision }
     }
@@ -216,8 +220,8 @@ Item {
         id: _shadowFrame
         objectName: "shadowFrame"
 
-        readonly property bool reachesUp: (_itm._recordsRevision, !_itm.isPreviousActive(_itm.index))
-        readonly property bool reachesDown: (_itm._recordsRevision, !_itm.isNextActive(_itm.index))
+        readonly property bool reachesUp: (_itm._recordsRevision, _itm.view && _itm.view.statusRevision, !_itm.isPreviousActive(_itm.index))
+        readonly property bool reachesDown: (_itm._recordsRevision, _itm.view && _itm.view.statusRevision, !_itm.isNextActive(_itm.index))
 
         anchors.fill: parent
         anchors.topMargin: reachesUp ? -25 : 0

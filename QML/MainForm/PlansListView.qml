@@ -49,6 +49,8 @@ Rectangle {
         objectName: "plansListView"
 
         property ListModel plansModel: ListModel {}
+        // Raised by a row whose status changed, for its neighbours' shadows.
+        property int statusRevision: 0
         readonly property real scrollBarProgress: _scrollBar.position
 
         function openCurrentMenu() {

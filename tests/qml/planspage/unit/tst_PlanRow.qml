@@ -292,6 +292,28 @@ Item {
         // While its window is hidden a row rests through the plan ticks; shown
         // again, it shows at once what the ticks would have shown, the same
         // texts as a row that was shown throughout.
+        // A tick that moves a bar by less than a pixel of its strip leaves
+        // the share stored as it was; one that moves it a pixel stores it.
+        function test_barsStoreWholePixels() {
+            planRig.setLocal("2026-03-04T21:00:00")
+            const index = addPlan("Evening", status.Active, function(p) {
+                p.rule.type = ZMMFTH.ruleType.JustBlock
+                p.schedule.weeklyTimeLines.get(3).createInterval(20 * 3600, 24 * 3600)
+            })
+            const shown = row(index)
+            const start = shown.planSchedulingValue
+            fuzzyCompare(start, 21 * 3600 / 86400, 1e-9)
+            planRig.setLocal("2026-03-04T21:00:01")
+            planRig.tick()
+            compare(shown.planSchedulingText, "Active all day\n2h 59m 59s left in session")
+            compare(shown.planSchedulingValue, start)
+            // An hour moves a day's strip by some ten pixels.
+            planRig.setLocal("2026-03-04T22:00:00")
+            planRig.tick()
+            verify(shown.stripWidth(4) > 100)
+            fuzzyCompare(shown.planSchedulingValue, 22 * 3600 / 86400, 1e-9)
+        }
+
         function test_restsWhileItsWindowIsHidden_data() {
             return [
                 {tag: "hidden", hide: function(window) { window.visible = false }},
@@ -333,7 +355,8 @@ Item {
             planRig.tick()
             compare(shown.planSchedulingText, "Active all day\n2h 30m 0s left in session")
             compare(resting.planSchedulingText, "Active all day\n2h 59m 59s left in session")
-            fuzzyCompare(resting.planSchedulingValue, (21 * 3600 + 1) / 86400, 1e-6)
+            // The bar's share is kept to the strip's whole pixels.
+            fuzzyCompare(resting.planSchedulingValue, (21 * 3600 + 1) / 86400, 1 / resting.stripWidth(4))
 
             window.visibility = Window.Windowed
             tryCompare(resting, "resting", false)
