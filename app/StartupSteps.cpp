@@ -4,6 +4,8 @@
 #include "app/LogFile.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/WindowControllerMain.h"
+#include "notify/ControllerNotifications.h"
+#include "notify/NotificationSounds.h"
 #include "platform/base/UtilsFunctions.h"
 #include "store/settings/SettingsManager.h"
 
@@ -438,8 +440,15 @@ QQuickWindow *StartupSteps::handOverRootWindow(QQmlApplicationEngine &engine, Wi
     }
     qCInfo(lcMain) << "Main window successfully found!";
     // Drawn, not only mapped: the renderer's first frame comes later.
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] { qCInfo(lcMain) << "Main window's first frame drawn"; },
-                     Qt::SingleShotConnection);
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [main] {
+        qCInfo(lcMain) << "Main window's first frame drawn";
+        // The audio device opens slowly; once the window is up it no longer
+        // holds up the start, and a sound asked for before opens it itself.
+        QTimer::singleShot(0, main, [main] {
+            if (ControllerNotifications *notices = main->getControllerNotifications())
+                notices->sounds()->prepare();
+        });
+    }, Qt::SingleShotConnection);
     main->setMainWindow(window);
     if (cliLaunch || main->shouldStartMinimized()) {
         qCInfo(lcMain).noquote() << (cliLaunch ? "CLI launch" : "'startMinimized' setting is true")

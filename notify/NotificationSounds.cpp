@@ -10,14 +10,8 @@ Q_LOGGING_CATEGORY(lcNotificationSounds, "zelmora.notify.notificationsounds")
 
 NotificationSounds::NotificationSounds(QObject *parent)
     : QObject(parent)
-    , m_audioOutput(new QAudioOutput(this))
-    , m_player(new QMediaPlayer(this))
     , m_endGuard(new QTimer(this))
 {
-    m_audioOutput->setVolume(1.0);
-    m_player->setAudioOutput(m_audioOutput);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &NotificationSounds::handlePlayerStateChanged);
-    connect(m_player, &QMediaPlayer::errorOccurred, this, &NotificationSounds::handlePlayerError);
     m_endGuard->setSingleShot(true);
     // A coarse timer may fire 5 % early, cutting a long clip's end.
     m_endGuard->setTimerType(Qt::PreciseTimer);
@@ -35,8 +29,22 @@ NotificationSounds::NotificationSounds(QObject *parent)
     });
 }
 
+void NotificationSounds::prepare()
+{
+    if (m_player)
+        return;
+    m_audioOutput = new QAudioOutput(this);
+    m_audioOutput->setVolume(1.0);
+    m_player = new QMediaPlayer(this);
+    m_player->setAudioOutput(m_audioOutput);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &NotificationSounds::handlePlayerStateChanged);
+    connect(m_player, &QMediaPlayer::errorOccurred, this, &NotificationSounds::handlePlayerError);
+}
+
 NotificationSounds::~NotificationSounds()
 {
+    if (!m_player)
+        return;
     // The player's pipeline is taken down while the player is whole: torn
     // down inside its destructor, a loaded clip's decoder calls back into
     // the half-destroyed player. Its listeners may be gone already.
@@ -77,6 +85,7 @@ void NotificationSounds::playNextSound()
     if (known == m_lengths.constEnd())
         known = m_lengths.insert(next, clipLengthMs(next));
     m_endGuard->start((*known > 0 ? *known : UnknownLengthMs) + EndMarginMs);
+    prepare();
     m_player->setSource(next);
     m_player->play();
 }

@@ -17,7 +17,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcNotificationSounds)
 // never overlap. A clip that ends, fails to load or reports an error moves
 // the queue on, and so does one that has not ended after its own length plus
 // a margin (a stalled or silent audio device), so one bad clip never silences
-// the notices after it. GUI thread only.
+// the notices after it. The player is made on first use or by prepare():
+// opening the audio device takes long and must not hold up the start.
+// GUI thread only.
 class NotificationSounds : public QObject
 {
     Q_OBJECT
@@ -41,8 +43,19 @@ public:
 
     bool isPlaying() const { return m_playing; }
     int queuedCount() const { return int(m_soundQueue.size()); }
-    QMediaPlayer *player() const { return m_player; }
-    QAudioOutput *audioOutput() const { return m_audioOutput; }
+    // Makes the player and its audio output unless made already.
+    void prepare();
+    bool isPrepared() const { return m_player != nullptr; }
+    QMediaPlayer *player()
+    {
+        prepare();
+        return m_player;
+    }
+    QAudioOutput *audioOutput()
+    {
+        prepare();
+        return m_audioOutput;
+    }
 
     // Length in ms of a PCM WAV clip of the resources; -1 when it can not be read.
     static int clipLengthMs(const QUrl &clip);

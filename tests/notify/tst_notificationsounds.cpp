@@ -80,6 +80,7 @@ private slots:
     void invalidClipMovesTheQueueOn();
     void stalledClipMovesOnAfterItsLengthAndMargin();
     void queueIsBounded();
+    void soundAskedBeforeThePlayerIsMadePlays();
 };
 
 void TestNotificationSounds::clipsAreShortWavFilesOfTheirLength_data()
@@ -193,6 +194,21 @@ void TestNotificationSounds::queueIsBounded()
     QCOMPARE(sounds.queuedCount(), NotificationSounds::MaxQueued);
     QCOMPARE(log.count(QStringLiteral("Sound queue full, clip dropped: blocked.wav")), 4);
     sounds.player()->stop();
+}
+
+void TestNotificationSounds::soundAskedBeforeThePlayerIsMadePlays()
+{
+    // As right at the start, before the audio device was opened.
+    NotificationSounds sounds;
+    QVERIFY(!sounds.isPrepared());
+    LogCapture log;
+    sounds.playSound(QStringLiteral("blocked.wav"));
+    sounds.playSound(QStringLiteral("notify.wav"));
+    QVERIFY(sounds.isPrepared());
+    QCOMPARE(sounds.player()->source().fileName(), QStringLiteral("blocked.wav"));
+    QVERIFY(waitUntilIdle(sounds, 10000));
+    QCOMPARE(log.count(QStringLiteral("Finished playing sound. Checking queue for next sound...")), 2);
+    QVERIFY(!log.contains(QStringLiteral("did not finish in time")));
 }
 
 int main(int argc, char **argv)
