@@ -813,16 +813,21 @@ Item {
         function test_renameWithPartners(data) {
             windowControllerMain.controllerParseServer.hasPartners = true
             const index = planWith(data.status)
-            planRig.closeNextModal()
+            // Only where the warning comes: a watch left waiting would close
+            // a later case's modal.
+            if (data.refused)
+                planRig.closeNextModal()
             act(index, "quickRename")
             const dialog = findChild(row(index), "renamePlanDialog")
             compare(dialog.visible, !data.refused)
             if (data.refused) {
                 compare(planRig.modalText(), "You cannot rename an enabled plan while you have accountability partners. Stop the plan first to rename it.")
             } else {
+                tryCompare(dialog, "opened", true)
                 compare(dialog.planIndex, index)
                 compare(dialog.value, "Case")
                 dialog.close()
+                tryCompare(dialog, "visible", false)
             }
         }
 
@@ -834,6 +839,9 @@ Item {
             act(index, "quickRename")
             const dialog = findChild(row(index), "renamePlanDialog")
             verify(dialog.visible)
+            // Typed into once it stands open, as a user would.
+            tryCompare(dialog, "opened", true)
+            compare(dialog.value, "Case")
             dialog.value = "  mORNING "
             dialog.activateButton(dialog.buttonIndexByRole(0))   // Accept
             verify(dialog.visible)
