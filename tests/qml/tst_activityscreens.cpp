@@ -302,8 +302,20 @@ void TestActivityScreens::oneWindowRestoredNeverTooSmallSharingTheRange()
     xTool({QStringLiteral("windowsize"), id, QStringLiteral("500"), QStringLiteral("300")});
     QTRY_COMPARE(window->size(), QSize(700, 430));
 
-    // "Yesterday" chosen in the window shows in the tab.
+    // "Yesterday" chosen in the window shows in the tab. The window manager
+    // may still be placing the restored window: click once it stands where
+    // both the X server and Qt see it.
     QTRY_VERIFY_WITH_TIMEOUT(window->isExposed(), 10000);
+    QString placedX;
+    QPoint placed(-1, -1);
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                 const QString nowX = xTool({QStringLiteral("getwindowgeometry"), id});
+                                 const bool still = nowX == placedX && window->position() == placed;
+                                 placedX = nowX;
+                                 placed = window->position();
+                                 return still;
+                             }()),
+                             10000);
     xClick(inWindow(QStringLiteral("calendarIcon")));
     QObject *menu = window->findChild<QObject *>(QStringLiteral("dateMenu"));
     QTRY_VERIFY(menu->property("opened").toBool());
