@@ -10,6 +10,7 @@
 .import "../Zelmora/UI/JS/ShortHumanizer.js" as ShortHumanizerJS
 .import "../Zelmora/UI/JS/ScheduleWalk.js" as WalkJS
 .import "../Zelmora/UI/JS/LimitSentences.js" as LimitJS
+.import "../Zelmora/UI/JS/DateTexts.js" as DateTextsJS
 
 // The roles of a row record, in the order in which records are compared.
 var rowRoles = ["planName", "applicationsShortBlock", "applicationsShortAllow", "websitesShortBlock",
@@ -311,7 +312,10 @@ function weeklyText(prefix, schedule, status) {
     if (text === "")
         text = qsTr("No schedule set")
     if (schedule.scheduleEndDateEnabled) {
-        var date = Qt.formatDate(schedule.scheduleEndDate, Qt.locale().dateFormat(0)) // the long format
+        // The long format; other languages in their own words.
+        var language = languages.currentLocale
+        var date = DateTextsJS.isEnglish(language) ? Qt.formatDate(schedule.scheduleEndDate, Qt.locale().dateFormat(0))
+                                                   : schedule.scheduleEndDate.toLocaleDateString(DateTextsJS.locale(language), 0)
         if (status === ZMMFP.planStatus.Expired)
             text = qsTr("Expired on %1").arg(date)
         else

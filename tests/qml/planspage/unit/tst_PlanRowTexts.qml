@@ -282,6 +282,24 @@ TestCase {
         compare(JS.getSchedulingText(index), "30m 0s left in session\nUntil 10:00 AM\nPlan ends " + date)
     }
 
+    // The end date in the chosen language's own long form.
+    function test_scheduleEndDateInTheLanguage_data() {
+        return [{tag: "de"}, {tag: "ja"}]
+    }
+
+    function test_scheduleEndDateInTheLanguage(data) {
+        const end = new Date(2026, 2, 1, 12, 0)
+        const index = planWith(status.Expired, p => { weekly({3: [[9, 10]]})(p); p.schedule.scheduleEndDateEnabled = true
+                                                       p.schedule.scheduleEndDate = end })
+        try {
+            languages.setLocaleRequest(data.tag)
+            compare(JS.getSchedulingText(index).split("\n")[0],
+                    qsTranslate("PlansPage", "Expired on %1").arg(end.toLocaleDateString(Qt.locale(data.tag), Locale.LongFormat)))
+        } finally {
+            languages.setLocaleRequest("en")
+        }
+    }
+
     function test_protectionText_data() {
         const set = (p, name, type, password, length) => {
             p[name].type = type
