@@ -71,6 +71,10 @@ public:
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
         // The launcher would write the bus address on the X root window.
         env.remove(QStringLiteral("DISPLAY"));
+        // Its socket goes in the runtime folder under a fixed name: a shared
+        // one (or none, which means /tmp/runtime-<user>) would let another
+        // run's launcher take it.
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
         m_launcher.setProcessEnvironment(env);
         m_launcher.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {QStringLiteral("--launch-immediately")});
