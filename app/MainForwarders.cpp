@@ -726,9 +726,9 @@ void WindowControllerMain::placeOverParent(QQuickWindow *window)
     m_windowGeometry->placeOverParent(window);
 }
 
-void WindowControllerMain::keepWindowOnScreen(QQuickWindow *window)
+void WindowControllerMain::keepWindowOnScreen(QQuickWindow *window, int height)
 {
-    m_windowGeometry->keepWindowOnScreen(window);
+    m_windowGeometry->keepWindowOnScreen(window, height);
 }
 
 QString WindowControllerMain::localUsername() const

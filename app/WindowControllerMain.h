@@ -327,7 +327,7 @@ public:
     Q_INVOKABLE void setWindowIcon(QQuickWindow *window, const QString &iconSource, const QString &overlaySource);
     Q_INVOKABLE void setWindowIcon(QQuickWindow *window, const QString &iconSource);
     Q_INVOKABLE void placeOverParent(QQuickWindow *window);
-    Q_INVOKABLE void keepWindowOnScreen(QQuickWindow *window);
+    Q_INVOKABLE void keepWindowOnScreen(QQuickWindow *window, int height = -1);
     Q_INVOKABLE QString localUsername() const;
     // The operating-system services: uninstall page, logging switch, user
     // identity, the recovery flag and the start-up hooks.

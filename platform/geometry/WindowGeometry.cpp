@@ -267,11 +267,14 @@ void WindowGeometry::placeOverParent(QWindow *window, QWindow *parent)
     window->setFramePosition(at);
 }
 
-void WindowGeometry::keepWindowOnScreen(QWindow *window)
+void WindowGeometry::keepWindowOnScreen(QWindow *window, int height)
 {
     if (!window)
         return;
-    const QRect outer(window->framePosition(), outerSize(window));
+    QSize size = outerSize(window);
+    if (height > 0)
+        size.setHeight(size.height() - window->height() + height);
+    const QRect outer(window->framePosition(), size);
     const QPoint at = keptInside(outer, availableAt(outer.center(), window));
     if (at != outer.topLeft())
         window->setFramePosition(at);

@@ -65,8 +65,9 @@ public:
     // Puts `window` centred over `parent` (by default its transient parent,
     // else the main window), inside the available area of the parent's screen.
     Q_INVOKABLE void placeOverParent(QWindow *window, QWindow *parent = nullptr);
-    // Moves `window` as little as needed to lie inside its screen's available area.
-    Q_INVOKABLE void keepWindowOnScreen(QWindow *window);
+    // Moves `window` as little as needed to lie inside its screen's available area, at `height`
+    // (its own height if not given: a window about to grow asks for the room of its full height).
+    Q_INVOKABLE void keepWindowOnScreen(QWindow *window, int height = -1);
 
     // The position checks on a given set of screens (primary: index into
     // screens, -1 for none).

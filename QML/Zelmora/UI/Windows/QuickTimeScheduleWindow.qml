@@ -100,7 +100,8 @@ ZMUICG.ZelmoraWindow {
 
     visible: false
     width: 700
-    height: Math.max(438, _content.implicitHeight + 60 + 2 * shadowLayerOffset)
+    readonly property int fullHeight: Math.max(438, _content.implicitHeight + 60 + 2 * shadowLayerOffset)
+    height: fullHeight
     windowBackgroundColor: ZMUIS.ZelmoraTheme.windowBackgroundColor
     shadowLayerOffset: 10
     windowElevation: 5
@@ -115,8 +116,13 @@ ZMUICG.ZelmoraWindow {
         else
             _content.forceActiveFocus()
     }
-    // Growing (a ticked break or delay) never takes Start and Cancel off the screen.
-    onHeightChanged: if (visible) windowControllerMain.keepWindowOnScreen(_itm)
+    // Growing (a ticked break or delay) never takes Start and Cancel off the screen. The window moves
+    // first to where its full height fits, and once more when the window manager reports that
+    // height: each growth step is asked for at the place last reported, so an answer still on its
+    // way can undo the first move, and a move at every step would ask again for a height already
+    // left behind.
+    onFullHeightChanged: if (visible) windowControllerMain.keepWindowOnScreen(_itm, fullHeight)
+    onHeightChanged: if (visible && height === fullHeight) windowControllerMain.keepWindowOnScreen(_itm, fullHeight)
 
     QtObject {
         id: _privateProperties
