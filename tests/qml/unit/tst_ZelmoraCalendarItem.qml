@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
+import "../display/Frames.js" as Frames
 
 // The date picker popup: month and year navigation, the marks, a click on a
 // day (also of a neighbouring month) and the ways to close it unchosen.
@@ -28,6 +29,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ZelmoraCalendarItem"
         when: windowShown
 
@@ -56,7 +58,7 @@ Item {
             const popup = createTemporaryObject(_calendar, _root, properties || {})
             popup.open()
             tryCompare(popup, "opened", true)
-            waitForRendering(popup.contentItem)
+            Frames.drawn(_case, popup.contentItem)
             return popup
         }
 
