@@ -102,6 +102,7 @@ Item {
         }
 
         function cleanup() {
+            animationClock.release()
             cloud.loggedIn = -1
         }
 
@@ -111,11 +112,16 @@ Item {
             return shownPage(createTemporaryObject(_form, _root))
         }
 
-        // The form starts on its first tab.
+        // The form starts on its first tab. Its page fades in over 300 ms of
+        // the held clock.
         function shownPage(form) {
             const page = findChild(form, "settingsTab")
+            animationClock.hold()
             controllerTabs.currentTab = qsTr("Settings")
-            tryCompare(page, "opacity", 1, 2000)
+            animationClock.advance(0)
+            animationClock.advance(300)
+            animationClock.release()
+            compare(page.opacity, 1)
             return page
         }
 
