@@ -4,6 +4,7 @@ import QtTest
 import Zelmora.Models.Plan as ZMMFP
 import Zelmora.Controllers.WindowControllerMain as ZMCWCM
 import "qrc:/QML/MainForm"
+import "../display/Frames.js" as Frames
 
 // The main form on the real controllers: which sidebar buttons show for each
 // edition, login state, sign-on mode, tracking and folder sync; its sizes
@@ -84,6 +85,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "MainForm"
         when: windowShown
 
@@ -265,13 +267,9 @@ Item {
             verify(logo.height <= header.height * 0.7 + 0.001)
         }
 
-        // A page's 300 ms fade in, run at once on the held clock.
+        // A page's 300 ms fade in.
         function fadedIn(page) {
-            animationClock.hold()
-            animationClock.advance(0)
-            animationClock.advance(300)
-            animationClock.release()
-            compare(page.opacity, 1)
+            Frames.transitioned(_case, page, "opacity", 1, 300)
         }
 
         function pages(form) {

@@ -4,6 +4,7 @@ import QtTest
 import Zelmora.UI.Style as ZMUIS
 import "qrc:/QML/Items"
 import "qrc:/QML/MainForm"
+import "../display/Frames.js" as Frames
 
 // The settings page's frame on the real controllers: the inner tab bar as
 // the login state changes, one column per tab scrolled to the top, the
@@ -85,6 +86,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "SettingsPage"
         when: windowShown
 
@@ -112,16 +114,11 @@ Item {
             return shownPage(createTemporaryObject(_form, _root))
         }
 
-        // The form starts on its first tab. Its page fades in over 300 ms of
-        // the held clock.
+        // The form starts on its first tab; the page fades in over 300 ms.
         function shownPage(form) {
             const page = findChild(form, "settingsTab")
-            animationClock.hold()
             controllerTabs.currentTab = qsTr("Settings")
-            animationClock.advance(0)
-            animationClock.advance(300)
-            animationClock.release()
-            compare(page.opacity, 1)
+            Frames.transitioned(_case, page, "opacity", 1, 300)
             return page
         }
 
