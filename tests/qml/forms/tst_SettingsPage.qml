@@ -239,20 +239,20 @@ Item {
             dialog.open()
             dialog.onAcceptedAction = function() { ++last }
             dialog.open()
-            tryCompare(dialog, "opened", true)
+            Frames.transitioned(_case, dialog, "opened", true, 150)
             if (data.answer === "Escape")
                 keyClick(Qt.Key_Escape)
             else
                 mouseClick(byText(dialog.footer, data.answer))
-            tryCompare(dialog, "visible", false)
+            Frames.transitioned(_case, dialog, "visible", false, 100)
             compare(first, 0)
             compare(last, data.runs)
             compare(dialog.onAcceptedAction, null)
             // Confirmed again with no new action: nothing runs.
             dialog.open()
-            tryCompare(dialog, "opened", true)
+            Frames.transitioned(_case, dialog, "opened", true, 150)
             mouseClick(byText(dialog.footer, "OK"))
-            tryCompare(dialog, "visible", false)
+            Frames.transitioned(_case, dialog, "visible", false, 100)
             compare(first, 0)
             compare(last, data.runs)
         }
