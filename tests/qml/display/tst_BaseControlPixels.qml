@@ -5,6 +5,7 @@ import Zelmora.UI.Components.Advanced as ZMUICA
 import Zelmora.UI.Components.Basic as ZMUICB
 import Zelmora.UI.Components.Generic as ZMUICG
 import Zelmora.UI.Style as ZMUIS
+import "Frames.js" as Frames
 
 // What the base controls' effect layers draw, read back from the screen:
 // the edge fades, the gradient band, the buttons' faces, glows and tinted
@@ -123,6 +124,7 @@ Rectangle {
     }
 
     TestCase {
+        id: _case
         name: "BaseControlPixels"
         when: windowShown
 
@@ -131,7 +133,7 @@ Rectangle {
         }
 
         function grabbed() {
-            waitForRendering(_root)
+            Frames.drawn(_case, _root)
             return grabImage(_root)
         }
 
@@ -235,7 +237,7 @@ Rectangle {
             tryCompare(window, "visible", true)
             const panel = window.contentItem.children[0]
             tryCompare(panel, "scale", 1, 3000)
-            waitForRendering(window.contentItem)
+            Frames.drawn(_case, window.contentItem)
             let image = grabImage(window.contentItem)
             // Below the panel, in the margin: shadowed, then plain once the shadow is off.
             const shadow = image.pixel(100, 134)
@@ -243,7 +245,7 @@ Rectangle {
             const border = image.pixel(100, 10)
             verify(Qt.colorEqual(border, ZMUIS.ZelmoraTheme.mainColor), "accent border " + border)
             window.shadowEnabled = false
-            waitForRendering(window.contentItem)
+            Frames.drawn(_case, window.contentItem)
             image = grabImage(window.contentItem)
             verify(Qt.colorEqual(image.pixel(100, 134), "#FFFFFF"), "no shadow " + image.pixel(100, 134))
         }

@@ -93,10 +93,12 @@ Item {
             tryVerify(function() { return _other.active }, 5000, "the other window is active")
         }
 
+        // What the window system reports about a window that hid, with no
+        // window taking the focus, comes at a time of its own: the test's
+        // window taking the focus ends it.
         function settle() {
-            // What the window system reports about a window that hid, with
-            // no window taking the focus, comes at a time of its own.
-            wait(300)
+            _root.Window.window.requestActivate()
+            tryVerify(function() { return _root.Window.window.active }, 5000, "the test's window is active")
         }
 
         function showApp() {

@@ -97,9 +97,12 @@ Item {
             ran = []
         }
 
+        // What the window system reports about the hidden dropdown comes at
+        // a time of its own: the test's window taking the focus ends it.
         function cleanup() {
             _dropdown.hide()
-            wait(300)
+            _root.Window.window.requestActivate()
+            tryVerify(() => _root.Window.window.active, 5000, "the test's window is active")
         }
 
         function test_sizes() {

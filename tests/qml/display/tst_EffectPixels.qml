@@ -67,7 +67,7 @@ Rectangle {
             verify(Qt.colorEqual(image.pixel(120, 132), Qt.color("#FFFFFF")), "" + image.pixel(120, 132))
 
             _panel.shadowBlur = 12
-            waitForRendering(_root)
+            Frames.drawn(_case, _root)
             tryVerify(function() {
                 image = grabImage(_root)
                 const below = image.pixel(120, 126)
@@ -80,7 +80,7 @@ Rectangle {
         function test_iconColours() {
             tryCompare(_plain.iconItem, "status", Image.Ready)
             tryCompare(_red.iconItem, "status", Image.Ready)
-            waitForRendering(_root)
+            Frames.drawn(_case, _root)
             const image = grabImage(_root)
             // The plus sign's centre: the image's own green, or solid red.
             const own = image.pixel(250 + 21, 40 + 21)

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Zelmora.UI.Style as ZMUIS
 import "TextContrast.js" as Contrast
+import "Frames.js" as Frames
 
 // The onboarding's steps as drawn on a real display (its buttons' faces are
 // effect layers), in both themes: every shown text reaches WCAG AA contrast
@@ -21,6 +22,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "OnboardingContrast"
         when: windowShown
 
@@ -49,7 +51,7 @@ Item {
             // The theme's colours ease in over 250 ms.
             const ground = data.dark ? "#1E2A3A" : "#F5F6FA"
             tryVerify(function() { return Qt.colorEqual(ZMUIS.ZelmoraTheme.onboardingWizardBackgroundColor, ground) })
-            waitForRendering(_wizard.item)
+            Frames.drawn(_case, _wizard.item)
             // White on the light accent is a fixed colour that stays near 3:1.
             const kept = data.dark ? [] : ["Next", "Create Plans"]
             // A step's controls may still settle a frame after the ground (their enabled

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Zelmora.UI.Style as ZMUIS
 import "qrc:/QML/Items"
+import "../display/Frames.js" as Frames
 
 // The image buttons, the dialog button and its glow: hit tests, veils,
 // looks of the states, the kinds of click and the shadow's geometry.
@@ -77,6 +78,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ItemsButtons"
         when: windowShown
 
@@ -176,7 +178,7 @@ Item {
             const button = createTemporaryObject(_button, _root, {text: data.text, minimumWidth: 50, maximumWidth: data.maximumWidth,
                                                                   height: 20})
             const caption = button.children[1].children[0]
-            waitForRendering(button)
+            Frames.drawn(_case, button)
             verify(button.width <= data.maximumWidth)
             const left = caption.x + (caption.width - caption.contentWidth) / 2
             verify(left >= 2 && left + caption.contentWidth <= button.width - 2,

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Zelmora.UI.Style as ZMUIS
 import "qrc:/QML/Items"
+import "../display/Frames.js" as Frames
 
 // The table header cell (its title's size from the row's height, capitals)
 // and the type line (its text, its looks and a strip in proportion to the
@@ -52,6 +53,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ItemsTableCells"
         when: windowShown
 
@@ -72,7 +74,7 @@ Item {
             row.second.text = data.text
             row.second.horizontalAlignment = data.align
             const title = row.second.children[0]
-            waitForRendering(row)
+            Frames.drawn(_case, row)
             const left = row.second.mapFromItem(title, 0, 0).x
                     + (data.align === Text.AlignLeft ? 0 : (title.width - title.contentWidth) / 2)
             const right = left + title.contentWidth
@@ -171,7 +173,7 @@ Item {
             // The whole text set on the shown one, as the line did before.
             const whole = createTemporaryObject(_typeLine, _root, {y: 200})
             whole.children[0].text = "Active all day\n17h 38m 12s left in session"
-            waitForRendering(line)
+            Frames.drawn(_case, line)
             verify(text.truncated)
             compare(text.lineCount, 1)
             compare(text.contentWidth, whole.children[0].contentWidth)

@@ -3,6 +3,7 @@ import QtTest
 import Zelmora.UI.Style as ZMUIS
 import "qrc:/QML/Items"
 import "qrc:/QML/MainForm"
+import "../display/Frames.js" as Frames
 
 // The sidebar's tab buttons and the tab pages: the shared current tab, the
 // active look and icon tints, action entries, and the pages' fades through
@@ -70,6 +71,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ItemsTabs"
         when: windowShown
 
@@ -118,7 +120,7 @@ Item {
             const edge = 150 - data.reserve
             for (const active of [false, true]) {
                 button.state = active ? "Active" : "Inactive"
-                waitForRendering(button)
+                Frames.drawn(_case, button)
                 const right = label.mapToItem(button, 0, 0).x + label.contentWidth
                 verify(right <= edge - 2, "label ends at " + right + ", past " + (edge - 2))
                 compare(button.labelRight, right)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import "qrc:/QML/Items"
+import "../display/Frames.js" as Frames
 
 // The time-of-day fields on the real clock texts and 24-hour setting: the
 // half-rounded rectangle's straight line, the vertical spin box's texts and
@@ -68,6 +69,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ItemsTimeFields"
         when: windowShown
 
@@ -103,19 +105,19 @@ Item {
         function test_halfRoundStraightLine(data) {
             const rect = createTemporaryObject(_halfRound, _root, {roundedLeftSide: data.left, straightBorderVisible: true})
             rect.border.width = 0
-            waitForRendering(rect)
+            Frames.drawn(_case, rect)
             const image = grabImage(rect)
             verifyColour(image, data.line, 15, "#FFFFFF", "straight line")
             verifyColour(image, data.inner, 15, "#FF0000", "fill")
             // The far corners are square, the near ones rounded.
             verifyColour(image, data.left ? 59 : 0, 0, "#FFFFFF", "straight side's corner")
             rect.straightBorderVisible = false
-            waitForRendering(rect)
+            Frames.drawn(_case, rect)
             verifyColour(grabImage(rect), data.line, 15, "#FF0000", "no line")
             rect.border.width = 1
             rect.border.color = "#0000FF"
             rect.straightBorderVisible = true
-            waitForRendering(rect)
+            Frames.drawn(_case, rect)
             verifyColour(grabImage(rect), data.line, 15, "#0000FF", "border-coloured line")
         }
 
@@ -346,7 +348,7 @@ Item {
 
         function test_rangePickerFieldsAreIndependent() {
             const picker = createTemporaryObject(_picker, _root)
-            waitForRendering(picker)
+            Frames.drawn(_case, picker)
             const first = findChild(picker, "firstRange")
             const second = findChild(picker, "secondRange")
             compare(second.x, first.width)

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Zelmora.UI.Panels.PlansPage as ZMUIPPP
 import Zelmora.UI.Style as ZMUIS
+import "../display/Frames.js" as Frames
 
 // A plan row's count badges for each kind of plan: which pill is coloured,
 // what it reads, its icon and its grey.
@@ -18,6 +19,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ZelmoraBlockingItemsStatisticsPanel"
         when: windowShown
 
@@ -70,7 +72,7 @@ Item {
             block.text = data.text
             const label = block.children[3]
             compare(label.text, data.text)
-            waitForRendering(block)
+            Frames.drawn(_case, block)
             const right = label.x + (label.width + label.contentWidth) / 2
             verify(right <= block.width - 2, "label ends at " + right + " in a pill " + block.width + " wide")
             if (data.keepsWidth)

@@ -40,6 +40,7 @@ Item {
         when: windowShown
 
         function cleanup() {
+            rig.releaseSteadyClock()
             controllerSettings.militaryTime = false
         }
 
@@ -82,10 +83,12 @@ Item {
         }
 
         function test_followsTheSettingWithinASecond() {
+            rig.holdSteadyClock()
             const panel = createTemporaryObject(_panel, _root)
             compare(panel.text, "9:30 AM")
             controllerSettings.militaryTime = true
-            tryCompare(panel, "text", "09:30", 1500)
+            rig.moveSteadyClock(1000)
+            compare(panel.text, "09:30")
         }
 
         function test_restsWhileHidden_data() {

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
+import "../display/Frames.js" as Frames
 
 // The choice card: a click only reports, the badge and colours follow
 // `checked`, the texts hang below the card.
@@ -30,12 +31,13 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ZelmoraCardItem"
         when: windowShown
 
         function parts(card) {
             const items = card.background.contentItem
-            waitForRendering(card)
+            Frames.drawn(_case, card)
             let title = null
             let description = null
             for (let i = 0; i < card.children.length; ++i) {

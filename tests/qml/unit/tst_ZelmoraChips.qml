@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
+import "../display/Frames.js" as Frames
 
 // The toggle chip and the chip button: sizes, colours and clicks.
 Item {
@@ -29,6 +30,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ZelmoraChips"
         when: windowShown
 
@@ -101,7 +103,7 @@ Item {
 
         function test_buttonFixedSmall() {
             const button = createTemporaryObject(_button, _root, {text: "Clear all", width: 112, height: 24, textSize: 14})
-            waitForRendering(button)
+            Frames.drawn(_case, button)
             compare(button.background.radius, 12)
             const label = button.contentItem.children[0]
             // The line box runs from 6 to 25 px below the top.

@@ -3,6 +3,7 @@ import QtTest
 import Zelmora.UI.Components.Basic as ZMUICB
 import Zelmora.UI.Components.Generic as ZMUICG
 import Zelmora.UI.Style as ZMUIS
+import "../display/Frames.js" as Frames
 
 // The Generic and Basic combo boxes and the object-list box: colours, the
 // lookup by value, the dropdown's size and selection, and the rows built
@@ -79,8 +80,13 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ZelmoraComboBoxes"
         when: windowShown
+
+        function cleanup() {
+            animationClock.release()
+        }
 
         function rowsOf(count) {
             const model = createTemporaryObject(_rows, _root)
@@ -100,7 +106,7 @@ Item {
 
         function openPopup(box) {
             box.popup.open()
-            tryCompare(box.popup, "opened", true)
+            Frames.transitioned(_case, box.popup, "opened", true, 220)
             waitForItemPolished(box.popup.contentItem)
         }
 
@@ -160,7 +166,7 @@ Item {
             tryVerify(function() { return Qt.colorEqual(box.contentItem.color, "#383941") }, 1000)
             verify(Qt.colorEqual(box.indicator.color, "#383941"))
             box.popup.close()
-            tryCompare(box.popup, "visible", false)
+            Frames.transitioned(_case, box.popup, "visible", false, 220)
             verify(Qt.colorEqual(box.indicator.color, "#656878"))
             tryVerify(function() { return Qt.colorEqual(box.background.color, "#1A656878") }, 1000)
         }
@@ -227,7 +233,7 @@ Item {
             compare(activated.count, 1)
             compare(activated.signalArguments[0][0], 2)
             compare(box.currentIndex, 2)
-            tryCompare(box.popup, "visible", false)
+            Frames.transitioned(_case, box.popup, "visible", false, 220)
         }
 
         // The rows of a box over plain texts read as the texts, by the
@@ -262,10 +268,10 @@ Item {
             const box = createTemporaryObject(_basic, _root)
             box.currentIndex = 1
             mouseClick(box)
-            tryCompare(box.popup, "opened", true)
+            Frames.transitioned(_case, box.popup, "opened", true, 220)
             verify(box.down)
             data.close(box)
-            tryCompare(box.popup, "visible", false)
+            Frames.transitioned(_case, box.popup, "visible", false, 220)
             compare(box.currentIndex, 1)
             compare(box.displayText, "Hours")
         }
@@ -275,12 +281,12 @@ Item {
             const activated = createTemporaryObject(_spy, _root, {target: box, signalName: "activated"})
             box.forceActiveFocus()
             keyClick(Qt.Key_Space)
-            tryCompare(box.popup, "opened", true)
+            Frames.transitioned(_case, box.popup, "opened", true, 220)
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Down)
             compare(box.popup.contentItem.currentIndex, 2)
             keyClick(Qt.Key_Return)
-            tryCompare(box.popup, "visible", false)
+            Frames.transitioned(_case, box.popup, "visible", false, 220)
             compare(box.currentIndex, 2)
             compare(activated.count, 1)
         }

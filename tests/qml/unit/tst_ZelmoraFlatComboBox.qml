@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
+import "../display/Frames.js" as Frames
 
 // The flat combo box with its list cut to the room left in the window, the
 // dropdown list and its entries.
@@ -58,12 +59,17 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ZelmoraFlatComboBox"
         when: windowShown
 
+        function cleanup() {
+            animationClock.release()
+        }
+
         function openPopup(box) {
             box.popup.open()
-            tryCompare(box.popup, "opened", true)
+            Frames.transitioned(_case, box.popup, "opened", true, 220)
             waitForItemPolished(box.popup.contentItem)
         }
 
@@ -136,7 +142,7 @@ Item {
             const room = list.maximumAvailableHeght
             // Entries exactly as tall as the room left: equality counts as too tall.
             box.popup.close()
-            tryCompare(box.popup, "visible", false)
+            Frames.transitioned(_case, box.popup, "visible", false, 220)
             box.dropdownBottomPadding += room - list.contentHeight
             openPopup(box)
             compare(list.maximumAvailableHeght, list.contentHeight)
@@ -166,7 +172,7 @@ Item {
             tryVerify(function() { return Qt.colorEqual(box.contentItem.color, "#383941") }, 1000)
             verify(Qt.colorEqual(box.indicator.color, "#383941"))
             box.popup.close()
-            tryCompare(box.popup, "visible", false)
+            Frames.transitioned(_case, box.popup, "visible", false, 220)
             verify(Qt.colorEqual(box.indicator.color, "#656878"))
             tryVerify(function() { return Qt.colorEqual(box.background.border.color, "#1A656878") }, 1000)
         }
@@ -175,12 +181,12 @@ Item {
             const box = createTemporaryObject(_flat, _root)
             const activated = createTemporaryObject(_spy, _root, {target: box, signalName: "activated"})
             mouseClick(box)
-            tryCompare(box.popup, "opened", true)
+            Frames.transitioned(_case, box.popup, "opened", true, 220)
             const entry = box.popup.contentItem.itemAtIndex(2)
             mouseClick(entry)
             compare(activated.count, 1)
             compare(box.currentText, "Warn")
-            tryCompare(box.popup, "visible", false)
+            Frames.transitioned(_case, box.popup, "visible", false, 220)
         }
 
         function test_itemDefaults() {
@@ -217,7 +223,7 @@ Item {
             const menu = createTemporaryObject(_menu, _root)
             verify(Qt.colorEqual(menu.color, "#FFFFFF"))
             menu.open()
-            tryCompare(menu, "opened", true)
+            Frames.transitioned(_case, menu, "opened", true, 220)
             compare(menu.width, 220)
             compare(menu.background.color, menu.color)
             compare(menu.scale, 1)
@@ -241,13 +247,13 @@ Item {
             const removed = createTemporaryObject(_spy, _root, {target: remove, signalName: "triggered"})
             mouseClick(remove)
             compare(removed.count, 1)
-            tryCompare(menu, "visible", false)
+            Frames.transitioned(_case, menu, "visible", false, 220)
         }
 
         function test_longDropdownListScrolls() {
             const menu = createTemporaryObject(_longMenu, _root)
             menu.open()
-            tryCompare(menu, "opened", true)
+            Frames.transitioned(_case, menu, "opened", true, 220)
             verify(menu.contentItem.contentHeight > _root.height)
             verify(menu.contentItem.interactive)
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zelmora.UI.Components as ZMUIC
+import "../display/Frames.js" as Frames
 
 // Icons and link labels: sizes, click areas and the signals they emit.
 Item {
@@ -40,6 +41,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ZelmoraIconAndLinks"
         when: windowShown
 
@@ -94,7 +96,7 @@ Item {
         function test_iconLinkClicksOnce(data) {
             const link = createTemporaryObject(_iconLink, _root, { x: 10, y: 100 })
             const clicks = createTemporaryObject(_spy, _root, { target: link, signalName: "clicked" })
-            waitForRendering(link)
+            Frames.drawn(_case, link)
             verify(Qt.colorEqual(link.color, "#000000"))
             compare(link.iconSize, 21)
             const row = link.contentItem
@@ -113,7 +115,7 @@ Item {
 
         function test_iconLinkFollowsItsText() {
             const link = createTemporaryObject(_iconLink, _root)
-            waitForRendering(link)
+            Frames.drawn(_case, link)
             const before = link.implicitWidth
             link.text = "Quick Select and more"
             tryVerify(function() { return link.implicitWidth > before })

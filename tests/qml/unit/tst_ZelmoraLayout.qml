@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtTest
 import Zelmora.UI.Components.Basic as ZMUICB
+import "../display/Frames.js" as Frames
 
 // The layout spacer reads its sizes once; the separator line keeps 1 px
 // across and spans its layout along its length.
@@ -84,12 +85,13 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ZelmoraLayout"
         when: windowShown
 
         function test_unsizedSpacerFillsBothWays() {
             const layout = createTemporaryObject(_column, _root)
-            waitForRendering(layout)
+            Frames.drawn(_case, layout)
             compare(layout.spacer.width, 300)
             compare(layout.spacer.height, 180)
             compare(layout.below.y, 190)
@@ -98,7 +100,7 @@ Item {
 
         function test_fixedSizeIsReadOnce() {
             const layout = createTemporaryObject(_fixedColumn, _root)
-            waitForRendering(layout)
+            Frames.drawn(_case, layout)
             compare(layout.spacer.height, 20)
             compare(layout.spacer.Layout.minimumHeight, 20)
             compare(layout.spacer.Layout.maximumHeight, 20)
@@ -112,14 +114,14 @@ Item {
 
         function test_zeroHeightSpacerFillsTheWidth() {
             const layout = createTemporaryObject(_row, _root)
-            waitForRendering(layout)
+            Frames.drawn(_case, layout)
             compare(layout.spacer.height, 0)
             compare(layout.spacer.width, 200)
         }
 
         function test_separatorHints() {
             const layout = createTemporaryObject(_lines, _root)
-            waitForRendering(layout)
+            Frames.drawn(_case, layout)
             const h = layout.horizontal
             compare(h.color, "#707070")
             compare([h.Layout.minimumHeight, h.Layout.preferredHeight, h.Layout.maximumHeight], [1, 1, 1])

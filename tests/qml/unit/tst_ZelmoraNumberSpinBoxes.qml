@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
+import "../display/Frames.js" as Frames
 
 // The number, settings and quick number spin boxes: texts of values,
 // typing bounded by the range, commits, presses on the step blocks that
@@ -47,6 +48,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ZelmoraNumberSpinBoxes"
         when: windowShown
 
@@ -259,7 +261,7 @@ Item {
             const box = createTemporaryObject(data.box, _root, {zeroTextReplacement: data.word})
             const field = fieldOf(box)
             compare(field.text, data.word)
-            waitForRendering(box)
+            Frames.drawn(_case, box)
             const room = box.up.indicator.x - box.down.indicator.width
             verify(field.width <= room, "field " + field.width + " in " + room)
             verify(field.font.pixelSize >= UI.fnt(10) && field.font.pixelSize <= data.base, "size " + field.font.pixelSize)

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtTest
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
+import "../display/Frames.js" as Frames
 
 // Page titles, the title underline, the page dots and the step counter.
 Item {
@@ -66,6 +67,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ZelmoraPageTitles"
         when: windowShown
 
@@ -165,7 +167,7 @@ Item {
 
         function test_indicatorDots(data) {
             const indicator = createTemporaryObject(_indicator, _root, {count: data.count, currentIndex: data.current})
-            waitForRendering(indicator)
+            Frames.drawn(_case, indicator)
             compare(dotSizes(indicator), data.sizes)
             compare(indicator.implicitWidth, data.width)
             compare(indicator.implicitHeight, data.height)
@@ -174,7 +176,7 @@ Item {
 
         function test_indicatorAnimatesCircles() {
             const indicator = createTemporaryObject(_indicator, _root, {count: 4, currentIndex: 0})
-            waitForRendering(indicator)
+            Frames.drawn(_case, indicator)
             const row = indicator.contentItem
             let first = null
             for (let i = 0; i < row.children.length; ++i) {

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
+import "../display/Frames.js" as Frames
 
 // The underlined tab strip: tab sizes, the indicator's place and motion, the
 // faded titles and the scrolling of tabs wider than the bar.
@@ -40,6 +41,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ZelmoraTabBar"
         when: windowShown
 
@@ -81,7 +83,7 @@ Item {
 
         function test_indicatorFollowsCurrentTab() {
             const bar = createTemporaryObject(_bar, _root, {width: 600})
-            waitForRendering(bar)
+            Frames.drawn(_case, bar)
             const indicator = indicatorOf(bar)
             const strip = indicator.children[0]
             compare(indicator.x, 0)
@@ -115,7 +117,7 @@ Item {
             for (let i = 0; i < 10; ++i)
                 titles.push("Category " + i)
             const bar = createTemporaryObject(_bar, _root, {width: 400, titles: titles})
-            waitForRendering(bar)
+            Frames.drawn(_case, bar)
             const list = bar.contentItem
             verify(list.contentWidth > bar.width)
             bar.currentIndex = 4

@@ -5,6 +5,7 @@ import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
 import Zelmora.Common.TargetListHandler 1.0
 import Zelmora.Models.Common 1.0
+import "../display/Frames.js" as Frames
 
 // The table view against a real TargetListModel over a real target list:
 // cells filled through the model's invokables, the filter with callbacks that
@@ -85,6 +86,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ZelmoraTableView"
         when: windowShown
 
@@ -139,7 +141,7 @@ Item {
 
         function makeTargetTable() {
             const table = createTemporaryObject(_targetTable, _root)
-            waitForRendering(table)
+            Frames.drawn(_case, table)
             return table
         }
 
@@ -180,12 +182,12 @@ Item {
             field.text = data.filter
             compare(table.filterText, data.filter)
             tryCompare(table.contentItem, "count", data.values.length)
-            waitForRendering(table)
+            Frames.drawn(_case, table)
             compare(shownValues(table), data.values)
             // Emptied again: every row.
             field.text = ""
             tryCompare(table.contentItem, "count", 5)
-            waitForRendering(table)
+            Frames.drawn(_case, table)
             compare(shownValues(table), ["xABCx", "xyz", "abc news", "video.example.org", "games"])
         }
 
@@ -193,7 +195,7 @@ Item {
             const table = makeTargetTable()
             table.filterText = "url"
             tryCompare(table.contentItem, "count", 3)
-            waitForRendering(table)
+            Frames.drawn(_case, table)
             const remove = cellAt(table, 1, 3)
             compare(remove.rowIndex, 1)
             mouseClick(cellAt(table, 2, 3))
@@ -201,14 +203,14 @@ Item {
             compare(_root.calls[0][0], 3)
             compare(_handler.getTargetListCount(true), 4)
             tryCompare(table.contentItem, "count", 2)
-            waitForRendering(table)
+            Frames.drawn(_case, table)
             compare(shownValues(table), ["xABCx", "xyz"])
             // Rows below a removed one move up and refresh.
             table.filterText = ""
             tryCompare(table.contentItem, "count", 4)
             mouseClick(cellAt(table, 0, 3))
             tryCompare(table.contentItem, "count", 3)
-            waitForRendering(table)
+            Frames.drawn(_case, table)
             compare(shownValues(table), ["xyz", "abc news", "games"])
             compare(cellAt(table, 0, 1).rowIndex, 0)
         }
@@ -233,7 +235,7 @@ Item {
             const table = makeTargetTable()
             table.filterText = "x"
             tryCompare(table.contentItem, "count", 3)
-            waitForRendering(table)
+            Frames.drawn(_case, table)
             const editor = editorOf(cellAt(table, 1, 1))
             compare(editor.text, "xyz")
             mouseClick(editor)
@@ -241,7 +243,7 @@ Item {
             keyClick(Qt.Key_Q)
             compare(_targets.getValue(1), "q")
             tryCompare(table.contentItem, "count", 2)
-            waitForRendering(table)
+            Frames.drawn(_case, table)
             compare(shownValues(table), ["xABCx", "video.example.org"])
         }
 
@@ -284,11 +286,11 @@ Item {
             const table = makeTargetTable()
             // An edit through another model over the same list resets this one.
             _handler.updateTarget(true, 2, "Title", "changed elsewhere")
-            waitForRendering(table)
+            Frames.drawn(_case, table)
             compare(cellAt(table, 2, 1).itemData.value, "changed elsewhere")
             _handler.appendTarget(true, "URL", "added.example.com", 0)
             tryCompare(table.contentItem, "count", 6)
-            waitForRendering(table)
+            Frames.drawn(_case, table)
             compare(shownValues(table)[5], "added.example.com")
             compare(_root.calls.length, 0)
         }
@@ -302,7 +304,7 @@ Item {
             const list = table.contentItem
             for (const y of [2000, 9000, list.contentHeight - list.height, 500]) {
                 list.contentY = y
-                waitForRendering(table)
+                Frames.drawn(_case, table)
                 const first = list.indexAt(10, y + 10)
                 for (let i = first; i < first + 6 && i < list.count; ++i) {
                     const cell = cellAt(table, i, 1)
@@ -385,7 +387,7 @@ Item {
                 table.model.append({preventSelection: r.prevent, data: [{value: r.checked}, {value: r.name}, {value: r.kind}]})
                 table.selectionModel.append({selected: false})
             }
-            waitForRendering(table)
+            Frames.drawn(_case, table)
             return table
         }
 

@@ -3,6 +3,7 @@ import QtTest
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
 import Zelmora.Utils.TimeLine 1.0
+import "../display/Frames.js" as Frames
 
 // The 24-hour interval editor against real TimeLine objects. The track is
 // 864 px wide inside its 1 px inset, so one pixel is 100 seconds and the
@@ -35,6 +36,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ZelmoraTimeLine"
         when: windowShown
 
@@ -95,7 +97,7 @@ Item {
             const editor = createTemporaryObject(_editor, _root)
             editor.timeLineObject = lines[0]
             editor.timeLineObjectArray = lines.slice(1)
-            waitForRendering(editor)
+            Frames.drawn(_case, editor)
             compare(area(editor).width, 864)
             return {editor: editor, lines: lines, area: area(editor), track: track(editor)}
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
+import "../display/Frames.js" as Frames
 
 // The interval chip: its text in either clock format, following the setting
 // live, and the remove button.
@@ -28,6 +29,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ZelmoraTimeSpanLabel"
         when: windowShown
 
@@ -82,7 +84,7 @@ Item {
 
         function test_frameAndRemove() {
             const chip = createTemporaryObject(_chip, _root)
-            waitForRendering(chip)
+            Frames.drawn(_case, chip)
             compare(chip.width, 270)
             compare(chip.height, 40)
             const frame = chip.children[0]

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Zelmora.UI.Components.Advanced as ZMUICA
 import Zelmora.UI.Style as ZMUIS
+import "../display/Frames.js" as Frames
 
 // The volume level slider and its popup: the handle's place and growth, and
 // the label of the level.
@@ -39,6 +40,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ZelmoraVolumeLevelSlider"
         when: windowShown
 
@@ -107,7 +109,7 @@ Item {
             compare(_popup.rightPadding, 0)
             verify(_popup.modal)
             _popup.open()
-            tryCompare(_popup, "opened", true)
+            Frames.transitioned(_case, _popup, "opened", true, 275)
             // Risen into its place 10 px above the button.
             compare(_popup.y, -_popup.height - 10)
             compare(_popup.scale, 1)
@@ -122,11 +124,11 @@ Item {
             verify(_popup.opened)
             // A press outside the popup and its button closes it.
             mouseClick(_root, 10, 10)
-            tryCompare(_popup, "visible", false)
+            Frames.transitioned(_case, _popup, "visible", false, 220)
             _popup.open()
-            tryCompare(_popup, "opened", true)
+            Frames.transitioned(_case, _popup, "opened", true, 275)
             keyClick(Qt.Key_Escape)
-            tryCompare(_popup, "visible", false)
+            Frames.transitioned(_case, _popup, "visible", false, 220)
             compare(_popup.y, 30 - _popup.height)
         }
     }

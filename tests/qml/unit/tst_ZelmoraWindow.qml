@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Zelmora.UI.Components.Generic as ZMUICG
 import Zelmora.UI.Style as ZMUIS
+import "../display/Frames.js" as Frames
 
 // The frameless window: its panel inset by the margin, the opening
 // animation on every showing, and dragging by the empty parts of the panel.
@@ -54,6 +55,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ZelmoraWindow"
         when: windowShown
 
@@ -68,7 +70,7 @@ Item {
         function shownWindow(properties) {
             const window = createTemporaryObject(_window, _root, properties || {})
             tryCompare(window, "visible", true)
-            waitForRendering(window.contentItem)
+            Frames.drawn(_case, window.contentItem)
             return window
         }
 

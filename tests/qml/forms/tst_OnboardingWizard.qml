@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import QtQuick.Controls
 import Zelmora.UI.Style as ZMUIS
+import "../display/Frames.js" as Frames
 
 // The onboarding wizard's steps over the real onboarding controller: the goal
 // rule of step 0, the categories taken again after going back, the summary's
@@ -22,6 +23,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "OnboardingWizard"
         when: windowShown
 
@@ -35,7 +37,7 @@ Item {
             controllerOnboarding.customDays = 62
             _wizard.active = true
             tryVerify(function() { return _wizard.status === Loader.Ready })
-            waitForRendering(_wizard.item)
+            Frames.drawn(_case, _wizard.item)
         }
 
         function cleanup() { _wizard.active = false }
@@ -48,7 +50,7 @@ Item {
 
         function next() {
             mouseClick(item("onboardingNextButton"))
-            waitForRendering(_wizard.item)
+            Frames.drawn(_case, _wizard.item)
         }
 
         function rowNames() {
@@ -151,10 +153,10 @@ Item {
         function test_dayTogglesFollowTheFirstDayOfTheWeek(data) {
             controllerSettings.startOfWeek = data.start
             controllerOnboarding.currentStep = 2
-            waitForRendering(_wizard.item)
+            Frames.drawn(_case, _wizard.item)
             mouseClick(item("scheduleCard2"))
             compare(controllerOnboarding.scheduleType, 2)
-            waitForRendering(_wizard.item)
+            Frames.drawn(_case, _wizard.item)
             compare(item("dayToggle0").children[0].text, data.first)
             compare(item("dayToggle6").children[0].text, data.last)
             mouseClick(item("dayToggle6"))
@@ -166,7 +168,7 @@ Item {
 
         function test_customHoursAreWholeHours() {
             controllerOnboarding.currentStep = 2
-            waitForRendering(_wizard.item)
+            Frames.drawn(_case, _wizard.item)
             mouseClick(item("scheduleCard2"))
             compare(controllerOnboarding.scheduleType, 2)
             const from = item("customStartSpinBox")
@@ -185,7 +187,7 @@ Item {
             _root.height = 600
             try {
                 controllerOnboarding.currentStep = 2
-                waitForRendering(_wizard.item)
+                Frames.drawn(_case, _wizard.item)
                 const step = item("customHoursPanel").parent.parent.parent
                 verify(step.contentHeight > step.height)
                 const bar = step.ScrollBar.vertical

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
+import "../display/Frames.js" as Frames
 
 // The dialog frame: header and paddings, the button row built from a model
 // (order, slots, live rows, disabled and hidden buttons), the signal of each
@@ -41,6 +42,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ZelmoraDialog"
         when: windowShown
 
@@ -52,7 +54,7 @@ Item {
             props.buttons = model
             const dialog = createTemporaryObject(_dialog, _root, props)
             dialog.open()
-            tryCompare(dialog, "opened", true)
+            Frames.transitioned(_case, dialog, "opened", true, 150)
             return dialog
         }
 
@@ -189,7 +191,7 @@ Item {
                 wait(0)
                 verify(dialog.opened)
             } else {
-                tryCompare(dialog, "visible", false)
+                Frames.transitioned(_case, dialog, "visible", false, 100)
             }
         }
 
@@ -259,31 +261,31 @@ Item {
             keyClick(Qt.Key_Return)
             compare(rejected.count, 1)
             compare(accepted.count, 0)
-            tryCompare(dialog, "visible", false)
+            Frames.transitioned(_case, dialog, "visible", false, 100)
             dialog.open()
-            tryCompare(dialog, "opened", true)
+            Frames.transitioned(_case, dialog, "opened", true, 150)
             verify(!buttonAt(dialog, 0).activeFocus && !buttonAt(dialog, 1).activeFocus && !buttonAt(dialog, 2).activeFocus)
             keyClick(Qt.Key_Enter)
             compare(accepted.count, 1)
             compare(rejected.count, 1)
-            tryCompare(dialog, "visible", false)
+            Frames.transitioned(_case, dialog, "visible", false, 100)
         }
 
         function test_escapeAndOutsideReject() {
             const dialog = openDialog([{role: DialogButtonBox.AcceptRole, text: "OK"}])
             const rejected = createTemporaryObject(_spy, _root, {target: dialog, signalName: "rejected"})
             keyClick(Qt.Key_Escape)
-            tryCompare(dialog, "visible", false)
+            Frames.transitioned(_case, dialog, "visible", false, 100)
             compare(rejected.count, 1)
             dialog.open()
-            tryCompare(dialog, "opened", true)
+            Frames.transitioned(_case, dialog, "opened", true, 150)
             mouseClick(_root, 10, 10)
-            tryCompare(dialog, "visible", false)
+            Frames.transitioned(_case, dialog, "visible", false, 100)
             compare(rejected.count, 2)
             // Without automatic closing neither closes it.
             dialog.closePolicy = Popup.NoAutoClose
             dialog.open()
-            tryCompare(dialog, "opened", true)
+            Frames.transitioned(_case, dialog, "opened", true, 150)
             keyClick(Qt.Key_Escape)
             mouseClick(_root, 10, 10)
             verify(dialog.visible)

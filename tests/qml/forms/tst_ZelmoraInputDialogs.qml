@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
+import "../display/Frames.js" as Frames
 
 // The text, time and password input dialogs: their buttons, the value they
 // hand back, the text dialog's error look and shake, the time dialog's
@@ -52,6 +53,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ZelmoraInputDialogs"
         when: windowShown
 
@@ -62,7 +64,7 @@ Item {
         function opened(component, properties) {
             const dialog = createTemporaryObject(component, _root, properties || {})
             dialog.open()
-            tryCompare(dialog, "opened", true)
+            Frames.transitioned(_case, dialog, "opened", true, 150)
             return dialog
         }
 
@@ -114,7 +116,7 @@ Item {
             const accepted = createTemporaryObject(_spy, _root, {target: dialog, signalName: "accepted"})
             mouseClick(buttonAt(dialog, 1))
             compare(accepted.count, 1)
-            tryCompare(dialog, "visible", false)
+            Frames.transitioned(_case, dialog, "visible", false, 100)
             // Nothing is reset by closing.
             compare(dialog.value, "Reading")
         }
@@ -151,14 +153,14 @@ Item {
             verify(staying.helperVisible)
             verify(textParts(staying).holder.visible)
             staying.close()
-            tryCompare(staying, "visible", false)
+            Frames.transitioned(_case, staying, "visible", false, 100)
             // Without showAfterClick, Return accepts and closes.
             const closing = opened(_textDialog)
             const accepted = createTemporaryObject(_spy, _root, {target: closing, signalName: "accepted"})
             tryVerify(function() { return textParts(closing).field.children[2].activeFocus })
             keyClick(Qt.Key_Enter)
             compare(accepted.count, 1)
-            tryCompare(closing, "visible", false)
+            Frames.transitioned(_case, closing, "visible", false, 100)
         }
 
         function test_errorLookAndShake() {
@@ -235,9 +237,9 @@ Item {
             keyClick(Qt.Key_Return)
             compare(accepted.count, 1)
             compare(valueWhenAccepted, 1439)
-            tryCompare(dialog, "visible", false)
+            Frames.transitioned(_case, dialog, "visible", false, 100)
             dialog.open()
-            tryCompare(dialog, "opened", true)
+            Frames.transitioned(_case, dialog, "opened", true, 150)
             field.forceActiveFocus()
             field.cursorPosition = 0
             typeText("0000")
@@ -245,7 +247,7 @@ Item {
             compare(accepted.count, 2)
             compare(valueWhenAccepted, 1)
             dialog.open()
-            tryCompare(dialog, "opened", true)
+            Frames.transitioned(_case, dialog, "opened", true, 150)
             // A long description is cut and leaves the spin box its width.
             dialog.text = "Pause the plan for a stretch of time that is far longer than this line can show"
             waitForItemPolished(row)
@@ -281,7 +283,7 @@ Item {
             verify(dialog.visible)
             keyClick(Qt.Key_Escape)
             compare(rejected.count, 1)
-            tryCompare(dialog, "visible", false)
+            Frames.transitioned(_case, dialog, "visible", false, 100)
         }
 
         function test_passwordAccept_data() {
@@ -397,9 +399,9 @@ Item {
             mouseClick(retypeToggle)
             // Cancel closes; reopening shows the value masked again.
             mouseClick(buttonAt(dialog, 0))
-            tryCompare(dialog, "visible", false)
+            Frames.transitioned(_case, dialog, "visible", false, 100)
             dialog.open()
-            tryCompare(dialog, "opened", true)
+            Frames.transitioned(_case, dialog, "opened", true, 150)
             compare(parts.password.text, "old")
             compare(parts.retype.echoMode, TextInput.Password)
             compare(parts.password.echoMode, TextInput.Password)

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Zelmora.UI.Style as ZMUIS
 import "qrc:/QML/Items" as Items
+import "../display/Frames.js" as Frames
 
 // The two-click date range calendar: start, hover preview, end (swapped when
 // before the start), months apart, and the dimmed neighbouring days.
@@ -25,6 +26,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "DateRangeCalendar"
         when: windowShown
 
@@ -50,7 +52,7 @@ Item {
             verify(!calendar.visible)
             calendar.open(new Date(2026, 2, 10), new Date(2026, 2, 12))
             verify(calendar.visible)
-            waitForRendering(calendar)
+            Frames.drawn(_case, calendar)
             return calendar
         }
 
@@ -161,7 +163,7 @@ Item {
             const next = findAll(calendar, i => i.objectName === "nextMonth")[0]
             mouseClick(next)
             compare(findAll(calendar, i => i.text === "April 2026").length, 1)
-            waitForRendering(calendar)
+            Frames.drawn(_case, calendar)
             // Only the shown month's days of the range are highlighted.
             compare(cellsInRange(calendar), [])
             mouseMove(cell(calendar, 3, 3))
@@ -187,7 +189,7 @@ Item {
             mouseClick(february)
             verify(!calendar._pickingEnd)
             calendar.open(new Date(2026, 1, 20), new Date(2026, 2, 5))
-            waitForRendering(calendar)
+            Frames.drawn(_case, calendar)
             // In February's view, the March days of the range stay plain.
             verify(!cell(calendar, 2, 2).inRange)
             verify(cell(calendar, 25, 1).inRange)

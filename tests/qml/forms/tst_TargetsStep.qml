@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Zelmora.UI.Pages.OnboardingWizard
+import "../display/Frames.js" as Frames
 
 // The onboarding targets page on the real onboarding controller: the rows
 // shown from its category bits, one flip per click on the check box or on
@@ -22,6 +23,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "TargetsStep"
         when: windowShown
 
@@ -52,7 +54,7 @@ Item {
         function test_clicksFlipOnce() {
             controllerOnboarding.selectedTargetCategories = 5
             const page = createTemporaryObject(_page, _root)
-            waitForRendering(page)
+            Frames.drawn(_case, page)
             // On the check box: once, not twice.
             mouseClick(checkBox(page, 16))
             compare(controllerOnboarding.selectedTargetCategories, 21)

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Style as ZMUIS
+import "../display/Frames.js" as Frames
 
 // The date picker popup: month and year navigation, the marks, a click on a
 // day (also of a neighbouring month) and the ways to close it unchosen.
@@ -28,6 +29,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ZelmoraCalendarItem"
         when: windowShown
 
@@ -55,8 +57,8 @@ Item {
         function openCalendar(properties) {
             const popup = createTemporaryObject(_calendar, _root, properties || {})
             popup.open()
-            tryCompare(popup, "opened", true)
-            waitForRendering(popup.contentItem)
+            Frames.transitioned(_case, popup, "opened", true, 225)
+            Frames.drawn(_case, popup.contentItem)
             return popup
         }
 
@@ -135,7 +137,7 @@ Item {
             compare(popup.selectedDate.getDate(), 4)
             // The shown month stays.
             compare(popup.calendarMonth, 2)
-            tryCompare(popup, "visible", false)
+            Frames.transitioned(_case, popup, "visible", false, 100)
         }
 
         function test_selectionMark() {
@@ -161,11 +163,11 @@ Item {
             const popup = openCalendar({selectedDate: new Date(2026, 2, 18)})
             const chosen = createTemporaryObject(_spy, _root, {target: popup, signalName: "dateSelected"})
             keyClick(Qt.Key_Escape)
-            tryCompare(popup, "visible", false)
+            Frames.transitioned(_case, popup, "visible", false, 100)
             popup.open()
-            tryCompare(popup, "opened", true)
+            Frames.transitioned(_case, popup, "opened", true, 225)
             mouseClick(_root, _root.width - 5, _root.height - 5)
-            tryCompare(popup, "visible", false)
+            Frames.transitioned(_case, popup, "visible", false, 100)
             compare(chosen.count, 0)
             compare(popup.selectedDate.getDate(), 18)
         }

@@ -4,6 +4,7 @@ import QtTest
 import Zelmora.UI.Style as ZMUIS
 import "qrc:/QML/Items"
 import "qrc:/QML/MainForm"
+import "../display/Frames.js" as Frames
 
 // The settings page's frame on the real controllers: the inner tab bar as
 // the login state changes, one column per tab scrolled to the top, the
@@ -85,6 +86,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "SettingsPage"
         when: windowShown
 
@@ -102,6 +104,7 @@ Item {
         }
 
         function cleanup() {
+            animationClock.release()
             cloud.loggedIn = -1
         }
 
@@ -111,11 +114,11 @@ Item {
             return shownPage(createTemporaryObject(_form, _root))
         }
 
-        // The form starts on its first tab.
+        // The form starts on its first tab; the page fades in over 300 ms.
         function shownPage(form) {
             const page = findChild(form, "settingsTab")
             controllerTabs.currentTab = qsTr("Settings")
-            tryCompare(page, "opacity", 1, 2000)
+            Frames.transitioned(_case, page, "opacity", 1, 300)
             return page
         }
 
@@ -236,20 +239,20 @@ Item {
             dialog.open()
             dialog.onAcceptedAction = function() { ++last }
             dialog.open()
-            tryCompare(dialog, "opened", true)
+            Frames.transitioned(_case, dialog, "opened", true, 150)
             if (data.answer === "Escape")
                 keyClick(Qt.Key_Escape)
             else
                 mouseClick(byText(dialog.footer, data.answer))
-            tryCompare(dialog, "visible", false)
+            Frames.transitioned(_case, dialog, "visible", false, 100)
             compare(first, 0)
             compare(last, data.runs)
             compare(dialog.onAcceptedAction, null)
             // Confirmed again with no new action: nothing runs.
             dialog.open()
-            tryCompare(dialog, "opened", true)
+            Frames.transitioned(_case, dialog, "opened", true, 150)
             mouseClick(byText(dialog.footer, "OK"))
-            tryCompare(dialog, "visible", false)
+            Frames.transitioned(_case, dialog, "visible", false, 100)
             compare(first, 0)
             compare(last, data.runs)
         }

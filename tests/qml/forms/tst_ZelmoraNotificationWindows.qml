@@ -3,6 +3,7 @@ import QtTest
 import Zelmora.UI.Components.Generic as ZMUICG
 import Zelmora.UI.Components.Basic as ZMUICB
 import Zelmora.UI.Style as ZMUIS
+import "../display/Frames.js" as Frames
 
 // The toast windows on the steady clock of the case: the generic one's
 // size, rows and display time, and the basic one on the main controller's
@@ -30,6 +31,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ZelmoraNotificationWindows"
         when: windowShown
 
@@ -84,7 +86,7 @@ Item {
             verify(!toast.visible)
             // A click hides at once; the running timer later changes nothing.
             toast.showAnimated()
-            waitForRendering(toast.contentItem)
+            Frames.drawn(_case, toast.contentItem)
             mouseClick(findChild(toast.contentItem, "hideArea"))
             verify(!toast.visible)
             rig.moveSteadyClock(5000)

@@ -4,6 +4,7 @@ import QtTest
 import Zelmora.Models.Plan as ZMMFP
 import Zelmora.Controllers.WindowControllerMain as ZMCWCM
 import "qrc:/QML/MainForm"
+import "../display/Frames.js" as Frames
 
 // The main form on the real controllers: which sidebar buttons show for each
 // edition, login state, sign-on mode, tracking and folder sync; its sizes
@@ -84,6 +85,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "MainForm"
         when: windowShown
 
@@ -265,6 +267,11 @@ Item {
             verify(logo.height <= header.height * 0.7 + 0.001)
         }
 
+        // A page's 300 ms fade in.
+        function fadedIn(page) {
+            Frames.transitioned(_case, page, "opacity", 1, 300)
+        }
+
         function pages(form) {
             return ["plansTab", "statisticsTab", "settingsTab"].filter(function(name) {
                 return findChild(form, name).visible
@@ -277,7 +284,7 @@ Item {
             compare(controllerTabs.currentTab, "Plans")
             compare(findChild(form, "plansButton").state, "Active")
             compare(pages(form), ["plansTab"])
-            tryCompare(findChild(form, "plansTab"), "opacity", 1, 2000)
+            fadedIn(findChild(form, "plansTab"))
             compare(findChild(form, "tabStateGroup").state, "")
         }
 
@@ -291,21 +298,21 @@ Item {
         function test_tabClickHidesTheOldPageAtOnce(data) {
             const form = makeForm({})
             const plans = findChild(form, "plansTab")
-            tryCompare(plans, "opacity", 1, 2000)
+            fadedIn(plans)
             mouseClick(findChild(form, data.button))
             compare(controllerTabs.currentTab, data.tag)
             compare(findChild(form, "tabStateGroup").state, data.state)
             compare(pages(form), [data.page])
             const page = findChild(form, data.page)
             verify(page.opacity < 1)
-            tryCompare(page, "opacity", 1, 2000)
+            fadedIn(page)
             compare(pages(form), [data.page])
             compare(plans.opacity, 0)
             for (const name of ["plansButton", "activityButton", "settingsButton"])
                 compare(findChild(form, name).state, name === data.button ? "Active" : "Inactive", name)
             mouseClick(findChild(form, "plansButton"))
             compare(pages(form), ["plansTab"])
-            tryCompare(plans, "opacity", 1, 2000)
+            fadedIn(plans)
         }
 
         // The plans page or the root window opening the settings: both pages
@@ -314,7 +321,7 @@ Item {
             const form = makeForm({})
             mouseClick(findChild(form, "activityButton"))
             const activity = findChild(form, "statisticsTab")
-            tryCompare(activity, "opacity", 1, 2000)
+            fadedIn(activity)
             // On a held clock: a loaded machine may run a whole fade
             // between two looks at the opacities.
             animationClock.hold()
@@ -338,7 +345,7 @@ Item {
             const form = makeForm({})
             mouseClick(findChild(form, "settingsButton"))
             const settings = findChild(form, "settingsTab")
-            tryCompare(settings, "opacity", 1, 2000)
+            fadedIn(settings)
             try {
                 languages.setLocaleRequest("de")
                 verify(settings.tabName !== "Settings")
@@ -357,7 +364,7 @@ Item {
         function test_activityPageStaysWhenItsButtonGoes() {
             const form = makeForm({})
             mouseClick(findChild(form, "activityButton"))
-            tryCompare(findChild(form, "statisticsTab"), "opacity", 1, 2000)
+            fadedIn(findChild(form, "statisticsTab"))
             controllerSettings.trackWeb = false
             controllerSettings.trackApps = false
             verify(!findChild(form, "activityButton").visible)

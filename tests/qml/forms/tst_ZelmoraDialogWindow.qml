@@ -4,6 +4,7 @@ import QtTest
 import Zelmora.UI.Components as ZMUIC
 import Zelmora.UI.Components.Basic as ZMUICB
 import Zelmora.UI.Style as ZMUIS
+import "../display/Frames.js" as Frames
 
 // The dialog window: its title, its strip of buttons from a model laid out
 // from right to left, the signal of each role and closing after a click.
@@ -40,6 +41,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "ZelmoraDialogWindow"
         when: windowShown
 
@@ -49,7 +51,7 @@ Item {
                 model.append(row)
             const dialog = createTemporaryObject(_dialog, _root, {buttons: model})
             tryCompare(dialog, "visible", true)
-            waitForRendering(dialog.contentItem)
+            Frames.drawn(_case, dialog.contentItem)
             return dialog
         }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import "qrc:/QML/Items"
 import "qrc:/QML/Choosers"
+import "../display/Frames.js" as Frames
 
 // The activatable image button and the choosers built on it: the button's
 // pictures, margins, shades and caption; the text and password panels'
@@ -114,6 +115,7 @@ Item {
     }
 
     TestCase {
+        id: _case
         name: "Choosers"
         when: windowShown
 
@@ -156,7 +158,7 @@ Item {
             compare(String(button.source), "qrc:/resources/icons/ButtonActivable_" + data.color + ".png")
             compare(button.implicitWidth, 300)
             compare(button.implicitHeight, 64)
-            waitForRendering(button)
+            Frames.drawn(_case, button)
             const picture = grabImage(_blackStage)
             const upper = picture.pixel(150, 16)
             const lower = picture.pixel(150, 44)
@@ -280,7 +282,7 @@ Item {
             const board = createTemporaryObject(_onBlack, _root, {source: data.source})
             tryCompare(board.picture, "status", Image.Ready)
             compare(board.picture.sourceSize, Qt.size(512, 512))
-            waitForRendering(board)
+            Frames.drawn(_case, board)
             const image = grabImage(board)
             const disc = image.pixel(128, 12)
             verify(disc.r > 0.95 && disc.g > 0.95 && disc.b > 0.95, "white disc: " + disc)
