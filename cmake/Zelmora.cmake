@@ -184,9 +184,10 @@ if(ZELMORA_SHARE_TEST_CACHES)
     "GST_REGISTRY=${CMAKE_BINARY_DIR}/test-caches/gstreamer-registry.bin")
 endif()
 
-# zelmora_add_test(<name> SOURCES <file>... [LIBS <lib>...] [LABELS unit|display|integration] [TIMEOUT s] [COST s] [PROGRAM <program>] [DEPENDS <target>...])
+# zelmora_add_test(<name> SOURCES <file>... [LIBS <lib>...] [LABELS unit|display|integration] [TIMEOUT s] [COST s] [PROGRAM <program>] [DEPENDS <target>...] [ARGS <arg>...])
 # A QtTest executable registered with CTest; each test gets a data folder of its own.
 # DEPENDS: targets the test runs (the program, helper programs), built before its program.
+# ARGS: arguments of the test's command (its cases, when it runs only some).
 # COST: about the test's seconds on 8 cores, for a long test. CTest starts the
 # costliest first, by the times it noted in the build folder's last run; a new
 # folder has none, and would start a long test last, where it alone makes the end.
@@ -201,7 +202,7 @@ endif()
 # its own program's name, keeps a program of its own. LIBS are compared as
 # written: leave out what a named library brings already (zelmora_app brings Qt Quick).
 function(zelmora_add_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT;COST;PROGRAM" "SOURCES;LIBS;LABELS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;COST;PROGRAM" "SOURCES;LIBS;LABELS;DEPENDS;ARGS" ${ARGN})
   if(NOT ARG_LABELS)
     set(ARG_LABELS unit)
   endif()
@@ -216,11 +217,11 @@ function(zelmora_add_test name)
   if(ARG_PROGRAM)
     zelmora_add_test_program(${ARG_PROGRAM} "${ARG_LIBS}")
     set(target ${ARG_PROGRAM})
-    add_test(NAME ${name} COMMAND ${ARG_PROGRAM} ${name})
+    add_test(NAME ${name} COMMAND ${ARG_PROGRAM} ${name} ${ARG_ARGS})
   else()
     zelmora_add_test_executable(${name} "${ARG_LIBS}")
     set(target ${name})
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${name} ${ARG_ARGS})
   endif()
   target_sources(${target} PRIVATE ${ARG_SOURCES})
   zelmora_test_moc_pch(${target} ${ARG_SOURCES})

@@ -19,42 +19,25 @@ class TestNavBridgeStart : public QObject
 
 private:
     std::unique_ptr<TestDataDir> m_data;
+    // The hosts that find no program: they try for ten seconds, which pass
+    // while the other cases run (started first, checked last).
+    std::unique_ptr<TestDataDir> m_idleData;
+    std::unique_ptr<HostProcess> m_unset;
+    std::unique_ptr<HostProcess> m_empty;
 
 private slots:
     void initTestCase()
     {
         useOwnUser("start");
         QVERIFY(QFileInfo(HostProcess::binary()).isExecutable());
+        m_idleData = std::make_unique<TestDataDir>("start-idle");
+        m_unset = std::make_unique<HostProcess>(m_idleData->path() + "/unset");
+        m_empty = std::make_unique<HostProcess>(m_idleData->path() + "/empty");
+        QVERIFY(m_unset->start(QByteArray()));
+        QVERIFY(m_empty->start(QByteArray("")));
     }
     void init() { m_data = std::make_unique<TestDataDir>("start"); }
     void cleanup() { m_data.reset(); }
-
-    // No program: 10 attempts a second apart, then exit status 1. The socket
-    // is the data folder's, whatever USER holds (unset or empty here).
-    void noProgramRunning()
-    {
-        HostProcess unset(m_data->path() + "/unset");
-        HostProcess empty(m_data->path() + "/empty");
-        QVERIFY(unset.start(QByteArray()));
-        QVERIFY(empty.start(QByteArray("")));
-        for (HostProcess *host : {&unset, &empty}) {
-            QVERIFY(host->waitForExit(15000));
-            QVERIFY(host->exitedNormally());
-            QCOMPARE(host->exitCode(), 1);
-            QVERIFY2(host->elapsed() >= 9500, qPrintable(QString::number(host->elapsed())));
-            const QStringList log = host->log();
-            QCOMPARE(log.value(1), "Connecting to UNIX socket " + QString::fromLocal8Bit(host->socketPath()));
-            QCOMPARE(host->logCount(QRegularExpression("^Connect attempt \\d+ failed: ")), 10);
-            QStringList expected;
-            for (int i = 1; i <= 10; ++i)
-                expected.append(QStringLiteral("Connect attempt %1 failed: No such file or directory. Retrying in 1 second...").arg(i));
-            expected += {"Failed to connect to UNIX socket after 10 attempts. Last error: No such file or directory",
-                         "NavBridge initialization failed, exiting.", "NavBridge destructor called. Cleaning up resources.",
-                         "NavBridge resources cleaned up."};
-            QVERIFY2(inOrder(log, expected), qPrintable(log.join('\n')));
-            QVERIFY(!host->logHas("Listening for messages"));
-        }
-    }
 
     // The program comes up while the host is still trying: the same socket connects.
     void programStartsDuringTheAttempts()
@@ -145,6 +128,29 @@ private slots:
         const int listener = waitChild(pid, 6000);
         QCOMPARE(listener, fileOwnedByUs ? 3 : 0); // a path check never even connects
         ::unlink(path.constData());
+    }
+
+    // No program: 10 attempts a second apart, then exit status 1. The socket
+    // is the data folder's, whatever USER holds (unset or empty here).
+    void noProgramRunning()
+    {
+        for (HostProcess *host : {m_unset.get(), m_empty.get()}) {
+            QVERIFY(host->waitForExit(15000));
+            QVERIFY(host->exitedNormally());
+            QCOMPARE(host->exitCode(), 1);
+            QVERIFY2(host->elapsed() >= 9500, qPrintable(QString::number(host->elapsed())));
+            const QStringList log = host->log();
+            QCOMPARE(log.value(1), "Connecting to UNIX socket " + QString::fromLocal8Bit(host->socketPath()));
+            QCOMPARE(host->logCount(QRegularExpression("^Connect attempt \\d+ failed: ")), 10);
+            QStringList expected;
+            for (int i = 1; i <= 10; ++i)
+                expected.append(QStringLiteral("Connect attempt %1 failed: No such file or directory. Retrying in 1 second...").arg(i));
+            expected += {"Failed to connect to UNIX socket after 10 attempts. Last error: No such file or directory",
+                         "NavBridge initialization failed, exiting.", "NavBridge destructor called. Cleaning up resources.",
+                         "NavBridge resources cleaned up."};
+            QVERIFY2(inOrder(log, expected), qPrintable(log.join('\n')));
+            QVERIFY(!host->logHas("Listening for messages"));
+        }
     }
 };
 

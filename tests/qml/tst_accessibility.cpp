@@ -25,9 +25,11 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -207,7 +209,14 @@ QDBusMessage TestAccessibility::call(const QString &service, const QString &path
     message.setArguments(args);
     QDBusPendingCall pending = m_a11y.asyncCall(message, 5000);
     QDBusPendingCallWatcher watcher(pending);
-    QTest::qWaitFor([&] { return watcher.isFinished(); }, 6000);
+    // The bridge answering is this process: its events run until the reply
+    // comes, and no poll's sleep is added to each of the tree's many calls.
+    if (!watcher.isFinished()) {
+        QEventLoop loop;
+        connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(6000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     return watcher.reply();
 }
 

@@ -84,9 +84,15 @@ public:
     // confirmed partner (once per run); true once the partner list says so.
     // The account keeps no plans in the cloud: its plan poll would bring the
     // plans of earlier cases back into the list.
+    // The account's first sign-in starts from the guest session the program
+    // opens with; a case that signed out since leaves none to wait for.
     Q_INVOKABLE bool signInWithPartner()
     {
-        return m_account.signIn(m_main->controllerParseServer(), QStringLiteral("wizard"), {{"enablePlans", false}});
+        CPS *client = m_main->controllerParseServer();
+        if (m_signedOut && m_account.user().isEmpty() && !signIn(client, QString()))
+            return false;
+        m_signedOut = false;
+        return m_account.signIn(client, QStringLiteral("wizard"), {{"enablePlans", false}});
     }
     // The account's partner leaves on the cloud (the program still counts
     // it), and comes back confirmed.
@@ -106,6 +112,7 @@ public:
         client->startLogout();
         client->setUsername(QString());
         client->setPassword(QString());
+        m_signedOut = !asGuest;
         return asGuest ? signIn(client, QString()) : client->loggedIn() == CPS::LoggedOut;
     }
     // A device record of the signed-in account, as another computer (or,
@@ -318,6 +325,7 @@ private:
     std::shared_ptr<TestSteadyClock> m_steadyClock;
     std::unique_ptr<LogCapture> m_log;
     QString m_modalText;
+    bool m_signedOut = false;
     UrlCatcher m_urls{QStringLiteral("https")};
 };
 

@@ -18,7 +18,10 @@ function verifyStored(test) {
 // A new page on the given inner tab, faded in; it goes after the case.
 function newPage(test, host, tab) {
     const page = test.createTemporaryObject(host.pageComponent, host)
-    test.tryCompare(page, "opacity", 1)
+    // Its fade-in ends within a few frames; tryCompare would sleep 50 ms a look.
+    for (let waited = 0; page.opacity !== 1 && waited < 5000; waited += 5)
+        test.wait(5)
+    test.compare(page.opacity, 1)
     page.openTab(tab)
     return page
 }
