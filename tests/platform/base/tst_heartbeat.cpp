@@ -126,6 +126,20 @@ private slots:
         QVERIFY2(offBeat(phaseOf(timer, 500), 500) <= 25, qPrintable(QString::number(phaseOf(timer, 500))));
     }
 
+    // The first beat held a little: a precise timer (as the screens' timers
+    // are) would keep that phase and wake the thread apart from the beat.
+    void firstBeatHeldALittleComesBackOntoTheBeat()
+    {
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(1000);
+        Heartbeat::start(&timer);
+        QTimer::singleShot(qMax(0, timer.remainingTime() - 5), Qt::PreciseTimer, this, [] { QThread::msleep(80); });
+        QSignalSpy fired(&timer, &QTimer::timeout);
+        QVERIFY(fired.wait(3000));
+        QVERIFY2(offBeat(phaseOf(timer, 1000), 1000) <= 25, qPrintable(QString::number(phaseOf(timer, 1000))));
+    }
+
     // The zone file named in TZ is read again once it is replaced.
     void zoneFollowsItsFileWhenHeld()
     {
