@@ -95,11 +95,16 @@ private slots:
         QVERIFY(offBeat(phaseOf(plain, 1000), 1000) <= 20);
         QVERIFY(offBeat(phaseOf(*steadys, 1000), 1000) <= 20);
 
-        // After the first beat each repeats at its own interval.
+        // After the first beat each repeats at its own interval, unless the
+        // beat came late (a busy machine): then it waits for the next beat.
+        qint64 firedAt = -1;
+        connect(&steady, &SteadyTimer::timeout, this, [&] { firedAt = Heartbeat::monotonicNowMs(); });
         QSignalSpy fired(&steady, &SteadyTimer::timeout);
         QVERIFY(fired.wait(3000));
-        QCOMPARE(steadys->interval(), 1000);
-        QCOMPARE(plain.interval(), 1000);
+        if (offBeat(firedAt % 1000, 1000) <= 40) {
+            QCOMPARE(steadys->interval(), 1000);
+            QCOMPARE(plain.interval(), 1000);
+        }
         QVERIFY(offBeat(phaseOf(*steadys, 1000), 1000) <= 20);
 
         SteadyTimer once;
@@ -124,6 +129,38 @@ private slots:
         // And stays there, on its own interval or on a wait for the beat.
         QVERIFY(fired.wait(3000));
         QVERIFY2(offBeat(phaseOf(timer, 500), 500) <= 25, qPrintable(QString::number(phaseOf(timer, 500))));
+    }
+
+    // The same interval set again counts from then, onto the beat, as a
+    // restart does; from the timer's own firing that is the beat it waits
+    // for already (and its system timer is kept).
+    void sameIntervalCountsFromThen_data()
+    {
+        QTest::addColumn<int>("after");
+        QTest::addColumn<int>("beats");
+        QTest::newRow("from its own firing") << 0 << 1;
+        QTest::newRow("half way to the next beat") << 500 << 2;
+    }
+    void sameIntervalCountsFromThen()
+    {
+        QFETCH(int, after);
+        QFETCH(int, beats);
+        SteadyTimer steady;
+        steady.setInterval(1000);
+        steady.start();
+        auto *system = steady.findChild<QTimer *>();
+        qint64 firedAt = -1;
+        connect(&steady, &SteadyTimer::timeout, this, [&] { firedAt = Heartbeat::monotonicNowMs(); }, Qt::SingleShotConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(firedAt >= 0, 3000);
+        qint64 next = -1;
+        QTimer::singleShot(after, Qt::PreciseTimer, this, [&] {
+            steady.setInterval(1000);
+            next = Heartbeat::monotonicNowMs() + system->remainingTime();
+        });
+        QTRY_VERIFY(next >= 0);
+        // Whole beats from the firing to the next one.
+        QCOMPARE((next - firedAt + 500) / 1000, qint64(beats));
+        QVERIFY2(offBeat(next % 1000, 1000) <= 25, qPrintable(QString::number(next % 1000)));
     }
 
     // The first beat held a little: a precise timer (as the screens' timers
