@@ -180,9 +180,15 @@ Item {
             if (_itm.resting)
                 _itm._stale = true
             else
-                JS.updateTimes()
+                JS.updateTimes(true)
         }
         function onBlockingTypeChanged() { _itm.updateTargets() }
+    }
+
+    // A tick leaves some texts alone: a new language writes them again.
+    Connections {
+        target: typeof languages !== "undefined" ? languages : null
+        function onCurrentLocaleChanged() { _itm.updatePlan() }
     }
 
     Connections {
