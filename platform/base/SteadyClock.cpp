@@ -50,10 +50,10 @@ SteadyTimer::~SteadyTimer()
 void SteadyTimer::setInterval(int ms)
 {
     const bool running = m_timer->isActive();
-    // Set again from its own firing, a timer on the beat already waits for
-    // the beat a restart would give: the restart, a new system timer each
-    // time, is left out.
-    if (running && !m_onInstalledClock && ms == m_interval && Heartbeat::beatOf(ms) != 0
+    // Set again from its own firing, a repeating timer on the beat already
+    // waits for the beat a restart would give: the restart, a new system
+    // timer each time, is left out.
+    if (running && !m_onInstalledClock && !m_singleShot && ms == m_interval && Heartbeat::beatOf(ms) != 0
         && qAbs(m_timer->remainingTime() - Heartbeat::firstWait(ms, Heartbeat::monotonicNowMs())) <= 2)
         return;
     m_interval = ms;
