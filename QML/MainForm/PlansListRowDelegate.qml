@@ -177,10 +177,13 @@ Item {
             _itm.updateTargets()
         }
         function onTicked() {
-            if (_itm.resting)
-                _itm._stale = true
-            else
+            // Marked once: a store on each tick is a slow property write.
+            if (_itm.resting) {
+                if (!_itm._stale)
+                    _itm._stale = true
+            } else {
                 JS.updateTimes(true)
+            }
         }
         function onBlockingTypeChanged() { _itm.updateTargets() }
     }
