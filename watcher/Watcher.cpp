@@ -522,7 +522,15 @@ void Watcher::setPlanTickRunning(bool running)
 
 void Watcher::mouseTimerTick()
 {
-    const QPoint pos = m_desktop->cursorPos();
+    // The pointer is asked for (a round trip to the display) only after
+    // input since the last reading: without any, it is where it was.
+    const qint64 now = SteadyClock::now();
+    const int idleMs = UtilsFunctions::instance()->milliSecsIdle();
+    QPoint pos = m_state.pointerPos;
+    if (m_stillReadMs < 0 || qint64(idleMs) < now - m_stillReadMs + 100) {
+        m_stillReadMs = now;
+        pos = m_desktop->cursorPos();
+    }
     if (pos == m_state.pointerPos)
         ++m_state.stillSeconds;
     else

@@ -335,6 +335,7 @@ private:
     qint64 m_lastProcessesMs = -1;   // m_processesElapsed
     qint64 m_lastAppWindowsMs = -1;  // m_appWindowsElapsed
     qint64 m_pointerReadMs = -1;     // the tick's last reading of the pointer
+    qint64 m_stillReadMs = -1;       // the still seconds' last reading of the pointer
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Watcher::Ticks)

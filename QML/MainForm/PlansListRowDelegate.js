@@ -105,14 +105,32 @@ function updatePlan() {
 }
 
 // What a tick moves: the rule's and the schedule's texts and bars. The rest
-// of the row follows the plan's own change signals.
-function updateTimes() {
-    if (planIndex === undefined || planIndex < 0 || !planAt(planIndex))
+// of the row follows the plan's own change signals. A tick (ticked) leaves
+// the rule's cell alone where it shows no running time: its text and bar
+// change only with the plan, which refreshes the whole row.
+function updateTimes(ticked) {
+    var plan = planIndex === undefined || planIndex < 0 ? null : planAt(planIndex)
+    if (!plan)
         return
-    setRole("limitType", PlansJS.getLimitTypeText(planIndex))
-    setBar("limitTypeValue", PlansJS.getLimitTypeValue(planIndex), stripWidth(3))
+    if (!ticked || ruleCounts(plan.rule)) {
+        setRole("limitType", PlansJS.getLimitTypeText(planIndex))
+        setBar("limitTypeValue", PlansJS.getLimitTypeValue(planIndex), stripWidth(3))
+    }
     setRole("planSchedulingText", PlansJS.getSchedulingText(planIndex))
     setBar("planSchedulingValue", PlansJS.getSchedulingValue(planIndex), stripWidth(4))
+}
+
+// Whether the rule's cell shows time that runs: Just Block and no rule do not.
+function ruleCounts(rule) {
+    switch (rule.type) {
+    case ZMMFTH.ruleType.LaunchLimit:
+    case ZMMFTH.ruleType.TimeLimit:
+    case ZMMFTH.ruleType.TimeGoal:
+    case ZMMFTH.ruleType.ScreenBreak:
+        return true
+    default:
+        return false
+    }
 }
 
 // A bar's share is stored only when its strip, drawn in whole pixels, grows

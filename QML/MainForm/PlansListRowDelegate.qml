@@ -177,12 +177,21 @@ Item {
             _itm.updateTargets()
         }
         function onTicked() {
-            if (_itm.resting)
-                _itm._stale = true
-            else
-                JS.updateTimes()
+            // Marked once: a store on each tick is a slow property write.
+            if (_itm.resting) {
+                if (!_itm._stale)
+                    _itm._stale = true
+            } else {
+                JS.updateTimes(true)
+            }
         }
         function onBlockingTypeChanged() { _itm.updateTargets() }
+    }
+
+    // A tick leaves some texts alone: a new language writes them again.
+    Connections {
+        target: typeof languages !== "undefined" ? languages : null
+        function onCurrentLocaleChanged() { _itm.updatePlan() }
     }
 
     Connections {

@@ -72,8 +72,10 @@ void start(QTimer *timer)
             return;
         const qint64 now = monotonicNowMs();
         const qint64 phase = now % beat;
-        // Coarse timers fire up to a twentieth of their interval either side.
-        if (qMin(phase, beat - phase) > beat / 10) {
+        // Coarse timers fire up to a twentieth of their interval either side
+        // and come back by themselves; a later firing (a busy thread at the
+        // first beat) would keep its phase and wake the thread on its own.
+        if (qMin(phase, beat - phase) > beat / 20) {
             toBeat(now);
         } else if (current != interval) {
             keeper->setProperty("wait", 0);

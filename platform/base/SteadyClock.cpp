@@ -49,8 +49,14 @@ SteadyTimer::~SteadyTimer()
 
 void SteadyTimer::setInterval(int ms)
 {
-    m_interval = ms;
     const bool running = m_timer->isActive();
+    // Set again from its own firing, a repeating timer on the beat already
+    // waits for the beat a restart would give: the restart, a new system
+    // timer each time, is left out.
+    if (running && !m_onInstalledClock && !m_singleShot && ms == m_interval && Heartbeat::beatOf(ms) != 0
+        && qAbs(m_timer->remainingTime() - Heartbeat::firstWait(ms, Heartbeat::monotonicNowMs())) <= 2)
+        return;
+    m_interval = ms;
     m_timer->setInterval(ms);
     // As a QTimer does, a running timer counts the new interval from now.
     if (m_onInstalledClock)

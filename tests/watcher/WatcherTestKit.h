@@ -40,6 +40,7 @@ public:
     int appNameLookups = 0;
     int frontReads = 0; // the front window asked for: one a watcher tick
     int classLookups = 0;
+    int cursorReads = 0;
 
     void addProcess(int pid, const QString &name, const QString &path = QString())
     {
@@ -123,7 +124,11 @@ public:
             result.insert(it.key(), it->name);
         return result;
     }
-    QPoint cursorPos() override { return cursor; }
+    QPoint cursorPos() override
+    {
+        ++cursorReads;
+        return cursor;
+    }
 };
 
 // Records every save and does the purge the store does.

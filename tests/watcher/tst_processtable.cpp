@@ -470,6 +470,31 @@ private slots:
         w().mouseTimerTick();
         QCOMPARE(w().state().stillSeconds, 0);
     }
+
+    // Without input since the last reading the pointer is not asked for:
+    // each question is a round trip to the display.
+    void pointerAskedOnlyAfterInput()
+    {
+        desk().cursor = QPoint(5, 5);
+        w().setCurrentWindow(QStringLiteral("MainForm"));
+        w().mouseTimerTick();
+        const int reads = desk().cursorReads;
+        for (int i = 1; i <= 3; ++i) {
+            m_time->steady().setNow(m_time->steady().nowMs() + 1000);
+            m_clock->setIdleMilliseconds(i * 1000 + 400);
+            w().mouseTimerTick();
+        }
+        QCOMPARE(desk().cursorReads, reads);
+        QCOMPARE(w().state().stillSeconds, 4);
+
+        // Input since: it is asked for, and a move is seen.
+        desk().cursor = QPoint(6, 5);
+        m_time->steady().setNow(m_time->steady().nowMs() + 1000);
+        m_clock->setIdleMilliseconds(300);
+        w().mouseTimerTick();
+        QCOMPARE(desk().cursorReads, reads + 1);
+        QCOMPARE(w().state().stillSeconds, 0);
+    }
 };
 
 } // namespace tst_processtable

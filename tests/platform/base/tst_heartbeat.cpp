@@ -95,17 +95,26 @@ private slots:
         QVERIFY(offBeat(phaseOf(plain, 1000), 1000) <= 20);
         QVERIFY(offBeat(phaseOf(*steadys, 1000), 1000) <= 20);
 
-        // After the first beat each repeats at its own interval.
+        // After the first beat each repeats at its own interval, unless the
+        // beat came late (a busy machine): then it waits for the next beat.
+        qint64 firedAt = -1;
+        connect(&steady, &SteadyTimer::timeout, this, [&] { firedAt = Heartbeat::monotonicNowMs(); });
         QSignalSpy fired(&steady, &SteadyTimer::timeout);
         QVERIFY(fired.wait(3000));
-        QCOMPARE(steadys->interval(), 1000);
-        QCOMPARE(plain.interval(), 1000);
+        if (offBeat(firedAt % 1000, 1000) <= 40) {
+            QCOMPARE(steadys->interval(), 1000);
+            QCOMPARE(plain.interval(), 1000);
+        }
         QVERIFY(offBeat(phaseOf(*steadys, 1000), 1000) <= 20);
 
         SteadyTimer once;
         once.setSingleShot(true);
         once.start(1000);
-        QVERIFY(once.findChild<QTimer *>()->remainingTime() >= 990);
+        // Not put onto the beat; the event loop may round a coarse timer
+        // started just after a beat down onto the whole second, a
+        // twentieth at most.
+        QVERIFY2(once.findChild<QTimer *>()->remainingTime() >= 940,
+                 qPrintable(QString::number(once.findChild<QTimer *>()->remainingTime())));
     }
 
     // A thread held past a whole interval fires late, and a repeating timer
@@ -124,6 +133,51 @@ private slots:
         // And stays there, on its own interval or on a wait for the beat.
         QVERIFY(fired.wait(3000));
         QVERIFY2(offBeat(phaseOf(timer, 500), 500) <= 25, qPrintable(QString::number(phaseOf(timer, 500))));
+    }
+
+    // The same interval set again counts from then, onto the beat, as a
+    // restart does; from the timer's own firing that is the beat it waits
+    // for already (and its system timer is kept).
+    void sameIntervalCountsFromThen_data()
+    {
+        QTest::addColumn<int>("after");
+        QTest::newRow("from its own firing") << 0;
+        QTest::newRow("half way to the next beat") << 500;
+    }
+    void sameIntervalCountsFromThen()
+    {
+        QFETCH(int, after);
+        SteadyTimer steady;
+        steady.setInterval(1000);
+        steady.start();
+        auto *system = steady.findChild<QTimer *>();
+        QSignalSpy fired(&steady, &SteadyTimer::timeout);
+        QVERIFY(fired.wait(3000));
+        qint64 setAt = -1;
+        qint64 next = -1;
+        QTimer::singleShot(after, Qt::PreciseTimer, this, [&] {
+            setAt = Heartbeat::monotonicNowMs();
+            steady.setInterval(1000);
+            next = setAt + system->remainingTime();
+        });
+        QTRY_VERIFY(next >= 0);
+        // The beat nearest to a second from then.
+        QVERIFY2(qAbs(next - (setAt + 1000)) <= 525, qPrintable(QString::number(next - setAt)));
+        QVERIFY2(offBeat(next % 1000, 1000) <= 25, qPrintable(QString::number(next % 1000)));
+    }
+
+    // The first beat held a little: a precise timer (as the screens' timers
+    // are) would keep that phase and wake the thread apart from the beat.
+    void firstBeatHeldALittleComesBackOntoTheBeat()
+    {
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(1000);
+        Heartbeat::start(&timer);
+        QTimer::singleShot(qMax(0, timer.remainingTime() - 5), Qt::PreciseTimer, this, [] { QThread::msleep(80); });
+        QSignalSpy fired(&timer, &QTimer::timeout);
+        QVERIFY(fired.wait(3000));
+        QVERIFY2(offBeat(phaseOf(timer, 1000), 1000) <= 25, qPrintable(QString::number(phaseOf(timer, 1000))));
     }
 
     // The zone file named in TZ is read again once it is replaced.

@@ -314,6 +314,36 @@ Item {
             fuzzyCompare(shown.planSchedulingValue, 22 * 3600 / 86400, 1e-9)
         }
 
+        // A tick rewrites the rule cells that count time; one that counts
+        // none (Just Block) keeps its text, which a new language rewrites.
+        function test_ruleCellOnTicksAndLanguage() {
+            planRig.setLocal("2026-03-04T21:00:00")
+            const setUp = function(type) {
+                return function(p) {
+                    p.rule.type = type
+                    p.rule.limitAllowed = 3600
+                    p.schedule.weeklyTimeLines.get(3).createInterval(20 * 3600, 24 * 3600)
+                }
+            }
+            const block = row(addPlan("Evening", status.Active, setUp(ZMMFTH.ruleType.JustBlock)))
+            const limitIndex = addPlan("Limited", status.Active, setUp(ZMMFTH.ruleType.TimeLimit))
+            const limited = row(limitIndex)
+            compare(block.limitType, "Stay focused")
+            const before = limited.limitType
+            plan(limitIndex).rule.limitUsed = 60
+            planRig.setLocal("2026-03-04T21:00:01")
+            planRig.tick()
+            verify(limited.limitType !== before, limited.limitType)
+            compare(block.limitType, "Stay focused")
+            try {
+                languages.setLocaleRequest("de")
+                compare(block.limitType, "Konzentriert bleiben")
+            } finally {
+                languages.setLocaleRequest("en")
+            }
+            compare(block.limitType, "Stay focused")
+        }
+
         function test_restsWhileItsWindowIsHidden_data() {
             return [
                 {tag: "hidden", hide: function(window) { window.visible = false }},
