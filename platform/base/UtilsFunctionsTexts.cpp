@@ -196,6 +196,11 @@ QString UtilsFunctions::dateText(const QDate &date, const QString &englishFormat
     return ownLanguage() ? clockLocale().toString(date, ownForm) : chosenLocale().toString(date, englishFormat);
 }
 
+QString UtilsFunctions::dateTimeText(const QDateTime &at, const QString &englishFormat, QLocale::FormatType ownForm)
+{
+    return ownLanguage() ? clockLocale().toString(at, ownForm) : chosenLocale().toString(at, englishFormat);
+}
+
 QString UtilsFunctions::getClockText(int secs, bool militaryTime, const QString &englishFormat)
 {
     const QTime time = QTime(0, 0).addSecs(secs);
