@@ -9,6 +9,7 @@
 #include "store/base/Separators.h"
 #include "watcher/IgnoredProcesses.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QStringList>
@@ -100,6 +101,7 @@ struct Protections {
 struct TemplateRecipe {
     const char *uuid;
     const char *name;
+    // Kept in English: the template chooser shows it in the chosen language.
     const char *description;
     std::function<void(TargetListHandler *apps, TargetListHandler *sites)> targets;
     std::function<void(PlanRuleHandler *rule)> rule;
@@ -218,7 +220,7 @@ QList<TemplateText> planTemplates()
     const int blockComputer = int(BlockingTypeEnum::BlockComputer);
 
     const QList<TemplateRecipe> recipes = {
-        {"{4c1d1d71-4d39-4a15-8a47-c5287a562520}", "Block Internet", "This plan will block the entire Internet!",
+        {"{4c1d1d71-4d39-4a15-8a47-c5287a562520}", "Block Internet", QT_TRANSLATE_NOOP("BuiltInData", "This plan will block the entire Internet!"),
          [](TargetListHandler *, TargetListHandler *sites) {
              sites->setListEnabled(true, false);
              sites->setListEnabled(false, true);
@@ -232,7 +234,7 @@ QList<TemplateText> planTemplates()
          },
          {0, 8, false, 0, false}},
         {"{af30634e-83a1-4b69-9257-5348fad69ffd}", "Block Social Media",
-         "This plan will block all social media sites for 1 hour when started.",
+         QT_TRANSLATE_NOOP("BuiltInData", "This plan will block all social media sites for 1 hour when started."),
          [](TargetListHandler *, TargetListHandler *sites) {
              urls(sites, true, {"facebook.com", "x.com", "instagram.com", "youtube.com", "pinterest.com", "reddit.com",
                                 "quora.com", "tinder.com", "linkedin.com", "tumblr.com", "snapchat.com",
@@ -246,7 +248,7 @@ QList<TemplateText> planTemplates()
          [](PlanScheduleHandler *s) { quick(s, 3600); },
          {0, 8, true, 0, false}},
         {"{e7dbc432-d44e-42a3-9a74-801315e767d0}", "Time Limit News",
-         "This plan will allow 5 minutes of news usage per hour.",
+         QT_TRANSLATE_NOOP("BuiltInData", "This plan will allow 5 minutes of news usage per hour."),
          [](TargetListHandler *, TargetListHandler *sites) {
              urls(sites, true, {"buzzfeed.com", "nytimes.com", "cnn.com", "bbc.co.uk/news", "huffpost.com",
                                 "theguardian.co.uk", "forbes.com", "timesofindia.indiatimes.com", "reuters.com"});
@@ -263,7 +265,7 @@ QList<TemplateText> planTemplates()
          },
          {0, 8, false, 0, false}, true, true},
         {"{173d3f66-8990-440a-ab43-7c69c654ccab}", "Train Email Habits",
-         "This plan will help train you to stop checking email so often.",
+         QT_TRANSLATE_NOOP("BuiltInData", "This plan will help train you to stop checking email so often."),
          [](TargetListHandler *apps, TargetListHandler *sites) {
              apps->appendTarget(true, kProcessName, QStringLiteral("outlook.exe"), kContains);
              urls(sites, true, {"mail.google.com", "inbox.google.com"});
@@ -279,7 +281,7 @@ QList<TemplateText> planTemplates()
          [](PlanScheduleHandler *s) { weekly(s, {{0, 86400}}); },
          {0, 8, false, 0, false}, true, true},
         {"{52780708-0c17-48a3-99ef-f1b1c1ae4af4}", "Pomodoro Focus",
-         "Use this plan to focus on your work for short bursts using the Pomodoro technique!",
+         QT_TRANSLATE_NOOP("BuiltInData", "Use this plan to focus on your work for short bursts using the Pomodoro technique!"),
          [](TargetListHandler *apps, TargetListHandler *) {
              apps->setListEnabled(true, false);
              apps->setListEnabled(false, true);
@@ -302,7 +304,7 @@ QList<TemplateText> planTemplates()
          },
          {0, 5, true, 0, false}, true, true},
         {"{35a6ed61-01e2-46f1-8c7e-0d8548bcb697}", "Block Adult Sites",
-         "This plan will block all Adult Sites on a 24/7 schedule.",
+         QT_TRANSLATE_NOOP("BuiltInData", "This plan will block all Adult Sites on a 24/7 schedule."),
          [](TargetListHandler *, TargetListHandler *sites) {
              sites->appendTarget(true, kTitle, adultTitlePattern(), kRegex);
          },
@@ -316,7 +318,7 @@ QList<TemplateText> planTemplates()
          },
          [](PlanScheduleHandler *s) { weekly(s, {{0, 86400}}); },
          {0, 8, true, 0, false}, false, false, closeTab},
-        {"{bbdc86b8-9dc0-423f-93ab-03fd155d748f}", "Block Steam Games", "This plan will block all Steam Games",
+        {"{bbdc86b8-9dc0-423f-93ab-03fd155d748f}", "Block Steam Games", QT_TRANSLATE_NOOP("BuiltInData", "This plan will block all Steam Games"),
          [](TargetListHandler *apps, TargetListHandler *) {
              apps->appendTarget(true, kProcessPath, QStringLiteral("C:\\Program Files (x86)\\Steam\\steamapps"),
                                 kContains);
@@ -329,7 +331,7 @@ QList<TemplateText> planTemplates()
          [](PlanScheduleHandler *s) { quick(s, 3600); },
          {0, 8, true, 0, false}, true, false, closeTab},
         {"{ea02304e-0915-4b09-a22c-5e429a8c660b}", "Fixed Break",
-         "This plan will stop you using your computer from 9PM every evening.", noTargets,
+         QT_TRANSLATE_NOOP("BuiltInData", "This plan will stop you using your computer from 9PM every evening."), noTargets,
          [](PlanRuleHandler *rule) {
              ruleDefaults(rule, RuleTypeEnum::JustBlock);
              rule->setLaunchesAllowed(0);
@@ -344,7 +346,7 @@ QList<TemplateText> planTemplates()
          },
          {0, 5, true, 0, false}, true, false, closeTab, blockComputer, "2021.08.14"},
         {"{4f045c66-4403-40f1-a6d4-b3b211049551}", "Auto Break 5m/1hr",
-         "This plan will give you a 5m break every hour of work.", noTargets,
+         QT_TRANSLATE_NOOP("BuiltInData", "This plan will give you a 5m break every hour of work."), noTargets,
          [](PlanRuleHandler *rule) {
              ruleDefaults(rule, RuleTypeEnum::ScreenBreak);
              rule->setLaunchesAllowed(0);

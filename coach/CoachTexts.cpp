@@ -1,5 +1,8 @@
 #include "coach/CoachTexts.h"
 
+#include "platform/base/UtilsFunctions.h"
+
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QLocale>
 #include <QRegularExpression>
@@ -12,7 +15,15 @@ const QLocale &english()
     return locale;
 }
 
-QString hours(double value) { return QString::number(value, 'f', 1); }
+// English keeps the coach's own date forms; another language writes its own.
+bool inEnglish() { return UtilsFunctions::chosenLocale().language() == QLocale::English; }
+
+struct Words
+{
+    Q_DECLARE_TR_FUNCTIONS(CoachTexts)
+};
+
+QString hours(double value) { return UtilsFunctions::chosenLocale().toString(value, 'f', 1); }
 
 QString ordinal(int day)
 {
@@ -40,6 +51,9 @@ QString rangeLabel(const QString &startIso, const QString &endIso)
     const QDate end = QDate::fromString(endIso, Qt::ISODate);
     if (!start.isValid() || !end.isValid())
         return QString();
+    if (!inEnglish())
+        return UtilsFunctions::dateText(start, QString(), QLocale::ShortFormat) + QStringLiteral(" - ")
+               + UtilsFunctions::dateText(end, QString(), QLocale::ShortFormat);
     const QString from = english().toString(start, QStringLiteral("MMM d"));
     if (start.month() == end.month())
         return from + QLatin1Char('-') + english().toString(end, QStringLiteral("d"));
@@ -55,6 +69,8 @@ QString intervalText(int start, int end)
 
 QString longDate(const QDate &date)
 {
+    if (!inEnglish())
+        return UtilsFunctions::dateText(date, QString(), QLocale::LongFormat);
     return english().dayName(date.dayOfWeek()) + QLatin1Char(' ') + QString::number(date.day()) + ordinal(date.day())
            + QLatin1Char(' ') + english().monthName(date.month()) + QLatin1Char(' ') + QString::number(date.year());
 }
@@ -68,29 +84,29 @@ QString trendText(const QJsonObject &trend)
     QString firstRange = rangeLabel(trend.value(QStringLiteral("firstStartDate")).toString(),
                                     trend.value(QStringLiteral("firstEndDate")).toString());
     if (firstRange.isEmpty())
-        firstRange = QStringLiteral("first report");
+        firstRange = Words::tr("first report", "stands in for the range of a coach trend's first report");
 
     QString text;
     if (pct < 0)
-        text = QStringLiteral("↓ %1% since %2 (%3h/day → %4h/day)").arg(-pct).arg(firstRange, hours(first), hours(current));
+        text = Words::tr("↓ %1% since %2 (%3h/day → %4h/day)", "a fall in daily use since a range of dates").arg(-pct).arg(firstRange, hours(first), hours(current));
     else if (pct == 0)
-        text = QStringLiteral("No change since %1 (%2h/day)").arg(firstRange, hours(current));
+        text = Words::tr("No change since %1 (%2h/day)", "daily use since a range of dates").arg(firstRange, hours(current));
     else
-        text = QStringLiteral("↑ %1% since %2 (%3h/day → %4h/day)").arg(pct).arg(firstRange, hours(first), hours(current));
+        text = Words::tr("↑ %1% since %2 (%3h/day → %4h/day)", "a rise in daily use since a range of dates").arg(pct).arg(firstRange, hours(first), hours(current));
 
     if (trend.contains(QStringLiteral("recentPctChange"))) {
         const int recent = trend.value(QStringLiteral("recentPctChange")).toInt();
         QString recentRange = rangeLabel(trend.value(QStringLiteral("recentStartDate")).toString(),
                                          trend.value(QStringLiteral("recentEndDate")).toString());
         if (recentRange.isEmpty())
-            recentRange = QStringLiteral("last report");
+            recentRange = Words::tr("last report", "stands in for the range of a coach trend's last report");
         if (recent < 0)
-            text += QStringLiteral(" | ↓ %1% vs %2").arg(-recent).arg(recentRange);
+            text += Words::tr(" | ↓ %1% vs %2", "a fall in daily use against the last report's range").arg(-recent).arg(recentRange);
         else if (recent > 0)
-            text += QStringLiteral(" | ↑ %1% vs %2").arg(recent).arg(recentRange);
+            text += Words::tr(" | ↑ %1% vs %2", "a rise in daily use against the last report's range").arg(recent).arg(recentRange);
     }
     if (total > 1)
-        text += QStringLiteral(" | %1 reports in range").arg(total);
+        text += Words::tr(" | %1 reports in range", "the number of coach reports, always more than one").arg(total);
     return text;
 }
 
@@ -108,7 +124,7 @@ QString metaLine(const QJsonObject &summary, const QDateTime &now)
     const QDate end = QDate::fromString(endText, Qt::ISODate);
     QString range;
     if (!start.isValid() || !end.isValid())
-        range = (startText + QStringLiteral(" to ") + endText).toHtmlEscaped();
+        range = Words::tr("%1 to %2", "a coach report's two dates as the service wrote them").arg(startText, endText).toHtmlEscaped();
     else if (start == end)
         range = longDate(start);
     else
@@ -116,8 +132,11 @@ QString metaLine(const QJsonObject &summary, const QDateTime &now)
 
     QString meta = QStringLiteral("<b>") + range + QStringLiteral("</b>");
     if (!devices.isEmpty())
-        meta += QStringLiteral(" | ") + devices.join(QStringLiteral(" and ")) + QStringLiteral(" use");
-    meta += QStringLiteral(" | Generated ") + english().toString(now, QStringLiteral("d MMM yyyy, h:mmap"));
+        meta += QStringLiteral(" | ")
+                + Words::tr("%1 use", "the device types a coach report covers").arg(devices.join(Words::tr(" and ", "joins device types")));
+    meta += QStringLiteral(" | ")
+            + Words::tr("Generated %1", "when a coach report arrived")
+                  .arg(UtilsFunctions::dateTimeText(now, QStringLiteral("d MMM yyyy, h:mmap"), QLocale::ShortFormat));
     return meta;
 }
 

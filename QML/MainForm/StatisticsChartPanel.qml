@@ -248,10 +248,15 @@ ZMUIC.ZelmoraElevatedPanel {
                         Rectangle {
                             objectName: "dayBar"
 
+                            // A time written wider than its column (Japanese) takes
+                            // the end of the bar's band: the bar stops short of it.
+                            readonly property real room: Math.min(0.45 * _day.w,
+                                                                  _day.w - _dayActive.contentWidth - 6 - x)
+
                             x: _day.w * 0.35
                             anchors.verticalCenter: parent.verticalCenter
                             visible: _day.bars
-                            width: _day.maximum > 0 ? Math.max(4, 0.45 * _day.w * _day.focusTimeSecs / _day.maximum) : 0
+                            width: _day.maximum > 0 ? Math.max(4, Math.min(0.45 * _day.w * _day.focusTimeSecs / _day.maximum, room)) : 0
                             height: 16
                             radius: 3
                             color: ZMUIS.ZelmoraTheme.statisticsPageDailyTotalsColor
@@ -259,6 +264,7 @@ ZMUIC.ZelmoraElevatedPanel {
                         }
 
                         Text {
+                            id: _dayActive
                             objectName: "dayActiveText"
 
                             x: _day.w * 0.8

@@ -95,6 +95,16 @@ Item {
         color: ZMUIS.ZelmoraTheme.statisticsPageStatisticsDelegateTextColor
     }
 
+    // A duration: some languages write it longer, so it is drawn smaller
+    // before it is cut, and kept apart from the next column's.
+    component TimeText: RowText {
+        leftPadding: 4
+        rightPadding: 4
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: UI.fnt(12)
+        elide: Text.ElideRight
+    }
+
     ListView {
         id: _list
         objectName: "statisticsListView"
@@ -218,23 +228,17 @@ Item {
                     }
                 }
 
-                RowText {
+                TimeText {
                     objectName: "activeTimeText"
                     width: _itm.headerWidths[1]
                     wrapMode: Text.WordWrap
-                    // Some languages write a duration longer: smaller before cut.
                     fontSizeMode: Text.Fit
-                    minimumPixelSize: UI.fnt(12)
-                    elide: Text.ElideRight
                     text: utilsFunctions.secsToHMS(_row.focusTime, false, false)
                 }
 
-                RowText {
+                TimeText {
                     objectName: "onscreenTimeText"
                     width: _itm.headerWidths[2]
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: UI.fnt(12)
-                    elide: Text.ElideRight
                     text: utilsFunctions.secsToHMS(_row.visibleTime, false, false)
                 }
 

@@ -345,7 +345,7 @@ void DialogTrayIcon::updateDialog()
     UtilsFunctions *utils = UtilsFunctions::instance();
     m_header.sideLabel->setText(QStringLiteral("%1   |   %2   |   v%3")
                                     .arg(utils->getCurrentTime().toString(QStringLiteral("hh:mm:ss")),
-                                         utils->getTodayWithOffset().toString(QStringLiteral("MMM dd")),
+                                         UtilsFunctions::dateText(utils->getTodayWithOffset(), QStringLiteral("MMM dd"), QLocale::ShortFormat),
                                          m_host->appVersion()));
     if (chosenRecord)
         updateDetailWidgets(*chosenRecord);

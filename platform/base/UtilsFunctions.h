@@ -100,6 +100,12 @@ public:
     // texts: "HH:mm" with the 24-hour switch, else the chosen language's
     // clock, English in `englishFormat`.
     Q_INVOKABLE static QString getClockText(int secs, bool militaryTime, const QString &englishFormat);
+    // The chosen language's locale, or English as in the US when it is English.
+    static QLocale chosenLocale();
+    // A date (or date and time) in the English format given, else in the
+    // chosen language's own long or short form.
+    static QString dateText(const QDate &date, const QString &englishFormat, QLocale::FormatType ownForm);
+    static QString dateTimeText(const QDateTime &at, const QString &englishFormat, QLocale::FormatType ownForm);
 
     // Typed durations
     Q_INVOKABLE static QString validateTimeText(const QString &text);

@@ -168,17 +168,37 @@ QLocale &clockLocale()
     return locale;
 }
 
+bool ownLanguage()
+{
+    const QLocale::Language language = clockLocale().language();
+    return language != QLocale::English && language != QLocale::C;
+}
+
 // A language other than English writes a time of day as its locale does.
 bool ownClock(bool militaryTime)
 {
-    const QLocale::Language language = clockLocale().language();
-    return !militaryTime && language != QLocale::English && language != QLocale::C;
+    return !militaryTime && ownLanguage();
 }
 } // namespace
 
 void UtilsFunctions::setClockLocale(const QLocale &locale)
 {
     clockLocale() = locale;
+}
+
+QLocale UtilsFunctions::chosenLocale()
+{
+    return ownLanguage() ? clockLocale() : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+QString UtilsFunctions::dateText(const QDate &date, const QString &englishFormat, QLocale::FormatType ownForm)
+{
+    return ownLanguage() ? clockLocale().toString(date, ownForm) : chosenLocale().toString(date, englishFormat);
+}
+
+QString UtilsFunctions::dateTimeText(const QDateTime &at, const QString &englishFormat, QLocale::FormatType ownForm)
+{
+    return ownLanguage() ? clockLocale().toString(at, ownForm) : chosenLocale().toString(at, englishFormat);
 }
 
 QString UtilsFunctions::getClockText(int secs, bool militaryTime, const QString &englishFormat)

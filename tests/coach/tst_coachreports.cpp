@@ -4,12 +4,14 @@
 #include "coach/CoachFixture.h"
 
 #include "coach/CoachTexts.h"
+#include "platform/base/UtilsFunctions.h"
 #include "support/LogCapture.h"
 #include "support/StandInHttpServer.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +51,8 @@ private slots:
     void trendTexts_data();
     void trendTexts();
     void metaLines();
+    void headerInTheChosenLanguage_data();
+    void headerInTheChosenLanguage();
     void pdfNames_data();
     void pdfNames();
     void pdfExport();
@@ -308,6 +312,34 @@ void TestCoachReports::metaLines()
         QCOMPARE(CoachTexts::longDate(QDate(2025, 3, day.day)), QString::fromLatin1(day.text) + " March 2025");
     QCOMPARE(CoachTexts::rangeLabel("2025-02-27", "2025-03-05"), QStringLiteral("Feb 27 - Mar 5"));
     QCOMPARE(CoachTexts::rangeLabel("2025-03-03", "bad"), QString());
+}
+
+void TestCoachReports::headerInTheChosenLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("meta");
+    QTest::addColumn<QString>("trend");
+    QTest::newRow("de") << "de" << "<b>Montag, 3. März 2025 - Sonntag, 9. März 2025</b> | Generated 10.03.25 21:05"
+                        << "↓ 12% since 24.02.25 - 02.03.25 (2,5h/day → 2,2h/day) | ↑ 3% vs 03.03.25 - 09.03.25";
+    QTest::newRow("ja") << "ja" << "<b>2025年3月3日月曜日 - 2025年3月9日日曜日</b> | Generated 2025/03/10 21:05"
+                        << "↓ 12% since 2025/02/24 - 2025/03/02 (2.5h/day → 2.2h/day) | ↑ 3% vs 2025/03/03 - 2025/03/09";
+}
+
+// The sentences go through the translation (the catalogue fills them in
+// later); the dates and numbers are the language's own.
+void TestCoachReports::headerInTheChosenLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, meta);
+    QFETCH(QString, trend);
+    UtilsFunctions::setClockLocale(QLocale(language));
+    const auto english = qScopeGuard([] { UtilsFunctions::setClockLocale(QLocale(QLocale::English, QLocale::UnitedStates)); });
+    QCOMPARE(CoachTexts::metaLine({{"startDate", "2025-03-03"}, {"endDate", "2025-03-09"}}, QDateTime(QDate(2025, 3, 10), QTime(21, 5))),
+             meta);
+    QCOMPARE(CoachTexts::trendText({{"pctChange", -12}, {"firstAvgHours", 2.54}, {"currentAvgHours", 2.2},
+                                    {"firstStartDate", "2025-02-24"}, {"firstEndDate", "2025-03-02"}, {"recentPctChange", 3},
+                                    {"recentStartDate", "2025-03-03"}, {"recentEndDate", "2025-03-09"}, {"totalReports", 1}}),
+             trend);
 }
 
 void TestCoachReports::pdfNames_data()

@@ -2,6 +2,7 @@
 // window manager: the tracked windows it lists and the details it shows,
 // the selection while the user works in it, the values copied by a click,
 // the close button, and the minute counters with the day's usage file.
+#include "app/ControllerTranslations.h"
 #include "app/ControllerUI.h"
 #include "app/QmlSetup.h"
 #include "app/WindowControllerMain.h"
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 
@@ -78,6 +80,8 @@ private slots:
 
     void listsTrackedWindowsButItsOwn();
     void emptyTableShowsTheTargetWindow();
+    void writesTheDateInTheChosenLanguage_data();
+    void writesTheDateInTheChosenLanguage();
     void selectionFollowsTheTargetOrTheUser();
     void leftClickCopiesTheTrimmedValue();
     void closeButtonHidesAndClearsTheTrayMark();
@@ -177,6 +181,28 @@ void TestHelperDialog::listsTrackedWindowsButItsOwn()
     QCOMPARE(m_dialog->detailRow(1).valueLabel->text(), QStringLiteral("xterm"));
     QCOMPARE(m_dialog->detailRow(6).valueLabel->text(), QStringLiteral("Application"));
     QCOMPARE(selectedId(table), QStringLiteral("305"));
+}
+
+void TestHelperDialog::writesTheDateInTheChosenLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("ja") << "ja" << "09:30:00   |   2026/03/04   |   v7.7.2.3";
+    QTest::newRow("de") << "de" << "09:30:00   |   04.03.26   |   v7.7.2.3";
+    QTest::newRow("en") << "en" << "09:30:00   |   Mar 04   |   v7.7.2.3";
+}
+
+void TestHelperDialog::writesTheDateInTheChosenLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, header);
+    ControllerTranslations *languages = m_main->languageController();
+    const auto english = qScopeGuard([&] { languages->setLocale(QStringLiteral("en")); });
+    languages->setLocale(language);
+    QCOMPARE(languages->currentLocale(), language);
+    m_main->showHelper(true);
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    QTRY_COMPARE(m_dialog->headerRow().sideLabel->text(), header);
 }
 
 void TestHelperDialog::emptyTableShowsTheTargetWindow()

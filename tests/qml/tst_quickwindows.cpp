@@ -4,6 +4,7 @@
 // the community templates come from. The QML cases reach these through the
 // context object `quickRig`.
 #include "QuickMainSetup.h"
+#include "app/BuiltInData.h"
 #include "app/WindowControllerMain.h"
 #include "cloud/ControllerParseServer.h"
 #include "model/Plan.h"
@@ -16,12 +17,28 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QTranslator>
 #include <QUuid>
 #include <QtQuickTest>
 
 #include <algorithm>
 #include <memory>
 #include <utility>
+
+// A catalogue that knows the built-in templates' descriptions: each comes
+// back marked, so a screen shows whether it asked for the translation.
+class DescriptionCatalogue : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        return qstrcmp(context, "BuiltInData") == 0 && texts.contains(text) ? QStringLiteral("» ") + text : QString();
+    }
+    bool isEmpty() const override { return false; }
+
+    QStringList texts;
+};
 
 // What the QML cases drive: the plans, the clock, the recorded events and
 // the templates of the test cloud.
@@ -136,6 +153,19 @@ public:
         QFile file(QDir(folder).filePath(name));
         return file.open(QIODevice::WriteOnly) ? file.fileName() : QString();
     }
+    // The built-in templates' descriptions in a catalogue of their own while
+    // `on`; the descriptions it knows.
+    Q_INVOKABLE QStringList catalogueDescriptions(bool on)
+    {
+        QCoreApplication::removeTranslator(&m_catalogue);
+        m_catalogue.texts.clear();
+        if (on) {
+            for (const BuiltInData::TemplateText &text : BuiltInData::planTemplates())
+                m_catalogue.texts << text.description;
+            QCoreApplication::installTranslator(&m_catalogue);
+        }
+        return m_catalogue.texts;
+    }
     // A unique stem for this run's templates.
     Q_INVOKABLE QString uniqueName(const QString &stem) const { return TestCloudServer::uniqueUserName(stem); }
     // The cloud client's state (-1 logged out, 0 guest, 1 account).
@@ -150,6 +180,7 @@ private:
     std::function<bool()> m_shareBefore;
     QList<EventInfo> m_events;
     QList<std::pair<QString, QString>> m_planEvents;
+    DescriptionCatalogue m_catalogue;
 };
 
 class QuickWindowsSetup : public QuickMainSetup

@@ -162,6 +162,30 @@ Item {
             compare(selected(), [])
         }
 
+        // The built-in templates' descriptions are shown as the chosen
+        // language's catalogue has them, the cloud's as written.
+        function test_descriptionsInTheChosenLanguage() {
+            const builtIn = quickRig.catalogueDescriptions(true)
+            try {
+                openLibrary()
+                for (const tab of ["standardTab", "communityTab"]) {
+                    mouseClick(findChild(chooser.contentItem, tab))
+                    const templates = tab === "standardTab" ? windowControllerMain.planTemplates
+                                                            : windowControllerMain.communityPlanTemplates
+                    const rows = table().model
+                    compare(rows.count, templates.length)
+                    for (let i = 0; i < rows.count; ++i) {
+                        const written = templates[i].description
+                        compare(rows.get(i).data.get(1).value, builtIn.includes(written) ? "» " + written : written)
+                    }
+                }
+                // No template is published in the test cloud: the built-in ones show.
+                verify(builtIn.includes(windowControllerMain.planTemplates[0].description))
+            } finally {
+                quickRig.catalogueDescriptions(false)
+            }
+        }
+
         function test_nothingImported_data() {
             return [{tag: "Cancel with a pick", button: "cancelButton", rows: [0]},
                     {tag: "Import without a pick", button: "importButton", rows: []}]

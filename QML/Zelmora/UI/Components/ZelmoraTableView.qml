@@ -521,7 +521,13 @@ Item {
                 maximumLineCount: 2
                 lineHeight: 21
                 elide: Text.ElideRight
-                text: _cell.itemData && _cell.itemData.value !== undefined ? _cell.itemData.value : ""
+                // A column of stored type and match words ("words: true") shows them translated.
+                text: {
+                    if (!_cell.itemData || _cell.itemData.value === undefined)
+                        return ""
+                    const column = _itm.columns[_cell.columnIndex]
+                    return column && column.words ? _itm.shownWord(_cell.itemData.value) : _cell.itemData.value
+                }
             }
         }
     }

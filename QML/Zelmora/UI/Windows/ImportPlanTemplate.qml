@@ -45,6 +45,12 @@ ZMUIC.ZelmoraDialog {
 
         property var table: null
 
+        // The built-in templates' descriptions are translated; the cloud's
+        // are shown as written.
+        function description(template) {
+            return qsTranslate("BuiltInData", template.description)
+        }
+
         // A new table for the selected tab takes the old one's place.
         function fill() {
             const templates = _tabs.currentIndex === 1 ? windowControllerMain.communityPlanTemplates
@@ -54,7 +60,7 @@ ZMUIC.ZelmoraDialog {
             table = _tableComponent.createObject(_tableArea)
             for (let i = 0; i < templates.length; ++i) {
                 table.model.append({preventSelection: false,
-                                    data: [{value: templates[i].name}, {value: templates[i].description}]})
+                                    data: [{value: templates[i].name}, {value: description(templates[i])}]})
                 table.selectionModel.append({selected: false})
             }
             if (old)

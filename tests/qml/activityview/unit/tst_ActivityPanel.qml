@@ -166,6 +166,33 @@ Item {
             compare(findChild(busy, "dayActiveText").text, "5h 0m")
         }
 
+        function test_dailyBarClearsItsTime_data() {
+            return [{tag: "en"}, {tag: "de"}, {tag: "ja"}]
+        }
+
+        // The longest day's bar ends before its time, however wide the
+        // language writes it; English keeps the full band.
+        function test_dailyBarClearsItsTime(data) {
+            languages.setLocaleRequest(data.tag)
+            try {
+                const panel = createTemporaryObject(_panelComponent, _root, {width: 270})
+                panel.dailyTotalsModel.append({dateStr: "2026-12-14", focusTimeSecs: 18000})
+                const list = findChild(panel, "dailyTotalsList")
+                tryCompare(list, "width", 246)
+                list.forceLayout()
+                const day = list.itemAtIndex(0)
+                const bar = findChild(day, "dayBar")
+                const time = findChild(day, "dayActiveText")
+                verify(bar.visible)
+                const timeStart = time.x + time.width - time.contentWidth
+                verify(bar.x + bar.width <= timeStart - 6, time.text + ": " + (timeStart - bar.x - bar.width))
+                if (data.tag === "en")
+                    fuzzyCompare(bar.width, 0.45 * list.width, 1e-6)
+            } finally {
+                languages.setLocaleRequest("en")
+            }
+        }
+
         // A panel shorter than its texts (the main window at 1000x600)
         // scrolls them with a shown bar: the texts keep their own heights
         // one below the other, and the daily rows keep room to be read.

@@ -153,23 +153,31 @@ Item {
 
         // A long duration is shown whole in every language's own words.
         function test_longDurationShownWhole_data() {
-            return [{tag: "en", text: "1h 20m 0s"}, {tag: "de"}, {tag: "ja"}]
+            return [{tag: "en", texts: ["1h 20m 0s", "1h 23m 20s"]}, {tag: "de"}, {tag: "ja"}]
         }
 
         function test_longDurationShownWhole(data) {
-            activityRig.addSession("Long", "", "2026-12-16T06:00:00", 4800, 4800)
+            activityRig.addSession("Long", "", "2026-12-16T06:00:00", 4800, 5000)
             activityRig.refresh()
             try {
                 languages.setLocaleRequest(data.tag)
                 view = createTemporaryObject(_viewComponent, _root)
                 const row = rowItem(names().indexOf("Long"))
-                for (const name of ["activeTimeText", "onscreenTimeText"]) {
+                const cells = ["activeTimeText", "onscreenTimeText"]
+                for (let i = 0; i < cells.length; ++i) {
+                    const name = cells[i]
                     const cell = findChild(row, name)
-                    if (data.text)
-                        compare(cell.text, data.text)
+                    if (data.texts)
+                        compare(cell.text, data.texts[i])
                     waitForRendering(cell)
                     verify(!cell.truncated, name + ": " + cell.text)
                 }
+                // The two durations drawn side by side keep a gap between them.
+                const active = findChild(row, "activeTimeText")
+                const onscreen = findChild(row, "onscreenTimeText")
+                const activeEnd = active.x + (active.width + active.contentWidth) / 2
+                const onscreenStart = onscreen.x + (onscreen.width - onscreen.contentWidth) / 2
+                verify(onscreenStart - activeEnd >= 8, active.text + " | " + onscreen.text + ": " + (onscreenStart - activeEnd))
             } finally {
                 languages.setLocaleRequest("en")
             }

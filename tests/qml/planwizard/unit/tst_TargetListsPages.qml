@@ -149,6 +149,41 @@ Item {
             compare(rows(), [])
         }
 
+        // The texts the table draws, row by row.
+        function drawnTexts(item, out) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (!child.visible)
+                    continue
+                if (child instanceof Text && child.text !== "")
+                    out.push(child.text)
+                drawnTexts(child, out)
+                if (child.contentItem && child.contentItem.parent === child)
+                    drawnTexts(child.contentItem, out)
+            }
+            return out
+        }
+
+        // The stored type and match words stay in the rows; the table draws
+        // them in the chosen language, as the plan's own target table does.
+        function test_wordsInTheChosenLanguage() {
+            addGroup(false, "Social", [["URL", "social.example.com", 3], ["Title", "Photo feed", 0]])
+            windowControllerMain.languageController.setLocaleRequest("ja")
+            try {
+                openLists(false, "editListsEntry")
+                choose(1)
+                compare(rows(), ["URL|social.example.com|Starts With", "Title|Photo feed|Contains"])
+                const table = part("groupTargetsTable")
+                tryVerify(function() {
+                    const drawn = drawnTexts(table, [])
+                    return ["タイトル", "前方一致", "含む"].every(word => drawn.includes(word))
+                           && !drawn.includes("Starts With") && !drawn.includes("Title")
+                }, 5000)
+            } finally {
+                windowControllerMain.languageController.setLocaleRequest("en")
+            }
+        }
+
         // A name in use in other case shakes the hint and keeps the dialog; a free one becomes the chosen, empty group.
         function test_addList_data() {
             return [{tag: "websites", apps: false}, {tag: "applications", apps: true}]

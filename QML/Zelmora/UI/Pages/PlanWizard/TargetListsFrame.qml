@@ -125,9 +125,9 @@ Rectangle {
             model: _private.rows
             columnsCount: 4
             columns: [
-                {text: qsTr("TYPE"), proportion: 1, delegateType: ZMUIC.ZelmoraTableView.DelegateType.DelegateTypeLabel},
+                {text: qsTr("TYPE"), proportion: 1, delegateType: ZMUIC.ZelmoraTableView.DelegateType.DelegateTypeLabel, words: true},
                 {text: qsTr("VALUE"), proportion: 4, delegateType: ZMUIC.ZelmoraTableView.DelegateType.DelegateTypeLabel},
-                {text: qsTr("MATCH"), proportion: 1, delegateType: ZMUIC.ZelmoraTableView.DelegateType.DelegateTypeLabel},
+                {text: qsTr("MATCH"), proportion: 1, delegateType: ZMUIC.ZelmoraTableView.DelegateType.DelegateTypeLabel, words: true},
                 {text: "", proportion: 1, delegateType: ZMUIC.ZelmoraTableView.DelegateType.DelegateTypeIcon,
                  callback: (row) => _private.removeRow(row)}
             ]
