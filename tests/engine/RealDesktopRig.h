@@ -8,10 +8,13 @@
 #include "platform/desktop/UtilsLinux.h"
 #include "support/TestClock.h"
 #include "support/TestDataDir.h"
+#include "support/TestSteadyClock.h"
 #include "support/TestTimeScale.h"
 #include "support/XvfbSession.h"
 #include "watcher/Watcher.h"
 #include "watcher/WatcherTestKit.h"
+
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -20,6 +23,16 @@ class RealDesktopRig
 {
 protected:
     std::shared_ptr<TestClock> m_clock;
+    // How the watcher's timers run: on the system's clock, or on a test
+    // clock that moves one window tick every 50 ms, four times as fast. The
+    // fast pace suits desktops that answer at once (the test's own windows);
+    // a real browser needs the real seconds between the checks. Faster still,
+    // a tick lands in the window manager's passing focus changes of a window
+    // just mapped.
+    enum class Pace { RealTime, Fast };
+    std::shared_ptr<TestSteadyClock> m_steady;
+    QTimer m_pacer;
+    bool m_pacing = false;
     std::unique_ptr<TestDataDir> m_data;
     std::unique_ptr<Watcher> m_watcher;
     std::unique_ptr<PlanEngine> m_engine;
@@ -56,9 +69,24 @@ protected:
     void startTicks() { m_watcher->resumeTicks(Watcher::WindowTick | Watcher::PlanTick); }
 
     // A fresh watcher and engine with the given actions; the ticks wait for bringToFront.
-    void setUpRealEngine(EngineActions &actions)
+    void setUpRealEngine(EngineActions &actions, Pace pace = Pace::RealTime)
     {
         m_clock = TestClock::install();
+        if (pace == Pace::Fast) {
+            // Before the watcher makes its timers, so that they run on it.
+            m_steady = TestSteadyClock::install();
+            m_pacer.setInterval(50);
+            m_pacer.callOnTimeout([this] {
+                // An action that waits with the event loop running comes back here: the clock
+                // moves on once that tick is over, as the system's would.
+                if (m_pacing)
+                    return;
+                m_pacing = true;
+                m_steady->advance(200);
+                m_pacing = false;
+            });
+            m_pacer.start();
+        }
         m_data = std::make_unique<TestDataDir>();
         m_watcher = std::make_unique<Watcher>(); // the real desktop
         m_engine = std::make_unique<PlanEngine>(*m_watcher);
@@ -83,8 +111,14 @@ protected:
     void tearDownRealEngine()
     {
         stopTicks();
+        m_pacer.stop();
+        m_pacer.disconnect();
         m_engine.reset();
         m_watcher.reset();
+        if (m_steady) {
+            TestSteadyClock::uninstall();
+            m_steady.reset();
+        }
         m_plans.plans.clear();
         m_data.reset();
         TestClock::uninstall();

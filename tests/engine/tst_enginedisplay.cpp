@@ -146,7 +146,8 @@ private slots:
         m_actions.millis.clear();
         m_actions.sinceFront.invalidate();
         m_actions.ticksSinceFront = [this] { return ticksSinceFront(); };
-        setUpRealEngine(m_actions); // no desktop entries: the window class names the application
+        // No desktop entries: the window class names the application.
+        setUpRealEngine(m_actions, Pace::Fast);
     }
     void cleanup() { tearDownRealEngine(); }
 
