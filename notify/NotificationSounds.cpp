@@ -93,6 +93,8 @@ void NotificationSounds::prepare()
     m_thread->setObjectName(QStringLiteral("sounds"));
     m_host = new SoundPlayerHost(this);
     m_host->moveToThread(m_thread);
+    // Gone with the thread, on the thread, as its player must be.
+    connect(m_thread, &QThread::finished, m_host, &QObject::deleteLater);
     m_thread->start();
     QMetaObject::invokeMethod(m_host, [host = m_host] { host->make(); }, Qt::QueuedConnection);
 }
@@ -114,11 +116,7 @@ NotificationSounds::~NotificationSounds()
 {
     if (!m_host)
         return;
-    // Its listeners may be gone already: the host reports to nobody once here.
-    QMetaObject::invokeMethod(m_host, [host = m_host] {
-        host->unload();
-        delete host;
-    }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(m_host, [host = m_host] { host->unload(); }, Qt::BlockingQueuedConnection);
     m_thread->quit();
     m_thread->wait();
 }
