@@ -442,8 +442,9 @@ QQuickWindow *StartupSteps::handOverRootWindow(QQmlApplicationEngine &engine, Wi
     // Drawn, not only mapped: the renderer's first frame comes later.
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [main] {
         qCInfo(lcMain) << "Main window's first frame drawn";
-        // The audio device opens slowly; once the window is up it no longer
-        // holds up the start, and a sound asked for before opens it itself.
+        // The audio device opens slowly (on the sound thread): once the window
+        // is up it no longer competes with the start, and a sound asked for
+        // before opens it itself.
         QTimer::singleShot(0, main, [main] {
             if (ControllerNotifications *notices = main->getControllerNotifications())
                 notices->sounds()->prepare();

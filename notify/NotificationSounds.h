@@ -8,7 +8,9 @@
 #include <QUrl>
 
 class QAudioOutput;
+class QThread;
 class QTimer;
+class SoundPlayerHost;
 
 Q_DECLARE_LOGGING_CATEGORY(lcNotificationSounds)
 
@@ -17,9 +19,11 @@ Q_DECLARE_LOGGING_CATEGORY(lcNotificationSounds)
 // never overlap. A clip that ends, fails to load or reports an error moves
 // the queue on, and so does one that has not ended after its own length plus
 // a margin (a stalled or silent audio device), so one bad clip never silences
-// the notices after it. The player is made on first use or by prepare():
-// opening the audio device takes long and must not hold up the start.
-// GUI thread only.
+// the notices after it. The player is made on first use or by prepare(), and
+// lives on a thread of its own: opening the audio device takes up to a
+// second (longer without a sound server), which must hold up neither the
+// start nor the block that asked for the sound. The queue itself is kept on
+// the GUI thread; call it from there only.
 class NotificationSounds : public QObject
 {
     Q_OBJECT
@@ -43,27 +47,25 @@ public:
 
     bool isPlaying() const { return m_playing; }
     int queuedCount() const { return int(m_soundQueue.size()); }
-    // Makes the player and its audio output unless made already.
+    // Starts making the player and its audio output on the sound thread
+    // unless started already; returns at once.
     void prepare();
-    bool isPrepared() const { return m_player != nullptr; }
-    QMediaPlayer *player()
-    {
-        prepare();
-        return m_player;
-    }
-    QAudioOutput *audioOutput()
-    {
-        prepare();
-        return m_audioOutput;
-    }
+    bool isPrepared() const { return m_host != nullptr; }
+    // The player, once made (waits for it): it lives on the sound thread, so
+    // talk to it through queued calls.
+    QMediaPlayer *player();
+    QAudioOutput *audioOutput();
 
     // Length in ms of a PCM WAV clip of the resources; -1 when it can not be read.
     static int clipLengthMs(const QUrl &clip);
 
 private:
+    friend class SoundPlayerHost;
     void playNextSound();
-    void handlePlayerStateChanged(QMediaPlayer::MediaStatus status);
-    void handlePlayerError(QMediaPlayer::Error error, const QString &errorString);
+    // Reports of the clip played as the serial-th: a late one of an earlier
+    // clip (queued from the sound thread) is ignored.
+    void handlePlayerStateChanged(quint64 serial, QMediaPlayer::MediaStatus status);
+    void handlePlayerError(quint64 serial, QMediaPlayer::Error error, const QString &errorString);
     // Moves on from the current clip in the next turn of the event loop (the
     // player may still be inside its own call); once per clip.
     void finishCurrent();
@@ -71,8 +73,10 @@ private:
     QList<QUrl> m_soundQueue;
     bool m_playing = false;
     bool m_finishing = false;
-    QAudioOutput *m_audioOutput = nullptr;
-    QMediaPlayer *m_player = nullptr;
+    QUrl m_current;
+    quint64 m_serial = 0;
+    QThread *m_thread = nullptr;
+    SoundPlayerHost *m_host = nullptr;
     QTimer *m_endGuard = nullptr;
     QHash<QUrl, int> m_lengths;
 };

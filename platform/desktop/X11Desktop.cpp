@@ -974,6 +974,15 @@ void X11Desktop::minimize(int windowId)
     d->dropPrefetched();
     Display *display = d->display;
     const Window w = toWindow(windowId);
+    // On a display of one screen the request goes out without waiting for
+    // the server: the two round trips held the block for milliseconds while
+    // the server was busy. The message goes to the root, which cannot fail;
+    // the window manager ignores a window gone meanwhile.
+    if (ScreenCount(display) == 1) {
+        XIconifyWindow(display, w, DefaultScreen(display));
+        XFlush(display);
+        return;
+    }
     ErrorTrap trap(display);
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(display, w, &attributes) || trap.failed()) {

@@ -24,19 +24,20 @@ struct Event {
     qint64 atMs;
 };
 
-// What the player did, clip by clip, with the time of each status.
+// What the player did, clip by clip, with the time of each status. The
+// player lives on the sound thread: its reports come here queued, in order.
 class PlayerTimeline : public QObject
 {
 public:
     explicit PlayerTimeline(QMediaPlayer *player)
-        : m_player(player)
     {
         m_clock.start();
         connect(player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-            m_events.append({m_player->source().fileName(), status, m_clock.elapsed()});
+            m_events.append({m_source, status, m_clock.elapsed()});
         });
         connect(player, &QMediaPlayer::sourceChanged, this, [this](const QUrl &url) {
-            m_starts.append({url.fileName(), QMediaPlayer::NoMedia, m_clock.elapsed()});
+            m_source = url.fileName();
+            m_starts.append({m_source, QMediaPlayer::NoMedia, m_clock.elapsed()});
         });
     }
     QStringList startedClips() const
@@ -57,11 +58,19 @@ public:
     }
 
 private:
-    QMediaPlayer *m_player;
+    QString m_source;
     QElapsedTimer m_clock;
     QList<Event> m_events;
     QList<Event> m_starts;
 };
+
+// The player's clip, read on the player's own thread.
+QString sourceOf(QMediaPlayer *player)
+{
+    QString name;
+    QMetaObject::invokeMethod(player, [&] { name = player->source().fileName(); }, Qt::BlockingQueuedConnection);
+    return name;
+}
 
 bool waitUntilIdle(NotificationSounds &sounds, int timeoutMs)
 {
@@ -166,10 +175,12 @@ void TestNotificationSounds::stalledClipMovesOnAfterItsLengthAndMargin()
     NotificationSounds sounds;
     PlayerTimeline timeline(sounds.player());
     LogCapture log;
-    // A player that never reports the end, as with a stalled audio device.
-    connect(sounds.player(), &QMediaPlayer::playbackStateChanged, this, [&](QMediaPlayer::PlaybackState state) {
-        if (state == QMediaPlayer::PlayingState && sounds.player()->source().fileName() == QLatin1String("blocked.wav"))
-            sounds.player()->pause();
+    // A player that never reports the end, as with a stalled audio device;
+    // paused on its own thread.
+    QMediaPlayer *player = sounds.player();
+    connect(player, &QMediaPlayer::playbackStateChanged, player, [player](QMediaPlayer::PlaybackState state) {
+        if (state == QMediaPlayer::PlayingState && player->source().fileName() == QLatin1String("blocked.wav"))
+            player->pause();
     });
     QElapsedTimer clock;
     clock.start();
@@ -193,7 +204,7 @@ void TestNotificationSounds::queueIsBounded()
     // One plays, MaxQueued wait, the rest are dropped.
     QCOMPARE(sounds.queuedCount(), NotificationSounds::MaxQueued);
     QCOMPARE(log.count(QStringLiteral("Sound queue full, clip dropped: blocked.wav")), 4);
-    sounds.player()->stop();
+    QMetaObject::invokeMethod(sounds.player(), &QMediaPlayer::stop);
 }
 
 void TestNotificationSounds::soundAskedBeforeThePlayerIsMadePlays()
@@ -205,7 +216,7 @@ void TestNotificationSounds::soundAskedBeforeThePlayerIsMadePlays()
     sounds.playSound(QStringLiteral("blocked.wav"));
     sounds.playSound(QStringLiteral("notify.wav"));
     QVERIFY(sounds.isPrepared());
-    QCOMPARE(sounds.player()->source().fileName(), QStringLiteral("blocked.wav"));
+    QCOMPARE(sourceOf(sounds.player()), QStringLiteral("blocked.wav"));
     QVERIFY(waitUntilIdle(sounds, 10000));
     QCOMPARE(log.count(QStringLiteral("Finished playing sound. Checking queue for next sound...")), 2);
     QVERIFY(!log.contains(QStringLiteral("did not finish in time")));

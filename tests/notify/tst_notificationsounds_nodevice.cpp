@@ -1,9 +1,11 @@
 // Without any sound server the notices' queue still goes on, clip by clip.
 #include "notify/NotificationSounds.h"
 
+#include <QAudioOutput>
 #include <QGuiApplication>
 #include <QMediaPlayer>
 #include <QTest>
+#include <QThread>
 
 // One namespace per test file: several are built as one compile.
 namespace tst_notificationsounds_nodevice {
@@ -18,6 +20,19 @@ private slots:
         // CTest points every test at a server that does not exist.
         const QByteArray server = qgetenv("PULSE_SERVER");
         QVERIFY2(!server.isEmpty(), "PULSE_SERVER must name a missing server");
+    }
+
+    // Opening the audio device takes the longest without a server: it is
+    // done on a thread of its own, so a block that asks for a sound and the
+    // first frames of the start go on meanwhile.
+    void playerIsMadeOffTheGuiThread()
+    {
+        NotificationSounds sounds;
+        sounds.prepare();
+        QVERIFY(sounds.isPrepared());
+        QThread *soundThread = sounds.player()->thread();
+        QVERIFY(soundThread != QThread::currentThread());
+        QCOMPARE(sounds.audioOutput()->thread(), soundThread);
     }
 
     void queueDrainsWithoutAudioDevice()
