@@ -23,6 +23,7 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <tuple>
 
 #include <grp.h>
 #include <pwd.h>
@@ -67,6 +68,13 @@ class TestProcess : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase()
+    {
+        // A row run on its own leaves the primary it started.
+        if (m_sharedPrimary)
+            endSharedPrimary();
+    }
+
     void init()
     {
         m_data = std::make_unique<TestDataDir>(QStringLiteral("tst_process"));
@@ -102,6 +110,9 @@ private slots:
 
     void cleanup()
     {
+        // The rows that share a primary end it after the last of them.
+        if (m_sharedPrimary && (m_sharedPrimaryRows <= 0 || QTest::currentTestFailed()))
+            endSharedPrimary();
         ProgramRun::removeInstanceMemory(m_tmp);
         qputenv("TMPDIR", m_oldTmp);
         qputenv("XDG_RUNTIME_DIR", m_oldRuntime);
@@ -164,30 +175,35 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("wrong");
-        QTest::newRow("--lsit") << QStringList{QStringLiteral("--lsit")} << QByteArray("Error: Unknown option 'lsit'.");
-        QTest::newRow("--bogus") << QStringList{QStringLiteral("--bogus")} << QByteArray("Error: Unknown option 'bogus'.");
-        QTest::newRow("lone --time") << QStringList{QStringLiteral("--time"), QStringLiteral("5")}
-                                     << QByteArray("Error: --time goes with --start or --restart.");
-        QTest::newRow("--time with --list") << QStringList{QStringLiteral("--list"), QStringLiteral("--time"), QStringLiteral("5")}
-                                            << QByteArray("Error: --time goes with --start or --restart.");
-        QTest::newRow("lone --password") << QStringList{QStringLiteral("--password"), QStringLiteral("x")}
-                                         << QByteArray("Error: --password goes with --start, --stop or --restart.");
-        QTest::newRow("--start without a name") << QStringList{QStringLiteral("--start")}
-                                                << QByteArray("Error: Missing value after '--start'.");
+        const QList<std::tuple<const char *, QStringList, QByteArray>> rows{
+            {"--lsit", {QStringLiteral("--lsit")}, "Error: Unknown option 'lsit'."},
+            {"--bogus", {QStringLiteral("--bogus")}, "Error: Unknown option 'bogus'."},
+            {"lone --time", {QStringLiteral("--time"), QStringLiteral("5")}, "Error: --time goes with --start or --restart."},
+            {"--time with --list", {QStringLiteral("--list"), QStringLiteral("--time"), QStringLiteral("5")},
+             "Error: --time goes with --start or --restart."},
+            {"lone --password", {QStringLiteral("--password"), QStringLiteral("x")},
+             "Error: --password goes with --start, --stop or --restart."},
+            {"--start without a name", {QStringLiteral("--start")}, "Error: Missing value after '--start'."},
+        };
+        for (const auto &[tag, args, wrong] : rows)
+            QTest::newRow(tag) << args << wrong;
+        m_sharedPrimaryRows = int(rows.size());
     }
     void wrongArgumentsAreRefused()
     {
         QFETCH(QStringList, args);
         QFETCH(QByteArray, wrong);
+        --m_sharedPrimaryRows;
         QProcessEnvironment quiet = m_env;
         quiet.insert(QStringLiteral("ZELMORA_CONSOLE_LOG"), QString());
         for (const bool withPrimary : {false, true}) {
-            std::unique_ptr<Run> primary;
+            QProcessEnvironment env = quiet;
             if (withPrimary) {
-                primary = std::make_unique<Run>(QStringList(), m_env);
-                QVERIFY(primary->waitForPrimary());
+                QVERIFY(startSharedPrimary());
+                env = m_sharedPrimary->env;
+                env.insert(QStringLiteral("ZELMORA_CONSOLE_LOG"), QString());
             }
-            Run run(args, quiet);
+            Run run(args, env);
             QVERIFY(run.finish(scaledTimeout(10000)));
             QCOMPARE(run.exitStatus(), QProcess::NormalExit);
             QCOMPARE(run.exitCode(), 2);
@@ -195,11 +211,8 @@ private slots:
             QVERIFY(run.err().contains("Usage: "));
             QVERIFY(run.err().contains("--start <name>"));
             QVERIFY(run.out().isEmpty());
-            if (primary) {
-                quitPrimary(*primary);
-                QVERIFY(!primary->err().contains("IPC: Received message"));
-                QVERIFY(!primary->err().contains("CLI command received"));
-            }
+            if (withPrimary)
+                m_sharedPrimary->run->poll();
         }
         // Without a display the same.
         QProcessEnvironment headless = quiet;
@@ -727,6 +740,59 @@ private slots:
     }
 
 private:
+    // A primary in a data folder of its own that the rows of one test ask in
+    // turn: its start is most of a row's time. It ends after the last row
+    // with the check that none of them reached it.
+    struct SharedPrimary {
+        // Beside the rows' folders, not in the temporary folder of the row that starts it.
+        explicit SharedPrimary(const QString &base)
+            : folder(base + QStringLiteral("/tst_process-primary-XXXXXX"))
+        {
+        }
+        QTemporaryDir folder;
+        QString tmp;
+        QProcessEnvironment env;
+        std::unique_ptr<Run> run;
+    };
+    bool startSharedPrimary()
+    {
+        if (m_sharedPrimary)
+            return m_sharedPrimary->run->pid() > 0;
+        auto shared = std::make_unique<SharedPrimary>(m_oldTmp.isEmpty() ? QStringLiteral("/tmp") : QFile::decodeName(m_oldTmp));
+        if (!shared->folder.isValid())
+            return false;
+        const QDir root(shared->folder.path());
+        shared->tmp = root.filePath(QStringLiteral("tmp"));
+        const QString runtime = root.filePath(QStringLiteral("runtime"));
+        for (const char *folder : {".qttest/share", ".qttest/config", ".qttest/cache", "tmp", "runtime"})
+            if (!root.mkpath(QLatin1String(folder)))
+                return false;
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        shared->env = m_env;
+        shared->env.insert(QStringLiteral("HOME"), root.path());
+        shared->env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral(".qttest/share")));
+        shared->env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral(".qttest/config")));
+        shared->env.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral(".qttest/cache")));
+        shared->env.insert(QStringLiteral("TMPDIR"), shared->tmp);
+        shared->env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        // Its info lines hold what the rows check; its debug lines would fill the pipe.
+        QProcessEnvironment primaryEnv = shared->env;
+        primaryEnv.insert(QStringLiteral("ZELMORA_CONSOLE_LOG"), QStringLiteral("info"));
+        shared->run = std::make_unique<Run>(QStringList(), primaryEnv);
+        m_sharedPrimary = std::move(shared);
+        return m_sharedPrimary->run->waitForPrimary();
+    }
+    void endSharedPrimary()
+    {
+        const std::unique_ptr<SharedPrimary> shared = std::move(m_sharedPrimary);
+        const auto removeMemory = qScopeGuard([&] { ProgramRun::removeInstanceMemory(shared->tmp); });
+        quitPrimary(*shared->run);
+        QVERIFY(!shared->run->err().contains("IPC: Received message"));
+        QVERIFY(!shared->run->err().contains("CLI command received"));
+    }
+
+    std::unique_ptr<SharedPrimary> m_sharedPrimary;
+    int m_sharedPrimaryRows = 0;
     std::unique_ptr<TestDataDir> m_data;
     QByteArray m_oldRuntime;
     std::unique_ptr<QTemporaryDir> m_shared;

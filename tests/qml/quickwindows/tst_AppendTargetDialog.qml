@@ -101,6 +101,29 @@ Item {
             compare(child("appendTargetValue").text, "")
         }
 
+        // The choosers draw the stored words in the chosen language and still
+        // add the stored words to the list.
+        function test_wordsInTheChosenLanguage() {
+            windowControllerMain.languageController.setLocaleRequest("ja")
+            try {
+                dialog.show(planIndex(), "websites", true)
+                tryCompare(dialog, "opened", true)
+                typeBox().currentIndex = 1
+                matchBox().currentIndex = 2
+                compare(typeBox().contentItem.text, "タイトル")
+                compare(matchBox().contentItem.text, "前方一致")
+                child("appendTargetValue").text = "Live stream"
+                accept()
+                tryCompare(dialog, "visible", false)
+                const list = plan.websitesHandler
+                const last = list.getTargetListCount(true) - 1
+                compare(list.getTargetType(true, last) + "|" + list.getTargetName(true, last) + "|" + list.getMatchType(true, last),
+                        "Title|Live stream|3")
+            } finally {
+                windowControllerMain.languageController.setLocaleRequest("en")
+            }
+        }
+
         function test_typeBringsItsMatch_data() {
             return [
                 {tag: "Window Class", type: 4, match: "Exact"},

@@ -166,6 +166,27 @@ Item {
             verify(child("reshowCheck").visible)
         }
 
+        function test_sessionWordOnOneLine_data() {
+            return [{tag: "en", width: 136}, {tag: "de"}, {tag: "ja"}]
+        }
+
+        // The session length's label keeps a short word on one line in every
+        // language; English keeps its column.
+        function test_sessionWordOnOneLine(data) {
+            try {
+                languages.setLocaleRequest(data.tag)
+                window.visible = false
+                window = createTemporaryObject(_windowComponent, _root)
+                open(quickPlan("Words", 30), false)
+                const label = child("sessionDescription")
+                compare(label.lineCount, 1, label.text)
+                if (data.width)
+                    compare(label.width, data.width)
+            } finally {
+                languages.setLocaleRequest("en")
+            }
+        }
+
         // The main form makes the window and opens it to extend a plan at
         // once: the accept button's German word widens from "Starten" to
         // "Anwenden" after the window laid its buttons out, and keeps its

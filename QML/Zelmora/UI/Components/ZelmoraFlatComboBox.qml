@@ -28,7 +28,7 @@ ZMUICG.ZelmoraComboBox {
         width: ListView.view ? ListView.view.width : 0
         color: ZMUIS.ZelmoraTheme.dropdownListItemColor
         activeColor: ZMUIS.ZelmoraTheme.dropdownListItemActiveColor
-        text: modelData
+        text: _itm.drawnText(modelData)
         highlighted: _itm.highlightedIndex === index
     }
 

@@ -142,6 +142,8 @@ ZMUIC.ZelmoraDialog {
                 textColor: ZMUIS.ZelmoraTheme.flatComboBoxTextColor
                 activeTextColor: ZMUIS.ZelmoraTheme.flatComboBoxActiveTextColor
                 dropdownBackgroundColor: ZMUIS.ZelmoraTheme.flatComboBoxDropdownBackgroundColor
+                // The stored words, drawn as the target table translates them.
+                shownText: function(word) { return qsTranslate("ZelmoraTableView", word) }
             }
 
             TargetBox {

@@ -290,7 +290,9 @@ ZMUICG.ZelmoraWindow {
 
                     Layout.leftMargin: 34
                     Layout.topMargin: 20
-                    Layout.preferredWidth: 136
+                    // A word a little longer than the column (Japanese has no
+                    // spaces to wrap at) widens it rather than losing its last letter.
+                    Layout.preferredWidth: Math.max(136, Math.min(implicitWidth + 10, 180))
                     Layout.alignment: Qt.AlignTop
                     type: ZMUIC.ZelmoraLabel.Type.TypeNormal
                     size: UI.fnt(14)

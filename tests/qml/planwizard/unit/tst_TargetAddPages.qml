@@ -169,6 +169,19 @@ Item {
             }
         }
 
+        // The type choice draws the stored word in the chosen language and keeps the word.
+        function test_typeInTheChosenLanguage() {
+            try {
+                languages.setLocaleRequest("ja")
+                openAdd(true)
+                const box = part("targetTypeBox")
+                compare(box.currentText, "Process Name")
+                compare(box.contentItem.text, "プロセス名")
+            } finally {
+                languages.setLocaleRequest("en")
+            }
+        }
+
         // Recent visits as chips; one in the plan already is shown so and cannot be picked.
         function test_recentWebsites() {
             verify(wizardRig.setVisits(["news.example.com", "video.example.org", "docs.example.net", "mail.example.com"]))

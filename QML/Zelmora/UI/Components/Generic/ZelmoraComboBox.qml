@@ -24,6 +24,13 @@ T.ComboBox {
     property int backgroundFadeDuration: 250
     property int textFadeDuration: 250
     property url indicatorSource: "qrc:/resources/icons/dropdown_arrow_icon.svg"
+    // What is drawn for an entry's text, when the entries are stored words
+    // shown translated; the box's own texts stay the stored words.
+    property var shownText: null
+
+    function drawnText(text) {
+        return shownText ? shownText(text) : text
+    }
 
     // The index of the first row whose field `value` is strictly equal to
     // `value`, or -1. Read through the model's count and get(i), whatever
@@ -79,7 +86,7 @@ T.ComboBox {
         // smaller size before it is elided.
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: Math.max(1, Math.round(font.pixelSize * 0.8))
-        text: _itm.displayText
+        text: _itm.drawnText(_itm.displayText)
         color: _itm.down ? _itm.activeTextColor : _itm.textColor
 
         Behavior on color { ColorAnimation { duration: _itm.textFadeDuration; easing.type: Easing.OutCubic } }
@@ -102,7 +109,7 @@ T.ComboBox {
         activeColor: _itm.dropdownListItemActiveColor
         // The box's own reading of the row: a list of plain texts (an empty
         // textRole) shows each text, as the box's field does.
-        text: _itm.textAt(index)
+        text: _itm.drawnText(_itm.textAt(index))
         highlighted: _itm.highlightedIndex === index
     }
 

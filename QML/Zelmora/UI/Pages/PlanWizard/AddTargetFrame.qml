@@ -143,6 +143,8 @@ Rectangle {
                 height: 30
                 textRole: ""
                 valueRole: ""
+                // The stored words, drawn as the target table translates them.
+                shownText: function(word) { return qsTranslate("ZelmoraTableView", word) }
                 // A new list of types resets the box: it takes the position again.
                 readonly property int wanted: _frame.currentType !== "" ? _frame.typePosition : -1
 
