@@ -243,6 +243,92 @@ QSize outerSize(const QWindow *window)
     const QMargins frame = window->frameMargins();
     return window->size().grownBy(frame);
 }
+
+// The places a window that keeps to its screen has held since it showed. The
+// window manager may answer one of the program's earlier requests late and
+// put the window back at one of them, where at its new size it reaches past
+// the screen's edge; a place the user moves it to is a new one.
+class HeldPlaces : public QObject
+{
+public:
+    static HeldPlaces *of(QWindow *window)
+    {
+        for (QObject *child : window->children())
+            if (auto *held = dynamic_cast<HeldPlaces *>(child))
+                return held;
+        return new HeldPlaces(window);
+    }
+
+    // Watches the window's moves from now on.
+    void watch();
+
+    void remember(const QPoint &at)
+    {
+        if (!m_places.contains(at))
+            m_places.append(at);
+    }
+    bool held(const QPoint &at) const { return m_places.contains(at); }
+    void forget() { m_places.clear(); }
+    // The height the window grows to; until it is reported, a move back would
+    // carry a height already left behind.
+    void expect(int height) { m_height = height; }
+    bool grown() const { return m_height <= 0 || m_window->height() == m_height; }
+
+private:
+    explicit HeldPlaces(QWindow *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
+            if (!visible)
+                forget();
+        });
+    }
+
+    QWindow *m_window;
+    bool m_watching = false;
+    int m_height = -1;
+    QList<QPoint> m_places;
+};
+
+// Where `window` has to stand to lie inside its screen, at `height` if given.
+QPoint insideAt(const QWindow *window, int height = -1)
+{
+    QSize size = outerSize(window);
+    if (height > 0)
+        size.setHeight(size.height() - window->height() + height);
+    const QRect outer(window->framePosition(), size);
+    return WindowGeometry::keptInside(outer, availableAt(outer.center(), window));
+}
+
+// A move the window manager reports: back to a place held before, past the
+// edge, it is a late answer and the window goes back inside; a new place past
+// the edge is the user's and stays.
+void onMoved(QWindow *window, HeldPlaces *held)
+{
+    if (!window->isVisible() || !held->grown())
+        return;
+    const QPoint now = window->framePosition();
+    const QPoint at = insideAt(window);
+    if (at == now) {
+        held->remember(now);
+    } else if (held->held(now)) {
+        held->remember(at);
+        window->setFramePosition(at);
+    } else {
+        held->forget();
+    }
+}
+
+void HeldPlaces::watch()
+{
+    if (m_watching)
+        return;
+    m_watching = true;
+    const auto moved = [this] { onMoved(m_window, this); };
+    connect(m_window, &QWindow::xChanged, this, moved);
+    connect(m_window, &QWindow::yChanged, this, moved);
+}
 } // namespace
 
 void WindowGeometry::placeOverParent(QWindow *window, QWindow *parent)
@@ -264,6 +350,7 @@ void WindowGeometry::placeOverParent(QWindow *window, QWindow *parent)
         at = centredOver(area, outerSize(window), area);
     }
     qCInfo(lcWindowGeometry) << "[place over parent]" << window->objectName() << "at" << at;
+    HeldPlaces::of(window)->remember(at);
     window->setFramePosition(at);
 }
 
@@ -271,12 +358,15 @@ void WindowGeometry::keepWindowOnScreen(QWindow *window, int height)
 {
     if (!window)
         return;
-    QSize size = outerSize(window);
+    HeldPlaces *held = HeldPlaces::of(window);
+    held->watch();
     if (height > 0)
-        size.setHeight(size.height() - window->height() + height);
-    const QRect outer(window->framePosition(), size);
-    const QPoint at = keptInside(outer, availableAt(outer.center(), window));
-    if (at != outer.topLeft())
+        held->expect(height);
+    const QPoint now = window->framePosition();
+    const QPoint at = insideAt(window, height);
+    held->remember(now);
+    held->remember(at);
+    if (at != now)
         window->setFramePosition(at);
 }
 

@@ -20,6 +20,7 @@
 #include "wizard/ControllerOnboarding.h"
 #include "wizard/ControllerPlanWizard.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -29,6 +30,8 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+
+#include <xcb/xcb.h>
 
 // Last: Xlib's macros.
 #include "XWindows.h"
@@ -63,6 +66,38 @@ public slots:
 
 private:
     std::function<void()> m_call;
+};
+
+// The places the window manager reports a window moved to, read as they
+// arrive: the program may have moved the window on before it handles them.
+class MoveReports : public QAbstractNativeEventFilter
+{
+public:
+    explicit MoveReports(WId window)
+        : m_window(xcb_window_t(window))
+    {
+        qApp->installNativeEventFilter(this);
+    }
+    ~MoveReports() override { qApp->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray &, void *message, qintptr *) override
+    {
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        // A move of a framed window comes as the window manager's own
+        // (synthetic) notice in root coordinates.
+        if (event->response_type == (XCB_CONFIGURE_NOTIFY | 0x80)) {
+            const auto *notice = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
+            if (notice->window == m_window)
+                m_places << QPoint(notice->x, notice->y);
+        }
+        return false;
+    }
+    bool contains(const QPoint &at) const { return m_places.contains(at); }
+    void clear() { m_places.clear(); }
+
+private:
+    xcb_window_t m_window;
+    QList<QPoint> m_places;
 };
 
 QString nameOf(QQuickItem *item) { return item ? item->objectName() : QStringLiteral("(none)"); }
@@ -391,6 +426,25 @@ void TestKeyboard::quickTimerOverTheMainWindowByKeys()
     QTRY_VERIFY(x.settledGeometry(quick->winId(), &grown) && grown.height() > placed.height());
     QVERIFY2(screen.contains(grown), qPrintable(QStringLiteral("grown to %1,%2 %3x%4")
                                                      .arg(grown.x()).arg(grown.y()).arg(grown.width()).arg(grown.height())));
+
+    // The window manager may answer one of the program's earlier requests
+    // late and put the grown window back where it stood before it grew: it
+    // comes back inside. A place of the user's own past the edge is kept.
+    MoveReports reported(quick->winId());
+    const auto moveTo = [&](const QPoint &at) {
+        reported.clear();
+        xdotool(*g_display, {QStringLiteral("windowmove"), QString::number(quick->winId()), QString::number(at.x()),
+                             QString::number(at.y())});
+        return QTest::qWaitFor([&] { return reported.contains(at); }, 10000);
+    };
+    QVERIFY(moveTo(placed.topLeft()));
+    QRect answered;
+    QTRY_VERIFY2(x.settledGeometry(quick->winId(), &answered) && answered == grown,
+                 qPrintable(QStringLiteral("at %1,%2 %3x%4").arg(answered.x()).arg(answered.y()).arg(answered.width()).arg(answered.height())));
+    const QPoint own(grown.x() + 30, screen.bottom() + 1 - grown.height() + 40);
+    QVERIFY(moveTo(own));
+    QTRY_VERIFY(x.settledGeometry(quick->winId(), &answered));
+    QCOMPARE(answered.topLeft(), own);
 
     keys({QStringLiteral("Escape")}, quick);
     QTRY_VERIFY(!quick->isVisible());
