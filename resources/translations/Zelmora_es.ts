@@ -1051,6 +1051,45 @@ Motivo: %1</translation>
     </message>
 </context>
 <context>
+    <name>BuiltInData</name>
+    <message>
+        <source>This plan will block the entire Internet!</source>
+        <translation>¡Este plan bloquea todo Internet!</translation>
+    </message>
+    <message>
+        <source>This plan will block all social media sites for 1 hour when started.</source>
+        <translation>Este plan bloquea todas las redes sociales durante 1 hora al iniciarse.</translation>
+    </message>
+    <message>
+        <source>This plan will allow 5 minutes of news usage per hour.</source>
+        <translation>Este plan permite 5 minutos de noticias por hora.</translation>
+    </message>
+    <message>
+        <source>This plan will help train you to stop checking email so often.</source>
+        <translation>Este plan le ayuda a dejar de revisar el correo tan a menudo.</translation>
+    </message>
+    <message>
+        <source>Use this plan to focus on your work for short bursts using the Pomodoro technique!</source>
+        <translation>¡Use este plan para concentrarse en su trabajo en bloques cortos con la técnica Pomodoro!</translation>
+    </message>
+    <message>
+        <source>This plan will block all Adult Sites on a 24/7 schedule.</source>
+        <translation>Este plan bloquea todos los sitios para adultos las 24 horas, todos los días.</translation>
+    </message>
+    <message>
+        <source>This plan will block all Steam Games</source>
+        <translation>Este plan bloquea todos los juegos de Steam</translation>
+    </message>
+    <message>
+        <source>This plan will stop you using your computer from 9PM every evening.</source>
+        <translation>Este plan le impide usar el ordenador a partir de las 21:00 todas las noches.</translation>
+    </message>
+    <message>
+        <source>This plan will give you a 5m break every hour of work.</source>
+        <translation>Este plan le da un descanso de 5 minutos por cada hora de trabajo.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonHighlightableTogglable</name>
     <message>
         <source>Enabled</source>
@@ -1171,6 +1210,69 @@ Motivo: %1</translation>
     <message>
         <source>Accountability partners need your own account. Please sign in.</source>
         <translation>Los compañeros de confianza requieren su propia cuenta. Inicie sesión.</translation>
+    </message>
+</context>
+<context>
+    <name>CoachTexts</name>
+    <message>
+        <source>first report</source>
+        <comment>stands in for the range of a coach trend's first report</comment>
+        <translation>primer informe</translation>
+    </message>
+    <message>
+        <source>↓ %1% since %2 (%3h/day → %4h/day)</source>
+        <comment>a fall in daily use since a range of dates</comment>
+        <translation>↓ %1% desde %2 (%3 h/día → %4 h/día)</translation>
+    </message>
+    <message>
+        <source>No change since %1 (%2h/day)</source>
+        <comment>daily use since a range of dates</comment>
+        <translation>Sin cambios desde %1 (%2 h/día)</translation>
+    </message>
+    <message>
+        <source>↑ %1% since %2 (%3h/day → %4h/day)</source>
+        <comment>a rise in daily use since a range of dates</comment>
+        <translation>↑ %1% desde %2 (%3 h/día → %4 h/día)</translation>
+    </message>
+    <message>
+        <source>last report</source>
+        <comment>stands in for the range of a coach trend's last report</comment>
+        <translation>último informe</translation>
+    </message>
+    <message>
+        <source> | ↓ %1% vs %2</source>
+        <comment>a fall in daily use against the last report's range</comment>
+        <translation> | ↓ %1% respecto a %2</translation>
+    </message>
+    <message>
+        <source> | ↑ %1% vs %2</source>
+        <comment>a rise in daily use against the last report's range</comment>
+        <translation> | ↑ %1% respecto a %2</translation>
+    </message>
+    <message>
+        <source> | %1 reports in range</source>
+        <comment>the number of coach reports, always more than one</comment>
+        <translation> | %1 informes en el periodo</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a coach report's two dates as the service wrote them</comment>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 use</source>
+        <comment>the device types a coach report covers</comment>
+        <translation>Uso en %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>joins device types</comment>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Generated %1</source>
+        <comment>when a coach report arrived</comment>
+        <translation>Generado el %1</translation>
     </message>
 </context>
 <context>

@@ -1051,6 +1051,45 @@ Motif : %1</translation>
     </message>
 </context>
 <context>
+    <name>BuiltInData</name>
+    <message>
+        <source>This plan will block the entire Internet!</source>
+        <translation>Ce plan bloque tout Internet !</translation>
+    </message>
+    <message>
+        <source>This plan will block all social media sites for 1 hour when started.</source>
+        <translation>Ce plan bloque tous les réseaux sociaux pendant 1 heure à son démarrage.</translation>
+    </message>
+    <message>
+        <source>This plan will allow 5 minutes of news usage per hour.</source>
+        <translation>Ce plan autorise 5 minutes d'actualités par heure.</translation>
+    </message>
+    <message>
+        <source>This plan will help train you to stop checking email so often.</source>
+        <translation>Ce plan vous aide à consulter vos e-mails moins souvent.</translation>
+    </message>
+    <message>
+        <source>Use this plan to focus on your work for short bursts using the Pomodoro technique!</source>
+        <translation>Utilisez ce plan pour vous concentrer sur votre travail par courtes périodes avec la technique Pomodoro !</translation>
+    </message>
+    <message>
+        <source>This plan will block all Adult Sites on a 24/7 schedule.</source>
+        <translation>Ce plan bloque tous les sites pour adultes 24 h/24, 7 j/7.</translation>
+    </message>
+    <message>
+        <source>This plan will block all Steam Games</source>
+        <translation>Ce plan bloque tous les jeux Steam</translation>
+    </message>
+    <message>
+        <source>This plan will stop you using your computer from 9PM every evening.</source>
+        <translation>Ce plan vous empêche d'utiliser votre ordinateur à partir de 21 h chaque soir.</translation>
+    </message>
+    <message>
+        <source>This plan will give you a 5m break every hour of work.</source>
+        <translation>Ce plan vous accorde une pause de 5 minutes par heure de travail.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonHighlightableTogglable</name>
     <message>
         <source>Enabled</source>
@@ -1171,6 +1210,69 @@ Motif : %1</translation>
     <message>
         <source>Accountability partners need your own account. Please sign in.</source>
         <translation>Les partenaires de confiance nécessitent votre propre compte. Veuillez vous connecter.</translation>
+    </message>
+</context>
+<context>
+    <name>CoachTexts</name>
+    <message>
+        <source>first report</source>
+        <comment>stands in for the range of a coach trend's first report</comment>
+        <translation>premier rapport</translation>
+    </message>
+    <message>
+        <source>↓ %1% since %2 (%3h/day → %4h/day)</source>
+        <comment>a fall in daily use since a range of dates</comment>
+        <translation>↓ %1% depuis %2 (%3 h/jour → %4 h/jour)</translation>
+    </message>
+    <message>
+        <source>No change since %1 (%2h/day)</source>
+        <comment>daily use since a range of dates</comment>
+        <translation>Aucun changement depuis %1 (%2 h/jour)</translation>
+    </message>
+    <message>
+        <source>↑ %1% since %2 (%3h/day → %4h/day)</source>
+        <comment>a rise in daily use since a range of dates</comment>
+        <translation>↑ %1% depuis %2 (%3 h/jour → %4 h/jour)</translation>
+    </message>
+    <message>
+        <source>last report</source>
+        <comment>stands in for the range of a coach trend's last report</comment>
+        <translation>dernier rapport</translation>
+    </message>
+    <message>
+        <source> | ↓ %1% vs %2</source>
+        <comment>a fall in daily use against the last report's range</comment>
+        <translation> | ↓ %1% par rapport à %2</translation>
+    </message>
+    <message>
+        <source> | ↑ %1% vs %2</source>
+        <comment>a rise in daily use against the last report's range</comment>
+        <translation> | ↑ %1% par rapport à %2</translation>
+    </message>
+    <message>
+        <source> | %1 reports in range</source>
+        <comment>the number of coach reports, always more than one</comment>
+        <translation> | %1 rapports sur la période</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a coach report's two dates as the service wrote them</comment>
+        <translation>du %1 au %2</translation>
+    </message>
+    <message>
+        <source>%1 use</source>
+        <comment>the device types a coach report covers</comment>
+        <translation>Utilisation : %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>joins device types</comment>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Generated %1</source>
+        <comment>when a coach report arrived</comment>
+        <translation>Généré le %1</translation>
     </message>
 </context>
 <context>

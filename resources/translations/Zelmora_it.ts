@@ -1051,6 +1051,45 @@ Motivo: %1</translation>
     </message>
 </context>
 <context>
+    <name>BuiltInData</name>
+    <message>
+        <source>This plan will block the entire Internet!</source>
+        <translation>Questo piano blocca tutta Internet!</translation>
+    </message>
+    <message>
+        <source>This plan will block all social media sites for 1 hour when started.</source>
+        <translation>Questo piano blocca tutti i social network per 1 ora all'avvio.</translation>
+    </message>
+    <message>
+        <source>This plan will allow 5 minutes of news usage per hour.</source>
+        <translation>Questo piano consente 5 minuti di notizie all'ora.</translation>
+    </message>
+    <message>
+        <source>This plan will help train you to stop checking email so often.</source>
+        <translation>Questo piano aiuta a controllare la posta meno spesso.</translation>
+    </message>
+    <message>
+        <source>Use this plan to focus on your work for short bursts using the Pomodoro technique!</source>
+        <translation>Usare questo piano per concentrarsi sul lavoro a brevi intervalli con la tecnica del pomodoro!</translation>
+    </message>
+    <message>
+        <source>This plan will block all Adult Sites on a 24/7 schedule.</source>
+        <translation>Questo piano blocca tutti i siti per adulti 24 ore su 24, 7 giorni su 7.</translation>
+    </message>
+    <message>
+        <source>This plan will block all Steam Games</source>
+        <translation>Questo piano blocca tutti i giochi di Steam</translation>
+    </message>
+    <message>
+        <source>This plan will stop you using your computer from 9PM every evening.</source>
+        <translation>Questo piano impedisce di usare il computer dalle 21:00 ogni sera.</translation>
+    </message>
+    <message>
+        <source>This plan will give you a 5m break every hour of work.</source>
+        <translation>Questo piano concede una pausa di 5 minuti ogni ora di lavoro.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonHighlightableTogglable</name>
     <message>
         <source>Enabled</source>
@@ -1171,6 +1210,69 @@ Motivo: %1</translation>
     <message>
         <source>Accountability partners need your own account. Please sign in.</source>
         <translation>I partner di fiducia richiedono un account personale. Accedere.</translation>
+    </message>
+</context>
+<context>
+    <name>CoachTexts</name>
+    <message>
+        <source>first report</source>
+        <comment>stands in for the range of a coach trend's first report</comment>
+        <translation>primo report</translation>
+    </message>
+    <message>
+        <source>↓ %1% since %2 (%3h/day → %4h/day)</source>
+        <comment>a fall in daily use since a range of dates</comment>
+        <translation>↓ %1% da %2 (%3 h/giorno → %4 h/giorno)</translation>
+    </message>
+    <message>
+        <source>No change since %1 (%2h/day)</source>
+        <comment>daily use since a range of dates</comment>
+        <translation>Nessuna variazione da %1 (%2 h/giorno)</translation>
+    </message>
+    <message>
+        <source>↑ %1% since %2 (%3h/day → %4h/day)</source>
+        <comment>a rise in daily use since a range of dates</comment>
+        <translation>↑ %1% da %2 (%3 h/giorno → %4 h/giorno)</translation>
+    </message>
+    <message>
+        <source>last report</source>
+        <comment>stands in for the range of a coach trend's last report</comment>
+        <translation>ultimo report</translation>
+    </message>
+    <message>
+        <source> | ↓ %1% vs %2</source>
+        <comment>a fall in daily use against the last report's range</comment>
+        <translation> | ↓ %1% rispetto a %2</translation>
+    </message>
+    <message>
+        <source> | ↑ %1% vs %2</source>
+        <comment>a rise in daily use against the last report's range</comment>
+        <translation> | ↑ %1% rispetto a %2</translation>
+    </message>
+    <message>
+        <source> | %1 reports in range</source>
+        <comment>the number of coach reports, always more than one</comment>
+        <translation> | %1 report nel periodo</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a coach report's two dates as the service wrote them</comment>
+        <translation>dal %1 al %2</translation>
+    </message>
+    <message>
+        <source>%1 use</source>
+        <comment>the device types a coach report covers</comment>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>joins device types</comment>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>Generated %1</source>
+        <comment>when a coach report arrived</comment>
+        <translation>Generato il %1</translation>
     </message>
 </context>
 <context>

@@ -1048,6 +1048,45 @@ Reason: %1</source>
     </message>
 </context>
 <context>
+    <name>BuiltInData</name>
+    <message>
+        <source>This plan will block the entire Internet!</source>
+        <translation>このプランはインターネット全体をブロックします！</translation>
+    </message>
+    <message>
+        <source>This plan will block all social media sites for 1 hour when started.</source>
+        <translation>このプランは開始すると、すべてのソーシャルメディアサイトを 1 時間ブロックします。</translation>
+    </message>
+    <message>
+        <source>This plan will allow 5 minutes of news usage per hour.</source>
+        <translation>このプランでは、ニュースの閲覧を 1 時間あたり 5 分まで許可します。</translation>
+    </message>
+    <message>
+        <source>This plan will help train you to stop checking email so often.</source>
+        <translation>このプランは、メールを頻繁に確認する習慣をやめる練習に役立ちます。</translation>
+    </message>
+    <message>
+        <source>Use this plan to focus on your work for short bursts using the Pomodoro technique!</source>
+        <translation>このプランでポモドーロ・テクニックを使い、短い時間ずつ仕事に集中しましょう！</translation>
+    </message>
+    <message>
+        <source>This plan will block all Adult Sites on a 24/7 schedule.</source>
+        <translation>このプランは、すべてのアダルトサイトを 24 時間 365 日ブロックします。</translation>
+    </message>
+    <message>
+        <source>This plan will block all Steam Games</source>
+        <translation>このプランはすべての Steam ゲームをブロックします</translation>
+    </message>
+    <message>
+        <source>This plan will stop you using your computer from 9PM every evening.</source>
+        <translation>このプランは、毎晩 21 時以降のコンピューターの使用を止めます。</translation>
+    </message>
+    <message>
+        <source>This plan will give you a 5m break every hour of work.</source>
+        <translation>このプランは、1 時間の作業ごとに 5 分の休憩を取らせます。</translation>
+    </message>
+</context>
+<context>
     <name>ButtonHighlightableTogglable</name>
     <message>
         <source>Enabled</source>
@@ -1168,6 +1207,69 @@ Reason: %1</source>
     <message>
         <source>Accountability partners need your own account. Please sign in.</source>
         <translation>見守りパートナーを利用するには、ご自身のアカウントが必要です。サインインしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>CoachTexts</name>
+    <message>
+        <source>first report</source>
+        <comment>stands in for the range of a coach trend's first report</comment>
+        <translation>最初のレポート</translation>
+    </message>
+    <message>
+        <source>↓ %1% since %2 (%3h/day → %4h/day)</source>
+        <comment>a fall in daily use since a range of dates</comment>
+        <translation>%2 から ↓ %1%（%3 時間/日 → %4 時間/日）</translation>
+    </message>
+    <message>
+        <source>No change since %1 (%2h/day)</source>
+        <comment>daily use since a range of dates</comment>
+        <translation>%1 から変化なし（%2 時間/日）</translation>
+    </message>
+    <message>
+        <source>↑ %1% since %2 (%3h/day → %4h/day)</source>
+        <comment>a rise in daily use since a range of dates</comment>
+        <translation>%2 から ↑ %1%（%3 時間/日 → %4 時間/日）</translation>
+    </message>
+    <message>
+        <source>last report</source>
+        <comment>stands in for the range of a coach trend's last report</comment>
+        <translation>前回のレポート</translation>
+    </message>
+    <message>
+        <source> | ↓ %1% vs %2</source>
+        <comment>a fall in daily use against the last report's range</comment>
+        <translation> | %2 と比べて ↓ %1%</translation>
+    </message>
+    <message>
+        <source> | ↑ %1% vs %2</source>
+        <comment>a rise in daily use against the last report's range</comment>
+        <translation> | %2 と比べて ↑ %1%</translation>
+    </message>
+    <message>
+        <source> | %1 reports in range</source>
+        <comment>the number of coach reports, always more than one</comment>
+        <translation> | 期間内のレポート %1 件</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a coach report's two dates as the service wrote them</comment>
+        <translation>%1 ～ %2</translation>
+    </message>
+    <message>
+        <source>%1 use</source>
+        <comment>the device types a coach report covers</comment>
+        <translation>%1 の使用</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>joins device types</comment>
+        <translation>・</translation>
+    </message>
+    <message>
+        <source>Generated %1</source>
+        <comment>when a coach report arrived</comment>
+        <translation>作成日時: %1</translation>
     </message>
 </context>
 <context>

@@ -1048,6 +1048,45 @@ Reason: %1</source>
     </message>
 </context>
 <context>
+    <name>BuiltInData</name>
+    <message>
+        <source>This plan will block the entire Internet!</source>
+        <translation>이 플랜은 인터넷 전체를 차단합니다!</translation>
+    </message>
+    <message>
+        <source>This plan will block all social media sites for 1 hour when started.</source>
+        <translation>이 플랜은 시작하면 모든 소셜 미디어 사이트를 1시간 동안 차단합니다.</translation>
+    </message>
+    <message>
+        <source>This plan will allow 5 minutes of news usage per hour.</source>
+        <translation>이 플랜은 뉴스 이용을 시간당 5분까지 허용합니다.</translation>
+    </message>
+    <message>
+        <source>This plan will help train you to stop checking email so often.</source>
+        <translation>이 플랜은 이메일을 너무 자주 확인하는 습관을 고치도록 도와줍니다.</translation>
+    </message>
+    <message>
+        <source>Use this plan to focus on your work for short bursts using the Pomodoro technique!</source>
+        <translation>이 플랜으로 뽀모도로 기법을 사용해 짧은 시간씩 업무에 집중하세요!</translation>
+    </message>
+    <message>
+        <source>This plan will block all Adult Sites on a 24/7 schedule.</source>
+        <translation>이 플랜은 모든 성인 사이트를 연중무휴 24시간 차단합니다.</translation>
+    </message>
+    <message>
+        <source>This plan will block all Steam Games</source>
+        <translation>이 플랜은 모든 Steam 게임을 차단합니다</translation>
+    </message>
+    <message>
+        <source>This plan will stop you using your computer from 9PM every evening.</source>
+        <translation>이 플랜은 매일 저녁 9시부터 컴퓨터를 사용하지 못하게 합니다.</translation>
+    </message>
+    <message>
+        <source>This plan will give you a 5m break every hour of work.</source>
+        <translation>이 플랜은 작업 1시간마다 5분의 휴식을 줍니다.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonHighlightableTogglable</name>
     <message>
         <source>Enabled</source>
@@ -1168,6 +1207,69 @@ Reason: %1</source>
     <message>
         <source>Accountability partners need your own account. Please sign in.</source>
         <translation>책임 파트너를 사용하려면 본인 계정이 필요합니다. 로그인하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>CoachTexts</name>
+    <message>
+        <source>first report</source>
+        <comment>stands in for the range of a coach trend's first report</comment>
+        <translation>첫 보고서</translation>
+    </message>
+    <message>
+        <source>↓ %1% since %2 (%3h/day → %4h/day)</source>
+        <comment>a fall in daily use since a range of dates</comment>
+        <translation>%2 이후 ↓ %1% (하루 %3시간 → 하루 %4시간)</translation>
+    </message>
+    <message>
+        <source>No change since %1 (%2h/day)</source>
+        <comment>daily use since a range of dates</comment>
+        <translation>%1 이후 변화 없음 (하루 %2시간)</translation>
+    </message>
+    <message>
+        <source>↑ %1% since %2 (%3h/day → %4h/day)</source>
+        <comment>a rise in daily use since a range of dates</comment>
+        <translation>%2 이후 ↑ %1% (하루 %3시간 → 하루 %4시간)</translation>
+    </message>
+    <message>
+        <source>last report</source>
+        <comment>stands in for the range of a coach trend's last report</comment>
+        <translation>지난 보고서</translation>
+    </message>
+    <message>
+        <source> | ↓ %1% vs %2</source>
+        <comment>a fall in daily use against the last report's range</comment>
+        <translation> | %2 대비 ↓ %1%</translation>
+    </message>
+    <message>
+        <source> | ↑ %1% vs %2</source>
+        <comment>a rise in daily use against the last report's range</comment>
+        <translation> | %2 대비 ↑ %1%</translation>
+    </message>
+    <message>
+        <source> | %1 reports in range</source>
+        <comment>the number of coach reports, always more than one</comment>
+        <translation> | 기간 내 보고서 %1개</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a coach report's two dates as the service wrote them</comment>
+        <translation>%1 ~ %2</translation>
+    </message>
+    <message>
+        <source>%1 use</source>
+        <comment>the device types a coach report covers</comment>
+        <translation>%1 사용</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>joins device types</comment>
+        <translation> 및 </translation>
+    </message>
+    <message>
+        <source>Generated %1</source>
+        <comment>when a coach report arrived</comment>
+        <translation>생성: %1</translation>
     </message>
 </context>
 <context>

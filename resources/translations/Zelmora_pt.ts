@@ -1051,6 +1051,45 @@ Motivo: %1</translation>
     </message>
 </context>
 <context>
+    <name>BuiltInData</name>
+    <message>
+        <source>This plan will block the entire Internet!</source>
+        <translation>Este plano bloqueia a Internet inteira!</translation>
+    </message>
+    <message>
+        <source>This plan will block all social media sites for 1 hour when started.</source>
+        <translation>Este plano bloqueia todas as redes sociais por 1 hora ao ser iniciado.</translation>
+    </message>
+    <message>
+        <source>This plan will allow 5 minutes of news usage per hour.</source>
+        <translation>Este plano permite 5 minutos de notícias por hora.</translation>
+    </message>
+    <message>
+        <source>This plan will help train you to stop checking email so often.</source>
+        <translation>Este plano ajuda você a parar de verificar o e-mail com tanta frequência.</translation>
+    </message>
+    <message>
+        <source>Use this plan to focus on your work for short bursts using the Pomodoro technique!</source>
+        <translation>Use este plano para se concentrar no trabalho em blocos curtos com a técnica Pomodoro!</translation>
+    </message>
+    <message>
+        <source>This plan will block all Adult Sites on a 24/7 schedule.</source>
+        <translation>Este plano bloqueia todos os sites adultos 24 horas por dia, 7 dias por semana.</translation>
+    </message>
+    <message>
+        <source>This plan will block all Steam Games</source>
+        <translation>Este plano bloqueia todos os jogos da Steam</translation>
+    </message>
+    <message>
+        <source>This plan will stop you using your computer from 9PM every evening.</source>
+        <translation>Este plano impede que você use o computador a partir das 21h todas as noites.</translation>
+    </message>
+    <message>
+        <source>This plan will give you a 5m break every hour of work.</source>
+        <translation>Este plano dá a você uma pausa de 5 minutos a cada hora de trabalho.</translation>
+    </message>
+</context>
+<context>
     <name>ButtonHighlightableTogglable</name>
     <message>
         <source>Enabled</source>
@@ -1171,6 +1210,69 @@ Motivo: %1</translation>
     <message>
         <source>Accountability partners need your own account. Please sign in.</source>
         <translation>Parceiros de confiança exigem sua própria conta. Entre, por favor.</translation>
+    </message>
+</context>
+<context>
+    <name>CoachTexts</name>
+    <message>
+        <source>first report</source>
+        <comment>stands in for the range of a coach trend's first report</comment>
+        <translation>primeiro relatório</translation>
+    </message>
+    <message>
+        <source>↓ %1% since %2 (%3h/day → %4h/day)</source>
+        <comment>a fall in daily use since a range of dates</comment>
+        <translation>↓ %1% desde %2 (%3 h/dia → %4 h/dia)</translation>
+    </message>
+    <message>
+        <source>No change since %1 (%2h/day)</source>
+        <comment>daily use since a range of dates</comment>
+        <translation>Sem alteração desde %1 (%2 h/dia)</translation>
+    </message>
+    <message>
+        <source>↑ %1% since %2 (%3h/day → %4h/day)</source>
+        <comment>a rise in daily use since a range of dates</comment>
+        <translation>↑ %1% desde %2 (%3 h/dia → %4 h/dia)</translation>
+    </message>
+    <message>
+        <source>last report</source>
+        <comment>stands in for the range of a coach trend's last report</comment>
+        <translation>último relatório</translation>
+    </message>
+    <message>
+        <source> | ↓ %1% vs %2</source>
+        <comment>a fall in daily use against the last report's range</comment>
+        <translation> | ↓ %1% em relação a %2</translation>
+    </message>
+    <message>
+        <source> | ↑ %1% vs %2</source>
+        <comment>a rise in daily use against the last report's range</comment>
+        <translation> | ↑ %1% em relação a %2</translation>
+    </message>
+    <message>
+        <source> | %1 reports in range</source>
+        <comment>the number of coach reports, always more than one</comment>
+        <translation> | %1 relatórios no período</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a coach report's two dates as the service wrote them</comment>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 use</source>
+        <comment>the device types a coach report covers</comment>
+        <translation>Uso em %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>joins device types</comment>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>Generated %1</source>
+        <comment>when a coach report arrived</comment>
+        <translation>Gerado em %1</translation>
     </message>
 </context>
 <context>
