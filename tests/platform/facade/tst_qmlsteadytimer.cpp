@@ -90,8 +90,10 @@ private slots:
         QVERIFY2(offBeat() <= 20, qPrintable(QString::number(offBeat())));
         QSignalSpy triggered(t, SIGNAL(triggered()));
         // Then on at its interval, or at a wait back to the beat after a late firing.
+        // A coarse timer may fire a twentieth of its interval either side, and
+        // one that did keeps that phase until it drifts further.
         QVERIFY(triggered.wait(3000));
-        QVERIFY2(offBeat() <= 20, qPrintable(QString::number(offBeat())));
+        QVERIFY2(offBeat() <= 50, qPrintable(QString::number(offBeat())));
     }
 
     // restart() and a new interval count from now; stop() ends it.
