@@ -76,12 +76,14 @@ Item {
 
         // Moves the real pointer to a point of an item and clicks there once
         // the window has the move: a click before it lands where the window
-        // last saw the pointer.
+        // last saw the pointer. The pointer steps beside the point first: a
+        // move onto the place it already stands on tells the window nothing.
         function clickAt(item, px, py) {
             const x = px === undefined ? item.width / 2 : px
             const y = py === undefined ? item.height / 2 : py
             const at = item.mapToGlobal(x, y)
             const hovered = Pointer.hoverOf(_case, item, x, y)
+            xdo(["mousemove", "--sync", String(Math.round(at.x) + 1), String(Math.round(at.y))])
             xdo(["mousemove", "--sync", String(Math.round(at.x)), String(Math.round(at.y))])
             tryVerify(hovered, 5000, "the window has the pointer over the item")
             xdo(["click", "1"])
