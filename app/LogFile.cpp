@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 
@@ -54,6 +55,17 @@ int rankOf(QtMsgType type)
     return 4;
 }
 std::atomic<int> s_consoleRank{0};
+
+// The file takes no debug lines: below the console's rank nobody reads them,
+// so their categories are turned off and the lines never get built.
+QLoggingCategory::CategoryFilter s_previousFilter = nullptr;
+void dropUnreadDebug(QLoggingCategory *category)
+{
+    if (s_previousFilter)
+        s_previousFilter(category);
+    if (s_consoleRank.load(std::memory_order_relaxed) > rankOf(QtDebugMsg))
+        category->setEnabled(QtDebugMsg, false);
+}
 
 // Info lines wait here, under g_logMutex, to go out together; warnings and
 // above take what waits with them at once. The crash handler writes what
@@ -257,6 +269,10 @@ void LogFile::filterConsole(const QByteArray &level)
 {
     const QByteArray word = level.trimmed().toLower();
     s_consoleRank = word == "debug" ? rankOf(QtDebugMsg) : word == "info" ? rankOf(QtInfoMsg) : rankOf(QtWarningMsg);
+    // Installing the filter again judges every category afresh by the new rank.
+    const QLoggingCategory::CategoryFilter previous = QLoggingCategory::installFilter(dropUnreadDebug);
+    if (previous != dropUnreadDebug)
+        s_previousFilter = previous;
     qInstallMessageHandler(customMessageHandler);
 }
 

@@ -39,7 +39,6 @@ QString MainSettingsLinks::ownAddonExtensionId() const { return m_ownAddonExtens
 void MainControllerLinks::runLaunchAgent() { m_main.runLaunchAgent(); }
 void MainControllerLinks::loadPlans() { m_main.loadPlans(); }
 void MainControllerLinks::checkPlans() { m_main.checkPlans(); }
-void MainControllerLinks::updateCheck() { m_main.updateCheck(); }
 void MainControllerLinks::enableStartMinimized() { m_main.enableStartMinimized(); }
 void MainControllerLinks::clockTimerCheck() { m_main.clockTimerCheck(); }
 

@@ -56,7 +56,6 @@ public:
     void runLaunchAgent() override;
     void loadPlans() override;
     void checkPlans() override;
-    void updateCheck() override;
     void enableStartMinimized() override;
     void clockTimerCheck() override;
 

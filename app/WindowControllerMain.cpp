@@ -520,7 +520,6 @@ void WindowControllerMain::onAboutToQuit()
     if (m_instanceSignalServer)
         m_instanceSignalServer->close();
     stopTeardownTimers();
-    m_watcher->pauseTicks(Watcher::UpdateCheckTick);
 }
 
 namespace {

@@ -461,7 +461,6 @@ public slots:
     void toggleHelper();
     void checkWins();
     void checkPlans();
-    void updateCheck() {}
     void openHelp();
     void openTOS();
     void openWebsite();

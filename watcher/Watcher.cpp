@@ -203,11 +203,6 @@ void Watcher::setCurrentWindow(const QString &name)
 
             startTicks();
 
-            m_updateCheckTimer = new SteadyTimer(this);
-            m_updateCheckTimer->setInterval(1000);
-            connect(m_updateCheckTimer, &SteadyTimer::timeout, this, [this] { m_controller->updateCheck(); });
-            m_updateCheckTimer->start();
-
             m_startMinimizedTimer = new SteadyTimer(this);
             m_startMinimizedTimer->setSingleShot(true);
             m_startMinimizedTimer->setInterval(5000);
@@ -250,9 +245,8 @@ void Watcher::setCurrentWindow(const QString &name)
 }
 
 namespace {
-constexpr Watcher::Tick kEachTick[] = {Watcher::WindowTick,         Watcher::PlanTick,    Watcher::UpdateCheckTick,
-                                       Watcher::StartMinimizedTick, Watcher::PointerTick, Watcher::ClockCheckTick,
-                                       Watcher::ProcessTick};
+constexpr Watcher::Tick kEachTick[] = {Watcher::WindowTick,  Watcher::PlanTick,       Watcher::StartMinimizedTick,
+                                       Watcher::PointerTick, Watcher::ClockCheckTick, Watcher::ProcessTick};
 } // namespace
 
 void Watcher::startTicks()
@@ -288,8 +282,6 @@ SteadyTimer *Watcher::timer(Tick which) const
         return m_watcherTimer;
     case PlanTick:
         return m_planTimer;
-    case UpdateCheckTick:
-        return m_updateCheckTimer;
     case StartMinimizedTick:
         return m_startMinimizedTimer;
     case PointerTick:

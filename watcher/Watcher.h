@@ -170,7 +170,6 @@ public:
     enum Tick {
         WindowTick = 0x01,       // the watcher tick
         PlanTick = 0x02,         // the plan tick, through the main controller
-        UpdateCheckTick = 0x04,
         StartMinimizedTick = 0x08,
         PointerTick = 0x10,      // the pointer's stillness
         ClockCheckTick = 0x20,
@@ -286,7 +285,6 @@ private:
     WatcherState m_state;
     SteadyTimer *m_watcherTimer = nullptr;
     SteadyTimer *m_planTimer = nullptr;
-    SteadyTimer *m_updateCheckTimer = nullptr;
     SteadyTimer *m_startMinimizedTimer = nullptr;
     std::unique_ptr<SteadyTimer> m_mouseTimer;
     std::unique_ptr<SteadyTimer> m_checkClockTimer;

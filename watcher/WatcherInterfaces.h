@@ -150,7 +150,6 @@ public:
     virtual void loadPlans() {}
     // Slots of the timers created at the first main-page report.
     virtual void checkPlans() {}
-    virtual void updateCheck() {}
     virtual void enableStartMinimized() {}
     virtual void clockTimerCheck() {}
 };

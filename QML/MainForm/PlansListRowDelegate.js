@@ -113,11 +113,11 @@ function updateTimes(ticked) {
     if (!plan)
         return
     if (!ticked || ruleCounts(plan.rule)) {
-        setRole("limitType", PlansJS.getLimitTypeText(planIndex))
-        setBar("limitTypeValue", PlansJS.getLimitTypeValue(planIndex), stripWidth(3))
+        setRole("limitType", PlansJS.limitTypeText(plan))
+        setBar("limitTypeValue", PlansJS.limitTypeValue(plan), stripWidth(3))
     }
-    setRole("planSchedulingText", PlansJS.getSchedulingText(planIndex))
-    setBar("planSchedulingValue", PlansJS.getSchedulingValue(planIndex), stripWidth(4))
+    setRole("planSchedulingText", PlansJS.schedulingText(plan))
+    setBar("planSchedulingValue", PlansJS.schedulingValue(plan), stripWidth(4))
 }
 
 // Whether the rule's cell shows time that runs: Just Block and no rule do not.

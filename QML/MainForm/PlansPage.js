@@ -83,10 +83,19 @@ function sequenceToday(schedule) {
 
 // ------------------------------------------------------------- row texts
 
-function getLimitTypeText(index) {
+// The row texts by index, for the table's rows built afresh; a row's tick
+// hands its plan to the plan's own forms below, read once for all four.
+function getLimitTypeText(index) { return withPlan(index, limitTypeText, "") }
+function getLimitTypeValue(index) { return withPlan(index, limitTypeValue, 0) }
+function getSchedulingText(index) { return withPlan(index, schedulingText, "") }
+function getSchedulingValue(index) { return withPlan(index, schedulingValue, 0) }
+
+function withPlan(index, form, none) {
     var plan = planAt(index)
-    if (!plan)
-        return ""
+    return plan ? form(plan) : none
+}
+
+function limitTypeText(plan) {
     var rule = plan.rule
     var status = plan.planStatus
     var enabled = !isStopped(status)
@@ -143,8 +152,12 @@ function launchLimitText(rule) {
     return text
 }
 
+// Made once: each tick of a running row would make them afresh.
+var runningUnits = ["h", "m", "s"]
+var restingUnits = ["h", "m"]
+
 function limitText(rule, running, goal) {
-    var units = running ? ["h", "m", "s"] : ["h", "m"]
+    var units = running ? runningUnits : restingUnits
     var amount = humanize(running ? notBelowZero(rule.limitAllowed - rule.limitUsed) : rule.limitAllowed, units)
     if (running && amount === humanize(0, units))
         return goal ? qsTr("Goal achieved") : qsTr("No time left")
@@ -171,9 +184,8 @@ function screenBreakSummary(rule) {
     return text
 }
 
-function getLimitTypeValue(index) {
-    var plan = planAt(index)
-    if (!plan || isStopped(plan.planStatus))
+function limitTypeValue(plan) {
+    if (isStopped(plan.planStatus))
         return 0
     var rule = plan.rule
     switch (rule.type) {
@@ -191,10 +203,7 @@ function getLimitTypeValue(index) {
     }
 }
 
-function getSchedulingText(index) {
-    var plan = planAt(index)
-    if (!plan)
-        return ""
+function schedulingText(plan) {
     var schedule = plan.schedule
     var rule = plan.rule
     var status = plan.planStatus
@@ -286,9 +295,11 @@ function ordered(lines) {
     return lines.left < 3600 ? lines.countdown + "\n" + lines.when : lines.when + "\n" + lines.countdown
 }
 
+function dayIndex(n) { return utilsFunctions.getDayIndex(n) }
+
 function weeklyText(prefix, schedule, status) {
     var now = utilsFunctions.getDayTime()
-    var place = WalkJS.weeklyPlace(schedule.weeklyTimeLines, now, function(n) { return utilsFunctions.getDayIndex(n) })
+    var place = WalkJS.weeklyPlace(schedule.weeklyTimeLines, now, dayIndex)
     var part = ""
     switch (place.at) {
     case "session":
@@ -344,10 +355,7 @@ function daySequenceText(schedule, status) {
     return part
 }
 
-function getSchedulingValue(index) {
-    var plan = planAt(index)
-    if (!plan)
-        return 0
+function schedulingValue(plan) {
     var schedule = plan.schedule
     var now
     var holding

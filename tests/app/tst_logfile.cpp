@@ -201,6 +201,35 @@ private slots:
         QVERIFY(!g_logFile);
     }
 
+    // Debug lines reach only a console asked for them; otherwise their
+    // categories are off, those made before and after alike, and info stays on
+    // for the file.
+    void consoleLevelDecidesDebug_data()
+    {
+        QTest::addColumn<QByteArray>("level");
+        QTest::addColumn<bool>("debug");
+        QTest::newRow("unset") << QByteArray() << false;
+        QTest::newRow("info") << QByteArrayLiteral("info") << false;
+        QTest::newRow("debug") << QByteArrayLiteral(" Debug") << true;
+    }
+
+    void consoleLevelDecidesDebug()
+    {
+        QFETCH(QByteArray, level);
+        QFETCH(bool, debug);
+        static QLoggingCategory before("zelmora.test.before");
+        LogFile::filterConsole(level);
+        QLoggingCategory after("zelmora.test.after");
+        LogFile::filterConsole("debug");
+        LogFile::filterConsole(level);
+        QCOMPARE(before.isDebugEnabled(), debug);
+        QCOMPARE(after.isDebugEnabled(), debug);
+        QVERIFY(before.isInfoEnabled());
+        QVERIFY(after.isWarningEnabled());
+        LogFile::filterConsole("debug");
+        QVERIFY(before.isDebugEnabled());
+    }
+
 private:
     QTemporaryDir m_dir;
     QString m_first;

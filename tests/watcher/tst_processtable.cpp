@@ -349,13 +349,19 @@ private slots:
         QCOMPARE(w().testTimer(Watcher::WindowTick)->interval(), 200);
         QVERIFY(w().testTimer(Watcher::WindowTick)->isActive());
         QCOMPARE(w().testTimer(Watcher::PlanTick)->interval(), 1000);
-        QCOMPARE(w().testTimer(Watcher::UpdateCheckTick)->interval(), 1000);
         QVERIFY(w().testTimer(Watcher::StartMinimizedTick)->isSingleShot());
         QCOMPARE(w().testTimer(Watcher::StartMinimizedTick)->interval(), 5000);
         QCOMPARE(w().testTimer(Watcher::PointerTick)->interval(), 1000);
         QCOMPARE(w().testTimer(Watcher::ClockCheckTick)->interval(), 15000);
         QCOMPARE(w().testTimer(Watcher::ProcessTick)->interval(), 30000);
         QCOMPARE(w().testTimer(Watcher::WindowTick)->parent(), &w());
+        // Of the watcher's own timers only the plan tick beats each second:
+        // one with nothing to do would wake the program for nothing.
+        QList<const SteadyTimer *> eachSecond;
+        for (SteadyTimer *t : w().findChildren<SteadyTimer *>())
+            if (t->isActive() && !t->isSingleShot() && t->interval() == 1000)
+                eachSecond << t;
+        QCOMPARE(eachSecond, QList<const SteadyTimer *>{w().testTimer(Watcher::PlanTick)});
         QVERIFY(!w().testTimer(Watcher::PointerTick)->parent());
         QCOMPARE(spy.count(), 4);
     }
@@ -391,7 +397,7 @@ private slots:
         QCOMPARE(m_rig->controller.planChecks, plans);
 
         w().pauseTicks(Watcher::AllTicks);
-        for (const Watcher::Tick tick : {Watcher::WindowTick, Watcher::PlanTick, Watcher::UpdateCheckTick,
+        for (const Watcher::Tick tick : {Watcher::WindowTick, Watcher::PlanTick,
                                          Watcher::StartMinimizedTick, Watcher::PointerTick, Watcher::ClockCheckTick,
                                          Watcher::ProcessTick})
             QVERIFY2(!w().testTimer(tick)->isActive(), qPrintable(QString::number(int(tick))));
