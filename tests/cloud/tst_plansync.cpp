@@ -310,10 +310,13 @@ private slots:
         thereCopy->setIsNewer(false); // applied by its plan list
 
         // The newer rule counts whole seconds from the version the other computer
-        // knows: the change must come at least 5 s after it.
-        const qint64 wait = QDateTime::currentDateTimeUtc().msecsTo(created.addMSecs(5200));
-        if (wait > 0)
-            QTest::qWait(int(wait));
+        // knows: the change must come at least 5 s after it. That computer's
+        // stored version is set back by as much instead of waiting it out.
+        QVariantHash known = there->updatedAtMap();
+        QCOMPARE(known.value(plan.uuid()).toDateTime(), created);
+        known.insert(plan.uuid(), created.addSecs(-5));
+        SettingsManager::instance()->save(SettingsManager::PARSE_SERVER_UPDATED_AT_MAP, known);
+        there->loadUpdatedAtMap();
         plan.setName(QStringLiteral("Changed here"));
         plan.updatePlanStatus(PlanStatusEnum::Active);
         QVERIFY(saved(*here, plan, CPS::UpdatePlan));
