@@ -247,11 +247,21 @@ Item {
             compare(shownValues(table), ["xABCx", "video.example.org"])
         }
 
-        function test_pickMatchWord() {
+        // The chooser is made on its first press, by the pointer or by Space.
+        function test_pickMatchWord_data() {
+            return [{tag: "clicked", key: false}, {tag: "Space key", key: true}]
+        }
+
+        function test_pickMatchWord(data) {
             const table = makeTargetTable()
             const combo = comboOf(cellAt(table, 0, 2))
             compare(combo.currentText, "Regex")
-            mouseClick(combo)
+            if (data.key) {
+                combo.forceActiveFocus()
+                keyClick(Qt.Key_Space)
+            } else {
+                mouseClick(combo)
+            }
             tryCompare(combo.popup, "opened", true)
             const entries = findAll(combo.popup.contentItem, i => i.hasOwnProperty("activeColor"))
                             .sort((a, b) => a.y - b.y).map(i => i.text)

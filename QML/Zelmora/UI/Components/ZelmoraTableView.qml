@@ -652,43 +652,58 @@ Item {
                     highlighted: _box.highlightedIndex === index
                 }
 
-                popup: Popup {
-                    y: _box.height + 4
-                    width: _box.width
-                    height: _popupList.contentHeight + 40
-                    topPadding: 15
-                    bottomPadding: 15
+                // Made on the first press, which a release then opens: most
+                // cells never open theirs, and a chooser per cell made every
+                // new row build a list view and its transitions.
+                popup: null
+                onPressedChanged: {
+                    if (pressed && !popup)
+                        popup = _popupComponent.createObject(_box)
+                }
 
-                    // Built when first shown: most cells never open theirs.
-                    background: Loader {
-                        active: _box.popup.visible
+                Component {
+                    id: _popupComponent
 
-                        sourceComponent: ZMUIC.ZelmoraElevatedPanel {
-                            color: _itm.dropdownBackgroundColor
+                    Popup {
+                        id: _popup
+
+                        y: _box.height + 4
+                        width: _box.width
+                        height: _popupList.contentHeight + 40
+                        topPadding: 15
+                        bottomPadding: 15
+
+                        // Built when first shown: most cells never open theirs.
+                        background: Loader {
+                            active: _popup.visible
+
+                            sourceComponent: ZMUIC.ZelmoraElevatedPanel {
+                                color: _itm.dropdownBackgroundColor
+                            }
                         }
-                    }
 
-                    contentItem: ListView {
-                        id: _popupList
+                        contentItem: ListView {
+                            id: _popupList
 
-                        clip: true
-                        interactive: false
-                        spacing: 11
-                        implicitHeight: contentHeight
-                        model: _box.popup.visible ? _box.delegateModel : null
-                        currentIndex: _box.highlightedIndex
-                    }
+                            clip: true
+                            interactive: false
+                            spacing: 11
+                            implicitHeight: contentHeight
+                            model: _popup.visible ? _box.delegateModel : null
+                            currentIndex: _box.highlightedIndex
+                        }
 
-                    enter: Transition {
-                        NumberAnimation { property: "topPadding"; from: -20; to: 15; duration: 220; easing.type: Easing.OutQuint }
-                        NumberAnimation { property: "scale"; from: 0.9; to: 1.0; duration: 220; easing.type: Easing.OutQuint }
-                        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150; easing.type: Easing.OutCubic }
-                    }
+                        enter: Transition {
+                            NumberAnimation { property: "topPadding"; from: -20; to: 15; duration: 220; easing.type: Easing.OutQuint }
+                            NumberAnimation { property: "scale"; from: 0.9; to: 1.0; duration: 220; easing.type: Easing.OutQuint }
+                            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150; easing.type: Easing.OutCubic }
+                        }
 
-                    exit: Transition {
-                        NumberAnimation { property: "topPadding"; from: 15; to: -20; duration: 220; easing.type: Easing.OutQuint }
-                        NumberAnimation { property: "scale"; from: 1.0; to: 0.9; duration: 220; easing.type: Easing.OutQuint }
-                        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150; easing.type: Easing.OutCubic }
+                        exit: Transition {
+                            NumberAnimation { property: "topPadding"; from: 15; to: -20; duration: 220; easing.type: Easing.OutQuint }
+                            NumberAnimation { property: "scale"; from: 1.0; to: 0.9; duration: 220; easing.type: Easing.OutQuint }
+                            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150; easing.type: Easing.OutCubic }
+                        }
                     }
                 }
             }
