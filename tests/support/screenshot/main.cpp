@@ -132,7 +132,50 @@ void setUpEngine(QQmlEngine &engine, WindowControllerMain &main)
     engine.addImageProvider(QStringLiteral("pixmap"), new PixmapProvider());
 }
 
-bool render(WindowControllerMain &main, QQmlEngine &sharedEngine, const Job &job)
+// The window that shows the screens whose root is an item, one after the
+// other: a window of its own for each would start a render thread, a GL
+// context and its shaders anew for every picture. It stays at the top left,
+// away from the pointer, and is hidden while another screen shows its
+// windows, so that they open where they would open without it.
+class ItemHost
+{
+public:
+    QQuickWindow *show(QQuickItem &item, QSize size, const QString &title)
+    {
+        if (!m_window)
+            m_window = std::make_unique<QQuickWindow>();
+        // No pointer over it: an earlier screen's clicks would hover the
+        // next screen's item at their place.
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(m_window.get(), &leave);
+        QQuickItem *content = m_window->contentItem();
+        const QList<QQuickItem *> before = content->childItems();
+        item.setParentItem(content);
+        // The screen's root comes first, as in a window of its own: the
+        // popups' overlay of an earlier screen stays above it.
+        if (!before.isEmpty())
+            item.stackBefore(before.first());
+        item.setSize(size);
+        m_window->setTitle(title);
+        m_window->setFramePosition(QPoint(0, 0));
+        m_window->resize(size);
+        m_window->show();
+        m_window->requestActivate();
+        (void)QTest::qWaitFor([this, size] { return m_window->isExposed() && m_window->size() == size && m_window->isActive(); },
+                              scaledTimeout(5000));
+        return m_window.get();
+    }
+    void hide()
+    {
+        if (m_window && m_window->isVisible())
+            m_window->hide();
+    }
+
+private:
+    std::unique_ptr<QQuickWindow> m_window;
+};
+
+bool render(WindowControllerMain &main, QQmlEngine &sharedEngine, ItemHost &itemHost, const Job &job)
 {
     if (main.getControllerUI()->nightMode() != (job.dark ? 1 : 0)) {
         main.getControllerUI()->setNightMode(job.dark ? 1 : 0);
@@ -152,6 +195,7 @@ bool render(WindowControllerMain &main, QQmlEngine &sharedEngine, const Job &job
 
     (void)ScreenRegistry::takeShown();
     if (job.screen->capture) {
+        itemHost.hide();
         const QImage image = job.screen->capture(context);
         if (image.isNull() || !image.save(job.file) || !writeShown(job.file)) {
             std::fprintf(stderr, "%s: cannot write %s\n", qPrintable(job.screen->name), qPrintable(job.file));
@@ -168,23 +212,36 @@ bool render(WindowControllerMain &main, QQmlEngine &sharedEngine, const Job &job
     }
     std::unique_ptr<QQuickWindow> host;
     QQuickWindow *window = qobject_cast<QQuickWindow *>(root.get());
-    if (!window) {
-        auto *item = qobject_cast<QQuickItem *>(root.get());
-        if (!item) {
-            std::fprintf(stderr, "%s: the root is neither a window nor an item\n", qPrintable(job.screen->name));
-            return false;
+    auto *item = qobject_cast<QQuickItem *>(root.get());
+    const QString title = QStringLiteral("Zelmora screenshot: ") + job.screen->name;
+    // A screen of an engine of its own keeps a window of its own too: what
+    // the engine leaves in a window goes with both.
+    // Out of the shared window before it goes, whole: its focused control
+    // hands the focus on while its parts are still there.
+    const auto takeOut = [](QQuickItem *shown) { shown->setParentItem(nullptr); };
+    std::unique_ptr<QQuickItem, decltype(takeOut)> hosted(nullptr, takeOut);
+    if (item && !job.screen->ownEngine && sizeOf(*job.screen).isValid()) {
+        window = itemHost.show(*item, sizeOf(*job.screen), title);
+        hosted.reset(item);
+    } else {
+        itemHost.hide();
+        if (!window) {
+            if (!item) {
+                std::fprintf(stderr, "%s: the root is neither a window nor an item\n", qPrintable(job.screen->name));
+                return false;
+            }
+            host = std::make_unique<QQuickWindow>();
+            item->setParentItem(host->contentItem());
+            item->setSize(sizeOf(*job.screen));
+            window = host.get();
         }
-        host = std::make_unique<QQuickWindow>();
-        item->setParentItem(host->contentItem());
-        item->setSize(sizeOf(*job.screen));
-        window = host.get();
+        if (sizeOf(*job.screen).isValid())
+            window->resize(sizeOf(*job.screen));
+        // A window that shows its own title (the dialog window) keeps it.
+        if (window->title().isEmpty())
+            window->setTitle(title);
+        window->show();
     }
-    if (sizeOf(*job.screen).isValid())
-        window->resize(sizeOf(*job.screen));
-    // A window that shows its own title (the dialog window) keeps it.
-    if (window->title().isEmpty())
-        window->setTitle(QStringLiteral("Zelmora screenshot: ") + job.screen->name);
-    window->show();
     settle(*window);
     if (job.screen->shown) {
         job.screen->shown(context, *window);
@@ -299,12 +356,13 @@ int main(int argc, char **argv)
         // One engine for the run: each screen's components are compiled once.
         QQmlEngine engine;
         setUpEngine(engine, main);
+        ItemHost itemHost;
         for (const Job &job : std::as_const(jobs)) {
             // A screen that shows the empty list (the empty plans page) clears
             // the plans: the screens after it get the sample plans again.
             if (main.planCount() == 0)
                 SamplePlans::populate(main);
-            failures += render(main, engine, job) ? 0 : 1;
+            failures += render(main, engine, itemHost, job) ? 0 : 1;
             // A screen never closes what it opened: the plan wizard would
             // stay open to the controllers ("Cannot Edit Plan" over every
             // later wizard), and the
