@@ -19,6 +19,7 @@
 #include "plans/list/PlanList.h"
 #include "stats/ControllerStatistic.h"
 #include "support/LogCapture.h"
+#include "support/MarkingCatalogue.h"
 #include "support/TestSteadyClock.h"
 #include "support/TestWindow.h"
 #include "support/WebsiteVisits.h"
@@ -34,25 +35,10 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTimer>
-#include <QTranslator>
 #include <QWidget>
 #include <QtQuickTest>
 
 #include <memory>
-
-// A catalogue that marks each text of one context it is asked for, with the
-// count put in where the text holds %n.
-class MarkingCatalogue : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        return !m_context.isEmpty() && m_context == context ? QStringLiteral("[ja]") + QString::fromUtf8(source) : QString();
-    }
-    bool isEmpty() const override { return false; }
-
-    QByteArray m_context;
-};
 
 // What the QML cases drive: the plan list, the account and the test cloud's scripts.
 class WizardRig : public QObject
@@ -330,14 +316,7 @@ public:
     Q_INVOKABLE QStringList loggedLines() const { return m_log ? m_log->lines() : QStringList(); }
 
     // The texts of this translation context come back marked, until called with an empty one.
-    Q_INVOKABLE void markTranslations(const QString &context)
-    {
-        m_catalogue.m_context = context.toUtf8();
-        if (context.isEmpty())
-            QCoreApplication::removeTranslator(&m_catalogue);
-        else
-            QCoreApplication::installTranslator(&m_catalogue);
-    }
+    Q_INVOKABLE void markTranslations(const QString &context) { m_catalogue.mark(context); }
 
 private:
     WindowControllerMain *m_main;
