@@ -18,6 +18,13 @@
 #include <QStringList>
 
 namespace {
+// The preview's words, filed under their own context; the labels table holds them untranslated.
+constexpr char kContext[] = "CoachPlanChanges";
+QString previewText(const char *source)
+{
+    return QCoreApplication::translate(kContext, source);
+}
+
 // The day names of weekly changes, in the schedule's order (0 = Sunday).
 const QLatin1String kDayNames[] = {QLatin1String("Sun"), QLatin1String("Mon"), QLatin1String("Tue"), QLatin1String("Wed"),
                                    QLatin1String("Thu"), QLatin1String("Fri"), QLatin1String("Sat")};
@@ -458,23 +465,24 @@ int applyPlanChanges(Plan *plan, const QJsonObject &changes)
 
 QString labelForKey(const QString &key)
 {
-    static const QHash<QString, QString> labels = {
-        {QStringLiteral("screenBreak.workDurationSecs"), QStringLiteral("Work duration")},
-        {QStringLiteral("screenBreak.breakDurationSecs"), QStringLiteral("Break duration")},
-        {QStringLiteral("timeLimit.allowedSecs"), QStringLiteral("Time limit")},
-        {QStringLiteral("activeProtectionRunUpMins"), QStringLiteral("Run-up time")},
-        {QStringLiteral("pausesAllowed"), QStringLiteral("Pause limit")},
-        {QStringLiteral("pauseMinimumDelaySecs"), QStringLiteral("Minimum pause delay")},
-        {QStringLiteral("skipBreakLimitPerDay"), QStringLiteral("Skip break limit")},
-        {QStringLiteral("activeProtection"), QStringLiteral("Active protection")},
-        {QStringLiteral("pauseProtection"), QStringLiteral("Pause protection")},
-        {QStringLiteral("skipBreakProtection"), QStringLiteral("Skip break protection")},
-        {QStringLiteral("blockingType"), QStringLiteral("Blocking type")},
-        {QStringLiteral("ruleType"), QStringLiteral("Rule type")},
-        {QStringLiteral("schedule.style"), QStringLiteral("Schedule")},
-        {QStringLiteral("blockedWebsites"), QStringLiteral("Blocked websites")},
-        {QStringLiteral("blockedApps"), QStringLiteral("Blocked apps")}};
-    return labels.value(key, key);
+    static const QHash<QString, const char *> labels = {
+        {QStringLiteral("screenBreak.workDurationSecs"), QT_TRANSLATE_NOOP("CoachPlanChanges", "Work duration")},
+        {QStringLiteral("screenBreak.breakDurationSecs"), QT_TRANSLATE_NOOP("CoachPlanChanges", "Break duration")},
+        {QStringLiteral("timeLimit.allowedSecs"), QT_TRANSLATE_NOOP("CoachPlanChanges", "Time limit")},
+        {QStringLiteral("activeProtectionRunUpMins"), QT_TRANSLATE_NOOP("CoachPlanChanges", "Run-up time")},
+        {QStringLiteral("pausesAllowed"), QT_TRANSLATE_NOOP("CoachPlanChanges", "Pause limit")},
+        {QStringLiteral("pauseMinimumDelaySecs"), QT_TRANSLATE_NOOP("CoachPlanChanges", "Minimum pause delay")},
+        {QStringLiteral("skipBreakLimitPerDay"), QT_TRANSLATE_NOOP("CoachPlanChanges", "Skip break limit")},
+        {QStringLiteral("activeProtection"), QT_TRANSLATE_NOOP("CoachPlanChanges", "Active protection")},
+        {QStringLiteral("pauseProtection"), QT_TRANSLATE_NOOP("CoachPlanChanges", "Pause protection")},
+        {QStringLiteral("skipBreakProtection"), QT_TRANSLATE_NOOP("CoachPlanChanges", "Skip break protection")},
+        {QStringLiteral("blockingType"), QT_TRANSLATE_NOOP("CoachPlanChanges", "Blocking type")},
+        {QStringLiteral("ruleType"), QT_TRANSLATE_NOOP("CoachPlanChanges", "Rule type")},
+        {QStringLiteral("schedule.style"), QT_TRANSLATE_NOOP("CoachPlanChanges", "Schedule")},
+        {QStringLiteral("blockedWebsites"), QT_TRANSLATE_NOOP("CoachPlanChanges", "Blocked websites")},
+        {QStringLiteral("blockedApps"), QT_TRANSLATE_NOOP("CoachPlanChanges", "Blocked apps")}};
+    const char *label = labels.value(key);
+    return label ? previewText(label) : key;
 }
 
 QString secondsText(int seconds)
@@ -494,7 +502,7 @@ QString formatNewValue(const QString &key, const QJsonValue &value)
     if (key == QLatin1String("activeProtectionRunUpMins"))
         return QStringLiteral("%1 min").arg(number);
     if (key == QLatin1String("pausesAllowed") || key == QLatin1String("skipBreakLimitPerDay"))
-        return number == 0 ? QStringLiteral("unlimited") : QString::number(number);
+        return number == 0 ? previewText(QT_TRANSLATE_NOOP("CoachPlanChanges", "unlimited")) : QString::number(number);
     if (key.endsWith(QLatin1String("Protection")))
         return value.toString();
     if (value.isString())
@@ -514,7 +522,7 @@ QString currentValueForKey(const Plan *plan, const QString &key)
         return QStringLiteral("%1 min").arg(numberValue(plan, key));
     if (key == QLatin1String("pausesAllowed") || key == QLatin1String("skipBreakLimitPerDay")) {
         const int value = numberValue(plan, key);
-        return value == 0 ? QStringLiteral("unlimited") : QString::number(value);
+        return value == 0 ? previewText(QT_TRANSLATE_NOOP("CoachPlanChanges", "unlimited")) : QString::number(value);
     }
     if (isProtectionKey(key))
         return CoachWords::protectionWord(protectionOfKey(plan, key), QStringLiteral("None"));
@@ -564,7 +572,7 @@ QString preview(const CoachPlanHost &host, const QJsonObject &action)
             return QString();
         if (key == QLatin1String("schedule") && value.isObject()) {
             const QString style = value.toObject().value(QStringLiteral("style")).toString();
-            return style.isEmpty() ? QString() : QStringLiteral("  Schedule: %1").arg(style.toHtmlEscaped());
+            return style.isEmpty() ? QString() : QStringLiteral("  ") + previewText(QT_TRANSLATE_NOOP("CoachPlanChanges", "Schedule: %1")).arg(style.toHtmlEscaped());
         }
         if ((key == QLatin1String("blockedWebsites") || key == QLatin1String("blockedApps")) && value.isArray())
             return QStringLiteral("  %1: %2").arg(labelForKey(key), joinedStrings(value.toArray()).toHtmlEscaped());
@@ -572,13 +580,14 @@ QString preview(const CoachPlanHost &host, const QJsonObject &action)
     };
 
     if (action.value(QStringLiteral("action")).toString() == QLatin1String("create")) {
-        lines << QStringLiteral("<b>Create new plan: \"%1\"</b>").arg(planName.toHtmlEscaped());
-        lines << QStringLiteral("  Status: Disabled (you can enable it after review)");
+        lines << QStringLiteral("<b>%1</b>").arg(
+            previewText(QT_TRANSLATE_NOOP("CoachPlanChanges", "Create new plan: \"%1\"")).arg(planName.toHtmlEscaped()));
+        lines << QStringLiteral("  ") + previewText(QT_TRANSLATE_NOOP("CoachPlanChanges", "Status: Disabled (you can enable it after review)"));
         for (auto it = changes.begin(); it != changes.end(); ++it) {
             const QString key = it.key();
             if (key == QLatin1String("weeklySchedule") && it.value().isObject()) {
                 const QJsonObject days = it.value().toObject();
-                lines << QStringLiteral("  Schedule:");
+                lines << QStringLiteral("  ") + previewText(QT_TRANSLATE_NOOP("CoachPlanChanges", "Schedule:"));
                 for (const char *day : {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"})
                     if (days.contains(QLatin1String(day)))
                         lines << QStringLiteral("    %1: %2").arg(QLatin1String(day),
@@ -590,7 +599,7 @@ QString preview(const CoachPlanHost &host, const QJsonObject &action)
                                                        formatNewValue(key, it.value()).toHtmlEscaped());
             }
         }
-        lines << QStringLiteral("  Protection: Random (default)");
+        lines << QStringLiteral("  ") + previewText(QT_TRANSLATE_NOOP("CoachPlanChanges", "Protection: Random (default)"));
         return lines.join(QLatin1Char('\n'));
     }
 
@@ -608,10 +617,11 @@ QString preview(const CoachPlanHost &host, const QJsonObject &action)
                     continue;
                 QString current = intervalsText(intervalsOf(line));
                 QString wanted = intervalsText(parseIntervals(day.value().toArray()));
+                const QString none = previewText(QT_TRANSLATE_NOOP("CoachPlanChanges", "none"));
                 if (current.isEmpty())
-                    current = QStringLiteral("none");
+                    current = none;
                 if (wanted.isEmpty())
-                    wanted = QStringLiteral("none");
+                    wanted = none;
                 if (current != wanted)
                     lines << QStringLiteral("  %1: %2 -> %3").arg(day.key(), current, wanted);
             }

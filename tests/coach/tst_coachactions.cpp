@@ -17,8 +17,20 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
+// A catalogue for the preview's context that marks each text it is asked for.
+class MarkingCatalogue : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "CoachPlanChanges") == 0 ? QStringLiteral("ja:") + QString::fromUtf8(source) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 QJsonObject edit(const QString &plan, const QJsonObject &changes)
 {
     return {{"planName", plan}, {"action", "edit"}, {"summary", "change " + plan}, {"changes", changes}};
@@ -40,6 +52,7 @@ private slots:
     void scheduleChangesOfProtectedPlans_data();
     void scheduleChangesOfProtectedPlans();
     void previews();
+    void previewsInChosenLanguage();
     void parsing();
 
 private:
@@ -358,6 +371,32 @@ void TestCoachActions::previews()
     QCOMPARE(coach()->getActionPreview(2), QStringLiteral("Plan \"Missing\" not found"));
     QCOMPARE(coach()->getActionPreview(3), QString());
     QCOMPARE(m_main->getCoachActionPreview(editAction), coach()->getActionPreview(0));
+}
+
+// Every fixed word of a preview goes through the chosen language.
+void TestCoachActions::previewsInChosenLanguage()
+{
+    Plan *plan = addPlan(QStringLiteral("Evenings"));
+    plan->schedule()->setStyle(scheduleStyle::Weekly);
+    plan->rule()->setPauseCount(0);
+    const QJsonObject createAction{{"planName", "Fresh"}, {"action", "create"},
+                                   {"changes", QJsonObject{{"timeLimit.allowedSecs", 3600},
+                                                           {"weeklySchedule", QJsonObject{{"Mon", QJsonArray{"21:00-23:00"}}}}}}};
+    offer({edit(plan->name(), {{"pausesAllowed", 2}, {"weeklySchedule", QJsonObject{{"Tue", QJsonArray{"08:00-09:00"}}}}}),
+           createAction});
+
+    MarkingCatalogue catalogue;
+    QCoreApplication::installTranslator(&catalogue);
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogue); });
+    QCOMPARE(coach()->getActionPreview(0), QStringLiteral("<b>Evenings</b>\n"
+                                                          "  ja:Pause limit: ja:unlimited -> 2\n"
+                                                          "  Tue: ja:none -> 08:00-09:00"));
+    QCOMPARE(coach()->getActionPreview(1), QStringLiteral("<b>ja:Create new plan: \"Fresh\"</b>\n"
+                                                          "  ja:Status: Disabled (you can enable it after review)\n"
+                                                          "  ja:Time limit: 1h\n"
+                                                          "  ja:Schedule:\n"
+                                                          "    Mon: 21:00-23:00\n"
+                                                          "  ja:Protection: Random (default)"));
 }
 
 void TestCoachActions::parsing()

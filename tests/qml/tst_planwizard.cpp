@@ -19,6 +19,7 @@
 #include "plans/list/PlanList.h"
 #include "stats/ControllerStatistic.h"
 #include "support/LogCapture.h"
+#include "support/MarkingCatalogue.h"
 #include "support/TestSteadyClock.h"
 #include "support/TestWindow.h"
 #include "support/WebsiteVisits.h"
@@ -314,6 +315,9 @@ public:
     }
     Q_INVOKABLE QStringList loggedLines() const { return m_log ? m_log->lines() : QStringList(); }
 
+    // The texts of this translation context come back marked, until called with an empty one.
+    Q_INVOKABLE void markTranslations(const QString &context) { m_catalogue.mark(context); }
+
 private:
     WindowControllerMain *m_main;
     TestCloudServer *m_server;
@@ -327,6 +331,7 @@ private:
     QString m_modalText;
     bool m_signedOut = false;
     UrlCatcher m_urls{QStringLiteral("https")};
+    MarkingCatalogue m_catalogue;
 };
 
 class PlanWizardSetup : public QuickMainSetup

@@ -11,6 +11,7 @@
 #include "app/WindowControllerMain.h"
 #include "notify/ControllerNotifications.h"
 #include "support/ManualAnimationDriver.h"
+#include "support/MarkingCatalogue.h"
 #include "support/TestClock.h"
 #include "support/TestSteadyClock.h"
 
@@ -94,10 +95,13 @@ public:
         notices->setShouldPlaySound(false);
         notices->notify(true, title, message, sound, duration, QString());
     }
+    // The texts of this translation context come back marked, until called with an empty one.
+    Q_INVOKABLE void markTranslations(const QString &context) { m_catalogue.mark(context); }
 
 private:
     WindowControllerMain *m_main = nullptr;
     std::shared_ptr<TestSteadyClock> m_steady;
+    MarkingCatalogue m_catalogue;
 };
 
 class QmlTestSetup : public QObject

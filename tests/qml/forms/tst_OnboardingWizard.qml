@@ -96,6 +96,24 @@ Item {
             compare(item("summaryLine").text, "1 plan(s) will be created. Toggle on to enable right away.")
         }
 
+        // The count is part of the translated text, for the languages that put it elsewhere.
+        function test_targetCountTranslated() {
+            _wizard.active = false
+            rig.markTranslations("SummaryStep")
+            try {
+                _wizard.active = true
+                tryVerify(function() { return _wizard.status === Loader.Ready })
+                Frames.drawn(_case, _wizard.item)
+                mouseClick(item("useCaseCard32"))
+                next()
+                next()
+                next()
+                compare(item("summaryTargets32").text, "[ja]6 target(s)")
+            } finally {
+                rig.markTranslations("")
+            }
+        }
+
         function test_screenBreaksRowHasNoTargets() {
             mouseClick(item("useCaseCard8"))
             next()

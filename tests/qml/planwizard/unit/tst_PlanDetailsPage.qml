@@ -249,12 +249,20 @@ Item {
                  text: "This device only"},
                 {tag: "every device", map: {Desk: true, laptop: true, _default: false}, devices: three, text: "All devices"},
                 {tag: "two of three", map: {DESK: true, laptop: false}, devices: three, text: "2 devices"},
+                // The count is part of the translated text, for the languages that put it elsewhere.
+                {tag: "two of three, translated", map: {DESK: true, laptop: false}, devices: three, marked: true,
+                 text: "[ja]2 devices"},
                 {tag: "no device listed", map: {_default: true}, devices: [], text: "This device only"}
             ]
         }
 
         function test_syncSummary(data) {
-            compare(DeviceSync.summary(data.map, data.devices), data.text)
+            wizardRig.markTranslations(data.marked ? "DeviceSync" : "")
+            try {
+                compare(DeviceSync.summary(data.map, data.devices), data.text)
+            } finally {
+                wizardRig.markTranslations("")
+            }
         }
 
         function test_ageTexts_data() {

@@ -170,7 +170,7 @@ ColumnLayout {
                         type: ZMUIC.ZelmoraLabel.Type.TypeNormal
                         size: UI.fnt(12)
                         color: ZMUIS.ZelmoraTheme.onboardingWizardTextColor
-                        text: _row.modelData.targets + qsTr(" target(s)")
+                        text: qsTr("%n target(s)", "", _row.modelData.targets)
                     }
 
                     ZMUIC.ZelmoraLabel {

@@ -31,7 +31,7 @@ function summary(map, devices) {
         return qsTr("This device only")
     if (kept === list.length)
         return qsTr("All devices")
-    return kept + qsTr(" devices")
+    return qsTr("%n devices", "", kept)
 }
 
 // Whether devices the map does not name take the plan.
