@@ -1213,6 +1213,97 @@ Grund: %1</translation>
     </message>
 </context>
 <context>
+    <name>CoachPlanChanges</name>
+    <message>
+        <source>Work duration</source>
+        <translation>Arbeitsdauer</translation>
+    </message>
+    <message>
+        <source>Break duration</source>
+        <translation>Pausendauer</translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation>Zeitlimit</translation>
+    </message>
+    <message>
+        <source>Run-up time</source>
+        <translation>Vorlaufzeit</translation>
+    </message>
+    <message>
+        <source>Pause limit</source>
+        <translation>Unterbrechungslimit</translation>
+    </message>
+    <message>
+        <source>Minimum pause delay</source>
+        <translation>Mindestverzögerung vor dem Unterbrechen</translation>
+    </message>
+    <message>
+        <source>Skip break limit</source>
+        <translation>Limit für übersprungene Pausen</translation>
+    </message>
+    <message>
+        <source>Active protection</source>
+        <translation>Schutz beim Beenden</translation>
+    </message>
+    <message>
+        <source>Pause protection</source>
+        <translation>Schutz beim Unterbrechen</translation>
+    </message>
+    <message>
+        <source>Skip break protection</source>
+        <translation>Schutz beim Überspringen von Pausen</translation>
+    </message>
+    <message>
+        <source>Blocking type</source>
+        <translation>Sperrart</translation>
+    </message>
+    <message>
+        <source>Rule type</source>
+        <translation>Regeltyp</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Blocked websites</source>
+        <translation>Gesperrte Websites</translation>
+    </message>
+    <message>
+        <source>Blocked apps</source>
+        <translation>Gesperrte Apps</translation>
+    </message>
+    <message>
+        <source>unlimited</source>
+        <translation>unbegrenzt</translation>
+    </message>
+    <message>
+        <source>Schedule: %1</source>
+        <translation>Zeitplan: %1</translation>
+    </message>
+    <message>
+        <source>Create new plan: "%1"</source>
+        <translation>Neuen Plan erstellen: „%1“</translation>
+    </message>
+    <message>
+        <source>Status: Disabled (you can enable it after review)</source>
+        <translation>Status: Deaktiviert (Sie können ihn nach der Prüfung aktivieren)</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Zeitplan:</translation>
+    </message>
+    <message>
+        <source>Protection: Random (default)</source>
+        <translation>Schutz: Zufällig (Standard)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+</context>
+<context>
     <name>CoachTexts</name>
     <message>
         <source>first report</source>
@@ -1458,12 +1549,12 @@ Grund: %1</translation>
         <translation>Nur dieses Gerät</translation>
     </message>
     <message>
-        <source> devices</source>
-        <translation> Geräte</translation>
-    </message>
-    <message>
         <source> (this device)</source>
         <translation> (dieses Gerät)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devices</source>
+        <translation><numerusform>%n Gerät</numerusform><numerusform>%n Geräte</numerusform></translation>
     </message>
 </context>
 <context>
@@ -5434,10 +5525,6 @@ Pomodoro %2 von %3</translation>
         <translation>Deaktiviert</translation>
     </message>
     <message>
-        <source> target(s)</source>
-        <translation> Eintrag/Einträge</translation>
-    </message>
-    <message>
         <source>Schedule:</source>
         <translation>Zeitplan:</translation>
     </message>
@@ -5452,6 +5539,10 @@ Pomodoro %2 von %3</translation>
     <message>
         <source>On Demand</source>
         <translation>Bei Bedarf</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s)</source>
+        <translation><numerusform>%n Ziel</numerusform><numerusform>%n Ziele</numerusform></translation>
     </message>
 </context>
 <context>

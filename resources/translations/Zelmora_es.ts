@@ -1213,6 +1213,97 @@ Motivo: %1</translation>
     </message>
 </context>
 <context>
+    <name>CoachPlanChanges</name>
+    <message>
+        <source>Work duration</source>
+        <translation>Duración del trabajo</translation>
+    </message>
+    <message>
+        <source>Break duration</source>
+        <translation>Duración del descanso</translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation>Límite de tiempo</translation>
+    </message>
+    <message>
+        <source>Run-up time</source>
+        <translation>Tiempo previo</translation>
+    </message>
+    <message>
+        <source>Pause limit</source>
+        <translation>Límite de pausas</translation>
+    </message>
+    <message>
+        <source>Minimum pause delay</source>
+        <translation>Retraso mínimo de pausa</translation>
+    </message>
+    <message>
+        <source>Skip break limit</source>
+        <translation>Límite de descansos omitidos</translation>
+    </message>
+    <message>
+        <source>Active protection</source>
+        <translation>Protección activa</translation>
+    </message>
+    <message>
+        <source>Pause protection</source>
+        <translation>Protección de pausa</translation>
+    </message>
+    <message>
+        <source>Skip break protection</source>
+        <translation>Protección para omitir descansos</translation>
+    </message>
+    <message>
+        <source>Blocking type</source>
+        <translation>Tipo de bloqueo</translation>
+    </message>
+    <message>
+        <source>Rule type</source>
+        <translation>Tipo de regla</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Horario</translation>
+    </message>
+    <message>
+        <source>Blocked websites</source>
+        <translation>Sitios web bloqueados</translation>
+    </message>
+    <message>
+        <source>Blocked apps</source>
+        <translation>Aplicaciones bloqueadas</translation>
+    </message>
+    <message>
+        <source>unlimited</source>
+        <translation>ilimitado</translation>
+    </message>
+    <message>
+        <source>Schedule: %1</source>
+        <translation>Horario: %1</translation>
+    </message>
+    <message>
+        <source>Create new plan: "%1"</source>
+        <translation>Crear plan nuevo: «%1»</translation>
+    </message>
+    <message>
+        <source>Status: Disabled (you can enable it after review)</source>
+        <translation>Estado: Desactivado (puede activarlo tras revisarlo)</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Horario:</translation>
+    </message>
+    <message>
+        <source>Protection: Random (default)</source>
+        <translation>Protección: Aleatoria (predeterminada)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+</context>
+<context>
     <name>CoachTexts</name>
     <message>
         <source>first report</source>
@@ -1458,12 +1549,12 @@ Motivo: %1</translation>
         <translation>Solo este dispositivo</translation>
     </message>
     <message>
-        <source> devices</source>
-        <translation> dispositivos</translation>
-    </message>
-    <message>
         <source> (this device)</source>
         <translation> (este dispositivo)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devices</source>
+        <translation><numerusform>%n dispositivo</numerusform><numerusform>%n dispositivos</numerusform></translation>
     </message>
 </context>
 <context>
@@ -5434,10 +5525,6 @@ Pomodoro %2 de %3</translation>
         <translation>Desactivado</translation>
     </message>
     <message>
-        <source> target(s)</source>
-        <translation> elemento(s)</translation>
-    </message>
-    <message>
         <source>Schedule:</source>
         <translation>Horario:</translation>
     </message>
@@ -5452,6 +5539,10 @@ Pomodoro %2 de %3</translation>
     <message>
         <source>On Demand</source>
         <translation>A demanda</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s)</source>
+        <translation><numerusform>%n objetivo</numerusform><numerusform>%n objetivos</numerusform></translation>
     </message>
 </context>
 <context>

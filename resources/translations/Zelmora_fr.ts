@@ -1213,6 +1213,97 @@ Motif : %1</translation>
     </message>
 </context>
 <context>
+    <name>CoachPlanChanges</name>
+    <message>
+        <source>Work duration</source>
+        <translation>Durée de travail</translation>
+    </message>
+    <message>
+        <source>Break duration</source>
+        <translation>Durée de pause</translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation>Limite de temps</translation>
+    </message>
+    <message>
+        <source>Run-up time</source>
+        <translation>Délai de démarrage</translation>
+    </message>
+    <message>
+        <source>Pause limit</source>
+        <translation>Limite de suspensions</translation>
+    </message>
+    <message>
+        <source>Minimum pause delay</source>
+        <translation>Délai minimal avant suspension</translation>
+    </message>
+    <message>
+        <source>Skip break limit</source>
+        <translation>Limite de pauses passées</translation>
+    </message>
+    <message>
+        <source>Active protection</source>
+        <translation>Protection active</translation>
+    </message>
+    <message>
+        <source>Pause protection</source>
+        <translation>Protection de suspension</translation>
+    </message>
+    <message>
+        <source>Skip break protection</source>
+        <translation>Protection pour passer la pause</translation>
+    </message>
+    <message>
+        <source>Blocking type</source>
+        <translation>Type de blocage</translation>
+    </message>
+    <message>
+        <source>Rule type</source>
+        <translation>Type de règle</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Blocked websites</source>
+        <translation>Sites web bloqués</translation>
+    </message>
+    <message>
+        <source>Blocked apps</source>
+        <translation>Applications bloquées</translation>
+    </message>
+    <message>
+        <source>unlimited</source>
+        <translation>illimité</translation>
+    </message>
+    <message>
+        <source>Schedule: %1</source>
+        <translation>Planning : %1</translation>
+    </message>
+    <message>
+        <source>Create new plan: "%1"</source>
+        <translation>Créer un nouveau plan : « %1 »</translation>
+    </message>
+    <message>
+        <source>Status: Disabled (you can enable it after review)</source>
+        <translation>État : Désactivé (vous pourrez l'activer après vérification)</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Planning :</translation>
+    </message>
+    <message>
+        <source>Protection: Random (default)</source>
+        <translation>Protection : Aléatoire (par défaut)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+</context>
+<context>
     <name>CoachTexts</name>
     <message>
         <source>first report</source>
@@ -1458,12 +1549,12 @@ Motif : %1</translation>
         <translation>Cet appareil uniquement</translation>
     </message>
     <message>
-        <source> devices</source>
-        <translation> appareils</translation>
-    </message>
-    <message>
         <source> (this device)</source>
         <translation> (cet appareil)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devices</source>
+        <translation><numerusform>%n appareil</numerusform><numerusform>%n appareils</numerusform></translation>
     </message>
 </context>
 <context>
@@ -5434,10 +5525,6 @@ Pomodoro %2 sur %3</translation>
         <translation>Désactivé</translation>
     </message>
     <message>
-        <source> target(s)</source>
-        <translation> élément(s)</translation>
-    </message>
-    <message>
         <source>Schedule:</source>
         <translation>Planning :</translation>
     </message>
@@ -5452,6 +5539,10 @@ Pomodoro %2 sur %3</translation>
     <message>
         <source>On Demand</source>
         <translation>À la demande</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s)</source>
+        <translation><numerusform>%n cible</numerusform><numerusform>%n cibles</numerusform></translation>
     </message>
 </context>
 <context>

@@ -1213,6 +1213,97 @@ Motivo: %1</translation>
     </message>
 </context>
 <context>
+    <name>CoachPlanChanges</name>
+    <message>
+        <source>Work duration</source>
+        <translation>Durata del lavoro</translation>
+    </message>
+    <message>
+        <source>Break duration</source>
+        <translation>Durata della pausa</translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation>Limite di tempo</translation>
+    </message>
+    <message>
+        <source>Run-up time</source>
+        <translation>Tempo di preavviso</translation>
+    </message>
+    <message>
+        <source>Pause limit</source>
+        <translation>Limite di sospensioni</translation>
+    </message>
+    <message>
+        <source>Minimum pause delay</source>
+        <translation>Ritardo minimo di sospensione</translation>
+    </message>
+    <message>
+        <source>Skip break limit</source>
+        <translation>Limite di pause saltate</translation>
+    </message>
+    <message>
+        <source>Active protection</source>
+        <translation>Protezione attiva</translation>
+    </message>
+    <message>
+        <source>Pause protection</source>
+        <translation>Protezione della sospensione</translation>
+    </message>
+    <message>
+        <source>Skip break protection</source>
+        <translation>Protezione per saltare la pausa</translation>
+    </message>
+    <message>
+        <source>Blocking type</source>
+        <translation>Tipo di blocco</translation>
+    </message>
+    <message>
+        <source>Rule type</source>
+        <translation>Tipo di regola</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Pianificazione</translation>
+    </message>
+    <message>
+        <source>Blocked websites</source>
+        <translation>Siti web bloccati</translation>
+    </message>
+    <message>
+        <source>Blocked apps</source>
+        <translation>App bloccate</translation>
+    </message>
+    <message>
+        <source>unlimited</source>
+        <translation>illimitato</translation>
+    </message>
+    <message>
+        <source>Schedule: %1</source>
+        <translation>Pianificazione: %1</translation>
+    </message>
+    <message>
+        <source>Create new plan: "%1"</source>
+        <translation>Crea nuovo piano: "%1"</translation>
+    </message>
+    <message>
+        <source>Status: Disabled (you can enable it after review)</source>
+        <translation>Stato: Disattivato (è possibile attivarlo dopo la revisione)</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Pianificazione:</translation>
+    </message>
+    <message>
+        <source>Protection: Random (default)</source>
+        <translation>Protezione: Casuale (predefinita)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+</context>
+<context>
     <name>CoachTexts</name>
     <message>
         <source>first report</source>
@@ -1458,12 +1549,12 @@ Motivo: %1</translation>
         <translation>Solo questo dispositivo</translation>
     </message>
     <message>
-        <source> devices</source>
-        <translation> dispositivi</translation>
-    </message>
-    <message>
         <source> (this device)</source>
         <translation> (questo dispositivo)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devices</source>
+        <translation><numerusform>%n dispositivo</numerusform><numerusform>%n dispositivi</numerusform></translation>
     </message>
 </context>
 <context>
@@ -5434,10 +5525,6 @@ Pomodoro %2 di %3</translation>
         <translation>Disattivato</translation>
     </message>
     <message>
-        <source> target(s)</source>
-        <translation> elementi</translation>
-    </message>
-    <message>
         <source>Schedule:</source>
         <translation>Pianificazione:</translation>
     </message>
@@ -5452,6 +5539,10 @@ Pomodoro %2 di %3</translation>
     <message>
         <source>On Demand</source>
         <translation>Su richiesta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s)</source>
+        <translation><numerusform>%n obiettivo</numerusform><numerusform>%n obiettivi</numerusform></translation>
     </message>
 </context>
 <context>

@@ -1210,6 +1210,97 @@ Reason: %1</source>
     </message>
 </context>
 <context>
+    <name>CoachPlanChanges</name>
+    <message>
+        <source>Work duration</source>
+        <translation>作業時間</translation>
+    </message>
+    <message>
+        <source>Break duration</source>
+        <translation>休憩時間</translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation>時間制限</translation>
+    </message>
+    <message>
+        <source>Run-up time</source>
+        <translation>開始までの時間</translation>
+    </message>
+    <message>
+        <source>Pause limit</source>
+        <translation>一時停止の上限</translation>
+    </message>
+    <message>
+        <source>Minimum pause delay</source>
+        <translation>一時停止までの最小遅延</translation>
+    </message>
+    <message>
+        <source>Skip break limit</source>
+        <translation>休憩スキップの上限</translation>
+    </message>
+    <message>
+        <source>Active protection</source>
+        <translation>有効時の保護</translation>
+    </message>
+    <message>
+        <source>Pause protection</source>
+        <translation>一時停止の保護</translation>
+    </message>
+    <message>
+        <source>Skip break protection</source>
+        <translation>休憩スキップの保護</translation>
+    </message>
+    <message>
+        <source>Blocking type</source>
+        <translation>ブロックの種類</translation>
+    </message>
+    <message>
+        <source>Rule type</source>
+        <translation>ルールの種類</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>Blocked websites</source>
+        <translation>ブロックする Web サイト</translation>
+    </message>
+    <message>
+        <source>Blocked apps</source>
+        <translation>ブロックするアプリ</translation>
+    </message>
+    <message>
+        <source>unlimited</source>
+        <translation>無制限</translation>
+    </message>
+    <message>
+        <source>Schedule: %1</source>
+        <translation>スケジュール: %1</translation>
+    </message>
+    <message>
+        <source>Create new plan: "%1"</source>
+        <translation>新しいプランを作成: 「%1」</translation>
+    </message>
+    <message>
+        <source>Status: Disabled (you can enable it after review)</source>
+        <translation>状態: 無効（確認後に有効にできます）</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>スケジュール:</translation>
+    </message>
+    <message>
+        <source>Protection: Random (default)</source>
+        <translation>保護: ランダム（既定）</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
     <name>CoachTexts</name>
     <message>
         <source>first report</source>
@@ -1455,12 +1546,12 @@ Reason: %1</source>
         <translation>このデバイスのみ</translation>
     </message>
     <message>
-        <source> devices</source>
-        <translation> 台のデバイス</translation>
-    </message>
-    <message>
         <source> (this device)</source>
         <translation> (このデバイス)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devices</source>
+        <translation><numerusform>%n 台のデバイス</numerusform></translation>
     </message>
 </context>
 <context>
@@ -5400,10 +5491,6 @@ Pomodoro %2 of %3</source>
         <translation>無効</translation>
     </message>
     <message>
-        <source> target(s)</source>
-        <translation> 件の対象</translation>
-    </message>
-    <message>
         <source>Schedule:</source>
         <translation>スケジュール:</translation>
     </message>
@@ -5418,6 +5505,10 @@ Pomodoro %2 of %3</source>
     <message>
         <source>On Demand</source>
         <translation>オンデマンド</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s)</source>
+        <translation><numerusform>%n 件の対象</numerusform></translation>
     </message>
 </context>
 <context>

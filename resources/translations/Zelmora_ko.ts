@@ -1210,6 +1210,97 @@ Reason: %1</source>
     </message>
 </context>
 <context>
+    <name>CoachPlanChanges</name>
+    <message>
+        <source>Work duration</source>
+        <translation>작업 시간</translation>
+    </message>
+    <message>
+        <source>Break duration</source>
+        <translation>휴식 시간</translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation>시간 제한</translation>
+    </message>
+    <message>
+        <source>Run-up time</source>
+        <translation>시작 전 대기 시간</translation>
+    </message>
+    <message>
+        <source>Pause limit</source>
+        <translation>일시 중지 한도</translation>
+    </message>
+    <message>
+        <source>Minimum pause delay</source>
+        <translation>최소 일시 중지 지연</translation>
+    </message>
+    <message>
+        <source>Skip break limit</source>
+        <translation>휴식 건너뛰기 한도</translation>
+    </message>
+    <message>
+        <source>Active protection</source>
+        <translation>활성 보호</translation>
+    </message>
+    <message>
+        <source>Pause protection</source>
+        <translation>일시 중지 보호</translation>
+    </message>
+    <message>
+        <source>Skip break protection</source>
+        <translation>휴식 건너뛰기 보호</translation>
+    </message>
+    <message>
+        <source>Blocking type</source>
+        <translation>차단 유형</translation>
+    </message>
+    <message>
+        <source>Rule type</source>
+        <translation>규칙 유형</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>일정</translation>
+    </message>
+    <message>
+        <source>Blocked websites</source>
+        <translation>차단된 웹사이트</translation>
+    </message>
+    <message>
+        <source>Blocked apps</source>
+        <translation>차단된 앱</translation>
+    </message>
+    <message>
+        <source>unlimited</source>
+        <translation>무제한</translation>
+    </message>
+    <message>
+        <source>Schedule: %1</source>
+        <translation>일정: %1</translation>
+    </message>
+    <message>
+        <source>Create new plan: "%1"</source>
+        <translation>새 플랜 만들기: "%1"</translation>
+    </message>
+    <message>
+        <source>Status: Disabled (you can enable it after review)</source>
+        <translation>상태: 사용 안 함(검토 후 사용하도록 설정할 수 있음)</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>일정:</translation>
+    </message>
+    <message>
+        <source>Protection: Random (default)</source>
+        <translation>보호: 무작위(기본값)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>없음</translation>
+    </message>
+</context>
+<context>
     <name>CoachTexts</name>
     <message>
         <source>first report</source>
@@ -1455,12 +1546,12 @@ Reason: %1</source>
         <translation>이 기기만</translation>
     </message>
     <message>
-        <source> devices</source>
-        <translation> 대의 기기</translation>
-    </message>
-    <message>
         <source> (this device)</source>
         <translation> (이 기기)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devices</source>
+        <translation><numerusform>기기 %n대</numerusform></translation>
     </message>
 </context>
 <context>
@@ -5400,10 +5491,6 @@ Pomodoro %2 of %3</source>
         <translation>사용 안 함</translation>
     </message>
     <message>
-        <source> target(s)</source>
-        <translation>개 대상</translation>
-    </message>
-    <message>
         <source>Schedule:</source>
         <translation>일정:</translation>
     </message>
@@ -5418,6 +5505,10 @@ Pomodoro %2 of %3</source>
     <message>
         <source>On Demand</source>
         <translation>필요할 때</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s)</source>
+        <translation><numerusform>대상 %n개</numerusform></translation>
     </message>
 </context>
 <context>

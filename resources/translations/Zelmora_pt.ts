@@ -1213,6 +1213,97 @@ Motivo: %1</translation>
     </message>
 </context>
 <context>
+    <name>CoachPlanChanges</name>
+    <message>
+        <source>Work duration</source>
+        <translation>Duração do trabalho</translation>
+    </message>
+    <message>
+        <source>Break duration</source>
+        <translation>Duração do intervalo</translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation>Limite de tempo</translation>
+    </message>
+    <message>
+        <source>Run-up time</source>
+        <translation>Tempo de preparação</translation>
+    </message>
+    <message>
+        <source>Pause limit</source>
+        <translation>Limite de pausas</translation>
+    </message>
+    <message>
+        <source>Minimum pause delay</source>
+        <translation>Atraso mínimo de pausa</translation>
+    </message>
+    <message>
+        <source>Skip break limit</source>
+        <translation>Limite de intervalos pulados</translation>
+    </message>
+    <message>
+        <source>Active protection</source>
+        <translation>Proteção ativa</translation>
+    </message>
+    <message>
+        <source>Pause protection</source>
+        <translation>Proteção de pausa</translation>
+    </message>
+    <message>
+        <source>Skip break protection</source>
+        <translation>Proteção para pular intervalos</translation>
+    </message>
+    <message>
+        <source>Blocking type</source>
+        <translation>Tipo de bloqueio</translation>
+    </message>
+    <message>
+        <source>Rule type</source>
+        <translation>Tipo de regra</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programação</translation>
+    </message>
+    <message>
+        <source>Blocked websites</source>
+        <translation>Sites bloqueados</translation>
+    </message>
+    <message>
+        <source>Blocked apps</source>
+        <translation>Aplicativos bloqueados</translation>
+    </message>
+    <message>
+        <source>unlimited</source>
+        <translation>ilimitado</translation>
+    </message>
+    <message>
+        <source>Schedule: %1</source>
+        <translation>Programação: %1</translation>
+    </message>
+    <message>
+        <source>Create new plan: "%1"</source>
+        <translation>Criar novo plano: "%1"</translation>
+    </message>
+    <message>
+        <source>Status: Disabled (you can enable it after review)</source>
+        <translation>Status: Desativado (você pode ativá-lo após a revisão)</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Programação:</translation>
+    </message>
+    <message>
+        <source>Protection: Random (default)</source>
+        <translation>Proteção: Aleatória (padrão)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+</context>
+<context>
     <name>CoachTexts</name>
     <message>
         <source>first report</source>
@@ -1458,12 +1549,12 @@ Motivo: %1</translation>
         <translation>Somente este dispositivo</translation>
     </message>
     <message>
-        <source> devices</source>
-        <translation> dispositivos</translation>
-    </message>
-    <message>
         <source> (this device)</source>
         <translation> (este dispositivo)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devices</source>
+        <translation><numerusform>%n dispositivo</numerusform><numerusform>%n dispositivos</numerusform></translation>
     </message>
 </context>
 <context>
@@ -5434,10 +5525,6 @@ Pomodoro %2 de %3</translation>
         <translation>Desativado</translation>
     </message>
     <message>
-        <source> target(s)</source>
-        <translation> alvo(s)</translation>
-    </message>
-    <message>
         <source>Schedule:</source>
         <translation>Programação:</translation>
     </message>
@@ -5452,6 +5539,10 @@ Pomodoro %2 de %3</translation>
     <message>
         <source>On Demand</source>
         <translation>Sob demanda</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s)</source>
+        <translation><numerusform>%n alvo</numerusform><numerusform>%n alvos</numerusform></translation>
     </message>
 </context>
 <context>

@@ -1216,6 +1216,97 @@ Reason: %1</source>
     </message>
 </context>
 <context>
+    <name>CoachPlanChanges</name>
+    <message>
+        <source>Work duration</source>
+        <translation>Длительность работы</translation>
+    </message>
+    <message>
+        <source>Break duration</source>
+        <translation>Длительность перерыва</translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation>Лимит времени</translation>
+    </message>
+    <message>
+        <source>Run-up time</source>
+        <translation>Время до начала</translation>
+    </message>
+    <message>
+        <source>Pause limit</source>
+        <translation>Лимит пауз</translation>
+    </message>
+    <message>
+        <source>Minimum pause delay</source>
+        <translation>Минимальная задержка паузы</translation>
+    </message>
+    <message>
+        <source>Skip break limit</source>
+        <translation>Лимит пропуска перерывов</translation>
+    </message>
+    <message>
+        <source>Active protection</source>
+        <translation>Защита при активности</translation>
+    </message>
+    <message>
+        <source>Pause protection</source>
+        <translation>Защита паузы</translation>
+    </message>
+    <message>
+        <source>Skip break protection</source>
+        <translation>Защита пропуска перерыва</translation>
+    </message>
+    <message>
+        <source>Blocking type</source>
+        <translation>Тип блокировки</translation>
+    </message>
+    <message>
+        <source>Rule type</source>
+        <translation>Тип правила</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Расписание</translation>
+    </message>
+    <message>
+        <source>Blocked websites</source>
+        <translation>Заблокированные сайты</translation>
+    </message>
+    <message>
+        <source>Blocked apps</source>
+        <translation>Заблокированные приложения</translation>
+    </message>
+    <message>
+        <source>unlimited</source>
+        <translation>без ограничений</translation>
+    </message>
+    <message>
+        <source>Schedule: %1</source>
+        <translation>Расписание: %1</translation>
+    </message>
+    <message>
+        <source>Create new plan: "%1"</source>
+        <translation>Создать новый план: «%1»</translation>
+    </message>
+    <message>
+        <source>Status: Disabled (you can enable it after review)</source>
+        <translation>Статус: Отключено (его можно включить после проверки)</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Расписание:</translation>
+    </message>
+    <message>
+        <source>Protection: Random (default)</source>
+        <translation>Защита: Случайная (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+</context>
+<context>
     <name>CoachTexts</name>
     <message>
         <source>first report</source>
@@ -1461,12 +1552,12 @@ Reason: %1</source>
         <translation>Только это устройство</translation>
     </message>
     <message>
-        <source> devices</source>
-        <translation> устр.</translation>
-    </message>
-    <message>
         <source> (this device)</source>
         <translation> (это устройство)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devices</source>
+        <translation><numerusform>%n устройство</numerusform><numerusform>%n устройства</numerusform><numerusform>%n устройств</numerusform></translation>
     </message>
 </context>
 <context>
@@ -5468,10 +5559,6 @@ Pomodoro %2 of %3</source>
         <translation>Отключено</translation>
     </message>
     <message>
-        <source> target(s)</source>
-        <translation> объект(ов)</translation>
-    </message>
-    <message>
         <source>Schedule:</source>
         <translation>Расписание:</translation>
     </message>
@@ -5486,6 +5573,10 @@ Pomodoro %2 of %3</source>
     <message>
         <source>On Demand</source>
         <translation>По запросу</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s)</source>
+        <translation><numerusform>%n цель</numerusform><numerusform>%n цели</numerusform><numerusform>%n целей</numerusform></translation>
     </message>
 </context>
 <context>

@@ -1210,6 +1210,97 @@ Reason: %1</source>
     </message>
 </context>
 <context>
+    <name>CoachPlanChanges</name>
+    <message>
+        <source>Work duration</source>
+        <translation>工作时长</translation>
+    </message>
+    <message>
+        <source>Break duration</source>
+        <translation>休息时长</translation>
+    </message>
+    <message>
+        <source>Time limit</source>
+        <translation>时间限制</translation>
+    </message>
+    <message>
+        <source>Run-up time</source>
+        <translation>准备时间</translation>
+    </message>
+    <message>
+        <source>Pause limit</source>
+        <translation>暂停次数上限</translation>
+    </message>
+    <message>
+        <source>Minimum pause delay</source>
+        <translation>最短暂停延迟</translation>
+    </message>
+    <message>
+        <source>Skip break limit</source>
+        <translation>跳过休息次数上限</translation>
+    </message>
+    <message>
+        <source>Active protection</source>
+        <translation>活动保护</translation>
+    </message>
+    <message>
+        <source>Pause protection</source>
+        <translation>暂停保护</translation>
+    </message>
+    <message>
+        <source>Skip break protection</source>
+        <translation>跳过休息保护</translation>
+    </message>
+    <message>
+        <source>Blocking type</source>
+        <translation>屏蔽类型</translation>
+    </message>
+    <message>
+        <source>Rule type</source>
+        <translation>规则类型</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>时间表</translation>
+    </message>
+    <message>
+        <source>Blocked websites</source>
+        <translation>已屏蔽的网站</translation>
+    </message>
+    <message>
+        <source>Blocked apps</source>
+        <translation>已屏蔽的应用</translation>
+    </message>
+    <message>
+        <source>unlimited</source>
+        <translation>无限制</translation>
+    </message>
+    <message>
+        <source>Schedule: %1</source>
+        <translation>时间表：%1</translation>
+    </message>
+    <message>
+        <source>Create new plan: "%1"</source>
+        <translation>新建计划：“%1”</translation>
+    </message>
+    <message>
+        <source>Status: Disabled (you can enable it after review)</source>
+        <translation>状态：已禁用（审核后可启用）</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>时间表：</translation>
+    </message>
+    <message>
+        <source>Protection: Random (default)</source>
+        <translation>保护：随机（默认）</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
     <name>CoachTexts</name>
     <message>
         <source>first report</source>
@@ -1455,12 +1546,12 @@ Reason: %1</source>
         <translation>仅此设备</translation>
     </message>
     <message>
-        <source> devices</source>
-        <translation> 台设备</translation>
-    </message>
-    <message>
         <source> (this device)</source>
         <translation> （此设备）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devices</source>
+        <translation><numerusform>%n 台设备</numerusform></translation>
     </message>
 </context>
 <context>
@@ -5400,10 +5491,6 @@ Pomodoro %2 of %3</source>
         <translation>已禁用</translation>
     </message>
     <message>
-        <source> target(s)</source>
-        <translation> 个对象</translation>
-    </message>
-    <message>
         <source>Schedule:</source>
         <translation>时间表：</translation>
     </message>
@@ -5418,6 +5505,10 @@ Pomodoro %2 of %3</source>
     <message>
         <source>On Demand</source>
         <translation>按需</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s)</source>
+        <translation><numerusform>%n 个目标</numerusform></translation>
     </message>
 </context>
 <context>
