@@ -346,7 +346,6 @@ void WindowGeometry::placeOverParent(QWindow *window, QWindow *parent)
     window->setFramePosition(at);
 }
 
-
 void WindowGeometry::keepWindowOnScreen(QWindow *window)
 {
     if (!window)
