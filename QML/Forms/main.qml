@@ -258,8 +258,10 @@ Window {
             if (controllerPlanWizard.isHidden)
                 _tempWizardLoader.source = ""
             else
+                // A binding, not the colour of the moment: the wizard
+                // follows a theme switch while it is open.
                 _tempWizardLoader.setSource("qrc:/QML/Zelmora/UI/Pages/PlanWizard/PlanWizard.qml",
-                                            {color: ZMUIS.ZelmoraTheme.planWizardColor})
+                                            {color: Qt.binding(function() { return ZMUIS.ZelmoraTheme.planWizardColor })})
         }
 
         target: controllerPlanWizard

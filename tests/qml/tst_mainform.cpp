@@ -91,6 +91,7 @@ private slots:
     void quickTimerRequests();
     void quickTimerFromThePlanRow();
     void plansPageFollowsThePlanList();
+    void planWizardFollowsAThemeSwitch();
     void settingsTabsClickedAsAUser();
     void accountSettingsTabsClickedAsAUser();
 
@@ -755,6 +756,23 @@ void TestMainForm::plansPageFollowsThePlanList()
     QVERIFY(chooser);
     xClick(item(QStringLiteral("importFromLibrary")));
     QTRY_VERIFY(chooser->property("opened").toBool());
+}
+
+// The plan wizard opened from the Plans tab takes the other palette at
+// once when the theme is switched under it, like every other screen.
+void TestMainForm::planWizardFollowsAThemeSwitch()
+{
+    startProgram();
+    xClick(item(QStringLiteral("addPlanButton")));
+    QQuickItem *wizard = nullptr;
+    QTRY_VERIFY((wizard = item(QStringLiteral("planWizard"))));
+    QCOMPARE(wizard->property("color").value<QColor>(), QColor(QStringLiteral("#FFFFFF")));
+    m_main->getControllerUI()->setNightMode(1);
+    QTRY_COMPARE(wizard->property("color").value<QColor>(), QColor(QStringLiteral("#2A3856")));
+    m_main->getControllerUI()->setNightMode(0);
+    QTRY_COMPARE(wizard->property("color").value<QColor>(), QColor(QStringLiteral("#FFFFFF")));
+    m_main->getControllerPlanWizard()->revertPlan();
+    QTRY_VERIFY(!object(QStringLiteral("planWizard")));
 }
 
 QQuickItem *TestMainForm::buttonWithText(QQuickItem *below, const QString &text) const

@@ -1150,7 +1150,10 @@ const QString kSampleDevices = QStringLiteral(
     " {name: 'studio-laptop', os: 'macos', lastSeen: '2026-03-03T18:05:00Z'},"
     " {name: 'office-pc', os: 'windows', lastSeen: '2026-01-12T08:00:00Z'}]");
 
-std::function<void(ScreenContext &, QQuickWindow &)> wizardStep(const QString &planName, int page, const QString &then = QString())
+// `shows` names an item that `then` brings up later (after a dialog has
+// opened, say): the picture waits until it is on screen.
+std::function<void(ScreenContext &, QQuickWindow &)> wizardStep(const QString &planName, int page, const QString &then = QString(),
+                                                                 const QString &shows = QString())
 {
     return [=](ScreenContext &context, QQuickWindow &window) {
         WindowControllerMain &main = context.main;
@@ -1170,6 +1173,12 @@ std::function<void(ScreenContext &, QQuickWindow &)> wizardStep(const QString &p
             if (expression.hasError())
                 qWarning().noquote() << "Screen step failed:" << expression.error().toString();
         }
+        if (!shows.isEmpty())
+            (void)QTest::qWaitFor([&] {
+                window.update();
+                const auto *item = window.findChild<QQuickItem *>(shows);
+                return item && item->isVisible() && item->opacity() > 0.0;
+            }, scaledTimeout(5000));
         drawUntilRest(window, 700);
     };
 }
@@ -2124,8 +2133,12 @@ const QList<Screen> &screens()
         {QStringLiteral("wizard-protection-currentpassword"), kRootWindow, QSize(1000, 700), wizardAccount(false, false, protectSamples),
          wizardStep(QStringLiteral("Deep Work"), 4, QStringLiteral("chooseEntry(rows[3], 1)"))},
         {QStringLiteral("wizard-protection-wrongpassword"), kRootWindow, QSize(1000, 700), wizardAccount(false, false, protectSamples),
-         wizardStep(QStringLiteral("Deep Work"), 4, QStringLiteral("chooseEntry(rows[3], 1); Qt.createQmlObject('import QtQuick; Timer { interval: 300; running: true }',"
-                                                              " _page).triggered.connect(function() { _currentPasswordDialog.activateButton(1) })"))},
+         wizardStep(QStringLiteral("Deep Work"), 4, QStringLiteral(
+             // Ok once the dialog has opened (its opening clears the message);
+             // the flag changes before the dialog's own handler has run.
+             "_currentPasswordDialog.openedChanged.connect(function() {"
+             " if (_currentPasswordDialog.opened) Qt.callLater(_currentPasswordDialog.activateButton, 1) });"
+             " chooseEntry(rows[3], 1)"), QStringLiteral("currentPasswordMessage"))},
         {QStringLiteral("wizard-protection-password"), kRootWindow, QSize(1000, 700), wizardAccount(false, false, protectSamples),
          wizardStep(QStringLiteral("Reading Goal"), 4, QStringLiteral("chooseEntry(rows[4], 2)"))},
         // The Details step: a stopped plan that punishes, signed in with its
