@@ -246,7 +246,7 @@ void AccountPrompts::subscribeToUpdates(const QString &email, bool gettingStarte
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setRawHeader("Authorization", "Basic " + m_config.emailTrackingCredentials.toBase64());
     QNetworkReply *reply = ownManager(this)->post(request, payload);
-    connect(reply, &QNetworkReply::finished, this, [=] {
+    connect(reply, &QNetworkReply::finished, this, [=, this] {
         handleSubscribeReply(reply, gettingStarted, productUpdates, blogPosts, betaTester);
     });
 }

@@ -117,7 +117,7 @@ double oneTry(const QString &browser, bool behind)
             || !QTest::qWaitFor([] { return anyWindowTitled(QStringLiteral("Neutral Page")); }, 60000))
             return -1;
         // In front once the window manager has given it the focus.
-        QTest::qWaitFor([] { return UtilsLinux::getWindowTitle(UtilsLinux::getWindowId()).contains(QLatin1String("Neutral Page")); },
+        (void)QTest::qWaitFor([] { return UtilsLinux::getWindowTitle(UtilsLinux::getWindowId()).contains(QLatin1String("Neutral Page")); },
                         10000);
     }
     // From the moment the --start command is given: the program may close

@@ -69,7 +69,7 @@ Outcome look(Watch &w)
     const pid_t ended = ::waitpid(w.pid, &status, WNOHANG);
     if (w.killAt >= 0) {
         if (ended == w.pid || (ended < 0 && errno == ECHILD))
-            return {true};
+            return {true, false, false, QString()};
         if (SteadyClock::now() > w.killAt)
             ::kill(w.pid, SIGKILL);
         return {};
@@ -78,7 +78,7 @@ Outcome look(Watch &w)
         // An early end is a refusal or a failed start, unless it ended with 0.
         const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         if (code == 0)
-            return {true, true, true};
+            return {true, true, true, QString()};
         if (code == 126 || code == 127)
             return {true, true, false,
                     QStringLiteral("Authentication was refused or the installer could not be started (pkexec exit code %1).")
@@ -89,7 +89,7 @@ Outcome look(Watch &w)
     // the process's command name changes then.
     if (commandName(w.pid) == w.startedName) {
         qCInfo(lcAdminLauncher).noquote() << "Started as administrator:" << w.program << "pid" << w.pid;
-        return {true, true, true};
+        return {true, true, true, QString()};
     }
     if (SteadyClock::now() > w.answerDeadline) {
         ::kill(w.pid, SIGTERM);

@@ -58,7 +58,7 @@ private:
     QString waitForMainWindow(Run &run) const
     {
         QString window;
-        QTest::qWaitFor([&] { return !(window = mainWindowOf(run)).isEmpty() && mapped(window); }, scaledTimeout(40000));
+        (void)QTest::qWaitFor([&] { return !(window = mainWindowOf(run)).isEmpty() && mapped(window); }, scaledTimeout(40000));
         return window;
     }
     // Iconic in the window manager's eyes: minimised, not hidden.

@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(::kill(instance, 0), 0);
         const auto end = qScopeGuard([&] {
             ::kill(instance, SIGKILL);
-            QTest::qWaitFor([&] { return ::kill(instance, 0) != 0; }, scaledTimeout(10000));
+            (void)QTest::qWaitFor([&] { return ::kill(instance, 0) != 0; }, scaledTimeout(10000));
             m_folder->removeInstanceMemory();
         });
         for (const char *command : {"--start", "--stop"}) {

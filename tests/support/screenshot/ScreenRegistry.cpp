@@ -138,7 +138,7 @@ void openSettledPopups(ScreenContext &context, QQuickWindow &window)
     const QList<QQuickItem *> roots = window.contentItem()->childItems();
     if (!roots.isEmpty()) {
         QQuickItem *root = roots.first();
-        QTest::qWaitFor([root] { return root->property("settled").toBool(); }, scaledTimeout(5000));
+        (void)QTest::qWaitFor([root] { return root->property("settled").toBool(); }, scaledTimeout(5000));
     }
     restAnimations(200);
 }
@@ -170,7 +170,7 @@ void waitForWindowOpening(ScreenContext &, QQuickWindow &window)
     if (items.isEmpty())
         return;
     QQuickItem *panel = items.first();
-    QTest::qWaitFor([panel] { return panel->scale() == 1.0 && panel->opacity() == 1.0; }, scaledTimeout(5000));
+    (void)QTest::qWaitFor([panel] { return panel->scale() == 1.0 && panel->opacity() == 1.0; }, scaledTimeout(5000));
     // A window that follows its content's height eases to it (the quick timer
     // turned to extend mode shrinks): a grab on the way caught its buttons squashed.
     QElapsedTimer steady;
@@ -736,7 +736,7 @@ void showLoginError(ScreenContext &, QQuickWindow &window)
     QObject *dialog = window.findChild<QObject *>(QStringLiteral("loginDialog"));
     if (!dialog)
         return;
-    QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }, scaledTimeout(5000));
+    (void)QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }, scaledTimeout(5000));
     if (QObject *user = dialog->findChild<QObject *>(QStringLiteral("loginUserField")))
         user->setProperty("text", QStringLiteral("ann@example.org"));
     if (QObject *password = dialog->findChild<QObject *>(QStringLiteral("loginPasswordField")))
@@ -1028,7 +1028,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> planWizard(const QString &p
             main.editPlan(main.planList()->items().indexOf(plan), opens == WizardOpens::EmptyAllowlist ? 2 : 0);
         }
         QObject *frame = nullptr;
-        QTest::qWaitFor([&] { return (frame = window.findChild<QObject *>(QStringLiteral("planWizard"))) != nullptr; }, scaledTimeout(5000));
+        (void)QTest::qWaitFor([&] { return (frame = window.findChild<QObject *>(QStringLiteral("planWizard"))) != nullptr; }, scaledTimeout(5000));
         if (!frame)
             return;
         const char *dialog = nullptr;
@@ -1078,7 +1078,7 @@ std::function<void(ScreenContext &, QQuickWindow &)> scheduleWizard(const QStrin
             main.editPlan(main.planList()->items().indexOf(plan), schedulePage);
         }
         QObject *frame = nullptr;
-        QTest::qWaitFor([&] { return (frame = window.findChild<QObject *>(QStringLiteral("planWizard"))) != nullptr; }, scaledTimeout(5000));
+        (void)QTest::qWaitFor([&] { return (frame = window.findChild<QObject *>(QStringLiteral("planWizard"))) != nullptr; }, scaledTimeout(5000));
         if (!frame)
             return;
         if (drive) {
@@ -1719,7 +1719,7 @@ enum class CoachShows { Window, Options, Presets, Calendar, ContextPrompt, Chang
 // Waits until the popup of that name has opened and its entrance has ended.
 void waitForPopup(QQuickWindow &window, const QString &name)
 {
-    QTest::qWaitFor([&window, name] {
+    (void)QTest::qWaitFor([&window, name] {
         QObject *popup = window.findChild<QObject *>(name);
         return popup && popup->property("opened").toBool();
     }, scaledTimeout(5000));
