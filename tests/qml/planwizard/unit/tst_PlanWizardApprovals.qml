@@ -141,6 +141,9 @@ Item {
                 verify(wizardRig.storedProposedEdits().indexOf(id) < 0)
                 verify(wizardRig.loggedLines().indexOf("Save plan | Plan wizard (partner approved) | " + original + " renamed") >= 0,
                        wizardRig.loggedLines().join("\n"))
+                // Saved once: by the frame that shows it, not again by the approval's other listener.
+                verify(!wizardRig.loggedLines().some(function(line) { return line.indexOf("Saving the approved edit") >= 0 }),
+                       wizardRig.loggedLines().join("\n"))
                 return
             }
             // The local time of the delay, on the internal clock's offset.

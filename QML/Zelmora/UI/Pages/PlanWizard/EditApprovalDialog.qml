@@ -89,7 +89,11 @@ ZMUIC.ZelmoraDialog {
 
     ZMUIC.ApprovalReplies {
         requestId: _itm.requestId
+        // The frame saves the edit it shows: the kept copy goes first, so the
+        // approval's other listener, whichever hears it later, finds none to
+        // save again.
         onApproved: {
+            controllerPlanWizard.dropProposedEdit(_itm.requestId)
             _itm.close()
             _itm.approved()
         }
