@@ -167,6 +167,9 @@ void SettingsManager::refreshBackups(bool persistentToo)
         if (!s_skipSaid.exchange(true))
             qCInfo(lcSettingsManager) << "Skipping backups. Primary settings file is missing, empty, or too small.";
         qCDebug(lcSettingsManager) << "Path:" << path;
+        // A file this small is not guarded: a copy held from when it was larger
+        // would take the program's own shrinking write for damage and undo it.
+        g_settingsBackup.clear();
         return;
     }
     QFile file(path);

@@ -185,6 +185,18 @@ private slots:
         }
     }
 
+    // The program's own write that leaves the file too small to guard is not
+    // taken for damage against the copy held from when it was larger.
+    void ownWriteBelowTheGuardStays()
+    {
+        QVERIFY(writeRaw(file(), bytesOfSize(1000)));
+        store()->backupSettings();
+        QVERIFY(writeRaw(file(), bytesOfSize(300, 'o')));
+        store()->backupSettings();
+        QVERIFY(!store()->restoreSettingsIfModified());
+        QCOMPARE(readAll(file()), bytesOfSize(300, 'o'));
+    }
+
     void changeTest_data()
     {
         QTest::addColumn<int>("afterMs");
