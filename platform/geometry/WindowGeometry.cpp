@@ -279,9 +279,12 @@ private:
         : QObject(window)
         , m_window(window)
     {
+        // A showing starts afresh: its places and the height it grows to.
         connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
-            if (!visible)
+            if (!visible) {
                 forget();
+                m_height = -1;
+            }
         });
     }
 
